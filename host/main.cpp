@@ -1,0 +1,34 @@
+// zirvel_app: the desktop host. Creates the top-level window, embeds the engine view and hands
+// control to the application library.
+#include "app/app.h"
+#include "host/host_platform.h"
+#include "host/host_window.h"
+#include "platform/ui/engine.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Zirvel"));
+    application.setOrganizationName(QStringLiteral("Zirvel"));
+    application.setApplicationVersion(QStringLiteral(ZIRVEL_VERSION));
+
+    zirvel::host::QtHostPlatform hostPlatform;
+    hostPlatform.attachParentConsole();
+    const auto arguments = zirvel::host::commandLineArguments(application.arguments());
+
+    int exitCode = 1;
+    {
+        platform::ui::Engine engine;
+        zirvel::host::HostWindow window(hostPlatform, engine);
+        const auto placement = zirvel::host::initialPlacement(hostPlatform.primaryMonitor());
+        if (!window.open(QStringLiteral("Zirvel chem"), placement))
+            return 1;
+        if (zirvel::appMain(arguments) != 0)
+            return 1;
+        engine.forceRedraw();
+        exitCode = application.exec();
+    }
+    return exitCode;
+}

@@ -1,0 +1,149 @@
+#include "platform/ui/engine.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QTimer>
+
+namespace platform::ui {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+class RootView final : public QGraphicsView {
+public:
+    RootView(QGraphicsScene* scene, Engine* engine) : QGraphicsView(scene), m_engine(engine)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                       | QPainter::SmoothPixmapTransform);
+        setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setTransformationAnchor(QGraphicsView::NoAnchor);
+        setResizeAnchor(QGraphicsView::NoAnchor);
+        setMinimumSize(1, 1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGraphicsView::resizeEvent(event);
+        m_engine->onViewResized();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGraphicsView::paintEvent(event);
+        m_engine->onFramePainted();
+    }
+
+private:
+    Engine* m_engine;
+};
+
+Engine::Engine(QObject* parent) : QObject(parent)
+{
+    m_scene = new QGraphicsScene(this);
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene->setBackgroundBrush(Qt::white);
+    m_view = new RootView(m_scene, this);
+    g_engine = this;
+}
+
+Engine::~Engine()
+{
+    if (g_engine == this)
+        g_engine = nullptr;
+    delete m_view;
+    if (m_root)
+        delete m_root.data();
+}
+
+Engine* Engine::instance()
+{
+    return g_engine;
+}
+
+QGraphicsScene* Engine::scene() const
+{
+    return m_scene;
+}
+
+QGraphicsView* Engine::view() const
+{
+    return m_view;
+}
+
+void Engine::setRoot(QGraphicsWidget* root)
+{
+    if (m_root == root)
+        return;
+    if (m_root)
+        m_root->deleteLater();
+    m_root = root;
+    if (root) {
+        m_scene->addItem(root);
+        onViewResized();
+    }
+}
+
+QGraphicsWidget* Engine::root() const
+{
+    return m_root;
+}
+
+void Engine::setZoom(double zoom)
+{
+    if (zoom <= 0 || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    onViewResized();
+}
+
+double Engine::zoom() const
+{
+    return m_zoom;
+}
+
+void Engine::onViewResized()
+{
+    m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    const QSizeF logical(m_view->viewport()->width() / m_zoom,
+                         m_view->viewport()->height() / m_zoom);
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), logical));
+    if (m_root)
+        m_root->setGeometry(QRectF(QPointF(0, 0), logical));
+    Q_EMIT rootResized(logical);
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback)
+{
+    m_nextFrame = std::move(callback);
+}
+
+void Engine::forceRedraw()
+{
+    if (m_view->isVisible()) {
+        m_view->viewport()->update();
+        return;
+    }
+    // A hidden view never paints; render one frame offscreen so a waiting callback still runs.
+    (void)m_view->grab();
+}
+
+void Engine::onFramePainted()
+{
+    Q_EMIT frameDrawn();
+    if (!m_nextFrame)
+        return;
+    // Run after the paint has finished, never from inside it; the callback runs once.
+    auto callback = std::move(m_nextFrame);
+    m_nextFrame = nullptr;
+    QTimer::singleShot(0, this, std::move(callback));
+}
+
+}  // namespace platform::ui

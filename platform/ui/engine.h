@@ -1,0 +1,58 @@
+#pragma once
+// The engine the host embeds: one scene shown by one view. The view's transform is desktop zoom
+// times nothing else (Qt already maps logical to device pixels), so all app code works in the
+// logical pixels it is given. The root item always fills the view at the current zoom.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QGraphicsScene;
+class QGraphicsView;
+class QGraphicsWidget;
+
+namespace platform::ui {
+
+class RootView;
+
+class Engine : public QObject {
+    Q_OBJECT
+public:
+    explicit Engine(QObject* parent = nullptr);
+    ~Engine() override;
+
+    // The one live engine, or nullptr.
+    static Engine* instance();
+
+    QGraphicsScene* scene() const;
+    QGraphicsView* view() const;
+
+    // Puts the app's root item into the scene; the engine owns it from then on.
+    void setRoot(QGraphicsWidget* root);
+    QGraphicsWidget* root() const;
+
+    // Desktop zoom: logical pixels per scene unit.
+    void setZoom(double zoom);
+    double zoom() const;
+
+    // Called once, after the next frame has been drawn.
+    void setNextFrameCallback(std::function<void()> callback);
+    // Draws a frame now, also while the view is hidden, so a waiting callback runs.
+    void forceRedraw();
+
+Q_SIGNALS:
+    void frameDrawn();
+    void rootResized(QSizeF size);
+
+private:
+    friend class RootView;
+    void onViewResized();
+    void onFramePainted();
+
+    QGraphicsScene* m_scene = nullptr;
+    RootView* m_view = nullptr;
+    QPointer<QGraphicsWidget> m_root;
+    double m_zoom = 1.0;
+    std::function<void()> m_nextFrame;
+};
+
+}  // namespace platform::ui

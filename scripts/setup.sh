@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what the build, the app and the tests need. Idempotent and quiet when all is present.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages=(
+    cmake ninja-build ccache g++ pkg-config
+    qt6-base-dev qt6-websockets-dev qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev
+    qt6-image-formats-plugins qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
+    libboost-json1.81-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
+    xvfb xauth x11-utils imagemagick nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    # Node.js and npm may come with the machine rather than from Debian; keep those.
+    if command -v node >/dev/null && command -v npm >/dev/null; then
+        filtered=()
+        for p in "${missing[@]}"; do
+            case "$p" in nodejs|npm) ;; *) filtered+=("$p") ;; esac
+        done
+        missing=("${filtered[@]+"${filtered[@]}"}")
+    fi
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# npm packages of the test peers, pinned by their lockfile, into a folder git ignores.
+peers="$root/tests/peers"
+if [ -f "$peers/package.json" ]; then
+    stamp="$peers/node_modules/.zirvel-lock"
+    if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then
+        echo "setup: installing test peers"
+        (cd "$peers" && npm ci --silent --no-audit --no-fund >/dev/null)
+        cp "$peers/package-lock.json" "$stamp"
+    fi
+fi

@@ -1,0 +1,138 @@
+#include "host/host_window.h"
+#include "platform/ui/engine.h"
+
+#include <QGraphicsView>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zirvel::host;
+
+namespace {
+
+class FakeHostPlatform final : public HostPlatform {
+public:
+    std::optional<MonitorInfo> monitor = MonitorInfo{QRect(0, 0, 1920, 1040), 96};
+    double dpi = 96;
+    std::optional<MonitorInfo> primaryMonitor() const override { return monitor; }
+    double windowDpi(const QWidget*) const override { return dpi; }
+    std::optional<bool> prefersDark() const override { return std::nullopt; }
+    bool attachParentConsole() override { return false; }
+};
+
+}  // namespace
+
+TEST(HostWindow, OpensHiddenAndShowsOnFirstFrame)
+{
+    FakeHostPlatform platform;
+    platform::ui::Engine engine;
+    HostWindow window(platform, engine);
+    ASSERT_TRUE(window.open("Zirvel chem", initialPlacement(platform.primaryMonitor())));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Zirvel chem");
+    EXPECT_EQ(window.geometry(), QRect(320, 160, 1280, 720));
+    EXPECT_EQ(window.minimumSize(), QSize(854, 480));
+    engine.forceRedraw();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 2000));
+}
+
+TEST(HostWindow, CapsTheClientHeightOnResize)
+{
+    FakeHostPlatform platform;
+    platform::ui::Engine engine;
+    HostWindow window(platform, engine);
+    ASSERT_TRUE(window.open("Zirvel chem", {{100, 100}, {1000, 700}}));
+    window.show();
+    window.resize(1000, 800);
+    EXPECT_EQ(window.height(), 750);
+    window.resize(1000, 740);
+    EXPECT_EQ(window.height(), 740);
+    // The root view fills the client area at zoom 1.
+    EXPECT_EQ(engine.view()->viewport()->size(), QSize(1000, 740));
+}
+
+TEST(HostWindow, MinimumSizeFollowsDpi)
+{
+    FakeHostPlatform platform;
+    platform.dpi = 144;
+    platform::ui::Engine engine;
+    HostWindow window(platform, engine);
+    ASSERT_TRUE(window.open("Zirvel chem", {{10, 10}, {1280, 720}}));
+    // 1281 x 720 physical pixels at 1.5 device pixels per logical pixel.
+    EXPECT_EQ(window.minimumSize(), QSize(854, 480));
+}
+
+// The real program under a virtual X server: the window system must see the computed size and
+// the minimum size hint. Skips where no X server can start.
+TEST(HostWindowX11, RealWindowGetsComputedGeometry)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+    if (xvfb.isEmpty() || xwininfo.isEmpty())
+        GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString display = QStringLiteral(":%1").arg(90 + (QCoreApplication::applicationPid() % 800));
+    server.start(xvfb, {display, "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
+    if (!server.waitForStarted(5000))
+        GTEST_SKIP() << "Xvfb did not start";
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+
+    // Wait for the server to accept clients.
+    bool up = false;
+    for (int i = 0; i < 50 && !up; ++i) {
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(xwininfo, {"-root"});
+        probe.waitForFinished(2000);
+        up = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        if (!up)
+            QTest::qWait(100);
+    }
+    if (!up) {
+        server.kill();
+        server.waitForFinished();
+        GTEST_SKIP() << "X server not reachable";
+    }
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(ZIRVEL_APP_PATH), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+
+    QString info;
+    for (int i = 0; i < 100; ++i) {
+        QProcess query;
+        query.setProcessEnvironment(env);
+        query.start(xwininfo, {"-name", "Zirvel chem", "-stats", "-size"});
+        query.waitForFinished(3000);
+        info = QString::fromUtf8(query.readAllStandardOutput());
+        if (query.exitCode() == 0 && info.contains("IsViewable"))
+            break;
+        QTest::qWait(100);
+    }
+
+    app.terminate();
+    app.waitForFinished(5000);
+    server.terminate();
+    server.waitForFinished(5000);
+
+    auto number = [&](const QString& pattern) {
+        const auto match = QRegularExpression(pattern).match(info);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    EXPECT_EQ(number(R"(Width:\s+(\d+))"), 1280) << info.toStdString();
+    EXPECT_EQ(number(R"(Height:\s+(\d+))"), 720) << info.toStdString();
+    EXPECT_EQ(number(R"(Absolute upper-left X:\s+(\d+))"), 320) << info.toStdString();
+    EXPECT_EQ(number(R"(Absolute upper-left Y:\s+(\d+))"), 160) << info.toStdString();
+    EXPECT_EQ(number(R"(minimum size:\s+(\d+) by)"), 854) << info.toStdString();
+    EXPECT_EQ(number(R"(minimum size:\s+\d+ by (\d+))"), 480) << info.toStdString();
+}

@@ -1,0 +1,18 @@
+// Common main() of every test program: an offscreen QApplication with the app's fonts.
+#include "platform/ui/fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZIRVEL_ASSETS_DIR"))
+        qputenv("ZIRVEL_ASSETS_DIR", ZIRVEL_SOURCE_DIR "/assets");
+    qputenv("ZIRVEL_TEST_HARNESS", "1");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    platform::ui::registerFontsIn(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/fonts"));
+    return RUN_ALL_TESTS();
+}
