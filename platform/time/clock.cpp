@@ -1,0 +1,143 @@
+#include "platform/time/clock.h"
+
+#include "platform/time/real_time_source.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace platform::time {
+
+Timer::Timer(Timer&& other) noexcept : m_source(std::move(other.m_source)), m_id(other.m_id)
+{
+    other.m_id = 0;
+}
+
+Timer& Timer::operator=(Timer&& other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_source = std::move(other.m_source);
+        m_id = other.m_id;
+        other.m_id = 0;
+    }
+    return *this;
+}
+
+Timer::~Timer()
+{
+    cancel();
+}
+
+void Timer::cancel()
+{
+    if (m_id == 0)
+        return;
+    if (auto source = m_source.lock())
+        source->cancel(m_id);
+    m_id = 0;
+}
+
+bool Timer::isActive() const
+{
+    if (m_id == 0)
+        return false;
+    auto source = m_source.lock();
+    return source && source->isActive(m_id);
+}
+
+void Timer::detach()
+{
+    m_id = 0;
+    m_source.reset();
+}
+
+Timer TimeSource::after(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    const Micros us = std::max<Micros>(0, Micros(delay.count()) * 1000);
+    return Timer(weak_from_this(), schedule(us, 0, std::move(callback)));
+}
+
+Timer TimeSource::every(std::chrono::milliseconds period, std::function<void()> callback)
+{
+    const Micros us = std::max<Micros>(1000, Micros(period.count()) * 1000);
+    return Timer(weak_from_this(), schedule(us, us, std::move(callback)));
+}
+
+std::uint64_t TimeSource::subscribeFrames(std::function<void(Micros)> callback)
+{
+    const auto id = nextId();
+    m_frameSubs.push_back({id, std::move(callback)});
+    framesNeeded(true);
+    return id;
+}
+
+void TimeSource::unsubscribeFrames(std::uint64_t id)
+{
+    std::erase_if(m_frameSubs, [id](const FrameSub& s) { return s.id == id; });
+    if (m_frameSubs.empty() && m_afterFrame.empty())
+        framesNeeded(false);
+}
+
+void TimeSource::afterNextFrame(std::function<void()> callback)
+{
+    m_afterFrame.push_back(std::move(callback));
+    framesNeeded(true);
+}
+
+void TimeSource::deliverFrame(Micros at)
+{
+    // Subscribers may subscribe or unsubscribe while being called: walk a snapshot of ids.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(m_frameSubs.size());
+    for (const auto& s : m_frameSubs)
+        ids.push_back(s.id);
+    for (auto id : ids) {
+        auto it = std::find_if(m_frameSubs.begin(), m_frameSubs.end(),
+                               [id](const FrameSub& s) { return s.id == id; });
+        if (it == m_frameSubs.end())
+            continue;
+        auto callback = it->callback;  // a copy: the entry may go away while it runs
+        callback(at);
+    }
+    auto after = std::move(m_afterFrame);
+    m_afterFrame.clear();
+    for (auto& f : after)
+        f();
+    if (m_frameSubs.empty() && m_afterFrame.empty())
+        framesNeeded(false);
+}
+
+namespace {
+std::shared_ptr<TimeSource>& current()
+{
+    static std::shared_ptr<TimeSource> s;
+    return s;
+}
+}  // namespace
+
+TimeSource& source()
+{
+    return *sourcePtr();
+}
+
+std::shared_ptr<TimeSource> sourcePtr()
+{
+    auto& s = current();
+    if (!s)
+        s = std::make_shared<RealTimeSource>();
+    return s;
+}
+
+std::shared_ptr<TimeSource> setSource(std::shared_ptr<TimeSource> source)
+{
+    auto previous = current();
+    current() = std::move(source);
+    return previous;
+}
+
+void defer(std::function<void()> callback)
+{
+    QTimer::singleShot(0, [callback = std::move(callback)] { callback(); });
+}
+
+}  // namespace platform::time

@@ -1,0 +1,35 @@
+#include "platform/time/ticker.h"
+
+namespace platform::time {
+
+Ticker::Ticker(std::function<void(Micros)> onTick) : m_onTick(std::move(onTick)) {}
+
+Ticker::~Ticker()
+{
+    stop();
+}
+
+void Ticker::start()
+{
+    stop();
+    auto src = sourcePtr();
+    m_source = src;
+    m_start = -1;
+    m_subscription = src->subscribeFrames([this](Micros at) {
+        if (m_start < 0)
+            m_start = at;
+        if (!m_muted)
+            m_onTick(at - m_start);
+    });
+}
+
+void Ticker::stop()
+{
+    if (m_subscription == 0)
+        return;
+    if (auto src = m_source.lock())
+        src->unsubscribeFrames(m_subscription);
+    m_subscription = 0;
+}
+
+}  // namespace platform::time

@@ -1,0 +1,143 @@
+#include "platform/time/async.h"
+#include "platform/time/curves.h"
+#include "platform/time/fake_time.h"
+#include "platform/time/ticker.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::time;
+using namespace std::chrono_literals;
+
+TEST(FakeTime, TimersFireInDeadlineOrderAndPeriodicDoesNotDrift)
+{
+    FakeTime time;
+    std::vector<std::string> log;
+    Timer a = after(300ms, [&] { log.push_back("a300"); });
+    Timer b = after(100ms, [&] { log.push_back("b100"); });
+    Timer c = every(200ms, [&] { log.push_back("p" + std::to_string(nowMs() % 100000)); });
+    time.advanceMs(650);
+    EXPECT_EQ(log, (std::vector<std::string>{"b100", "p200", "a300", "p400", "p600"}));
+    EXPECT_FALSE(a.isActive());
+    EXPECT_TRUE(c.isActive());
+}
+
+TEST(FakeTime, CancelDuringFireAndHandleDestruction)
+{
+    FakeTime time;
+    int fired = 0;
+    Timer victim;
+    Timer killer = after(100ms, [&] { victim.cancel(); });
+    victim = after(100ms, [&] { ++fired; });  // same deadline, started later: runs after killer
+    {
+        Timer scoped = every(10ms, [&] { ++fired; });
+    }  // destroyed: never fires
+    Timer self;
+    self = every(50ms, [&] { ++fired; self.cancel(); });
+    time.advanceMs(1000);
+    EXPECT_EQ(fired, 1);  // only the self-cancelling periodic, once
+    EXPECT_EQ(time->pendingTimers(), 0);
+}
+
+TEST(FakeTime, LongPollsWithoutSleeping)
+{
+    FakeTime time;
+    int polls = 0;
+    Timer poll = every(20s, [&] { ++polls; });
+    Timer check = every(std::chrono::hours(6), [&] { ++polls; });
+    time.advanceMs(qint64(6) * 3600 * 1000);
+    EXPECT_EQ(polls, 6 * 180 + 1);
+}
+
+TEST(FakeTime, FramesExactlyOncePerSixtiethAndTickerStartsAtZero)
+{
+    FakeTime time;
+    time.advanceMs(5);
+    std::vector<Micros> elapsed;
+    Ticker ticker([&](Micros e) { elapsed.push_back(e); });
+    ticker.start();
+    time.advanceMs(1000);
+    EXPECT_EQ(elapsed.size(), 60u);
+    EXPECT_EQ(elapsed.front(), 0);
+    EXPECT_NEAR(double(elapsed[59]), 59 * 1e6 / 60, 1.0);
+    ticker.stop();
+    EXPECT_FALSE(time->framesRunning());
+    int after = 0;
+    afterNextFrame([&] { ++after; });
+    time.advanceMs(100);
+    EXPECT_EQ(after, 1);
+}
+
+TEST(FakeTime, TickerStoppedFromItsOwnCallback)
+{
+    FakeTime time;
+    int ticks = 0;
+    std::unique_ptr<Ticker> ticker;
+    ticker = std::make_unique<Ticker>([&](Micros) {
+        if (++ticks == 3)
+            ticker->stop();
+    });
+    ticker->start();
+    time.advanceMs(1000);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Curves, KnownPoints)
+{
+    struct Case {
+        const char* name;
+        double (*curve)(double);
+        double t, expected;
+    };
+    const Case cases[] = {
+        {"easeOut 0", curves::easeOut, 0, 0},
+        {"easeOut 1", curves::easeOut, 1, 1},
+        {"easeOut .5", curves::easeOut, 0.5, 0.68464},
+        {"easeOutBack .5", curves::easeOutBack, 0.5, 1.06755},
+        {"elasticOut 0", curves::elasticOut, 0, 0},
+        {"elasticOut 1", curves::elasticOut, 1, 1},
+        {"elasticOut .2", curves::elasticOut, 0.2, 1.25},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.curve(c.t), c.expected, 1e-3) << c.name;
+    // The back curve overshoots past 1 before settling.
+    double peak = 0;
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, curves::easeOutBack(i / 1000.0));
+    EXPECT_NEAR(peak, 1.08686, 1e-3);
+}
+
+namespace {
+QCoro::Task<int> slowValue(int value, std::chrono::milliseconds delay)
+{
+    co_await sleepFor(delay);
+    co_return value;
+}
+
+QCoro::Task<int> slowValueThenMark(int value, std::chrono::milliseconds delay, bool& finished)
+{
+    const int v = co_await slowValue(value, delay);
+    finished = true;
+    co_return v;
+}
+}  // namespace
+
+TEST(Async, WaitWithLimitGivesNothingAfterTheLimitButLetsTheWorkRun)
+{
+    FakeTime time;
+    std::optional<std::optional<int>> fast, slow;
+    bool slowFinished = false;
+    auto runFast = [&]() -> QCoro::Task<void> { fast = co_await waitWithLimit(slowValue(1, 50ms), 100ms); };
+    auto runSlow = [&]() -> QCoro::Task<void> {
+        slow = co_await waitWithLimit(slowValueThenMark(2, 300ms, slowFinished), 100ms);
+    };
+    auto t1 = runFast();
+    auto t2 = runSlow();
+    time.advanceMs(150);
+    ASSERT_TRUE(fast.has_value());
+    EXPECT_EQ(**fast, 1);
+    ASSERT_TRUE(slow.has_value());
+    EXPECT_FALSE(slow->has_value());
+    EXPECT_FALSE(slowFinished);
+    time.advanceMs(300);
+    EXPECT_TRUE(slowFinished);
+}
