@@ -31,7 +31,7 @@ enum class SnackPolicy {
 };
 
 struct SnackBarOptions {
-    QString text;
+    QString text{};
     // Shown in place of the text when set (owned from now on), at its height for the width.
     QGraphicsWidget* content = nullptr;
     QColor background = QColor::fromRgba(0xFF2A1F1D);
@@ -39,16 +39,16 @@ struct SnackBarOptions {
     int textPixelSize = 13;
     QFont::Weight textWeight = QFont::Normal;
     // None: 4 s for a snack bar, persistent for a banner. 0 or less: persistent.
-    std::optional<int> durationMs;
+    std::optional<int> durationMs{};
     SnackPolicy policy = SnackPolicy::Queue;
-    QString key; // the bar's objectName; "snack-bar" or "banner" when empty
-    QString actionLabel;
-    std::function<void()> onAction; // runs, then the bar leaves
+    QString key{}; // the bar's objectName; "snack-bar" or "banner" when empty
+    QString actionLabel{};
+    std::function<void()> onAction{}; // runs, then the bar leaves
     QColor actionColor = QColor::fromRgba(0xFFFFD54F);
     bool showClose = false;
     // The caller (e.g. a page), when given: a bar whose owner is gone before its turn is
     // dropped (also when it is already gone at the call). A shown bar stays.
-    std::optional<QPointer<QObject>> owner;
+    std::optional<QPointer<QObject>> owner{};
     double maxWidth = std::numeric_limits<double>::infinity();
 };
 

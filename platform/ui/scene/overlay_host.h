@@ -30,7 +30,7 @@ struct DialogOptions {
     // A barrier tap closes a dismissible dialog with `barrierValue` (none unless set, e.g.
     // false for a yes/no question). A non-dismissible barrier swallows the tap.
     bool dismissible = true;
-    OverlayValue barrierValue;
+    OverlayValue barrierValue{};
     // Room kept free around the panel; the panel gets its preferred size within the rest.
     QMarginsF insets{40, 24, 40, 24};
     Qt::Alignment alignment = Qt::AlignCenter;
@@ -45,7 +45,7 @@ struct SheetOptions {
     bool dragHandle = true;
     bool enableDrag = true; // drag down to dismiss (closes with `barrierValue`)
     bool dismissible = true;
-    OverlayValue barrierValue;
+    OverlayValue barrierValue{};
     QColor barrierColor = QColor::fromRgba(0xFF000000);
     double barrierOpacity = 0.54;
     // Transparent lets the content draw its own card.
