@@ -80,8 +80,10 @@ SnackBar::SnackBar(Messenger* messenger, QGraphicsItem* parent, SnackBarOptions 
 {
     setZValue(1000);
     hide();
-    if (m_options.content)
+    if (m_options.content) {
         m_options.content->setParentItem(this);
+        m_options.content->setParentLayoutItem(this); // its size-hint changes refit the bar
+    }
     QFont actionFont = textFont();
     actionFont.setWeight(QFont::Bold);
     if (!m_options.actionLabel.isEmpty()) {
@@ -104,6 +106,13 @@ SnackBar::SnackBar(Messenger* messenger, QGraphicsItem* parent, SnackBarOptions 
 }
 
 SnackBar::~SnackBar() = default;
+
+bool SnackBar::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && m_phase != Phase::Queued)
+        m_messenger->relayout();
+    return QGraphicsWidget::event(event);
+}
 
 QFont SnackBar::textFont() const
 {

@@ -68,6 +68,9 @@ public:
 Q_SIGNALS:
     void dismissed();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     friend class Messenger;
     SnackBar(Messenger* messenger, QGraphicsItem* parent, SnackBarOptions options);

@@ -5,7 +5,9 @@
 #include "platform/ui/scene/frame_animation.h"
 #include "platform/ui/scene/messenger.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -126,6 +128,12 @@ public:
         }
     }
     double handleHeight() const { return m_handle ? kHandleZone : 0; }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            m_overlay->relayout();
+        return QGraphicsWidget::event(event);
+    }
     void layoutHandle()
     {
         if (m_handle)
@@ -212,6 +220,8 @@ Overlay::Overlay(OverlayHost* host, Kind kind, QGraphicsWidget* content, QGraphi
     , m_animation(std::make_unique<detail::FrameAnimation>())
 {
     setObjectName(kind == Kind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet"));
+    // Holding the focus keeps typing away from the page below and lets Escape reach us.
+    setFlag(ItemIsFocusable);
     // Plain items cannot be watched; their nearest object ancestor stands in for them.
     for (auto* it = opener; it; it = it->parentItem()) {
         if (auto* object = it->toGraphicsObject()) {
@@ -270,6 +280,8 @@ void Overlay::close(OverlayValue value)
 {
     if (m_result->done)
         return;
+    if (m_previousFocus && (hasFocus() || isAncestorOf(scene() ? scene()->focusItem() : nullptr)))
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
     // Presses during the exit go nowhere: neither to this overlay's controls nor below.
     setEnabled(false);
     const int exitMs = m_kind == Kind::Dialog ? m_dialog.transitionMs : m_sheet.exitMs;
@@ -313,6 +325,22 @@ void Overlay::settleSheet(double velocity)
         m_dragOffset = from * (1.0 - t);
         applyProgress(m_progress);
     });
+}
+
+bool Overlay::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        relayout();
+    return QGraphicsWidget::event(event);
+}
+
+void Overlay::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isOpen()) {
+        barrierTapped();
+        return;
+    }
+    QGraphicsWidget::keyPressEvent(event);
 }
 
 void Overlay::resizeEvent(QGraphicsSceneResizeEvent* event)
@@ -409,6 +437,11 @@ Overlay* OverlayHost::add(Overlay* overlay)
     });
     overlay->setGeometry(rect());
     overlay->relayout();
+    if (QGraphicsScene* s = scene()) {
+        if (QGraphicsItem* focused = s->focusItem())
+            overlay->m_previousFocus = focused->toGraphicsObject();
+    }
+    overlay->setFocus(Qt::OtherFocusReason);
     const int enterMs = overlay->m_kind == Overlay::Kind::Dialog ? overlay->m_dialog.transitionMs
                                                                  : overlay->m_sheet.enterMs;
     overlay->applyProgress(0.0);
@@ -429,6 +462,7 @@ Overlay* OverlayHost::openDialog(QGraphicsWidget* panel, const DialogOptions& op
     }());
     overlay->m_panel = panel;
     panel->setParentItem(overlay);
+    panel->setParentLayoutItem(overlay); // its size-hint changes refit the dialog
     return add(overlay);
 }
 
@@ -443,8 +477,10 @@ Overlay* OverlayHost::openSheet(QGraphicsWidget* content, const SheetOptions& op
     }());
     auto* frame = new SheetFrame(overlay);
     overlay->m_panel = frame;
-    if (content)
+    if (content) {
         content->setParentItem(frame);
+        content->setParentLayoutItem(frame); // its size-hint changes refit the sheet
+    }
     return add(overlay);
 }
 

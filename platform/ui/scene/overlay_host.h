@@ -89,6 +89,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    // Escape does what a barrier tap does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class OverlayHost;
@@ -105,6 +108,7 @@ private:
     QGraphicsWidget* m_panel = nullptr;
     QPointer<QGraphicsWidget> m_content;
     QPointer<QGraphicsObject> m_opener;
+    QPointer<QGraphicsObject> m_previousFocus; // given back on close
     DialogOptions m_dialog;
     SheetOptions m_sheet;
     std::shared_ptr<detail::OverlayResult> m_result;

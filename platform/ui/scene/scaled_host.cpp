@@ -100,8 +100,11 @@ void ScaledHost::setChild(QGraphicsWidget* child)
         return;
     delete m_child.data();
     m_child = child;
-    if (child)
+    if (child) {
         child->setParentItem(this);
+        // Makes the child's updateGeometry() post a layout request to us.
+        child->setParentLayoutItem(this);
+    }
     relayout();
 }
 
@@ -160,6 +163,13 @@ void ScaledHost::relayout()
     }
     if (changed)
         Q_EMIT fitChanged(fit.scale, fit.layoutSize);
+}
+
+bool ScaledHost::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        relayout();
+    return QGraphicsWidget::event(event);
 }
 
 void ScaledHost::resizeEvent(QGraphicsSceneResizeEvent* event)

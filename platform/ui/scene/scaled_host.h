@@ -60,7 +60,8 @@ public:
     // The scale and layout size of the last fit.
     double contentScale() const { return m_fit.scale; }
     QSizeF layoutSize() const { return m_fit.layoutSize; }
-    // Fits again, e.g. after the child's preferred size (FitDown's natural size) changed.
+    // Fits again now. A change of the child's size hints (updateGeometry) refits by itself, on
+    // the next pass of the event loop.
     void refit() { relayout(); }
     // Maps a point in the host to the child's design coordinates.
     QPointF toDesign(QPointF hostPoint) const;
@@ -70,6 +71,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+    bool event(QEvent* event) override;
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
 
 private:

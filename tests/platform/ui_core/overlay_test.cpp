@@ -211,6 +211,29 @@ TEST_P(OverlayTest, SnackBarFloatsAtTheBottomWithTheCallersColours)
     EXPECT_EQ(scene.inView(bar).width(), (area.width() - 30) * GetParam());
 }
 
+TEST_P(OverlayTest, EscapeActsLikeABarrierTapAndFocusComesBack)
+{
+    auto* field = new TapItem({200, 40}, page);
+    field->setFlag(QGraphicsItem::ItemIsFocusable);
+    QApplication::setActiveWindow(scene.engine.view());
+    scene.engine.view()->setFocus();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    std::optional<OverlayValue> got;
+    Overlay* locked = scene.overlays->openDialog(new TapItem({300, 200}), {.dismissible = false});
+    EXPECT_FALSE(field->hasFocus()); // typing no longer reaches the page
+    QTest::keyClick(scene.viewport(), Qt::Key_Escape);
+    EXPECT_TRUE(locked->isOpen());
+    locked->close();
+
+    capture(scene.overlays->showDialog(new TapItem({300, 200}), {.barrierValue = false}), &got);
+    QTest::keyClick(scene.viewport(), Qt::Key_Escape);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, OverlayValue(false));
+    EXPECT_TRUE(field->hasFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(Zoom, OverlayTest, ::testing::Values(1.0, 2.0));
 
 class MessengerTest : public ::testing::Test {

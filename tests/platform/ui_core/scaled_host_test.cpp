@@ -199,7 +199,7 @@ TEST(ScaledHost, FitDownFollowsTheChildsPreferredSize)
     host.resize(100, 300);
     EXPECT_DOUBLE_EQ(host.contentScale(), 0.5);
     child->setPreferredSize(50, 100);
-    host.refit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_DOUBLE_EQ(host.contentScale(), 1.0);
     EXPECT_EQ(child->size(), QSizeF(50, 100));
 }
