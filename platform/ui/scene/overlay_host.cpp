@@ -114,7 +114,7 @@ private:
 class SheetFrame final : public QGraphicsWidget {
 public:
     static constexpr double kHandleZone = 28;
-    static constexpr double kCloseFraction = 0.5;
+    static constexpr double kCloseBelow = 0.5;    // shown fraction under which a release closes
     static constexpr double kFlingVelocity = 700; // design units per second
 
     explicit SheetFrame(Overlay* overlay)
@@ -170,7 +170,7 @@ protected:
         }
         m_overlay->m_animation->stop();
         m_pressY = event->scenePos().y();
-        m_startOffset = m_overlay->m_dragOffset;
+        m_startProgress = m_overlay->m_progress;
         m_lastY = m_pressY;
         m_lastUs = time::monotonicUs();
         m_velocity = 0;
@@ -188,8 +188,11 @@ protected:
             m_velocity = (y - m_lastY) * 1e6 / double(now - m_lastUs);
         m_lastY = y;
         m_lastUs = now;
-        m_overlay->m_dragOffset = std::max(0.0, m_startOffset + y - m_pressY);
-        m_overlay->applyProgress(m_overlay->m_progress);
+        // Dragging moves the card along its own entry path, so the barrier fades with it.
+        const double height = size().height();
+        if (height > 0)
+            m_overlay->applyProgress(
+                std::clamp(m_startProgress - (y - m_pressY) / height, 0.0, 1.0));
     }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override
     {
@@ -204,7 +207,7 @@ private:
     QGraphicsWidget* m_handle = nullptr;
     bool m_dragging = false;
     double m_pressY = 0;
-    double m_startOffset = 0;
+    double m_startProgress = 1;
     double m_lastY = 0;
     time::Micros m_lastUs = 0;
     double m_velocity = 0;
@@ -303,28 +306,18 @@ void Overlay::applyProgress(double t)
         m_panel->setOpacity(t);
         return;
     }
-    const double travel = (1.0 - t) * m_panel->size().height();
-    m_panel->setTransform(QTransform::fromTranslate(0, travel + m_dragOffset * t));
+    m_panel->setTransform(QTransform::fromTranslate(0, (1.0 - t) * m_panel->size().height()));
 }
 
 void Overlay::settleSheet(double velocity)
 {
-    const double height = m_panel->size().height();
-    if (velocity > SheetFrame::kFlingVelocity
-        || m_dragOffset > height * SheetFrame::kCloseFraction) {
-        // Fold the drag into the progress so the exit continues from where the card is.
-        const double shown = height > 0 ? std::max(0.0, 1.0 - m_dragOffset / height) : 0.0;
-        m_dragOffset = 0;
-        m_progress = shown;
-        applyProgress(shown);
+    if (velocity > SheetFrame::kFlingVelocity || m_progress < SheetFrame::kCloseBelow) {
         close(m_sheet.barrierValue);
         return;
     }
-    const double from = m_dragOffset;
-    m_animation->start(m_sheet.enterMs, time::curves::easeOut, [this, from](double t) {
-        m_dragOffset = from * (1.0 - t);
-        applyProgress(m_progress);
-    });
+    const double from = m_progress;
+    m_animation->start(m_sheet.enterMs, time::curves::easeOut,
+                       [this, from](double t) { applyProgress(from + (1.0 - from) * t); });
 }
 
 bool Overlay::event(QEvent* event)

@@ -113,8 +113,7 @@ private:
     SheetOptions m_sheet;
     std::shared_ptr<detail::OverlayResult> m_result;
     std::unique_ptr<detail::FrameAnimation> m_animation;
-    double m_progress = 0;   // 0 hidden, 1 fully shown
-    double m_dragOffset = 0; // sheet dragged down by this much
+    double m_progress = 0; // 0 hidden, 1 fully shown
 };
 
 class OverlayHost : public QGraphicsWidget {

@@ -160,14 +160,18 @@ TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
     auto* handle = findKey(frame, QStringLiteral("sheet-handle"));
     ASSERT_TRUE(handle);
 
-    // A short drag springs back; a long one dismisses with the barrier value (none).
+    // A short drag springs back; the card and the barrier follow the pointer.
+    auto* barrier = findKey(sheet, QStringLiteral("overlay-barrier"));
     const QPointF grip = handle->sceneBoundingRect().center();
     scene.press(grip);
     scene.moveHeld(grip + QPointF(0, 20));
+    EXPECT_NEAR(frame->sceneBoundingRect().top(), area.height() - height + 20, 1.0);
+    EXPECT_LT(barrier->opacity(), 1.0);
     scene.release(grip + QPointF(0, 20));
     scene.time.advanceMs(300);
     EXPECT_TRUE(sheet->isOpen());
     EXPECT_EQ(frame->sceneBoundingRect().top(), area.height() - height);
+    EXPECT_EQ(barrier->opacity(), 1.0);
 
     scene.click(pick, QPointF(50, 20));
     ASSERT_TRUE(got);
@@ -185,6 +189,18 @@ TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
     scene.release(top + QPointF(0, 100));
     ASSERT_TRUE(dragged);
     EXPECT_FALSE(dragged->has_value());
+
+    // A quick flick closes even when the card is still mostly up.
+    scene.time.advanceMs(300);
+    Overlay* third = scene.overlays->openSheet(new TapItem({400, 300}), {.barrierValue = 0});
+    scene.time.advanceMs(300);
+    const QPointF edge = third->panel()->sceneBoundingRect().topLeft() + QPointF(40, 5);
+    scene.press(edge);
+    scene.moveHeld(edge + QPointF(0, 5));
+    scene.time.advanceMs(16);
+    scene.moveHeld(edge + QPointF(0, 35));
+    scene.release(edge + QPointF(0, 35));
+    EXPECT_FALSE(third->isOpen());
 }
 
 TEST_P(OverlayTest, SnackBarFloatsAtTheBottomWithTheCallersColours)
