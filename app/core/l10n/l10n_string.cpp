@@ -1,5 +1,10 @@
 #include "app/core/l10n/l10n_string.h"
 
+#include "platform/app/assets.h"
+
+#include <QFile>
+#include <boost/json.hpp>
+
 namespace zirvel {
 
 L10n& L10n::current()
@@ -8,10 +13,45 @@ L10n& L10n::current()
     return l10n;
 }
 
+namespace {
+QHash<QString, QString> readTable(const QString& code)
+{
+    QHash<QString, QString> table;
+    QFile file(platform::app::assetPath(QStringLiteral("l10n/ui_%1.json").arg(code)));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QByteArray bytes = file.readAll();
+    boost::json::error_code ec;
+    const auto root = boost::json::parse(std::string_view(bytes.constData(), size_t(bytes.size())), ec);
+    if (ec || !root.is_object())
+        return table;
+    for (const auto& [key, value] : root.as_object()) {
+        const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        if (value.is_string()) {
+            const auto& s = value.as_string();
+            table.insert(k, QString::fromUtf8(s.data(), qsizetype(s.size())));
+        } else {
+            // Values that are not strings count by their text form.
+            table.insert(k, QString::fromStdString(boost::json::serialize(value)));
+        }
+    }
+    return table;
+}
+}  // namespace
+
+QCoro::Task<void> L10n::load(const QString& code)
+{
+    m_table = code == u"mn" ? QHash<QString, QString>() : readTable(code);
+    m_loaded = code;
+    ++m_generation;
+    co_return;
+}
+
 void L10n::setTable(const QString& languageCode, QHash<QString, QString> table)
 {
-    m_code = languageCode;
+    m_loaded = languageCode;
     m_table = std::move(table);
+    ++m_generation;
 }
 
 QString L10n::translate(const QString& source) const
@@ -19,7 +59,7 @@ QString L10n::translate(const QString& source) const
     if (m_table.isEmpty())
         return source;
     auto it = m_table.constFind(source);
-    return it == m_table.constEnd() || it->isEmpty() ? source : *it;
+    return it == m_table.constEnd() ? source : *it;
 }
 
 QString tr(const QString& source)
@@ -30,17 +70,20 @@ QString tr(const QString& source)
 QString trArgs(const QString& source, const QStringList& args)
 {
     const QString text = tr(source);
+    if (args.isEmpty())
+        return text;
     QString out;
     out.reserve(text.size());
-    // One pass, so an argument that itself contains "{1}" is never filled again.
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('{')) {
             const qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
             if (close > i + 1) {
-                bool ok = false;
-                const int index = text.mid(i + 1, close - i - 1).toInt(&ok);
-                if (ok && index >= 0 && index < args.size()
-                    && text.mid(i + 1, close - i - 1).front().isDigit()) {
+                const QStringView digits = QStringView(text).mid(i + 1, close - i - 1);
+                bool allDigits = true;
+                for (QChar c : digits)
+                    allDigits = allDigits && c >= u'0' && c <= u'9';
+                const int index = allDigits ? digits.toInt() : -1;
+                if (allDigits && index < args.size()) {
                     out += args[index];
                     i = close;
                     continue;

@@ -1,0 +1,49 @@
+#pragma once
+// The UI language: the eleven supported codes, the saved choice, a first-run suggestion from
+// the device locales and the country, and a language the server sets for the user once.
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+namespace zirvel {
+
+class AppLocale : public QObject {
+    Q_OBJECT
+public:
+    static AppLocale& instance();
+    static const QStringList& supportedCodes();
+    static bool isSupported(const QString& code);
+
+    const QString& current() const { return m_code; }
+    bool hasChosen() const { return m_hasChosen; }
+
+    QCoro::Task<void> init();
+    QCoro::Task<void> set(const QString& code);
+    QCoro::Task<void> applyAdminLocale(const QString& code);
+    QString suggested() const;
+    static QString resolveFromDevice(const QStringList& deviceLocales,
+                                     const std::optional<QString>& countryCode);
+
+    // Test seams: the device's locales and the known country.
+    void setDeviceLocalesForTest(std::optional<QStringList> locales) { m_deviceLocales = std::move(locales); }
+    void resetForTest();
+
+Q_SIGNALS:
+    void codeChanged(const QString& code);
+
+private:
+    AppLocale() = default;
+    QString m_code = QStringLiteral("mn");
+    bool m_hasChosen = false;
+    std::optional<QStringList> m_deviceLocales;
+};
+
+// The user's country code as the country lookup last found it (two upper-case letters).
+class GeoCountry {
+public:
+    static std::optional<QString> current();
+    static void setCurrent(std::optional<QString> code);
+};
+
+}  // namespace zirvel

@@ -1,0 +1,109 @@
+#include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
+#include "platform/storage/preferences.h"
+#include "support/run_task.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using zirvel::test::runTask;
+
+namespace {
+class L10nTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prefs = std::make_shared<platform::storage::MemoryPreferences>();
+        previous = platform::storage::setPreferences(prefs);
+        AppLocale::instance().resetForTest();
+        GeoCountry::setCurrent(std::nullopt);
+    }
+    void TearDown() override
+    {
+        runTask(L10n::current().load("mn"));
+        platform::storage::setPreferences(previous);
+        AppLocale::instance().resetForTest();
+        GeoCountry::setCurrent(std::nullopt);
+    }
+    std::shared_ptr<platform::storage::MemoryPreferences> prefs;
+    std::shared_ptr<platform::storage::Preferences> previous;
+};
+}  // namespace
+
+TEST_F(L10nTest, TranslateFallsBackToTheSourceAndFillsPlaceholdersOnce)
+{
+    runTask(L10n::current().load("en"));
+    EXPECT_EQ(tr(QString::fromUtf8("ус")), "water");
+    EXPECT_EQ(tr(QString::fromUtf8("танихгүй текст")), QString::fromUtf8("танихгүй текст"));
+    EXPECT_EQ(trArgs(QString::fromUtf8("{0} хий ялгарлаа"), {"H2"}), "H2 gas was given off");
+    runTask(L10n::current().load("mn"));
+    EXPECT_EQ(trArgs("{0}-{0}-{1}-{2}", {"3", "abc"}), "3-3-abc-{2}");
+    // A placeholder inside an argument stays as written.
+    EXPECT_EQ(trArgs("{0} and {1}", {"a{1}", "b"}), "a{1} and b");
+    EXPECT_EQ(trArgs("{x} {} {10}", {"a"}), "{x} {} {10}");
+    // A language without a table file shows the source texts.
+    runTask(L10n::current().load("sv"));
+    EXPECT_EQ(tr(QString::fromUtf8("ус")), QString::fromUtf8("ус"));
+}
+
+TEST_F(L10nTest, ResolveFromDevice)
+{
+    struct Case {
+        QStringList device;
+        std::optional<QString> country;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"en-US", "ru-RU"}, std::nullopt, "mn"},
+        {{"en-US", "ru-RU"}, QString("DE"), "en"},
+        {{"tr-TR", "kk-KZ"}, std::nullopt, "kk"},
+        {{"tr-KZ"}, std::nullopt, "ru"},
+        {{"tr-TR"}, std::nullopt, "mn"},
+        {{"tr-TR"}, QString("TR"), "en"},
+        {{"ru-RU"}, QString("MN"), "mn"},
+        {{"de_DE"}, std::nullopt, "de"},
+        {{}, std::nullopt, "mn"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppLocale::resolveFromDevice(c.device, c.country), c.expected) << c.device.join(',').toStdString();
+}
+
+TEST_F(L10nTest, InitSetAndAdminOverride)
+{
+    auto& locale = AppLocale::instance();
+    locale.setDeviceLocalesForTest(QStringList{"kk-KZ"});
+    runTask(locale.init());
+    EXPECT_FALSE(locale.hasChosen());
+    EXPECT_EQ(locale.current(), "kk");
+
+    QSignalSpy changed(&locale, &AppLocale::codeChanged);
+    runTask(locale.set("xx"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(prefs->values().count("app_locale_v1"));
+
+    runTask(locale.set("en"));
+    EXPECT_TRUE(locale.hasChosen());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(tr(QString::fromUtf8("ус")), "water");  // the table is loaded before listeners run
+    runTask(locale.set("en"));
+    EXPECT_EQ(changed.count(), 1);  // same code: saved and reloaded, not announced
+
+    runTask(locale.applyAdminLocale("ru"));
+    EXPECT_EQ(locale.current(), "ru");
+    runTask(locale.set("en"));
+    runTask(locale.applyAdminLocale("ru"));  // applied once already
+    EXPECT_EQ(locale.current(), "en");
+
+    // A saved choice wins at the next start; a failing store falls back to the suggestion.
+    locale.resetForTest();
+    runTask(locale.init());
+    EXPECT_TRUE(locale.hasChosen());
+    EXPECT_EQ(locale.current(), "en");
+    locale.resetForTest();
+    locale.setDeviceLocalesForTest(QStringList{"tr-KZ"});
+    prefs->setFailing(true);
+    runTask(locale.init());
+    EXPECT_FALSE(locale.hasChosen());
+    EXPECT_EQ(locale.current(), "ru");
+}
