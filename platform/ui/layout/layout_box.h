@@ -23,6 +23,7 @@ public:
     // Resizes the box to its preferred size (for a box no parent lays out).
     void adjustSize();
 
+    using QGraphicsWidget::setGeometry;
     void setGeometry(const QRectF& rect) override;
     void updateGeometry() override;
 
