@@ -89,7 +89,6 @@ void ScrollView::setContent(QGraphicsWidget* content)
         release(m_content);
         delete m_content.data();
     }
-    m_sticky.clear();
     m_content = content;
     if (content)
         adopt(content);
@@ -243,7 +242,7 @@ void ScrollView::updateSticky()
     // The viewport's leading edge in content coordinates.
     const qreal edge = offset() - (vertical ? p.top() : p.left());
     for (Sticky& s : m_sticky) {
-        if (!s.header || !s.header->parentItem())
+        if (!s.header || !m_content->isAncestorOf(s.header))
             continue;
         // The header's place without our shift (pos() ignores the transform).
         const QPointF natural = s.header->parentItem()->mapToItem(m_content, s.header->pos());

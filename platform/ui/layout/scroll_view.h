@@ -26,7 +26,7 @@ public:
     ~ScrollView() override;
 
     // The scrolled item; it takes the viewport's cross-axis size and its natural length.
-    // Deletes the previous content.
+    // Deletes the previous content; sticky headers may be registered before or after.
     void setContent(QGraphicsWidget* content);
     QGraphicsWidget* content() const { return m_content; }
     // Content shorter than the viewport is stretched to it.
