@@ -2,7 +2,10 @@
 
 namespace platform::ui {
 
-Flow::Flow(QGraphicsItem* parent) : LayoutBox(parent) {}
+Flow::Flow(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
 
 QGraphicsWidget* Flow::add(QGraphicsWidget* child)
 {
@@ -61,8 +64,8 @@ std::vector<Flow::Run> Flow::runs(qreal width) const
         if (width >= 0)
             w = std::min(w, width);
         const QSizeF size(w, measure(child, {w, -1}).height());
-        const bool fits = out.empty() || out.back().items.empty()
-                          || width < 0 || out.back().width + m_spacing + w <= width + 1e-6;
+        const bool fits = out.empty() || out.back().items.empty() || width < 0
+                          || out.back().width + m_spacing + w <= width + 1e-6;
         if (out.empty() || !fits)
             out.emplace_back();
         Run& run = out.back();
@@ -129,4 +132,4 @@ void Flow::arrange(const QRectF& content)
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

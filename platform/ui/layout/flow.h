@@ -43,4 +43,4 @@ private:
     int m_runs = 0;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -17,9 +17,10 @@ QSizeF shrink(QSizeF constraint, const QMarginsF& m)
         constraint.setHeight(std::max<qreal>(0, constraint.height() - m.top() - m.bottom()));
     return constraint;
 }
-}  // namespace
+} // namespace
 
-LayoutBox::LayoutBox(QGraphicsItem* parent) : QGraphicsWidget(parent)
+LayoutBox::LayoutBox(QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -156,4 +157,4 @@ QSizeF LayoutBox::measure(const QGraphicsLayoutItem* child, QSizeF constraint)
     return size.expandedTo({0, 0});
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -56,4 +56,4 @@ private:
     bool m_arranging = false;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -3,7 +3,8 @@
 namespace platform::ui {
 
 LinearBox::LinearBox(Qt::Orientation orientation, QGraphicsItem* parent)
-    : LayoutBox(parent), m_orientation(orientation)
+    : LayoutBox(parent)
+    , m_orientation(orientation)
 {
 }
 
@@ -215,13 +216,13 @@ void LinearBox::arrange(const QRectF& content)
                 crossAt = crossSpace - x.cross;
                 break;
             }
-            const QRectF rect = horizontal
-                                    ? QRectF(content.left() + at, content.top() + crossAt, x.main, x.cross)
-                                    : QRectF(content.left() + crossAt, content.top() + at, x.cross, x.main);
+            const QRectF rect =
+                horizontal ? QRectF(content.left() + at, content.top() + crossAt, x.main, x.cross)
+                           : QRectF(content.left() + crossAt, content.top() + at, x.cross, x.main);
             place(e.widget, rect);
         }
         at += x.main + m_spacing + between;
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -46,8 +46,8 @@ protected:
 
 private:
     struct Entry {
-        QPointer<QGraphicsWidget> widget;  // null for spacers
-        qreal fixed = 0;                   // spacer size
+        QPointer<QGraphicsWidget> widget; // null for spacers
+        qreal fixed = 0;                  // spacer size
         double flex = 0;
         FlexFit fit = FlexFit::Tight;
         std::optional<CrossAlign> cross;
@@ -74,13 +74,19 @@ private:
 class Row : public LinearBox {
     Q_OBJECT
 public:
-    explicit Row(QGraphicsItem* parent = nullptr) : LinearBox(Qt::Horizontal, parent) {}
+    explicit Row(QGraphicsItem* parent = nullptr)
+        : LinearBox(Qt::Horizontal, parent)
+    {
+    }
 };
 
 class Column : public LinearBox {
     Q_OBJECT
 public:
-    explicit Column(QGraphicsItem* parent = nullptr) : LinearBox(Qt::Vertical, parent) {}
+    explicit Column(QGraphicsItem* parent = nullptr)
+        : LinearBox(Qt::Vertical, parent)
+    {
+    }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

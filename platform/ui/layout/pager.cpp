@@ -2,7 +2,8 @@
 
 namespace platform::ui {
 
-Pager::Pager(Qt::Orientation orientation, QGraphicsItem* parent) : Scrollable(orientation, parent)
+Pager::Pager(Qt::Orientation orientation, QGraphicsItem* parent)
+    : Scrollable(orientation, parent)
 {
 }
 
@@ -75,8 +76,8 @@ void Pager::positionPages()
                                      : QRectF(0, at, size().width(), size().height()));
     }
     m_laidOutPosition = pagePosition();
-    const int current = std::clamp(int(std::lround(pagePosition())), 0,
-                                   std::max(0, pageCount() - 1));
+    const int current =
+        std::clamp(int(std::lround(pagePosition())), 0, std::max(0, pageCount() - 1));
     if (current != m_current) {
         m_current = current;
         Q_EMIT currentPageChanged(current);
@@ -101,4 +102,4 @@ void Pager::pointerReleased(bool, qreal velocity)
         animateTo(target * viewportExtent(), m_settleMs);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

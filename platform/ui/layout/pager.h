@@ -22,8 +22,7 @@ public:
     // The scroll position in pages (2.5 = halfway between pages 2 and 3).
     qreal pagePosition() const;
     void jumpToPage(int index);
-    void animateToPage(int index, int durationMs = 300,
-                       time::Curve curve = time::curves::easeOut);
+    void animateToPage(int index, int durationMs = 300, time::Curve curve = time::curves::easeOut);
 
     // Time a released page takes to settle.
     void setSettleDuration(int ms) { m_settleMs = ms; }
@@ -49,4 +48,4 @@ private:
     int m_settleMs = 250;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -7,11 +7,13 @@ namespace platform::ui {
 namespace {
 constexpr qreal kMinThumb = 24;
 constexpr std::chrono::milliseconds kBarLinger{1000};
-}  // namespace
+} // namespace
 
 class ScrollBar final : public QGraphicsWidget {
 public:
-    explicit ScrollBar(ScrollView* view) : QGraphicsWidget(view), m_view(view)
+    explicit ScrollBar(ScrollView* view)
+        : QGraphicsWidget(view)
+        , m_view(view)
     {
         setObjectName(QStringLiteral("scrollbar"));
         setZValue(1000);
@@ -74,7 +76,8 @@ private:
 };
 
 ScrollView::ScrollView(Qt::Orientation orientation, QGraphicsItem* parent)
-    : Scrollable(orientation, parent), m_bar(new ScrollBar(this))
+    : Scrollable(orientation, parent)
+    , m_bar(new ScrollBar(this))
 {
     m_bar->setOpacity(0);
 }
@@ -177,7 +180,7 @@ void ScrollView::arrange(const QRectF& inner)
         m_contentLength = 0;
     }
     const qreal before = offset();
-    moveTo(offset());  // the range may have shrunk
+    moveTo(offset()); // the range may have shrunk
     if (offset() == before)
         positionContent();
     const QSizeF s = size();
@@ -265,4 +268,4 @@ void ScrollView::updateSticky()
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -76,4 +76,4 @@ private:
     bool m_barFlash = false;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -15,7 +15,7 @@ constexpr qreal kMinFlingVelocity = 50;
 // Only the last stretch of a drag tells its speed; a pointer that rested this long has none.
 constexpr time::Micros kVelocityWindowUs = 100'000;
 constexpr time::Micros kRestUs = 40'000;
-}  // namespace
+} // namespace
 
 Scrollable::Scrollable(Qt::Orientation orientation, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -96,7 +96,9 @@ void Scrollable::setDragEnabled(bool enabled)
         endDrag();
 }
 
-void Scrollable::pointerReleased(bool, qreal) {}
+void Scrollable::pointerReleased(bool, qreal)
+{
+}
 
 void Scrollable::press(QPointF scenePos)
 {
@@ -253,4 +255,4 @@ void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
     event->accept();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -32,8 +32,7 @@ public:
     qreal viewportExtent() const;
     virtual qreal contentExtent() const = 0;
 
-    void animateTo(qreal offset, int durationMs,
-                   time::Curve curve = time::curves::easeOut);
+    void animateTo(qreal offset, int durationMs, time::Curve curve = time::curves::easeOut);
     void stopAnimation();
     bool isAnimating() const;
 
@@ -89,7 +88,7 @@ private:
 
     bool m_tracking = false;
     bool m_dragging = false;
-    QPointF m_pressPos;  // local
+    QPointF m_pressPos; // local
     qreal m_pressOffset = 0;
     struct Sample {
         time::Micros at;
@@ -104,4 +103,4 @@ private:
     time::Curve m_animCurve;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -28,10 +28,11 @@ qreal bound(qreal v, qreal lo, qreal hi)
         v = std::max(v, lo);
     return v;
 }
-}  // namespace
+} // namespace
 
 SizedBox::SizedBox(QSizeF size, QGraphicsWidget* child, QGraphicsItem* parent)
-    : LayoutBox(parent), m_fixed(size)
+    : LayoutBox(parent)
+    , m_fixed(size)
 {
     setChild(child);
 }
@@ -115,7 +116,9 @@ void SizedBox::arrange(const QRectF& content)
 }
 
 FitBox::FitBox(Fit fit, QGraphicsWidget* child, QGraphicsItem* parent)
-    : LayoutBox(parent), m_fit(fit), m_holder(new Stack)
+    : LayoutBox(parent)
+    , m_fit(fit)
+    , m_holder(new Stack)
 {
     // The holder carries the scale, so the child keeps its own transform for other uses.
     adopt(m_holder);
@@ -173,7 +176,9 @@ void FitBox::arrange(const QRectF& content)
 }
 
 AspectBox::AspectBox(qreal ratio, QGraphicsWidget* child, QGraphicsItem* parent)
-    : LayoutBox(parent), m_child(child), m_ratio(ratio > 0 ? ratio : 1)
+    : LayoutBox(parent)
+    , m_child(child)
+    , m_ratio(ratio > 0 ? ratio : 1)
 {
     if (child)
         adopt(child);
@@ -210,4 +215,4 @@ void AspectBox::arrange(const QRectF& content)
     place(m_child, QRectF(aligned(content, s, Qt::AlignCenter), s));
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

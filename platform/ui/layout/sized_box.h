@@ -73,4 +73,4 @@ private:
     qreal m_ratio;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -2,7 +2,10 @@
 
 namespace platform::ui {
 
-Stack::Stack(QGraphicsItem* parent) : LayoutBox(parent) {}
+Stack::Stack(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
 
 QGraphicsWidget* Stack::add(QGraphicsWidget* child, Qt::Alignment alignment)
 {
@@ -47,8 +50,7 @@ QSizeF Stack::measureContent(QSizeF constraint) const
         if (!e.widget)
             continue;
         // Measured as if nothing filled: the natural size is what the stack asks for.
-        const qreal w = constraint.width() >= 0 ? constraint.width()
-                                                : measure(e.widget).width();
+        const qreal w = constraint.width() >= 0 ? constraint.width() : measure(e.widget).width();
         const QSizeF natural(w, measure(e.widget, {w, -1}).height());
         size = size.expandedTo(natural);
     }
@@ -90,4 +92,4 @@ Align::Align(Qt::Alignment alignment, QGraphicsWidget* child, QGraphicsItem* par
         add(child, alignment);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

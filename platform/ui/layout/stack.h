@@ -38,7 +38,9 @@ class Padding : public Stack {
 public:
     Padding(const QMarginsF& margins, QGraphicsWidget* child, QGraphicsItem* parent = nullptr);
     Padding(qreal all, QGraphicsWidget* child, QGraphicsItem* parent = nullptr)
-        : Padding(QMarginsF(all, all, all, all), child, parent) {}
+        : Padding(QMarginsF(all, all, all, all), child, parent)
+    {
+    }
 };
 
 // One child at its natural size, aligned inside whatever space the box is given.
@@ -48,4 +50,4 @@ public:
     Align(Qt::Alignment alignment, QGraphicsWidget* child, QGraphicsItem* parent = nullptr);
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

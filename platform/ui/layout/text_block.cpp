@@ -5,7 +5,9 @@
 
 namespace platform::ui {
 
-TextBlock::TextBlock(const QString& text, QGraphicsItem* parent) : LayoutBox(parent), m_text(text)
+TextBlock::TextBlock(const QString& text, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_text(text)
 {
 }
 
@@ -149,4 +151,4 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -63,4 +63,4 @@ private:
     mutable int m_nextSlot = 0;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

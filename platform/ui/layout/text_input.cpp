@@ -51,13 +51,17 @@ int keptCursor(const TextFilter& filter, const QString& edited, int cursor, cons
     const QString head = filter.apply({}, edited.left(cursor));
     return int(std::min(head.size(), kept.size()));
 }
-}  // namespace
+} // namespace
 
 // Runs the filter inside QLineEdit's own edit cycle: an Invalid answer makes the line edit undo
 // the keystroke (cursor included), a changed text replaces the edit.
 class FilterValidator final : public QValidator {
 public:
-    explicit FilterValidator(LineInput* input) : QValidator(input), m_input(input) {}
+    explicit FilterValidator(LineInput* input)
+        : QValidator(input)
+        , m_input(input)
+    {
+    }
 
     State validate(QString& text, int& pos) const override
     {
@@ -76,7 +80,8 @@ private:
 };
 
 LineInput::LineInput(const QString& key, QGraphicsItem* parent)
-    : QGraphicsProxyWidget(parent), m_edit(new QLineEdit)
+    : QGraphicsProxyWidget(parent)
+    , m_edit(new QLineEdit)
 {
     setObjectName(key);
     m_edit->setObjectName(key);
@@ -150,7 +155,8 @@ void LineInput::focusOutEvent(QFocusEvent* event)
 }
 
 TextArea::TextArea(const QString& key, QGraphicsItem* parent)
-    : QGraphicsProxyWidget(parent), m_edit(new QTextEdit)
+    : QGraphicsProxyWidget(parent)
+    , m_edit(new QTextEdit)
 {
     setObjectName(key);
     m_edit->setObjectName(key);
@@ -250,4 +256,4 @@ void TextArea::focusOutEvent(QFocusEvent* event)
     Q_EMIT focusChanged(false);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -12,8 +12,8 @@ namespace platform::ui {
 // Rules an edit must pass. A length is counted in grapheme clusters (what the reader sees as
 // one character: an emoji with its modifiers, a letter with its accents).
 struct TextFilter {
-    bool digitsOnly = false;  // ASCII 0-9
-    int maxLength = 0;        // 0 = no limit
+    bool digitsOnly = false; // ASCII 0-9
+    int maxLength = 0;       // 0 = no limit
 
     static int graphemeCount(const QString& text);
     // The first `count` grapheme clusters of `text`.
@@ -92,4 +92,4 @@ private:
     bool m_applying = false;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -20,7 +20,8 @@ struct BoxCase {
 std::vector<BoxCase> boxCases()
 {
     return {
-        {"flex shares ignore preferred and minimum sizes", {300, 40},
+        {"flex shares ignore preferred and minimum sizes",
+         {300, 40},
          [](auto& kids) {
              auto* row = new Row;
              kids = {row->addFlex(hinted({250, 10}, {200, 10}), 1),
@@ -28,7 +29,8 @@ std::vector<BoxCase> boxCases()
              return row;
          },
          {{0, 0, 100, 10}, {100, 0, 200, 10}}},
-        {"fixed child, spacing and fractional weights", {300, 40},
+        {"fixed child, spacing and fractional weights",
+         {300, 40},
          [](auto& kids) {
              auto* row = new Row;
              row->setSpacing(10);
@@ -38,7 +40,8 @@ std::vector<BoxCase> boxCases()
          },
          // 300 - 50 - 2 * 10 = 230 shared 1.5 : 3.5
          {{0, 0, 50, 20}, {60, 0, 69, 20}, {139, 0, 161, 20}}},
-        {"loose flex keeps a smaller natural size without giving its share away", {300, 40},
+        {"loose flex keeps a smaller natural size without giving its share away",
+         {300, 40},
          [](auto& kids) {
              auto* row = new Row;
              kids = {row->addFlex(hinted({40, 20}), 1, FlexFit::Loose)};
@@ -47,7 +50,8 @@ std::vector<BoxCase> boxCases()
              return row;
          },
          {{0, 0, 40, 20}, {180, 0, 20, 20}}},
-        {"main alignment centre", {300, 40},
+        {"main alignment centre",
+         {300, 40},
          [](auto& kids) {
              auto* row = new Row;
              row->setMainAlign(MainAlign::Center);
@@ -55,7 +59,8 @@ std::vector<BoxCase> boxCases()
              return row;
          },
          {{100, 0, 50, 10}, {150, 0, 50, 10}}},
-        {"main alignment space between / evenly", {300, 40},
+        {"main alignment space between / evenly",
+         {300, 40},
          [](auto& kids) {
              auto* row = new Row;
              row->setMainAlign(MainAlign::SpaceEvenly);
@@ -63,7 +68,8 @@ std::vector<BoxCase> boxCases()
              return row;
          },
          {{60, 0, 60, 10}, {180, 0, 60, 10}}},
-        {"cross alignment per box and per child", {300, 100},
+        {"cross alignment per box and per child",
+         {300, 100},
          [](auto& kids) {
              auto* row = new Row;
              row->setCrossAlign(CrossAlign::Center);
@@ -73,7 +79,8 @@ std::vector<BoxCase> boxCases()
              return row;
          },
          {{0, 30, 10, 40}, {10, 60, 10, 40}, {20, 0, 10, 100}, {30, 0, 10, 40}}},
-        {"padding insets a column; flex column shares the height", {200, 300},
+        {"padding insets a column; flex column shares the height",
+         {200, 300},
          [](auto& kids) {
              auto* column = new Column;
              column->setPadding(QMarginsF(10, 20, 30, 40));
@@ -82,7 +89,8 @@ std::vector<BoxCase> boxCases()
              return column;
          },
          {{10, 20, 160, 40}, {10, 60, 160, 200}}},
-        {"column children wider than the box are capped to it", {100, 300},
+        {"column children wider than the box are capped to it",
+         {100, 300},
          [](auto& kids) {
              auto* column = new Column;
              column->setCrossAlign(CrossAlign::End);
@@ -90,7 +98,8 @@ std::vector<BoxCase> boxCases()
              return column;
          },
          {{0, 0, 100, 10}, {60, 10, 40, 10}}},
-        {"stack: fill, corner, centred band", {200, 100},
+        {"stack: fill, corner, centred band",
+         {200, 100},
          [](auto& kids) {
              auto* stack = new Stack;
              kids = {stack->add(hinted({10, 10})),
@@ -99,7 +108,8 @@ std::vector<BoxCase> boxCases()
              return stack;
          },
          {{0, 0, 200, 100}, {170, 80, 30, 20}, {0, 40, 200, 20}}},
-        {"padding and align helpers", {200, 100},
+        {"padding and align helpers",
+         {200, 100},
          [](auto& kids) {
              auto* inner = hinted({40, 20});
              auto* align = new Align(Qt::AlignCenter, inner);
@@ -107,7 +117,8 @@ std::vector<BoxCase> boxCases()
              return new Padding(10, align);
          },
          {{80, 40, 40, 20}, {10, 10, 180, 80}}},
-        {"sized box: maximum width, centred", {500, 100},
+        {"sized box: maximum width, centred",
+         {500, 100},
          [](auto& kids) {
              auto* box = new SizedBox;
              box->setMaxSize({320, -1});
@@ -116,7 +127,8 @@ std::vector<BoxCase> boxCases()
              return box;
          },
          {{90, 0, 320, 100}}},
-        {"aspect box: largest 2:1 rectangle, centred", {300, 300},
+        {"aspect box: largest 2:1 rectangle, centred",
+         {300, 300},
          [](auto& kids) {
              kids = {hinted({10, 10})};
              return new AspectBox(2, kids[0]);
@@ -130,7 +142,7 @@ QRectF inBox(QGraphicsWidget* child, QGraphicsItem* box)
     return child->parentItem()->mapRectToItem(box, child->geometry());
 }
 
-}  // namespace
+} // namespace
 
 TEST(Layout, GeometryTable)
 {
@@ -207,7 +219,7 @@ TEST(Layout, FlowWrapsIntoRuns)
     EXPECT_EQ(a->pos(), QPointF(0, 0));
     EXPECT_EQ(b->pos(), QPointF(35, 0));
     EXPECT_EQ(c->pos(), QPointF(0, 24));
-    EXPECT_EQ(d->pos(), QPointF(55, 24));  // 50 + 5 + 45 = 100 still fits
+    EXPECT_EQ(d->pos(), QPointF(55, 24)); // 50 + 5 + 45 = 100 still fits
     EXPECT_EQ(wide->geometry(), QRectF(0, 38, 100, 10));
 
     flow.setRunAlign(MainAlign::Center);

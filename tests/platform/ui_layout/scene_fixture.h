@@ -73,8 +73,8 @@ protected:
     void wheel(QPoint p, int notches, Qt::Orientation o = Qt::Vertical,
                Qt::KeyboardModifiers mods = {})
     {
-        const QPoint angle = o == Qt::Vertical ? QPoint(0, -120 * notches)
-                                               : QPoint(-120 * notches, 0);
+        const QPoint angle =
+            o == Qt::Vertical ? QPoint(0, -120 * notches) : QPoint(-120 * notches, 0);
         QWheelEvent e(p, view.viewport()->mapToGlobal(p), QPoint(), angle, Qt::NoButton, mods,
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.viewport(), &e);

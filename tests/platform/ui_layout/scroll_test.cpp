@@ -29,7 +29,7 @@ protected:
     int offsets = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ScrollViewTest, WheelScrollsWithinRangeAndPassesOnAtTheEnds)
 {
@@ -102,7 +102,7 @@ TEST_F(ScrollViewTest, ScrollBarShowsWhileScrollingAndFollowsTheOffset)
     EXPECT_EQ(bar->opacity(), 0);
     wheel(at(view_, {100, 50}), 20);
     EXPECT_EQ(bar->opacity(), 1);
-    EXPECT_EQ(bar->geometry().right(), 198);  // 4 thick, 2 from the edge
+    EXPECT_EQ(bar->geometry().right(), 198); // 4 thick, 2 from the edge
     time.advanceMs(1100);
     EXPECT_EQ(bar->opacity(), 0);
     view_->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
@@ -135,7 +135,7 @@ TEST_F(SceneTest, StickyHeadersPinUntilTheirSectionEnds)
         headers.push_back(section->add(hinted({200, 30})));
         for (int i = 0; i < 5; ++i)
             section->add(hinted({200, 50}));
-        column->add(section);  // 280 high
+        column->add(section); // 280 high
         scroll->addStickyHeader(headers.back(), section);
     }
     scroll->setContent(column);
@@ -145,11 +145,9 @@ TEST_F(SceneTest, StickyHeadersPinUntilTheirSectionEnds)
 
     const std::vector<std::tuple<qreal, qreal, qreal, bool, bool>> cases = {
         // offset, header 0 top, header 1 top, pinned 0, pinned 1
-        {0, 0, 280, false, false},
-        {100, 0, 180, true, false},
-        {260, -10, 20, true, false},  // the end of section 0 pushes its header out
-        {300, -50, 0, true, true},
-        {400, -150, 0, true, true},
+        {0, 0, 280, false, false},   {100, 0, 180, true, false},
+        {260, -10, 20, true, false}, // the end of section 0 pushes its header out
+        {300, -50, 0, true, true},   {400, -150, 0, true, true},
     };
     for (const auto& [offset, top0, top1, pinned0, pinned1] : cases) {
         SCOPED_TRACE(offset);
@@ -187,7 +185,7 @@ protected:
     std::vector<int> changes;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PagerTest, PagesSitSideBySideAndTapsReachThem)
 {
@@ -201,13 +199,13 @@ TEST_F(PagerTest, ReleasedDragSettlesOnTheNearestPageOrFollowsAFling)
 {
     struct Case {
         const char* name;
-        int dx;          // pointer travel (negative: towards later pages)
-        int msPerStep;   // 0: the pointer rests, no fling
+        int dx;        // pointer travel (negative: towards later pages)
+        int msPerStep; // 0: the pointer rests, no fling
         int page;
     };
     const std::vector<Case> cases = {
         {"past half a page", -200, 0, 1},
-        {"less than half, slow", -100, 0, 1},  // from page 1: back to page 1
+        {"less than half, slow", -100, 0, 1}, // from page 1: back to page 1
         {"short fling forward", -60, 10, 2},
         {"fling beyond the last page", -120, 10, 2},
         {"long drag back", 280, 0, 1},
@@ -242,4 +240,41 @@ TEST_F(PagerTest, AnimatedPageChangeOnTheTicker)
     EXPECT_EQ(pager->offset(), 800);
     pager->jumpToPage(0);
     EXPECT_EQ(pager->currentPage(), 0);
+}
+
+TEST_F(SceneTest, SidewaysRowInsideAVerticalPageEachTakesItsOwnAxis)
+{
+    auto* page = new ScrollView;
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* chips = new ScrollView(Qt::Horizontal);
+    auto* row = new Row;
+    for (int i = 0; i < 6; ++i)
+        row->add(hinted({100, 40}));
+    chips->setContent(row); // 600 wide in a 200 wide viewport
+    column->add(chips);
+    column->add(hinted({200, 400}));
+    page->setContent(column); // 440 high in 100
+    scene.addItem(page);
+    page->setGeometry(0, 0, 200, 100);
+    EXPECT_EQ(chips->size(), QSizeF(200, 40));
+    EXPECT_EQ(chips->maxOffset(), 400);
+    EXPECT_EQ(page->maxOffset(), 340);
+
+    const QPoint overChips = at(chips, {100, 20});
+    wheel(overChips, 1);
+    EXPECT_EQ(page->offset(), 60);
+    EXPECT_EQ(chips->offset(), 0);
+    page->setOffset(0);
+    wheel(overChips, 1, Qt::Vertical, Qt::ShiftModifier);
+    EXPECT_EQ(chips->offset(), 60);
+    EXPECT_EQ(page->offset(), 0);
+
+    const qreal slop = chips->dragSlop();
+    drag(overChips, overChips + QPoint(-50 - int(slop), 0));
+    EXPECT_EQ(chips->offset(), 110);
+    EXPECT_EQ(page->offset(), 0);
+    drag(overChips, overChips + QPoint(3, -30 - int(slop)));
+    EXPECT_EQ(chips->offset(), 110);
+    EXPECT_EQ(page->offset(), 30);
 }
