@@ -7,11 +7,10 @@ Flow::Flow(QGraphicsItem* parent)
 {
 }
 
-QGraphicsWidget* Flow::add(QGraphicsWidget* child)
+void Flow::addEntry(QGraphicsWidget* child)
 {
     m_children.push_back(child);
     adopt(child);
-    return child;
 }
 
 void Flow::remove(QGraphicsWidget* child)

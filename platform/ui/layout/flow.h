@@ -10,7 +10,11 @@ class Flow : public LayoutBox {
 public:
     explicit Flow(QGraphicsItem* parent = nullptr);
 
-    QGraphicsWidget* add(QGraphicsWidget* child);
+    template <class W> W* add(W* child)
+    {
+        addEntry(child);
+        return child;
+    }
     void remove(QGraphicsWidget* child);
     void clear();
     int count() const { return int(m_children.size()); }
@@ -34,6 +38,7 @@ private:
         qreal height = 0;
     };
     std::vector<Run> runs(qreal width) const;
+    void addEntry(QGraphicsWidget* child);
 
     std::vector<QPointer<QGraphicsWidget>> m_children;
     qreal m_spacing = 0;

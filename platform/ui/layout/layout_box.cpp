@@ -68,8 +68,10 @@ QSizeF LayoutBox::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 
 void LayoutBox::setGeometry(const QRectF& rect)
 {
+    const QSizeF before = size();
     QGraphicsWidget::setGeometry(rect);
-    relayout();
+    if (m_dirty || size() != before)
+        relayout();
 }
 
 void LayoutBox::relayout()
@@ -77,6 +79,7 @@ void LayoutBox::relayout()
     if (m_arranging)
         return;
     m_arranging = true;
+    m_dirty = false;
     const QRectF inner = QRectF(QPointF(0, 0), size()).marginsRemoved(m_padding);
     arrange(QRectF(inner.topLeft(), inner.size().expandedTo({0, 0})));
     m_arranging = false;
@@ -87,6 +90,7 @@ void LayoutBox::updateGeometry()
     // Only drop the cached hints here: Qt's own propagation posts events to the parent widget,
     // which the boxes replace by a synchronous walk up to the top box and one posted layout.
     QGraphicsLayoutItem::updateGeometry();
+    m_dirty = true;
     if (LayoutBox* parent = parentBox()) {
         parent->updateGeometry();
         return;

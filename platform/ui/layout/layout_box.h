@@ -27,7 +27,8 @@ public:
     void setGeometry(const QRectF& rect) override;
     void updateGeometry() override;
 
-    // Places `child` exactly in `rect` (parent coordinates), even below its minimum size.
+    // Places `child` exactly in `rect` (parent coordinates), even below its minimum size
+    // (which is lowered to fit).
     static void place(QGraphicsLayoutItem* child, const QRectF& rect);
     // The preferred size of any layout item under a constraint (negative parts unbounded).
     static QSizeF measure(const QGraphicsLayoutItem* child, QSizeF constraint = {-1, -1});
@@ -45,7 +46,8 @@ protected:
     // Makes `child` a child of this box and reports its hint changes to this box.
     void adopt(QGraphicsWidget* child);
     void release(QGraphicsWidget* child);
-    // Lays the children out again at the current size.
+    // Lays the children out again at the current size. A geometry change lays them out only
+    // when the size changed or a hint below changed since the last layout.
     void relayout();
 
 private:
@@ -53,6 +55,7 @@ private:
 
     QMarginsF m_padding;
     bool m_layoutPosted = false;
+    bool m_dirty = true;
     bool m_arranging = false;
 };
 

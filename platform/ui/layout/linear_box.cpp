@@ -8,19 +8,11 @@ LinearBox::LinearBox(Qt::Orientation orientation, QGraphicsItem* parent)
 {
 }
 
-QGraphicsWidget* LinearBox::add(QGraphicsWidget* child, std::optional<CrossAlign> cross)
+void LinearBox::addEntry(QGraphicsWidget* child, double flex, FlexFit fit,
+                         std::optional<CrossAlign> cross)
 {
-    m_entries.push_back({child, 0, 0, FlexFit::Tight, cross});
+    m_entries.push_back({child, 0, flex, fit, cross});
     adopt(child);
-    return child;
-}
-
-QGraphicsWidget* LinearBox::addFlex(QGraphicsWidget* child, double flex, FlexFit fit,
-                                    std::optional<CrossAlign> cross)
-{
-    m_entries.push_back({child, 0, std::max(0.0, flex), fit, cross});
-    adopt(child);
-    return child;
 }
 
 void LinearBox::addSpacing(qreal size)

@@ -20,10 +20,20 @@ public:
     Qt::Orientation orientation() const { return m_orientation; }
 
     // Appends a child at its natural main-axis size; `cross` overrides the box's cross alignment.
-    QGraphicsWidget* add(QGraphicsWidget* child, std::optional<CrossAlign> cross = std::nullopt);
+    // Returns the child.
+    template <class W> W* add(W* child, std::optional<CrossAlign> cross = std::nullopt)
+    {
+        addEntry(child, 0, FlexFit::Tight, cross);
+        return child;
+    }
     // Appends a child that takes flex / (sum of flexes) of the free main-axis space.
-    QGraphicsWidget* addFlex(QGraphicsWidget* child, double flex = 1, FlexFit fit = FlexFit::Tight,
-                             std::optional<CrossAlign> cross = std::nullopt);
+    template <class W>
+    W* addFlex(W* child, double flex = 1, FlexFit fit = FlexFit::Tight,
+               std::optional<CrossAlign> cross = std::nullopt)
+    {
+        addEntry(child, std::max(0.0, flex), fit, cross);
+        return child;
+    }
     // A fixed empty gap and a flexible empty space.
     void addSpacing(qreal size);
     void addStretch(double flex = 1);
@@ -63,6 +73,8 @@ private:
     Extent childExtent(QGraphicsWidget* child, qreal main, qreal crossSpace, bool stretch) const;
     CrossAlign crossOf(const Entry& entry) const { return entry.cross.value_or(m_crossAlign); }
     void prune();
+    void addEntry(QGraphicsWidget* child, double flex, FlexFit fit,
+                  std::optional<CrossAlign> cross);
 
     Qt::Orientation m_orientation;
     std::vector<Entry> m_entries;

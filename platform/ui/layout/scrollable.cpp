@@ -15,7 +15,30 @@ constexpr qreal kMinFlingVelocity = 50;
 // Only the last stretch of a drag tells its speed; a pointer that rested this long has none.
 constexpr time::Micros kVelocityWindowUs = 100'000;
 constexpr time::Micros kRestUs = 40'000;
+// Item data key of the claims-drags mark.
+constexpr int kClaimsDragsKey = 0x5c011;
 } // namespace
+
+void Scrollable::setClaimsDrags(QGraphicsItem* item, bool claims)
+{
+    item->setData(kClaimsDragsKey, claims ? QVariant(true) : QVariant());
+}
+
+bool Scrollable::claimedByOther(QGraphicsItem* watched) const
+{
+    // A nested scroller that already drags keeps the pointer: the first to pass its slop wins.
+    if (QGraphicsItem* grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
+        grabber && grabber != this) {
+        auto* other = qobject_cast<Scrollable*>(grabber->toGraphicsObject());
+        if (other && other->isDragging())
+            return true;
+    }
+    for (QGraphicsItem* item = watched; item && item != this; item = item->parentItem()) {
+        if (item->data(kClaimsDragsKey).toBool())
+            return true;
+    }
+    return false;
+}
 
 Scrollable::Scrollable(Qt::Orientation orientation, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -175,6 +198,10 @@ bool Scrollable::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
 {
     if (!m_dragEnabled || ownsPointer(watched))
         return false;
+    if (!m_dragging && claimedByOther(watched)) {
+        m_tracking = false;
+        return false;
+    }
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress: {
         auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
@@ -223,11 +250,25 @@ void Scrollable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void Scrollable::ungrabMouseEvent(QEvent*)
 {
-    // Someone else took the pointer: the drag ends where it is.
-    if (m_dragging) {
-        endDrag();
-        pointerReleased(true, 0);
-    }
+    if (!m_dragging)
+        return;
+    // Another item took the pointer while we dragged. The scene keeps us below it in its grab
+    // stack (so no ungrab from here, which would unwind that stack mid-grab); the drag ends.
+    m_dragging = false;
+    m_tracking = false;
+    m_lostGrab = true;
+    Q_EMIT dragEnded();
+    pointerReleased(true, 0);
+}
+
+void Scrollable::grabMouseEvent(QEvent*)
+{
+    // The pointer comes back once that item lets go; we no longer want it.
+    if (!m_lostGrab)
+        return;
+    m_lostGrab = false;
+    if (!m_dragging && scene() && scene()->mouseGrabberItem() == this)
+        ungrabMouse();
 }
 
 void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)

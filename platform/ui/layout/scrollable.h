@@ -46,6 +46,10 @@ public:
     // Scroll distance of one wheel notch.
     void setWheelStep(qreal step) { m_wheelStep = step; }
 
+    // Marks an item (and everything inside it) whose pointer drags are its own, such as a drag
+    // source or a slider: presses on it never turn into scrolling.
+    static void setClaimsDrags(QGraphicsItem* item, bool claims);
+
 Q_SIGNALS:
     void offsetChanged(qreal offset);
     void dragStarted();
@@ -65,6 +69,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void ungrabMouseEvent(QEvent* event) override;
+    void grabMouseEvent(QEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     // Items whose events are not taken for dragging (e.g. a scroll bar).
     virtual bool ownsPointer(QGraphicsItem*) const { return false; }
@@ -78,6 +83,7 @@ private:
     void releasePointer();
     void endDrag();
     qreal releaseVelocity() const;
+    bool claimedByOther(QGraphicsItem* watched) const;
 
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
@@ -88,6 +94,7 @@ private:
 
     bool m_tracking = false;
     bool m_dragging = false;
+    bool m_lostGrab = false;
     QPointF m_pressPos; // local
     qreal m_pressOffset = 0;
     struct Sample {

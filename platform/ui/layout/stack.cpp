@@ -7,11 +7,10 @@ Stack::Stack(QGraphicsItem* parent)
 {
 }
 
-QGraphicsWidget* Stack::add(QGraphicsWidget* child, Qt::Alignment alignment)
+void Stack::addEntry(QGraphicsWidget* child, Qt::Alignment alignment)
 {
     m_entries.push_back({child, alignment});
     adopt(child);
-    return child;
 }
 
 void Stack::setAlignment(QGraphicsWidget* child, Qt::Alignment alignment)

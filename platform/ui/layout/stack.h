@@ -13,7 +13,11 @@ class Stack : public LayoutBox {
 public:
     explicit Stack(QGraphicsItem* parent = nullptr);
 
-    QGraphicsWidget* add(QGraphicsWidget* child, Qt::Alignment alignment = {});
+    template <class W> W* add(W* child, Qt::Alignment alignment = {})
+    {
+        addEntry(child, alignment);
+        return child;
+    }
     void setAlignment(QGraphicsWidget* child, Qt::Alignment alignment);
     // Takes the child out; the caller owns it afterwards.
     void remove(QGraphicsWidget* child);
@@ -29,6 +33,7 @@ private:
         Qt::Alignment alignment;
     };
     QSizeF childSize(const Entry& entry, QSizeF space) const;
+    void addEntry(QGraphicsWidget* child, Qt::Alignment alignment);
     std::vector<Entry> m_entries;
 };
 

@@ -250,3 +250,15 @@ TEST(Layout, FitBoxScalesItsChildAndChildrenMayOverflow)
     EXPECT_FALSE(stack.flags() & QGraphicsItem::ItemClipsChildrenToShape);
     EXPECT_EQ(badge->geometry(), QRectF(40, -10, 20, 20));
 }
+
+TEST(Layout, ForeignChildHintChangesRelayoutTheTopBox)
+{
+    Column column;
+    auto* first = column.add(hinted({100, 20}));
+    auto* second = column.add(hinted({100, 20}));
+    column.setGeometry(0, 0, 100, 300);
+    EXPECT_EQ(second->pos().y(), 20);
+    first->setPreferredSize(100, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->pos().y(), 50);
+}

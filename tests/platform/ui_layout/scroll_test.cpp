@@ -17,7 +17,7 @@ protected:
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Stretch);
         for (int i = 0; i < 10; ++i)
-            rows.push_back(static_cast<TapProbe*>(column->add(new TapProbe({200, 50}))));
+            rows.push_back(column->add(new TapProbe({200, 50})));
         view_->setContent(column);
         scene.addItem(view_);
         view_->setGeometry(0, 0, 200, 100);
@@ -277,4 +277,50 @@ TEST_F(SceneTest, SidewaysRowInsideAVerticalPageEachTakesItsOwnAxis)
     drag(overChips, overChips + QPoint(3, -30 - int(slop)));
     EXPECT_EQ(chips->offset(), 110);
     EXPECT_EQ(page->offset(), 30);
+}
+
+TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
+{
+    // A vertical list inside a horizontal pager: once the list drags, a sideways wander does not
+    // hand the pointer to the pager, and a drag source inside the list never scrolls either.
+    auto* pager = new Pager;
+    auto* list = new ScrollView;
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* source = column->add(new TapProbe({200, 50}));
+    column->add(hinted({200, 950}));
+    list->setContent(column);
+    pager->addPage(list);
+    pager->addPage(hinted({10, 10}));
+    scene.addItem(pager);
+    pager->setGeometry(0, 0, 200, 200);
+    Scrollable::setClaimsDrags(source, true);
+
+    const QPoint start = at(list, {100, 150});
+    press(start);
+    moveTo(start + QPoint(0, -40));
+    moveTo(start + QPoint(-150, -80));
+    release(start + QPoint(-150, -80));
+    time.advanceMs(400);
+    EXPECT_EQ(list->offset(), 80 - list->dragSlop());
+    EXPECT_EQ(pager->offset(), 0);
+
+    list->setOffset(0);
+    drag(at(source, {100, 25}), at(source, {100, 25}) + QPoint(0, -60));
+    drag(at(source, {100, 25}), at(source, {100, 25}) + QPoint(-150, 0));
+    time.advanceMs(400);
+    EXPECT_EQ(list->offset(), 0);
+    EXPECT_EQ(pager->offset(), 0);
+    EXPECT_EQ(source->taps, 0);
+
+    // An item that takes the pointer mid-drag ends the drag; once it lets go, nothing holds the
+    // pointer, so the next press reaches what lies under it.
+    press(start);
+    moveTo(start + QPoint(0, -40));
+    ASSERT_TRUE(list->isDragging());
+    source->grabMouse();
+    EXPECT_FALSE(list->isDragging());
+    release(start + QPoint(0, -40));
+    source->ungrabMouse();
+    EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
 }
