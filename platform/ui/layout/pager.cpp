@@ -1,5 +1,7 @@
 #include "platform/ui/layout/pager.h"
 
+#include <QGraphicsSceneWheelEvent>
+
 namespace platform::ui {
 
 Pager::Pager(Qt::Orientation orientation, QGraphicsItem* parent)
@@ -87,6 +89,19 @@ void Pager::positionPages()
 void Pager::applyOffset()
 {
     positionPages();
+}
+
+void Pager::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    const qreal distance = wheelDistance(event);
+    const int target = currentPage() + (distance > 0 ? 1 : -1);
+    if (distance == 0 || target < 0 || target >= pageCount()) {
+        event->ignore();
+        return;
+    }
+    if (!isAnimating())
+        animateToPage(target, m_settleMs);
+    event->accept();
 }
 
 void Pager::pointerReleased(bool, qreal velocity)

@@ -38,6 +38,8 @@ protected:
     void arrange(const QRectF& content) override;
     void applyOffset() override;
     void pointerReleased(bool dragged, qreal velocity) override;
+    // The wheel turns whole pages, one per gesture while the page change runs.
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
     void positionPages();

@@ -271,21 +271,24 @@ void Scrollable::grabMouseEvent(QEvent*)
         ungrabMouse();
 }
 
-void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
+qreal Scrollable::wheelDistance(const QGraphicsSceneWheelEvent* event) const
 {
     const bool shifted = event->modifiers() & Qt::ShiftModifier;
     const bool ours = m_orientation == Qt::Vertical
                           ? event->orientation() == Qt::Vertical && !shifted
                           : event->orientation() == Qt::Horizontal || shifted;
-    if (!m_wheelEnabled || !ours) {
-        event->ignore();
-        return;
-    }
+    if (!m_wheelEnabled || !ours)
+        return 0;
     const QPoint pixels = event->pixelDelta();
     const int pixel = pixels.x() != 0 ? pixels.x() : pixels.y();
-    const qreal delta = pixel != 0 ? qreal(pixel) : qreal(event->delta()) / 120.0 * m_wheelStep;
+    return -(pixel != 0 ? qreal(pixel) : qreal(event->delta()) / 120.0 * m_wheelStep);
+}
+
+void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    const qreal distance = wheelDistance(event);
     const qreal before = m_offset;
-    const qreal target = std::clamp<qreal>(m_offset - delta, 0, maxOffset());
+    const qreal target = std::clamp<qreal>(m_offset + distance, 0, maxOffset());
     if (target == before) {
         // At the end of the range: let an enclosing scroller have it.
         event->ignore();

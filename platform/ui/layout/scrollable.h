@@ -71,6 +71,8 @@ protected:
     void ungrabMouseEvent(QEvent* event) override;
     void grabMouseEvent(QEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    // How far a wheel event asks to move the offset; 0 when it is not for this axis.
+    qreal wheelDistance(const QGraphicsSceneWheelEvent* event) const;
     // Items whose events are not taken for dragging (e.g. a scroll bar).
     virtual bool ownsPointer(QGraphicsItem*) const { return false; }
 

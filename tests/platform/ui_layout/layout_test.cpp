@@ -262,3 +262,42 @@ TEST(Layout, ForeignChildHintChangesRelayoutTheTopBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(second->pos().y(), 50);
 }
+
+TEST(Layout, TextPaintsItsLinesInsideTheBoxAndAligned)
+{
+    // Ink bounds of the text block painted into a white image.
+    auto inkOf = [](TextBlock& text) {
+        QImage image(text.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        text.paint(&painter, nullptr);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    TextBlock text(QStringLiteral("aaaa bbbb cccc"));
+    const qreal word = QFontMetricsF(text.font()).horizontalAdvance(QStringLiteral("aaaa"));
+    const qreal width = word * 1.5;
+    text.resize(width, text.heightForWidth(width));
+    ASSERT_EQ(text.lineCountForWidth(width), 3);
+    const QRect left = inkOf(text);
+    EXPECT_GE(left.top(), 0);
+    EXPECT_GT(left.height(), 2 * QFontMetricsF(text.font()).lineSpacing());
+    EXPECT_LE(left.left(), 2);
+
+    text.setAlignment(Qt::AlignRight);
+    const QRect right = inkOf(text);
+    EXPECT_GE(right.right(), int(width) - 3);
+    EXPECT_GT(right.left(), left.left() + word / 4);
+
+    text.setMaxLines(2);
+    text.resize(width, text.heightForWidth(width));
+    EXPECT_EQ(text.lineCountForWidth(width), 2);
+    EXPECT_LE(inkOf(text).bottom(), text.size().height());
+}

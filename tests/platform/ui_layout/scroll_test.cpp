@@ -235,6 +235,20 @@ TEST_F(PagerTest, AnimatedPageChangeOnTheTicker)
     EXPECT_EQ(pager->pagePosition(), 2.0);
     EXPECT_EQ(changes, (std::vector<int>{1, 2}));
 
+    // A sideways wheel turns one page per gesture; the vertical wheel is not the pager's.
+    changes.clear();
+    wheel(at(pager, {150, 100}), -1, Qt::Horizontal);
+    wheel(at(pager, {150, 100}), -1, Qt::Horizontal);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 300);
+    wheel(at(pager, {150, 100}), 1);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 300);
+    wheel(at(pager, {150, 100}), 1, Qt::Horizontal);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 600);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+
     // A resize keeps the page, not the pixel offset.
     pager->setGeometry(0, 0, 400, 200);
     EXPECT_EQ(pager->offset(), 800);
