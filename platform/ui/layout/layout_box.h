@@ -1,0 +1,62 @@
+#pragma once
+// Base of the layout items: a QGraphicsWidget that places its children itself on every geometry
+// change. Sizes follow Qt's layout-item conventions: a negative constraint or size part means
+// "unbounded / not given". Children are not clipped, so they may draw outside the box.
+#include <QGraphicsWidget>
+#include <QMarginsF>
+
+namespace platform::ui {
+
+class LayoutBox : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    explicit LayoutBox(QGraphicsItem* parent = nullptr);
+
+    // Inner space between the box's edge and its children.
+    void setPadding(const QMarginsF& padding);
+    void setPadding(qreal all) { setPadding(QMarginsF(all, all, all, all)); }
+    QMarginsF padding() const { return m_padding; }
+
+    // The size the box asks for when the given constraint part (width or height, or both) is
+    // fixed; negative parts are unbounded. Includes the padding.
+    QSizeF preferredSizeFor(QSizeF constraint) const;
+    // Resizes the box to its preferred size (for a box no parent lays out).
+    void adjustSize();
+
+    using QGraphicsWidget::setGeometry;
+    void setGeometry(const QRectF& rect) override;
+    void updateGeometry() override;
+
+    // Places `child` exactly in `rect` (parent coordinates), even below its minimum size
+    // (which is lowered to fit).
+    static void place(QGraphicsLayoutItem* child, const QRectF& rect);
+    // The preferred size of any layout item under a constraint (negative parts unbounded).
+    static QSizeF measure(const QGraphicsLayoutItem* child, QSizeF constraint = {-1, -1});
+
+protected:
+    // Natural size of the content (without padding) for the inner constraint.
+    virtual QSizeF measureContent(QSizeF constraint) const = 0;
+    // Places the children inside `content` (local coordinates, padding already removed).
+    virtual void arrange(const QRectF& content) = 0;
+
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
+    bool event(QEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    // Makes `child` a child of this box and reports its hint changes to this box.
+    void adopt(QGraphicsWidget* child);
+    void release(QGraphicsWidget* child);
+    // Lays the children out again at the current size. A geometry change lays them out only
+    // when the size changed or a hint below changed since the last layout.
+    void relayout();
+
+private:
+    LayoutBox* parentBox() const;
+
+    QMarginsF m_padding;
+    bool m_layoutPosted = false;
+    bool m_dirty = true;
+    bool m_arranging = false;
+};
+
+} // namespace platform::ui

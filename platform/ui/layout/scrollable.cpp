@@ -1,0 +1,302 @@
+#include "platform/ui/layout/scrollable.h"
+
+#include "platform/time/ticker.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
+
+namespace platform::ui {
+
+namespace {
+// Below this speed a release is a rest, not a fling (units per second).
+constexpr qreal kMinFlingVelocity = 50;
+// Only the last stretch of a drag tells its speed; a pointer that rested this long has none.
+constexpr time::Micros kVelocityWindowUs = 100'000;
+constexpr time::Micros kRestUs = 40'000;
+// Item data key of the claims-drags mark.
+constexpr int kClaimsDragsKey = 0x5c011;
+} // namespace
+
+void Scrollable::setClaimsDrags(QGraphicsItem* item, bool claims)
+{
+    item->setData(kClaimsDragsKey, claims ? QVariant(true) : QVariant());
+}
+
+bool Scrollable::claimedByOther(QGraphicsItem* watched) const
+{
+    // A nested scroller that already drags keeps the pointer: the first to pass its slop wins.
+    if (QGraphicsItem* grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
+        grabber && grabber != this) {
+        auto* other = qobject_cast<Scrollable*>(grabber->toGraphicsObject());
+        if (other && other->isDragging())
+            return true;
+    }
+    for (QGraphicsItem* item = watched; item && item != this; item = item->parentItem()) {
+        if (item->data(kClaimsDragsKey).toBool())
+            return true;
+    }
+    return false;
+}
+
+Scrollable::Scrollable(Qt::Orientation orientation, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_orientation(orientation)
+    , m_slop(QGuiApplication::styleHints()->startDragDistance())
+{
+    setFlag(ItemClipsChildrenToShape, true);
+    setFiltersChildEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+Scrollable::~Scrollable() = default;
+
+qreal Scrollable::viewportExtent() const
+{
+    return along(QPointF(size().width(), size().height()));
+}
+
+qreal Scrollable::maxOffset() const
+{
+    return std::max<qreal>(0, contentExtent() - viewportExtent());
+}
+
+void Scrollable::setOffset(qreal offset)
+{
+    stopAnimation();
+    moveTo(offset);
+}
+
+void Scrollable::moveTo(qreal offset)
+{
+    offset = std::clamp<qreal>(offset, 0, maxOffset());
+    if (offset == m_offset)
+        return;
+    m_offset = offset;
+    applyOffset();
+    Q_EMIT offsetChanged(m_offset);
+}
+
+void Scrollable::animateTo(qreal offset, int durationMs, time::Curve curve)
+{
+    stopAnimation();
+    offset = std::clamp<qreal>(offset, 0, maxOffset());
+    if (durationMs <= 0) {
+        moveTo(offset);
+        return;
+    }
+    m_animFrom = m_offset;
+    m_animTo = offset;
+    m_animMs = durationMs;
+    m_animCurve = curve ? std::move(curve) : time::Curve(time::curves::linear);
+    if (!m_ticker) {
+        m_ticker = std::make_unique<time::Ticker>([this](time::Micros elapsed) {
+            const double t = std::min(1.0, double(elapsed) / (m_animMs * 1000.0));
+            moveTo(m_animFrom + (m_animTo - m_animFrom) * m_animCurve(t));
+            if (t >= 1)
+                m_ticker->stop();
+        });
+    }
+    m_ticker->start();
+}
+
+void Scrollable::stopAnimation()
+{
+    if (m_ticker)
+        m_ticker->stop();
+}
+
+bool Scrollable::isAnimating() const
+{
+    return m_ticker && m_ticker->isActive();
+}
+
+void Scrollable::setDragEnabled(bool enabled)
+{
+    m_dragEnabled = enabled;
+    if (!enabled && m_dragging)
+        endDrag();
+}
+
+void Scrollable::pointerReleased(bool, qreal)
+{
+}
+
+void Scrollable::press(QPointF scenePos)
+{
+    stopAnimation();
+    m_tracking = true;
+    m_dragging = false;
+    m_pressPos = mapFromScene(scenePos);
+    m_pressOffset = m_offset;
+    m_samples.clear();
+}
+
+bool Scrollable::move(QPointF scenePos)
+{
+    if (!m_tracking)
+        return false;
+    const QPointF delta = mapFromScene(scenePos) - m_pressPos;
+    if (!m_dragging) {
+        // Only a move mostly along our axis becomes our drag; a cross-axis move is left to
+        // an enclosing scroller of the other direction.
+        if (std::abs(along(delta)) <= m_slop || std::abs(along(delta)) < std::abs(across(delta)))
+            return false;
+        m_dragging = true;
+        // Starting from where the slop was passed would make the content jump by the slop.
+        m_pressPos += (along(delta) > 0 ? 1 : -1)
+                      * (m_orientation == Qt::Horizontal ? QPointF(m_slop, 0) : QPointF(0, m_slop));
+        if (scene() && scene()->mouseGrabberItem() != this)
+            grabMouse();
+        Q_EMIT dragStarted();
+    }
+    const qreal target = m_pressOffset - along(mapFromScene(scenePos) - m_pressPos);
+    moveTo(target);
+    const time::Micros now = time::monotonicUs();
+    m_samples.push_back({now, target});
+    while (m_samples.size() > 2 && now - m_samples.front().at > kVelocityWindowUs)
+        m_samples.pop_front();
+    return true;
+}
+
+qreal Scrollable::releaseVelocity() const
+{
+    if (m_samples.size() < 2)
+        return 0;
+    const Sample& first = m_samples.front();
+    const Sample& last = m_samples.back();
+    const time::Micros now = time::monotonicUs();
+    if (now - last.at > kRestUs || last.at <= first.at)
+        return 0;
+    const qreal v = (last.offset - first.offset) * 1e6 / qreal(last.at - first.at);
+    return std::abs(v) < kMinFlingVelocity ? 0 : v;
+}
+
+void Scrollable::releasePointer()
+{
+    if (!m_tracking)
+        return;
+    const bool dragged = m_dragging;
+    const qreal velocity = dragged ? releaseVelocity() : 0;
+    m_tracking = false;
+    if (dragged)
+        endDrag();
+    pointerReleased(dragged, velocity);
+}
+
+void Scrollable::endDrag()
+{
+    m_dragging = false;
+    m_tracking = false;
+    if (scene() && scene()->mouseGrabberItem() == this)
+        ungrabMouse();
+    Q_EMIT dragEnded();
+}
+
+bool Scrollable::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
+{
+    if (!m_dragEnabled || ownsPointer(watched))
+        return false;
+    if (!m_dragging && claimedByOther(watched)) {
+        m_tracking = false;
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress: {
+        auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton)
+            press(e->scenePos());
+        return false;
+    }
+    case QEvent::GraphicsSceneMouseMove: {
+        auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
+        // Taking the grab sends the child an ungrab, which is its cue to drop a pressed look.
+        return (e->buttons() & Qt::LeftButton) && move(e->scenePos());
+    }
+    case QEvent::GraphicsSceneMouseRelease: {
+        auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && !m_dragging)
+            releasePointer();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void Scrollable::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_dragEnabled || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // The press may already have been seen on its way to a child that then ignored it.
+    if (!m_tracking || mapFromScene(event->scenePos()) != m_pressPos)
+        press(event->scenePos());
+    event->accept();
+}
+
+void Scrollable::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    move(event->scenePos());
+}
+
+void Scrollable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        releasePointer();
+}
+
+void Scrollable::ungrabMouseEvent(QEvent*)
+{
+    if (!m_dragging)
+        return;
+    // Another item took the pointer while we dragged. The scene keeps us below it in its grab
+    // stack (so no ungrab from here, which would unwind that stack mid-grab); the drag ends.
+    m_dragging = false;
+    m_tracking = false;
+    m_lostGrab = true;
+    Q_EMIT dragEnded();
+    pointerReleased(true, 0);
+}
+
+void Scrollable::grabMouseEvent(QEvent*)
+{
+    // The pointer comes back once that item lets go; we no longer want it.
+    if (!m_lostGrab)
+        return;
+    m_lostGrab = false;
+    if (!m_dragging && scene() && scene()->mouseGrabberItem() == this)
+        ungrabMouse();
+}
+
+qreal Scrollable::wheelDistance(const QGraphicsSceneWheelEvent* event) const
+{
+    const bool shifted = event->modifiers() & Qt::ShiftModifier;
+    const bool ours = m_orientation == Qt::Vertical
+                          ? event->orientation() == Qt::Vertical && !shifted
+                          : event->orientation() == Qt::Horizontal || shifted;
+    if (!m_wheelEnabled || !ours)
+        return 0;
+    const QPoint pixels = event->pixelDelta();
+    const int pixel = pixels.x() != 0 ? pixels.x() : pixels.y();
+    return -(pixel != 0 ? qreal(pixel) : qreal(event->delta()) / 120.0 * m_wheelStep);
+}
+
+void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    const qreal distance = wheelDistance(event);
+    const qreal before = m_offset;
+    const qreal target = std::clamp<qreal>(m_offset + distance, 0, maxOffset());
+    if (target == before) {
+        // At the end of the range: let an enclosing scroller have it.
+        event->ignore();
+        return;
+    }
+    stopAnimation();
+    moveTo(target);
+    event->accept();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,115 @@
+#pragma once
+// Common base of the scroll view and the pager: a clipped viewport whose content moves by an
+// offset along one axis, driven by the wheel, by dragging anywhere over the content (a press
+// becomes a drag only past the slop, so taps on children still work) and by animations on the
+// frame ticker.
+#include "platform/time/clock.h"
+#include "platform/time/curves.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <deque>
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace platform::ui {
+
+class Scrollable : public LayoutBox {
+    Q_OBJECT
+public:
+    explicit Scrollable(Qt::Orientation orientation, QGraphicsItem* parent = nullptr);
+    ~Scrollable() override;
+    Qt::Orientation orientation() const { return m_orientation; }
+
+    // How far the content is scrolled, in [0, maxOffset()].
+    qreal offset() const { return m_offset; }
+    // Clamps into range and stops any running animation.
+    void setOffset(qreal offset);
+    qreal maxOffset() const;
+    // Length of the viewport and of the content along the scrolling axis.
+    qreal viewportExtent() const;
+    virtual qreal contentExtent() const = 0;
+
+    void animateTo(qreal offset, int durationMs, time::Curve curve = time::curves::easeOut);
+    void stopAnimation();
+    bool isAnimating() const;
+
+    void setDragEnabled(bool enabled);
+    bool isDragEnabled() const { return m_dragEnabled; }
+    void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
+    // Distance (item units) a press must travel along the axis before it becomes a drag.
+    void setDragSlop(qreal slop) { m_slop = slop; }
+    qreal dragSlop() const { return m_slop; }
+    bool isDragging() const { return m_dragging; }
+    // Scroll distance of one wheel notch.
+    void setWheelStep(qreal step) { m_wheelStep = step; }
+
+    // Marks an item (and everything inside it) whose pointer drags are its own, such as a drag
+    // source or a slider: presses on it never turn into scrolling.
+    static void setClaimsDrags(QGraphicsItem* item, bool claims);
+
+Q_SIGNALS:
+    void offsetChanged(qreal offset);
+    void dragStarted();
+    void dragEnded();
+
+protected:
+    // Moves the content to show the current offset.
+    virtual void applyOffset() = 0;
+    // The pointer was released (`velocity` in units per second along the offset, 0 when it
+    // rested before release); also after a press that never became a drag.
+    virtual void pointerReleased(bool dragged, qreal velocity);
+    // Sets the offset without stopping animations; clamps; emits on change.
+    void moveTo(qreal offset);
+
+    bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void ungrabMouseEvent(QEvent* event) override;
+    void grabMouseEvent(QEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    // How far a wheel event asks to move the offset; 0 when it is not for this axis.
+    qreal wheelDistance(const QGraphicsSceneWheelEvent* event) const;
+    // Items whose events are not taken for dragging (e.g. a scroll bar).
+    virtual bool ownsPointer(QGraphicsItem*) const { return false; }
+
+private:
+    qreal along(QPointF p) const { return m_orientation == Qt::Horizontal ? p.x() : p.y(); }
+    qreal across(QPointF p) const { return m_orientation == Qt::Horizontal ? p.y() : p.x(); }
+    void press(QPointF scenePos);
+    // Returns true when the move belongs to a drag.
+    bool move(QPointF scenePos);
+    void releasePointer();
+    void endDrag();
+    qreal releaseVelocity() const;
+    bool claimedByOther(QGraphicsItem* watched) const;
+
+    Qt::Orientation m_orientation;
+    qreal m_offset = 0;
+    bool m_dragEnabled = true;
+    bool m_wheelEnabled = true;
+    qreal m_slop;
+    qreal m_wheelStep = 60;
+
+    bool m_tracking = false;
+    bool m_dragging = false;
+    bool m_lostGrab = false;
+    QPointF m_pressPos; // local
+    qreal m_pressOffset = 0;
+    struct Sample {
+        time::Micros at;
+        qreal offset;
+    };
+    std::deque<Sample> m_samples;
+
+    std::unique_ptr<time::Ticker> m_ticker;
+    qreal m_animFrom = 0;
+    qreal m_animTo = 0;
+    qreal m_animMs = 0;
+    time::Curve m_animCurve;
+};
+
+} // namespace platform::ui

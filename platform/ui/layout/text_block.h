@@ -1,0 +1,66 @@
+#pragma once
+// Wrapped text that reports its height for a given width. Lines break at word boundaries, and
+// anywhere inside a word longer than the width.
+#include "platform/ui/layout/layout_box.h"
+
+#include <QFont>
+
+namespace platform::ui {
+
+class TextBlock : public LayoutBox {
+    Q_OBJECT
+public:
+    explicit TextBlock(const QString& text = {}, QGraphicsItem* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+    void setFont(const QFont& font);
+    QFont font() const { return m_font; }
+    void setColor(const QColor& color);
+    QColor color() const { return m_color; }
+    // Horizontal alignment of each line (left, centre, right).
+    void setAlignment(Qt::Alignment alignment);
+    // Line height as a factor of the font's line spacing (1.0 = the font's own).
+    void setLineHeight(qreal factor);
+    // At most this many lines (0 = no limit); cut text ends in an ellipsis.
+    void setMaxLines(int lines);
+
+    // Height of the text wrapped at `width`, and the widest line when not wrapped.
+    qreal heightForWidth(qreal width) const;
+    qreal naturalWidth() const;
+    int lineCountForWidth(qreal width) const;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF&) override {}
+
+private:
+    struct Line {
+        int start;
+        int length;
+        qreal width;
+    };
+    struct Layout {
+        qreal width = -2;
+        std::vector<Line> lines;
+        qreal widest = 0;
+        bool cut = false;
+    };
+    const Layout& layoutFor(qreal width) const;
+    qreal lineStep() const;
+    void changed();
+
+    QString m_text;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    qreal m_lineHeight = 1.0;
+    int m_maxLines = 0;
+    mutable Layout m_cache[2];
+    mutable int m_nextSlot = 0;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,340 @@
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/pager.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "scene_fixture.h"
+
+using namespace platform::ui;
+
+namespace {
+
+// A 200×100 vertical scroll view over ten 200×50 tap probes (content 500, range 0–400).
+class ScrollViewTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        view_ = new ScrollView;
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        for (int i = 0; i < 10; ++i)
+            rows.push_back(column->add(new TapProbe({200, 50})));
+        view_->setContent(column);
+        scene.addItem(view_);
+        view_->setGeometry(0, 0, 200, 100);
+        offsets = 0;
+        QObject::connect(view_, &ScrollView::offsetChanged, [this] { ++offsets; });
+    }
+    ScrollView* view_ = nullptr;
+    std::vector<TapProbe*> rows;
+    int offsets = 0;
+};
+
+} // namespace
+
+TEST_F(ScrollViewTest, WheelScrollsWithinRangeAndPassesOnAtTheEnds)
+{
+    EXPECT_EQ(view_->maxOffset(), 400);
+    wheel(at(view_, {100, 50}), 1);
+    EXPECT_EQ(view_->offset(), 60);
+    EXPECT_EQ(rows[0]->mapToScene(0, 0).y(), -60);
+    wheel(at(view_, {100, 50}), 20);
+    EXPECT_EQ(view_->offset(), 400);
+    EXPECT_EQ(offsets, 2);
+
+    // At an end the wheel is left for an enclosing scroller; sideways wheels are never ours.
+    QGraphicsSceneWheelEvent e(QEvent::GraphicsSceneWheel);
+    e.setDelta(-120);
+    e.setOrientation(Qt::Vertical);
+    e.setScenePos(view_->mapToScene(100, 50));
+    e.setAccepted(true);
+    scene.sendEvent(view_, &e);
+    EXPECT_FALSE(e.isAccepted());
+    wheel(at(view_, {100, 50}), -1, Qt::Horizontal);
+    EXPECT_EQ(view_->offset(), 400);
+
+    view_->setOffset(-5);
+    EXPECT_EQ(view_->offset(), 0);
+}
+
+TEST_F(ScrollViewTest, DragScrollsPastTheSlopAndTapsStillReachChildren)
+{
+    const qreal slop = view_->dragSlop();
+    // A tap without movement reaches the row.
+    press(at(view_, {100, 70}));
+    release(at(view_, {100, 70}));
+    EXPECT_EQ(rows[1]->taps, 1);
+
+    // A small wobble inside the slop is still a tap.
+    press(at(view_, {100, 70}));
+    moveTo(at(view_, {100, 70 - slop + 2}));
+    release(at(view_, {100, 70 - slop + 2}));
+    EXPECT_EQ(rows[1]->taps, 2);
+    EXPECT_EQ(view_->offset(), 0);
+
+    // A drag starting on a row scrolls by the distance past the slop; the row loses the pointer
+    // as soon as the drag starts and gets no tap.
+    press(at(view_, {100, 90}));
+    EXPECT_EQ(scene.mouseGrabberItem(), rows[1]);
+    moveTo(at(view_, {100, 90 - 35 - slop}));
+    EXPECT_TRUE(view_->isDragging());
+    EXPECT_EQ(scene.mouseGrabberItem(), view_);
+    moveTo(at(view_, {100, 90 - 70 - slop}));
+    release(at(view_, {100, 90 - 70 - slop}));
+    EXPECT_EQ(view_->offset(), 70);
+    EXPECT_EQ(rows[1]->taps, 2);
+    EXPECT_FALSE(view_->isDragging());
+    EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
+
+    // Dragging past the end clamps.
+    drag(at(view_, {100, 10}), at(view_, {100, 95}));
+    EXPECT_EQ(view_->offset(), 0);
+    drag(at(view_, {100, 95}), at(view_, {100, -600}), 8);
+    EXPECT_EQ(view_->offset(), 400);
+
+    // A sideways drag is not ours.
+    drag(at(view_, {20, 50}), at(view_, {180, 45}));
+    EXPECT_EQ(view_->offset(), 400);
+}
+
+TEST_F(ScrollViewTest, ScrollBarShowsWhileScrollingAndFollowsTheOffset)
+{
+    QGraphicsWidget* bar = view_->scrollBar();
+    EXPECT_EQ(bar->opacity(), 0);
+    wheel(at(view_, {100, 50}), 20);
+    EXPECT_EQ(bar->opacity(), 1);
+    EXPECT_EQ(bar->geometry().right(), 198); // 4 thick, 2 from the edge
+    time.advanceMs(1100);
+    EXPECT_EQ(bar->opacity(), 0);
+    view_->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
+    EXPECT_EQ(bar->opacity(), 1);
+}
+
+TEST_F(ScrollViewTest, AnimatedOffsetRunsOnTheTicker)
+{
+    std::vector<qreal> seen;
+    QObject::connect(view_, &ScrollView::offsetChanged, [&](qreal o) { seen.push_back(o); });
+    view_->animateTo(300, 200, platform::time::curves::linear);
+    time.advanceMs(100);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.back(), 100);
+    EXPECT_LT(seen.back(), 200);
+    time.advanceMs(200);
+    EXPECT_EQ(view_->offset(), 300);
+    EXPECT_FALSE(view_->isAnimating());
+}
+
+TEST_F(SceneTest, StickyHeadersPinUntilTheirSectionEnds)
+{
+    auto* scroll = new ScrollView;
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    std::vector<QGraphicsWidget*> headers;
+    for (int s = 0; s < 2; ++s) {
+        auto* section = new Column;
+        section->setCrossAlign(CrossAlign::Stretch);
+        headers.push_back(section->add(hinted({200, 30})));
+        for (int i = 0; i < 5; ++i)
+            section->add(hinted({200, 50}));
+        column->add(section); // 280 high
+        scroll->addStickyHeader(headers.back(), section);
+    }
+    scroll->setContent(column);
+    scene.addItem(scroll);
+    scroll->setGeometry(0, 0, 200, 150);
+    auto topOf = [&](int h) { return headers[size_t(h)]->mapToItem(scroll, 0, 0).y(); };
+
+    const std::vector<std::tuple<qreal, qreal, qreal, bool, bool>> cases = {
+        // offset, header 0 top, header 1 top, pinned 0, pinned 1
+        {0, 0, 280, false, false},   {100, 0, 180, true, false},
+        {260, -10, 20, true, false}, // the end of section 0 pushes its header out
+        {300, -50, 0, true, true},   {400, -150, 0, true, true},
+    };
+    for (const auto& [offset, top0, top1, pinned0, pinned1] : cases) {
+        SCOPED_TRACE(offset);
+        scroll->setOffset(offset);
+        EXPECT_EQ(topOf(0), top0);
+        EXPECT_EQ(topOf(1), top1);
+        EXPECT_EQ(scroll->isPinned(headers[0]), pinned0);
+        EXPECT_EQ(scroll->isPinned(headers[1]), pinned1);
+    }
+    // A pinned header stays on top of the rows scrolling under it.
+    scroll->setOffset(100);
+    EXPECT_EQ(scene.itemAt(scroll->mapToScene(100, 10), QTransform()), headers[0]);
+}
+
+namespace {
+
+// A 300×200 pager of three pages, each a tap probe.
+class PagerTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        pager = new Pager;
+        for (int i = 0; i < 3; ++i) {
+            pages.push_back(new TapProbe({10, 10}));
+            pager->addPage(pages.back());
+        }
+        scene.addItem(pager);
+        pager->setGeometry(0, 0, 300, 200);
+        QObject::connect(pager, &Pager::currentPageChanged,
+                         [this](int i) { changes.push_back(i); });
+    }
+    Pager* pager = nullptr;
+    std::vector<TapProbe*> pages;
+    std::vector<int> changes;
+};
+
+} // namespace
+
+TEST_F(PagerTest, PagesSitSideBySideAndTapsReachThem)
+{
+    EXPECT_EQ(pages[1]->geometry(), QRectF(300, 0, 300, 200));
+    press(at(pager, {150, 100}));
+    release(at(pager, {150, 100}));
+    EXPECT_EQ(pages[0]->taps, 1);
+}
+
+TEST_F(PagerTest, ReleasedDragSettlesOnTheNearestPageOrFollowsAFling)
+{
+    struct Case {
+        const char* name;
+        int dx;        // pointer travel (negative: towards later pages)
+        int msPerStep; // 0: the pointer rests, no fling
+        int page;
+    };
+    const std::vector<Case> cases = {
+        {"past half a page", -200, 0, 1},
+        {"less than half, slow", -100, 0, 1}, // from page 1: back to page 1
+        {"short fling forward", -60, 10, 2},
+        {"fling beyond the last page", -120, 10, 2},
+        {"long drag back", 280, 0, 1},
+        {"short fling back", 40, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag(at(pager, {150, 100}), at(pager, {150.0 + c.dx, 100}), 4, c.msPerStep);
+        time.advanceMs(400);
+        EXPECT_FALSE(pager->isAnimating());
+        EXPECT_EQ(pager->currentPage(), c.page);
+        EXPECT_EQ(pager->offset(), c.page * 300.0);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 1, 0}));
+    for (auto* page : pages)
+        EXPECT_EQ(page->taps, 0);
+}
+
+TEST_F(PagerTest, AnimatedPageChangeOnTheTicker)
+{
+    pager->animateToPage(2, 280);
+    time.advanceMs(150);
+    EXPECT_GT(pager->pagePosition(), 1.0);
+    EXPECT_LT(pager->pagePosition(), 2.0);
+    EXPECT_EQ(pages[2]->mapToItem(pager, 0, 0).x(), 600 - pager->offset());
+    time.advanceMs(200);
+    EXPECT_EQ(pager->pagePosition(), 2.0);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+
+    // A sideways wheel turns one page per gesture; the vertical wheel is not the pager's.
+    changes.clear();
+    wheel(at(pager, {150, 100}), -1, Qt::Horizontal);
+    wheel(at(pager, {150, 100}), -1, Qt::Horizontal);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 300);
+    wheel(at(pager, {150, 100}), 1);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 300);
+    wheel(at(pager, {150, 100}), 1, Qt::Horizontal);
+    time.advanceMs(400);
+    EXPECT_EQ(pager->offset(), 600);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+
+    // A resize keeps the page, not the pixel offset.
+    pager->setGeometry(0, 0, 400, 200);
+    EXPECT_EQ(pager->offset(), 800);
+    pager->jumpToPage(0);
+    EXPECT_EQ(pager->currentPage(), 0);
+}
+
+TEST_F(SceneTest, SidewaysRowInsideAVerticalPageEachTakesItsOwnAxis)
+{
+    auto* page = new ScrollView;
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* chips = new ScrollView(Qt::Horizontal);
+    auto* row = new Row;
+    for (int i = 0; i < 6; ++i)
+        row->add(hinted({100, 40}));
+    chips->setContent(row); // 600 wide in a 200 wide viewport
+    column->add(chips);
+    column->add(hinted({200, 400}));
+    page->setContent(column); // 440 high in 100
+    scene.addItem(page);
+    page->setGeometry(0, 0, 200, 100);
+    EXPECT_EQ(chips->size(), QSizeF(200, 40));
+    EXPECT_EQ(chips->maxOffset(), 400);
+    EXPECT_EQ(page->maxOffset(), 340);
+
+    const QPoint overChips = at(chips, {100, 20});
+    wheel(overChips, 1);
+    EXPECT_EQ(page->offset(), 60);
+    EXPECT_EQ(chips->offset(), 0);
+    page->setOffset(0);
+    wheel(overChips, 1, Qt::Vertical, Qt::ShiftModifier);
+    EXPECT_EQ(chips->offset(), 60);
+    EXPECT_EQ(page->offset(), 0);
+
+    const qreal slop = chips->dragSlop();
+    drag(overChips, overChips + QPoint(-50 - int(slop), 0));
+    EXPECT_EQ(chips->offset(), 110);
+    EXPECT_EQ(page->offset(), 0);
+    drag(overChips, overChips + QPoint(3, -30 - int(slop)));
+    EXPECT_EQ(chips->offset(), 110);
+    EXPECT_EQ(page->offset(), 30);
+}
+
+TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
+{
+    // A vertical list inside a horizontal pager: once the list drags, a sideways wander does not
+    // hand the pointer to the pager, and a drag source inside the list never scrolls either.
+    auto* pager = new Pager;
+    auto* list = new ScrollView;
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* source = column->add(new TapProbe({200, 50}));
+    column->add(hinted({200, 950}));
+    list->setContent(column);
+    pager->addPage(list);
+    pager->addPage(hinted({10, 10}));
+    scene.addItem(pager);
+    pager->setGeometry(0, 0, 200, 200);
+    Scrollable::setClaimsDrags(source, true);
+
+    const QPoint start = at(list, {100, 150});
+    press(start);
+    moveTo(start + QPoint(0, -40));
+    moveTo(start + QPoint(-150, -80));
+    release(start + QPoint(-150, -80));
+    time.advanceMs(400);
+    EXPECT_EQ(list->offset(), 80 - list->dragSlop());
+    EXPECT_EQ(pager->offset(), 0);
+
+    list->setOffset(0);
+    drag(at(source, {100, 25}), at(source, {100, 25}) + QPoint(0, -60));
+    drag(at(source, {100, 25}), at(source, {100, 25}) + QPoint(-150, 0));
+    time.advanceMs(400);
+    EXPECT_EQ(list->offset(), 0);
+    EXPECT_EQ(pager->offset(), 0);
+    EXPECT_EQ(source->taps, 0);
+
+    // An item that takes the pointer mid-drag ends the drag; once it lets go, nothing holds the
+    // pointer, so the next press reaches what lies under it.
+    press(start);
+    moveTo(start + QPoint(0, -40));
+    ASSERT_TRUE(list->isDragging());
+    source->grabMouse();
+    EXPECT_FALSE(list->isDragging());
+    release(start + QPoint(0, -40));
+    source->ungrabMouse();
+    EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
+}
