@@ -174,11 +174,12 @@ void KeyedSwitcher::setGeometry(const QRectF& rect)
 QSizeF KeyedSwitcher::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
     QGraphicsItem* child = current();
-    if (!child || which == Qt::MaximumSize)
-        return QGraphicsWidget::sizeHint(which, constraint);
-    if (child->isWidget())
+    if (child && child->isWidget())
         return static_cast<QGraphicsWidget*>(child)->effectiveSizeHint(which, constraint);
-    return child->boundingRect().size();
+    // Other items only suggest a size: a switcher sized by its owner stays at that size.
+    if (child && which == Qt::PreferredSize)
+        return child->boundingRect().size();
+    return QGraphicsWidget::sizeHint(which, constraint);
 }
 
 bool KeyedSwitcher::isLeaving(const QGraphicsItem* item) const
