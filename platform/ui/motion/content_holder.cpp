@@ -2,7 +2,8 @@
 
 namespace platform::ui {
 
-ContentHolder::ContentHolder(QGraphicsItem* parent) : QGraphicsWidget(parent)
+ContentHolder::ContentHolder(QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
 {
     setFlag(ItemHasNoContents);
 }
@@ -40,4 +41,4 @@ QSizeF ContentHolder::sizeHint(Qt::SizeHint which, const QSizeF& constraint) con
     return m_content->boundingRect().size();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -25,4 +25,4 @@ private:
     QGraphicsItem* m_content = nullptr;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -45,7 +45,10 @@ public:
         m_bounds = m_picture.boundingRect();
     }
     QRectF boundingRect() const override { return m_bounds; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override { m_picture.play(painter); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_picture.play(painter);
+    }
 
 private:
     static void paintTree(QPainter& p, QGraphicsItem* item, QGraphicsItem* parent)
@@ -92,7 +95,7 @@ double sceneScale(const QGraphicsItem* item)
     const QTransform t = item->sceneTransform();
     return std::sqrt(std::abs(t.determinant()));
 }
-}  // namespace
+} // namespace
 
 QPointF DragInfo::pointerIn(const QGraphicsItem* item) const
 {
@@ -113,16 +116,18 @@ bool isPointerIgnored(const QGraphicsItem* item)
     return false;
 }
 
-std::vector<DropTarget*> dropTargetsAt(QGraphicsScene* scene, QPointF scenePos, const QGraphicsItem* ignored)
+std::vector<DropTarget*> dropTargetsAt(QGraphicsScene* scene, QPointF scenePos,
+                                       const QGraphicsItem* ignored)
 {
     std::vector<DropTarget*> targets;
     if (!scene)
         return targets;
-    for (QGraphicsItem* item : scene->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+    for (QGraphicsItem* item :
+         scene->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
         if (ignored && (item == ignored || ignored->isAncestorOf(item)))
             continue;
-        if (item->acceptedMouseButtons() == Qt::NoButton || isPointerIgnored(item) || !item->isEnabled()
-            || item->isBlockedByModalPanel())
+        if (item->acceptedMouseButtons() == Qt::NoButton || isPointerIgnored(item)
+            || !item->isEnabled() || item->isBlockedByModalPanel())
             continue;
         // The topmost item that takes input decides, as it would for a press.
         for (QGraphicsItem* up = item; up; up = up->parentItem()) {
@@ -137,7 +142,8 @@ std::vector<DropTarget*> dropTargetsAt(QGraphicsScene* scene, QPointF scenePos, 
 // --- DragSource ---
 
 DragSource::DragSource(QGraphicsItem* parent)
-    : ContentHolder(parent), m_slop(QGuiApplication::styleHints()->startDragDistance())
+    : ContentHolder(parent)
+    , m_slop(QGuiApplication::styleHints()->startDragDistance())
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     m_return.setDuration(std::chrono::milliseconds(250));
@@ -169,12 +175,14 @@ void DragSource::setReturnAnimation(std::chrono::milliseconds duration, time::Cu
 
 QGraphicsItem* DragSource::feedback() const
 {
-    return m_feedback && !m_feedback->childItems().isEmpty() ? m_feedback->childItems().first() : nullptr;
+    return m_feedback && !m_feedback->childItems().isEmpty() ? m_feedback->childItems().first()
+                                                             : nullptr;
 }
 
 void DragSource::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || (!m_onTap && !m_dragEnabled) || m_state == State::Dragging) {
+    if (event->button() != Qt::LeftButton || (!m_onTap && !m_dragEnabled)
+        || m_state == State::Dragging) {
         event->ignore();
         return;
     }
@@ -190,9 +198,12 @@ void DragSource::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void DragSource::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_state == State::Pressed && m_dragEnabled
-        && QLineF(m_pressScreen, event->screenPos()).length() > m_slop) {
-        startDrag(event->scenePos());
+    if (m_state == State::Pressed && QLineF(m_pressScreen, event->screenPos()).length() > m_slop) {
+        // Past the slop the press is no tap any more, whether or not it may drag.
+        if (m_dragEnabled)
+            startDrag(event->scenePos());
+        else
+            m_state = State::Idle;
     } else if (m_state == State::Dragging) {
         updateDrag(event->scenePos());
     }
@@ -220,7 +231,8 @@ void DragSource::ungrabMouseEvent(QEvent*)
 
 bool DragSource::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_filteredScene && m_state == State::Dragging && event->type() == QEvent::KeyPress
+    if (watched == m_filteredScene && m_state == State::Dragging
+        && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         cancelDrag();
         return true;
@@ -396,7 +408,10 @@ void DragSource::removeFeedback()
 
 // --- DropTarget ---
 
-DropTarget::DropTarget(QGraphicsItem* parent) : ContentHolder(parent) {}
+DropTarget::DropTarget(QGraphicsItem* parent)
+    : ContentHolder(parent)
+{
+}
 
 DropTarget::~DropTarget() = default;
 
@@ -449,4 +464,4 @@ void DropTarget::setHovered(bool hovered)
     Q_EMIT hoveredChanged(hovered);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -23,8 +23,8 @@ class DropTarget;
 // A drag as targets see it.
 struct DragInfo {
     QVariant payload;
-    QPointF pointer;      // scene position of the pointer
-    QPointF feedbackPos;  // scene position of the feedback's top-left corner
+    QPointF pointer;     // scene position of the pointer
+    QPointF feedbackPos; // scene position of the feedback's top-left corner
 
     QPointF pointerIn(const QGraphicsItem* item) const;
 };
@@ -47,7 +47,10 @@ public:
 
     // Builds the floating item (in scene units; the drag owns it). Default: a picture of the
     // source's subtree taken when the drag starts, at the source's on-screen scale.
-    void setFeedback(std::function<QGraphicsItem*()> builder) { m_feedbackBuilder = std::move(builder); }
+    void setFeedback(std::function<QGraphicsItem*()> builder)
+    {
+        m_feedbackBuilder = std::move(builder);
+    }
     // The feedback point held under the pointer. Default: the point where the source was grabbed.
     void setFeedbackAnchor(std::optional<QPointF> anchor) { m_anchorOverride = anchor; }
     // Opacity of the source while dragged (1 leaves its look to draggingChanged).
@@ -156,12 +159,11 @@ std::vector<DropTarget*> dropTargetsAt(QGraphicsScene* scene, QPointF scenePos,
 
 // A subtree that pointer hit-testing of this folder passes through (leaving switcher children).
 void setPointerIgnored(QGraphicsItem* item, bool ignored);
-bool isPointerIgnored(const QGraphicsItem* item);  // the item or an ancestor
+bool isPointerIgnored(const QGraphicsItem* item); // the item or an ancestor
 
 // Hover bookkeeping shared by several targets: set on enter, cleared on leave only while it is
 // still the leaving target's (an enter elsewhere may have come first).
-template <typename Key>
-class SharedHover {
+template <typename Key> class SharedHover {
 public:
     void enter(const Key& key) { m_current = key; }
     // Returns true when the hover was this key's and is now cleared.
@@ -179,4 +181,4 @@ private:
     std::optional<Key> m_current;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -32,7 +32,7 @@ QGraphicsItem* first(QGraphicsItem* item, const QString& key)
     }
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 QGraphicsItem* findByKey(QGraphicsItem* root, const QString& key)
 {
@@ -58,4 +58,4 @@ QList<QGraphicsItem*> findAllByKey(QGraphicsItem* root, const QString& key)
     return all;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -1,7 +1,7 @@
 #pragma once
 // Finding items by their key: the objectName of a QGraphicsObject, or kItemKeyData for plain items.
-#include <QString>
 #include <QList>
+#include <QString>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -20,10 +20,9 @@ QGraphicsItem* findByKey(QGraphicsScene* scene, const QString& key);
 // Every item with the key under `root`, depth first in stacking order.
 QList<QGraphicsItem*> findAllByKey(QGraphicsItem* root, const QString& key);
 
-template <typename T, typename Where>
-T* findByKey(Where* where, const QString& key)
+template <typename T, typename Where> T* findByKey(Where* where, const QString& key)
 {
     return dynamic_cast<T*>(findByKey(where, key));
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

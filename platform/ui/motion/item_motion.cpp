@@ -15,7 +15,7 @@ void apply(QGraphicsItem* item, const Motion& m)
 {
     item->setTransform(motionTransform(m, item->boundingRect().center()));
 }
-}  // namespace
+} // namespace
 
 QTransform motionTransform(const Motion& m, QPointF centre)
 {
@@ -33,7 +33,10 @@ Motion motionOf(const QGraphicsItem* item)
     const QVariantList v = item->data(kMotionData).toList();
     if (v.size() != 7)
         return {};
-    return {v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), {v[3].toDouble(), v[4].toDouble()},
+    return {v[0].toDouble(),
+            v[1].toDouble(),
+            v[2].toDouble(),
+            {v[3].toDouble(), v[4].toDouble()},
             {v[5].toDouble(), v[6].toDouble()}};
 }
 
@@ -96,7 +99,9 @@ MotionAnimator* MotionAnimator::of(QGraphicsObject* item)
     return new MotionAnimator(item);
 }
 
-MotionAnimator::MotionAnimator(QGraphicsObject* item) : QObject(item), m_item(item)
+MotionAnimator::MotionAnimator(QGraphicsObject* item)
+    : QObject(item)
+    , m_item(item)
 {
     const Motion m = motionOf(item);
     m_tilt.jumpTo(m.tilt);
@@ -117,13 +122,14 @@ MotionAnimator::MotionAnimator(QGraphicsObject* item) : QObject(item), m_item(it
 
 namespace {
 template <typename T>
-void retarget(Tween<T>& tween, const T& current, const T& to, std::chrono::milliseconds d, time::Curve c)
+void retarget(Tween<T>& tween, const T& current, const T& to, std::chrono::milliseconds d,
+              time::Curve c)
 {
     tween.setDuration(d);
     tween.setCurve(std::move(c));
     tween.start(current, to);
 }
-}  // namespace
+} // namespace
 
 // Each run starts from the item's current state, so changes made directly in between count.
 void MotionAnimator::tiltTo(double degrees, std::chrono::milliseconds d, time::Curve c)
@@ -155,8 +161,8 @@ void MotionAnimator::shake(const ShakeSpec& spec)
 
 bool MotionAnimator::isAnimating() const
 {
-    return m_tilt.isRunning() || m_scale.isRunning() || m_offset.isRunning() || m_opacity.isRunning()
-        || m_shake.isRunning();
+    return m_tilt.isRunning() || m_scale.isRunning() || m_offset.isRunning()
+           || m_opacity.isRunning() || m_shake.isRunning();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

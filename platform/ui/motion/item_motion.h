@@ -16,11 +16,11 @@ class QGraphicsObject;
 namespace platform::ui {
 
 struct Motion {
-    double tilt = 0;  // degrees, clockwise on screen
+    double tilt = 0; // degrees, clockwise on screen
     double scaleX = 1;
     double scaleY = 1;
     QPointF offset;
-    QPointF shake;  // added to offset; driven by shake()
+    QPointF shake; // added to offset; driven by shake()
 
     bool operator==(const Motion&) const = default;
 };
@@ -57,10 +57,14 @@ public:
     // The item's animator, created on first use.
     static MotionAnimator* of(QGraphicsObject* item);
 
-    void tiltTo(double degrees, std::chrono::milliseconds duration, time::Curve curve = time::curves::easeOut);
-    void scaleTo(double scale, std::chrono::milliseconds duration, time::Curve curve = time::curves::easeOut);
-    void offsetTo(QPointF offset, std::chrono::milliseconds duration, time::Curve curve = time::curves::easeOut);
-    void fadeTo(double opacity, std::chrono::milliseconds duration, time::Curve curve = time::curves::easeOut);
+    void tiltTo(double degrees, std::chrono::milliseconds duration,
+                time::Curve curve = time::curves::easeOut);
+    void scaleTo(double scale, std::chrono::milliseconds duration,
+                 time::Curve curve = time::curves::easeOut);
+    void offsetTo(QPointF offset, std::chrono::milliseconds duration,
+                  time::Curve curve = time::curves::easeOut);
+    void fadeTo(double opacity, std::chrono::milliseconds duration,
+                time::Curve curve = time::curves::easeOut);
     // Restarts the shake from its beginning.
     void shake(const ShakeSpec& spec = {});
     bool isShaking() const { return m_shake.isRunning(); }
@@ -76,6 +80,9 @@ private:
 };
 
 // Fire-and-forget shake of an item.
-inline void shake(QGraphicsObject* item, const ShakeSpec& spec = {}) { MotionAnimator::of(item)->shake(spec); }
+inline void shake(QGraphicsObject* item, const ShakeSpec& spec = {})
+{
+    MotionAnimator::of(item)->shake(spec);
+}
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -18,7 +18,8 @@ SwitchTransition slide(QPointF fraction)
 {
     return [fraction](QGraphicsItem* child, double value, bool) {
         const QSizeF size = child->boundingRect().size();
-        setMotionOffset(child, QPointF(fraction.x() * size.width(), fraction.y() * size.height()) * (1 - value));
+        setMotionOffset(child, QPointF(fraction.x() * size.width(), fraction.y() * size.height())
+                                   * (1 - value));
         setFade(child, value);
     };
 }
@@ -31,7 +32,7 @@ SwitchTransition fadeScale(double from)
     };
 }
 
-}  // namespace transitions
+} // namespace transitions
 
 struct KeyedSwitcher::Entry {
     QString key;
@@ -40,7 +41,8 @@ struct KeyedSwitcher::Entry {
     Tween<double> value;
 };
 
-KeyedSwitcher::KeyedSwitcher(QGraphicsItem* parent) : QGraphicsWidget(parent)
+KeyedSwitcher::KeyedSwitcher(QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
 {
     setFlag(ItemHasNoContents);
     setFiltersChildEvents(true);
@@ -119,7 +121,8 @@ QGraphicsItem* KeyedSwitcher::current() const
 
 bool KeyedSwitcher::isTransitioning() const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->value.isRunning(); });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const auto& e) { return e->value.isRunning(); });
 }
 
 std::vector<QGraphicsItem*> KeyedSwitcher::children() const
@@ -135,7 +138,8 @@ void KeyedSwitcher::animate(Entry& entry, double to)
     // A run that starts part-way (an interrupted transition) takes its share of the duration.
     const double from = entry.value.value();
     entry.value.cancel();
-    entry.value.setDuration(std::chrono::milliseconds(qRound64(double(m_duration.count()) * std::abs(to - from))));
+    entry.value.setDuration(
+        std::chrono::milliseconds(qRound64(double(m_duration.count()) * std::abs(to - from))));
     entry.value.onDone(to > 0 ? std::function<void()>() : [this, e = &entry] { remove(e); });
     entry.value.start(from, to);
 }
@@ -186,8 +190,9 @@ bool KeyedSwitcher::isLeaving(const QGraphicsItem* item) const
 {
     while (item && item->parentItem() != this)
         item = item->parentItem();
-    return item && std::any_of(m_entries.begin(), m_entries.end(),
-                               [item](const auto& e) { return e->item == item && !e->entering; });
+    return item && std::any_of(m_entries.begin(), m_entries.end(), [item](const auto& e) {
+               return e->item == item && !e->entering;
+           });
 }
 
 bool KeyedSwitcher::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
@@ -210,4 +215,4 @@ bool KeyedSwitcher::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -25,7 +25,7 @@ SwitchTransition fade();
 SwitchTransition slide(QPointF fraction);
 // Fades while scaling from `from` to 1 about the centre (1.6 for a pop-in, 0.85 for a grow-in).
 SwitchTransition fadeScale(double from);
-}  // namespace transitions
+} // namespace transitions
 
 class KeyedSwitcher : public QGraphicsWidget {
     Q_OBJECT
@@ -81,4 +81,4 @@ private:
     double m_topZ = 0;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

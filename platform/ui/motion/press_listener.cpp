@@ -8,7 +8,8 @@
 
 namespace platform::ui {
 
-PressListener::PressListener(QGraphicsItem* parent) : ContentHolder(parent)
+PressListener::PressListener(QGraphicsItem* parent)
+    : ContentHolder(parent)
 {
     setFiltersChildEvents(true);
     setAcceptedMouseButtons(Qt::NoButton);
@@ -24,7 +25,8 @@ bool PressListener::sceneEventFilter(QGraphicsItem*, QEvent* event)
 {
     const auto type = event->type();
     // A press reaches each candidate under the pointer in turn; nested candidates are one press.
-    if ((type == QEvent::GraphicsSceneMousePress || type == QEvent::GraphicsSceneMouseDoubleClick) && !m_pressed) {
+    if ((type == QEvent::GraphicsSceneMousePress || type == QEvent::GraphicsSceneMouseDoubleClick)
+        && !m_pressed) {
         const QPointF at = static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos();
         m_pressed = true;
         // The release may go to no item of ours (nobody took the press): watch the scene for it.
@@ -41,7 +43,8 @@ bool PressListener::sceneEventFilter(QGraphicsItem*, QEvent* event)
 
 bool PressListener::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_watchedScene && event->type() == QEvent::GraphicsSceneMouseRelease && m_pressed) {
+    if (watched == m_watchedScene && event->type() == QEvent::GraphicsSceneMouseRelease
+        && m_pressed) {
         const auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
         if (mouse->buttons() == Qt::NoButton)
             end(false, mouse->scenePos());
@@ -74,7 +77,10 @@ void PressListener::end(bool byCancel, QPointF scenePos)
     }
 }
 
-PressReact::PressReact(QGraphicsItem* parent) : PressListener(parent) {}
+PressReact::PressReact(QGraphicsItem* parent)
+    : PressListener(parent)
+{
+}
 
 void PressReact::pressed(QPointF)
 {
@@ -93,4 +99,4 @@ void PressReact::cancelled()
     MotionAnimator::of(this)->scaleTo(1.0, m_duration);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

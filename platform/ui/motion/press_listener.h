@@ -14,7 +14,10 @@ public:
     explicit PressListener(QGraphicsItem* parent = nullptr);
     ~PressListener() override;
 
-    void setOnDown(std::function<void(QPointF scenePos)> callback) { m_onDown = std::move(callback); }
+    void setOnDown(std::function<void(QPointF scenePos)> callback)
+    {
+        m_onDown = std::move(callback);
+    }
     // The release that ends a press seen here, wherever it happens.
     void setOnUp(std::function<void(QPointF scenePos)> callback) { m_onUp = std::move(callback); }
     // The press ended without a release (the listener left the scene).
@@ -62,4 +65,4 @@ private:
     std::function<void()> m_onPress;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -4,14 +4,17 @@ namespace platform::ui {
 
 QColor interpolate(const QColor& a, const QColor& b, double t)
 {
-    const auto ch = [t](float x, float y) { return std::clamp(double(x) + (double(y) - x) * t, 0.0, 1.0); };
+    const auto ch = [t](float x, float y) {
+        return std::clamp(double(x) + (double(y) - x) * t, 0.0, 1.0);
+    };
     const QColor ra = a.toRgb(), rb = b.toRgb();
     return QColor::fromRgbF(float(ch(ra.redF(), rb.redF())), float(ch(ra.greenF(), rb.greenF())),
                             float(ch(ra.blueF(), rb.blueF())), float(ch(ra.alphaF(), rb.alphaF())));
 }
 
 TweenClock::TweenClock()
-    : m_ticker([this](time::Micros elapsed) { tick(elapsed); }), m_alive(std::make_shared<bool>(true))
+    : m_ticker([this](time::Micros elapsed) { tick(elapsed); })
+    , m_alive(std::make_shared<bool>(true))
 {
 }
 
@@ -32,7 +35,8 @@ bool TweenClock::run()
 
 bool TweenClock::tick(time::Micros elapsed)
 {
-    const double total = double(std::chrono::duration_cast<std::chrono::microseconds>(m_duration).count());
+    const double total =
+        double(std::chrono::duration_cast<std::chrono::microseconds>(m_duration).count());
     const bool done = total <= 0 || double(elapsed) >= total;
     m_progress = done ? 1.0 : double(elapsed) / total;
     if (done)
@@ -49,4 +53,4 @@ bool TweenClock::tick(time::Micros elapsed)
     return true;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

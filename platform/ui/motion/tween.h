@@ -15,9 +15,18 @@
 
 namespace platform::ui {
 
-inline double interpolate(double a, double b, double t) { return a + (b - a) * t; }
-inline QPointF interpolate(const QPointF& a, const QPointF& b, double t) { return a + (b - a) * t; }
-inline QSizeF interpolate(const QSizeF& a, const QSizeF& b, double t) { return a + (b - a) * t; }
+inline double interpolate(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
+inline QPointF interpolate(const QPointF& a, const QPointF& b, double t)
+{
+    return a + (b - a) * t;
+}
+inline QSizeF interpolate(const QSizeF& a, const QSizeF& b, double t)
+{
+    return a + (b - a) * t;
+}
 inline QRectF interpolate(const QRectF& a, const QRectF& b, double t)
 {
     return {interpolate(a.topLeft(), b.topLeft(), t), interpolate(a.size(), b.size(), t)};
@@ -61,12 +70,16 @@ private:
     std::shared_ptr<bool> m_alive;
 };
 
-template <typename T>
-class Tween final : public TweenClock {
+template <typename T> class Tween final : public TweenClock {
 public:
     using ValueCallback = std::function<void(const T&)>;
 
-    explicit Tween(T initial = T{}) : m_from(initial), m_to(initial), m_value(initial) {}
+    explicit Tween(T initial = T{})
+        : m_from(initial)
+        , m_to(initial)
+        , m_value(initial)
+    {
+    }
 
     // Called with every new value (also the start value when a run starts).
     void onValue(ValueCallback callback) { m_onValue = std::move(callback); }
@@ -121,4 +134,4 @@ private:
     std::function<void()> m_onDone;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

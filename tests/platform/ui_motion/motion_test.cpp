@@ -14,7 +14,7 @@ void expectNear(QPointF got, QPointF want)
     EXPECT_NEAR(got.x(), want.x(), 1e-9) << "y " << got.y();
     EXPECT_NEAR(got.y(), want.y(), 1e-9) << "x " << got.x();
 }
-}  // namespace
+} // namespace
 
 TEST(ItemMotion, PartsComposeAboutTheCentre)
 {
@@ -31,7 +31,7 @@ TEST(ItemMotion, PartsComposeAboutTheCentre)
     const Motion m = motionOf(&item);
     EXPECT_EQ(m.scaleX, 2);
     EXPECT_EQ(m.offset, QPointF(5, 0));
-    setFade(&item, 1.4);  // overshooting curves must not reach Qt's opacity
+    setFade(&item, 1.4); // overshooting curves must not reach Qt's opacity
     EXPECT_EQ(item.opacity(), 1);
 }
 
@@ -61,9 +61,9 @@ TEST_F(SceneTest, AnimatorShakesForItsDurationAndRetargetsScale)
     item->resize(80, 40);
     scene.addItem(item);
     shake(item);
-    time.advanceMs(17 + 50);  // first quarter: to the right
+    time.advanceMs(17 + 50); // first quarter: to the right
     EXPECT_NEAR(motionOf(item).shake.x(), 5 * (1 - 50.0 / 340), 1e-9);
-    time.advanceMs(50);  // second quarter: to the left
+    time.advanceMs(50); // second quarter: to the left
     EXPECT_NEAR(motionOf(item).shake.x(), -5 * (1 - 100.0 / 340), 1e-9);
     EXPECT_TRUE(MotionAnimator::of(item)->isShaking());
     time.advanceMs(300);
@@ -75,14 +75,14 @@ TEST_F(SceneTest, AnimatorShakesForItsDurationAndRetargetsScale)
     animator->scaleTo(2, 100ms, platform::time::curves::linear);
     time.advanceMs(17 + 50);
     EXPECT_DOUBLE_EQ(motionOf(item).scaleX, 1.5);
-    animator->scaleTo(1, 100ms, platform::time::curves::linear);  // from 1.5, not from 2
+    animator->scaleTo(1, 100ms, platform::time::curves::linear); // from 1.5, not from 2
     time.advanceMs(17 + 50);
     EXPECT_DOUBLE_EQ(motionOf(item).scaleX, 1.25);
     animator->fadeTo(0, 100ms);
     time.advanceMs(200);
     EXPECT_EQ(item->opacity(), 0);
     EXPECT_FALSE(animator->isAnimating());
-    delete item;  // the animator goes with it
+    delete item; // the animator goes with it
     time.advanceMs(100);
 }
 
@@ -100,8 +100,8 @@ TEST_F(SceneTest, FindsItemsByKey)
     twin->setObjectName("chip-salt");
     twin->setZValue(1);
 
-    EXPECT_EQ(findByKey(root, "chip-salt"), chip);  // depth first
-    EXPECT_EQ(findByKey(&scene, "chip-salt"), twin);  // topmost
+    EXPECT_EQ(findByKey(root, "chip-salt"), chip);   // depth first
+    EXPECT_EQ(findByKey(&scene, "chip-salt"), twin); // topmost
     EXPECT_EQ(findByKey(root, "mark"), plain);
     EXPECT_EQ(findByKey<QGraphicsWidget>(row, "chip-salt"), chip);
     EXPECT_EQ(findByKey<QGraphicsWidget>(row, "mark"), nullptr);

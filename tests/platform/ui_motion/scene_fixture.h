@@ -46,9 +46,9 @@ protected:
         return r;
     }
 
-    platform::time::FakeTime time;  // before the scene: items may hold timers
+    platform::time::FakeTime time; // before the scene: items may hold timers
     QGraphicsScene scene;
     QGraphicsView view;
 };
 
-}  // namespace motion_test
+} // namespace motion_test

@@ -43,14 +43,15 @@ protected:
     KeyedSwitcher* switcher = new KeyedSwitcher;
     int made = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(SwitcherTest, SameKeyKeepsTheChildAndANewKeyCrossFades)
 {
     std::vector<QString> removed;
-    QObject::connect(switcher, &KeyedSwitcher::childRemoved, [&](const QString& k) { removed.push_back(k); });
+    QObject::connect(switcher, &KeyedSwitcher::childRemoved,
+                     [&](const QString& k) { removed.push_back(k); });
     QGraphicsItem* a = switcher->show("a", maker());
-    EXPECT_EQ(a->opacity(), 1);  // the first child appears without a transition
+    EXPECT_EQ(a->opacity(), 1); // the first child appears without a transition
     EXPECT_FALSE(switcher->isTransitioning());
     EXPECT_EQ(switcher->show("a", maker()), a);
     EXPECT_EQ(made, 1);
@@ -66,7 +67,7 @@ TEST_F(SwitcherTest, SameKeyKeepsTheChildAndANewKeyCrossFades)
     EXPECT_DOUBLE_EQ(b->opacity(), 0.5);
     EXPECT_TRUE(removed.empty());
     time.advanceMs(150);
-    EXPECT_EQ(switcher->children(), std::vector<QGraphicsItem*>{b});  // a was deleted
+    EXPECT_EQ(switcher->children(), std::vector<QGraphicsItem*>{b}); // a was deleted
     EXPECT_EQ(removed, std::vector<QString>{"a"});
     EXPECT_EQ(b->opacity(), 1);
     EXPECT_FALSE(switcher->isTransitioning());
@@ -75,7 +76,7 @@ TEST_F(SwitcherTest, SameKeyKeepsTheChildAndANewKeyCrossFades)
     time.advanceMs(17 + 300);
     EXPECT_TRUE(switcher->children().empty());
     EXPECT_EQ(switcher->current(), nullptr);
-    QGraphicsItem* c = switcher->show("c", maker());  // after a clear, entries animate again
+    QGraphicsItem* c = switcher->show("c", maker()); // after a clear, entries animate again
     EXPECT_EQ(c->opacity(), 0);
 }
 
@@ -85,11 +86,11 @@ TEST_F(SwitcherTest, CustomTransitionWithCurvesAndAKeyThatComesBack)
     switcher->setCurves(curves::easeOut, curves::linear);
     QGraphicsItem* a = switcher->show("a", maker());
     QGraphicsItem* b = switcher->show("b", maker(100, 50));
-    EXPECT_EQ(b->pos(), QPointF(50, 25));  // centred
+    EXPECT_EQ(b->pos(), QPointF(50, 25)); // centred
     time.advanceMs(17 + 150);
     EXPECT_NEAR(motionOf(b).scaleX, 1.6 - 0.6 * curves::easeOut(0.5), 1e-9);
     EXPECT_NEAR(b->opacity(), curves::easeOut(0.5), 1e-9);
-    EXPECT_NEAR(motionOf(a).scaleX, 1.6 - 0.6 * 0.5, 1e-9);  // leaving: the out curve, backwards
+    EXPECT_NEAR(motionOf(a).scaleX, 1.6 - 0.6 * 0.5, 1e-9); // leaving: the out curve, backwards
 
     // "a" returns while still leaving: the same child comes back from where it was.
     EXPECT_EQ(switcher->show("a", maker()), a);
@@ -108,7 +109,7 @@ TEST_F(SwitcherTest, LeavingChildrenLetPressesThroughAndWidgetsFill)
     auto* a = static_cast<PressCounter*>(switcher->show("a", maker()));
     auto* b = static_cast<PressCounter*>(switcher->show("b", maker(50, 50)));
     time.advanceMs(17 + 100);
-    press({10, 10});  // only the leaving child lies here
+    press({10, 10}); // only the leaving child lies here
     release({10, 10});
     press({100, 50});
     release({100, 50});

@@ -22,7 +22,7 @@ TEST(Tween, FollowsItsCurveAtKnownTimesAndFinishesOnce)
     tween.onValue([&](double v) { values.push_back(v); });
     tween.onDone([&] { ++done; });
     tween.start(0, 100);
-    EXPECT_EQ(values, std::vector<double>{0});  // the start value is shown at once
+    EXPECT_EQ(values, std::vector<double>{0}); // the start value is shown at once
     time.advanceMs(17);
     EXPECT_DOUBLE_EQ(tween.value(), 0);
     time.advanceMs(100);
@@ -56,7 +56,7 @@ TEST(Tween, RetargetRunsFromTheCurrentValueWithTheFullDuration)
     EXPECT_DOUBLE_EQ(tween.value(), 25);
     time.advanceMs(150);
     EXPECT_DOUBLE_EQ(tween.value(), 0);
-    EXPECT_EQ(done, 1);  // the interrupted run never finished
+    EXPECT_EQ(done, 1); // the interrupted run never finished
 }
 
 TEST(Tween, CancelStopsWhereItIsAndJumpSetsTheValue)
@@ -103,7 +103,7 @@ TEST(Tween, MayBeDestroyedByItsOwnCallbacks)
     });
     tween->start(0, 1);
     time.advanceMs(17 + 50);
-    EXPECT_EQ(calls, 3);  // start, frame at 0, frame at 50 ms (which deleted it)
+    EXPECT_EQ(calls, 3); // start, frame at 0, frame at 50 ms (which deleted it)
     time.advanceMs(200);
     EXPECT_EQ(calls, 3);
 
@@ -119,7 +119,7 @@ TEST(Tween, InterpolatesEveryValueType)
     EXPECT_EQ(interpolate(QPointF(0, 10), QPointF(10, 0), 0.25), QPointF(2.5, 7.5));
     EXPECT_EQ(interpolate(QSizeF(10, 20), QSizeF(30, 40), 0.5), QSizeF(20, 30));
     EXPECT_EQ(interpolate(QRectF(0, 0, 10, 10), QRectF(10, 10, 30, 30), 0.5), QRectF(5, 5, 20, 20));
-    EXPECT_DOUBLE_EQ(interpolate(0.0, 10.0, 1.2), 12.0);  // numbers may overshoot
+    EXPECT_DOUBLE_EQ(interpolate(0.0, 10.0, 1.2), 12.0); // numbers may overshoot
 
     struct Case {
         QRgb from, to;
@@ -128,8 +128,8 @@ TEST(Tween, InterpolatesEveryValueType)
     };
     const Case cases[] = {
         {0xFF000000, 0xFFFFFFFF, 0.5, 0xFF808080},
-        {0x00FF0000, 0xFF0000FF, 0.5, 0x80800080},  // per channel, alpha too
-        {0xFF000000, 0xFFFFFFFF, 1.3, 0xFFFFFFFF},  // overshoot clamps
+        {0x00FF0000, 0xFF0000FF, 0.5, 0x80800080}, // per channel, alpha too
+        {0xFF000000, 0xFFFFFFFF, 1.3, 0xFFFFFFFF}, // overshoot clamps
         {0xFFFFFFFF, 0xFF000000, 1.3, 0xFF000000},
     };
     for (const auto& c : cases) {
