@@ -299,7 +299,10 @@ bool DragSource::updateDrag(QPointF scenePos)
     const auto found = dropTargetsAt(scene(), scenePos, m_feedback);
     std::vector<QPointer<DropTarget>> now(found.begin(), found.end());
     const DragInfo current = info();
-    if (now == m_entered) {
+    // Entering stops at the first target that accepts, so the entered list is a prefix of the
+    // targets under the pointer while the drag stays where it was.
+    if (!m_entered.empty() && now.size() >= m_entered.size()
+        && std::equal(m_entered.begin(), m_entered.end(), now.begin())) {
         for (const auto& target : std::vector(m_entered)) {
             if (target)
                 target->dragMove(current);

@@ -295,6 +295,17 @@ TEST_F(DragTest, NestedTargetsAndItemsThatCoverThem)
     EXPECT_EQ(accepted, std::vector<QString>{"outer"}); // the inner one refused
     time.advanceMs(500);
 
+    // Moving about inside a target that accepted is no new entry, outer targets or not.
+    int innerAsked = 0;
+    inner->setWillAccept([&](const DragInfo&) { return ++innerAsked > 0; });
+    drag(grab, overInner, false);
+    move(overInner + QPointF(3, 3));
+    move(overInner + QPointF(-3, 2));
+    EXPECT_EQ(innerAsked, 1);
+    release(overInner);
+    EXPECT_EQ(accepted.size(), 1u); // the inner target has no accept handler
+    time.advanceMs(500);
+
     // A decoration that ignores the pointer lets the drop through; a cover that takes it does not.
     auto* cover = new QGraphicsRectItem(0, 0, 400, 300);
     cover->setZValue(5);
