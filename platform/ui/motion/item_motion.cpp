@@ -25,25 +25,25 @@ QTransform motionTransform(const Motion& m, QPointF centre)
     t.rotate(m.tilt);
     t.scale(m.scaleX, m.scaleY);
     t.translate(-centre.x(), -centre.y());
-    return t;
+    if (m.projection.isIdentity())
+        return t;
+    const QTransform toCentre = QTransform::fromTranslate(-centre.x(), -centre.y());
+    return toCentre * m.projection * toCentre.inverted() * t;
 }
 
 Motion motionOf(const QGraphicsItem* item)
 {
     const QVariantList v = item->data(kMotionData).toList();
-    if (v.size() != 7)
+    if (v.size() != 6)
         return {};
-    return {v[0].toDouble(),
-            v[1].toDouble(),
-            v[2].toDouble(),
-            {v[3].toDouble(), v[4].toDouble()},
-            {v[5].toDouble(), v[6].toDouble()}};
+    return {v[0].toDouble(), v[1].toDouble(), v[2].toDouble(),
+            v[3].toPointF(), v[4].toPointF(), v[5].value<QTransform>()};
 }
 
 void setMotion(QGraphicsItem* item, const Motion& m)
 {
-    item->setData(kMotionData, QVariantList{m.tilt, m.scaleX, m.scaleY, m.offset.x(), m.offset.y(),
-                                            m.shake.x(), m.shake.y()});
+    item->setData(kMotionData, QVariantList{m.tilt, m.scaleX, m.scaleY, m.offset, m.shake,
+                                            QVariant::fromValue(m.projection)});
     apply(item, m);
     if (item->isWidget() && !item->data(kMotionHooked).toBool()) {
         item->setData(kMotionHooked, true);

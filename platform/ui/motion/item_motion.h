@@ -21,6 +21,9 @@ struct Motion {
     double scaleY = 1;
     QPointF offset;
     QPointF shake; // added to offset; driven by shake()
+    // Applied about the centre before the other parts: room for what tilt and scale cannot say,
+    // such as a perspective flip (a projective matrix).
+    QTransform projection;
 
     bool operator==(const Motion&) const = default;
 };

@@ -31,6 +31,14 @@ TEST(ItemMotion, PartsComposeAboutTheCentre)
     const Motion m = motionOf(&item);
     EXPECT_EQ(m.scaleX, 2);
     EXPECT_EQ(m.offset, QPointF(5, 0));
+    Motion flipped = m;
+    flipped.offset = {};
+    flipped.scaleX = 1;
+    flipped.scaleY = 1;
+    flipped.projection = QTransform::fromScale(-1, 1); // a mirror, about the centre too
+    setMotion(&item, flipped);
+    expectNear(item.transform().map(QPointF(0, 0)), QPointF(100, 0));
+    EXPECT_EQ(motionOf(&item).projection, flipped.projection);
     setFade(&item, 1.4); // overshooting curves must not reach Qt's opacity
     EXPECT_EQ(item.opacity(), 1);
 }
