@@ -240,6 +240,20 @@ bool DragSource::eventFilter(QObject* watched, QEvent* event)
     return ContentHolder::eventFilter(watched, event);
 }
 
+QVariant DragSource::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // A source taken out of its scene ends its drag at once: there is nowhere to fly back to.
+    if (change == ItemSceneChange && isDragging()) {
+        QPointer<DragSource> guard(this);
+        cancelDrag();
+        if (guard) {
+            m_return.cancel();
+            finishReturn();
+        }
+    }
+    return ContentHolder::itemChange(change, value);
+}
+
 DragInfo DragSource::info() const
 {
     return {m_payload, m_pointer, m_feedback ? m_feedback->pos() : m_pointer - m_anchor};

@@ -75,6 +75,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void ungrabMouseEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     enum class State { Idle, Pressed, Dragging, Returning };

@@ -241,6 +241,21 @@ TEST_F(DragTest, WillAcceptMayChangeStateAndTheDragSurvivesIt)
     EXPECT_EQ(scene.items().size(), 4u); // A, its box, rebuild, its box: no feedback left
 }
 
+TEST_F(DragTest, SourceTakenOutOfTheSceneEndsItsDrag)
+{
+    drag(grab, overA, false);
+    ASSERT_TRUE(a->isHovered());
+    scene.removeItem(source);
+    EXPECT_FALSE(source->isDragging());
+    EXPECT_EQ(source->feedback(), nullptr);
+    EXPECT_EQ(source->opacity(), 1);
+    EXPECT_EQ(log, QStringList{"leave A"});
+    EXPECT_EQ(scene.items().size(), 4u); // the targets and their boxes
+    release(overA);
+    EXPECT_EQ(log, QStringList{"leave A"});
+    delete source;
+}
+
 TEST_F(DragTest, TargetsInsideTransformedParentsAreHit)
 {
     struct Case {
