@@ -1,5 +1,7 @@
 #include "platform/ui/motion/content_holder.h"
 
+#include <QGraphicsLinearLayout>
+
 namespace platform::ui {
 
 ContentHolder::ContentHolder(QGraphicsItem* parent)
@@ -14,29 +16,29 @@ void ContentHolder::setContent(QGraphicsItem* content)
         return;
     delete m_content;
     m_content = content;
-    if (m_content) {
-        m_content->setParentItem(this);
-        if (!m_content->isWidget())
+    if (m_content && m_content->isWidget()) {
+        // A layout of one: size-hint changes of the content reach the holder's own layout.
+        auto* box = dynamic_cast<QGraphicsLinearLayout*>(layout());
+        if (!box) {
+            box = new QGraphicsLinearLayout;
+            box->setContentsMargins(0, 0, 0, 0);
+            setLayout(box);
+        }
+        box->addItem(static_cast<QGraphicsWidget*>(m_content));
+    } else {
+        setLayout(nullptr);
+        if (m_content) {
+            m_content->setParentItem(this);
             m_content->setPos(-m_content->boundingRect().topLeft());
+        }
     }
     updateGeometry();
     resize(effectiveSizeHint(Qt::PreferredSize));
 }
 
-void ContentHolder::setGeometry(const QRectF& rect)
-{
-    QGraphicsWidget::setGeometry(rect);
-    if (m_content && m_content->isWidget())
-        static_cast<QGraphicsWidget*>(m_content)->setGeometry(QRectF(QPointF(), size()));
-}
-
 QSizeF ContentHolder::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (!m_content)
-        return QGraphicsWidget::sizeHint(which, constraint);
-    if (m_content->isWidget())
-        return static_cast<QGraphicsWidget*>(m_content)->effectiveSizeHint(which, constraint);
-    if (which == Qt::MaximumSize)
+    if (!m_content || m_content->isWidget() || which == Qt::MaximumSize)
         return QGraphicsWidget::sizeHint(which, constraint);
     return m_content->boundingRect().size();
 }

@@ -16,8 +16,6 @@ public:
     void setContent(QGraphicsItem* content);
     QGraphicsItem* content() const { return m_content; }
 
-    void setGeometry(const QRectF& rect) override;
-
 protected:
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
 

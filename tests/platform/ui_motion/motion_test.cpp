@@ -1,7 +1,10 @@
+#include "platform/ui/motion/content_holder.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/motion/item_motion.h"
 #include "scene_fixture.h"
 
+#include <QCoreApplication>
+#include <QGraphicsLinearLayout>
 #include <QGraphicsWidget>
 
 using namespace platform::ui;
@@ -116,4 +119,32 @@ TEST_F(SceneTest, FindsItemsByKey)
     EXPECT_EQ(findAllByKey(root, "chip-salt").size(), 2);
     EXPECT_EQ(findByKey(root, "none"), nullptr);
     EXPECT_EQ(findByKey(root, ""), nullptr);
+}
+
+TEST_F(SceneTest, ContentHolderTakesItsContentsSize)
+{
+    auto* row = new QGraphicsWidget;
+    auto* rowLayout = new QGraphicsLinearLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* holder = new ContentHolder;
+    auto* content = new QGraphicsWidget;
+    content->setPreferredSize(50, 20);
+    content->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    holder->setContent(content);
+    rowLayout->addItem(holder);
+    rowLayout->addStretch();
+    row->resize(300, 100);
+    scene.addItem(row);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(holder->size(), QSizeF(50, 20));
+    content->setPreferredSize(80, 30); // the content grows: the row's layout hears of it
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(holder->size(), QSizeF(80, 30));
+    EXPECT_EQ(content->geometry(), QRectF(0, 0, 80, 30));
+
+    auto* plain = new ContentHolder;
+    plain->setContent(new QGraphicsEllipseItem(-10, -5, 20, 10));
+    EXPECT_EQ(plain->size(), QSizeF(21, 11)); // the ellipse's bounds, pen included
+    EXPECT_EQ(plain->content()->mapToParent(plain->content()->boundingRect().topLeft()), QPointF());
+    delete plain;
 }
