@@ -99,6 +99,16 @@ TEST_F(SwitcherTest, CustomTransitionWithCurvesAndAKeyThatComesBack)
     EXPECT_EQ(switcher->children(), std::vector<QGraphicsItem*>{a});
     EXPECT_EQ(a->opacity(), 1);
     EXPECT_TRUE(a->transform().isIdentity());
+
+    switcher->setTransition(transitions::slide({0.18, 0}));
+    switcher->setCurves(curves::linear, curves::linear);
+    QGraphicsItem* c = switcher->show("c", maker(100, 50));
+    time.advanceMs(17 + 150);
+    const double width = c->boundingRect().width();
+    EXPECT_NEAR(motionOf(c).offset.x(), 0.18 * width * 0.5, 1e-9);
+    EXPECT_NEAR(motionOf(a).offset.x(), 0.18 * a->boundingRect().width() * 0.5, 1e-9);
+    time.advanceMs(150);
+    EXPECT_EQ(motionOf(c).offset, QPointF());
 }
 
 TEST_F(SwitcherTest, LeavingChildrenLetPressesThroughAndWidgetsFill)
