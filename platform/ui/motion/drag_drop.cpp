@@ -432,10 +432,10 @@ DropTarget::DropTarget(QGraphicsItem* parent)
 
 DropTarget::~DropTarget() = default;
 
-void DropTarget::setShakeOnRefuse(bool enabled, const ShakeSpec& spec)
+void DropTarget::setShakeOnRefuse(bool enabled, const ShakeParams& params)
 {
     m_shakeOnRefuse = enabled;
-    m_shake = spec;
+    m_shake = params;
 }
 
 bool DropTarget::dragEnter(const DragInfo& info)

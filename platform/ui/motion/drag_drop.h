@@ -130,7 +130,7 @@ public:
     // A drag left, was cancelled, or was dropped elsewhere after entering here.
     void setOnLeave(Handler handler) { m_onLeave = std::move(handler); }
     // Shake when the will-accept check refuses an entering drag.
-    void setShakeOnRefuse(bool enabled, const ShakeSpec& spec = {});
+    void setShakeOnRefuse(bool enabled, const ShakeParams& params = {});
 
     // An accepted drag is over this target.
     bool isHovered() const { return m_hovered; }
@@ -149,7 +149,7 @@ private:
     Check m_willAccept;
     Handler m_onAccept, m_onMove, m_onLeave;
     bool m_shakeOnRefuse = false;
-    ShakeSpec m_shake;
+    ShakeParams m_shake;
     bool m_hovered = false;
 };
 

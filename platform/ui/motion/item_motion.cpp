@@ -84,12 +84,12 @@ void setFade(QGraphicsItem* item, double opacity)
     item->setOpacity(std::clamp(opacity, 0.0, 1.0));
 }
 
-double shakeOffset(double v, const ShakeSpec& spec)
+double shakeOffset(double v, const ShakeParams& params)
 {
     if (v <= 0 || v >= 1)
         return 0;
-    const int swing = int(std::floor(v * spec.swings));
-    return (swing % 2 == 0 ? 1 : -1) * spec.amplitude * (1 - v);
+    const int swing = int(std::floor(v * params.swings));
+    return (swing % 2 == 0 ? 1 : -1) * params.amplitude * (1 - v);
 }
 
 MotionAnimator* MotionAnimator::of(QGraphicsObject* item)
@@ -115,7 +115,7 @@ MotionAnimator::MotionAnimator(QGraphicsObject* item)
     m_shake.setCurve(time::curves::linear);
     m_shake.onValue([this](double v) {
         Motion m = motionOf(m_item);
-        m.shake = {shakeOffset(v, m_shakeSpec), 0};
+        m.shake = {shakeOffset(v, m_shakeParams), 0};
         setMotion(m_item, m);
     });
 }
@@ -152,10 +152,10 @@ void MotionAnimator::fadeTo(double opacity, std::chrono::milliseconds d, time::C
     retarget(m_opacity, m_item->opacity(), opacity, d, std::move(c));
 }
 
-void MotionAnimator::shake(const ShakeSpec& spec)
+void MotionAnimator::shake(const ShakeParams& params)
 {
-    m_shakeSpec = spec;
-    m_shake.setDuration(spec.duration);
+    m_shakeParams = params;
+    m_shake.setDuration(params.duration);
     m_shake.start(0.0, 1.0);
 }
 

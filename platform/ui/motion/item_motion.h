@@ -44,12 +44,12 @@ void setFade(QGraphicsItem* item, double opacity);
 
 // A sideways shake: dx = ±amplitude · (1 − v) with the sign flipping every 1/swings of the run
 // (starting right) and linear v; back at rest when it ends. The default is the refused-drop shake.
-struct ShakeSpec {
+struct ShakeParams {
     std::chrono::milliseconds duration{340};
     double amplitude = 5;
     int swings = 4;
 };
-double shakeOffset(double v, const ShakeSpec& spec = {});
+double shakeOffset(double v, const ShakeParams& params = {});
 
 // Implicit animations of one item's motion parts and opacity: each call runs from the current
 // value to the new one (a later call retargets). Lives as a QObject child of the item, so it
@@ -69,7 +69,7 @@ public:
     void fadeTo(double opacity, std::chrono::milliseconds duration,
                 time::Curve curve = time::curves::easeOut);
     // Restarts the shake from its beginning.
-    void shake(const ShakeSpec& spec = {});
+    void shake(const ShakeParams& params = {});
     bool isShaking() const { return m_shake.isRunning(); }
     bool isAnimating() const;
 
@@ -79,13 +79,13 @@ private:
     QGraphicsObject* m_item;
     Tween<double> m_tilt, m_scale, m_opacity, m_shake;
     Tween<QPointF> m_offset;
-    ShakeSpec m_shakeSpec;
+    ShakeParams m_shakeParams;
 };
 
 // Fire-and-forget shake of an item.
-inline void shake(QGraphicsObject* item, const ShakeSpec& spec = {})
+inline void shake(QGraphicsObject* item, const ShakeParams& params = {})
 {
-    MotionAnimator::of(item)->shake(spec);
+    MotionAnimator::of(item)->shake(params);
 }
 
 } // namespace platform::ui
