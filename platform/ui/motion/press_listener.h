@@ -4,6 +4,9 @@
 // drags. Presses on the listener's own empty area are not its (it is transparent to input).
 #include "platform/ui/motion/content_holder.h"
 
+#include <QGraphicsScene>
+#include <QPointer>
+
 #include <functional>
 
 namespace platform::ui {
@@ -39,7 +42,7 @@ private:
 
     std::function<void(QPointF)> m_onDown, m_onUp;
     std::function<void()> m_onCancel;
-    QGraphicsScene* m_watchedScene = nullptr;
+    QPointer<QGraphicsScene> m_watchedScene;
     bool m_pressed = false;
 };
 
