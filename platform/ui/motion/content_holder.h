@@ -1,0 +1,26 @@
+#pragma once
+// A widget around one content item that takes the content's size: a layout sees the content's
+// size hints, and a content widget is given the holder's whole geometry. The holder paints
+// nothing; the wrappers of this folder (drag sources, drop targets, press listeners) build on it.
+#include <QGraphicsWidget>
+
+namespace platform::ui {
+
+class ContentHolder : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    explicit ContentHolder(QGraphicsItem* parent = nullptr);
+
+    // Takes ownership and deletes the previous content; the holder is resized to the content's
+    // preferred size (a layout may change it later).
+    void setContent(QGraphicsItem* content);
+    QGraphicsItem* content() const { return m_content; }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
+
+private:
+    QGraphicsItem* m_content = nullptr;
+};
+
+} // namespace platform::ui
