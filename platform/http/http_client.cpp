@@ -98,6 +98,7 @@ struct HttpClient::Transfer {
     milliseconds connectLimit{0};
     milliseconds sendLimit{0};
     milliseconds receiveLimit{0};
+    qint64 uploadSize = 0;
     time::Timer limit;
     // Set when the transfer was ended from this side (limit, cancel, client gone, file error).
     std::optional<HttpErrorKind> forcedKind;
@@ -135,14 +136,15 @@ struct HttpClient::Transfer {
     {
         arm(connectLimit, HttpErrorKind::connectTimeout);
         QNetworkReply* r = reply;
+        // requestSent comes once the head is written; a body may still be on its way.
         QObject::connect(r, &QNetworkReply::uploadProgress, r, [this](qint64 sent, qint64) {
             if (sent <= 0 || phase == Phase::receiving)
                 return;
-            enter(Phase::sending);  // each chunk restarts the send limit
+            enter(sent >= uploadSize ? Phase::receiving : Phase::sending);  // restarts the limit
         });
         QObject::connect(r, &QNetworkReply::requestSent, r, [this] {
-            if (phase != Phase::receiving)
-                enter(Phase::receiving);
+            if (phase == Phase::connecting)
+                enter(uploadSize > 0 ? Phase::sending : Phase::receiving);
         });
         QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] { onMetaData(); });
         QObject::connect(r, &QNetworkReply::readyRead, r, [this] { onData(); });
@@ -239,6 +241,62 @@ struct TransferAwaiter {
     void await_resume() const noexcept {}
 };
 }  // namespace
+
+HttpRequest::HttpRequest() = default;
+
+HttpRequest& HttpRequest::addQuery(const QString& name, const QString& value)
+{
+    query.emplace_back(name, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setHeader(const QByteArray& name, const QByteArray& value)
+{
+    headers.set(name, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setExtra(const QString& key, const QVariant& value)
+{
+    extras.insert(key, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setJson(boost::json::value body)
+{
+    json = std::move(body);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setResponseType(ResponseType type)
+{
+    responseType = type;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setConnectLimit(std::chrono::milliseconds limit)
+{
+    connectLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setSendLimit(std::chrono::milliseconds limit)
+{
+    sendLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setReceiveLimit(std::chrono::milliseconds limit)
+{
+    receiveLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setCancelToken(CancelToken token)
+{
+    cancel = std::move(token);
+    return *this;
+}
 
 bool HttpRequest::accepts(int status) const
 {
@@ -456,6 +514,7 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
             transfer.receiveLimit = request.receiveLimit.value_or(options.receiveLimit);
             transfer.file = toFile ? &part : nullptr;
             transfer.onProgress = onProgress;
+            transfer.uploadSize = body ? body->size() : 0;
             transfer.reply = sendOn(*self->m_manager, wire, method, body);
             ReplyRelease release{&transfer.reply};
             self->m_transfers.insert(&transfer);

@@ -17,8 +17,8 @@ namespace platform::http {
 
 struct HttpClientOptions {
     // Scheme and host (and optionally a path prefix) that relative request paths are joined to.
-    QString baseUrl;
-    HttpHeaders headers;
+    QString baseUrl{};
+    HttpHeaders headers{};
     // Zero means no limit. The connect limit bounds the time until the request is on its way
     // (host lookup, TCP and TLS included); the send limit bounds each wait while the body is
     // uploaded; the receive limit bounds each wait for response data and restarts whenever
