@@ -9,6 +9,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>

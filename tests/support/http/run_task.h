@@ -2,7 +2,8 @@
 // Runs the event loop until a coroutine task finishes (or a limit passes) and hands back its
 // result or rethrows its exception.
 #include <QCoroTask>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -16,7 +17,30 @@ struct TaskOutcome {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
+    QEventLoop* loop = nullptr;
+
+    void finish()
+    {
+        done = true;
+        if (loop)
+            loop->quit();
+    }
 };
+
+// Spins an event loop (not a polling wait, which would throttle transfers) until done or the
+// limit passes. Returns whether it finished.
+template <typename Outcome>
+bool waitDone(Outcome& out, int limitMs)
+{
+    if (out.done)
+        return true;
+    QEventLoop loop;
+    out.loop = &loop;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    out.loop = nullptr;
+    return out.done;
+}
 
 template <typename T>
 QCoro::Task<void> driveTask(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> out)
@@ -26,7 +50,7 @@ QCoro::Task<void> driveTask(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>>
     } catch (...) {
         out->error = std::current_exception();
     }
-    out->done = true;
+    out->finish();
 }
 
 inline QCoro::Task<void> driveVoid(QCoro::Task<void> task, std::shared_ptr<TaskOutcome<bool>> out)
@@ -37,7 +61,7 @@ inline QCoro::Task<void> driveVoid(QCoro::Task<void> task, std::shared_ptr<TaskO
     } catch (...) {
         out->error = std::current_exception();
     }
-    out->done = true;
+    out->finish();
 }
 }  // namespace detail
 
@@ -50,7 +74,7 @@ T runTask(QCoro::Task<T> task, int limitMs = 5000)
 {
     auto out = std::make_shared<detail::TaskOutcome<T>>();
     detail::driveTask<T>(std::move(task), out);
-    if (!QTest::qWaitFor([&] { return out->done; }, limitMs))
+    if (!detail::waitDone(*out, limitMs))
         throw TaskTimedOut();
     if (out->error)
         std::rethrow_exception(out->error);
@@ -61,7 +85,7 @@ inline void runTask(QCoro::Task<void> task, int limitMs = 5000)
 {
     auto out = std::make_shared<detail::TaskOutcome<bool>>();
     detail::driveVoid(std::move(task), out);
-    if (!QTest::qWaitFor([&] { return out->done; }, limitMs))
+    if (!detail::waitDone(*out, limitMs))
         throw TaskTimedOut();
     if (out->error)
         std::rethrow_exception(out->error);
