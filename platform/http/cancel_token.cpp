@@ -10,7 +10,10 @@ struct CancelToken::State {
     std::map<std::uint64_t, std::function<void()>> callbacks;
 };
 
-CancelToken::CancelToken() : m_state(std::make_shared<State>()) {}
+CancelToken::CancelToken()
+    : m_state(std::make_shared<State>())
+{
+}
 
 void CancelToken::cancel()
 {
@@ -40,4 +43,4 @@ void CancelToken::unsubscribe(std::uint64_t id) const
     m_state->callbacks.erase(id);
 }
 
-}  // namespace platform::http
+} // namespace platform::http

@@ -25,4 +25,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-}  // namespace platform::http
+} // namespace platform::http

@@ -38,8 +38,9 @@ bool isHttpScheme(const QUrl& url)
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(a.scheme() == u"https" ? 443 : 80)
+                  == b.port(b.scheme() == u"https" ? 443 : 80);
 }
 
 HttpErrorKind classify(QNetworkReply::NetworkError error, bool sending, bool receiving)
@@ -58,7 +59,7 @@ HttpErrorKind classify(QNetworkReply::NetworkError error, bool sending, bool rec
     case E::TimeoutError:
     case E::ProxyTimeoutError:
         return receiving ? HttpErrorKind::receiveTimeout
-             : sending   ? HttpErrorKind::sendTimeout
+               : sending ? HttpErrorKind::sendTimeout
                          : HttpErrorKind::connectTimeout;
     case E::OperationCanceledError:
         return HttpErrorKind::cancelled;
@@ -84,7 +85,7 @@ QByteArray jsonBytes(const boost::json::value& value)
     const std::string text = boost::json::serialize(value);
     return QByteArray(text.data(), qsizetype(text.size()));
 }
-}  // namespace
+} // namespace
 
 // One exchange on the wire (one hop of a possibly redirected request). Lives in the frame of the
 // coroutine that awaits it; the signal handlers and timers it owns die with it.
@@ -92,6 +93,9 @@ struct HttpClient::Transfer {
     enum class Phase { connecting, sending, receiving };
 
     QPointer<QNetworkReply> reply;
+    // Receiver of our connections, so that only they are cut when the transfer ends (Qt has
+    // its own on the reply).
+    QObject context;
     std::coroutine_handle<> waiter;
     bool done = false;
     Phase phase = Phase::connecting;
@@ -106,7 +110,7 @@ struct HttpClient::Transfer {
     QStringList sslErrors;
 
     const HttpRequest* request = nullptr;
-    QFile* file = nullptr;  // the part file, for a download
+    QFile* file = nullptr; // the part file, for a download
     ProgressCallback onProgress;
     bool statusSeen = false;
     bool writingFile = false;
@@ -137,22 +141,28 @@ struct HttpClient::Transfer {
         arm(connectLimit, HttpErrorKind::connectTimeout);
         QNetworkReply* r = reply;
         // requestSent comes once the head is written; a body may still be on its way.
-        QObject::connect(r, &QNetworkReply::uploadProgress, r, [this](qint64 sent, qint64) {
+        QObject::connect(r, &QNetworkReply::uploadProgress, &context, [this](qint64 sent, qint64) {
             if (sent <= 0 || phase == Phase::receiving)
                 return;
-            enter(sent >= uploadSize ? Phase::receiving : Phase::sending);  // restarts the limit
+            enter(sent >= uploadSize ? Phase::receiving : Phase::sending); // restarts the limit
         });
-        QObject::connect(r, &QNetworkReply::requestSent, r, [this] {
+        QObject::connect(r, &QNetworkReply::requestSent, &context, [this] {
             if (phase == Phase::connecting)
                 enter(uploadSize > 0 ? Phase::sending : Phase::receiving);
         });
-        QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] { onMetaData(); });
-        QObject::connect(r, &QNetworkReply::readyRead, r, [this] { onData(); });
-        QObject::connect(r, &QNetworkReply::sslErrors, r, [this](const QList<QSslError>& errors) {
-            for (const auto& e : errors)
-                sslErrors << e.errorString();
+        // Over HTTP/2 the handshake is the surest sign that the connection stands.
+        QObject::connect(r, &QNetworkReply::encrypted, &context, [this] {
+            if (phase == Phase::connecting)
+                enter(uploadSize > 0 ? Phase::sending : Phase::receiving);
         });
-        QObject::connect(r, &QNetworkReply::finished, r, [this] { onFinished(); });
+        QObject::connect(r, &QNetworkReply::metaDataChanged, &context, [this] { onMetaData(); });
+        QObject::connect(r, &QNetworkReply::readyRead, &context, [this] { onData(); });
+        QObject::connect(r, &QNetworkReply::sslErrors, &context,
+                         [this](const QList<QSslError>& errors) {
+                             for (const auto& e : errors)
+                                 sslErrors << e.errorString();
+                         });
+        QObject::connect(r, &QNetworkReply::finished, &context, [this] { onFinished(); });
     }
 
     void onMetaData()
@@ -182,7 +192,7 @@ struct HttpClient::Transfer {
             return;
         if (!statusSeen)
             onMetaData();
-        enter(Phase::receiving);  // every arrival restarts the receive limit
+        enter(Phase::receiving); // every arrival restarts the receive limit
         const QByteArray chunk = reply->readAll();
         if (chunk.isEmpty() || done)
             return;
@@ -196,7 +206,7 @@ struct HttpClient::Transfer {
         }
         received += chunk.size();
         if (onProgress)
-            onProgress(received, total);  // may cancel: nothing follows
+            onProgress(received, total); // may cancel: nothing follows
     }
 
     void onFinished()
@@ -226,7 +236,7 @@ struct HttpClient::Transfer {
         done = true;
         limit.cancel();
         if (reply)
-            QObject::disconnect(reply, nullptr, nullptr, nullptr);
+            QObject::disconnect(reply, nullptr, &context, nullptr);
         // Resumed from the event loop, never inside a signal or timer of this transfer.
         if (waiter)
             time::defer([h = waiter] { h.resume(); });
@@ -240,7 +250,7 @@ struct TransferAwaiter {
     void await_suspend(std::coroutine_handle<> h) noexcept { transfer->waiter = h; }
     void await_resume() const noexcept {}
 };
-}  // namespace
+} // namespace
 
 HttpRequest::HttpRequest() = default;
 
@@ -303,7 +313,7 @@ bool HttpRequest::accepts(int status) const
     if (acceptedStatuses.empty())
         return status >= 200 && status <= 299;
     return std::find(acceptedStatuses.begin(), acceptedStatuses.end(), status)
-        != acceptedStatuses.end();
+           != acceptedStatuses.end();
 }
 
 QUrl resolveUrl(const QString& baseUrl, const QString& path, const QueryParams& query)
@@ -338,17 +348,23 @@ QUrl resolveUrl(const QString& baseUrl, const QString& path, const QueryParams& 
 }
 
 HttpClient::HttpClient(HttpClientOptions options, QObject* parent)
-    : QObject(parent), m_options(std::move(options)), m_manager(new QNetworkAccessManager(this))
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_manager(new QNetworkAccessManager(this))
 {
 }
 
 HttpClient::~HttpClient()
 {
-    const auto transfers = m_transfers;
+    abortAll();
+    delete m_manager;
+}
+
+void HttpClient::abortAll()
+{
+    const auto transfers = std::exchange(m_transfers, {});
     for (Transfer* t : transfers)
         t->abortWith(HttpErrorKind::cancelled, QStringLiteral("client closed"));
-    m_transfers.clear();
-    delete m_manager;
 }
 
 void HttpClient::addRequestInterceptor(RequestInterceptor interceptor)
@@ -445,7 +461,7 @@ struct ReplyRelease {
             (*reply)->deleteLater();
     }
 };
-}  // namespace
+} // namespace
 
 QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                                           ProgressCallback onProgress)
@@ -498,6 +514,8 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                                 QStringLiteral("only http and https addresses are supported"));
             if (request.cancel && request.cancel->isCancelled())
                 throw HttpError(HttpErrorKind::cancelled, method, url);
+            if (!self)
+                throw HttpError(HttpErrorKind::cancelled, method, url, closed);
 
             QNetworkRequest wire(url);
             wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -546,8 +564,7 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
             if (transportFailure) {
                 if (!transfer.sslErrors.isEmpty()) {
                     throw HttpError(HttpErrorKind::tls, method, url,
-                                    transfer.sslErrors.join(QStringLiteral("; ")),
-                                    int(netError));
+                                    transfer.sslErrors.join(QStringLiteral("; ")), int(netError));
                 }
                 const bool receiving = transfer.phase == Transfer::Phase::receiving;
                 const bool sending = transfer.phase == Transfer::Phase::sending;
@@ -628,4 +645,4 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
     throw *failure;
 }
 
-}  // namespace platform::http
+} // namespace platform::http

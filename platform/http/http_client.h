@@ -69,6 +69,8 @@ public:
     QCoro::Task<HttpResponse> download(QString path, QString filePath,
                                        ProgressCallback onProgress = {}, HttpRequest request = {});
 
+    // Ends every request on the wire; each fails as `cancelled` (through the error interceptors).
+    void abortAll();
     // Number of requests on the wire right now.
     int inFlight() const { return int(m_transfers.size()); }
 
@@ -89,4 +91,4 @@ private:
 // then appends the query parameters. Gives an invalid URL for malformed input.
 QUrl resolveUrl(const QString& baseUrl, const QString& path, const QueryParams& query);
 
-}  // namespace platform::http
+} // namespace platform::http

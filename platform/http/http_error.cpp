@@ -47,7 +47,7 @@ std::optional<QString> stringMember(const boost::json::value& body, const char* 
     const auto& s = member->get_string();
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
-}  // namespace
+} // namespace
 
 const char* kindName(HttpErrorKind kind)
 {
@@ -95,8 +95,8 @@ HttpError::HttpError(HttpErrorKind kind, QByteArray method, const QUrl& url, QSt
 {
     // Transport messages may quote the full address, query included.
     if (!url.isEmpty() && url != m_url) {
-        for (const auto& form : {url.toString(), url.toDisplayString(),
-                                 QString::fromUtf8(url.toEncoded())})
+        for (const auto& form :
+             {url.toString(), url.toDisplayString(), QString::fromUtf8(url.toEncoded())})
             m_detail.replace(form, m_url.toDisplayString());
     }
     compose();
@@ -114,7 +114,8 @@ HttpError HttpError::fromResponse(QByteArray method, const QUrl& url, int status
     e.m_url = redactedUrl(url);
     if (!body.trimmed().isEmpty()) {
         boost::system::error_code ec;
-        auto parsed = boost::json::parse(boost::json::string_view(body.constData(), body.size()), ec);
+        auto parsed =
+            boost::json::parse(boost::json::string_view(body.constData(), body.size()), ec);
         if (ec)
             e.m_body = boost::json::string(boost::json::string_view(body.constData(), body.size()));
         else
@@ -165,4 +166,4 @@ HttpError HttpError::undecodableBody(QByteArray method, const QUrl& url, int sta
     return e;
 }
 
-}  // namespace platform::http
+} // namespace platform::http

@@ -12,17 +12,17 @@
 namespace platform::http {
 
 enum class HttpErrorKind {
-    badStatus,  // the server answered with a status the request does not accept
-    badBody,    // an accepted answer whose body could not be decoded as asked
+    badStatus, // the server answered with a status the request does not accept
+    badBody,   // an accepted answer whose body could not be decoded as asked
     connectTimeout,
     sendTimeout,
     receiveTimeout,
-    tls,  // failed handshake or an untrusted certificate
+    tls, // failed handshake or an untrusted certificate
     hostLookup,
     connectionRefused,
     connectionReset,
-    cancelled,   // cancel token, or the client was destroyed
-    badAddress,  // malformed URL or a scheme other than http/https
+    cancelled,  // cancel token, or the client was destroyed
+    badAddress, // malformed URL or a scheme other than http/https
     other,
 };
 
@@ -83,4 +83,4 @@ private:
 // The URL with query, user info and fragment removed.
 QUrl redactedUrl(const QUrl& url);
 
-}  // namespace platform::http
+} // namespace platform::http

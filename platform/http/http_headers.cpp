@@ -9,7 +9,7 @@ bool sameName(const QByteArray& a, const QByteArray& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
-}  // namespace
+} // namespace
 
 HttpHeaders::HttpHeaders(std::initializer_list<Field> fields)
 {
@@ -69,4 +69,4 @@ QByteArray HttpHeaders::value(const QByteArray& name, const QByteArray& fallback
     return get(name).value_or(fallback);
 }
 
-}  // namespace platform::http
+} // namespace platform::http

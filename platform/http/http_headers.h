@@ -39,4 +39,4 @@ private:
     std::vector<Field> m_fields;
 };
 
-}  // namespace platform::http
+} // namespace platform::http

@@ -16,8 +16,8 @@ namespace platform::http {
 
 // How the body of an accepted response is handed back.
 enum class ResponseType {
-    json,  // decoded into HttpResponse::json (an empty body gives null)
-    text,  // HttpResponse::text(), UTF-8
+    json, // decoded into HttpResponse::json (an empty body gives null)
+    text, // HttpResponse::text(), UTF-8
     bytes,
 };
 
@@ -37,8 +37,7 @@ struct HttpRequest {
     HttpRequest& setExtra(const QString& key, const QVariant& value);
     HttpRequest& setJson(boost::json::value body);
     HttpRequest& setResponseType(ResponseType type);
-    template <typename... Status>
-    HttpRequest& accept(Status... statuses)
+    template <typename... Status> HttpRequest& accept(Status... statuses)
     {
         (acceptedStatuses.push_back(int(statuses)), ...);
         return *this;
@@ -86,4 +85,4 @@ struct HttpResponse {
     QString text() const { return QString::fromUtf8(body); }
 };
 
-}  // namespace platform::http
+} // namespace platform::http

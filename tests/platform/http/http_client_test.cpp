@@ -93,7 +93,7 @@ QCoro::Task<std::pair<HttpResponse, HttpResponse>> signedAndAnonymous(HttpClient
     co_return std::pair{std::move(signedIn), std::move(anonymous)};
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(HttpClientTest, AsyncRequestInterceptorAddsHeadersAfterDefaultsAndReadsExtras)
 {
@@ -106,7 +106,7 @@ TEST_F(HttpClientTest, AsyncRequestInterceptorAddsHeadersAfterDefaultsAndReadsEx
     auto position = [&](const std::string& name) {
         return std::find_if(headers.begin(), headers.end(),
                             [&](const auto& h) { return h.first == name; })
-             - headers.begin();
+               - headers.begin();
     };
     EXPECT_LT(position("content-type"), position("x-platform"));
     EXPECT_LT(position("x-platform"), position("authorization"));
@@ -155,12 +155,13 @@ TEST_F(HttpClientTest, ErrorInterceptorAwaitsThenTheSameErrorReachesTheCaller)
     client.addErrorInterceptor(
         [&](const HttpRequest& request, const HttpError& error) -> QCoro::Task<void> {
             log.push_back("start " + request.headers.value("Authorization").toStdString());
-            co_await platform::time::sleepFor(30ms);  // e.g. clearing the secure store
+            co_await platform::time::sleepFor(30ms); // e.g. clearing the secure store
             log.push_back("done " + std::to_string(error.status().value_or(0)) + " "
                           + error.code().value_or(QString()).toStdString());
         });
 
-    const HttpError error = expectError(client.get("/api/me", HttpRequest().addQuery("token", "q-secret")));
+    const HttpError error =
+        expectError(client.get("/api/me", HttpRequest().addQuery("token", "q-secret")));
     EXPECT_EQ(log, (std::vector<std::string>{"start Bearer tok-123", "done 401 DEVICE_MISMATCH"}));
     EXPECT_EQ(error.kind(), HttpErrorKind::badStatus);
     EXPECT_TRUE(error.hasResponse());
@@ -209,24 +210,25 @@ TEST_F(HttpClientTest, QueryParametersAreEncodedAndJoinTheQueryOfThePath)
             out += k + u'=' + v + u'|';
         return QHttpServerResponse("text/plain", out.toUtf8());
     });
-    const HttpResponse response = runTask(client.get(
-        "/q?fixed=1", HttpRequest()
-                          .addQuery("s", "a b&c=d+e/é")
-                          .addQuery("id", "x%y")
-                          .setResponseType(ResponseType::text)));
+    const HttpResponse response =
+        runTask(client.get("/q?fixed=1", HttpRequest()
+                                             .addQuery("s", "a b&c=d+e/é")
+                                             .addQuery("id", "x%y")
+                                             .setResponseType(ResponseType::text)));
     EXPECT_EQ(response.text(), QStringLiteral("fixed=1|s=a b&c=d+e/é|id=x%y|"));
 }
 
 TEST_F(HttpClientTest, ResultsAsTextBytesJsonAndAnUndecodableBody)
 {
     server.server().route("/plain", [] { return QHttpServerResponse("text/plain", "örnek {"); });
-    server.server().route("/empty", [] {
-        return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
-    });
-    EXPECT_EQ(runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::text))).text(),
-              QStringLiteral("örnek {"));
-    EXPECT_EQ(runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::bytes))).body,
-              QByteArray("örnek {"));
+    server.server().route(
+        "/empty", [] { return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent); });
+    EXPECT_EQ(
+        runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::text))).text(),
+        QStringLiteral("örnek {"));
+    EXPECT_EQ(
+        runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::bytes))).body,
+        QByteArray("örnek {"));
     const HttpResponse empty = runTask(client.get("/empty"));
     EXPECT_EQ(empty.status, 204);
     EXPECT_TRUE(empty.json.is_null());
@@ -309,7 +311,8 @@ TEST_F(HttpClientTest, ConnectLimitEndsAConnectionThatIsNeverAccepted)
 {
     UnacceptedListener listener;
     ASSERT_TRUE(listener.isReady());
-    const HttpError error = expectError(client.get(listener.baseUrl() + "/x", HttpRequest().setConnectLimit(200ms)));
+    const HttpError error =
+        expectError(client.get(listener.baseUrl() + "/x", HttpRequest().setConnectLimit(200ms)));
     EXPECT_EQ(error.kind(), HttpErrorKind::connectTimeout) << error.what();
 }
 
@@ -318,9 +321,10 @@ TEST_F(HttpClientTest, SendLimitEndsAnUploadThePeerDoesNotRead)
     // A peer that accepts but never reads: once the socket buffers are full the upload stalls.
     RawTcpServer stalled(RawTcpServer::neverReads());
     const boost::json::value big(std::string(16 << 20, 'x'));
-    const HttpError error = expectError(
-        client.post(stalled.baseUrl() + "/upload", big, HttpRequest().setSendLimit(300ms).setReceiveLimit(0ms)),
-        10000);
+    const HttpError error =
+        expectError(client.post(stalled.baseUrl() + "/upload", big,
+                                HttpRequest().setSendLimit(300ms).setReceiveLimit(0ms)),
+                    10000);
     EXPECT_EQ(error.kind(), HttpErrorKind::sendTimeout) << error.what();
 }
 
@@ -329,8 +333,9 @@ TEST_F(HttpClientTest, ReceiveLimitRestartsOnEveryArrivalOfBytes)
     // Five bytes 100 ms apart take about 500 ms in all, longer than the 300 ms limit.
     RawTcpServer slow(RawTcpServer::trickle(
         responseHead(200, {"Content-Type: text/plain", "Content-Length: 5"}), "hello", 100));
-    const HttpResponse response = runTask(client.get(
-        slow.baseUrl() + "/slow", HttpRequest().setResponseType(ResponseType::text).setReceiveLimit(300ms)));
+    const HttpResponse response = runTask(
+        client.get(slow.baseUrl() + "/slow",
+                   HttpRequest().setResponseType(ResponseType::text).setReceiveLimit(300ms)));
     EXPECT_EQ(response.text(), QStringLiteral("hello"));
 }
 
@@ -372,7 +377,8 @@ TEST_F(HttpClientTest, DownloadStreamsToThePartFileWithProgressThenRenames)
 
 TEST_F(HttpClientTest, DownloadWithoutLengthReportsMinusOneTotal)
 {
-    RawTcpServer noLength(RawTcpServer::trickle(responseHead(200, {"Connection: close"}), "abc", 5));
+    RawTcpServer noLength(
+        RawTcpServer::trickle(responseHead(200, {"Connection: close"}), "abc", 5));
     QTemporaryDir dir;
     std::vector<std::pair<qint64, qint64>> progress;
     runTask(client.download(noLength.baseUrl() + "/f", dir.filePath("f"),
@@ -396,7 +402,9 @@ TEST_F(HttpClientTest, FailedDownloadRemovesThePartFileAndKeepsTheOldFile)
     old.close();
 
     bool partSeen = false;
-    auto watchPart = [&](qint64, qint64) { partSeen = partSeen || QFile::exists(target + ".part"); };
+    auto watchPart = [&](qint64, qint64) {
+        partSeen = partSeen || QFile::exists(target + ".part");
+    };
     CancelToken token;
     struct Case {
         const char* name;
@@ -437,7 +445,9 @@ TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.connections() == 1; }, 2000));
     token.cancel();
     EXPECT_EQ(expectError(std::move(pending)).kind(), HttpErrorKind::cancelled);
-    EXPECT_EQ(expectError(client.get("/echo", HttpRequest().setCancelToken(token))).kind(), HttpErrorKind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.closedByPeer() == 1; }, 2000));
+    EXPECT_EQ(expectError(client.get("/echo", HttpRequest().setCancelToken(token))).kind(),
+              HttpErrorKind::cancelled);
     EXPECT_EQ(server.hits(), 0);
 
     auto doomed = std::make_unique<HttpClient>();
@@ -451,6 +461,7 @@ TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)
     EXPECT_EQ(doomed->inFlight(), 1);
     doomed.reset();
     EXPECT_EQ(expectError(std::move(orphan)).kind(), HttpErrorKind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.closedByPeer() == 2; }, 2000));
     EXPECT_EQ(errorInterceptorRuns, 0);
 }
 
@@ -488,7 +499,8 @@ TEST_F(HttpClientTest, RedirectsAreFollowedWithinHttpOnly)
     EXPECT_EQ(echoedHeader(away.json, "authorization"), std::nullopt);
 
     EXPECT_EQ(expectError(client.get("/ftp")).kind(), HttpErrorKind::badAddress);
-    const HttpResponse asked = runTask(client.get("/same", HttpRequest().setResponseType(ResponseType::bytes).accept(302)));
+    const HttpResponse asked = runTask(
+        client.get("/same", HttpRequest().setResponseType(ResponseType::bytes).accept(302)));
     EXPECT_EQ(asked.status, 302);
     EXPECT_EQ(asked.headers.value("location"), "/echo");
 }
@@ -504,10 +516,18 @@ TEST(HttpUrls, BaseUrlPathAndQueryJoin)
         {"https://api.example.org", "/api/me", {}, "https://api.example.org/api/me"},
         {"https://api.example.org/", "/api/me", {}, "https://api.example.org/api/me"},
         {"https://api.example.org/v2", "api/me", {}, "https://api.example.org/v2/api/me"},
-        {"https://api.example.org", "https://cdn.example.org/a.json", {},
+        {"https://api.example.org",
+         "https://cdn.example.org/a.json",
+         {},
          "https://cdn.example.org/a.json"},
-        {"https://api.example.org", "/x?a=1", {{"b", "2 3"}}, "https://api.example.org/x?a=1&b=2%203"},
-        {"https://api.example.org", "/x", {{"q", "a+b&c"}}, "https://api.example.org/x?q=a%2Bb%26c"},
+        {"https://api.example.org",
+         "/x?a=1",
+         {{"b", "2 3"}},
+         "https://api.example.org/x?a=1&b=2%203"},
+        {"https://api.example.org",
+         "/x",
+         {{"q", "a+b&c"}},
+         "https://api.example.org/x?q=a%2Bb%26c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

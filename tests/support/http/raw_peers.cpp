@@ -28,9 +28,10 @@ void afterRequestHead(QTcpSocket* socket, std::function<void(QTcpSocket*)> then)
         }
     });
 }
-}  // namespace
+} // namespace
 
-RawTcpServer::RawTcpServer(Behaviour behaviour) : m_behaviour(std::move(behaviour))
+RawTcpServer::RawTcpServer(Behaviour behaviour)
+    : m_behaviour(std::move(behaviour))
 {
     listen(QHostAddress::LocalHost, 0);
 }
@@ -45,6 +46,7 @@ void RawTcpServer::incomingConnection(qintptr descriptor)
     auto* socket = new QTcpSocket(this);
     socket->setSocketDescriptor(descriptor);
     ++m_connections;
+    connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_closedByPeer; });
     m_behaviour(socket);
 }
 
@@ -63,9 +65,7 @@ RawTcpServer::Behaviour RawTcpServer::neverReads()
 
 RawTcpServer::Behaviour RawTcpServer::closeAfterRequest()
 {
-    return [](QTcpSocket* socket) {
-        afterRequestHead(socket, [](QTcpSocket* s) { s->close(); });
-    };
+    return [](QTcpSocket* socket) { afterRequestHead(socket, [](QTcpSocket* s) { s->close(); }); };
 }
 
 RawTcpServer::Behaviour RawTcpServer::trickle(QByteArray head, QByteArray body, int intervalMs,
@@ -121,8 +121,8 @@ UnacceptedListener::UnacceptedListener()
     int error = 0;
     socklen_t errorLength = sizeof error;
     m_ready = ::poll(&wait, 1, 1000) == 1
-           && ::getsockopt(m_filler, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
-           && error == 0;
+              && ::getsockopt(m_filler, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
+              && error == 0;
 }
 
 UnacceptedListener::~UnacceptedListener()
@@ -149,8 +149,7 @@ SelfSignedTlsServer::SelfSignedTlsServer()
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                   "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj",
-                   "/CN=127.0.0.1"});
+                   "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1"});
     if (!openssl.waitForFinished(10000) || openssl.exitCode() != 0) {
         m_unavailable = QStringLiteral("openssl could not make a certificate");
         return;
@@ -193,4 +192,4 @@ quint16 closedPort()
     return port;
 }
 
-}  // namespace test_support::http
+} // namespace test_support::http

@@ -20,6 +20,8 @@ public:
     explicit RawTcpServer(Behaviour behaviour);
     QString baseUrl() const;
     int connections() const { return m_connections; }
+    // Connections the client has closed.
+    int closedByPeer() const { return m_closedByPeer; }
 
     // Accepts and reads, never answers.
     static Behaviour silent();
@@ -37,6 +39,7 @@ protected:
 private:
     Behaviour m_behaviour;
     int m_connections = 0;
+    int m_closedByPeer = 0;
 };
 
 // "HTTP/1.1 <status> X\r\n" + the given header lines + "\r\n".
@@ -83,4 +86,4 @@ private:
 // A loopback port with nothing listening on it.
 quint16 closedPort();
 
-}  // namespace test_support::http
+} // namespace test_support::http

@@ -12,8 +12,7 @@
 namespace test_support {
 
 namespace detail {
-template <typename T>
-struct TaskOutcome {
+template <typename T> struct TaskOutcome {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
@@ -29,8 +28,7 @@ struct TaskOutcome {
 
 // Spins an event loop (not a polling wait, which would throttle transfers) until done or the
 // limit passes. Returns whether it finished.
-template <typename Outcome>
-bool waitDone(Outcome& out, int limitMs)
+template <typename Outcome> bool waitDone(Outcome& out, int limitMs)
 {
     if (out.done)
         return true;
@@ -63,14 +61,16 @@ inline QCoro::Task<void> driveVoid(QCoro::Task<void> task, std::shared_ptr<TaskO
     }
     out->finish();
 }
-}  // namespace detail
+} // namespace detail
 
 struct TaskTimedOut : std::runtime_error {
-    TaskTimedOut() : std::runtime_error("task did not finish in time") {}
+    TaskTimedOut()
+        : std::runtime_error("task did not finish in time")
+    {
+    }
 };
 
-template <typename T>
-T runTask(QCoro::Task<T> task, int limitMs = 5000)
+template <typename T> T runTask(QCoro::Task<T> task, int limitMs = 5000)
 {
     auto out = std::make_shared<detail::TaskOutcome<T>>();
     detail::driveTask<T>(std::move(task), out);
@@ -91,4 +91,4 @@ inline void runTask(QCoro::Task<void> task, int limitMs = 5000)
         std::rethrow_exception(out->error);
 }
 
-}  // namespace test_support
+} // namespace test_support

@@ -33,7 +33,7 @@ QByteArray methodName(QHttpServerRequest::Method method)
         return "OTHER";
     }
 }
-}  // namespace
+} // namespace
 
 TestHttpServer::TestHttpServer()
 {
@@ -63,4 +63,4 @@ QString TestHttpServer::baseUrl() const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
-}  // namespace test_support::http
+} // namespace test_support::http

@@ -28,4 +28,4 @@ private:
     int m_hits = 0;
 };
 
-}  // namespace test_support::http
+} // namespace test_support::http
