@@ -104,6 +104,9 @@ struct HttpClient::Transfer {
     milliseconds receiveLimit{0};
     qint64 uploadSize = 0;
     time::Timer limit;
+    HttpErrorKind limitKind = HttpErrorKind::connectTimeout;
+    time::Micros limitUs = 0;
+    time::Micros lastActivityUs = 0;
     // Set when the transfer was ended from this side (limit, cancel, client gone, file error).
     std::optional<HttpErrorKind> forcedKind;
     QString forcedDetail;
@@ -120,15 +123,36 @@ struct HttpClient::Transfer {
 
     void arm(milliseconds ms, HttpErrorKind kind)
     {
-        if (ms.count() <= 0) {
+        limitKind = kind;
+        limitUs = ms.count() * 1000;
+        lastActivityUs = time::monotonicUs();
+        if (limitUs <= 0) {
             limit.cancel();
             return;
         }
-        limit = time::after(ms, [this, kind] { abortWith(kind, {}); });
+        limit = time::after(ms, [this] { onLimit(); });
     }
 
+    // A timer per arrival of bytes would be churn: the timer is set once per limit and, when it
+    // fires, waits out what is left since the last activity.
+    void onLimit()
+    {
+        const time::Micros idle = time::monotonicUs() - lastActivityUs;
+        if (idle < limitUs) {
+            const auto rest = milliseconds((limitUs - idle + 999) / 1000);
+            limit = time::after(rest, [this] { onLimit(); });
+            return;
+        }
+        abortWith(limitKind, {});
+    }
+
+    // Enters a phase (arming its limit) or, when already in it, counts as activity.
     void enter(Phase next)
     {
+        if (next == phase && phase != Phase::connecting) {
+            lastActivityUs = time::monotonicUs();
+            return;
+        }
         phase = next;
         if (next == Phase::sending)
             arm(sendLimit, HttpErrorKind::sendTimeout);
