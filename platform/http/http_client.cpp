@@ -381,7 +381,9 @@ HttpClient::HttpClient(HttpClientOptions options, QObject* parent)
 HttpClient::~HttpClient()
 {
     abortAll();
-    delete m_manager;
+    // Later, not now: the client may be destroyed from inside one of its replies' signals.
+    m_manager->setParent(nullptr);
+    m_manager->deleteLater();
 }
 
 void HttpClient::abortAll()
