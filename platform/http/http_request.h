@@ -49,25 +49,25 @@ struct HttpRequest {
 
     QByteArray method = "GET";
     // Relative to the client's base URL, or an absolute http/https URL.
-    QString path{};
+    QString path;
     // Appended to any query already in `path`, percent-encoded.
-    QueryParams query{};
+    QueryParams query;
     // Sent after (and overriding) the client's default headers.
-    HttpHeaders headers{};
+    HttpHeaders headers;
     // Serialised as the body with Content-Type application/json unless one is set.
-    std::optional<boost::json::value> json{};
+    std::optional<boost::json::value> json;
     // Free-form settings for interceptors (e.g. "noAuth").
-    QVariantMap extras{};
+    QVariantMap extras;
     ResponseType responseType = ResponseType::json;
     // Statuses treated as success; empty means 200-299.
-    std::vector<int> acceptedStatuses{};
+    std::vector<int> acceptedStatuses;
     // Per-request limits; unset takes the client's. Zero means no limit.
-    std::optional<std::chrono::milliseconds> connectLimit{};
-    std::optional<std::chrono::milliseconds> sendLimit{};
-    std::optional<std::chrono::milliseconds> receiveLimit{};
-    std::optional<CancelToken> cancel{};
+    std::optional<std::chrono::milliseconds> connectLimit;
+    std::optional<std::chrono::milliseconds> sendLimit;
+    std::optional<std::chrono::milliseconds> receiveLimit;
+    std::optional<CancelToken> cancel;
     // Filled by the client before the interceptors run: base URL + path + query.
-    QUrl url{};
+    QUrl url;
 
     bool accepts(int status) const;
 };
