@@ -1,0 +1,674 @@
+#include "platform/http/http_client.h"
+
+#include "platform/time/clock.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslError>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <coroutine>
+
+namespace platform::http {
+
+namespace {
+using std::chrono::milliseconds;
+
+constexpr int kMaxRedirects = 5;
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool expectsBody(int status)
+{
+    return status != 204 && status != 304;
+}
+
+bool isHttpScheme(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https";
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(a.scheme() == u"https" ? 443 : 80)
+                  == b.port(b.scheme() == u"https" ? 443 : 80);
+}
+
+HttpErrorKind classify(QNetworkReply::NetworkError error, bool sending, bool receiving)
+{
+    using E = QNetworkReply::NetworkError;
+    switch (error) {
+    case E::ConnectionRefusedError:
+    case E::ProxyConnectionRefusedError:
+        return HttpErrorKind::connectionRefused;
+    case E::RemoteHostClosedError:
+    case E::ProxyConnectionClosedError:
+        return HttpErrorKind::connectionReset;
+    case E::HostNotFoundError:
+    case E::ProxyNotFoundError:
+        return HttpErrorKind::hostLookup;
+    case E::TimeoutError:
+    case E::ProxyTimeoutError:
+        return receiving ? HttpErrorKind::receiveTimeout
+               : sending ? HttpErrorKind::sendTimeout
+                         : HttpErrorKind::connectTimeout;
+    case E::OperationCanceledError:
+        return HttpErrorKind::cancelled;
+    case E::SslHandshakeFailedError:
+        return HttpErrorKind::tls;
+    case E::ProtocolUnknownError:
+        return HttpErrorKind::badAddress;
+    default:
+        return HttpErrorKind::other;
+    }
+}
+
+HttpHeaders responseHeaders(const QNetworkReply& reply)
+{
+    HttpHeaders headers;
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        headers.add(name, value);
+    return headers;
+}
+
+QByteArray jsonBytes(const boost::json::value& value)
+{
+    const std::string text = boost::json::serialize(value);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+} // namespace
+
+// One exchange on the wire (one hop of a possibly redirected request). Lives in the frame of the
+// coroutine that awaits it; the signal handlers and timers it owns die with it.
+struct HttpClient::Transfer {
+    enum class Phase { connecting, sending, receiving };
+
+    QPointer<QNetworkReply> reply;
+    // Receiver of our connections, so that only they are cut when the transfer ends (Qt has
+    // its own on the reply).
+    QObject context;
+    std::coroutine_handle<> waiter;
+    bool done = false;
+    Phase phase = Phase::connecting;
+    milliseconds connectLimit{0};
+    milliseconds sendLimit{0};
+    milliseconds receiveLimit{0};
+    qint64 uploadSize = 0;
+    time::Timer limit;
+    HttpErrorKind limitKind = HttpErrorKind::connectTimeout;
+    time::Micros limitUs = 0;
+    time::Micros lastActivityUs = 0;
+    // Set when the transfer was ended from this side (limit, cancel, client gone, file error).
+    std::optional<HttpErrorKind> forcedKind;
+    QString forcedDetail;
+    QStringList sslErrors;
+
+    const HttpRequest* request = nullptr;
+    QFile* file = nullptr; // the part file, for a download
+    ProgressCallback onProgress;
+    bool statusSeen = false;
+    bool writingFile = false;
+    QByteArray body;
+    qint64 received = 0;
+    qint64 total = -1;
+
+    void arm(milliseconds ms, HttpErrorKind kind)
+    {
+        limitKind = kind;
+        limitUs = ms.count() * 1000;
+        lastActivityUs = time::monotonicUs();
+        if (limitUs <= 0) {
+            limit.cancel();
+            return;
+        }
+        limit = time::after(ms, [this] { onLimit(); });
+    }
+
+    // A timer per arrival of bytes would be churn: the timer is set once per limit and, when it
+    // fires, waits out what is left since the last activity.
+    void onLimit()
+    {
+        const time::Micros idle = time::monotonicUs() - lastActivityUs;
+        if (idle < limitUs) {
+            const auto rest = milliseconds((limitUs - idle + 999) / 1000);
+            limit = time::after(rest, [this] { onLimit(); });
+            return;
+        }
+        abortWith(limitKind, {});
+    }
+
+    // Enters a phase (arming its limit) or, when already in it, counts as activity.
+    void enter(Phase next)
+    {
+        if (next == phase && phase != Phase::connecting) {
+            lastActivityUs = time::monotonicUs();
+            return;
+        }
+        phase = next;
+        if (next == Phase::sending)
+            arm(sendLimit, HttpErrorKind::sendTimeout);
+        else if (next == Phase::receiving)
+            arm(receiveLimit, HttpErrorKind::receiveTimeout);
+    }
+
+    void start()
+    {
+        arm(connectLimit, HttpErrorKind::connectTimeout);
+        QNetworkReply* r = reply;
+        // requestSent comes once the head is written; a body may still be on its way.
+        QObject::connect(r, &QNetworkReply::uploadProgress, &context, [this](qint64 sent, qint64) {
+            if (sent <= 0 || phase == Phase::receiving)
+                return;
+            enter(sent >= uploadSize ? Phase::receiving : Phase::sending); // restarts the limit
+        });
+        QObject::connect(r, &QNetworkReply::requestSent, &context, [this] {
+            if (phase == Phase::connecting)
+                enter(uploadSize > 0 ? Phase::sending : Phase::receiving);
+        });
+        // Over HTTP/2 the handshake is the surest sign that the connection stands.
+        QObject::connect(r, &QNetworkReply::encrypted, &context, [this] {
+            if (phase == Phase::connecting)
+                enter(uploadSize > 0 ? Phase::sending : Phase::receiving);
+        });
+        QObject::connect(r, &QNetworkReply::metaDataChanged, &context, [this] { onMetaData(); });
+        QObject::connect(r, &QNetworkReply::readyRead, &context, [this] { onData(); });
+        QObject::connect(r, &QNetworkReply::sslErrors, &context,
+                         [this](const QList<QSslError>& errors) {
+                             for (const auto& e : errors)
+                                 sslErrors << e.errorString();
+                         });
+        QObject::connect(r, &QNetworkReply::finished, &context, [this] { onFinished(); });
+    }
+
+    void onMetaData()
+    {
+        enter(Phase::receiving);
+        if (statusSeen)
+            return;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return;
+        statusSeen = true;
+        const int code = status.toInt();
+        const bool followed = isRedirect(code) && !request->accepts(code);
+        writingFile = file && request->accepts(code) && !followed && expectsBody(code);
+        if (!writingFile)
+            return;
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        total = ok ? length : -1;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            abortWith(HttpErrorKind::other, u"cannot write " + file->fileName());
+    }
+
+    void onData()
+    {
+        if (done)
+            return;
+        if (!statusSeen)
+            onMetaData();
+        enter(Phase::receiving); // every arrival restarts the receive limit
+        const QByteArray chunk = reply->readAll();
+        if (chunk.isEmpty() || done)
+            return;
+        if (!writingFile) {
+            body += chunk;
+            return;
+        }
+        if (file->write(chunk) != chunk.size()) {
+            abortWith(HttpErrorKind::other, u"cannot write " + file->fileName());
+            return;
+        }
+        received += chunk.size();
+        if (onProgress)
+            onProgress(received, total); // may cancel: nothing follows
+    }
+
+    void onFinished()
+    {
+        if (done)
+            return;
+        if (!forcedKind && reply->bytesAvailable() > 0)
+            onData();
+        if (done)
+            return;
+        finish();
+    }
+
+    void abortWith(HttpErrorKind kind, QString detail)
+    {
+        if (done)
+            return;
+        forcedKind = kind;
+        forcedDetail = std::move(detail);
+        finish();
+        if (reply)
+            reply->abort();
+    }
+
+    void finish()
+    {
+        done = true;
+        limit.cancel();
+        if (reply)
+            QObject::disconnect(reply, nullptr, &context, nullptr);
+        // Resumed from the event loop, never inside a signal or timer of this transfer.
+        if (waiter)
+            time::defer([h = waiter] { h.resume(); });
+    }
+};
+
+namespace {
+struct TransferAwaiter {
+    HttpClient::Transfer* transfer;
+    bool await_ready() const noexcept { return transfer->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { transfer->waiter = h; }
+    void await_resume() const noexcept {}
+};
+} // namespace
+
+HttpRequest::HttpRequest() = default;
+
+HttpRequest& HttpRequest::addQuery(const QString& name, const QString& value)
+{
+    query.emplace_back(name, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setHeader(const QByteArray& name, const QByteArray& value)
+{
+    headers.set(name, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setExtra(const QString& key, const QVariant& value)
+{
+    extras.insert(key, value);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setJson(boost::json::value body)
+{
+    json = std::move(body);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setResponseType(ResponseType type)
+{
+    responseType = type;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setConnectLimit(std::chrono::milliseconds limit)
+{
+    connectLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setSendLimit(std::chrono::milliseconds limit)
+{
+    sendLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setReceiveLimit(std::chrono::milliseconds limit)
+{
+    receiveLimit = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setCancelToken(CancelToken token)
+{
+    cancel = std::move(token);
+    return *this;
+}
+
+bool HttpRequest::accepts(int status) const
+{
+    if (acceptedStatuses.empty())
+        return status >= 200 && status <= 299;
+    return std::find(acceptedStatuses.begin(), acceptedStatuses.end(), status)
+           != acceptedStatuses.end();
+}
+
+QUrl resolveUrl(const QString& baseUrl, const QString& path, const QueryParams& query)
+{
+    static const QRegularExpression absolute(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    QString joined;
+    if (absolute.match(path).hasMatch() || baseUrl.isEmpty()) {
+        joined = path;
+    } else if (path.isEmpty()) {
+        joined = baseUrl;
+    } else {
+        const bool baseSlash = baseUrl.endsWith(u'/');
+        const bool pathSlash = path.startsWith(u'/');
+        if (baseSlash && pathSlash)
+            joined = baseUrl + path.mid(1);
+        else if (baseSlash || pathSlash)
+            joined = baseUrl + path;
+        else
+            joined = baseUrl + u'/' + path;
+    }
+    QUrl url(joined, QUrl::StrictMode);
+    if (!url.isValid() || query.empty())
+        return url;
+    QByteArray encoded = url.query(QUrl::FullyEncoded).toLatin1();
+    for (const auto& [key, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return url;
+}
+
+HttpClient::HttpClient(HttpClientOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_manager(new QNetworkAccessManager(this))
+{
+}
+
+HttpClient::~HttpClient()
+{
+    abortAll();
+    // Later, not now: the client may be destroyed from inside one of its replies' signals.
+    m_manager->setParent(nullptr);
+    m_manager->deleteLater();
+}
+
+void HttpClient::abortAll()
+{
+    const auto transfers = std::exchange(m_transfers, {});
+    for (Transfer* t : transfers)
+        t->abortWith(HttpErrorKind::cancelled, QStringLiteral("client closed"));
+}
+
+void HttpClient::addRequestInterceptor(RequestInterceptor interceptor)
+{
+    m_requestInterceptors.push_back(std::move(interceptor));
+}
+
+void HttpClient::addErrorInterceptor(ErrorInterceptor interceptor)
+{
+    m_errorInterceptors.push_back(std::move(interceptor));
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
+{
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::get(QString path, HttpRequest request)
+{
+    request.method = "GET";
+    request.path = std::move(path);
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::post(QString path, std::optional<boost::json::value> json,
+                                           HttpRequest request)
+{
+    request.method = "POST";
+    request.path = std::move(path);
+    if (json)
+        request.json = std::move(json);
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::put(QString path, std::optional<boost::json::value> json,
+                                          HttpRequest request)
+{
+    request.method = "PUT";
+    request.path = std::move(path);
+    if (json)
+        request.json = std::move(json);
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::patch(QString path, std::optional<boost::json::value> json,
+                                            HttpRequest request)
+{
+    request.method = "PATCH";
+    request.path = std::move(path);
+    if (json)
+        request.json = std::move(json);
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::del(QString path, HttpRequest request)
+{
+    request.method = "DELETE";
+    request.path = std::move(path);
+    return run(std::move(request), {}, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::download(QString path, QString filePath,
+                                               ProgressCallback onProgress, HttpRequest request)
+{
+    request.method = "GET";
+    request.path = std::move(path);
+    request.responseType = ResponseType::bytes;
+    return run(std::move(request), std::move(filePath), std::move(onProgress));
+}
+
+namespace {
+QNetworkReply* sendOn(QNetworkAccessManager& manager, const QNetworkRequest& request,
+                      const QByteArray& method, const std::optional<QByteArray>& body)
+{
+    if (method == "GET" && !body)
+        return manager.get(request);
+    if (method == "HEAD" && !body)
+        return manager.head(request);
+    if (method == "DELETE" && !body)
+        return manager.deleteResource(request);
+    if (method == "POST")
+        return manager.post(request, body.value_or(QByteArray()));
+    if (method == "PUT")
+        return manager.put(request, body.value_or(QByteArray()));
+    return manager.sendCustomRequest(request, method, body.value_or(QByteArray()));
+}
+
+// Hands the reply back to Qt when the exchange is over (it may already be gone with the client).
+struct ReplyRelease {
+    QPointer<QNetworkReply>* reply;
+    ~ReplyRelease()
+    {
+        if (*reply)
+            (*reply)->deleteLater();
+    }
+};
+} // namespace
+
+QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
+                                          ProgressCallback onProgress)
+{
+    QPointer<HttpClient> self(this);
+    // Copies: the client may be destroyed while this request waits.
+    const auto requestInterceptors = m_requestInterceptors;
+    const auto errorInterceptors = m_errorInterceptors;
+    const HttpClientOptions options = m_options;
+    const bool toFile = !filePath.isEmpty();
+    const QString partPath = filePath + u".part";
+    const QString closed = QStringLiteral("client closed");
+
+    std::optional<HttpError> failure;
+    try {
+        HttpHeaders headers = options.headers;
+        headers.merge(request.headers);
+        if (request.json && !headers.contains("Content-Type"))
+            headers.set("Content-Type", "application/json");
+        request.headers = std::move(headers);
+        request.method = request.method.toUpper();
+        request.url = resolveUrl(options.baseUrl, request.path, request.query);
+        const QString pathBefore = request.path;
+        const QueryParams queryBefore = request.query;
+
+        for (const auto& interceptor : requestInterceptors) {
+            co_await interceptor(request);
+            if (!self)
+                throw HttpError(HttpErrorKind::cancelled, request.method, request.url, closed);
+        }
+        if (request.path != pathBefore || request.query != queryBefore)
+            request.url = resolveUrl(options.baseUrl, request.path, request.query);
+
+        QByteArray method = request.method;
+        QUrl url = request.url;
+        HttpHeaders sent = request.headers;
+        std::optional<QByteArray> body;
+        if (request.json)
+            body = jsonBytes(*request.json);
+        // Progress is counted against Content-Length, which must be the length on the wire.
+        if (toFile && !sent.contains("Accept-Encoding"))
+            sent.set("Accept-Encoding", "identity");
+        QFile part(partPath);
+
+        for (int hop = 0;; ++hop) {
+            if (!url.isValid())
+                throw HttpError(HttpErrorKind::badAddress, method, url, url.errorString());
+            if (!isHttpScheme(url) || url.host().isEmpty())
+                throw HttpError(HttpErrorKind::badAddress, method, url,
+                                QStringLiteral("only http and https addresses are supported"));
+            if (request.cancel && request.cancel->isCancelled())
+                throw HttpError(HttpErrorKind::cancelled, method, url);
+            if (!self)
+                throw HttpError(HttpErrorKind::cancelled, method, url, closed);
+
+            QNetworkRequest wire(url);
+            wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::ManualRedirectPolicy);
+            wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+            wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+            for (const auto& [name, value] : sent.fields())
+                wire.setRawHeader(name, value);
+
+            Transfer transfer;
+            transfer.request = &request;
+            transfer.connectLimit = request.connectLimit.value_or(options.connectLimit);
+            transfer.sendLimit = request.sendLimit.value_or(options.sendLimit);
+            transfer.receiveLimit = request.receiveLimit.value_or(options.receiveLimit);
+            transfer.file = toFile ? &part : nullptr;
+            transfer.onProgress = onProgress;
+            transfer.uploadSize = body ? body->size() : 0;
+            transfer.reply = sendOn(*self->m_manager, wire, method, body);
+            ReplyRelease release{&transfer.reply};
+            self->m_transfers.insert(&transfer);
+            std::uint64_t cancelId = 0;
+            if (request.cancel) {
+                cancelId = request.cancel->subscribe(
+                    [t = &transfer] { t->abortWith(HttpErrorKind::cancelled, {}); });
+            }
+            transfer.start();
+
+            co_await TransferAwaiter{&transfer};
+
+            if (request.cancel)
+                request.cancel->unsubscribe(cancelId);
+            if (self)
+                self->m_transfers.erase(&transfer);
+            if (part.isOpen())
+                part.close();
+
+            if (transfer.forcedKind)
+                throw HttpError(*transfer.forcedKind, method, url, transfer.forcedDetail);
+            QNetworkReply& reply = *transfer.reply;
+            const auto netError = reply.error();
+            const QVariant statusValue = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            // Errors below 200 are transport and proxy failures: a status seen before them does
+            // not make a complete response.
+            const bool transportFailure =
+                (netError != QNetworkReply::NoError && netError < 200) || !statusValue.isValid();
+            if (transportFailure) {
+                if (!transfer.sslErrors.isEmpty()) {
+                    throw HttpError(HttpErrorKind::tls, method, url,
+                                    transfer.sslErrors.join(QStringLiteral("; ")), int(netError));
+                }
+                const bool receiving = transfer.phase == Transfer::Phase::receiving;
+                const bool sending = transfer.phase == Transfer::Phase::sending;
+                throw HttpError(classify(netError, sending, receiving), method, url,
+                                reply.errorString(), int(netError));
+            }
+
+            const int status = statusValue.toInt();
+            HttpHeaders received = responseHeaders(reply);
+            const QByteArray location = reply.rawHeader("Location");
+            if (isRedirect(status) && !request.accepts(status) && !location.isEmpty()) {
+                if (hop >= kMaxRedirects)
+                    throw HttpError(HttpErrorKind::other, method, url,
+                                    QStringLiteral("too many redirects"));
+                const QUrl next = url.resolved(QUrl::fromEncoded(location));
+                if (!next.isValid() || !isHttpScheme(next))
+                    throw HttpError(HttpErrorKind::badAddress, method, next,
+                                    QStringLiteral("redirect to a non-HTTP address"));
+                if (url.scheme().toLower() == u"https" && next.scheme().toLower() == u"http")
+                    throw HttpError(HttpErrorKind::other, method, url,
+                                    QStringLiteral("redirect from https to http refused"));
+                if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+                    if (method != "HEAD")
+                        method = "GET";
+                    body.reset();
+                    sent.remove("Content-Type");
+                }
+                // Credentials are meant for the origin they were given to.
+                if (!sameOrigin(url, next)) {
+                    sent.remove("Authorization");
+                    sent.remove("Cookie");
+                }
+                url = next;
+                continue;
+            }
+
+            if (!request.accepts(status))
+                throw HttpError::fromResponse(method, url, status, std::move(received),
+                                              transfer.body);
+
+            HttpResponse response;
+            response.status = status;
+            response.headers = std::move(received);
+            response.url = url;
+            if (toFile) {
+                // Nothing new for 204/304: an existing file stays as it is.
+                if (transfer.writingFile) {
+                    QFile::remove(filePath);
+                    if (!QFile::rename(partPath, filePath))
+                        throw HttpError(HttpErrorKind::other, method, url,
+                                        u"cannot write " + filePath);
+                } else {
+                    QFile::remove(partPath);
+                }
+                co_return response;
+            }
+            response.body = std::move(transfer.body);
+            if (request.responseType == ResponseType::json && !response.body.trimmed().isEmpty()) {
+                boost::system::error_code ec;
+                response.json = boost::json::parse(
+                    boost::json::string_view(response.body.constData(), response.body.size()), ec);
+                if (ec)
+                    throw HttpError::undecodableBody(method, url, status, response.headers,
+                                                     QString::fromStdString(ec.message()));
+            }
+            co_return response;
+        }
+    } catch (const HttpError& error) {
+        failure = error;
+    }
+    if (toFile)
+        QFile::remove(partPath);
+    for (const auto& interceptor : errorInterceptors) {
+        if (!self)
+            break;
+        co_await interceptor(request, *failure);
+    }
+    throw *failure;
+}
+
+} // namespace platform::http

@@ -1,0 +1,536 @@
+#include "platform/http/http_client.h"
+#include "platform/time/async.h"
+#include "support/http/raw_peers.h"
+#include "support/http/run_task.h"
+#include "support/http/test_http_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <gtest/gtest.h>
+
+using namespace platform::http;
+using namespace test_support;
+using namespace test_support::http;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string str(const boost::json::value& v, const char* key)
+{
+    return std::string(v.at(key).as_string());
+}
+
+// The echoed request headers as (lower-case name, value) in the order they arrived.
+std::vector<std::pair<std::string, std::string>> echoedHeaders(const boost::json::value& echo)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& h : echo.at("headers").as_array()) {
+        std::string name(h.as_array()[0].as_string());
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+        out.emplace_back(name, std::string(h.as_array()[1].as_string()));
+    }
+    return out;
+}
+
+std::optional<std::string> echoedHeader(const boost::json::value& echo, const std::string& name)
+{
+    for (const auto& [n, v] : echoedHeaders(echo)) {
+        if (n == name)
+            return v;
+    }
+    return std::nullopt;
+}
+
+HttpError expectError(QCoro::Task<HttpResponse> task, int limitMs = 5000)
+{
+    try {
+        auto response = runTask(std::move(task), limitMs);
+        ADD_FAILURE() << "expected an HttpError, got status " << response.status;
+    } catch (const HttpError& error) {
+        return error;
+    }
+    return HttpError(HttpErrorKind::other, "NONE", QUrl());
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    TestHttpServer server;
+    HttpClient client{HttpClientOptions{
+        .baseUrl = server.baseUrl(),
+        .headers = {{"Content-Type", "application/json"}, {"x-platform", "windows"}},
+        .connectLimit = 2s,
+        .receiveLimit = 2s,
+    }};
+};
+
+// A stand-in for the secure store: answers after a real wait.
+QCoro::Task<QByteArray> readStoredToken()
+{
+    co_await platform::time::sleepFor(20ms);
+    co_return QByteArray("tok-123");
+}
+
+QCoro::Task<void> addSessionHeaders(HttpRequest& request)
+{
+    const QByteArray token = co_await readStoredToken();
+    if (!request.extras.value(QStringLiteral("noAuth")).toBool())
+        request.headers.set("Authorization", "Bearer " + token);
+    request.headers.set("x-device-id", "0123abcd");
+}
+
+QCoro::Task<std::pair<HttpResponse, HttpResponse>> signedAndAnonymous(HttpClient& client)
+{
+    // Requests built inline in the co_await expression, as callers will write them.
+    auto signedIn = co_await client.get("/echo", HttpRequest().addQuery("a", "1"));
+    auto anonymous = co_await client.get("/echo", HttpRequest().setExtra("noAuth", true));
+    co_return std::pair{std::move(signedIn), std::move(anonymous)};
+}
+
+} // namespace
+
+TEST_F(HttpClientTest, AsyncRequestInterceptorAddsHeadersAfterDefaultsAndReadsExtras)
+{
+    client.addRequestInterceptor(addSessionHeaders);
+    auto [signedIn, anonymous] = runTask(signedAndAnonymous(client));
+
+    EXPECT_EQ(signedIn.status, 200);
+    EXPECT_EQ(str(signedIn.json, "query"), "a=1");
+    const auto headers = echoedHeaders(signedIn.json);
+    auto position = [&](const std::string& name) {
+        return std::find_if(headers.begin(), headers.end(),
+                            [&](const auto& h) { return h.first == name; })
+               - headers.begin();
+    };
+    EXPECT_LT(position("content-type"), position("x-platform"));
+    EXPECT_LT(position("x-platform"), position("authorization"));
+    EXPECT_EQ(echoedHeader(signedIn.json, "authorization"), "Bearer tok-123");
+    EXPECT_EQ(echoedHeader(signedIn.json, "x-device-id"), "0123abcd");
+
+    EXPECT_EQ(echoedHeader(anonymous.json, "authorization"), std::nullopt);
+    EXPECT_EQ(echoedHeader(anonymous.json, "x-device-id"), "0123abcd");
+}
+
+TEST_F(HttpClientTest, RejectingInterceptorStopsTheRequestBeforeTheWire)
+{
+    client.addRequestInterceptor([](HttpRequest& request) -> QCoro::Task<void> {
+        co_await platform::time::sleepFor(5ms);
+        if (request.path.contains(u"blocked"))
+            throw HttpError(HttpErrorKind::cancelled, request.method, request.url, "rejected");
+    });
+    int seenByErrorInterceptor = 0;
+    client.addErrorInterceptor([&](const HttpRequest&, const HttpError&) -> QCoro::Task<void> {
+        ++seenByErrorInterceptor;
+        co_return;
+    });
+    const HttpError error = expectError(client.get("/echo?blocked=1"));
+    EXPECT_EQ(error.kind(), HttpErrorKind::cancelled);
+    EXPECT_EQ(seenByErrorInterceptor, 1);
+    EXPECT_EQ(server.hits(), 0);
+
+    // Any other exception reaches the caller as it is.
+    client.addRequestInterceptor([](HttpRequest&) -> QCoro::Task<void> {
+        throw std::runtime_error("secure store locked");
+        co_return;
+    });
+    EXPECT_THROW(runTask(client.get("/echo")), std::runtime_error);
+    EXPECT_EQ(server.hits(), 0);
+}
+
+TEST_F(HttpClientTest, ErrorInterceptorAwaitsThenTheSameErrorReachesTheCaller)
+{
+    server.server().route("/api/me", [] {
+        return QHttpServerResponse("application/json",
+                                   R"({"error":"Session ended","code":"DEVICE_MISMATCH"})",
+                                   QHttpServerResponse::StatusCode::Unauthorized);
+    });
+    client.addRequestInterceptor(addSessionHeaders);
+    std::vector<std::string> log;
+    client.addErrorInterceptor(
+        [&](const HttpRequest& request, const HttpError& error) -> QCoro::Task<void> {
+            log.push_back("start " + request.headers.value("Authorization").toStdString());
+            co_await platform::time::sleepFor(30ms); // e.g. clearing the secure store
+            log.push_back("done " + std::to_string(error.status().value_or(0)) + " "
+                          + error.code().value_or(QString()).toStdString());
+        });
+
+    const HttpError error =
+        expectError(client.get("/api/me", HttpRequest().addQuery("token", "q-secret")));
+    EXPECT_EQ(log, (std::vector<std::string>{"start Bearer tok-123", "done 401 DEVICE_MISMATCH"}));
+    EXPECT_EQ(error.kind(), HttpErrorKind::badStatus);
+    EXPECT_TRUE(error.hasResponse());
+    EXPECT_EQ(error.status(), 401);
+    EXPECT_EQ(error.errorText(), QStringLiteral("Session ended"));
+    EXPECT_EQ(error.code(), QStringLiteral("DEVICE_MISMATCH"));
+    EXPECT_EQ(error.headers().value("content-type"), "application/json");
+    const QString message = error.message();
+    EXPECT_TRUE(message.contains(u"401")) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"/api/me")) << message.toStdString();
+    EXPECT_FALSE(message.contains(u"tok-123")) << message.toStdString();
+    EXPECT_FALSE(message.contains(u"q-secret")) << message.toStdString();
+}
+
+TEST_F(HttpClientTest, JsonBodyRoundTripKeepsMemberOrderAndNumberKinds)
+{
+    const std::string source =
+        R"({"zeta":1,"alpha":2.0,"mid":{"b":[3,4.5,"x"],"a":null},"big":9007199254740993,"t":"\u00f6\u2713"})";
+    const boost::json::value body = boost::json::parse(source);
+    for (const char* method : {"POST", "PUT", "PATCH", "DELETE"}) {
+        SCOPED_TRACE(method);
+        HttpRequest request = HttpRequest().setJson(body);
+        request.method = method;
+        request.path = "/raw";
+        const HttpResponse response = runTask(client.send(request));
+        // The peer answers the bytes it got; they decode to the same members, in order.
+        EXPECT_EQ(response.body.toStdString(), boost::json::serialize(body));
+        std::vector<std::string> keys;
+        for (const auto& member : response.json.as_object())
+            keys.emplace_back(member.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid", "big", "t"}));
+        EXPECT_EQ(response.json, body);
+        EXPECT_TRUE(response.json.at("zeta").is_int64());
+        EXPECT_TRUE(response.json.at("alpha").is_double());
+    }
+    const HttpResponse echo = runTask(client.patch("/echo", body));
+    EXPECT_EQ(str(echo.json, "method"), "PATCH");
+    EXPECT_EQ(echoedHeader(echo.json, "content-type"), "application/json");
+}
+
+TEST_F(HttpClientTest, QueryParametersAreEncodedAndJoinTheQueryOfThePath)
+{
+    server.server().route("/q", [](const QHttpServerRequest& request) {
+        QString out;
+        for (const auto& [k, v] : request.query().queryItems(QUrl::FullyDecoded))
+            out += k + u'=' + v + u'|';
+        return QHttpServerResponse("text/plain", out.toUtf8());
+    });
+    const HttpResponse response =
+        runTask(client.get("/q?fixed=1", HttpRequest()
+                                             .addQuery("s", "a b&c=d+e/é")
+                                             .addQuery("id", "x%y")
+                                             .setResponseType(ResponseType::text)));
+    EXPECT_EQ(response.text(), QStringLiteral("fixed=1|s=a b&c=d+e/é|id=x%y|"));
+}
+
+TEST_F(HttpClientTest, ResultsAsTextBytesJsonAndAnUndecodableBody)
+{
+    server.server().route("/plain", [] { return QHttpServerResponse("text/plain", "örnek {"); });
+    server.server().route(
+        "/empty", [] { return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent); });
+    EXPECT_EQ(
+        runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::text))).text(),
+        QStringLiteral("örnek {"));
+    EXPECT_EQ(
+        runTask(client.get("/plain", HttpRequest().setResponseType(ResponseType::bytes))).body,
+        QByteArray("örnek {"));
+    const HttpResponse empty = runTask(client.get("/empty"));
+    EXPECT_EQ(empty.status, 204);
+    EXPECT_TRUE(empty.json.is_null());
+
+    const HttpError error = expectError(client.get("/plain"));
+    EXPECT_EQ(error.kind(), HttpErrorKind::badBody);
+    EXPECT_EQ(error.status(), 200);
+}
+
+TEST_F(HttpClientTest, AcceptedStatusesDecideSuccess)
+{
+    server.server().route("/cached", [] {
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NotModified);
+    });
+    server.server().route("/missing", [] {
+        return QHttpServerResponse("application/json", R"({"error":"no such topic"})",
+                                   QHttpServerResponse::StatusCode::NotFound);
+    });
+    server.server().route("/broken", [] {
+        return QHttpServerResponse("text/plain", "upstream down",
+                                   QHttpServerResponse::StatusCode::BadGateway);
+    });
+    const HttpRequest accepting = HttpRequest().accept(200, 304, 404);
+
+    EXPECT_EQ(runTask(client.get("/cached", accepting)).status, 304);
+    const HttpResponse missing = runTask(client.get("/missing", accepting));
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(str(missing.json, "error"), "no such topic");
+
+    const HttpError notModified = expectError(client.get("/cached"));
+    EXPECT_EQ(notModified.kind(), HttpErrorKind::badStatus);
+    EXPECT_EQ(notModified.status(), 304);
+    EXPECT_TRUE(notModified.body().is_null());
+
+    const HttpError badGateway = expectError(client.get("/broken", accepting));
+    EXPECT_EQ(badGateway.status(), 502);
+    EXPECT_EQ(badGateway.body(), boost::json::value("upstream down"));
+    EXPECT_EQ(badGateway.errorText(), std::nullopt);
+}
+
+TEST_F(HttpClientTest, EachTransportFailureHasItsKind)
+{
+    RawTcpServer silent(RawTcpServer::silent());
+    RawTcpServer closing(RawTcpServer::closeAfterRequest());
+    SelfSignedTlsServer tls;
+    ASSERT_EQ(tls.unavailableReason(), QString());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+
+    struct Case {
+        const char* name;
+        QString url;
+        HttpErrorKind kind;
+        HttpRequest limits;
+    };
+    const std::vector<Case> cases{
+        {"closed port", refused + "/x", HttpErrorKind::connectionRefused, {}},
+        {"never answers", silent.baseUrl() + "/x", HttpErrorKind::receiveTimeout,
+         HttpRequest().setReceiveLimit(250ms)},
+        {"closes after the request", closing.baseUrl() + "/x", HttpErrorKind::connectionReset, {}},
+        {"self-signed certificate", tls.baseUrl() + "/x", HttpErrorKind::tls, {}},
+        {"unresolvable host", "http://zirvel-test.invalid/x", HttpErrorKind::hostLookup, {}},
+        {"ftp scheme", "ftp://127.0.0.1/x", HttpErrorKind::badAddress, {}},
+        {"no host", "http:///x", HttpErrorKind::badAddress, {}},
+        {"malformed", "http://exa mple.com/x", HttpErrorKind::badAddress, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request = c.limits;
+        request.headers.set("Authorization", "Bearer h-secret");
+        request.query = {{"key", "q-secret"}};
+        const HttpError error = expectError(client.get(c.url, request));
+        EXPECT_EQ(kindName(error.kind()), std::string(kindName(c.kind))) << error.what();
+        EXPECT_FALSE(error.hasResponse());
+        EXPECT_FALSE(error.message().contains(u"secret")) << error.what();
+    }
+    EXPECT_EQ(server.hits(), 0);
+}
+
+TEST_F(HttpClientTest, ConnectLimitEndsAConnectionThatIsNeverAccepted)
+{
+    UnacceptedListener listener;
+    ASSERT_TRUE(listener.isReady());
+    const HttpError error =
+        expectError(client.get(listener.baseUrl() + "/x", HttpRequest().setConnectLimit(200ms)));
+    EXPECT_EQ(error.kind(), HttpErrorKind::connectTimeout) << error.what();
+}
+
+TEST_F(HttpClientTest, SendLimitEndsAnUploadThePeerDoesNotRead)
+{
+    // A peer that accepts but never reads: once the socket buffers are full the upload stalls.
+    RawTcpServer stalled(RawTcpServer::neverReads());
+    const boost::json::value big(std::string(16 << 20, 'x'));
+    const HttpError error =
+        expectError(client.post(stalled.baseUrl() + "/upload", big,
+                                HttpRequest().setSendLimit(300ms).setReceiveLimit(0ms)),
+                    10000);
+    EXPECT_EQ(error.kind(), HttpErrorKind::sendTimeout) << error.what();
+}
+
+TEST_F(HttpClientTest, ReceiveLimitRestartsOnEveryArrivalOfBytes)
+{
+    // Five bytes 100 ms apart take about 500 ms in all, longer than the 300 ms limit.
+    RawTcpServer slow(RawTcpServer::trickle(
+        responseHead(200, {"Content-Type: text/plain", "Content-Length: 5"}), "hello", 100));
+    const HttpResponse response = runTask(
+        client.get(slow.baseUrl() + "/slow",
+                   HttpRequest().setResponseType(ResponseType::text).setReceiveLimit(300ms)));
+    EXPECT_EQ(response.text(), QStringLiteral("hello"));
+}
+
+TEST_F(HttpClientTest, DownloadStreamsToThePartFileWithProgressThenRenames)
+{
+    QByteArray payload(200 * 1024, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 31 % 251);
+    server.server().route("/setup.exe", [payload] {
+        return QHttpServerResponse("application/octet-stream", payload);
+    });
+    QTemporaryDir dir;
+    const QString target = dir.filePath("setup.exe");
+    QFile::remove(target);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    std::vector<std::pair<qint64, qint64>> progress;
+    bool partSeenWhileLoading = false;
+    const HttpResponse response =
+        runTask(client.download("/setup.exe", target, [&](qint64 received, qint64 total) {
+            progress.emplace_back(received, total);
+            partSeenWhileLoading = partSeenWhileLoading || QFile::exists(target + ".part");
+        }));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_TRUE(response.body.isEmpty());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(partSeenWhileLoading);
+    EXPECT_EQ(progress.back(), (std::pair<qint64, qint64>{payload.size(), payload.size()}));
+    for (std::size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GT(progress[i].first, progress[i - 1].first);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), payload);
+    EXPECT_FALSE(QFile::exists(target + ".part"));
+}
+
+TEST_F(HttpClientTest, DownloadWithoutLengthReportsMinusOneTotal)
+{
+    RawTcpServer noLength(
+        RawTcpServer::trickle(responseHead(200, {"Connection: close"}), "abc", 5));
+    QTemporaryDir dir;
+    std::vector<std::pair<qint64, qint64>> progress;
+    runTask(client.download(noLength.baseUrl() + "/f", dir.filePath("f"),
+                            [&](qint64 r, qint64 t) { progress.emplace_back(r, t); }));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), (std::pair<qint64, qint64>{3, -1}));
+}
+
+TEST_F(HttpClientTest, FailedDownloadRemovesThePartFileAndKeepsTheOldFile)
+{
+    // The peer promises 100 bytes and hangs up after 10.
+    RawTcpServer cut(RawTcpServer::trickle(responseHead(200, {"Content-Length: 100"}),
+                                           QByteArray(100, 'z'), 2, 10));
+    RawTcpServer stalls(RawTcpServer::trickle(responseHead(200, {"Content-Length: 100"}),
+                                              QByteArray(100, 'z'), 1000));
+    QTemporaryDir dir;
+    const QString target = dir.filePath("pack.zip");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    bool partSeen = false;
+    auto watchPart = [&](qint64, qint64) {
+        partSeen = partSeen || QFile::exists(target + ".part");
+    };
+    CancelToken token;
+    struct Case {
+        const char* name;
+        QString url;
+        HttpErrorKind kind;
+        ProgressCallback progress;
+        HttpRequest request;
+    };
+    const std::vector<Case> cases{
+        {"cut short", cut.baseUrl() + "/p", HttpErrorKind::connectionReset, watchPart, {}},
+        {"not found", server.url("/nothing-here"), HttpErrorKind::badStatus, watchPart, {}},
+        {"stalls", stalls.baseUrl() + "/p", HttpErrorKind::receiveTimeout, watchPart,
+         HttpRequest().setReceiveLimit(200ms)},
+        {"cancelled from progress", cut.baseUrl() + "/p", HttpErrorKind::cancelled,
+         [&](qint64, qint64) {
+             partSeen = partSeen || QFile::exists(target + ".part");
+             token.cancel();
+         },
+         HttpRequest().setCancelToken(token)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpError error = expectError(client.download(c.url, target, c.progress, c.request));
+        EXPECT_EQ(kindName(error.kind()), std::string(kindName(c.kind))) << error.what();
+        EXPECT_FALSE(QFile::exists(target + ".part"));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("old"));
+    }
+    EXPECT_TRUE(partSeen);
+}
+
+TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)
+{
+    RawTcpServer silent(RawTcpServer::silent());
+    CancelToken token;
+    auto pending = client.get(silent.baseUrl() + "/wait", HttpRequest().setCancelToken(token));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.connections() == 1; }, 2000));
+    token.cancel();
+    EXPECT_EQ(expectError(std::move(pending)).kind(), HttpErrorKind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.closedByPeer() == 1; }, 2000));
+    EXPECT_EQ(expectError(client.get("/echo", HttpRequest().setCancelToken(token))).kind(),
+              HttpErrorKind::cancelled);
+    EXPECT_EQ(server.hits(), 0);
+
+    auto doomed = std::make_unique<HttpClient>();
+    int errorInterceptorRuns = 0;
+    doomed->addErrorInterceptor([&](const HttpRequest&, const HttpError&) -> QCoro::Task<void> {
+        ++errorInterceptorRuns;
+        co_return;
+    });
+    auto orphan = doomed->get(silent.baseUrl() + "/wait");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.connections() == 2; }, 2000));
+    EXPECT_EQ(doomed->inFlight(), 1);
+    doomed.reset();
+    EXPECT_EQ(expectError(std::move(orphan)).kind(), HttpErrorKind::cancelled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.closedByPeer() == 2; }, 2000));
+    EXPECT_EQ(errorInterceptorRuns, 0);
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedWithinHttpOnly)
+{
+    TestHttpServer other;
+    auto redirect = [](QByteArray location, QHttpServerResponse::StatusCode code) {
+        return [location, code] {
+            QHttpServerResponse response(code);
+            response.setHeader("Location", location);
+            return response;
+        };
+    };
+    using Code = QHttpServerResponse::StatusCode;
+    server.server().route("/same", redirect("/echo", Code::Found));
+    server.server().route("/see-other", redirect("/echo", Code::SeeOther));
+    server.server().route("/keep", redirect("/echo", Code::PermanentRedirect));
+    server.server().route("/away", redirect(other.url("/echo").toUtf8(), Code::Found));
+    server.server().route("/ftp", redirect("ftp://127.0.0.1/file", Code::Found));
+    const HttpRequest auth = HttpRequest().setHeader("Authorization", "Bearer r-secret");
+
+    const HttpResponse same = runTask(client.get("/same", auth));
+    EXPECT_EQ(str(same.json, "path"), "/echo");
+    EXPECT_EQ(echoedHeader(same.json, "authorization"), "Bearer r-secret");
+
+    const HttpResponse seeOther = runTask(client.post("/see-other", boost::json::value{1}));
+    EXPECT_EQ(str(seeOther.json, "method"), "GET");
+    EXPECT_EQ(str(seeOther.json, "body"), "");
+    const HttpResponse kept = runTask(client.post("/keep", boost::json::parse(R"({"a":1})")));
+    EXPECT_EQ(str(kept.json, "method"), "POST");
+    EXPECT_EQ(str(kept.json, "body"), R"({"a":1})");
+
+    const HttpResponse away = runTask(client.get("/away", auth));
+    EXPECT_EQ(other.hits(), 1);
+    EXPECT_EQ(echoedHeader(away.json, "authorization"), std::nullopt);
+
+    EXPECT_EQ(expectError(client.get("/ftp")).kind(), HttpErrorKind::badAddress);
+    const HttpResponse asked = runTask(
+        client.get("/same", HttpRequest().setResponseType(ResponseType::bytes).accept(302)));
+    EXPECT_EQ(asked.status, 302);
+    EXPECT_EQ(asked.headers.value("location"), "/echo");
+}
+
+TEST(HttpUrls, BaseUrlPathAndQueryJoin)
+{
+    struct Case {
+        QString base, path;
+        QueryParams query;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"https://api.example.org", "/api/me", {}, "https://api.example.org/api/me"},
+        {"https://api.example.org/", "/api/me", {}, "https://api.example.org/api/me"},
+        {"https://api.example.org/v2", "api/me", {}, "https://api.example.org/v2/api/me"},
+        {"https://api.example.org",
+         "https://cdn.example.org/a.json",
+         {},
+         "https://cdn.example.org/a.json"},
+        {"https://api.example.org",
+         "/x?a=1",
+         {{"b", "2 3"}},
+         "https://api.example.org/x?a=1&b=2%203"},
+        {"https://api.example.org",
+         "/x",
+         {{"q", "a+b&c"}},
+         "https://api.example.org/x?q=a%2Bb%26c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(resolveUrl(c.base, c.path, c.query).toString(QUrl::FullyEncoded), c.expected);
+    }
+}

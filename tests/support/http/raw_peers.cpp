@@ -1,0 +1,195 @@
+#include "support/http/raw_peers.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace test_support::http {
+
+namespace {
+// Calls `then` once the request head (up to the blank line) has been read.
+void afterRequestHead(QTcpSocket* socket, std::function<void(QTcpSocket*)> then)
+{
+    auto buffer = std::make_shared<QByteArray>();
+    auto fired = std::make_shared<bool>(false);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, fired, then] {
+        *buffer += socket->readAll();
+        if (!*fired && buffer->contains("\r\n\r\n")) {
+            *fired = true;
+            then(socket);
+        }
+    });
+}
+} // namespace
+
+RawTcpServer::RawTcpServer(Behaviour behaviour)
+    : m_behaviour(std::move(behaviour))
+{
+    listen(QHostAddress::LocalHost, 0);
+}
+
+QString RawTcpServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
+}
+
+void RawTcpServer::incomingConnection(qintptr descriptor)
+{
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    ++m_connections;
+    connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_closedByPeer; });
+    m_behaviour(socket);
+}
+
+RawTcpServer::Behaviour RawTcpServer::silent()
+{
+    return [](QTcpSocket* socket) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    };
+}
+
+RawTcpServer::Behaviour RawTcpServer::neverReads()
+{
+    // Qt would otherwise drain the kernel buffer into its own, without limit.
+    return [](QTcpSocket* socket) { socket->setReadBufferSize(1); };
+}
+
+RawTcpServer::Behaviour RawTcpServer::closeAfterRequest()
+{
+    return [](QTcpSocket* socket) { afterRequestHead(socket, [](QTcpSocket* s) { s->close(); }); };
+}
+
+RawTcpServer::Behaviour RawTcpServer::trickle(QByteArray head, QByteArray body, int intervalMs,
+                                              int stopAfter)
+{
+    return [=](QTcpSocket* socket) {
+        afterRequestHead(socket, [=](QTcpSocket* s) {
+            s->write(head);
+            auto* timer = new QTimer(s);
+            timer->setTimerType(Qt::PreciseTimer);
+            auto sent = std::make_shared<int>(0);
+            QObject::connect(timer, &QTimer::timeout, s, [=] {
+                const int limit = stopAfter >= 0 ? stopAfter : int(body.size());
+                if (*sent >= limit) {
+                    timer->stop();
+                    s->disconnectFromHost();
+                    return;
+                }
+                s->write(body.mid(*sent, 1));
+                ++*sent;
+            });
+            timer->start(intervalMs);
+        });
+    };
+}
+
+QByteArray responseHead(int status, const QList<QByteArray>& headerLines)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\n";
+    for (const auto& line : headerLines)
+        head += line + "\r\n";
+    return head + "\r\n";
+}
+
+UnacceptedListener::UnacceptedListener()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(m_listener, 0) != 0)
+        return;
+    socklen_t length = sizeof address;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+
+    m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    ::fcntl(m_filler, F_SETFL, O_NONBLOCK);
+    ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    pollfd wait{m_filler, POLLOUT, 0};
+    int error = 0;
+    socklen_t errorLength = sizeof error;
+    m_ready = ::poll(&wait, 1, 1000) == 1
+              && ::getsockopt(m_filler, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
+              && error == 0;
+}
+
+UnacceptedListener::~UnacceptedListener()
+{
+    if (m_filler >= 0)
+        ::close(m_filler);
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QString UnacceptedListener::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+SelfSignedTlsServer::SelfSignedTlsServer()
+{
+    if (!QSslSocket::supportsSsl()) {
+        m_unavailable = QStringLiteral("no TLS backend");
+        return;
+    }
+    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                   "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1"});
+    if (!openssl.waitForFinished(10000) || openssl.exitCode() != 0) {
+        m_unavailable = QStringLiteral("openssl could not make a certificate");
+        return;
+    }
+    QFile keyFile(key);
+    QFile certFile(cert);
+    keyFile.open(QIODevice::ReadOnly);
+    certFile.open(QIODevice::ReadOnly);
+    m_key = QSslKey(keyFile.readAll(), QSsl::Ec);
+    m_certificate = QSslCertificate(certFile.readAll());
+    if (m_key.isNull() || m_certificate.isNull()) {
+        m_unavailable = QStringLiteral("unreadable certificate");
+        return;
+    }
+    if (!listen(QHostAddress::LocalHost, 0))
+        m_unavailable = errorString();
+}
+
+QString SelfSignedTlsServer::baseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+}
+
+void SelfSignedTlsServer::incomingConnection(qintptr descriptor)
+{
+    auto* socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->startServerEncryption();
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace test_support::http

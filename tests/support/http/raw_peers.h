@@ -1,0 +1,89 @@
+#pragma once
+// Misbehaving peers on 127.0.0.1 for the failure cases of an HTTP client.
+#include <QByteArray>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <functional>
+
+class QTcpSocket;
+
+namespace test_support::http {
+
+// A TCP server that hands every accepted connection to a behaviour.
+class RawTcpServer : public QTcpServer {
+public:
+    using Behaviour = std::function<void(QTcpSocket*)>;
+
+    explicit RawTcpServer(Behaviour behaviour);
+    QString baseUrl() const;
+    int connections() const { return m_connections; }
+    // Connections the client has closed.
+    int closedByPeer() const { return m_closedByPeer; }
+
+    // Accepts and reads, never answers.
+    static Behaviour silent();
+    // Accepts and takes nothing off the socket, so the sender's buffers fill up.
+    static Behaviour neverReads();
+    // Closes the connection once the request head has arrived.
+    static Behaviour closeAfterRequest();
+    // After the request head: sends `head` at once, then `body` one byte per `intervalMs`, then
+    // closes. With `stopAfter` >= 0 it closes after that many body bytes instead.
+    static Behaviour trickle(QByteArray head, QByteArray body, int intervalMs, int stopAfter = -1);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    Behaviour m_behaviour;
+    int m_connections = 0;
+    int m_closedByPeer = 0;
+};
+
+// "HTTP/1.1 <status> X\r\n" + the given header lines + "\r\n".
+QByteArray responseHead(int status, const QList<QByteArray>& headerLines);
+
+// A listening socket whose accept queue is full: a connection attempt gets no answer at all,
+// so only a connect limit ends it. (Backlog 0 admits one queued connection, which a filler
+// takes; Linux then drops further SYNs.)
+class UnacceptedListener {
+public:
+    UnacceptedListener();
+    ~UnacceptedListener();
+    UnacceptedListener(const UnacceptedListener&) = delete;
+    UnacceptedListener& operator=(const UnacceptedListener&) = delete;
+
+    bool isReady() const { return m_ready; }
+    QString baseUrl() const;
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+    bool m_ready = false;
+};
+
+// A TLS server with a self-signed certificate made by `openssl req -x509` at start-up.
+class SelfSignedTlsServer : public QTcpServer {
+public:
+    SelfSignedTlsServer();
+    // Empty when the server is listening; otherwise why not (no openssl, no TLS backend).
+    QString unavailableReason() const { return m_unavailable; }
+    QString baseUrl() const;
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    QTemporaryDir m_dir;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    QString m_unavailable;
+};
+
+// A loopback port with nothing listening on it.
+quint16 closedPort();
+
+} // namespace test_support::http

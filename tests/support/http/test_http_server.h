@@ -1,0 +1,31 @@
+#pragma once
+// A QHttpServer on 127.0.0.1 with an ephemeral port, for tests. Built-in routes:
+//   /echo   any method: {"method", "path", "query", "headers": [[name, value]...], "body"} as
+//           JSON, headers in the order received; counts hits.
+//   /raw    answers the request body itself, as application/json.
+// Add more with server().route(...).
+#include <QHttpServer>
+#include <QString>
+#include <QUrl>
+
+namespace test_support::http {
+
+class TestHttpServer {
+public:
+    TestHttpServer();
+
+    QHttpServer& server() { return m_server; }
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>"
+    QString baseUrl() const;
+    QString url(const QString& path) const { return baseUrl() + path; }
+    // Requests that reached /echo or /raw.
+    int hits() const { return m_hits; }
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    int m_hits = 0;
+};
+
+} // namespace test_support::http
