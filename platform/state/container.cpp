@@ -199,7 +199,6 @@ void ProviderContainer::processQueue(int belowDepth)
 void ProviderContainer::changed(ElementBase* e)
 {
     markDependents(e);
-    flush();
 }
 
 void ProviderContainer::invalidateElement(ElementBase* e)

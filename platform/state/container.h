@@ -262,7 +262,7 @@ public:
                        std::shared_ptr<detail::WatchFilter> filter);
     void invalidateElement(detail::ElementBase* e);
     void invalidateFamily(const void* core);
-    // A value changed outside a computation: tell dependents, then recompute.
+    // A value changed outside a computation: marks the dependents to recompute at the next flush.
     void changed(detail::ElementBase* e);
     void listenerAdded(detail::ElementBase* e) { ++e->listenerCount; }
     void listenerRemoved(detail::ElementBase* e);

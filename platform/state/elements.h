@@ -132,8 +132,14 @@ public:
             });
             return;
         }
-        if (assign(std::move(next)))
-            container.changed(this);
+        const bool hadError = std::exchange(error, nullptr) != nullptr;
+        if (value && !hadError && !notifyAlways() && !differs(*value, next))
+            return;
+        std::optional<T> previous = std::exchange(value, std::move(next));
+        // Dependents are marked before listeners run, so a listener that reads sees fresh values.
+        container.changed(this);
+        tell(std::move(previous));
+        container.flush();
     }
 
     Subscription addListener(std::function<void(const std::optional<T>&, const T&)> callback,
