@@ -33,8 +33,7 @@ struct AsyncError {
         return e;
     }
     // A copy of the thrown exception when it is (or derives from) E.
-    template <typename E>
-    std::optional<E> as() const
+    template <typename E> std::optional<E> as() const
     {
         try {
             if (exception)
@@ -49,8 +48,7 @@ struct AsyncError {
     bool operator==(const AsyncError& other) const { return exception == other.exception; }
 };
 
-template <typename T>
-class AsyncValue {
+template <typename T> class AsyncValue {
 public:
     static AsyncValue loading() { return AsyncValue(); }
     static AsyncValue data(T value)
@@ -118,8 +116,7 @@ public:
         return onData(*m_value);
     }
 
-    bool operator==(const AsyncValue& other) const
-        requires std::equality_comparable<T>
+    bool operator==(const AsyncValue& other) const requires std::equality_comparable<T>
     {
         return m_kind == other.m_kind && m_reloading == other.m_reloading
                && m_value == other.m_value && m_error == other.m_error;
@@ -133,4 +130,4 @@ private:
     std::optional<AsyncError> m_error;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

@@ -3,7 +3,8 @@
 namespace platform::state {
 
 Consumer::Consumer(ProviderContainer& container, std::function<void(Consumer&)> build)
-    : m_container(container), m_build(std::move(build))
+    : m_container(container)
+    , m_build(std::move(build))
 {
 }
 
@@ -35,4 +36,4 @@ void Consumer::scheduleRebuild()
     });
 }
 
-}  // namespace platform::state
+} // namespace platform::state

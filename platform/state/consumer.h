@@ -23,8 +23,7 @@ public:
     void rebuild();
     int rebuildCount() const { return m_rebuilds; }
 
-    template <typename P>
-    auto watch(const P& provider)
+    template <typename P> auto watch(const P& provider)
     {
         m_watches.push_back(m_container.listen(provider, [this](auto&&...) { scheduleRebuild(); }));
         if constexpr (detail::IsSelection<P>) {
@@ -34,21 +33,17 @@ public:
             return m_container.read(provider);
         }
     }
-    template <typename P, typename F>
-    auto select(const P& provider, F&& project)
+    template <typename P, typename F> auto select(const P& provider, F&& project)
     {
         return watch(provider.select(std::forward<F>(project)));
     }
-    template <typename P>
-    auto read(const P& provider)
-    {
-        return m_container.read(provider);
-    }
+    template <typename P> auto read(const P& provider) { return m_container.read(provider); }
     // A callback on changes that lasts as long as this Consumer (not renewed by rebuilds).
     template <typename P, typename F>
     void listen(const P& provider, F&& callback, bool fireImmediately = false)
     {
-        m_listens.push_back(m_container.listen(provider, std::forward<F>(callback), fireImmediately));
+        m_listens.push_back(
+            m_container.listen(provider, std::forward<F>(callback), fireImmediately));
     }
     ProviderContainer& container() const { return m_container; }
 
@@ -64,4 +59,4 @@ private:
     int m_rebuilds = 0;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

@@ -13,10 +13,14 @@ namespace {
 // Resets a flag on every way out of a scope.
 struct FlagScope {
     bool& flag;
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    explicit FlagScope(bool& f)
+        : flag(f)
+    {
+        flag = true;
+    }
     ~FlagScope() { flag = false; }
 };
-}  // namespace
+} // namespace
 
 ProviderContainer::ProviderContainer(std::vector<Override> overrides)
 {
@@ -342,4 +346,4 @@ void ProviderContainer::dispose()
     }
 }
 
-}  // namespace platform::state
+} // namespace platform::state

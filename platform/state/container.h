@@ -36,8 +36,25 @@ struct Options {
     // container lives).
     bool autoDispose = false;
     // When to tell listeners and dependents; each kind has its own default.
-    std::optional<Notify> notify;
+    std::optional<Notify> notify = std::nullopt;
+
+    constexpr Options disposedWhenUnused() const
+    {
+        Options o = *this;
+        o.autoDispose = true;
+        return o;
+    }
+    constexpr Options notifying(Notify mode) const
+    {
+        Options o = *this;
+        o.notify = mode;
+        return o;
+    }
 };
+// Shorthands: Provider<T>("name", body, autoDispose).
+inline constexpr Options keepAlive{};
+inline constexpr Options autoDispose = Options{}.disposedWhenUnused();
+inline constexpr Options alwaysNotify = Options{}.notifying(Notify::Always);
 
 // Why an entry computes again.
 enum class RebuildReason { First, Invalidated, DependencyChanged };
@@ -45,19 +62,25 @@ enum class RebuildReason { First, Invalidated, DependencyChanged };
 // Thrown by a Ref whose computation has been superseded or whose entry was disposed.
 class StaleRefError : public std::logic_error {
 public:
-    StaleRefError() : std::logic_error("provider ref used after its computation ended") {}
+    StaleRefError()
+        : std::logic_error("provider ref used after its computation ended")
+    {
+    }
 };
 // Given to waiters of an asynchronous provider whose entry was disposed before it finished.
 class ProviderDisposedError : public std::runtime_error {
 public:
-    ProviderDisposedError() : std::runtime_error("provider disposed") {}
+    ProviderDisposedError()
+        : std::runtime_error("provider disposed")
+    {
+    }
 };
 
 namespace detail {
 
 struct Identity {
-    const void* core = nullptr;  // the definition (or family)
-    std::string key;             // the family argument, encoded; empty otherwise
+    const void* core = nullptr; // the definition (or family)
+    std::string key;            // the family argument, encoded; empty otherwise
     bool operator==(const Identity&) const = default;
 };
 struct IdentityHash {
@@ -73,10 +96,10 @@ struct DefBase {
     std::string name;
     Options options;
     Identity id;
-    std::shared_ptr<const void> arg;  // a family member's argument
+    std::shared_ptr<const void> arg; // a family member's argument
     virtual ~DefBase() = default;
-    virtual std::shared_ptr<ElementBase> createElement(ProviderContainer& container,
-                                                       std::shared_ptr<const DefBase> self) const = 0;
+    virtual std::shared_ptr<ElementBase>
+    createElement(ProviderContainer& container, std::shared_ptr<const DefBase> self) const = 0;
 };
 
 // Decides whether a change of a watched entry concerns a watcher (select, future).
@@ -88,7 +111,8 @@ struct WatchFilter {
 class ElementBase : public std::enable_shared_from_this<ElementBase> {
 public:
     ElementBase(ProviderContainer& container, std::shared_ptr<const DefBase> def)
-        : container(container), def(std::move(def))
+        : container(container)
+        , def(std::move(def))
     {
     }
     virtual ~ElementBase() = default;
@@ -100,10 +124,10 @@ public:
 
     ProviderContainer& container;
     std::shared_ptr<const DefBase> def;
-    std::vector<Link> deps;        // entries watched by the current computation
-    std::vector<Link> dependents;  // entries watching this one
+    std::vector<Link> deps;       // entries watched by the current computation
+    std::vector<Link> dependents; // entries watching this one
     int listenerCount = 0;
-    int depth = 0;  // longer than any dependency's
+    int depth = 0; // longer than any dependency's
     std::uint64_t seq = 0;
     std::pair<int, std::uint64_t> queueKey{};
     bool dirty = false;
@@ -115,7 +139,10 @@ public:
     std::vector<std::function<void()>> disposers;
 
     bool observed() const { return listenerCount > 0 || !dependents.empty(); }
-    bool notifyAlways() const { return def->options.notify.value_or(defaultNotify()) == Notify::Always; }
+    bool notifyAlways() const
+    {
+        return def->options.notify.value_or(defaultNotify()) == Notify::Always;
+    }
 
     // Computes the value; true when it changed (listeners were told or will be).
     virtual bool build(Ref& ref, RebuildReason reason) = 0;
@@ -126,7 +153,7 @@ public:
     virtual Notify defaultNotify() const { return Notify::WhenChanged; }
 };
 
-}  // namespace detail
+} // namespace detail
 
 // One replacement of a provider (or of every member of a family), for tests.
 struct Override {
@@ -145,7 +172,11 @@ public:
 
 private:
     friend class ProviderContainer;
-    ContainerHandle(ProviderContainer* c, std::weak_ptr<bool> alive) : m_container(c), m_alive(std::move(alive)) {}
+    ContainerHandle(ProviderContainer* c, std::weak_ptr<bool> alive)
+        : m_container(c)
+        , m_alive(std::move(alive))
+    {
+    }
     ProviderContainer* m_container = nullptr;
     std::weak_ptr<bool> m_alive;
 };
@@ -155,7 +186,11 @@ private:
 // (mounted() tells).
 class Ref {
 public:
-    Ref(ProviderContainer& container, detail::ElementBase* element) : m_container(&container), m_element(element) {}
+    Ref(ProviderContainer& container, detail::ElementBase* element)
+        : m_container(&container)
+        , m_element(element)
+    {
+    }
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -164,28 +199,21 @@ public:
     ProviderContainer& container() const { return *m_container; }
 
     // The value, recomputing this provider when it changes.
-    template <typename P>
-    auto watch(const P& provider);
+    template <typename P> auto watch(const P& provider);
     // A projection of the value, recomputing this provider only when the projection changes.
-    template <typename P, typename F>
-    auto select(const P& provider, F&& project);
+    template <typename P, typename F> auto select(const P& provider, F&& project);
     // The value once, without following it.
-    template <typename P>
-    auto read(const P& provider);
+    template <typename P> auto read(const P& provider);
     // An asynchronous provider's result; recomputes this provider when that one runs again.
-    template <typename P>
-    auto future(const P& provider);
+    template <typename P> auto future(const P& provider);
     // A notifier provider's controller.
-    template <typename P>
-    auto notifier(const P& provider);
-    template <typename P, typename V>
-    void setState(const P& provider, V&& value);
+    template <typename P> auto notifier(const P& provider);
+    template <typename P, typename V> void setState(const P& provider, V&& value);
     // Calls back on changes (with previous and next) until this computation ends.
     template <typename P, typename F>
     void listen(const P& provider, F&& callback, bool fireImmediately = false);
 
-    template <typename P>
-    void invalidate(const P& providerOrFamily);
+    template <typename P> void invalidate(const P& providerOrFamily);
     void invalidateSelf();
     // Runs when this computation ends: before the next one, or when the entry is disposed.
     void onDispose(std::function<void()> callback);
@@ -194,8 +222,7 @@ public:
 
     // Bridges an outside observable value: recomputes this provider when it changes; the
     // listener is removed when this computation ends.
-    template <typename T>
-    T watchNotifier(Notifier<T>& notifier);
+    template <typename T> T watchNotifier(Notifier<T>& notifier);
     // The same for a Qt signal.
     template <typename Sender, typename Signal>
     void watchSignal(const Sender* sender, Signal signal);
@@ -220,27 +247,21 @@ public:
     ProviderContainer& operator=(const ProviderContainer&) = delete;
     ~ProviderContainer();
 
-    template <typename P>
-    auto read(const P& provider);
-    template <typename P>
-    auto notifier(const P& provider);
-    template <typename P, typename V>
-    void setState(const P& provider, V&& value);
-    template <typename P, typename F>
-    void update(const P& provider, F&& change);
+    template <typename P> auto read(const P& provider);
+    template <typename P> auto notifier(const P& provider);
+    template <typename P, typename V> void setState(const P& provider, V&& value);
+    template <typename P, typename F> void update(const P& provider, F&& change);
     // An asynchronous provider's next result; keeps the entry alive while waiting.
-    template <typename P>
-    auto future(const P& provider);
+    template <typename P> auto future(const P& provider);
     // Calls back (previous, next) on every change until the subscription is closed. Also takes
     // provider.select(projection): then only a changed projection is reported.
     template <typename P, typename F>
-    [[nodiscard]] Subscription listen(const P& provider, F&& callback, bool fireImmediately = false);
+    [[nodiscard]] Subscription listen(const P& provider, F&& callback,
+                                      bool fireImmediately = false);
     // Computes the provider (or every existing member of a family) again.
-    template <typename P>
-    void invalidate(const P& providerOrFamily);
+    template <typename P> void invalidate(const P& providerOrFamily);
     // Whether the provider has an entry now.
-    template <typename P>
-    bool exists(const P& provider) const;
+    template <typename P> bool exists(const P& provider) const;
 
     // Runs after the current computation (at once when none runs).
     void afterBuild(std::function<void()> change);
@@ -282,7 +303,8 @@ private:
     void disposeUnused();
     void disposeElement(detail::ElementBase* e);
 
-    std::unordered_map<detail::Identity, std::shared_ptr<detail::ElementBase>, detail::IdentityHash> m_elements;
+    std::unordered_map<detail::Identity, std::shared_ptr<detail::ElementBase>, detail::IdentityHash>
+        m_elements;
     std::map<std::pair<int, std::uint64_t>, detail::ElementBase*> m_queue;
     std::vector<std::weak_ptr<detail::ElementBase>> m_disposeCandidates;
     std::vector<std::function<void()>> m_afterBuild;
@@ -310,12 +332,11 @@ inline void Ref::afterBuild(std::function<void()> change)
     m_container->afterBuild(std::move(change));
 }
 
-template <typename T>
-T Ref::watchNotifier(Notifier<T>& notifier)
+template <typename T> T Ref::watchNotifier(Notifier<T>& notifier)
 {
     auto* self = element();
-    auto sub = std::make_shared<Subscription>(
-        notifier.listen([weak = self->weak_from_this()](const T&) {
+    auto sub =
+        std::make_shared<Subscription>(notifier.listen([weak = self->weak_from_this()](const T&) {
             if (auto e = weak.lock(); e && !e->disposed)
                 e->container.invalidateElement(e.get());
         }));
@@ -334,4 +355,4 @@ void Ref::watchSignal(const Sender* sender, Signal signal)
     self->disposers.push_back([connection] { QObject::disconnect(connection); });
 }
 
-}  // namespace platform::state
+} // namespace platform::state

@@ -13,7 +13,10 @@ namespace platform::state {
 class AliveToken {
 public:
     AliveToken() = default;
-    explicit AliveToken(std::shared_ptr<const bool> flag) : m_flag(std::move(flag)) {}
+    explicit AliveToken(std::shared_ptr<const bool> flag)
+        : m_flag(std::move(flag))
+    {
+    }
     explicit operator bool() const { return m_flag && *m_flag; }
 
 private:
@@ -21,19 +24,20 @@ private:
 };
 
 namespace detail {
-template <typename N, typename T>
-class NotifierElement;
+template <typename N, typename T> class NotifierElement;
 }
 
 // The base of a notifier (controller) provider's object: it holds an immutable state and
 // publishes every assignment. A controller lives for one computation of its provider: when the
 // provider computes again or is disposed, the controller is unmounted and later assignments are
 // ignored.
-template <typename T>
-class Controller {
+template <typename T> class Controller {
 public:
     using State = T;
-    explicit Controller(T initial) : m_state(std::move(initial)) {}
+    explicit Controller(T initial)
+        : m_state(std::move(initial))
+    {
+    }
     virtual ~Controller() { *m_alive = false; }
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
@@ -60,8 +64,7 @@ public:
     }
 
 private:
-    template <typename, typename>
-    friend class detail::NotifierElement;
+    template <typename, typename> friend class detail::NotifierElement;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::shared_ptr<Ref> m_ref;
     std::function<void(const T&)> m_publish;
@@ -70,8 +73,7 @@ private:
 
 namespace detail {
 
-template <typename E>
-struct Def final : DefBase {
+template <typename E> struct Def final : DefBase {
     typename E::Body body;
     std::shared_ptr<ElementBase> createElement(ProviderContainer& container,
                                                std::shared_ptr<const DefBase> self) const override
@@ -80,15 +82,13 @@ struct Def final : DefBase {
     }
 };
 
-template <typename T>
-struct ListenerNode {
+template <typename T> struct ListenerNode {
     std::function<void(const std::optional<T>&, const T&)> callback;
     bool active = true;
 };
 
 // An entry holding a value of type T (or the error its computation threw).
-template <typename T>
-class ValueElement : public ElementBase {
+template <typename T> class ValueElement : public ElementBase {
 public:
     using ElementBase::ElementBase;
 
@@ -186,7 +186,7 @@ private:
     {
         if (!value)
             return;
-        auto nodes = listeners;  // callbacks may add or remove listeners
+        auto nodes = listeners; // callbacks may add or remove listeners
         for (auto& n : nodes) {
             if (n->active && value)
                 n->callback(previous, *value);
@@ -195,13 +195,13 @@ private:
 };
 
 // Provider<T>: a value computed from other providers.
-template <typename T>
-class ComputedElement final : public ValueElement<T> {
+template <typename T> class ComputedElement final : public ValueElement<T> {
 public:
     using Value = T;
     using Body = std::function<T(Ref&)>;
     ComputedElement(ProviderContainer& c, std::shared_ptr<const Def<ComputedElement>> def)
-        : ValueElement<T>(c, def), m_def(def.get())
+        : ValueElement<T>(c, def)
+        , m_def(def.get())
     {
     }
     bool build(Ref& ref, RebuildReason) override
@@ -218,13 +218,13 @@ private:
 };
 
 // StateProvider<T>: a settable value; computing again restores the initial value.
-template <typename T>
-class StateElement final : public ValueElement<T> {
+template <typename T> class StateElement final : public ValueElement<T> {
 public:
     using Value = T;
     using Body = std::function<T(Ref&)>;
     StateElement(ProviderContainer& c, std::shared_ptr<const Def<StateElement>> def)
-        : ValueElement<T>(c, def), m_def(def.get())
+        : ValueElement<T>(c, def)
+        , m_def(def.get())
     {
     }
     bool build(Ref& ref, RebuildReason) override
@@ -241,14 +241,15 @@ private:
 };
 
 // NotifierProvider<N, T>: the entry's value is the controller's state.
-template <typename N, typename T>
-class NotifierElement final : public ValueElement<T> {
+template <typename N, typename T> class NotifierElement final : public ValueElement<T> {
 public:
-    static_assert(std::is_base_of_v<Controller<T>, N>, "the controller must derive from Controller<T>");
+    static_assert(std::is_base_of_v<Controller<T>, N>,
+                  "the controller must derive from Controller<T>");
     using Value = T;
     using Body = std::function<std::shared_ptr<N>(Ref&)>;
     NotifierElement(ProviderContainer& c, std::shared_ptr<const Def<NotifierElement>> def)
-        : ValueElement<T>(c, def), m_def(def.get())
+        : ValueElement<T>(c, def)
+        , m_def(def.get())
     {
     }
     Notify defaultNotify() const override { return Notify::Always; }
@@ -293,13 +294,11 @@ private:
     const Def<NotifierElement>* m_def;
 };
 
-template <typename T>
-class FutureElement;
+template <typename T> class FutureElement;
 
-template <typename T>
-struct AsyncSlot {
-    FutureElement<T>* element = nullptr;  // none once the computation is superseded or disposed
-    std::shared_ptr<Ref> ref;             // the body's Ref and definition stay valid while it runs
+template <typename T> struct AsyncSlot {
+    FutureElement<T>* element = nullptr; // none once the computation is superseded or disposed
+    std::shared_ptr<Ref> ref;            // the body's Ref and definition stay valid while it runs
     std::shared_ptr<const DefBase> def;
     bool inBuild = true;
     bool done = false;
@@ -329,19 +328,19 @@ QCoro::Task<void> runAsyncBody(QCoro::Task<T> task, std::shared_ptr<AsyncSlot<T>
 }
 
 // FutureProvider<T>: an AsyncValue<T> from a coroutine, with a shared future of its result.
-template <typename T>
-class FutureElement final : public ValueElement<AsyncValue<T>> {
+template <typename T> class FutureElement final : public ValueElement<AsyncValue<T>> {
 public:
     using Value = AsyncValue<T>;
     using Result = T;
     using Body = std::function<QCoro::Task<T>(Ref&)>;
     FutureElement(ProviderContainer& c, std::shared_ptr<const Def<FutureElement>> def)
-        : ValueElement<AsyncValue<T>>(c, def), m_def(def.get())
+        : ValueElement<AsyncValue<T>>(c, def)
+        , m_def(def.get())
     {
     }
 
-    SharedFuture<T> future;          // the result of the current computation
-    std::uint64_t computation = 0;   // counts computations, for watchers of the future
+    SharedFuture<T> future;        // the result of the current computation
+    std::uint64_t computation = 0; // counts computations, for watchers of the future
 
     bool build(Ref& ref, RebuildReason reason) override
     {
@@ -430,5 +429,5 @@ private:
     std::vector<SharedFuture<T>> m_superseded;
 };
 
-}  // namespace detail
-}  // namespace platform::state
+} // namespace detail
+} // namespace platform::state

@@ -27,7 +27,7 @@ inline void appendKey(std::string& out, const char* text)
     appendKey(out, std::string(text));
 }
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 void appendKey(std::string& out, T value)
 {
     out += 'e';
@@ -35,7 +35,7 @@ void appendKey(std::string& out, T value)
     out += ';';
 }
 template <typename T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void appendKey(std::string& out, T value)
 {
     if constexpr (std::is_floating_point_v<T>) {
@@ -47,20 +47,18 @@ void appendKey(std::string& out, T value)
     }
     out += ';';
 }
-template <typename A, typename B>
-void appendKey(std::string& out, const std::pair<A, B>& pair)
+template <typename A, typename B> void appendKey(std::string& out, const std::pair<A, B>& pair)
 {
     out += 'p';
     appendKey(out, pair.first);
     appendKey(out, pair.second);
 }
 
-template <typename T>
-std::string familyKey(const T& arg)
+template <typename T> std::string familyKey(const T& arg)
 {
     std::string key;
     appendKey(key, arg);
     return key;
 }
 
-}  // namespace platform::state::detail
+} // namespace platform::state::detail

@@ -12,23 +12,21 @@
 namespace platform::state {
 
 enum class Notify {
-    WhenChanged,  // only when the new value differs (==); types without == always notify
-    Always,       // on every assignment
+    WhenChanged, // only when the new value differs (==); types without == always notify
+    Always,      // on every assignment
 };
 
 namespace detail {
-template <typename T>
-bool differs(const T& a, const T& b)
+template <typename T> bool differs(const T& a, const T& b)
 {
     if constexpr (std::equality_comparable<T>)
         return !(a == b);
     else
         return true;
 }
-}  // namespace detail
+} // namespace detail
 
-template <typename T>
-class Notifier {
+template <typename T> class Notifier {
 public:
     using Listener = std::function<void(const T&)>;
 
@@ -82,4 +80,4 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

@@ -3,7 +3,8 @@
 namespace platform::state {
 
 ProviderScope::ProviderScope(std::vector<Override> overrides)
-    : m_overrides(std::move(overrides)), m_container(std::make_unique<ProviderContainer>(m_overrides))
+    : m_overrides(std::move(overrides))
+    , m_container(std::make_unique<ProviderContainer>(m_overrides))
 {
 }
 
@@ -18,7 +19,8 @@ void ProviderScope::rebuild()
 
 Subscription ProviderScope::onRebuilt(std::function<void(ProviderContainer&)> callback)
 {
-    return m_rebuilt.listen([this, callback = std::move(callback)](const int&) { callback(*m_container); });
+    return m_rebuilt.listen(
+        [this, callback = std::move(callback)](const int&) { callback(*m_container); });
 }
 
-}  // namespace platform::state
+} // namespace platform::state

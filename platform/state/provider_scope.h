@@ -28,4 +28,4 @@ private:
     int m_generation = 0;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

@@ -5,7 +5,10 @@
 //   inline const auto doubledProvider =
 //       Provider<int>("doubled", [](Ref& ref) { return ref.watch(counterProvider) * 2; });
 //   inline const auto userProvider = FutureProvider<User>::family<QString>(
-//       "user", [](Ref& ref, const QString& id) -> QCoro::Task<User> { ... }, {.autoDispose = true});
+//       "user", [](Ref& ref, const QString& id) -> QCoro::Task<User> { ... }, autoDispose);
+//
+// A body whose lambda returns a QString expression must name "-> QString": with the string
+// builder on, a deduced return type would outlive the strings it refers to.
 //
 // Provider<T> computes a value; StateProvider<T> holds a settable one; FutureProvider<T> gives an
 // AsyncValue<T> from a coroutine; NotifierProvider<N, T> holds a controller N (deriving from
@@ -19,28 +22,28 @@ namespace platform::state {
 
 namespace detail {
 
-template <typename F>
-struct BodyResult;
-template <typename R>
-struct BodyResult<std::function<R(Ref&)>> {
+template <typename F> struct BodyResult;
+template <typename R> struct BodyResult<std::function<R(Ref&)>> {
     using type = R;
 };
 
-template <typename E>
-class Handle;
+template <typename E> class Handle;
 
 // provider.select(projection): a provider seen through a projection.
-template <typename E, typename F>
-struct Selection {
+template <typename E, typename F> struct Selection {
     using Element = E;
     using Selected = std::decay_t<std::invoke_result_t<const F&, const typename E::Value&>>;
     std::shared_ptr<const Def<E>> def;
     F project;
 };
 
-template <typename E, typename S, typename F>
-struct SelectFilter final : WatchFilter {
-    SelectFilter(E* e, F f, S initial) : element(e), project(std::move(f)), last(std::move(initial)) {}
+template <typename E, typename S, typename F> struct SelectFilter final : WatchFilter {
+    SelectFilter(E* e, F f, S initial)
+        : element(e)
+        , project(std::move(f))
+        , last(std::move(initial))
+    {
+    }
     bool changed() override
     {
         if (element->error || !element->value)
@@ -56,10 +59,16 @@ struct SelectFilter final : WatchFilter {
     S last;
 };
 
-template <typename T>
-struct ComputationFilter final : WatchFilter {
-    explicit ComputationFilter(FutureElement<T>* e) : element(e), last(e->computation) {}
-    bool changed() override { return std::exchange(last, element->computation) != element->computation; }
+template <typename T> struct ComputationFilter final : WatchFilter {
+    explicit ComputationFilter(FutureElement<T>* e)
+        : element(e)
+        , last(e->computation)
+    {
+    }
+    bool changed() override
+    {
+        return std::exchange(last, element->computation) != element->computation;
+    }
     FutureElement<T>* element;
     std::uint64_t last;
 };
@@ -76,14 +85,16 @@ std::shared_ptr<const Def<E>> makeDef(const DefBase& like, typename E::Body body
     return def;
 }
 
-template <typename E>
-class Handle {
+template <typename E> class Handle {
 public:
     using Element = E;
     using Value = typename E::Value;
     using Body = typename E::Body;
 
-    explicit Handle(std::shared_ptr<const Def<E>> def) : m_def(std::move(def)) {}
+    explicit Handle(std::shared_ptr<const Def<E>> def)
+        : m_def(std::move(def))
+    {
+    }
     Handle(std::string name, Body body, Options options)
     {
         auto def = std::make_shared<Def<E>>();
@@ -97,15 +108,15 @@ public:
     const std::string& name() const { return m_def->name; }
     const std::shared_ptr<const Def<E>>& def() const { return m_def; }
 
-    template <typename F>
-    Selection<E, std::decay_t<F>> select(F&& project) const
+    template <typename F> Selection<E, std::decay_t<F>> select(F&& project) const
     {
         return {m_def, std::forward<F>(project)};
     }
     // Replaces the body in containers given this override.
     Override overrideWith(Body body) const
     {
-        return Override{m_def->id, false, [body](const DefBase& original) -> std::shared_ptr<const DefBase> {
+        return Override{m_def->id, false,
+                        [body](const DefBase& original) -> std::shared_ptr<const DefBase> {
                             return makeDef<E>(original, body);
                         }};
     }
@@ -114,17 +125,15 @@ protected:
     std::shared_ptr<const Def<E>> m_def;
 };
 
-template <typename T>
-QCoro::Task<T> readyTask(T value)
+template <typename T> QCoro::Task<T> readyTask(T value)
 {
     co_return value;
 }
 
-}  // namespace detail
+} // namespace detail
 
 // One entry per argument (texts, numbers, enums, pairs). family(arg) gives the member provider.
-template <typename P, typename Arg>
-class Family {
+template <typename P, typename Arg> class Family {
 public:
     using Element = typename P::Element;
     using Result = typename detail::BodyResult<typename Element::Body>::type;
@@ -149,11 +158,12 @@ public:
     // Replaces the body of every member in containers given this override.
     Override overrideWith(Body body) const
     {
-        return Override{{m_core.get(), {}}, true, [body](const detail::DefBase& original) {
-                            auto argument = std::static_pointer_cast<const Arg>(original.arg);
-                            return std::shared_ptr<const detail::DefBase>(detail::makeDef<Element>(
-                                original, [body, argument](Ref& ref) { return body(ref, *argument); }));
-                        }};
+        return Override{
+            {m_core.get(), {}}, true, [body](const detail::DefBase& original) {
+                auto argument = std::static_pointer_cast<const Arg>(original.arg);
+                return std::shared_ptr<const detail::DefBase>(detail::makeDef<Element>(
+                    original, [body, argument](Ref& ref) { return body(ref, *argument); }));
+            }};
     }
     const std::string& name() const { return m_core->name; }
     const void* core() const { return m_core.get(); }
@@ -167,8 +177,7 @@ private:
     std::shared_ptr<const Core> m_core;
 };
 
-template <typename T>
-class Provider : public detail::Handle<detail::ComputedElement<T>> {
+template <typename T> class Provider : public detail::Handle<detail::ComputedElement<T>> {
     using Base = detail::Handle<detail::ComputedElement<T>>;
 
 public:
@@ -189,8 +198,7 @@ public:
     }
 };
 
-template <typename T>
-class StateProvider : public detail::Handle<detail::StateElement<T>> {
+template <typename T> class StateProvider : public detail::Handle<detail::StateElement<T>> {
     using Base = detail::Handle<detail::StateElement<T>>;
 
 public:
@@ -200,8 +208,8 @@ public:
     {
     }
     template <typename Arg>
-    static Family<StateProvider, Arg> family(std::string name, std::function<T(Ref&, const Arg&)> body,
-                                             Options options = {})
+    static Family<StateProvider, Arg>
+    family(std::string name, std::function<T(Ref&, const Arg&)> body, Options options = {})
     {
         return Family<StateProvider, Arg>(std::move(name), std::move(body), options);
     }
@@ -211,8 +219,7 @@ public:
     }
 };
 
-template <typename T>
-class FutureProvider : public detail::Handle<detail::FutureElement<T>> {
+template <typename T> class FutureProvider : public detail::Handle<detail::FutureElement<T>> {
     using Base = detail::Handle<detail::FutureElement<T>>;
 
 public:
@@ -248,9 +255,9 @@ public:
     {
     }
     template <typename Arg>
-    static Family<NotifierProvider, Arg> family(std::string name,
-                                                std::function<std::shared_ptr<N>(Ref&, const Arg&)> create,
-                                                Options options = {})
+    static Family<NotifierProvider, Arg>
+    family(std::string name, std::function<std::shared_ptr<N>(Ref&, const Arg&)> create,
+           Options options = {})
     {
         return Family<NotifierProvider, Arg>(std::move(name), std::move(create), options);
     }
@@ -258,17 +265,22 @@ public:
 
 namespace detail {
 
-template <typename P>
-auto* elementOf(ProviderContainer& c, const P& provider)
+template <typename P> auto* elementOf(ProviderContainer& c, const P& provider)
 {
     using E = typename P::Element;
     return static_cast<E*>(c.element(provider.def()));
 }
 
 template <typename P>
-concept IsSelection = requires { typename P::Selected; };
+concept IsSelection = requires
+{
+    typename P::Selected;
+};
 template <typename P>
-concept IsFamily = requires(const P& p) { p.core(); };
+concept IsFamily = requires(const P& p)
+{
+    p.core();
+};
 
 // Normalises a listener to (previous, next); one taking only the next value is accepted too.
 template <typename V, typename F>
@@ -277,7 +289,9 @@ std::function<void(const std::optional<V>&, const V&)> listener(F&& callback)
     if constexpr (std::is_invocable_v<F&, const std::optional<V>&, const V&>)
         return std::forward<F>(callback);
     else
-        return [cb = std::forward<F>(callback)](const std::optional<V>&, const V& next) mutable { cb(next); };
+        return [cb = std::forward<F>(callback)](const std::optional<V>&, const V& next) mutable {
+            cb(next);
+        };
 }
 
 template <typename P, typename F>
@@ -287,6 +301,7 @@ Subscription listenTo(ProviderContainer& c, const P& provider, F&& callback, boo
         using S = typename P::Selected;
         using V = typename P::Element::Value;
         auto* e = static_cast<typename P::Element*>(c.element(provider.def));
+        c.ensureFresh(e);
         auto cb = listener<S>(std::forward<F>(callback));
         auto last = std::make_shared<std::optional<S>>();
         if (e->value && !e->error)
@@ -311,12 +326,11 @@ Subscription listenTo(ProviderContainer& c, const P& provider, F&& callback, boo
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 // --- Ref ---
 
-template <typename P>
-auto Ref::watch(const P& provider)
+template <typename P> auto Ref::watch(const P& provider)
 {
     auto* self = element();
     if constexpr (detail::IsSelection<P>) {
@@ -326,7 +340,9 @@ auto Ref::watch(const P& provider)
         m_container->ensureFresh(e);
         S now = provider.project(e->current());
         m_container->addDependency(
-            self, e, std::make_shared<detail::SelectFilter<E, S, decltype(provider.project)>>(e, provider.project, now));
+            self, e,
+            std::make_shared<detail::SelectFilter<E, S, decltype(provider.project)>>(
+                e, provider.project, now));
         return now;
     } else {
         auto* e = detail::elementOf(*m_container, provider);
@@ -336,14 +352,12 @@ auto Ref::watch(const P& provider)
     }
 }
 
-template <typename P, typename F>
-auto Ref::select(const P& provider, F&& project)
+template <typename P, typename F> auto Ref::select(const P& provider, F&& project)
 {
     return watch(provider.select(std::forward<F>(project)));
 }
 
-template <typename P>
-auto Ref::read(const P& provider)
+template <typename P> auto Ref::read(const P& provider)
 {
     element();
     auto* e = detail::elementOf(*m_container, provider);
@@ -351,8 +365,7 @@ auto Ref::read(const P& provider)
     return typename P::Value(e->current());
 }
 
-template <typename P>
-auto Ref::future(const P& provider)
+template <typename P> auto Ref::future(const P& provider)
 {
     using T = typename P::Result;
     auto* self = element();
@@ -362,8 +375,7 @@ auto Ref::future(const P& provider)
     return e->future.wait();
 }
 
-template <typename P>
-auto Ref::notifier(const P& provider)
+template <typename P> auto Ref::notifier(const P& provider)
 {
     element();
     auto* e = detail::elementOf(*m_container, provider);
@@ -373,8 +385,7 @@ auto Ref::notifier(const P& provider)
     return e->controller;
 }
 
-template <typename P, typename V>
-void Ref::setState(const P& provider, V&& value)
+template <typename P, typename V> void Ref::setState(const P& provider, V&& value)
 {
     element();
     m_container->setState(provider, std::forward<V>(value));
@@ -389,8 +400,7 @@ void Ref::listen(const P& provider, F&& callback, bool fireImmediately)
     self->disposers.push_back([sub] { sub->close(); });
 }
 
-template <typename P>
-void Ref::invalidate(const P& providerOrFamily)
+template <typename P> void Ref::invalidate(const P& providerOrFamily)
 {
     element();
     m_container->invalidate(providerOrFamily);
@@ -398,8 +408,7 @@ void Ref::invalidate(const P& providerOrFamily)
 
 // --- ProviderContainer ---
 
-template <typename P>
-auto ProviderContainer::read(const P& provider)
+template <typename P> auto ProviderContainer::read(const P& provider)
 {
     auto* e = detail::elementOf(*this, provider);
     ensureFresh(e);
@@ -408,8 +417,7 @@ auto ProviderContainer::read(const P& provider)
     return value;
 }
 
-template <typename P>
-auto ProviderContainer::notifier(const P& provider)
+template <typename P> auto ProviderContainer::notifier(const P& provider)
 {
     auto* e = detail::elementOf(*this, provider);
     ensureFresh(e);
@@ -420,8 +428,7 @@ auto ProviderContainer::notifier(const P& provider)
     return controller;
 }
 
-template <typename P, typename V>
-void ProviderContainer::setState(const P& provider, V&& value)
+template <typename P, typename V> void ProviderContainer::setState(const P& provider, V&& value)
 {
     auto* e = detail::elementOf(*this, provider);
     ensureFresh(e);
@@ -429,8 +436,7 @@ void ProviderContainer::setState(const P& provider, V&& value)
     flush();
 }
 
-template <typename P, typename F>
-void ProviderContainer::update(const P& provider, F&& change)
+template <typename P, typename F> void ProviderContainer::update(const P& provider, F&& change)
 {
     auto* e = detail::elementOf(*this, provider);
     ensureFresh(e);
@@ -446,10 +452,9 @@ QCoro::Task<T> awaitKeepingAlive(SharedFuture<T> future, std::shared_ptr<Subscri
     keepAlive->close();
     co_return result;
 }
-}  // namespace detail
+} // namespace detail
 
-template <typename P>
-auto ProviderContainer::future(const P& provider)
+template <typename P> auto ProviderContainer::future(const P& provider)
 {
     using T = typename P::Result;
     auto* e = detail::elementOf(*this, provider);
@@ -466,8 +471,7 @@ Subscription ProviderContainer::listen(const P& provider, F&& callback, bool fir
     return sub;
 }
 
-template <typename P>
-void ProviderContainer::invalidate(const P& providerOrFamily)
+template <typename P> void ProviderContainer::invalidate(const P& providerOrFamily)
 {
     if constexpr (detail::IsFamily<P>) {
         invalidateFamily(providerOrFamily.core());
@@ -477,10 +481,9 @@ void ProviderContainer::invalidate(const P& providerOrFamily)
     }
 }
 
-template <typename P>
-bool ProviderContainer::exists(const P& provider) const
+template <typename P> bool ProviderContainer::exists(const P& provider) const
 {
     return find(provider.def()->id) != nullptr;
 }
 
-}  // namespace platform::state
+} // namespace platform::state

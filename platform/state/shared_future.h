@@ -16,11 +16,9 @@
 namespace platform::state {
 
 namespace detail {
-template <typename T>
-using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+template <typename T> using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
-template <typename T>
-struct SharedState {
+template <typename T> struct SharedState {
     std::optional<Stored<T>> value;
     std::exception_ptr error;
     std::vector<std::coroutine_handle<>> waiters;
@@ -39,20 +37,21 @@ struct SharedState {
 };
 
 // Trivially destructible on purpose (see the coroutine notes in the architecture).
-template <typename T>
-struct SharedAwaiter {
+template <typename T> struct SharedAwaiter {
     SharedState<T>* state;
     bool await_ready() const noexcept { return state->done(); }
     void await_suspend(std::coroutine_handle<> h) { state->waiters.push_back(h); }
     void await_resume() const noexcept {}
 };
-}  // namespace detail
+} // namespace detail
 
-template <typename T>
-class SharedFuture {
+template <typename T> class SharedFuture {
 public:
     // A pending result, completed by complete() or fail().
-    SharedFuture() : m_state(std::make_shared<detail::SharedState<T>>()) {}
+    SharedFuture()
+        : m_state(std::make_shared<detail::SharedState<T>>())
+    {
+    }
 
     // Runs the task on its own and completes with its result.
     static SharedFuture fromTask(QCoro::Task<T> task)
@@ -76,8 +75,7 @@ public:
     }
 
     // The first completion wins; later ones are ignored.
-    template <typename... V>
-    void complete(V&&... value)
+    template <typename... V> void complete(V&&... value)
     {
         if (isDone())
             return;
@@ -134,8 +132,7 @@ private:
 
 // Shares one running load among its callers: run() starts the load only when none is running,
 // otherwise every caller gets the running one.
-template <typename T>
-class SharedRun {
+template <typename T> class SharedRun {
 public:
     SharedFuture<T> run(const std::function<QCoro::Task<T>()>& start)
     {
@@ -150,4 +147,4 @@ private:
     std::optional<SharedFuture<T>> m_current;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

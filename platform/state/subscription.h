@@ -9,8 +9,14 @@ namespace platform::state {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> remove) : m_remove(std::move(remove)) {}
-    Subscription(Subscription&& other) noexcept : m_remove(std::exchange(other.m_remove, {})) {}
+    explicit Subscription(std::function<void()> remove)
+        : m_remove(std::move(remove))
+    {
+    }
+    Subscription(Subscription&& other) noexcept
+        : m_remove(std::exchange(other.m_remove, {}))
+    {
+    }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other) {
@@ -34,4 +40,4 @@ private:
     std::function<void()> m_remove;
 };
 
-}  // namespace platform::state
+} // namespace platform::state

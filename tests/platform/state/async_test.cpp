@@ -27,12 +27,13 @@ const auto profileProvider = FutureProvider<int>("profile", [](Ref& ref) -> QCor
     }
     co_return delay + g_completions++;
 });
-const auto summaryProvider = FutureProvider<std::string>("summary", [](Ref& ref) -> QCoro::Task<std::string> {
-    g_events.push_back("summary start");
-    const int profile = co_await ref.future(profileProvider);
-    co_await sleepFor(50ms);
-    co_return "p" + std::to_string(profile);
-});
+const auto summaryProvider =
+    FutureProvider<std::string>("summary", [](Ref& ref) -> QCoro::Task<std::string> {
+        g_events.push_back("summary start");
+        const int profile = co_await ref.future(profileProvider);
+        co_await sleepFor(50ms);
+        co_return "p" + std::to_string(profile);
+    });
 
 class AsyncTest : public ::testing::Test {
 protected:
@@ -49,12 +50,13 @@ TEST_F(AsyncTest, AwaitsAnotherProvidersFuture)
 {
     ProviderContainer c;
     std::vector<AsyncKind> kinds;
-    auto sub = c.listen(summaryProvider, [&](const AsyncValue<std::string>& v) { kinds.push_back(v.kind()); });
+    auto sub = c.listen(summaryProvider,
+                        [&](const AsyncValue<std::string>& v) { kinds.push_back(v.kind()); });
     EXPECT_TRUE(c.read(summaryProvider).isLoading());
     EXPECT_FALSE(c.read(summaryProvider).hasValue());
     time.advanceMs(100);
     EXPECT_EQ(*c.read(profileProvider).valueOrNull(), 100);
-    EXPECT_TRUE(c.read(summaryProvider).isLoading());  // the profile's completion did not restart it
+    EXPECT_TRUE(c.read(summaryProvider).isLoading()); // the profile's completion did not restart it
     time.advanceMs(50);
     EXPECT_EQ(c.read(summaryProvider).requireValue(), "p100");
     EXPECT_EQ(kinds, std::vector<AsyncKind>{AsyncKind::Data});
@@ -70,17 +72,17 @@ TEST_F(AsyncTest, RefreshAfterInvalidateIsToldApartFromReloadAfterDependencyChan
     c.invalidate(profileProvider);
     auto profile = c.read(profileProvider);
     EXPECT_TRUE(profile.isLoading());
-    EXPECT_TRUE(profile.hasValue());  // previous data kept
+    EXPECT_TRUE(profile.hasValue()); // previous data kept
     EXPECT_TRUE(profile.isRefreshing());
     EXPECT_FALSE(profile.isReloading());
     // The summary waited on the profile's result, so it runs again because a dependency did.
     auto summary = c.read(summaryProvider);
     EXPECT_TRUE(summary.isReloading());
-    EXPECT_EQ(summary.when([](const std::string&) { return "data"; }, [](const AsyncError&) { return "error"; },
-                           [] { return "spinner"; }),
+    EXPECT_EQ(summary.when([](const std::string&) { return "data"; },
+                           [](const AsyncError&) { return "error"; }, [] { return "spinner"; }),
               std::string("spinner"));
-    EXPECT_EQ(profile.when([](const int&) { return "data"; }, [](const AsyncError&) { return "error"; },
-                           [] { return "spinner"; }),
+    EXPECT_EQ(profile.when([](const int&) { return "data"; },
+                           [](const AsyncError&) { return "error"; }, [] { return "spinner"; }),
               std::string("data"));
     time.advanceMs(150);
     EXPECT_EQ(c.read(summaryProvider).requireValue(), "p101");
@@ -97,16 +99,18 @@ TEST_F(AsyncTest, StaleResultIsDroppedAndErrorsKeepThePreviousValue)
     ProviderContainer c;
     std::vector<std::string> seen;
     auto sub = c.listen(profileProvider, [&](const AsyncValue<int>& v) {
-        seen.push_back(v.isLoading() ? "loading" : v.hasError() ? "error" : std::to_string(*v.valueOrNull()));
+        seen.push_back(v.isLoading()  ? "loading"
+                       : v.hasError() ? "error"
+                                      : std::to_string(*v.valueOrNull()));
     });
     time.advanceMs(60);
-    c.setState(delayProvider, 100);  // same value: nothing happens
-    c.invalidate(profileProvider);   // restarts at t=60, finishing at t=160
-    time.advanceMs(50);              // the first run finishes at t=100 and is dropped
+    c.setState(delayProvider, 100); // same value: nothing happens
+    c.invalidate(profileProvider);  // restarts at t=60, finishing at t=160
+    time.advanceMs(50);             // the first run finishes at t=100 and is dropped
     EXPECT_TRUE(c.read(profileProvider).isLoading());
     time.advanceMs(60);
-    EXPECT_EQ(c.read(profileProvider).requireValue(), 101);  // the dropped run still counted
-    EXPECT_EQ(seen, std::vector<std::string>{"101"});  // loading again while loading is no change
+    EXPECT_EQ(c.read(profileProvider).requireValue(), 101); // the dropped run still counted
+    EXPECT_EQ(seen, std::vector<std::string>{"101"}); // loading again while loading is no change
 
     g_failNext = 1;
     c.invalidate(profileProvider);
@@ -133,12 +137,12 @@ TEST_F(AsyncTest, WaitersOfADisposedProviderAreReleased)
                 *outcome = -1;
             }
         };
-        auto task = wait(&c, &outcome);  // the lambda has no captures and outlives the task
+        auto task = wait(&c, &outcome); // the lambda has no captures and outlives the task
         time.advanceMs(60);
         c.dispose();
         EXPECT_EQ(outcome, -1);
     }
-    time.advanceMs(500);  // the bodies still sleeping wake up to a dead entry
+    time.advanceMs(500); // the bodies still sleeping wake up to a dead entry
     EXPECT_EQ(outcome, -1);
 }
 
@@ -146,7 +150,8 @@ TEST_F(AsyncTest, WaitersOfADisposedProviderAreReleased)
 int g_controllerDisposes = 0;
 class CounterController : public Controller<int> {
 public:
-    explicit CounterController(Ref& ref) : Controller<int>(0)
+    explicit CounterController(Ref& ref)
+        : Controller<int>(0)
     {
         ref.onDispose([] { ++g_controllerDisposes; });
     }
@@ -160,7 +165,7 @@ public:
     }
 };
 const auto counterProvider = NotifierProvider<CounterController>(
-    "counter", [](Ref& ref) { return std::make_shared<CounterController>(ref); }, {.autoDispose = true});
+    "counter", [](Ref& ref) { return std::make_shared<CounterController>(ref); }, autoDispose);
 
 TEST_F(AsyncTest, ControllerPublishesEveryAssignmentAndNotAfterDisposal)
 {
@@ -170,22 +175,22 @@ TEST_F(AsyncTest, ControllerPublishesEveryAssignmentAndNotAfterDisposal)
     auto sub = c.listen(counterProvider, [&](int v) { seen.push_back(v); });
     auto controller = c.notifier(counterProvider);
     controller->setState(1);
-    controller->setState(1);  // no equality check: every assignment is published
+    controller->setState(1); // no equality check: every assignment is published
     controller->addLater(5);
     time.advanceMs(100);
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 6}));
 
     controller->addLater(5);
     time.advanceMs(50);
-    sub.close();  // last listener: disposed during the await
+    sub.close(); // last listener: disposed during the await
     EXPECT_FALSE(controller->mounted());
     EXPECT_EQ(g_controllerDisposes, 1);
-    controller.reset();  // the controller object is gone; the coroutine only holds its token
+    controller.reset(); // the controller object is gone; the coroutine only holds its token
     time.advanceMs(100);
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 6}));
     EXPECT_FALSE(c.exists(counterProvider));
 
-    auto again = c.notifier(counterProvider);  // a fresh controller after re-creation
+    auto again = c.notifier(counterProvider); // a fresh controller after re-creation
     EXPECT_EQ(again->state(), 0);
 }
 
@@ -193,16 +198,21 @@ TEST_F(AsyncTest, OverridesReplaceProvidersFamiliesAndControllers)
 {
     class FakeCounter : public CounterController {
     public:
-        explicit FakeCounter(Ref& ref) : CounterController(ref) { setState(99); }
+        explicit FakeCounter(Ref& ref)
+            : CounterController(ref)
+        {
+            setState(99);
+        }
     };
-    const auto scaled = Provider<int>::family<int>("scaled", [](Ref& ref, const int& n) { return n * ref.watch(delayProvider); });
-    ProviderContainer c({delayProvider.overrideWithValue(2),
-                         profileProvider.overrideWithValue(7),
+    const auto scaled = Provider<int>::family<int>(
+        "scaled", [](Ref& ref, const int& n) { return n * ref.watch(delayProvider); });
+    ProviderContainer c({delayProvider.overrideWithValue(2), profileProvider.overrideWithValue(7),
                          scaled.overrideWith([](Ref&, const int& n) { return -n; }),
-                         counterProvider.overrideWith([](Ref& ref) { return std::make_shared<FakeCounter>(ref); })});
+                         counterProvider.overrideWith(
+                             [](Ref& ref) { return std::make_shared<FakeCounter>(ref); })});
     EXPECT_EQ(c.read(delayProvider), 2);
     EXPECT_EQ(c.read(scaled(4)), -4);
-    EXPECT_EQ(c.read(profileProvider).requireValue(), 7);  // data at once, no loading
+    EXPECT_EQ(c.read(profileProvider).requireValue(), 7); // data at once, no loading
     auto sub = c.listen(summaryProvider, [](const AsyncValue<std::string>&) {});
     time.advanceMs(50);
     EXPECT_EQ(c.read(summaryProvider).requireValue(), "p7");
@@ -240,17 +250,17 @@ TEST_F(AsyncTest, SharedResultsServeSeveralAwaiters)
     collect(first, &got);
     collect(second, &got);
     time.advanceMs(100);
-    collect(first, &got);  // already done: at once
+    collect(first, &got); // already done: at once
     EXPECT_EQ(got, (std::vector<int>{42, 42, 42}));
     EXPECT_EQ(g_loads, 1);
     run.run(slowLoad);
-    EXPECT_EQ(g_loads, 2);  // a new load once the previous one is over
+    EXPECT_EQ(g_loads, 2); // a new load once the previous one is over
 
     SharedFuture<int> manual;
     collect(manual, &got);
     manual.fail(std::make_exception_ptr(std::runtime_error("x")));
-    manual.complete(3);  // ignored: the first completion wins
+    manual.complete(3); // ignored: the first completion wins
     EXPECT_EQ(got.back(), -1);
 }
 
-}  // namespace
+} // namespace

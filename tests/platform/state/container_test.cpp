@@ -18,7 +18,10 @@ struct Log {
     std::vector<std::string> builds;
     std::map<std::string, int> disposes;
     void reset() { *this = Log(); }
-    int count(const std::string& name) const { return int(std::count(builds.begin(), builds.end(), name)); }
+    int count(const std::string& name) const
+    {
+        return int(std::count(builds.begin(), builds.end(), name));
+    }
 };
 Log g_log;
 
@@ -47,14 +50,16 @@ TEST_F(StateTest, DiamondRecomputesOnceInDependencyOrder)
 {
     ProviderContainer c;
     std::vector<std::pair<std::optional<int>, int>> seen;
-    auto sub = c.listen(bottomProvider, [&](const std::optional<int>& prev, int next) { seen.push_back({prev, next}); });
+    auto sub = c.listen(bottomProvider, [&](const std::optional<int>& prev, int next) {
+        seen.push_back({prev, next});
+    });
     EXPECT_EQ(c.read(bottomProvider), 2 + 10);
     EXPECT_EQ(g_log.count("bottom"), 1);
 
     g_log.builds.clear();
     c.setState(rootProvider, 2);
     EXPECT_EQ(g_log.builds.size(), 3u);
-    EXPECT_EQ(g_log.builds.back(), "bottom");  // after both sides
+    EXPECT_EQ(g_log.builds.back(), "bottom"); // after both sides
     EXPECT_EQ(g_log.count("bottom"), 1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], std::make_pair(std::optional<int>(12), 23));
@@ -72,7 +77,7 @@ TEST_F(StateTest, UnobservedEntriesRecomputeLazilyOnRead)
     g_log.builds.clear();
     c.setState(rootProvider, 5);
     c.setState(rootProvider, 6);
-    EXPECT_EQ(g_log.count("bottom"), 0);  // kept alive but nobody listens
+    EXPECT_EQ(g_log.count("bottom"), 0); // kept alive but nobody listens
     EXPECT_EQ(c.read(bottomProvider), 7 + 60);
     EXPECT_EQ(g_log.count("bottom"), 1);
 }
@@ -85,9 +90,9 @@ const auto tickerProvider = StateProvider<int>(
         ref.onDispose([] { ++g_log.disposes["ticker"]; });
         return 100;
     },
-    {.autoDispose = true});
+    autoDispose);
 const auto tickerLabelProvider = Provider<std::string>(
-    "tickerLabel", [](Ref& ref) { return std::to_string(ref.watch(tickerProvider)); }, {.autoDispose = true});
+    "tickerLabel", [](Ref& ref) { return std::to_string(ref.watch(tickerProvider)); }, autoDispose);
 
 TEST_F(StateTest, AutoDisposeAtLastListenerAndRecreatedAfter)
 {
@@ -98,7 +103,7 @@ TEST_F(StateTest, AutoDisposeAtLastListenerAndRecreatedAfter)
     EXPECT_EQ(c.read(tickerLabelProvider), "7");
     a.close();
     EXPECT_FALSE(c.exists(tickerLabelProvider));
-    EXPECT_TRUE(c.exists(tickerProvider));  // still listened to directly
+    EXPECT_TRUE(c.exists(tickerProvider)); // still listened to directly
     EXPECT_EQ(g_log.disposes["ticker"], 0);
     b.close();
     EXPECT_FALSE(c.exists(tickerProvider));
@@ -131,16 +136,16 @@ TEST_F(StateTest, FamiliesKeyByArgumentAndInvalidateEveryMember)
     EXPECT_EQ(c.read(labelFamily({"a", Subject::Chemistry})), "a/1#1");
     EXPECT_EQ(c.read(squareFamily(3)), 9);
     EXPECT_EQ(c.read(squareFamily(4)), 16);
-    EXPECT_EQ(g_log.count("label"), 2);  // one entry per argument
+    EXPECT_EQ(g_log.count("label"), 2); // one entry per argument
     EXPECT_EQ(g_log.count("square"), 2);
 
     g_log.builds.clear();
     auto sub = c.listen(squareFamily(3), [](int) {});
     c.invalidate(squareFamily);
-    EXPECT_EQ(g_log.count("square"), 1);  // the listened member at once
-    EXPECT_EQ(g_log.count("label"), 0);   // other families untouched
+    EXPECT_EQ(g_log.count("square"), 1); // the listened member at once
+    EXPECT_EQ(g_log.count("label"), 0);  // other families untouched
     EXPECT_EQ(c.read(squareFamily(4)), 16);
-    EXPECT_EQ(g_log.count("square"), 2);  // the other on its next read
+    EXPECT_EQ(g_log.count("square"), 2); // the other on its next read
     EXPECT_NE(detail::familyKey(std::pair<QString, QString>("a:", "b")),
               detail::familyKey(std::pair<QString, QString>("a", ":b")));
 }
@@ -187,4 +192,4 @@ TEST_F(StateTest, SelectReactsOnlyToTheProjection)
     EXPECT_EQ(c.read(userIdProvider), "u2");
 }
 
-}  // namespace
+} // namespace

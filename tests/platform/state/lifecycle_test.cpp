@@ -38,7 +38,7 @@ const auto sessionProvider = Provider<QString>(
         ref.onDispose([] { ++g_disposes["session"]; });
         return sessionObject().objectName();
     },
-    {.autoDispose = true});
+    autoDispose);
 const auto greetingProvider = Provider<QString>("greeting", [](Ref& ref) -> QString {
     ref.onDispose([] { ++g_disposes["greeting"]; });
     return ref.watch(languageProvider) + ":" + ref.watch(sessionProvider);
@@ -64,11 +64,11 @@ TEST_F(LifecycleTest, BridgedNotifiersRecomputeAndStopListeningOnDispose)
     languageNotifier().setValue("en");
     sessionObject().setObjectName("ann");
     EXPECT_EQ(seen, (std::vector<QString>{"en:guest", "en:ann"}));
-    EXPECT_EQ(g_disposes["language"], 1);  // its first computation ended once
-    EXPECT_EQ(languageNotifier().listenerCount(), 1);  // the old listener was removed
+    EXPECT_EQ(g_disposes["language"], 1);             // its first computation ended once
+    EXPECT_EQ(languageNotifier().listenerCount(), 1); // the old listener was removed
     c.dispose();
     EXPECT_EQ(languageNotifier().listenerCount(), 0);
-    sessionObject().setObjectName("bob");  // the signal no longer reaches the dead entry
+    sessionObject().setObjectName("bob"); // the signal no longer reaches the dead entry
     EXPECT_EQ(seen.size(), 2u);
 }
 
@@ -82,17 +82,17 @@ TEST_F(LifecycleTest, RebuildRunsEveryDisposeExactlyOnce)
         EXPECT_EQ(c.read(greetingProvider), "en:guest");
     });
     auto sub = scope.container().listen(greetingProvider, [](const QString&) {});
-    scope.container().invalidate(greetingProvider);  // one earlier end of a computation
+    scope.container().invalidate(greetingProvider); // one earlier end of a computation
     EXPECT_EQ(g_disposes["greeting"], 1);
 
-    languageNotifier().setValue("en");  // the language changes: a new container
+    languageNotifier().setValue("en"); // the language changes: a new container
     scope.rebuild();
     EXPECT_FALSE(handle);
     EXPECT_EQ(rebuilt, 1);
-    EXPECT_EQ(g_disposes["greeting"], 3);  // invalidated, recomputed for "en", then the rebuild
-    EXPECT_EQ(g_disposes["language"], 2);  // once for "mn" (recomputed), once at the rebuild
+    EXPECT_EQ(g_disposes["greeting"], 3); // invalidated, recomputed for "en", then the rebuild
+    EXPECT_EQ(g_disposes["language"], 2); // once for "mn" (recomputed), once at the rebuild
     EXPECT_EQ(g_disposes["session"], 1);
-    sub.close();  // closing after the old container is gone is harmless
+    sub.close(); // closing after the old container is gone is harmless
     scope.rebuild();
     EXPECT_EQ(g_disposes["greeting"], 4);
     EXPECT_EQ(scope.generation(), 2);
@@ -110,7 +110,7 @@ const auto parityAlwaysProvider = Provider<int>(
         g_order.push_back("parityAlways");
         return ref.watch(valueProvider) % 2;
     },
-    {.notify = Notify::Always});
+    alwaysNotify);
 const auto echoProvider = StateProvider<int>("echo", [](Ref&) { return -1; });
 // Sets another provider's state while computing; that change must wait for the computation.
 const auto writerProvider = Provider<int>("writer", [](Ref& ref) {
@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, NotifyWhenChangedVersusAlways)
     int changed = 0, always = 0;
     auto a = c.listen(parityProvider, [&](int) { ++changed; });
     auto b = c.listen(parityAlwaysProvider, [&](int) { ++always; });
-    c.setState(valueProvider, 2);  // parity stays 0
+    c.setState(valueProvider, 2); // parity stays 0
     c.setState(valueProvider, 3);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(always, 2);
@@ -135,10 +135,12 @@ TEST_F(LifecycleTest, NotifyWhenChangedVersusAlways)
 TEST_F(LifecycleTest, StateChangesDuringAComputationRunAfterIt)
 {
     ProviderContainer c;
-    auto echo = c.listen(echoProvider, [](int v) { g_order.push_back("echo " + std::to_string(v)); });
+    auto echo =
+        c.listen(echoProvider, [](int v) { g_order.push_back("echo " + std::to_string(v)); });
     auto writer = c.listen(writerProvider, [](int) {});
     c.setState(valueProvider, 5);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"writer done", "echo 0", "writer done", "echo 5"}));
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"writer done", "echo 0", "writer done", "echo 5"}));
     EXPECT_EQ(c.read(echoProvider), 5);
 }
 
@@ -149,7 +151,7 @@ const auto detailProvider = StateProvider<int>(
         ref.onDispose([] { ++g_disposes["detail"]; });
         return 1;
     },
-    {.autoDispose = true});
+    autoDispose);
 
 TEST_F(LifecycleTest, ConsumerRebuildsOncePerRoundAndDropsUnusedWatches)
 {
@@ -163,14 +165,14 @@ TEST_F(LifecycleTest, ConsumerRebuildsOncePerRoundAndDropsUnusedWatches)
         frames.push_back(frame);
     });
     consumer->rebuild();
-    c.setState(valueProvider, 1);  // two watched providers change: one rebuild
+    c.setState(valueProvider, 1); // two watched providers change: one rebuild
     EXPECT_EQ(frames, (std::vector<std::string>{"0/0/1", "1/1/1"}));
 
     c.setState(detailProvider, 7);
     EXPECT_EQ(frames.back(), "1/1/7");
     c.setState(showDetailProvider, false);
     EXPECT_EQ(frames.back(), "1/1");
-    EXPECT_FALSE(c.exists(detailProvider));  // no longer watched: disposed
+    EXPECT_FALSE(c.exists(detailProvider)); // no longer watched: disposed
     EXPECT_EQ(g_disposes["detail"], 1);
 
     const int count = consumer->rebuildCount();
@@ -179,4 +181,4 @@ TEST_F(LifecycleTest, ConsumerRebuildsOncePerRoundAndDropsUnusedWatches)
     EXPECT_EQ(frames.size(), std::size_t(count));
 }
 
-}  // namespace
+} // namespace
