@@ -135,6 +135,7 @@ public:
         const bool hadError = std::exchange(error, nullptr) != nullptr;
         if (value && !hadError && !notifyAlways() && !differs(*value, next))
             return;
+        auto keep = shared_from_this(); // a listener may dispose this entry
         std::optional<T> previous = std::exchange(value, std::move(next));
         // Dependents are marked before listeners run, so a listener that reads sees fresh values.
         container.changed(this);
@@ -186,7 +187,8 @@ private:
     {
         if (!value)
             return;
-        auto nodes = listeners; // callbacks may add or remove listeners
+        auto keep = shared_from_this();
+        auto nodes = listeners; // callbacks may add or remove listeners, or dispose the entry
         for (auto& n : nodes) {
             if (n->active && value)
                 n->callback(previous, *value);

@@ -181,4 +181,46 @@ TEST_F(LifecycleTest, ConsumerRebuildsOncePerRoundAndDropsUnusedWatches)
     EXPECT_EQ(frames.size(), std::size_t(count));
 }
 
+// Listens to the value while alive; the listener goes with each computation.
+const auto auditProvider = Provider<int>(
+    "audit",
+    [](Ref& ref) {
+        const bool loud = ref.watch(showDetailProvider);
+        ref.listen(
+            valueProvider,
+            [loud](const std::optional<int>& prev, int next) {
+                g_order.push_back((loud ? "loud " : "quiet ") + std::to_string(prev.value_or(-1))
+                                  + ">" + std::to_string(next));
+            },
+            true);
+        return 0;
+    },
+    autoDispose);
+
+TEST_F(LifecycleTest, RefListenLastsForOneComputation)
+{
+    ProviderContainer c;
+    auto sub = c.listen(auditProvider, [](int) {});
+    c.setState(valueProvider, 1);
+    c.setState(showDetailProvider, false);
+    c.setState(valueProvider, 2);
+    sub.close();
+    EXPECT_FALSE(c.exists(auditProvider));
+    c.setState(valueProvider, 3);
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"loud -1>0", "loud 0>1", "quiet -1>1", "quiet 1>2"}));
+
+    // A listener that closes its own subscription, disposing the entry while it is being told.
+    std::optional<Subscription> self;
+    int calls = 0;
+    self = c.listen(detailProvider, [&](int) {
+        ++calls;
+        self.reset();
+    });
+    c.setState(detailProvider, 5);
+    c.setState(detailProvider, 6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(c.exists(detailProvider));
+}
+
 } // namespace
