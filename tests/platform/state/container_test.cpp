@@ -180,14 +180,18 @@ TEST_F(StateTest, SelectReactsOnlyToTheProjection)
 {
     ProviderContainer c;
     std::vector<QString> ids;
-    auto a = c.listen(userProvider.select([](const User& u) { return u.id; }),
-                      [&](const std::optional<QString>&, const QString& id) { ids.push_back(id); });
+    auto a = c.listen(
+        userProvider.select([](const User& u) { return u.id; }),
+        [&](const std::optional<QString>& prev, const QString& id) {
+            ids.push_back(prev.value_or("-") + ">" + id);
+        },
+        true);
     auto b = c.listen(userIdProvider, [](const QString&) {});
     c.setState(userProvider, User{"u1", "Bea"});
-    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(ids, std::vector<QString>{"->u1"}); // only the immediate report
     EXPECT_EQ(g_log.count("userId"), 1);
     c.setState(userProvider, User{"u2", "Bea"});
-    EXPECT_EQ(ids, std::vector<QString>{"u2"});
+    EXPECT_EQ(ids, (std::vector<QString>{"->u1", "u1>u2"}));
     EXPECT_EQ(g_log.count("userId"), 2);
     EXPECT_EQ(c.read(userIdProvider), "u2");
 }
