@@ -137,7 +137,7 @@ std::optional<QString> HttpError::code() const
 
 void HttpError::compose()
 {
-    QString text = QString::fromLatin1(m_method) + u' ' + m_url.toDisplayString() + u": ";
+    QString text = QString::fromLatin1(m_method) + u' ' + m_url.toDisplayString() + QStringLiteral(": ");
     if (m_status && m_kind == HttpErrorKind::badStatus) {
         text += u"status " + QString::number(*m_status);
         if (auto error = errorText())

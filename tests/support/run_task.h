@@ -1,61 +1,99 @@
 #pragma once
-// Runs a coroutine to its end on the event loop, for tests that drive real I/O or real time.
+// Runs the event loop until a coroutine task finishes (or a limit passes) and hands back its
+// result or rethrows its exception.
 #include <QCoroTask>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace zirvel::test {
 
 namespace detail {
-template <typename T>
-QCoro::Task<void> runInto(QCoro::Task<T> task, std::optional<T>* value, std::exception_ptr* error,
-                          bool* done)
-{
-    try {
-        *value = co_await std::move(task);
-    } catch (...) {
-        *error = std::current_exception();
-    }
-    *done = true;
-}
-
-inline QCoro::Task<void> runVoid(QCoro::Task<void> task, std::exception_ptr* error, bool* done)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        *error = std::current_exception();
-    }
-    *done = true;
-}
-}  // namespace detail
-
-// Gives the task's value or rethrows its error; throws when it does not end within the limit.
-template <typename T>
-T runTask(QCoro::Task<T> task, int limitMs = 20000)
-{
+template <typename T> struct TaskOutcome {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
-    detail::runInto(std::move(task), &value, &error, &done);
-    if (!done && !QTest::qWaitFor([&] { return done; }, limitMs))
-        throw std::runtime_error("task did not finish in time");
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*value);
-}
+    QEventLoop* loop = nullptr;
 
-inline void runTask(QCoro::Task<void> task, int limitMs = 20000)
+    void finish()
+    {
+        done = true;
+        if (loop)
+            loop->quit();
+    }
+};
+
+// Spins an event loop (not a polling wait, which would throttle transfers) until done or the
+// limit passes. Returns whether it finished.
+template <typename Outcome> bool waitDone(Outcome& out, int limitMs)
 {
-    std::exception_ptr error;
-    bool done = false;
-    detail::runVoid(std::move(task), &error, &done);
-    if (!done && !QTest::qWaitFor([&] { return done; }, limitMs))
-        throw std::runtime_error("task did not finish in time");
-    if (error)
-        std::rethrow_exception(error);
+    if (out.done)
+        return true;
+    QEventLoop loop;
+    out.loop = &loop;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    out.loop = nullptr;
+    return out.done;
 }
 
-}  // namespace zirvel::test
+template <typename T>
+QCoro::Task<void> driveTask(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> out)
+{
+    try {
+        out->value.emplace(co_await std::move(task));
+    } catch (...) {
+        out->error = std::current_exception();
+    }
+    out->finish();
+}
+
+inline QCoro::Task<void> driveVoid(QCoro::Task<void> task, std::shared_ptr<TaskOutcome<bool>> out)
+{
+    try {
+        co_await std::move(task);
+        out->value = true;
+    } catch (...) {
+        out->error = std::current_exception();
+    }
+    out->finish();
+}
+} // namespace detail
+
+struct TaskTimedOut : std::runtime_error {
+    TaskTimedOut()
+        : std::runtime_error("task did not finish in time")
+    {
+    }
+};
+
+template <typename T> T runTask(QCoro::Task<T> task, int limitMs = 10000)
+{
+    auto out = std::make_shared<detail::TaskOutcome<T>>();
+    detail::driveTask<T>(std::move(task), out);
+    if (!detail::waitDone(*out, limitMs))
+        throw TaskTimedOut();
+    if (out->error)
+        std::rethrow_exception(out->error);
+    return std::move(*out->value);
+}
+
+inline void runTask(QCoro::Task<void> task, int limitMs = 10000)
+{
+    auto out = std::make_shared<detail::TaskOutcome<bool>>();
+    detail::driveVoid(std::move(task), out);
+    if (!detail::waitDone(*out, limitMs))
+        throw TaskTimedOut();
+    if (out->error)
+        std::rethrow_exception(out->error);
+}
+
+} // namespace zirvel::test
+
+namespace test_support {
+using zirvel::test::runTask;
+using zirvel::test::TaskTimedOut;
+} // namespace test_support

@@ -1,7 +1,7 @@
 #include "platform/http/http_client.h"
 #include "platform/time/async.h"
 #include "support/http/raw_peers.h"
-#include "support/http/run_task.h"
+#include "support/run_task.h"
 #include "support/http/test_http_server.h"
 
 #include <QDir>

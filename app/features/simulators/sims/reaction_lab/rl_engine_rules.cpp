@@ -249,8 +249,8 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
     const bool alkali = b.formula == u"NaOH" || b.formula == u"KOH";
     if ((a.formula == u"Al" || a.formula == u"Zn" || a.formula == u"Be") && alkali) {  // R26
         const S c = b.cation.value_or(S());
-        const S complex = a.formula == u"Al" ? c + QStringLiteral("[Al(OH)4]")
-                                             : c + QStringLiteral("2[") + a.formula + QStringLiteral("(OH)4]");
+        const S complex = a.formula == u"Al" ? S(c + QStringLiteral("[Al(OH)4]"))
+                                             : S(c + QStringLiteral("2[") + a.formula + QStringLiteral("(OH)4]"));
         return rlBuild({entryOf(a), entryOf(b), entry(u"H2O", u"ус")},
                        ta(u"{0} амфотер металл тул шүлтийн уусмалд уусаж, устөрөгч ялгаруулна.", {nameOf(a)}),
                        {molecule(complex), entry(u"H2", u"устөрөгч", kGasTag)}, t(u"Исэлдэн ангижрах урвал"), heat(1));

@@ -56,19 +56,19 @@ RlOutcome RlOutcome::withNote(const QString& extra) const
 
 QString RlOutcome::balancedEquation() const
 {
-    return equation(*this, QStringLiteral(" = "), [](const RlTerm& t) {
+    return equation(*this, QStringLiteral(" = "), [](const RlTerm& t) -> QString {
         return (t.coef == 1 ? QString() : QString::number(t.coef)) + rlSub(t.formula) + t.tag;
     });
 }
 
 QString RlOutcome::formulaEquation() const
 {
-    return equation(*this, QStringLiteral(" → "), [](const RlTerm& t) { return rlSub(t.formula); });
+    return equation(*this, QStringLiteral(" → "), [](const RlTerm& t) -> QString { return rlSub(t.formula); });
 }
 
 QString RlOutcome::wordEquation() const
 {
-    return equation(*this, QStringLiteral(" → "), [](const RlTerm& t) { return t.name; });
+    return equation(*this, QStringLiteral(" → "), [](const RlTerm& t) -> QString { return t.name; });
 }
 
 RlOutcome rlBuild(const std::vector<RlEntry>& reactants, const QString& note,
