@@ -114,12 +114,13 @@ void Router::start()
 
 Router::Resolved Router::resolveRoute(const QString& text, const QVariant& extra) const
 {
-    Location location = Location::parse(text);
+    const Location requested = Location::parse(text);
+    Location location = requested;
     QStringList chain{location.format()};
     QSet<QString> seen{location.format()};
     auto loopError = [&](const QString& next) {
         Resolved out;
-        out.match.location = location;
+        out.match.location = requested;
         out.match.extra = extra;
         out.match.error = QStringLiteral("redirect loop: ") + chain.join(QStringLiteral(" -> "))
                           + QStringLiteral(" -> ") + next;

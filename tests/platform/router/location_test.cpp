@@ -1,6 +1,8 @@
 #include "platform/router/location.h"
 #include "platform/router/route_pattern.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform::router;
