@@ -99,6 +99,8 @@ Router::Router(RouterConfig config, QObject* parent)
 
 Router::~Router()
 {
+    // Callers resumed below may try to navigate; there is nothing left to navigate.
+    m_closing = true;
     std::vector<Page> pages = std::exchange(m_pages, {});
     for (Page& page : pages)
         disposeItem(page.item);
@@ -241,6 +243,8 @@ void Router::finish(StackChange change, std::vector<Page> removed,
 
 void Router::go(const QString& location, const QVariant& extra)
 {
+    if (m_closing)
+        return;
     Page page = makePage(resolveRoute(location, extra));
     std::vector<Page> removed = std::exchange(m_pages, {});
     m_pages.push_back(std::move(page));
@@ -270,6 +274,13 @@ std::shared_ptr<ResultSlot> Router::pushPage(Page page)
     return slot;
 }
 
+std::shared_ptr<ResultSlot> Router::closedSlot()
+{
+    auto slot = std::make_shared<ResultSlot>();
+    slot->done = true;
+    return slot;
+}
+
 QCoro::Task<QVariant> Router::awaitResult(std::shared_ptr<ResultSlot> slot)
 {
     if (!slot->done)
@@ -279,11 +290,15 @@ QCoro::Task<QVariant> Router::awaitResult(std::shared_ptr<ResultSlot> slot)
 
 QCoro::Task<QVariant> Router::push(const QString& location, const QVariant& extra)
 {
+    if (m_closing)
+        return awaitResult(closedSlot());
     return awaitResult(pushPage(makePage(resolveRoute(location, extra))));
 }
 
 QCoro::Task<QVariant> Router::showDialog(PageBuilder builder, PageTransition transition)
 {
+    if (m_closing)
+        return awaitResult(closedSlot());
     return awaitResult(pushPage(makeDialog(builder, transition)));
 }
 

@@ -164,6 +164,7 @@ private:
     void
     finish(StackChange change, std::vector<Page> removed,
            const std::vector<std::pair<std::shared_ptr<detail::ResultSlot>, QVariant>>& results);
+    static std::shared_ptr<detail::ResultSlot> closedSlot();
     static QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::ResultSlot> slot);
 
     RouterConfig m_config;
@@ -172,6 +173,7 @@ private:
     std::vector<BackEntry> m_backHandlers;
     int m_nextBackId = 1;
     std::optional<QString> m_publishedPath;
+    bool m_closing = false;
 };
 
 } // namespace platform::router
