@@ -28,7 +28,7 @@ struct ResultSlot {
     }
 };
 
-// Trivially destructible on purpose (see the coroutine notes in the project's architecture).
+// Trivially destructible: g++ 12 may destroy a non-trivial co_await operand twice.
 struct ResultAwaiter {
     ResultSlot* slot;
     bool await_ready() const noexcept { return slot->done; }
@@ -39,19 +39,6 @@ struct ResultAwaiter {
 } // namespace detail
 
 using detail::ResultSlot;
-
-void NavigationObserver::didPush(const Page&, const Page*)
-{
-}
-void NavigationObserver::didPop(const Page&, const Page*)
-{
-}
-void NavigationObserver::didReplace(const Page&, const Page&)
-{
-}
-void NavigationObserver::didRemove(const Page&, const Page*)
-{
-}
 
 RouteDef RouteDef::redirectTo(const QString& pattern, const QString& target)
 {

@@ -54,11 +54,11 @@ struct StackChange {
 class NavigationObserver {
 public:
     virtual ~NavigationObserver() = default;
-    virtual void didPush(const Page& page, const Page* previous);
-    virtual void didPop(const Page& page, const Page* previous);
-    virtual void didReplace(const Page& newPage, const Page& oldPage);
-    // A page taken off the stack without a pop: by go, or closing routes below the top.
-    virtual void didRemove(const Page& page, const Page* previous);
+    virtual void didPush(const Page& /*page*/, const Page* /*previous*/) {}
+    virtual void didPop(const Page& /*page*/, const Page* /*previous*/) {}
+    virtual void didReplace(const Page& /*newPage*/, const Page& /*oldPage*/) {}
+    // A page taken off the stack by go rather than popped.
+    virtual void didRemove(const Page& /*page*/, const Page* /*previous*/) {}
 };
 
 // Asked before every navigation with the target; reads whatever state it needs at that moment.
