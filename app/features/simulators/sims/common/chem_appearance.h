@@ -1,0 +1,53 @@
+#pragma once
+// How a school chemical looks: one colour, colour name and kind of matter per formula, shared by
+// every chemistry simulator and game, plus the flame-test colours and the red-cabbage scale.
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+enum class ChemLook { metal, solid, gas, solution, precipitate };
+
+struct ChemAppearance {
+    quint32 argb = 0;
+    QString nameMn;
+    ChemLook look = ChemLook::solid;
+    QColor color() const { return QColor::fromRgba(argb); }
+};
+
+struct ChemStandardEntry {
+    QString formula;  // ASCII digits
+    ChemAppearance appearance;
+};
+
+struct FlameEntry {
+    QString symbol;
+    QString cationLabel;
+    quint32 color;
+    QString nameMn;
+};
+
+struct CabbageBand {
+    double upperPh;  // inclusive
+    quint32 color;
+    QString nameMn;
+};
+
+// Tables in their stored order.
+const std::vector<ChemStandardEntry>& chemStandardTable();
+const std::vector<FlameEntry>& flameTable();
+const std::vector<CabbageBand>& redCabbageScale();
+
+// The formula in lookup form: subscript digits made ASCII; arrows and blanks removed.
+QString chemAscii(const QString& formula);
+std::optional<ChemAppearance> chemOf(const QString& formula);
+quint32 chemColor(const QString& formula, quint32 fallback = 0xFFBFE3F5);
+std::optional<QString> chemColorName(const QString& formula);
+std::optional<quint32> chemFlameColor(const QString& formula);
+std::optional<QString> chemFlameColorName(const QString& formula);
+quint32 redCabbageColor(double ph);
+QString redCabbageColorNameMn(double ph);
+
+}  // namespace zirvel

@@ -1,0 +1,47 @@
+#pragma once
+// One beaker in which any number of substances react with each other until nothing more
+// happens: what is in it, what ran, its temperature and what the screens show of it.
+#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zirvel::vl {
+
+struct LabPortion {
+    rl::RlSub sub;
+    double mol = 0;
+};
+
+class LabBeaker {
+public:
+    std::vector<LabPortion> portions;  // in order of first arrival
+    std::vector<rl::RlOutcome> log;    // newest first, one per balanced equation
+    double tempC = 25;
+
+    std::vector<rl::RlOutcome> add(const rl::RlSub& sub, double mol);
+    std::vector<rl::RlOutcome> settle();
+    std::vector<rl::RlOutcome> setTemp(double t);
+    void clear();
+    bool isEmpty() const { return portions.empty(); }
+    const LabPortion* portionOf(const QString& formula) const;
+
+    double solubilityAt(const QString& formula) const;
+    double dissolvedMol(const LabPortion& portion) const;
+    std::vector<std::pair<rl::RlSub, double>> solids() const;
+    double volumeMl() const;
+    int phClass() const;
+    std::optional<quint32> soluteColor() const;
+    std::optional<quint32> precipColor() const;
+
+private:
+    LabPortion* portionAt(const QString& formula);
+    void put(const rl::RlSub& sub, double mol);
+    bool step(std::vector<rl::RlOutcome>& collected);
+    bool run(const rl::RlOutcome& outcome);
+    bool hasSolution() const;
+};
+
+}  // namespace zirvel::vl

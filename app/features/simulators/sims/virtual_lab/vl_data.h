@@ -1,0 +1,24 @@
+#pragma once
+// Substance data of the virtual lab: the offered substances, solubilities and molar masses.
+#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zirvel::vl {
+
+// The reaction table's substances followed by the virtual lab's own six.
+std::vector<rl::RlSub> vlSubs();
+const std::vector<rl::RlSub>& vlExtraSubs();
+const std::vector<std::pair<QString, double>>& vlSolubilityTable();
+const std::vector<std::pair<QString, double>>& vlAtomicMasses();
+
+// g/L at 25 °C, or nothing for a formula outside the table.
+std::optional<double> vlSolubility(const QString& formula);
+// g/mol; elements outside the mass table weigh 0.
+double vlMolarMass(const QString& formula);
+// The picker group: "Ус" for water, else the class label.
+QString vlGroupOf(const rl::RlSub& sub);
+
+}  // namespace zirvel::vl

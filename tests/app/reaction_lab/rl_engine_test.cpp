@@ -1,0 +1,338 @@
+#include "app/features/simulators/sims/reaction_lab/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace zirvel::rl;
+
+namespace {
+
+RlSub sub(const char* formula)
+{
+    auto s = rlSubById(QString::fromUtf8(formula));
+    if (!s)
+        throw std::runtime_error(std::string("no substance ") + formula);
+    return *s;
+}
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// An atom counter written apart from the engine's parser: recursive descent over
+// element symbols, (groups)n and [groups]n.
+QMap<QString, qint64> atoms(const QString& f, qsizetype& i, bool nested)
+{
+    QMap<QString, qint64> out;
+    auto number = [&] {
+        qint64 n = 0;
+        bool any = false;
+        while (i < f.size() && f[i].isDigit() && f[i].unicode() < 128) {
+            n = n * 10 + f[i].digitValue();
+            ++i;
+            any = true;
+        }
+        return any ? n : 1;
+    };
+    while (i < f.size()) {
+        const QChar c = f[i];
+        if (c == u'(' || c == u'[') {
+            ++i;
+            const auto inner = atoms(f, i, true);
+            const qint64 n = number();
+            for (auto it = inner.begin(); it != inner.end(); ++it)
+                out[it.key()] += it.value() * n;
+        } else if (c == u')' || c == u']') {
+            ++i;
+            if (nested)
+                return out;
+        } else if (c.isUpper()) {
+            QString symbol(c);
+            ++i;
+            while (i < f.size() && f[i].isLower())
+                symbol += f[i++];
+            out[symbol] += number();
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+QMap<QString, qint64> atomsOf(const QString& f)
+{
+    qsizetype i = 0;
+    return atoms(f, i, false);
+}
+
+bool conserves(const RlOutcome& o)
+{
+    QMap<QString, qint64> left, right;
+    for (const RlTerm& t : o.reactants())
+        for (auto [e, n] : atomsOf(t.formula).asKeyValueRange())
+            left[e] += n * t.coef;
+    for (const RlTerm& t : o.products())
+        for (auto [e, n] : atomsOf(t.formula).asKeyValueRange())
+            right[e] += n * t.coef;
+    return left == right;
+}
+
+}  // namespace
+
+TEST(RlEngine, SubstanceTableAndLookups)
+{
+    EXPECT_EQ(substanceTable().size(), 68u);
+    EXPECT_EQ(sub("Fe").cation, u8("Fe2"));
+    EXPECT_FALSE(rlSubById("Fe2").has_value());
+    EXPECT_FALSE(rlSubById("fe").has_value());
+    EXPECT_EQ(sub("Be").family(), u8("2A"));
+    EXPECT_FALSE(sub("Al").family().has_value());
+    EXPECT_FALSE(sub("H2").family().has_value());
+    EXPECT_TRUE(sub("Ra").radioactive());
+    EXPECT_FALSE(sub("Ba").radioactive());
+    EXPECT_EQ(rlActivity("H"), 16);
+    EXPECT_EQ(rlActivity("Au"), 19);
+    EXPECT_EQ(rlActivity("Fe3"), -1);
+    EXPECT_EQ(rlMoleculeName("XYZ"), "XYZ");
+}
+
+TEST(RlEngine, EquationTexts)
+{
+    const RlOutcome zn = rlReact(sub("Zn"), sub("HCl"));
+    ASSERT_TRUE(zn.reacts);
+    EXPECT_EQ(zn.balancedEquation(), u8("Zn + 2HCl = ZnCl₂ + H₂↑"));
+    EXPECT_EQ(zn.formulaEquation(), u8("Zn + HCl → ZnCl₂ + H₂"));
+    EXPECT_EQ(zn.wordEquation(), u8("цайр + давсны хүчил → цайрын хлорид + устөрөгч"));
+    EXPECT_EQ(zn.gas, u8("H2"));
+    const RlOutcome cu = rlReact(sub("Cu"), sub("HCl"));
+    EXPECT_FALSE(cu.reacts);
+    EXPECT_EQ(cu.balancedEquation(), "Cu + HCl");
+    EXPECT_EQ(cu.wordEquation(), u8("зэс + давсны хүчил"));
+    EXPECT_EQ(zn.withNote("x").note, zn.note + " x");
+    EXPECT_EQ(rlNo(sub("Cu"), sub("HCl"), "").withNote("x").note, "x");
+    // Coefficients of ten or more keep all their digits.
+    const RlOutcome big = rlBuild({{"C8H18", "", ""}, {"O2", "", ""}}, "", {{"CO2", "", ""}, {"H2O", "", ""}}, "k");
+    EXPECT_EQ(big.balancedEquation(), u8("2C₈H₁₈ + 25O₂ = 16CO₂ + 18H₂O"));
+}
+
+TEST(RlEngine, MetalRules)
+{
+    const RlOutcome naWater = rlReact(sub("H2O"), sub("Na"));
+    EXPECT_FALSE(rlApply(sub("H2O"), sub("Na")).has_value());
+    ASSERT_TRUE(naWater.reacts);
+    EXPECT_EQ(naWater.reactants().front().formula, "Na");
+    EXPECT_EQ(naWater.heat, 2);
+    EXPECT_EQ(naWater.vigor, 2);
+    EXPECT_FALSE(naWater.light);
+    EXPECT_FALSE(naWater.flame.has_value());
+
+    const RlOutcome kWater = rlReact(sub("K"), sub("H2O"));
+    EXPECT_EQ(kWater.vigor, 3);
+    EXPECT_TRUE(kWater.light);
+    EXPECT_EQ(kWater.flame, 0xFFB06CE8u);
+
+    const RlOutcome naO2 = rlReact(sub("Na"), sub("O2"));
+    EXPECT_TRUE(naO2.note.contains(u8("шар")));
+    EXPECT_TRUE(naO2.note.contains(u8("Na₂O₂")));
+    EXPECT_TRUE(naO2.needsHeat);
+    const RlOutcome frO2 = rlReact(sub("Fr"), sub("O2"));
+    EXPECT_FALSE(frO2.needsHeat);
+    EXPECT_EQ(frO2.flame, 0xFFFFFFFFu);
+    EXPECT_TRUE(frO2.note.endsWith(u8("бүлгийн хандлагаар таамагласан.")));
+    const RlOutcome beO2 = rlReact(sub("Be"), sub("O2"));
+    EXPECT_EQ(beO2.heat, 1);
+    EXPECT_EQ(beO2.vigor, 0);
+    EXPECT_FALSE(beO2.light);
+    EXPECT_TRUE(rlReact(sub("Mg"), sub("O2")).note.contains(u8("цагаан гэрэлтэй")));
+
+    EXPECT_EQ(rlReact(sub("Fe"), sub("Cl2")).products().front().formula, "FeCl3");
+    EXPECT_EQ(rlReact(sub("Fe"), sub("I2")).products().front().formula, "FeI2");
+    EXPECT_EQ(rlReact(sub("Cu"), sub("I2")).products().front().formula, "CuI");
+
+    EXPECT_TRUE(rlReact(sub("Cu"), sub("HNO3")).reacts);
+    EXPECT_EQ(rlReact(sub("Cu"), sub("HNO3")).balancedEquation(),
+              u8("Cu + 4HNO₃ = Cu(NO₃)₂ + 2NO₂↑ + 2H₂O"));
+    EXPECT_TRUE(rlReact(sub("Au"), sub("HNO3")).note.contains(u8("хааны ус")));
+
+    const RlOutcome feCu = rlReact(sub("Fe"), sub("CuSO4"));
+    ASSERT_TRUE(feCu.reacts);
+    EXPECT_EQ(feCu.products()[1].formula, "Cu");
+    EXPECT_EQ(feCu.products()[1].tag, kPrecipitateTag);
+    EXPECT_TRUE(rlReact(sub("Cu"), sub("FeSO4")).note.contains(u8("хойно")));
+    EXPECT_EQ(rlReact(sub("Fe"), sub("FeSO4")).note, u8("Ижил металл — солих зүйлгүй."));
+
+    const RlOutcome naCu = rlReact(sub("Na"), sub("CuSO4"));
+    ASSERT_EQ(naCu.reactants().size(), 3u);
+    EXPECT_EQ(naCu.products()[0].formula, "Na2SO4");
+    EXPECT_EQ(naCu.products()[1].formula, "Cu(OH)2");
+    EXPECT_EQ(naCu.products()[1].tag, kPrecipitateTag);
+    EXPECT_EQ(rlReact(sub("K"), sub("AgNO3")).precip, u8("Ag2O"));
+    EXPECT_EQ(rlReact(sub("Na"), sub("KCl")).reactants().size(), 2u);
+
+    const RlOutcome thermite = rlReact(sub("Al"), sub("Fe2O3"));
+    EXPECT_TRUE(thermite.reacts && thermite.light && thermite.needsHeat);
+    EXPECT_EQ(thermite.heat, 2);
+    EXPECT_FALSE(rlReact(sub("Cu"), sub("Fe2O3")).reacts);
+
+    EXPECT_TRUE(rlReact(sub("Ra"), sub("HCl")).note.endsWith(u8("ашигладаггүй.")));
+    EXPECT_FALSE(rlReact(sub("Ra"), sub("CaCO3")).reacts);
+    EXPECT_FALSE(rlReact(sub("Ra"), sub("CaCO3")).note.contains(u8("цацраг")));
+}
+
+TEST(RlEngine, NonMetalRules)
+{
+    const RlOutcome chalk = rlReact(sub("HCl"), sub("CaCO3"));
+    ASSERT_TRUE(chalk.reacts);
+    EXPECT_EQ(chalk.gas, u8("CO2"));
+    const RlOutcome soda = rlReact(sub("H2CO3"), sub("Na2CO3"));
+    EXPECT_EQ(soda.products().front().formula, "NaHCO3");
+    EXPECT_EQ(soda.heat, 0);
+    EXPECT_FALSE(rlReact(sub("H2CO3"), sub("NaHCO3")).reacts);
+    EXPECT_EQ(rlReact(sub("H2SO4"), sub("BaCl2")).precip, u8("BaSO4"));
+    EXPECT_FALSE(rlReact(sub("HCl"), sub("CuSO4")).reacts);
+    EXPECT_TRUE(rlReact(sub("H2CO3"), sub("CaCl2")).note.startsWith(u8("Сул хүчил")));
+    EXPECT_EQ(rlReact(sub("NaOH"), sub("CuSO4")).precip, u8("Cu(OH)2"));
+    EXPECT_TRUE(rlReact(sub("Mg(OH)2"), sub("CuSO4")).note.startsWith(u8("магнийн гидроксид")));
+    EXPECT_TRUE(rlReact(sub("NaOH"), sub("NaCl")).note.contains(u8("чөлөөтэй")));
+    EXPECT_EQ(rlReact(sub("AgNO3"), sub("NaCl")).precip, u8("AgCl"));
+    EXPECT_TRUE(rlReact(sub("NaCl"), sub("KCl")).note.startsWith(u8("Ижил ион")));
+    EXPECT_TRUE(rlReact(sub("CaCO3"), sub("NaCl")).note.startsWith(u8("Хоёулаа")));
+    const RlOutcome clBr = rlReact(sub("Cl2"), sub("KBr"));
+    EXPECT_EQ(clBr.products()[1].formula, "Br2");
+    EXPECT_TRUE(rlReact(sub("I2"), sub("KCl")).note.contains(u8("хлорид")));
+    EXPECT_EQ(rlReact(sub("Cl2"), sub("CuSO4")).note, u8("Эдгээр бодис хоорондоо урвалд ордоггүй."));
+    EXPECT_FALSE(rlReact(sub("CuO"), sub("CO2")).reacts);
+    EXPECT_EQ(rlReact(sub("CaO"), sub("CO2")).products().front().formula, "CaCO3");
+    EXPECT_TRUE(rlReact(sub("Al2O3"), sub("H2")).note.contains(u8("хэт тогтвортой")));
+    const RlOutcome cuoC = rlReact(sub("CuO"), sub("C"));
+    EXPECT_EQ(cuoC.gas, u8("CO2"));
+    EXPECT_TRUE(cuoC.needsHeat);
+    const RlOutcome no = rlReact(sub("N2"), sub("O2"));
+    EXPECT_EQ(no.heat, -1);
+    EXPECT_FALSE(no.light);
+    EXPECT_TRUE(no.needsHeat);
+    EXPECT_EQ(no.kind, u8("Нэгдэх урвал"));
+    const RlOutcome h2 = rlReact(sub("O2"), sub("H2"));
+    EXPECT_EQ(h2.products().front().formula, "H2O");
+    EXPECT_TRUE(h2.products().front().tag.isEmpty());
+    const RlOutcome haber = rlReact(sub("H2"), sub("N2"));
+    EXPECT_EQ(haber.gas, u8("NH3"));
+    EXPECT_TRUE(haber.needsHeat);
+    const RlOutcome dissolve = rlReact(sub("H2O"), sub("NaCl"));
+    EXPECT_FALSE(dissolve.reacts);
+    EXPECT_EQ(dissolve.reactants().front().formula, "H2O");
+    EXPECT_TRUE(rlReact(sub("H2O"), sub("Mg")).reacts);
+}
+
+TEST(RlEngine, Decomposition)
+{
+    EXPECT_FALSE(rlDecompose(sub("Na2CO3")).reacts);
+    RlSub k2co3 = sub("Na2CO3");
+    k2co3.formula = "K2CO3";
+    k2co3.name = u8("калийн карбонат");
+    EXPECT_EQ(rlDecompose(k2co3).note, u8("калийн карбонат халаахад задардаггүй."));
+    const RlOutcome lime = rlDecompose(sub("Ca(OH)2"));
+    EXPECT_EQ(lime.heat, -1);
+    EXPECT_EQ(lime.products().front().formula, "CaO");
+    EXPECT_FALSE(rlDecompose(sub("NaOH")).reacts);
+    const RlOutcome water = rlDecompose(sub("H2O"));
+    EXPECT_EQ(water.kind, u8("Задрах урвал (цахилгаан)"));
+    EXPECT_EQ(water.heat, -2);
+    EXPECT_FALSE(water.needsHeat);
+    EXPECT_EQ(water.balancedEquation(), u8("2H₂O = 2H₂↑ + O₂↑"));
+    EXPECT_FALSE(rlDecompose(sub("H2CO3")).needsHeat);
+    EXPECT_FALSE(rlDecompose(sub("CaO")).reacts);
+    EXPECT_EQ(rlDecompose(sub("AgNO3")).balancedEquation(), u8("2AgNO₃ = 2Ag + 2NO₂↑ + O₂↑"));
+    EXPECT_EQ(rlDecompose(sub("Cu(OH)2")).products().front().formula, "CuO");
+}
+
+TEST(RlMedium, SolubilityAndMedium)
+{
+    struct Case {
+        const char *c, *a;
+        bool soluble;
+    };
+    for (const Case& c : {Case{"Li", "PO4", false}, Case{"Na", "PO4", true}, Case{"Ag", "F", true},
+                          Case{"Ca", "OH", true}, Case{"Mg", "OH", false}, Case{"Ag", "SO4", false},
+                          Case{"Ba", "CH3COO", true}})
+        EXPECT_EQ(rlSoluble(c.c, c.a), c.soluble) << c.c << " " << c.a;
+
+    const auto acetic = RlSub{"CH3COOH", "", "", "acid", QString("H"), QString("CH3COO"), u8("уусмал")};
+    struct Mix {
+        std::vector<std::pair<RlSub, double>> items;
+        int expected;
+    };
+    const Mix mixes[] = {
+        {{}, 0},
+        {{{sub("H2O"), 1}}, 0},
+        {{{sub("HCl"), 1}, {sub("NaOH"), 1}}, 0},
+        {{{sub("HCl"), 1}, {sub("NaOH"), 1.03}}, 1},
+        {{{sub("HCl"), 1}, {sub("NaOH"), 1.01}}, 0},
+        {{{acetic, 1}, {sub("NaOH"), 1}}, 1},
+        {{{sub("NH3"), 1}, {sub("HCl"), 1}}, -1},
+        {{{acetic, 1}, {sub("NH3"), 1}}, 0},
+        {{{sub("CO2"), 1}}, -1},
+        {{{sub("Na2CO3"), 1}}, 1},
+        {{{rlSubOfFormula("NH4Cl"), 1}}, -1},
+        {{{sub("NaCl"), 1}}, 0},
+    };
+    for (size_t i = 0; i < std::size(mixes); ++i)
+        EXPECT_EQ(rlPhClass(mixes[i].items), mixes[i].expected) << "mix " << i;
+
+    const RlSub fecl3 = rlSubOfFormula("FeCl3", kPrecipitateTag);
+    EXPECT_EQ(fecl3.kind, "salt");
+    EXPECT_EQ(fecl3.cation, u8("Fe3"));
+    EXPECT_EQ(fecl3.name, u8("төмрийн (III) хлорид"));
+    EXPECT_EQ(fecl3.phase, u8("хатуу"));
+    const RlSub zincate = rlSubOfFormula("Na2[Zn(OH)4]");
+    EXPECT_EQ(zincate.kind, "other");
+    EXPECT_EQ(zincate.name, u8("натрийн тетрагидроксоцинкат"));
+    EXPECT_EQ(zincate.phase, u8("уусмал"));
+
+    const RlOutcome dry = rlReact(sub("C"), sub("S"));
+    EXPECT_FALSE(rlOutcomeMedium(dry, sub("C"), sub("S")).has_value());
+    const RlOutcome neutral = rlReact(sub("HCl"), sub("NaOH"));
+    EXPECT_EQ(rlOutcomeMedium(neutral, sub("HCl"), sub("NaOH")), 0);
+}
+
+// Every pair of offered substances, in both orders, gives an answer, and every equation the
+// engine writes conserves every element.
+TEST(RlEngine, EveryPairReactsSafelyAndConserves)
+{
+    int equations = 0;
+    std::vector<RlSub> all = substanceTable();
+    for (const RlSub& s : substanceTable()) {
+        const RlOutcome d = rlDecompose(s);
+        if (d.reacts) {
+            ++equations;
+            EXPECT_TRUE(conserves(d)) << d.balancedEquation().toStdString();
+        }
+    }
+    std::vector<RlSub> products;
+    for (const RlSub& a : all) {
+        for (const RlSub& b : all) {
+            const RlOutcome o = rlReact(a, b);
+            EXPECT_FALSE(o.kind.isEmpty());
+            if (!o.reacts)
+                continue;
+            ++equations;
+            EXPECT_TRUE(conserves(o)) << o.balancedEquation().toStdString();
+            for (const RlTerm& t : o.products())
+                products.push_back(rlSubOfFormula(t.formula, t.tag));
+        }
+    }
+    // Products fed back into the engine (as the beaker does) must not break it either.
+    for (const RlSub& p : products)
+        for (const RlSub& b : all) {
+            const RlOutcome o = rlReact(p, b);
+            if (o.reacts) {
+                ++equations;
+                EXPECT_TRUE(conserves(o)) << o.balancedEquation().toStdString();
+            }
+        }
+    EXPECT_GT(equations, 500);
+    RecordProperty("equations", equations);
+}

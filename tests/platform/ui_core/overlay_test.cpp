@@ -1,0 +1,359 @@
+#include "platform/ui/scene/messenger.h"
+
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+using Transition = ScreenHost::Transition;
+
+namespace {
+
+// Runs the task to completion in the background and keeps what it gave.
+QCoro::Task<void> capture(QCoro::Task<OverlayValue> task, std::optional<OverlayValue>* out)
+{
+    *out = co_await std::move(task);
+}
+
+QGraphicsItem* findKey(QGraphicsItem* root, const QString& key)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key)
+        return root;
+    for (auto* child : root->childItems()) {
+        if (auto* found = findKey(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class OverlayTest : public ::testing::TestWithParam<double> {
+protected:
+    OverlayTest()
+        : scene({800, 600}, GetParam())
+    {
+        page = new QGraphicsWidget;
+        scene.screens->setStack({page}, Transition::None);
+    }
+    // The logical size of the window at this zoom.
+    QSizeF logical() const { return QSizeF(800, 600) / GetParam(); }
+
+    SceneFixture scene;
+    QGraphicsWidget* page = nullptr;
+};
+
+TEST_P(OverlayTest, DialogIsCentredAndReturnsTheTappedValue)
+{
+    auto* panel = new TapItem({300, 200});
+    auto* yes = new TapItem({100, 40}, panel, QStringLiteral("yes"));
+    yes->setGeometry(QRectF(20, 140, 100, 40));
+    yes->onTap = [yes] { Overlay::of(yes)->close(true); };
+
+    std::optional<OverlayValue> got;
+    capture(OverlayHost::of(page)->showDialog(panel, {.opener = page}), &got);
+    scene.time.advanceMs(200);
+    const QSizeF area = logical();
+    EXPECT_EQ(panel->sceneBoundingRect(),
+              QRectF((area.width() - 300) / 2, (area.height() - 200) / 2, 300, 200));
+    EXPECT_EQ(scene.inView(panel).size(), QSizeF(300, 200) * GetParam());
+    auto* barrier = findKey(scene.overlays, QStringLiteral("overlay-barrier"));
+    ASSERT_TRUE(barrier);
+    EXPECT_EQ(barrier->sceneBoundingRect(), QRectF(QPointF(), area));
+
+    scene.click(panel, QPointF(5, 5)); // plain panel area: neither a tap on the barrier nor a close
+    EXPECT_FALSE(got);
+    scene.click(yes, QPointF(50, 20));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, OverlayValue(true));
+    QPointer<Overlay> overlay = Overlay::of(panel);
+    scene.time.advanceMs(200);
+    SceneFixture::flushDeletes();
+    EXPECT_FALSE(overlay);
+    EXPECT_TRUE(scene.overlays->overlays().isEmpty());
+}
+
+TEST_P(OverlayTest, BarrierTapOnDismissibleAndNonDismissibleDialogs)
+{
+    // A yes/no question: a tap beside the panel answers "no".
+    std::optional<OverlayValue> answer;
+    capture(scene.overlays->showDialog(new TapItem({300, 200}),
+                                       {.dismissible = true, .barrierValue = false}),
+            &answer);
+    scene.time.advanceMs(200);
+    scene.click(QPointF(5, 5));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, OverlayValue(false));
+    scene.time.advanceMs(200);
+
+    // A plain dismissible dialog closes with no value.
+    std::optional<OverlayValue> none;
+    capture(scene.overlays->showDialog(new TapItem({300, 200})), &none);
+    scene.time.advanceMs(200);
+    scene.click(QPointF(5, 5));
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->has_value());
+    scene.time.advanceMs(200);
+
+    // A non-dismissible dialog swallows the tap: nothing reaches the page below either.
+    auto* under = new TapItem({800, 600}, page);
+    under->setGeometry(page->rect());
+    std::optional<OverlayValue> kept;
+    Overlay* overlay = scene.overlays->openDialog(new TapItem({300, 200}),
+                                                  {.barrierColor = QColor::fromRgba(0xFF2A1F1D),
+                                                   .barrierOpacity = 0.45,
+                                                   .dismissible = false});
+    capture(overlay->result(), &kept);
+    scene.time.advanceMs(200);
+    scene.click(QPointF(5, 5));
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(overlay->isOpen());
+    EXPECT_TRUE(under->presses.isEmpty());
+    overlay->close(QStringLiteral("done"));
+    EXPECT_EQ(*kept, OverlayValue(QStringLiteral("done")));
+}
+
+TEST_P(OverlayTest, DialogFromInsideADialogFindsTheContextOfItsOpener)
+{
+    auto* first = new TapItem({300, 200});
+    auto* inner = new TapItem({50, 50}, first);
+    Overlay* a = OverlayHost::of(page)->openDialog(first, {.opener = page});
+    scene.time.advanceMs(200);
+
+    // Lookups from inside the first dialog reach the page's hosts.
+    EXPECT_EQ(OverlayHost::of(inner), scene.overlays);
+    EXPECT_EQ(ScreenHost::of(inner), scene.screens);
+    auto* second = new TapItem({200, 100});
+    std::optional<OverlayValue> got;
+    capture(OverlayHost::of(inner)->showDialog(second, {.opener = inner}), &got);
+    scene.time.advanceMs(200);
+    EXPECT_EQ(scene.overlays->topOverlay(), Overlay::of(second));
+    EXPECT_GT(Overlay::of(second)->zValue(), a->zValue());
+    EXPECT_EQ(ScreenHost::of(second), scene.screens);
+    EXPECT_EQ(Overlay::of(second)->opener(), inner);
+
+    scene.click(QPointF(5, 5)); // the second barrier is on top
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(a->isOpen());
+}
+
+TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
+{
+    auto* content = new TapItem({400, 200});
+    auto* pick = new TapItem({100, 40}, content, QStringLiteral("pick"));
+    pick->setGeometry(QRectF(10, 10, 100, 40));
+    pick->onTap = [pick] { Overlay::of(pick)->close(42); };
+    std::optional<OverlayValue> got;
+    Overlay* sheet =
+        scene.overlays->openSheet(content, {.maxWidth = 640, .maxHeightFraction = 0.5});
+    capture(sheet->result(), &got);
+    scene.time.advanceMs(300);
+
+    const QSizeF area = logical();
+    const double width = std::min(640.0, area.width());
+    const double height = std::min(area.height() * 0.5, 28 + 200.0);
+    auto* frame = sheet->panel();
+    EXPECT_EQ(frame->objectName(), QStringLiteral("bottom-sheet"));
+    EXPECT_EQ(frame->sceneBoundingRect(),
+              QRectF((area.width() - width) / 2, area.height() - height, width, height));
+    EXPECT_EQ(content->size(), QSizeF(width, height - 28)); // what is left under the handle
+    auto* handle = findKey(frame, QStringLiteral("sheet-handle"));
+    ASSERT_TRUE(handle);
+
+    // A short drag springs back; the card and the barrier follow the pointer.
+    auto* barrier = findKey(sheet, QStringLiteral("overlay-barrier"));
+    const QPointF grip = handle->sceneBoundingRect().center();
+    scene.press(grip);
+    scene.moveHeld(grip + QPointF(0, 20));
+    EXPECT_NEAR(frame->sceneBoundingRect().top(), area.height() - height + 20, 1.0);
+    EXPECT_LT(barrier->opacity(), 1.0);
+    scene.release(grip + QPointF(0, 20));
+    scene.time.advanceMs(300);
+    EXPECT_TRUE(sheet->isOpen());
+    EXPECT_EQ(frame->sceneBoundingRect().top(), area.height() - height);
+    EXPECT_EQ(barrier->opacity(), 1.0);
+
+    scene.click(pick, QPointF(50, 20));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, OverlayValue(42));
+
+    std::optional<OverlayValue> dragged;
+    Overlay* second = scene.overlays->openSheet(new TapItem({400, 100}));
+    capture(second->result(), &dragged);
+    scene.time.advanceMs(300);
+    const QPointF top = second->panel()->sceneBoundingRect().topLeft() + QPointF(40, 5);
+    scene.press(top);
+    scene.moveHeld(top + QPointF(0, 40));
+    scene.time.advanceMs(100); // slowly: no fling
+    scene.moveHeld(top + QPointF(0, 100));
+    scene.release(top + QPointF(0, 100));
+    ASSERT_TRUE(dragged);
+    EXPECT_FALSE(dragged->has_value());
+
+    // A quick flick closes even when the card is still mostly up.
+    scene.time.advanceMs(300);
+    Overlay* third = scene.overlays->openSheet(new TapItem({400, 300}), {.barrierValue = 0});
+    scene.time.advanceMs(300);
+    const QPointF edge = third->panel()->sceneBoundingRect().topLeft() + QPointF(40, 5);
+    scene.press(edge);
+    scene.moveHeld(edge + QPointF(0, 5));
+    scene.time.advanceMs(16);
+    scene.moveHeld(edge + QPointF(0, 35));
+    scene.release(edge + QPointF(0, 35));
+    EXPECT_FALSE(third->isOpen());
+}
+
+TEST_P(OverlayTest, SnackBarFloatsAtTheBottomWithTheCallersColours)
+{
+    // Taken before the page goes away, the messenger still serves the window afterwards.
+    QPointer<Messenger> messenger = Messenger::of(page);
+    ASSERT_TRUE(messenger);
+    scene.screens->setStack({new QGraphicsWidget}, Transition::None);
+    SceneFixture::flushDeletes();
+
+    SnackBar* bar = messenger->showSnackBar({.text = QStringLiteral("Хадгалагдлаа"),
+                                             .background = QColor::fromRgba(0xFFD94B3D),
+                                             .durationMs = 2000});
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("snack-bar"));
+    EXPECT_EQ(bar->options().background.rgba(), 0xFFD94B3Du);
+    scene.time.advanceMs(250);
+    const QSizeF area = logical();
+    const QRectF r = bar->sceneBoundingRect();
+    EXPECT_EQ(r.left(), 15);
+    EXPECT_EQ(r.width(), area.width() - 30);
+    EXPECT_EQ(r.bottom(), area.height() - 10);
+    EXPECT_GE(r.height(), 48);
+    EXPECT_EQ(scene.inView(bar).width(), (area.width() - 30) * GetParam());
+}
+
+TEST_P(OverlayTest, EscapeActsLikeABarrierTapAndFocusComesBack)
+{
+    auto* field = new TapItem({200, 40}, page);
+    field->setFlag(QGraphicsItem::ItemIsFocusable);
+    QApplication::setActiveWindow(scene.engine.view());
+    scene.engine.view()->setFocus();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    std::optional<OverlayValue> got;
+    Overlay* locked = scene.overlays->openDialog(new TapItem({300, 200}), {.dismissible = false});
+    EXPECT_FALSE(field->hasFocus()); // typing no longer reaches the page
+    QTest::keyClick(scene.viewport(), Qt::Key_Escape);
+    EXPECT_TRUE(locked->isOpen());
+    locked->close();
+
+    capture(scene.overlays->showDialog(new TapItem({300, 200}), {.barrierValue = false}), &got);
+    QTest::keyClick(scene.viewport(), Qt::Key_Escape);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, OverlayValue(false));
+    EXPECT_TRUE(field->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, OverlayTest, ::testing::Values(1.0, 2.0));
+
+class MessengerTest : public ::testing::Test {
+protected:
+    MessengerTest()
+    {
+        QObject::connect(messenger, &Messenger::currentChanged, [this](SnackBar* bar) {
+            if (bar)
+                shown.append(bar->options().text);
+        });
+    }
+    SnackBar* show(const char* text, SnackPolicy policy = SnackPolicy::Queue, int ms = 2000)
+    {
+        return messenger->showSnackBar(
+            {.text = QString::fromLatin1(text), .durationMs = ms, .policy = policy});
+    }
+
+    SceneFixture scene;
+    Messenger* messenger = scene.overlays->messenger();
+    QStringList shown;
+};
+
+TEST_F(MessengerTest, TimeoutCountsFromFullyShown)
+{
+    // The fade-in starts on the next frame, so allow two frames of slack.
+    QPointer<SnackBar> bar = show("a", SnackPolicy::Queue, 4000);
+    scene.time.advanceMs(250 + 3990);
+    EXPECT_EQ(bar->phase(), SnackBar::Phase::Shown);
+    scene.time.advanceMs(10 + 34);
+    EXPECT_EQ(bar->phase(), SnackBar::Phase::Leaving);
+    scene.time.advanceMs(250);
+    SceneFixture::flushDeletes();
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(messenger->current(), nullptr);
+
+    // Without a duration a snack bar stays 4 s.
+    QPointer<SnackBar> plain = messenger->showSnackBar({.text = QStringLiteral("b")});
+    scene.time.advanceMs(250 + 3900);
+    EXPECT_TRUE(plain);
+    scene.time.advanceMs(100 + 250 + 34);
+    SceneFixture::flushDeletes();
+    EXPECT_FALSE(plain);
+}
+
+TEST_F(MessengerTest, QueueHideCurrentAndClearAllPolicies)
+{
+    show("a");
+    show("b");
+    EXPECT_EQ(messenger->queuedCount(), 1);
+    scene.time.advanceMs(100);
+    show("c", SnackPolicy::HideCurrent); // a leaves early; c goes before b
+    scene.time.advanceMs(20000);
+    EXPECT_EQ(shown, (QStringList{"a", "c", "b"}));
+
+    shown.clear();
+    show("d");
+    show("e");
+    show("f");
+    show("g", SnackPolicy::ClearAll); // d leaves, e and f are dropped
+    EXPECT_EQ(messenger->queuedCount(), 1);
+    scene.time.advanceMs(20000);
+    EXPECT_EQ(shown, (QStringList{"d", "g"}));
+}
+
+TEST_F(MessengerTest, BarOfAGoneCallerIsDropped)
+{
+    auto owner = std::make_unique<QObject>();
+    show("first");
+    messenger->showSnackBar(
+        {.text = QStringLiteral("late"), .owner = QPointer<QObject>(owner.get())});
+    owner.reset();
+    EXPECT_EQ(
+        messenger->showSnackBar({.text = QStringLiteral("never"), .owner = QPointer<QObject>()}),
+        nullptr);
+    scene.time.advanceMs(20000);
+    EXPECT_EQ(shown, (QStringList{"first"}));
+}
+
+TEST_F(MessengerTest, PersistentBannerWithActionIsReplacedByTheNext)
+{
+    int opened = 0;
+    show("queued");
+    show("queued too");
+    QPointer<SnackBar> first = messenger->showBanner({.text = QStringLiteral("💬 Найз"),
+                                                      .actionLabel = QStringLiteral("Нээх"),
+                                                      .onAction = [&] { ++opened; }});
+    scene.time.advanceMs(60000);
+    EXPECT_EQ(messenger->current(), first.data()); // persistent
+    EXPECT_EQ(first->objectName(), QStringLiteral("banner"));
+
+    QPointer<SnackBar> second = messenger->showBanner({.text = QStringLiteral("🏫 Анги"),
+                                                       .actionLabel = QStringLiteral("Нээх"),
+                                                       .onAction = [&] { opened += 10; }});
+    scene.time.advanceMs(600);
+    SceneFixture::flushDeletes();
+    EXPECT_FALSE(first);
+    ASSERT_EQ(messenger->current(), second.data());
+    EXPECT_EQ(shown, (QStringList{"queued", "💬 Найз", "🏫 Анги"}));
+
+    auto* action = findKey(second, QStringLiteral("snack-bar-action"));
+    ASSERT_TRUE(action);
+    scene.click(action, action->boundingRect().center());
+    EXPECT_EQ(opened, 10);
+    scene.time.advanceMs(300);
+    SceneFixture::flushDeletes();
+    EXPECT_FALSE(second);
+}
