@@ -194,12 +194,13 @@ Page Router::makePage(const Resolved& resolved)
     return page;
 }
 
-Page Router::makeDialog(const PageBuilder& builder, PageTransition transition)
+Page Router::makeDialog(const PageBuilder& builder, bool dismissible, PageTransition transition)
 {
     Page page;
     page.key = m_nextKey++;
     page.match.location = currentLocation();
     page.dialog = true;
+    page.dismissible = dismissible;
     page.transition = transition;
     page.result = std::make_shared<ResultSlot>();
     page.item = builder ? builder(page.match) : nullptr;
@@ -282,11 +283,12 @@ QCoro::Task<QVariant> Router::push(const QString& location, const QVariant& extr
     return awaitResult(pushPage(makePage(resolveRoute(location, extra))));
 }
 
-QCoro::Task<QVariant> Router::showDialog(PageBuilder builder, PageTransition transition)
+QCoro::Task<QVariant> Router::showDialog(PageBuilder builder, bool dismissible,
+                                         PageTransition transition)
 {
     if (m_closing)
         return awaitResult(closedSlot());
-    return awaitResult(pushPage(makeDialog(builder, transition)));
+    return awaitResult(pushPage(makeDialog(builder, dismissible, transition)));
 }
 
 void Router::replace(const QString& location, const QVariant& extra)

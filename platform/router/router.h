@@ -30,6 +30,8 @@ struct Page {
     PageTransition transition;
     // Dialog pages sit above the routes and do not change the current location.
     bool dialog = false;
+    // Whether a tap outside a dialog closes it (its view decides how to show that).
+    bool dismissible = true;
     QPointer<QGraphicsWidget> item;
 
     const QString& name() const { return match.name; }
@@ -104,7 +106,7 @@ public:
     void popOrGo(const QString& fallback, const QVariant& result = {});
 
     // Opens a dialog page above every route; closes by pop (or closeDialogs) with its result.
-    QCoro::Task<QVariant> showDialog(PageBuilder builder,
+    QCoro::Task<QVariant> showDialog(PageBuilder builder, bool dismissible = true,
                                      PageTransition transition = {TransitionKind::Fade, 150});
     // Closes pages until the top one is not a dialog.
     void closeDialogs();
@@ -159,7 +161,7 @@ private:
 
     Resolved resolveRoute(const QString& location, const QVariant& extra) const;
     Page makePage(const Resolved& resolved);
-    Page makeDialog(const PageBuilder& builder, PageTransition transition);
+    Page makeDialog(const PageBuilder& builder, bool dismissible, PageTransition transition);
     std::shared_ptr<detail::ResultSlot> pushPage(Page page);
     void
     finish(StackChange change, std::vector<Page> removed,

@@ -2,6 +2,8 @@
 
 #include "platform/router/router.h"
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,23 +13,35 @@ namespace platform::router {
 SystemBack::SystemBack(Router* router, QGraphicsView* view)
     : QObject(view)
     , m_router(router)
+    , m_view(view)
 {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
 }
 
+void SystemBack::back(QKeyEvent* escape)
+{
+    QGraphicsScene* scene = m_view ? m_view->scene() : nullptr;
+    if (scene && m_view->isInteractive()) {
+        // The same delivery the view would make; the scene ignores what no item accepts.
+        escape->ignore();
+        QCoreApplication::sendEvent(scene, escape);
+        if (escape->isAccepted())
+            return;
+    }
+    if (m_router)
+        m_router->requestBack();
+}
+
 bool SystemBack::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_router)
-        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back)
-            && key->modifiers() == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             // A held key would otherwise close page after page.
             if (!key->isAutoRepeat())
-                m_router->requestBack();
+                back(key);
             return true;
         }
         break;
@@ -35,7 +49,8 @@ bool SystemBack::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) {
-            m_router->requestBack();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            back(&escape);
             return true;
         }
         break;
