@@ -207,8 +207,7 @@ Page Router::makeDialog(const PageBuilder& builder, bool dismissible, PageTransi
     return page;
 }
 
-void Router::finish(StackChange change, std::vector<Page> removed,
-                    const std::vector<std::pair<std::shared_ptr<ResultSlot>, QVariant>>& results)
+void Router::finish(StackChange change, std::vector<Page> removed, const Deliveries& results)
 {
     QPointer<Router> alive(this);
     Q_EMIT stackChanged(change);
@@ -239,12 +238,12 @@ void Router::go(const QString& location, const QVariant& extra)
     const Page& top = m_pages.back();
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
         const Page* below = it + 1 != removed.rend() ? &*(it + 1) : nullptr;
-        for (NavigationObserver* observer : m_config.observers)
+        for (NavigationObserver* observer : observers())
             observer->didRemove(*it, below);
     }
-    for (NavigationObserver* observer : m_config.observers)
+    for (NavigationObserver* observer : observers())
         observer->didPush(top, nullptr);
-    std::vector<std::pair<std::shared_ptr<ResultSlot>, QVariant>> results;
+    Deliveries results;
     for (auto it = removed.rbegin(); it != removed.rend(); ++it)
         results.emplace_back(it->result, QVariant());
     finish({StackChangeKind::Go, top.transition}, std::move(removed), results);
@@ -256,7 +255,7 @@ std::shared_ptr<ResultSlot> Router::pushPage(Page page)
     m_pages.push_back(std::move(page));
     const Page& top = m_pages.back();
     const Page* below = m_pages.size() > 1 ? &m_pages[m_pages.size() - 2] : nullptr;
-    for (NavigationObserver* observer : m_config.observers)
+    for (NavigationObserver* observer : observers())
         observer->didPush(top, below);
     finish({StackChangeKind::Push, top.transition}, {}, {});
     return slot;
@@ -302,7 +301,7 @@ void Router::replace(const QString& location, const QVariant& extra)
     removed.push_back(std::move(m_pages.back()));
     page.result = removed.front().result;
     m_pages.back() = std::move(page);
-    for (NavigationObserver* observer : m_config.observers)
+    for (NavigationObserver* observer : observers())
         observer->didReplace(m_pages.back(), removed.front());
     finish({StackChangeKind::Replace, m_pages.back().transition}, std::move(removed), {});
 }
@@ -320,7 +319,7 @@ bool Router::pop(const QVariant& result)
     removed.push_back(std::move(m_pages.back()));
     m_pages.pop_back();
     const Page& gone = removed.front();
-    for (NavigationObserver* observer : m_config.observers)
+    for (NavigationObserver* observer : observers())
         observer->didPop(gone, &m_pages.back());
     const StackChange change{StackChangeKind::Pop, gone.transition};
     auto slot = gone.result;

@@ -163,9 +163,10 @@ private:
     Page makePage(const Resolved& resolved);
     Page makeDialog(const PageBuilder& builder, bool dismissible, PageTransition transition);
     std::shared_ptr<detail::ResultSlot> pushPage(Page page);
-    void
-    finish(StackChange change, std::vector<Page> removed,
-           const std::vector<std::pair<std::shared_ptr<detail::ResultSlot>, QVariant>>& results);
+    using Deliveries = std::vector<std::pair<std::shared_ptr<detail::ResultSlot>, QVariant>>;
+    void finish(StackChange change, std::vector<Page> removed, const Deliveries& results);
+    // A copy, so observers may add or remove observers while being told.
+    QList<NavigationObserver*> observers() const { return m_config.observers; }
     static std::shared_ptr<detail::ResultSlot> closedSlot();
     static QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::ResultSlot> slot);
 
