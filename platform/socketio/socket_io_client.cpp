@@ -221,18 +221,23 @@ void SocketIoClient::queueOrSend(std::string encoded, std::shared_ptr<detail::Ac
     }
     if (wait)
         wait->connection = m_connection;
-    sendText("4" + encoded);
+    sendText(EngineType::Message, encoded);
 }
 
-void SocketIoClient::sendText(const std::string& text)
+void SocketIoClient::sendText(EngineType type, std::string_view body)
 {
-    if (m_socket)
-        m_socket->sendTextMessage(fromUtf8(text));
+    if (!m_socket)
+        return;
+    QString frame;
+    frame.reserve(qsizetype(body.size()) + 1);
+    frame += QChar::fromLatin1(char(type));
+    frame += fromUtf8(body);
+    m_socket->sendTextMessage(frame);
 }
 
 void SocketIoClient::sendPacket(const Packet& packet)
 {
-    sendText("4" + encodePacket(packet));
+    sendText(EngineType::Message, encodePacket(packet));
 }
 
 void SocketIoClient::answerServerAck(std::uint64_t connection, std::uint64_t id,
@@ -413,7 +418,7 @@ void SocketIoClient::onTextFrame(std::uint64_t connection, const QString& text)
             dropFrame(QStringLiteral("ping before the open packet"));
             return;
         }
-        sendText("3" + std::string(frame->payload));
+        sendText(EngineType::Pong, frame->payload);
         armPingWatchdog();
         Q_EMIT heartbeat();
         return;
@@ -515,7 +520,7 @@ void SocketIoClient::onNamespaceConnected(const boost::json::value& data)
                 continue;
             out.wait->connection = m_connection;
         }
-        sendText("4" + out.encoded);
+        sendText(EngineType::Message, out.encoded);
     }
     QPointer<SocketIoClient> self(this);
     Q_EMIT stateChanged(State::Connected);

@@ -18,6 +18,7 @@ class QWebSocket;
 namespace platform::socketio {
 
 struct Packet;
+enum class EngineType : char;
 
 namespace detail {
 struct AckWait;
@@ -137,7 +138,7 @@ private:
     void armPingWatchdog();
     void setState(State state);
     void dropFrame(const QString& reason);
-    void sendText(const std::string& text);
+    void sendText(EngineType type, std::string_view body);
     void sendPacket(const Packet& packet);
     void queueOrSend(std::string encoded, std::shared_ptr<detail::AckWait> wait);
     void answerServerAck(std::uint64_t connection, std::uint64_t id, boost::json::array args);
