@@ -1,7 +1,9 @@
 // The client against a hand-driven websocket server, for frames no real server sends.
 #include "platform/socketio/socket_io_client.h"
+#include "platform/time/fake_time.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -164,6 +166,46 @@ TEST(SocketIoRawServer, PingsAreAnsweredAndSilenceCountsAsDeath)
     EXPECT_EQ(lost.at(0).at(0).toString(), "ping timeout");
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->isConnected(); }, 3000));
     EXPECT_EQ(server.connections, 2);
+}
+
+TEST(SocketIoRawServer, BackOffRunsOnTheAppClock)
+{
+    // A port nobody listens on: every attempt is refused at once.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    time::FakeTime fakeTime;
+    SocketIoOptions options; // the standard delays
+    options.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    SocketIoClient client(options);
+    QSignalSpy errors(&client, &SocketIoClient::connectError);
+    QSignalSpy scheduled(&client, &SocketIoClient::reconnectScheduled);
+    client.connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, 5000));
+    EXPECT_FALSE(errors.at(0).at(0).value<ConnectError>().fromServer);
+    EXPECT_EQ(client.state(), SocketIoClient::State::Reconnecting);
+
+    // Attempt n waits 1 s × 2^(n-1), spread by half either way and capped at 5 s; nothing
+    // happens until the app clock moves.
+    const std::pair<qint64, qint64> bounds[] = {
+        {500, 1500}, {1000, 3000}, {2000, 5000}, {4000, 5000}};
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_EQ(scheduled.count(), attempt);
+        EXPECT_EQ(scheduled.at(attempt - 1).at(0).toInt(), attempt);
+        const auto delay =
+            scheduled.at(attempt - 1).at(1).value<std::chrono::milliseconds>().count();
+        EXPECT_GE(delay, bounds[attempt - 1].first);
+        EXPECT_LE(delay, bounds[attempt - 1].second);
+        QTest::qWait(50);
+        EXPECT_EQ(errors.count(), attempt);
+        fakeTime.advanceMs(delay);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == attempt + 1; }, 5000));
+    }
+    client.disconnect();
+    EXPECT_EQ(client.state(), SocketIoClient::State::Disconnected);
+    EXPECT_EQ(fakeTime->pendingTimers(), 0);
 }
 
 } // namespace
