@@ -99,7 +99,9 @@ SocketIoClient::~SocketIoClient()
     if (m_socket) {
         QObject::disconnect(m_socket, nullptr, this, nullptr);
         m_socket->abort();
-        delete std::exchange(m_socket, nullptr);
+        // The client may be destroyed from inside one of the socket's own signals.
+        m_socket->setParent(nullptr);
+        std::exchange(m_socket, nullptr)->deleteLater();
     }
 }
 
@@ -282,6 +284,9 @@ void SocketIoClient::closeTransport(bool graceful)
         return;
     QWebSocket* socket = std::exchange(m_socket, nullptr);
     QObject::disconnect(socket, nullptr, this, nullptr);
+    // This may run inside one of the socket's signals, and the client may be destroyed before
+    // that signal returns: the socket must not go down with its former parent.
+    socket->setParent(nullptr);
     if (!graceful || socket->state() != QAbstractSocket::ConnectedState) {
         socket->abort();
         socket->deleteLater();
@@ -403,6 +408,10 @@ void SocketIoClient::onTextFrame(std::uint64_t connection, const QString& text)
         dropFrame(QStringLiteral("unknown Engine.IO packet type"));
         return;
     }
+    QPointer<SocketIoClient> self(this);
+    Q_EMIT heartbeat();
+    if (!self || connection != m_connection)
+        return;
     switch (frame->type) {
     case EngineType::Open:
         if (m_engineOpen)
@@ -420,7 +429,6 @@ void SocketIoClient::onTextFrame(std::uint64_t connection, const QString& text)
         }
         sendText(EngineType::Pong, frame->payload);
         armPingWatchdog();
-        Q_EMIT heartbeat();
         return;
     case EngineType::Pong:
     case EngineType::Noop:

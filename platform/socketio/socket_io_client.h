@@ -110,7 +110,7 @@ Q_SIGNALS:
     // "ping timeout", "transport close" or "transport error".
     void disconnected(const QString& reason);
     void connectError(const platform::socketio::ConnectError& error);
-    // A ping from the server, answered already.
+    // Any Engine.IO packet arrived: the connection is alive. Pings are answered by the client.
     void heartbeat();
     // A reconnection attempt is planned after `delay`.
     void reconnectScheduled(int attempt, std::chrono::milliseconds delay);

@@ -155,10 +155,11 @@ TEST(SocketIoRawServer, PingsAreAnsweredAndSilenceCountsAsDeath)
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->isConnected(); }, 5000));
     EXPECT_EQ(server.received.value(0), "40"); // no auth: a bare namespace connect
 
+    EXPECT_EQ(beats.count(), 2); // the open packet and the namespace connect
     const auto before = client->lastSignOfLifeUs();
     server.send(QStringLiteral("2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.contains("3"); }, 2000));
-    EXPECT_EQ(beats.count(), 1);
+    EXPECT_EQ(beats.count(), 3);
     EXPECT_GT(client->lastSignOfLifeUs(), before);
 
     // The ping came; the next one is due within interval + timeout. None comes.

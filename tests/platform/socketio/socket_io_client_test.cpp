@@ -121,6 +121,16 @@ TEST_F(SocketIoClientTest, ConnectsWithAuthAndExchangesEvents)
     EXPECT_EQ(echoes.size(), 2u);
     EXPECT_GT(client->lastSignOfLifeUs(), 0);
     EXPECT_EQ(client->droppedFrameCount(), 0);
+
+    // The owner may drop the client from inside a listener; the event still reaches the others.
+    bool laterCalled = false;
+    auto dropper = client->on("echo", [&](const SocketEvent&) { client.reset(); });
+    auto later = client->on("echo", [&](const SocketEvent&) { laterCalled = true; });
+    client->emit("echo", "last");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client == nullptr; }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(laterCalled);
+    EXPECT_FALSE(later.isActive()); // a handle may outlive its client
 }
 
 TEST_F(SocketIoClientTest, ServerRefusalIsReportedAndNotRetriedUnlessAsked)
@@ -147,6 +157,17 @@ TEST_F(SocketIoClientTest, ServerRefusalIsReportedAndNotRetriedUnlessAsked)
     client->setAuth({{"token", "tok-2"}});
     client->connect();
     ASSERT_TRUE(waitConnected(*client));
+
+    // The owner may drop the client from inside its report of the refusal.
+    auto dropped = makeClient(refused);
+    bool reported = false;
+    QObject::connect(dropped.get(), &SocketIoClient::connectError, [&] {
+        reported = true;
+        dropped.reset();
+    });
+    dropped->connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
+    QTest::qWait(50);
 
     auto retrying = makeClient(refused, true);
     Recorder retries(*retrying);
