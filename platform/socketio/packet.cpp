@@ -155,6 +155,10 @@ std::optional<Packet> decodePacket(std::string_view text, std::string* error)
 std::string encodePacket(const Packet& packet)
 {
     std::string out(1, char('0' + int(packet.type)));
+    if (packet.type == PacketType::BinaryEvent || packet.type == PacketType::BinaryAck) {
+        out += std::to_string(packet.attachments);
+        out += '-';
+    }
     if (!packet.nsp.empty() && packet.nsp != "/") {
         out += packet.nsp;
         out += ',';

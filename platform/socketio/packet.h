@@ -59,7 +59,7 @@ struct Packet {
 // payload of the wrong shape for its type, gives nothing and a reason in `error`.
 std::optional<Packet> decodePacket(std::string_view text, std::string* error = nullptr);
 
-// Encodes a packet without binary attachments.
+// Encodes a packet; the attachments of a binary packet are not part of it.
 std::string encodePacket(const Packet& packet);
 
 } // namespace platform::socketio

@@ -106,8 +106,13 @@ TEST(SocketIoPacket, RejectsMalformedPackets)
 
 TEST(SocketIoPacket, EncodesWhatItDecodes)
 {
-    const std::string_view texts[] = {
-        "0/a,{\"token\":\"t\"}", "0", "1", "2[\"e\",{\"k\":[1,true]}]", "2/a,5[\"e\"]", "37[null]"};
+    const std::string_view texts[] = {"0/a,{\"token\":\"t\"}",
+                                      "0",
+                                      "1",
+                                      "2[\"e\",{\"k\":[1,true]}]",
+                                      "2/a,5[\"e\"]",
+                                      "37[null]",
+                                      "62-/a,4[{\"_placeholder\":true,\"num\":0}]"};
     for (const auto& text : texts) {
         Packet p;
         if (text == "0") {
