@@ -123,11 +123,15 @@ void SocketIoClient::connect()
             openTransport();
         }
         return;
-    case State::Disconnected:
+    case State::Disconnected: {
         m_backoff.reset();
-        openTransport();
+        QPointer<SocketIoClient> self(this);
         setState(State::Connecting);
+        // The websocket may fail at once (a malformed address), so it opens after the state is set.
+        if (self && m_state == State::Connecting)
+            openTransport();
         return;
+    }
     }
 }
 
@@ -311,18 +315,14 @@ void SocketIoClient::onTransportLost(std::uint64_t connection, const QString& re
 
 void SocketIoClient::onConnectionBroken(const QString& reason, const QString& errorMessage)
 {
-    if (m_state == State::Connected) {
-        dropConnection(reason, true);
-        return;
-    }
-    QPointer<SocketIoClient> self(this);
-    dropConnection(reason, true);
-    if (self)
-        Q_EMIT connectError(
-            ConnectError{errorMessage.isEmpty() ? reason : errorMessage, {}, false});
+    std::optional<ConnectError> error;
+    if (m_state != State::Connected)
+        error = ConnectError{errorMessage.isEmpty() ? reason : errorMessage, {}, false};
+    dropConnection(reason, true, std::move(error));
 }
 
-void SocketIoClient::dropConnection(const QString& reason, bool reconnect)
+void SocketIoClient::dropConnection(const QString& reason, bool reconnect,
+                                    std::optional<ConnectError> error)
 {
     const bool wasConnected = m_state == State::Connected;
     const auto lost = m_connection;
@@ -337,29 +337,27 @@ void SocketIoClient::dropConnection(const QString& reason, bool reconnect)
             ++it;
         }
     }
+
+    const bool retry = reconnect && m_options.reconnection
+                       && (m_options.reconnectionAttempts < 0
+                           || m_backoff.attempts() < m_options.reconnectionAttempts);
+    std::chrono::milliseconds delay{0};
+    if (retry) {
+        delay = m_backoff.next();
+        m_reconnectTimer = time::after(delay, [this] { openTransport(); });
+    } else {
+        m_backoff.reset();
+    }
+    const int attempt = m_backoff.attempts();
+
+    // Listeners may disconnect, reconnect or destroy the client in any of these.
     QPointer<SocketIoClient> self(this);
-    if (reconnect && m_options.reconnection)
-        scheduleReconnect();
-    else
-        setState(State::Disconnected);
+    setState(retry ? State::Reconnecting : State::Disconnected);
     if (self && wasConnected)
         Q_EMIT disconnected(reason);
-}
-
-void SocketIoClient::scheduleReconnect()
-{
-    if (m_options.reconnectionAttempts >= 0
-        && m_backoff.attempts() >= m_options.reconnectionAttempts) {
-        m_backoff.reset();
-        setState(State::Disconnected);
-        return;
-    }
-    const auto delay = m_backoff.next();
-    const int attempt = m_backoff.attempts();
-    m_reconnectTimer = time::after(delay, [this] { openTransport(); });
-    QPointer<SocketIoClient> self(this);
-    setState(State::Reconnecting);
-    if (self)
+    if (self && error)
+        Q_EMIT connectError(*error);
+    if (self && retry && m_reconnectTimer.isActive())
         Q_EMIT reconnectScheduled(attempt, delay);
 }
 
@@ -548,10 +546,8 @@ void SocketIoClient::onConnectRefused(const boost::json::value& data)
         if (const auto* extra = o.if_contains("data"))
             error.data = *extra;
     }
-    QPointer<SocketIoClient> self(this);
-    dropConnection(QStringLiteral("io server disconnect"), m_options.reconnectOnConnectError);
-    if (self)
-        Q_EMIT connectError(error);
+    dropConnection(QStringLiteral("io server disconnect"), m_options.reconnectOnConnectError,
+                   std::move(error));
 }
 
 void SocketIoClient::onEvent(Packet packet)

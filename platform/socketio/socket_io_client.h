@@ -132,9 +132,10 @@ private:
     void onConnectRefused(const boost::json::value& data);
     void onEvent(Packet packet);
     void onAck(const Packet& packet);
-    // Ends the current connection; `reconnect` decides whether back-off starts.
-    void dropConnection(const QString& reason, bool reconnect);
-    void scheduleReconnect();
+    // Ends the current connection; `reconnect` decides whether back-off starts. Reports the
+    // loss of a joined namespace, then `error` when given.
+    void dropConnection(const QString& reason, bool reconnect,
+                        std::optional<ConnectError> error = std::nullopt);
     void armPingWatchdog();
     void setState(State state);
     void dropFrame(const QString& reason);
