@@ -227,6 +227,8 @@ TEST_F(SocketIoClientTest, LeavingEndsWaitsAndStopsReconnection)
     Recorder rec(*client);
     client->connect();
     ASSERT_TRUE(waitConnected(*client));
+    ASSERT_TRUE(rec.waitFor("welcome"));
+    const QString firstSid = client->sid();
 
     auto pending = client->emitWithAck("never-ack", {}, 10s);
     QElapsedTimer clock;
@@ -238,11 +240,13 @@ TEST_F(SocketIoClientTest, LeavingEndsWaitsAndStopsReconnection)
     QTest::qWait(500);
     EXPECT_EQ(client->state(), State::Disconnected);
 
+    EXPECT_TRUE(client->sid().isEmpty());
+
     // Leaving and joining again gives a new session on a new connection.
-    const QString oldSid = client->sid();
     client->connect();
     ASSERT_TRUE(waitConnected(*client));
     ASSERT_TRUE(rec.waitFor("welcome", 2));
+    EXPECT_NE(client->sid(), firstSid);
 
     // A kick by the server is final too.
     client->emit("kick", {});
