@@ -1,0 +1,62 @@
+// Socket.IO server the realtime tests talk to on 127.0.0.1.
+// Usage: node socketio_server.js [port] [--ping-interval ms] [--ping-timeout ms]
+// Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes, so a
+// crashed test leaves nothing behind.
+"use strict";
+const http = require("http");
+const { Server } = require("socket.io");
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+    const i = args.indexOf(name);
+    return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
+
+const httpServer = http.createServer();
+const io = new Server(httpServer, {
+    transports: ["websocket"],
+    pingInterval: option("--ping-interval", 25000),
+    pingTimeout: option("--ping-timeout", 20000),
+});
+
+// The auth map selects a refusal: {refuse: "<code>", message?: "<text>"}.
+io.use((socket, next) => {
+    const auth = socket.handshake.auth || {};
+    if (auth.refuse) {
+        const err = new Error(auth.message || "connection refused");
+        err.data = { code: auth.refuse };
+        return next(err);
+    }
+    next();
+});
+
+const withoutAck = (args) => (typeof args[args.length - 1] === "function" ? args.slice(0, -1) : args);
+
+io.on("connection", (socket) => {
+    socket.emit("welcome", { auth: socket.handshake.auth, sid: socket.id, pid: process.pid });
+
+    socket.on("echo", (...a) => socket.emit("echo", ...withoutAck(a)));
+    socket.on("ack", (...a) => {
+        const cb = a.pop();
+        cb(...a);
+    });
+    socket.on("ack-later", (ms, cb) => setTimeout(() => cb({ late: true }), ms));
+    socket.on("never-ack", () => {});
+    // A server event that asks the client for an acknowledgement, then reports the answer.
+    socket.on("ask", (question) => {
+        socket.emit("question", question, (...answer) => socket.emit("answered", ...answer));
+    });
+    socket.on("kick", () => socket.disconnect(true));
+    socket.on("binary", () => {
+        socket.emit("bin", Buffer.from([1, 2, 3]));
+        socket.emit("after-binary", 1);
+    });
+});
+
+httpServer.listen(port, "127.0.0.1", () => {
+    process.stdout.write(`listening ${httpServer.address().port}\n`);
+});
+
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();
