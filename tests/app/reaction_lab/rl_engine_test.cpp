@@ -225,6 +225,23 @@ TEST(RlEngine, NonMetalRules)
     EXPECT_FALSE(dissolve.reacts);
     EXPECT_EQ(dissolve.reactants().front().formula, "H2O");
     EXPECT_TRUE(rlReact(sub("H2O"), sub("Mg")).reacts);
+    for (const char* acid : {"H3PO4", "H2CO3", "HCl"})
+        EXPECT_TRUE(rlReact(sub("H2O"), sub(acid)).note.contains(u8("усанд уусна"))) << acid;
+    EXPECT_TRUE(rlReact(sub("H2O"), sub("CaCO3")).note.contains(u8("усанд уусахгүй")));
+}
+
+TEST(RlEngine, Observations)
+{
+    const RlOutcome fe = rlReact(sub("Fe"), sub("CuSO4"));
+    EXPECT_EQ(fe.liquid, 0xFFA5D6A7u);  // iron(II) sulfate tints the solution
+    EXPECT_EQ(fe.precip, u8("Cu"));
+    EXPECT_EQ(fe.precipColor, 0xFFB87333u);
+    const RlOutcome two = rlBuild({{"A", "", ""}}, "", {{"AgCl", "", kPrecipitateTag}, {"BaSO4", "", kPrecipitateTag}}, "k");
+    EXPECT_EQ(two.precip, u8("BaSO4"));
+    const RlOutcome white = rlBuild({{"A", "", ""}}, "", {{"CaCO3", "", ""}}, "k");
+    EXPECT_EQ(white.liquid, kWaterColor);  // a white dissolved product leaves the water colour
+    const RlOutcome noBalance = rlBuild({{"NaOH", "", ""}, {"HCl", "", ""}}, "", {{"NaCl", "", ""}}, "k");
+    EXPECT_EQ(noBalance.balancedEquation(), u8("NaOH + HCl = NaCl"));
 }
 
 TEST(RlEngine, Decomposition)

@@ -264,7 +264,10 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
     }
     if (a.formula == u"H2O") {  // R28
         if (b.kind == u"salt" || b.kind == u"acid" || b.kind == u"base") {
-            const bool soluble = rlSoluble(b.cation.value_or("Na"), b.anion.value_or("Cl"));
+            // An acid kept as a solution dissolves, whatever the salt rules say of its anion
+            // with hydrogen (phosphoric and carbonic acid would otherwise read as insoluble).
+            const bool soluble = (b.kind == u"acid" && b.phase == u"уусмал")
+                                 || rlSoluble(b.cation.value_or("Na"), b.anion.value_or("Cl"));
             return no(a, b, soluble ? ta(u"{0} усанд уусна — химийн урвал биш, физик үзэгдэл (уусах).", {nameOf(b)})
                                     : ta(u"{0} усанд уусахгүй — химийн урвал явагдахгүй.", {nameOf(b)}));
         }
