@@ -1,0 +1,105 @@
+#include "app/core/winter/snow_cap.h"
+#include "app/core/winter/winter_figures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+// Samples along the top (indices 10, 20) and the underside (the same x further on).
+std::vector<std::pair<double, double>> samples(const SnowCapShape& shape)
+{
+    std::vector<std::pair<double, double>> out;
+    const size_t L = shape.outline.size();
+    for (size_t i : {size_t(10), size_t(20), L - 11, L - 21})
+        out.emplace_back(std::round(shape.outline[i].x() * 1000) / 1000,
+                         std::round(shape.outline[i].y() * 1000) / 1000);
+    return out;
+}
+}  // namespace
+
+TEST(SnowCap, SeedsPickTheirExtras)
+{
+    const QSizeF box(160, 90);
+    const SnowCapShape s1 = buildSnowCap(box, 1, 18, 20);
+    const SnowCapShape s2 = buildSnowCap(box, 2, 18, 20);
+    const SnowCapShape s3 = buildSnowCap(box, 3, 18, 20);
+    const SnowCapShape s4 = buildSnowCap(box, 4, 18, 20);
+    EXPECT_TRUE(s1.ice.isEmpty() && s1.crystalPath.isEmpty());
+    EXPECT_TRUE(sprigCorner({160, 90}, 1, 20).has_value());
+    EXPECT_FALSE(s2.crystalPath.isEmpty());
+    EXPECT_TRUE(s2.ice.isEmpty());
+    EXPECT_FALSE(s3.ice.isEmpty());
+    EXPECT_TRUE(s3.crystalPath.isEmpty());
+    EXPECT_TRUE(s4.ice.isEmpty() && s4.crystalPath.isEmpty());
+    EXPECT_FALSE(sprigCorner({160, 90}, 4, 20).has_value());
+    // Deterministic per seed and size.
+    EXPECT_EQ(buildSnowCap(box, 3, 18, 20).outline, s3.outline);
+    EXPECT_NE(s1.outline, s2.outline);
+}
+
+TEST(SnowCap, GoldenOutlines)
+{
+    // Pinned so that a change of the generator or its draw order is noticed.
+    using P = std::vector<std::pair<double, double>>;
+    const P golden[] = {
+        {{21.445, -1.754}, {68.973, -2.564}, {21.445, 1.450}, {68.973, 1.086}},
+        {{21.445, -1.766}, {68.973, -2.806}, {21.445, 2.791}, {68.973, 3.513}},
+        {{21.445, -1.844}, {68.973, -2.392}, {21.445, 2.697}, {68.973, 1.844}},
+        {{21.445, -2.082}, {68.973, -2.387}, {21.445, 2.048}, {68.973, 1.086}},
+    };
+    for (int seed = 1; seed <= 4; ++seed)
+        EXPECT_EQ(samples(buildSnowCap({160, 90}, seed, 18, 20)), golden[seed - 1]) << seed;
+    const SnowCapShape compact = buildSnowCap({36, 26}, 5, 8, 10);
+    EXPECT_EQ(compact.outline.size(), 2u * 19);  // n = 18 for a short span: 19 samples per edge
+    // Tops rise above the box edge, bottoms hang below it, and the ends meet the edge.
+    const SnowCapShape wide = buildSnowCap({300, 120}, 7, 20, 24);
+    const size_t half = wide.outline.size() / 2;
+    EXPECT_LT(wide.outline[half / 2].y(), 0);
+    EXPECT_GT(wide.outline[half + half / 2].y(), 0);
+    EXPECT_NEAR(wide.outline.front().y(), wide.outline.back().y(), 1e-9);
+}
+
+TEST(SnowCap, RoundButtonsAndSprigCorners)
+{
+    // A square box whose radius is at least half its side uses the round rules.
+    const SnowCapShape round = buildSnowCap({80, 80}, 3, 40, 20);
+    ASSERT_TRUE(round.icicleCentre.has_value());
+    // 26 % or 74 % of the width, kept 0.55 R from either side.
+    EXPECT_TRUE(*round.icicleCentre == 22 || *round.icicleCentre == 58) << *round.icicleCentre;
+    EXPECT_EQ(sprigCorner({120, 80}, 1, 20), (SprigCorner{{0, 0}, false, 1.0}));
+    EXPECT_EQ(sprigCorner({120, 80}, 5, 20), (SprigCorner{{120, 0}, true, 1.0}));
+    EXPECT_FALSE(sprigCorner({109, 80}, 1, 20).has_value());
+    EXPECT_FALSE(sprigCorner({120, 75}, 1, 20).has_value());
+    EXPECT_FALSE(sprigCorner({120, 80}, 1, 15.9).has_value());
+}
+
+TEST(SnowCap, PainterSkipsSmallBoxesAndCachesTheShape)
+{
+    QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    SnowCapPainter cap({3, 18, 20, 2.5, false});
+    cap.paint(painter, {0, 20}, {30, 30});
+    EXPECT_EQ(cap.shapeBuilds(), 0);
+    cap.paint(painter, {10, 20}, {160, 90});
+    cap.paint(painter, {10, 20}, {160, 90});
+    EXPECT_EQ(cap.shapeBuilds(), 1);
+    painter.end();
+    EXPECT_EQ(qAlpha(image.pixel(90, 19)), 255);  // snow above the box's top edge
+}
+
+TEST(WinterFigures, CrystalArms)
+{
+    QPainterPath path;
+    addSnowCrystal(path, {0, 0}, 20, 0);
+    // The first stroke is the horizontal arm: from (-10, 0) to (10, 0).
+    EXPECT_EQ(path.elementAt(0).x, -10);
+    EXPECT_NEAR(path.elementAt(1).x, 10, 1e-9);
+    EXPECT_NEAR(path.elementAt(1).y, 0, 1e-9);
+    // Three axes, each with two ends of two branches: 3 arms + 12 branches, two points each.
+    EXPECT_EQ(path.elementCount(), 2 * (3 + 12));
+}
