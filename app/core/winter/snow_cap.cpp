@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/winter/winter_figures.h"
+#include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
 
 #include <QPainter>
@@ -217,6 +218,17 @@ void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
         if (auto corner = sprigCorner(size, m_decoration.seed, m_decoration.headroom))
             paintFirSprig(painter, offset + corner->offset, corner->mirror, corner->scale);
     }
+}
+
+std::optional<SnowCapDecoration> SnowCapDecoration::of(const QGraphicsItem* place, int seed,
+                                                       double radius, double headroom, double stroke)
+{
+    if (!WinterScope::snowsOn(place))
+        return std::nullopt;
+    const bool newYear = WinterScope::newYearOn(place);
+    if (newYear && NoSnowCap::inside(place))
+        return std::nullopt;
+    return SnowCapDecoration{seed, radius, headroom, stroke, newYear};
 }
 
 int nextSnowSeed()

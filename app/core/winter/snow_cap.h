@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <optional>
 
+class QGraphicsItem;
 class QPainter;
 
 namespace zirvel {
@@ -40,6 +41,11 @@ struct SnowCapDecoration {
     double stroke = 2.5;
     bool newYear = false;
     bool operator==(const SnowCapDecoration&) const = default;
+
+    // The cap for a place, or nothing where snow is not drawn (or where a NoSnowCap marker sits
+    // while new-year effects are on).
+    static std::optional<SnowCapDecoration> of(const QGraphicsItem* place, int seed, double radius,
+                                               double headroom, double stroke = 2.5);
 };
 
 // Paints the cap over a box, rebuilding the shape only when the size changes.

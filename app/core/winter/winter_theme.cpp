@@ -1,0 +1,187 @@
+#include "app/core/winter/winter_theme.h"
+
+#include "platform/storage/preferences.h"
+#include "platform/time/clock.h"
+#include "platform/ui/scene/context.h"
+
+namespace zirvel {
+
+using platform::state::Notifier;
+
+namespace {
+struct State {
+    Notifier<bool> enabled{false};
+    Notifier<bool> newYear{false};
+    Notifier<bool> userOn{true};
+    Notifier<int> focusDepth{0};
+    Notifier<bool> remoteWinter{true};
+    Notifier<bool> remoteNewYear{false};
+    std::function<QDateTime()> now;
+    bool wired = false;
+    std::vector<platform::state::Subscription> wiring;
+    platform::time::Timer seasonEnd;
+};
+
+State& state()
+{
+    static State* s = new State;  // process-wide, like the switches it holds
+    return *s;
+}
+
+QDateTime localNow()
+{
+    auto& s = state();
+    return s.now ? s.now() : platform::time::now().toLocalTime();
+}
+
+void sync()
+{
+    auto& s = state();
+    s.enabled.setValue(s.remoteWinter.value() && s.userOn.value());
+    s.newYear.setValue(s.remoteNewYear.value() && s.userOn.value()
+                       && WinterTheme::isNewYearSeason(localNow()));
+}
+
+void scheduleSeasonEnd()
+{
+    auto& s = state();
+    s.seasonEnd.cancel();
+    const QDateTime now = localNow();
+    if (!WinterTheme::isNewYearSeason(now))
+        return;
+    const int year = now.date().month() == 12 ? now.date().year() + 1 : now.date().year();
+    const QDateTime end(QDate(year, 1, 3), QTime(0, 0), now.timeSpec());
+    const qint64 ms = std::max<qint64>(0, now.msecsTo(end));
+    s.seasonEnd = platform::time::after(std::chrono::milliseconds(ms), [] { sync(); });
+}
+}  // namespace
+
+Notifier<bool>& WinterTheme::enabled()
+{
+    return state().enabled;
+}
+
+Notifier<bool>& WinterTheme::newYear()
+{
+    return state().newYear;
+}
+
+Notifier<bool>& WinterTheme::userOn()
+{
+    return state().userOn;
+}
+
+Notifier<int>& WinterTheme::focusDepth()
+{
+    return state().focusDepth;
+}
+
+Notifier<bool>& WinterTheme::remoteWinter()
+{
+    return state().remoteWinter;
+}
+
+Notifier<bool>& WinterTheme::remoteNewYear()
+{
+    return state().remoteNewYear;
+}
+
+void WinterTheme::setClock(std::function<QDateTime()> now)
+{
+    state().now = std::move(now);
+}
+
+bool WinterTheme::isNewYearSeason(const QDateTime& t)
+{
+    const QDate d = t.date();
+    return d.month() == 12 || (d.month() == 1 && d.day() <= 2);
+}
+
+QCoro::Task<void> WinterTheme::init()
+{
+    try {
+        const auto off = co_await platform::storage::preferences().getBool(QStringLiteral("winter_theme_off_v1"));
+        state().userOn.setValue(!off.value_or(false));
+    } catch (...) {
+        // An unreadable store counts as not opted out.
+    }
+    auto& s = state();
+    if (!s.wired) {
+        s.wired = true;
+        s.wiring.push_back(s.remoteWinter.listen([](const bool&) { sync(); }));
+        s.wiring.push_back(s.remoteNewYear.listen([](const bool&) { sync(); }));
+        s.wiring.push_back(s.userOn.listen([](const bool&) { sync(); }));
+    }
+    sync();
+    scheduleSeasonEnd();
+}
+
+void WinterTheme::resetForTest()
+{
+    auto& s = state();
+    s.wiring.clear();
+    s.wired = false;
+    s.seasonEnd.cancel();
+    s.now = nullptr;
+    s.remoteWinter.setValue(true);
+    s.remoteNewYear.setValue(false);
+    s.userOn.setValue(true);
+    s.enabled.setValue(false);
+    s.newYear.setValue(false);
+    s.focusDepth.setValue(0);
+}
+
+// ---- places ----
+
+WinterScope::WinterScope(QGraphicsItem* parent) : QGraphicsObject(parent)
+{
+    setFlag(ItemHasNoContents);
+    m_winter = WinterTheme::enabled().listen([this](const bool&) { Q_EMIT flagsChanged(); });
+    m_newYear = WinterTheme::newYear().listen([this](const bool&) { Q_EMIT flagsChanged(); });
+}
+
+bool WinterScope::isOn(const QGraphicsItem* place)
+{
+    return platform::ui::findInContext<WinterScope>(place) && WinterTheme::enabled().value();
+}
+
+bool WinterScope::snowsOn(const QGraphicsItem* place)
+{
+    return isOn(place) && !WinterFocus::inside(place);
+}
+
+bool WinterScope::newYearOn(const QGraphicsItem* place)
+{
+    return platform::ui::findInContext<WinterScope>(place) && WinterTheme::newYear().value()
+           && !WinterFocus::inside(place);
+}
+
+WinterFocus::WinterFocus(QGraphicsItem* parent) : QGraphicsObject(parent)
+{
+    setFlag(ItemHasNoContents);
+    // The count changes one frame after the region appears or goes.
+    platform::time::afterNextFrame([] {
+        auto& depth = WinterTheme::focusDepth();
+        depth.setValue(depth.value() + 1);
+    });
+}
+
+WinterFocus::~WinterFocus()
+{
+    platform::time::afterNextFrame([] {
+        auto& depth = WinterTheme::focusDepth();
+        depth.setValue(std::max(0, depth.value() - 1));
+    });
+}
+
+bool WinterFocus::inside(const QGraphicsItem* place)
+{
+    return platform::ui::findInContext<WinterFocus>(place) != nullptr;
+}
+
+bool NoSnowCap::inside(const QGraphicsItem* place)
+{
+    return platform::ui::findInContext<NoSnowCap>(place) != nullptr;
+}
+
+}  // namespace zirvel
