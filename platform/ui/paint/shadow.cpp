@@ -167,7 +167,8 @@ QPainterPath ShadowShape::spreadPath(double spread) const
         const QRectF r = rect.adjusted(-spread, -spread, spread, spread);
         if (r.width() <= 0 || r.height() <= 0)
             return result;
-        const double corner = std::max(0.0, radius + spread);
+        // Square corners stay square; round ones grow or shrink with the spread.
+        const double corner = radius > 0 ? std::max(0.0, radius + spread) : 0.0;
         if (corner > 0)
             result.addRoundedRect(r, corner, corner);
         else
