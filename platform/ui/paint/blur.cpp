@@ -51,7 +51,7 @@ void blurLine(quint8* line, quint8* scratch, int count, int stride, int channels
             line[i * stride + c] = scratch[i * stride + c];
 }
 
-}  // namespace
+} // namespace
 
 double blurRadiusToSigma(double blurRadius)
 {
@@ -90,4 +90,4 @@ void gaussianBlur(QImage& image, double sigma)
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

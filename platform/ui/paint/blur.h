@@ -12,4 +12,4 @@ double blurRadiusToSigma(double blurRadius);
 // image count as transparent, so content near the border fades out; leave a margin of 3 sigma.
 void gaussianBlur(QImage& image, double sigma);
 
-}  // namespace platform::ui
+} // namespace platform::ui

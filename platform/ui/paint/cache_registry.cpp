@@ -16,7 +16,7 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry* instance = new Registry;  // never destroyed: caches may outlive statics
+    static Registry* instance = new Registry; // never destroyed: caches may outlive statics
     return *instance;
 }
 
@@ -31,7 +31,7 @@ void clearBeforeApplicationEnds()
     CacheRegistry::clearAll();
 }
 
-}  // namespace
+} // namespace
 
 CacheRegistry::Id CacheRegistry::add(std::function<void()> clear)
 {
@@ -68,4 +68,4 @@ void CacheRegistry::clearAll()
         clear();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -18,4 +18,4 @@ public:
     static void clearAll();
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

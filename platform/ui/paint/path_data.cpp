@@ -20,7 +20,10 @@ bool isDigit(QChar c)
 
 class Reader {
 public:
-    explicit Reader(QStringView text) : m_text(text) {}
+    explicit Reader(QStringView text)
+        : m_text(text)
+    {
+    }
 
     void skipSeparators()
     {
@@ -122,10 +125,13 @@ void appendCenterArc(QPainterPath& path, QPointF center, double rx, double ry, d
     }
 }
 
-}  // namespace
+} // namespace
 
 PathDataError::PathDataError(Kind kind, qsizetype offset, QChar letter)
-    : std::runtime_error("malformed path data"), kind(kind), offset(offset), letter(letter)
+    : std::runtime_error("malformed path data")
+    , kind(kind)
+    , offset(offset)
+    , letter(letter)
 {
 }
 
@@ -313,4 +319,4 @@ void drawArc(QPainter* painter, const QRectF& oval, double startAngle, double sw
     painter->drawPath(path);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -12,16 +12,16 @@ namespace platform::ui {
 class PathDataError : public std::runtime_error {
 public:
     enum class Kind {
-        NumberWithoutCommand,  // a number where no command is current (at the start, after Z)
-        NotStartingWithMove,   // the first command is not M or m
-        UnknownCommand,        // a letter that is no command (`letter` holds it)
+        NumberWithoutCommand, // a number where no command is current (at the start, after Z)
+        NotStartingWithMove,  // the first command is not M or m
+        UnknownCommand,       // a letter that is no command (`letter` holds it)
         NumberExpected,
-        ArcFlagExpected,       // an arc flag that is not 0 or 1
+        ArcFlagExpected, // an arc flag that is not 0 or 1
     };
     PathDataError(Kind kind, qsizetype offset, QChar letter = {});
 
     Kind kind;
-    qsizetype offset;  // in the text, where reading stopped
+    qsizetype offset; // in the text, where reading stopped
     QChar letter;
 };
 
@@ -50,4 +50,4 @@ void addArc(QPainterPath& path, const QRectF& oval, double startAngle, double sw
 void drawArc(QPainter* painter, const QRectF& oval, double startAngle, double sweepAngle,
              bool useCenter = false);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -27,7 +27,7 @@ QPointF cubicDerivative(const QPointF* p, double t)
 // The part of a cubic between parameters t0 and t1 (de Casteljau, twice).
 void cubicPiece(const QPointF* p, double t0, double t1, QPointF* out)
 {
-    auto splitRight = [](const QPointF* q, double t, QPointF* r) {  // piece from t to 1
+    auto splitRight = [](const QPointF* q, double t, QPointF* r) { // piece from t to 1
         const QPointF a = q[0] + (q[1] - q[0]) * t, b = q[1] + (q[2] - q[1]) * t,
                       c = q[2] + (q[3] - q[2]) * t;
         const QPointF d = a + (b - a) * t, e = b + (c - b) * t;
@@ -36,7 +36,7 @@ void cubicPiece(const QPointF* p, double t0, double t1, QPointF* out)
         r[2] = c;
         r[3] = q[3];
     };
-    auto splitLeft = [](const QPointF* q, double t, QPointF* r) {  // piece from 0 to t
+    auto splitLeft = [](const QPointF* q, double t, QPointF* r) { // piece from 0 to t
         const QPointF a = q[0] + (q[1] - q[0]) * t, b = q[1] + (q[2] - q[1]) * t,
                       c = q[2] + (q[3] - q[2]) * t;
         const QPointF d = a + (b - a) * t, e = b + (c - b) * t;
@@ -57,7 +57,7 @@ QPointF unit(QPointF v)
     return n > 0 ? v / n : QPointF(1, 0);
 }
 
-}  // namespace
+} // namespace
 
 PathMeasure::PathMeasure(const QPainterPath& path)
 {
@@ -229,5 +229,4 @@ QPainterPath dashPath(const QPainterPath& path, const std::vector<double>& patte
     return result;
 }
 
-}  // namespace platform::ui
-
+} // namespace platform::ui

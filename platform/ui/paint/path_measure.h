@@ -26,9 +26,9 @@ public:
     private:
         friend class PathMeasure;
         struct Segment {
-            QPointF p[4];  // a line uses p[0] and p[3]
+            QPointF p[4]; // a line uses p[0] and p[3]
             bool cubic = false;
-            double start = 0;  // distance along the contour where it begins
+            double start = 0; // distance along the contour where it begins
             double length = 0;
             // Cumulative arc length at parameters i / (samples - 1), for curves.
             std::vector<double> table;
@@ -57,4 +57,4 @@ private:
 QPainterPath dashPath(const QPainterPath& path, const std::vector<double>& pattern,
                       double phase = 0);
 
-}  // namespace platform::ui
+} // namespace platform::ui

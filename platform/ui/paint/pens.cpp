@@ -19,7 +19,10 @@ struct PenKey {
 };
 
 struct PenKeyHash {
-    size_t operator()(const PenKey& k) const { return qHashMulti(0, k.color, k.width, k.cap, k.join); }
+    size_t operator()(const PenKey& k) const
+    {
+        return qHashMulti(0, k.color, k.width, k.cap, k.join);
+    }
 };
 
 struct PenCache {
@@ -36,7 +39,7 @@ PenCache& penCache()
     return cache;
 }
 
-}  // namespace
+} // namespace
 
 QPen strokePen(const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 {
@@ -68,4 +71,4 @@ void clearPenCache()
     penCache().pens.clear();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -11,10 +11,10 @@ constexpr double kMiterLimit = 4.0;
 
 QPen strokePen(const QColor& color, double width, Qt::PenCapStyle cap = Qt::FlatCap,
                Qt::PenJoinStyle join = Qt::MiterJoin);
-QPen roundPen(const QColor& color, double width);  // round caps and joins
+QPen roundPen(const QColor& color, double width); // round caps and joins
 
 // Number of distinct pens kept; the cache empties itself when it grows past a bound.
 int penCacheSize();
 void clearPenCache();
 
-}  // namespace platform::ui
+} // namespace platform::ui

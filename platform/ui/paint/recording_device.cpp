@@ -10,7 +10,8 @@ namespace platform::ui {
 class RecordingEngine final : public QPaintEngine {
 public:
     explicit RecordingEngine(RecordingDevice* device)
-        : QPaintEngine(QPaintEngine::AllFeatures), m_device(device)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_device(device)
     {
     }
 
@@ -194,7 +195,7 @@ private:
     void add(PaintRecord&& record) { m_device->m_records.push_back(std::move(record)); }
 
     RecordingDevice* m_device;
-    PaintRecord m_state;  // the current painter state; its geometry fields stay empty
+    PaintRecord m_state; // the current painter state; its geometry fields stay empty
 };
 
 bool PaintRecord::filled() const
@@ -257,16 +258,13 @@ QRectF PaintRecord::deviceBounds() const
 
 QString PaintRecord::describe() const
 {
-    static const char* const names[] = {"Path",  "Rect",        "Ellipse",      "Line",
-                                        "Polygon", "Points",    "Text",         "Image",
+    static const char* const names[] = {"Path",        "Rect",         "Ellipse",   "Line",
+                                        "Polygon",     "Points",       "Text",      "Image",
                                         "TiledPixmap", "PictureBegin", "PictureEnd"};
     const QRectF b = deviceBounds();
-    QString line = QString::fromLatin1(names[int(kind)])
-        + QStringLiteral(" at (%1, %2 %3×%4)")
-              .arg(b.x())
-              .arg(b.y())
-              .arg(b.width())
-              .arg(b.height());
+    QString line =
+        QString::fromLatin1(names[int(kind)])
+        + QStringLiteral(" at (%1, %2 %3×%4)").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
     if (!text.isEmpty())
         line += QStringLiteral(" \"%1\"").arg(text);
     if (filled())
@@ -287,7 +285,9 @@ QString PaintRecord::describe() const
 }
 
 RecordingDevice::RecordingDevice(QSize size, double devicePixelRatio)
-    : m_size(size), m_ratio(devicePixelRatio), m_engine(std::make_unique<RecordingEngine>(this))
+    : m_size(size)
+    , m_ratio(devicePixelRatio)
+    , m_engine(std::make_unique<RecordingEngine>(this))
 {
 }
 
@@ -377,4 +377,4 @@ void drawPicture(QPainter* painter, const QPicture& picture, QPointF at, const Q
         engine->marker(PaintRecord::Kind::PictureEnd, name);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -31,24 +31,24 @@ struct PaintRecord {
         Polygon,
         Points,
         Text,
-        Image,         // QImage and QPixmap draws (the pixmap converted)
+        Image, // QImage and QPixmap draws (the pixmap converted)
         TiledPixmap,
-        PictureBegin,  // around the records of a picture replayed through drawPicture below
+        PictureBegin, // around the records of a picture replayed through drawPicture below
         PictureEnd,
     };
     Kind kind = Kind::Path;
 
-    QPainterPath path;  // Path; Polygon as a closed path
-    QRectF rect;        // Rect, Ellipse; target of Image and TiledPixmap
-    QLineF line;        // Line
-    QPolygonF points;   // Polygon, Points
-    Qt::FillRule fillRule = Qt::OddEvenFill;  // Path and Polygon
-    QString text;       // Text; the name given to a replayed picture
-    QFont font;         // Text
-    QPointF position;   // Text: start of the baseline
+    QPainterPath path;                       // Path; Polygon as a closed path
+    QRectF rect;                             // Rect, Ellipse; target of Image and TiledPixmap
+    QLineF line;                             // Line
+    QPolygonF points;                        // Polygon, Points
+    Qt::FillRule fillRule = Qt::OddEvenFill; // Path and Polygon
+    QString text;                            // Text; the name given to a replayed picture
+    QFont font;                              // Text
+    QPointF position;                        // Text: start of the baseline
     double textWidth = 0, ascent = 0, descent = 0;
-    QImage image;       // Image, TiledPixmap
-    QRectF sourceRect;  // Image: the part of the image drawn
+    QImage image;      // Image, TiledPixmap
+    QRectF sourceRect; // Image: the part of the image drawn
 
     QPen pen;
     QBrush brush;
@@ -56,14 +56,14 @@ struct PaintRecord {
     double opacity = 1;
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     bool clipped = false;
-    QPainterPath clip;  // device coordinates, valid when clipped
+    QPainterPath clip; // device coordinates, valid when clipped
     QPainter::RenderHints hints;
 
-    bool filled() const;   // drawn with a brush (shapes) or with a pen colour (text)
-    bool stroked() const;  // outlined with a pen (shapes and lines)
+    bool filled() const;  // drawn with a brush (shapes) or with a pen colour (text)
+    bool stroked() const; // outlined with a pen (shapes and lines)
     QColor fillColor() const;
     QColor strokeColor() const;
-    QGradientStops gradientStops() const;  // of the brush; empty for a plain brush
+    QGradientStops gradientStops() const; // of the brush; empty for a plain brush
     // Bounds in the painter's coordinates and mapped by the transform.
     QRectF bounds() const;
     QRectF deviceBounds() const;
@@ -102,4 +102,4 @@ private:
 void drawPicture(QPainter* painter, const QPicture& picture, QPointF at = {},
                  const QString& name = {});
 
-}  // namespace platform::ui
+} // namespace platform::ui

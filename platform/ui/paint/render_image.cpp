@@ -15,7 +15,7 @@ void paintSubtree(QPainter* painter, QGraphicsItem* item, double opacity)
     if (!item->isVisible() || opacity <= 0)
         return;
     const auto flags = item->flags();
-    const QList<QGraphicsItem*> children = item->childItems();  // bottom to top
+    const QList<QGraphicsItem*> children = item->childItems(); // bottom to top
     auto childOpacity = [&](QGraphicsItem* child) {
         if (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity)
             return child->opacity();
@@ -73,7 +73,7 @@ void prepare(QPainter& painter)
                            | QPainter::SmoothPixmapTransform);
 }
 
-}  // namespace
+} // namespace
 
 void paintItemTree(QPainter* painter, QGraphicsItem* item)
 {
@@ -115,11 +115,10 @@ QImage renderSceneArea(QGraphicsScene* scene, const QRectF& area, double scale)
     return image;
 }
 
-bool saveScenePng(QGraphicsScene* scene, const QRectF& area, const QString& fileName,
-                  double scale)
+bool saveScenePng(QGraphicsScene* scene, const QRectF& area, const QString& fileName, double scale)
 {
     const QImage image = renderSceneArea(scene, area, scale);
     return !image.isNull() && image.save(fileName, "PNG");
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

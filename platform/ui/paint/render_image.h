@@ -31,4 +31,4 @@ QImage renderSceneArea(QGraphicsScene* scene, const QRectF& area, double scale =
 bool saveScenePng(QGraphicsScene* scene, const QRectF& area, const QString& fileName,
                   double scale = 1.0);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -13,6 +13,7 @@ namespace platform::ui {
 namespace {
 
 constexpr size_t kMaxSprites = 256;
+constexpr int kBandRows = 64;
 
 // The shape moved so that its bounds start at the origin, with everything a sprite depends on.
 struct SpriteKey {
@@ -29,8 +30,8 @@ struct SpriteKey {
     bool operator==(const SpriteKey& o) const
     {
         return kind == o.kind && width == o.width && height == o.height && radius == o.radius
-            && blur == o.blur && spread == o.spread && color == o.color && scale == o.scale
-            && (kind != ShadowShape::Kind::Path || path == o.path);
+               && blur == o.blur && spread == o.spread && color == o.color && scale == o.scale
+               && (kind != ShadowShape::Kind::Path || path == o.path);
     }
 };
 
@@ -128,11 +129,27 @@ ShadowCache::Sprite renderSprite(const ShadowShape& shape, const BoxShadow& shad
             out[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), (a + 127) / 255));
         }
     }
+    // Faint shadows fade to nothing well inside the blur's margin: blend only what shows.
+    int top = pixels.height(), bottom = -1, left = pixels.width(), right = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0)
+        return {QImage(), origin};
+    image = image.copy(left, top, right - left + 1, bottom - top + 1);
     image.setDevicePixelRatio(scale);
-    return {image, origin};
+    return {image, origin + QPointF(left, top) / scale};
 }
 
-}  // namespace
+} // namespace
 
 ShadowShape ShadowShape::roundedRect(const QRectF& rect, double radius)
 {
@@ -203,7 +220,38 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
         return;
     }
     const auto sprite = ShadowCache::sprite(shape, shadow, deviceScaleOf(painter));
-    painter->drawImage(topLeftOf(shape) + shadow.offset + sprite.origin, sprite.image);
+    if (sprite.image.isNull())
+        return;
+    const QPointF at = topLeftOf(shape) + shadow.offset + sprite.origin;
+    const bool turned = painter->deviceTransform().type() > QTransform::TxScale;
+    if (turned) {
+        // A blurred sprite has no sharp detail and transparent borders: sampling it without
+        // filtering or edge antialiasing looks the same and costs a fraction.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    drawSprite(painter, at, sprite.image);
+    if (turned)
+        painter->restore();
+}
+
+void drawSprite(QPainter* painter, QPointF at, const QImage& image)
+{
+    // The raster engine hands every blit of more than 96 rows to its thread pool; for sprites
+    // of this size waking the pool costs more than the blending, so they go in bands.
+    const int rows = image.height();
+    const double ratio = image.devicePixelRatio();
+    if (rows <= kBandRows) {
+        painter->drawImage(at, image);
+        return;
+    }
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int band = std::min(kBandRows, rows - top);
+        painter->drawImage(
+            QRectF(at + QPointF(0, top / ratio), QSizeF(image.width(), band) / ratio), image,
+            QRectF(0, top, image.width(), band));
+    }
 }
 
 void paintShadows(QPainter* painter, const ShadowShape& shape, const QList<BoxShadow>& shadows)
@@ -223,9 +271,9 @@ ShadowCache::Sprite ShadowCache::sprite(const ShadowShape& shape, const BoxShado
 {
     Cache& c = cache();
     const ShadowShape moved = atOrigin(shape);
-    SpriteKey key{moved.kind,          moved.rect.width(),   moved.rect.height(),
-                  moved.radius,        moved.path,           shadow.blurRadius,
-                  shadow.spreadRadius, shadow.color.rgba(),  deviceScale};
+    SpriteKey key{moved.kind,          moved.rect.width(),  moved.rect.height(),
+                  moved.radius,        moved.path,          shadow.blurRadius,
+                  shadow.spreadRadius, shadow.color.rgba(), deviceScale};
     if (key.kind == ShadowShape::Kind::Path) {
         key.width = 0;
         key.height = 0;
@@ -233,10 +281,9 @@ ShadowCache::Sprite ShadowCache::sprite(const ShadowShape& shape, const BoxShado
     auto it = c.sprites.find(key);
     if (it == c.sprites.end()) {
         if (c.sprites.size() >= kMaxSprites) {
-            auto oldest = std::min_element(c.sprites.begin(), c.sprites.end(),
-                                           [](const auto& a, const auto& b) {
-                                               return a.second.lastUse < b.second.lastUse;
-                                           });
+            auto oldest = std::min_element(
+                c.sprites.begin(), c.sprites.end(),
+                [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
             c.sprites.erase(oldest);
         }
         ++c.rendered;
@@ -262,4 +309,4 @@ int ShadowCache::renderCount()
     return cache().rendered;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -4,10 +4,10 @@
 // scale) and drawn every frame at the shape's place. A shadow without blur is the shape itself.
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QList>
 
 class QPainter;
 
@@ -16,17 +16,17 @@ namespace platform::ui {
 struct BoxShadow {
     QColor color = QColor::fromRgba(0xFF000000);
     QPointF offset;
-    double blurRadius = 0;    // as design tools give it; the deviation is blurRadiusToSigma
-    double spreadRadius = 0;  // grows (or, negative, shrinks) the shape before blurring
+    double blurRadius = 0;   // as design tools give it; the deviation is blurRadiusToSigma
+    double spreadRadius = 0; // grows (or, negative, shrinks) the shape before blurring
 };
 
 // A shape to cast a shadow from, in the painter's coordinates.
 struct ShadowShape {
     enum class Kind { RoundedRect, Ellipse, Path };
     Kind kind = Kind::RoundedRect;
-    QRectF rect;          // RoundedRect and Ellipse
-    double radius = 0;    // corner radius of RoundedRect
-    QPainterPath path;    // Path
+    QRectF rect;       // RoundedRect and Ellipse
+    double radius = 0; // corner radius of RoundedRect
+    QPainterPath path; // Path
 
     static ShadowShape roundedRect(const QRectF& rect, double radius = 0);
     static ShadowShape ellipse(const QRectF& rect);
@@ -44,21 +44,25 @@ void paintShadows(QPainter* painter, const ShadowShape& shape, const QList<BoxSh
 void paintGlow(QPainter* painter, const ShadowShape& shape, const QColor& color, double blurRadius,
                double spreadRadius = 0);
 
+// Draws a cached sprite (an image with its device pixel ratio) with its top-left at `at`.
+// Tall sprites go in bands of rows, which keeps the raster engine from waking its thread pool
+// for every blit.
+void drawSprite(QPainter* painter, QPointF at, const QImage& image);
+
 class ShadowCache {
 public:
     struct Sprite {
-        QImage image;     // device pixels; devicePixelRatio set
-        QPointF origin;   // where the image's top-left lands, relative to the shape's bounds
+        QImage image;   // device pixels; devicePixelRatio set
+        QPointF origin; // where the image's top-left lands, relative to the shape's bounds
     };
 
     // The cached sprite for a shape (placed at its bounds' top-left) and shadow (offset ignored),
     // rendered for `deviceScale` device pixels per unit.
-    static Sprite sprite(const ShadowShape& shape, const BoxShadow& shadow,
-                                double deviceScale);
+    static Sprite sprite(const ShadowShape& shape, const BoxShadow& shadow, double deviceScale);
     static int size();
     static void clear();
     // Sprites rendered since the last clear; a frame that renders none reused everything.
     static int renderCount();
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

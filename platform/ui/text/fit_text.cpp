@@ -35,12 +35,13 @@ double baseSizeOf(const FitRequest& r)
 QString keyOf(const FitRequest& r)
 {
     const TextStyle& s = r.style;
-    return r.text + QChar(0x1F) + s.font.key() + QChar(0x1F)
-        + QString::number(s.size, 'g', 17) + u',' + QString::number(s.lineHeight.value_or(-1), 'g', 17)
-        + u',' + QString::number(s.letterSpacing, 'g', 17) + u',' + QString::number(r.maxWidth, 'g', 17)
-        + u',' + QString::number(r.maxHeight, 'g', 17) + u',' + QString::number(r.maxLines) + u','
-        + QString::number(r.minFontSize, 'g', 17) + u',' + QString::number(r.textScale, 'g', 17)
-        + u',' + QString::number(int(r.wholeWords) * 2 + int(r.breakAfterHyphen));
+    return r.text + QChar(0x1F) + s.font.key() + QChar(0x1F) + QString::number(s.size, 'g', 17)
+           + u',' + QString::number(s.lineHeight.value_or(-1), 'g', 17) + u','
+           + QString::number(s.letterSpacing, 'g', 17) + u',' + QString::number(r.maxWidth, 'g', 17)
+           + u',' + QString::number(r.maxHeight, 'g', 17) + u',' + QString::number(r.maxLines)
+           + u',' + QString::number(r.minFontSize, 'g', 17) + u','
+           + QString::number(r.textScale, 'g', 17) + u','
+           + QString::number(int(r.wholeWords) * 2 + int(r.breakAfterHyphen));
 }
 
 QStringList wordsOf(const FitRequest& r)
@@ -90,7 +91,7 @@ bool fits(const FitRequest& r, const QStringList& words, double size)
     return !std::isfinite(r.maxHeight) || box.size().height() <= r.maxHeight + 0.5;
 }
 
-}  // namespace
+} // namespace
 
 bool textFits(const FitRequest& request, double size)
 {
@@ -137,4 +138,4 @@ void clearFitCache()
     fitCache().sizes.clear();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

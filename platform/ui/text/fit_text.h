@@ -8,7 +8,7 @@ namespace platform::ui {
 
 struct FitRequest {
     QString text;
-    TextStyle style;  // style.size is the largest size tried (14 when not positive)
+    TextStyle style; // style.size is the largest size tried (14 when not positive)
     double maxWidth = kUnbounded;
     double maxHeight = kUnbounded;
     int maxLines = 1;
@@ -17,7 +17,7 @@ struct FitRequest {
     // hyphen with breakAfterHyphen), so no word is ever broken inside.
     bool wholeWords = false;
     bool breakAfterHyphen = false;
-    double textScale = 1.0;  // the ambient text scaling, applied to every size tried
+    double textScale = 1.0; // the ambient text scaling, applied to every size tried
 };
 
 // Does the text fit at `size` (before textScale)?
@@ -31,4 +31,4 @@ double fitFontSize(const FitRequest& request);
 int fitCacheSize();
 void clearFitCache();
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -8,9 +8,10 @@ namespace platform::ui {
 
 namespace {
 
-// The decimal digits of |value| and the position of the decimal point: value = 0.d1d2d3… × 10^point.
+// The decimal digits of |value| and the position of the decimal point: value = 0.d1d2d3… ×
+// 10^point.
 struct Decimal {
-    std::string digits;  // no leading zeros, at least one digit
+    std::string digits; // no leading zeros, at least one digit
     int point = 0;
 };
 
@@ -38,7 +39,7 @@ std::string roundedScaledDigits(double magnitude, int decimals)
     if (magnitude == 0)
         return "0";
     Decimal d = shortestDecimal(magnitude);
-    const int keep = d.point + decimals;  // digits that stay
+    const int keep = d.point + decimals; // digits that stay
     if (keep < 0)
         return "0";
     std::string kept;
@@ -79,10 +80,10 @@ QString nonFinite(double value, const NumberStyle& style)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
-    return withSign(value < 0, value > 0, QStringLiteral("∞"), style);
+    return withSign(value<0, value> 0, QStringLiteral("∞"), style);
 }
 
-}  // namespace
+} // namespace
 
 NumberStyle NumberStyle::forLanguage(const QString& languageCode, MinusSign minus)
 {
@@ -139,7 +140,7 @@ QString formatInteger(std::int64_t value, const NumberStyle& style)
 {
     // The magnitude of INT64_MIN does not fit an int64.
     const auto magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    return withSign(value < 0, value > 0, QString::number(magnitude), style);
+    return withSign(value<0, value> 0, QString::number(magnitude), style);
 }
 
 QString formatShortest(double value, const NumberStyle& style)
@@ -163,7 +164,7 @@ QString formatShortest(double value, const NumberStyle& style)
     }
     const QString body =
         QString::fromStdString(whole) + style.decimalSeparator + QString::fromStdString(fraction);
-    return withSign(value < 0, value > 0, body, style);
+    return withSign(value<0, value> 0, body, style);
 }
 
 std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator)
@@ -188,4 +189,4 @@ std::int64_t percentRounded(std::int64_t part, std::int64_t whole)
     return divideRounded(part * 100, whole);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/text/text_box.h"
 
+#include "platform/ui/paint/shadow.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -24,7 +26,7 @@ double pixelsPerPoint()
     return dpi / 72.0;
 }
 
-}  // namespace
+} // namespace
 
 QFont fontAtPixelSize(QFont font, double pixelSize)
 {
@@ -53,13 +55,21 @@ struct TextBox::Data {
     TextBoxOptions options;
     QFont font;
     QTextLayout layout;
-    QList<int> iconPositions;  // in the laid-out text
+    QList<int> iconPositions; // in the laid-out text
     int lines = 0;
     bool exceeded = false;
     double lineHeight = 0;
     double baseline = 0;
     double naturalWidth = 0;
     double alignWidth = 0;
+
+    // Text that keeps turning (a tilt or wobble animation) is drawn from a picture of itself:
+    // Qt renders glyphs anew for every new transform.
+    QTransform lastTurn;
+    bool turning = false;
+    QImage sprite;
+    QRgb spriteColor = 0;
+    double spriteScale = 0;
 };
 
 TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptions& options)
@@ -98,8 +108,8 @@ TextBox& TextBox::operator=(TextBox&&) noexcept = default;
 void TextBox::layout(const QString& text)
 {
     Data& s = *d;
-    const double width = std::isfinite(s.options.maxWidth) ? std::max(0.0, s.options.maxWidth)
-                                                           : kNoWrapWidth;
+    const double width =
+        std::isfinite(s.options.maxWidth) ? std::max(0.0, s.options.maxWidth) : kNoWrapWidth;
     const int limit = s.options.maxLines > 0 ? s.options.maxLines : INT_MAX;
 
     QList<QTextLayout::FormatRange> formats;
@@ -233,16 +243,55 @@ QList<QRectF> TextBox::iconRects() const
 
 void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) const
 {
+    const QTransform device = painter->deviceTransform();
+    const bool turned =
+        device.type() > QTransform::TxScale && device.type() != QTransform::TxProject;
+    if (turned && !d->turning) {
+        // A second, different turn means the text is animating.
+        d->turning = d->lastTurn.type() > QTransform::TxScale && d->lastTurn != device;
+        d->lastTurn = device;
+    }
+    if (!turned || !d->turning) {
+        painter->save();
+        painter->setPen(color);
+        for (int i = 0; i < d->lines; ++i)
+            d->layout.lineAt(i).draw(painter, topLeft);
+        painter->restore();
+        return;
+    }
+    // Room for glyphs that reach past their line boxes.
+    const double margin = std::ceil(d->style.size * 0.5) + 2;
+    const double scale = std::clamp(
+        std::ceil(std::sqrt(std::abs(device.determinant())) * 4.0 - 1e-9) / 4.0, 0.25, 8.0);
+    const QRectF area(-margin, -margin, std::max(d->alignWidth, d->naturalWidth) + 2 * margin,
+                      d->lines * d->lineHeight + 2 * margin);
+    if (d->sprite.isNull() || d->spriteColor != color.rgba() || d->spriteScale != scale) {
+        QImage image((area.size() * scale).toSize() + QSize(1, 1),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            p.scale(scale, scale);
+            p.translate(-area.topLeft());
+            p.setPen(color);
+            for (int i = 0; i < d->lines; ++i)
+                d->layout.lineAt(i).draw(&p, QPointF(0, 0));
+        }
+        image.setDevicePixelRatio(scale);
+        d->sprite = image;
+        d->spriteColor = color.rgba();
+        d->spriteScale = scale;
+    }
     painter->save();
-    painter->setPen(color);
-    for (int i = 0; i < d->lines; ++i)
-        d->layout.lineAt(i).draw(painter, topLeft);
+    painter->setRenderHint(QPainter::Antialiasing, false); // the margin is transparent
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    drawSprite(painter, topLeft + area.topLeft(), d->sprite);
     painter->restore();
 }
 
 void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& style,
-                     const QColor& color, QPointF anchor, double degrees,
-                     Qt::Alignment anchorAlign)
+                     const QColor& color, QPointF anchor, double degrees, Qt::Alignment anchorAlign)
 {
     const TextBox box(text, style);
     const QSizeF size = box.size();
@@ -262,4 +311,4 @@ void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& st
     painter->restore();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -18,7 +18,7 @@ TEST(NumberFormat, FixedDecimalsRoundTiesAwayFromZeroOnTheWrittenValue)
     const FixedCase cases[] = {
         {0.125, 2, MinusSign::Ascii, u"0.13"},
         {2.5, 0, MinusSign::Ascii, u"3"},
-        {1.005, 2, MinusSign::Ascii, u"1.01"},  // binary value is 1.00499…
+        {1.005, 2, MinusSign::Ascii, u"1.01"}, // binary value is 1.00499…
         {2.675, 2, MinusSign::Ascii, u"2.68"},
         {0.5, 0, MinusSign::Ascii, u"1"},
         {-0.0001, 2, MinusSign::Ascii, u"0.00"},
@@ -81,7 +81,7 @@ TEST(NumberFormat, IntegerPercentRoundsHalvesAwayFromZero)
 {
     struct {
         std::int64_t part, whole, expected;
-    } const cases[] = {{1, 8, 13}, {1, 3, 33}, {2, 3, 67}, {5, 10, 50}, {0, 0, 0},
+    } const cases[] = {{1, 8, 13},   {1, 3, 33},   {2, 3, 67},   {5, 10, 50}, {0, 0, 0},
                        {-1, 8, -13}, {-1, 3, -33}, {1, -8, -13}, {7, 7, 100}};
     for (const auto& c : cases)
         EXPECT_EQ(percentRounded(c.part, c.whole), c.expected) << c.part << "/" << c.whole;
@@ -90,4 +90,4 @@ TEST(NumberFormat, IntegerPercentRoundsHalvesAwayFromZero)
     EXPECT_EQ(divideRounded(4, 3), 1);
 }
 
-}  // namespace
+} // namespace

@@ -13,9 +13,8 @@ namespace {
 {
     if (std::hypot(actual.x() - expected.x(), actual.y() - expected.y()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y()
-                                         << ") is not (" << expected.x() << ", " << expected.y()
-                                         << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y() << ") is not ("
+                                         << expected.x() << ", " << expected.y() << ")";
 }
 
 // Element positions of a path (curve control points included).
@@ -38,7 +37,7 @@ TEST(PathData, ReadsCommandsWithImplicitRepetitionAndRelativeForms)
         {"M10,10 h 5 v 5 z m1,1 h 1", {{10, 10}, {15, 10}, {15, 15}, {10, 10}, {11, 11}, {12, 11}}},
         {"M0 0 L1e2 0", {{0, 0}, {100, 0}}},
         {"M0 0L.5.5-1-1", {{0, 0}, {0.5, 0.5}, {-1, -1}}},
-        {"M0 0 Q10 10 20 0 T40 0", {}},  // checked below through the curve's control points
+        {"M0 0 Q10 10 20 0 T40 0", {}}, // checked below through the curve's control points
     };
     for (const auto& c : cases) {
         const QPainterPath path = parsePathData(QString::fromLatin1(c.data));
@@ -78,8 +77,8 @@ TEST(PathData, EndpointArcsPassThroughKnownPoints)
     }
 
     // Radii too small are enlarged to reach; a rotated ellipse keeps its end point.
-    EXPECT_TRUE(near(parsePathData(u"M0,0 A1,1 0 0 1 20,0").pointAtPercent(0.5), QPointF(10, -10),
-                     1e-3));
+    EXPECT_TRUE(
+        near(parsePathData(u"M0,0 A1,1 0 0 1 20,0").pointAtPercent(0.5), QPointF(10, -10), 1e-3));
     const QPainterPath rotated = parsePathData(u"M0,0 A20,10 30 0 1 30,10");
     EXPECT_TRUE(near(rotated.currentPosition(), QPointF(30, 10)));
     // Zero radius draws a line; absolute values of negative radii are used.
@@ -113,7 +112,7 @@ TEST(PathData, MalformedDataFailsWithKindAndOffset)
     try {
         parsePathData(u"M0 0 L1e 5");
     } catch (const PathDataError& error) {
-        EXPECT_EQ(error.offset, 7);  // at the "e"
+        EXPECT_EQ(error.offset, 7); // at the "e"
     }
     EXPECT_TRUE(parsePathData(u"").isEmpty());
 }
@@ -139,9 +138,9 @@ TEST(Arcs, ClockwiseAnglesMapToQtDegrees)
 TEST(PathMeasure, LengthsPointsAndPiecesPerContour)
 {
     QPainterPath path;
-    path.addRect(0, 0, 10, 20);  // closed, 60 long
+    path.addRect(0, 0, 10, 20); // closed, 60 long
     path.moveTo(100, 0);
-    path.lineTo(130, 40);  // open, 50 long
+    path.lineTo(130, 40); // open, 50 long
     const PathMeasure measure(path);
     ASSERT_EQ(measure.contours().size(), 2u);
     const auto& rect = measure.contours()[0];
@@ -173,7 +172,7 @@ TEST(PathMeasure, CurvesAreMeasuredAndCutAsCurves)
     const PathMeasure measure(circle);
     ASSERT_EQ(measure.contours().size(), 1u);
     const auto& contour = measure.contours()[0];
-    EXPECT_NEAR(contour.length(), 2 * M_PI * 50, 0.05);  // Bézier circles are 0.03 % long
+    EXPECT_NEAR(contour.length(), 2 * M_PI * 50, 0.05); // Bézier circles are 0.03 % long
     // A quarter of the way along is a quarter turn further; every point stays on the circle.
     const QPointF start = contour.pointAt(0);
     const QPointF quarter = contour.pointAt(contour.length() / 4);
@@ -228,4 +227,4 @@ TEST(Pens, SharedPensJoinWithMiterLimitFour)
     EXPECT_EQ(penCacheSize(), 2);
 }
 
-}  // namespace
+} // namespace

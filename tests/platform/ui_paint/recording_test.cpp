@@ -104,7 +104,8 @@ TEST(RecordingDevice, RecordsTextClipsImagesAndPictureReplays)
 
         drawPicture(&p, picture, QPointF(100, 100), QStringLiteral("tick"));
     }
-    ASSERT_EQ(device.texts(), QStringList{QStringLiteral("Сайн уу")}) << device.dump().toStdString();
+    ASSERT_EQ(device.texts(), QStringList{QStringLiteral("Сайн уу")})
+        << device.dump().toStdString();
     const auto text = device.ofKind(Kind::Text).front();
     EXPECT_EQ(text->position, QPointF(10, 30));
     EXPECT_EQ(text->font.family(), QStringLiteral("Nunito"));
@@ -177,7 +178,7 @@ TEST(RenderImage, ItemsAndSceneAreasRenderToPngWithTheirColours)
     auto* child = new QGraphicsRectItem(0, 0, 5, 5, &item);
     child->setPen(Qt::NoPen);
     child->setBrush(QColor(Qt::blue));
-    child->setPos(15, 10);  // sticks out below the parent
+    child->setPos(15, 10); // sticks out below the parent
 
     const QImage image = renderItemToImage(&item, 2.0);
     ASSERT_EQ(image.size(), QSize(40, 30));
@@ -202,4 +203,4 @@ TEST(RenderImage, ItemsAndSceneAreasRenderToPngWithTheirColours)
     EXPECT_EQ(area.pixel(5, 5), qRgb(255, 255, 255));
 }
 
-}  // namespace
+} // namespace

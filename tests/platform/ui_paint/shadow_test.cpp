@@ -1,4 +1,5 @@
 #include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/shadow.h"
 
@@ -50,10 +51,10 @@ TEST(Shadow, SpritesAreCachedByShapeSizeBlurSpreadAndColour)
         paintShadow(&painter, ShadowShape::roundedRect(QRectF(50, 90, 100, 60), 18), soft);
     }
     EXPECT_EQ(ShadowCache::renderCount(), 1);
-    const auto first = ShadowCache::sprite(ShadowShape::roundedRect(QRectF(0, 0, 100, 60), 18),
-                                           soft, 1.0);
-    const auto again = ShadowCache::sprite(ShadowShape::roundedRect(QRectF(7, 3, 100, 60), 18),
-                                           soft, 1.0);
+    const auto first =
+        ShadowCache::sprite(ShadowShape::roundedRect(QRectF(0, 0, 100, 60), 18), soft, 1.0);
+    const auto again =
+        ShadowCache::sprite(ShadowShape::roundedRect(QRectF(7, 3, 100, 60), 18), soft, 1.0);
     EXPECT_EQ(first.image.cacheKey(), again.image.cacheKey());
 
     // Any part of the key that changes makes a new sprite.
@@ -84,8 +85,8 @@ TEST(Shadow, SoftShadowIsDarkUnderTheShapeAndFadesOutside)
         const auto grey = [&](double x, double y) {
             return qGray(image.pixel(int(x * ratio), int(y * ratio)));
         };
-        EXPECT_LT(grey(100, 110), 10) << ratio;   // under the middle: full colour
-        EXPECT_GT(grey(100, 20), 250) << ratio;   // far above: untouched
+        EXPECT_LT(grey(100, 110), 10) << ratio; // under the middle: full colour
+        EXPECT_GT(grey(100, 20), 250) << ratio; // far above: untouched
         // Across the lower edge (at y 160) the shadow fades out smoothly.
         EXPECT_LT(grey(100, 150), grey(100, 160));
         EXPECT_LT(grey(100, 160), grey(100, 170));
@@ -120,4 +121,76 @@ TEST(Shadow, HardShadowAndSpreadNeedNoSprite)
     EXPECT_NEAR(shrunk.top(), 5, 0.5);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// The same box drawn by the sprite cache (antialiased painter) and as paths (no cache) must look
+// the same, wherever it lands on the pixel grid.
+TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
+{
+    CacheRegistry::clearAll();
+    const BoxStyle style{QColor::fromRgba(0xFFFFE9A8), QColor::fromRgba(0xFF2A1F1D), 2.5, 12, {}};
+    for (const QPointF at : {QPointF(20, 20), QPointF(20.25, 20.5), QPointF(33.7, 21.1)}) {
+        QImage cached = canvas(QSize(120, 100));
+        QImage vector = canvas(QSize(120, 100));
+        {
+            QPainter p(&cached);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintBox(&p, QRectF(at, QSizeF(70, 50)), style);
+        }
+        {
+            QPainter p(&vector);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(
+                [&] {
+                    QPainterPath path;
+                    path.addRoundedRect(QRectF(at, QSizeF(70, 50)), 12, 12);
+                    return path;
+                }(),
+                style.fill);
+            p.fillPath(borderRing(QRectF(at, QSizeF(70, 50)), 12, 2.5), style.borderColor);
+        }
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                worst = std::max(worst,
+                                 std::abs(qGray(cached.pixel(x, y)) - qGray(vector.pixel(x, y))));
+        EXPECT_LE(worst, 40) << at.x() << "," << at.y();
+        // Inside the border: fill; on it: ink; outside: untouched.
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) + 25), style.fill.rgb());
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) + 1), style.borderColor.rgb());
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) - 2), qRgb(255, 255, 255));
+    }
+    const int rendered = BoxCache::renderCount();
+    QImage again = canvas();
+    QPainter p(&again);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBox(&p, QRectF(60, 80, 70, 50), style); // same size and grid phase as the first
+    p.rotate(5);
+    // Turned boxes are resampled from the sprite made at their scale, here the first one.
+    paintBox(&p, QRectF(60, 80, 70, 50), style);
+    paintBox(&p, QRectF(90, 20, 70, 50), style);
+    p.scale(1.5, 1.5);
+    paintBox(&p, QRectF(90, 20, 70, 50), style);
+    p.end();
+    EXPECT_EQ(BoxCache::renderCount(), rendered + 1);
+}
+
+TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
+{
+    CacheRegistry::clearAll();
+    QImage image = canvas();
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBox(&p, QRectF(40, 40, 80, 60),
+                 BoxStyle{Qt::white, Qt::black, 2, 0, {BoxShadow{Qt::red, QPointF(0, 6), 0, 0}}});
+    }
+    EXPECT_EQ(image.pixel(80, 70), qRgb(255, 255, 255)); // the box covers its shadow
+    EXPECT_EQ(image.pixel(80, 104), qRgb(255, 0, 0));    // shadow below the box
+    EXPECT_EQ(image.pixel(80, 41), qRgb(0, 0, 0));       // border inside the box's edge
+    EXPECT_EQ(image.pixel(80, 38), qRgb(255, 255, 255));
+}
+
+} // namespace

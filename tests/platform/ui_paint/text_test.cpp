@@ -31,8 +31,10 @@ double widestWord(const QString& text, const TextStyle& style)
 TEST(TextBox, FractionalPixelSizesAndLineHeights)
 {
     EXPECT_EQ(QFontInfo(fontAtPixelSize(QFont(QStringLiteral("Nunito")), 20)).pixelSize(), 20);
-    const double small = QFontMetricsF(fontAtPixelSize(QFont(), 12)).horizontalAdvance(QStringLiteral("MMMM"));
-    const double larger = QFontMetricsF(fontAtPixelSize(QFont(), 12.5)).horizontalAdvance(QStringLiteral("MMMM"));
+    const double small =
+        QFontMetricsF(fontAtPixelSize(QFont(), 12)).horizontalAdvance(QStringLiteral("MMMM"));
+    const double larger =
+        QFontMetricsF(fontAtPixelSize(QFont(), 12.5)).horizontalAdvance(QStringLiteral("MMMM"));
     EXPECT_GT(larger, small);
 
     // Line height 1.0: every line is exactly the font size tall.
@@ -67,8 +69,8 @@ TEST(TextBox, LineLimitSetsTheFlagAndEndsWithAnEllipsis)
     EXPECT_FALSE(shown.contains(QStringLiteral("delta")));
 
     options.maxLines = 4;
-    EXPECT_FALSE(TextBox(QStringLiteral("alpha beta gamma delta"), nunito(18), options)
-                     .didExceedMaxLines());
+    EXPECT_FALSE(
+        TextBox(QStringLiteral("alpha beta gamma delta"), nunito(18), options).didExceedMaxLines());
 }
 
 TEST(TextBox, InlineIconsTakeTheirWidthAndAreNotDrawnAsText)
@@ -132,7 +134,7 @@ TEST(FitText, PicksTheLargestFittingSizeWithinItsBounds)
         EXPECT_GE(size, previous) << width;
         EXPECT_GE(size, 8);
         EXPECT_LE(size, 16);
-        const double steps = (size - 8) * 32;  // 8 halvings of the range 8..16
+        const double steps = (size - 8) * 32; // 8 halvings of the range 8..16
         EXPECT_DOUBLE_EQ(steps, std::round(steps)) << size;
         if (size > 8) {
             EXPECT_TRUE(textFits(request, size)) << width;
@@ -221,4 +223,29 @@ TEST(RotatedText, IsDrawnTurnedClockwiseAboutItsAnchor)
     EXPECT_NEAR(runs[0]->deviceBounds().center().y(), 50, 1.0);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+TEST(TextBox, TextThatKeepsTurningIsDrawnFromAPictureOfItself)
+{
+    const TextBox box(QStringLiteral("Урвал"), nunito(16));
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        box.paint(&p, QPointF(0, 0), Qt::black); // upright
+        p.rotate(3);
+        box.paint(&p, QPointF(0, 0), Qt::black); // turned once: still glyphs
+        p.rotate(1);
+        box.paint(&p, QPointF(0, 0), Qt::black); // turning: the picture
+        p.rotate(1);
+        box.paint(&p, QPointF(0, 0), Qt::black);
+    }
+    EXPECT_EQ(device.texts().size(), 2);
+    const auto images = device.ofKind(PaintRecord::Kind::Image);
+    ASSERT_EQ(images.size(), 2u) << device.dump().toStdString();
+    EXPECT_EQ(images[0]->image.cacheKey(), images[1]->image.cacheKey());
+    EXPECT_TRUE(images[0]->hints & QPainter::SmoothPixmapTransform);
+}
+
+} // namespace
