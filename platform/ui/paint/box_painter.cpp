@@ -1,6 +1,7 @@
 #include "platform/ui/paint/box_painter.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -121,7 +122,7 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
 {
     if (rect.isEmpty())
         return;
-    if (!(painter->renderHints() & QPainter::Antialiasing)) {
+    if (!(painter->renderHints() & QPainter::Antialiasing) || isRecording(painter)) {
         drawVector(painter, rect, style);
         return;
     }

@@ -367,6 +367,11 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const
     return 0;
 }
 
+bool isRecording(const QPainter* painter)
+{
+    return painter && dynamic_cast<RecordingEngine*>(painter->paintEngine()) != nullptr;
+}
+
 void drawPicture(QPainter* painter, const QPicture& picture, QPointF at, const QString& name)
 {
     auto* engine = dynamic_cast<RecordingEngine*>(painter->paintEngine());

@@ -97,6 +97,10 @@ private:
     std::vector<PaintRecord> m_records;
 };
 
+// Whether the painter draws into a recording device. Helpers that would draw a cached picture
+// (boxes, turning text) draw shapes and text there instead, so tests see what was drawn.
+bool isRecording(const QPainter* painter);
+
 // Replays a picture at `at`. On a recording device the replayed records are framed by
 // PictureBegin and PictureEnd records carrying `name`, so a test sees which picture was reused.
 void drawPicture(QPainter* painter, const QPicture& picture, QPointF at = {},

@@ -1,5 +1,6 @@
 #include "platform/ui/text/text_box.h"
 
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QFontMetricsF>
@@ -251,7 +252,7 @@ void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) con
         d->turning = d->lastTurn.type() > QTransform::TxScale && d->lastTurn != device;
         d->lastTurn = device;
     }
-    if (!turned || !d->turning) {
+    if (!turned || !d->turning || isRecording(painter)) {
         painter->save();
         painter->setPen(color);
         for (int i = 0; i < d->lines; ++i)

@@ -1,3 +1,4 @@
+#include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/render_image.h"
 
@@ -168,6 +169,27 @@ TEST(RecordingDevice, RecordsAnItemTreeInStackingOrder)
     const auto& last = device.records().back();
     EXPECT_EQ(last.opacity, 0.5);
     EXPECT_EQ(last.deviceBounds().topLeft(), QPointF(20, 20));
+}
+
+TEST(RecordingDevice, BoxesAreRecordedAsShapes)
+{
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBox(&p, QRectF(10, 10, 80, 40),
+                 BoxStyle{Qt::white,
+                          QColor::fromRgba(0xFF2A1F1D),
+                          2.5,
+                          12,
+                          {BoxShadow{QColor::fromRgba(0xFF2A1F1D), QPointF(0, 5), 0, 0}}});
+    }
+    const auto paths = device.ofKind(Kind::Path);
+    ASSERT_EQ(paths.size(), 3u) << device.dump().toStdString();
+    EXPECT_EQ(paths[0]->deviceBounds(), QRectF(10, 15, 80, 40)); // the hard shadow
+    EXPECT_EQ(paths[1]->fillColor(), QColor(Qt::white));
+    EXPECT_EQ(paths[2]->fillColor(), QColor::fromRgba(0xFF2A1F1D));
+    EXPECT_EQ(paths[2]->fillRule, Qt::OddEvenFill);
 }
 
 TEST(RenderImage, ItemsAndSceneAreasRenderToPngWithTheirColours)
