@@ -51,7 +51,7 @@ std::string roundedScaledDigits(double magnitude, int decimals)
         roundUp = d.digits[size_t(keep)] >= '5';
     }
     if (kept.empty())
-        kept = "0";
+        kept.push_back('0');
     if (roundUp) {
         int i = int(kept.size()) - 1;
         while (i >= 0 && kept[size_t(i)] == '9') {
@@ -153,11 +153,11 @@ QString formatShortest(double value, const NumberStyle& style)
     std::string whole;
     std::string fraction;
     if (d.point <= 0) {
-        whole = "0";
+        whole.push_back('0');
         fraction = std::string(size_t(-d.point), '0') + d.digits;
     } else if (d.point >= int(d.digits.size())) {
         whole = d.digits + std::string(size_t(d.point - int(d.digits.size())), '0');
-        fraction = "0";
+        fraction.push_back('0');
     } else {
         whole = d.digits.substr(0, size_t(d.point));
         fraction = d.digits.substr(size_t(d.point));
