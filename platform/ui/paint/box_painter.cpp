@@ -127,9 +127,12 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
         return;
     }
     const QTransform device = painter->deviceTransform();
-    const bool turned = device.type() > QTransform::TxScale || device.m11() != device.m22();
-    // A turned or unevenly scaled box is resampled from a sprite made for its overall scale, in
-    // quarter steps so that an animated scale reuses a few sprites.
+    // Zoom levels and device ratios are steps of 1/8 and get exact sprites. A turned, unevenly
+    // or freely scaled box (a scale animation) is resampled from a sprite made for its overall
+    // scale in quarter steps, so that an animation reuses a few sprites.
+    const double steps = device.m11() * 8.0;
+    const bool turned = device.type() > QTransform::TxScale || device.m11() != device.m22()
+                        || std::abs(steps - std::round(steps)) > 1e-6;
     const double scale =
         turned ? std::clamp(std::ceil(std::sqrt(std::abs(device.determinant())) * 4.0 - 1e-9) / 4.0,
                             0.25, 8.0)

@@ -67,6 +67,7 @@ struct TextBox::Data {
     // Text that keeps turning (a tilt or wobble animation) is drawn from a picture of itself:
     // Qt renders glyphs anew for every new transform.
     QTransform lastTurn;
+    bool hasTurn = false;
     bool turning = false;
     QImage sprite;
     QRgb spriteColor = 0;
@@ -245,12 +246,18 @@ QList<QRectF> TextBox::iconRects() const
 void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) const
 {
     const QTransform device = painter->deviceTransform();
-    const bool turned =
-        device.type() > QTransform::TxScale && device.type() != QTransform::TxProject;
-    if (turned && !d->turning) {
-        // A second, different turn means the text is animating.
-        d->turning = d->lastTurn.type() > QTransform::TxScale && d->lastTurn != device;
-        d->lastTurn = device;
+    // Upright text at a zoom step (1/8) is drawn as glyphs; turned or freely scaled text too,
+    // until a second paint with another turn or scale shows that it is animating.
+    const double steps = device.m11() * 8.0;
+    const bool plain = device.type() <= QTransform::TxScale && device.m11() == device.m22()
+                       && std::abs(steps - std::round(steps)) < 1e-6;
+    const bool turned = !plain && device.type() != QTransform::TxProject;
+    if (turned) {
+        const QTransform linear(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+        if (d->hasTurn && linear != d->lastTurn)
+            d->turning = true;
+        d->lastTurn = linear;
+        d->hasTurn = true;
     }
     if (!turned || !d->turning || isRecording(painter)) {
         painter->save();

@@ -64,7 +64,9 @@ public:
     QList<QRectF> iconRects() const;
 
     // Paints the lines with the top-left of the box at `topLeft`, aligned within maxWidth when
-    // it is bounded (else within the natural width).
+    // it is bounded (else within the natural width). Text painted under a turn or scale that
+    // keeps changing (an animation) is drawn from a cached picture of itself, since Qt would
+    // render its glyphs anew for every frame.
     void paint(QPainter* painter, QPointF topLeft, const QColor& color) const;
 
 private:

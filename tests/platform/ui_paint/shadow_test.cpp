@@ -173,8 +173,17 @@ TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
     paintBox(&p, QRectF(90, 20, 70, 50), style);
     p.scale(1.5, 1.5);
     paintBox(&p, QRectF(90, 20, 70, 50), style);
-    p.end();
     EXPECT_EQ(BoxCache::renderCount(), rendered + 1);
+    // A scale animation without a turn: a few sprites in quarter steps, not one per frame.
+    p.resetTransform();
+    for (double s = 1.0; s < 1.1; s += 0.01) {
+        p.save();
+        p.scale(s, s);
+        paintBox(&p, QRectF(60, 80, 70, 50), style);
+        p.restore();
+    }
+    p.end();
+    EXPECT_LE(BoxCache::renderCount(), rendered + 3);
 }
 
 TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
