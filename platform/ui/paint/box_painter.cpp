@@ -1,0 +1,214 @@
+#include "platform/ui/paint/box_painter.h"
+
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr size_t kMaxSprites = 512;
+// Larger boxes are drawn directly: their sprites would cost more memory than they save.
+constexpr double kMaxSpritePixels = 512.0 * 512.0;
+// Sprites are made for positions in quarters of a device pixel; the box lands within 1/8 pixel.
+constexpr double kSubpixelSteps = 4.0;
+// Transparent pixels round the box, so that a turned sprite's sampled edge stays soft.
+constexpr int kMargin = 2;
+
+struct SpriteKey {
+    double width, height, radius, borderWidth, scale;
+    QRgb fill, border;
+    int dx, dy; // quarter-pixel offset of the box inside its sprite
+    bool operator==(const SpriteKey&) const = default;
+};
+
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const
+    {
+        return qHashMulti(0, k.width, k.height, k.radius, k.borderWidth, k.scale, k.fill, k.border,
+                          k.dx, k.dy);
+    }
+};
+
+struct Entry {
+    QImage image;
+    quint64 lastUse = 0;
+};
+
+struct Cache {
+    std::unordered_map<SpriteKey, Entry, SpriteKeyHash> sprites;
+    quint64 clock = 0;
+    int rendered = 0;
+    Cache()
+    {
+        CacheRegistry::add([] { BoxCache::clear(); });
+    }
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+void addRounded(QPainterPath& path, const QRectF& rect, double radius)
+{
+    if (radius > 0)
+        path.addRoundedRect(rect, radius, radius);
+    else
+        path.addRect(rect);
+}
+
+void drawVector(QPainter* painter, const QRectF& rect, const BoxStyle& style)
+{
+    if (style.fill.alpha() > 0) {
+        QPainterPath fill;
+        addRounded(fill, rect, style.radius);
+        painter->fillPath(fill, style.fill);
+    }
+    if (style.borderWidth > 0 && style.borderColor.alpha() > 0)
+        painter->fillPath(borderRing(rect, style.radius, style.borderWidth), style.borderColor);
+}
+
+const QImage& sprite(const SpriteKey& key, const QRectF& rect, const BoxStyle& style)
+{
+    Cache& c = cache();
+    auto it = c.sprites.find(key);
+    if (it == c.sprites.end()) {
+        if (c.sprites.size() >= kMaxSprites) {
+            c.sprites.erase(std::min_element(
+                c.sprites.begin(), c.sprites.end(),
+                [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
+        }
+        const QPointF offset(kMargin + key.dx / kSubpixelSteps, kMargin + key.dy / kSubpixelSteps);
+        const QSize pixels(int(std::ceil(rect.width() * key.scale + offset.x())) + kMargin,
+                           int(std::ceil(rect.height() * key.scale + offset.y())) + kMargin);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(offset);
+            p.scale(key.scale, key.scale);
+            drawVector(&p, QRectF(QPointF(0, 0), rect.size()), style);
+        }
+        image.setDevicePixelRatio(key.scale);
+        ++c.rendered;
+        it = c.sprites.emplace(key, Entry{image, 0}).first;
+    }
+    it->second.lastUse = ++c.clock;
+    return it->second.image;
+}
+
+} // namespace
+
+QPainterPath borderRing(const QRectF& rect, double radius, double width)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    addRounded(ring, rect, radius);
+    const QRectF inner = rect.adjusted(width, width, -width, -width);
+    if (inner.width() > 0 && inner.height() > 0)
+        addRounded(ring, inner, std::max(0.0, radius - width));
+    return ring;
+}
+
+static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& style)
+{
+    if (rect.isEmpty())
+        return;
+    if (!(painter->renderHints() & QPainter::Antialiasing) || isRecording(painter)) {
+        drawVector(painter, rect, style);
+        return;
+    }
+    const QTransform device = painter->deviceTransform();
+    // Zoom levels and device ratios are steps of 1/8 and get exact sprites. A turned, unevenly
+    // or freely scaled box (a scale animation) is resampled from a sprite made for its overall
+    // scale in quarter steps, so that an animation reuses a few sprites.
+    const double steps = device.m11() * 8.0;
+    const bool turned = device.type() > QTransform::TxScale || device.m11() != device.m22()
+                        || std::abs(steps - std::round(steps)) > 1e-6;
+    const double scale =
+        turned ? std::clamp(std::ceil(std::sqrt(std::abs(device.determinant())) * 4.0 - 1e-9) / 4.0,
+                            0.25, 8.0)
+               : device.m11();
+    if (device.type() == QTransform::TxProject || scale <= 0
+        || rect.width() * rect.height() * scale * scale > kMaxSpritePixels) {
+        drawVector(painter, rect, style);
+        return;
+    }
+    const QPointF corner = device.map(rect.topLeft());
+    QPointF whole(std::floor(corner.x()), std::floor(corner.y()));
+    int dx = 0;
+    int dy = 0;
+    if (!turned) {
+        dx = int(std::lround((corner.x() - whole.x()) * kSubpixelSteps));
+        dy = int(std::lround((corner.y() - whole.y()) * kSubpixelSteps));
+    }
+    const SpriteKey key{rect.width(),
+                        rect.height(),
+                        style.radius,
+                        style.borderWidth > 0 ? style.borderWidth : 0.0,
+                        scale,
+                        style.fill.rgba(),
+                        style.borderWidth > 0 ? style.borderColor.rgba() : 0u,
+                        dx,
+                        dy};
+    const QImage& image = sprite(key, rect, style);
+    const QPointF margin(kMargin / scale, kMargin / scale);
+    if (!turned) {
+        // The sprite's origin goes on the whole device pixel at or above and left of the corner.
+        drawSprite(painter, rect.topLeft() - margin + (whole - corner) / scale, image);
+        return;
+    }
+    painter->save();
+    // Band edges inside the transparent margin need no antialiasing; filtering keeps the box's
+    // own edge smooth.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    drawSprite(painter, rect.topLeft() - margin, image);
+    painter->restore();
+}
+
+void paintBox(QPainter* painter, const QRectF& rect, const BoxStyle& style)
+{
+    const ShadowShape shape = ShadowShape::roundedRect(rect, style.radius);
+    for (const BoxShadow& shadow : style.shadows) {
+        if (shadow.blurRadius > 0 || shadow.color.alpha() == 0) {
+            paintShadow(painter, shape, shadow);
+            continue;
+        }
+        // A hard shadow is a plain box of the shadow colour, grown by the spread.
+        const double s = shadow.spreadRadius;
+        const QRectF grown = rect.adjusted(-s, -s, s, s).translated(shadow.offset);
+        BoxStyle plain;
+        plain.fill = shadow.color;
+        plain.radius = style.radius > 0 ? std::max(0.0, style.radius + s) : 0.0;
+        if (grown.width() > 0 && grown.height() > 0)
+            paintBody(painter, grown, plain);
+    }
+    paintBody(painter, rect, style);
+}
+
+int BoxCache::size()
+{
+    return int(cache().sprites.size());
+}
+
+void BoxCache::clear()
+{
+    cache().sprites.clear();
+    cache().rendered = 0;
+}
+
+int BoxCache::renderCount()
+{
+    return cache().rendered;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,312 @@
+#include "platform/ui/paint/shadow.h"
+
+#include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr size_t kMaxSprites = 256;
+constexpr int kBandRows = 64;
+
+// The shape moved so that its bounds start at the origin, with everything a sprite depends on.
+struct SpriteKey {
+    ShadowShape::Kind kind;
+    double width;
+    double height;
+    double radius;
+    QPainterPath path;
+    double blur;
+    double spread;
+    QRgb color;
+    double scale;
+
+    bool operator==(const SpriteKey& o) const
+    {
+        return kind == o.kind && width == o.width && height == o.height && radius == o.radius
+               && blur == o.blur && spread == o.spread && color == o.color && scale == o.scale
+               && (kind != ShadowShape::Kind::Path || path == o.path);
+    }
+};
+
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const
+    {
+        size_t seed = qHashMulti(0, int(k.kind), k.width, k.height, k.radius, k.blur, k.spread,
+                                 k.color, k.scale);
+        if (k.kind == ShadowShape::Kind::Path) {
+            for (int i = 0; i < k.path.elementCount(); ++i) {
+                const auto e = k.path.elementAt(i);
+                seed = qHashMulti(seed, e.x, e.y, int(e.type));
+            }
+            seed = qHashMulti(seed, int(k.path.fillRule()));
+        }
+        return seed;
+    }
+};
+
+struct Entry {
+    ShadowCache::Sprite sprite;
+    quint64 lastUse = 0;
+};
+
+struct Cache {
+    std::unordered_map<SpriteKey, Entry, SpriteKeyHash> sprites;
+    quint64 clock = 0;
+    int rendered = 0;
+
+    Cache()
+    {
+        CacheRegistry::add([] { ShadowCache::clear(); });
+    }
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+ShadowShape atOrigin(const ShadowShape& shape)
+{
+    ShadowShape moved = shape;
+    if (shape.kind == ShadowShape::Kind::Path) {
+        moved.path = shape.path.translated(-shape.path.boundingRect().topLeft());
+    } else {
+        moved.rect = QRectF(QPointF(0, 0), shape.rect.size());
+    }
+    return moved;
+}
+
+QPointF topLeftOf(const ShadowShape& shape)
+{
+    return shape.kind == ShadowShape::Kind::Path ? shape.path.boundingRect().topLeft()
+                                                 : shape.rect.topLeft();
+}
+
+// Device pixels per unit, in steps of 1/4 so that animated scales reuse a few sprites.
+double deviceScaleOf(const QPainter* painter)
+{
+    const QTransform t = painter->deviceTransform();
+    const double scale = std::sqrt(std::abs(t.determinant()));
+    return std::clamp(std::ceil(scale * 4.0 - 1e-9) / 4.0, 0.25, 8.0);
+}
+
+ShadowCache::Sprite renderSprite(const ShadowShape& shape, const BoxShadow& shadow, double scale)
+{
+    const QPainterPath path = shape.spreadPath(shadow.spreadRadius);
+    const double sigma = blurRadiusToSigma(shadow.blurRadius);
+    const double margin = std::ceil(3.0 * sigma) + 1.0;
+    const QRectF bounds = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const QPointF origin(std::floor(bounds.left()), std::floor(bounds.top()));
+    const QSize pixels(std::max(1, int(std::ceil((bounds.right() - origin.x()) * scale))),
+                       std::max(1, int(std::ceil((bounds.bottom() - origin.y()) * scale))));
+
+    QImage mask(pixels, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.translate(-origin);
+        p.fillPath(path, Qt::black);
+    }
+    gaussianBlur(mask, sigma * scale);
+
+    const QRgb color = shadow.color.rgba();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const quint8* in = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int a = qAlpha(color) * in[x];
+            out[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), (a + 127) / 255));
+        }
+    }
+    // Faint shadows fade to nothing well inside the blur's margin: blend only what shows.
+    int top = pixels.height(), bottom = -1, left = pixels.width(), right = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0)
+        return {QImage(), origin};
+    image = image.copy(left, top, right - left + 1, bottom - top + 1);
+    image.setDevicePixelRatio(scale);
+    return {image, origin + QPointF(left, top) / scale};
+}
+
+} // namespace
+
+ShadowShape ShadowShape::roundedRect(const QRectF& rect, double radius)
+{
+    ShadowShape shape;
+    shape.kind = Kind::RoundedRect;
+    shape.rect = rect;
+    shape.radius = radius;
+    return shape;
+}
+
+ShadowShape ShadowShape::ellipse(const QRectF& rect)
+{
+    ShadowShape shape;
+    shape.kind = Kind::Ellipse;
+    shape.rect = rect;
+    return shape;
+}
+
+ShadowShape ShadowShape::fromPath(const QPainterPath& path)
+{
+    ShadowShape shape;
+    shape.kind = Kind::Path;
+    shape.path = path;
+    return shape;
+}
+
+QPainterPath ShadowShape::spreadPath(double spread) const
+{
+    QPainterPath result;
+    switch (kind) {
+    case Kind::RoundedRect: {
+        const QRectF r = rect.adjusted(-spread, -spread, spread, spread);
+        if (r.width() <= 0 || r.height() <= 0)
+            return result;
+        // Square corners stay square; round ones grow or shrink with the spread.
+        const double corner = radius > 0 ? std::max(0.0, radius + spread) : 0.0;
+        if (corner > 0)
+            result.addRoundedRect(r, corner, corner);
+        else
+            result.addRect(r);
+        return result;
+    }
+    case Kind::Ellipse: {
+        const QRectF r = rect.adjusted(-spread, -spread, spread, spread);
+        if (r.width() > 0 && r.height() > 0)
+            result.addEllipse(r);
+        return result;
+    }
+    case Kind::Path:
+        break;
+    }
+    if (spread == 0)
+        return path;
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0 * std::abs(spread));
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath band = stroker.createStroke(path);
+    return spread > 0 ? path.united(band) : path.subtracted(band);
+}
+
+void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow)
+{
+    if (shadow.color.alpha() == 0)
+        return;
+    if (shadow.blurRadius <= 0) {
+        painter->fillPath(shape.spreadPath(shadow.spreadRadius).translated(shadow.offset),
+                          shadow.color);
+        return;
+    }
+    const auto sprite = ShadowCache::sprite(shape, shadow, deviceScaleOf(painter));
+    if (sprite.image.isNull())
+        return;
+    const QPointF at = topLeftOf(shape) + shadow.offset + sprite.origin;
+    const bool turned = painter->deviceTransform().type() > QTransform::TxScale;
+    if (turned) {
+        // A blurred sprite has no sharp detail and transparent borders: sampling it without
+        // filtering or edge antialiasing looks the same and costs a fraction.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    drawSprite(painter, at, sprite.image);
+    if (turned)
+        painter->restore();
+}
+
+void drawSprite(QPainter* painter, QPointF at, const QImage& image)
+{
+    // The raster engine hands every blit of more than 96 rows to its thread pool; for sprites
+    // of this size waking the pool costs more than the blending, so they go in bands.
+    const int rows = image.height();
+    const double ratio = image.devicePixelRatio();
+    if (rows <= kBandRows) {
+        painter->drawImage(at, image);
+        return;
+    }
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int band = std::min(kBandRows, rows - top);
+        painter->drawImage(
+            QRectF(at + QPointF(0, top / ratio), QSizeF(image.width(), band) / ratio), image,
+            QRectF(0, top, image.width(), band));
+    }
+}
+
+void paintShadows(QPainter* painter, const ShadowShape& shape, const QList<BoxShadow>& shadows)
+{
+    for (const auto& shadow : shadows)
+        paintShadow(painter, shape, shadow);
+}
+
+void paintGlow(QPainter* painter, const ShadowShape& shape, const QColor& color, double blurRadius,
+               double spreadRadius)
+{
+    paintShadow(painter, shape, BoxShadow{color, QPointF(), blurRadius, spreadRadius});
+}
+
+ShadowCache::Sprite ShadowCache::sprite(const ShadowShape& shape, const BoxShadow& shadow,
+                                        double deviceScale)
+{
+    Cache& c = cache();
+    const ShadowShape moved = atOrigin(shape);
+    SpriteKey key{moved.kind,          moved.rect.width(),  moved.rect.height(),
+                  moved.radius,        moved.path,          shadow.blurRadius,
+                  shadow.spreadRadius, shadow.color.rgba(), deviceScale};
+    if (key.kind == ShadowShape::Kind::Path) {
+        key.width = 0;
+        key.height = 0;
+    }
+    auto it = c.sprites.find(key);
+    if (it == c.sprites.end()) {
+        if (c.sprites.size() >= kMaxSprites) {
+            auto oldest = std::min_element(
+                c.sprites.begin(), c.sprites.end(),
+                [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            c.sprites.erase(oldest);
+        }
+        ++c.rendered;
+        it = c.sprites.emplace(key, Entry{renderSprite(moved, shadow, deviceScale), 0}).first;
+    }
+    it->second.lastUse = ++c.clock;
+    return it->second.sprite;
+}
+
+int ShadowCache::size()
+{
+    return int(cache().sprites.size());
+}
+
+void ShadowCache::clear()
+{
+    cache().sprites.clear();
+    cache().rendered = 0;
+}
+
+int ShadowCache::renderCount()
+{
+    return cache().rendered;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,205 @@
+#include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/shadow.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+QImage canvas(QSize size = QSize(200, 200), double ratio = 1.0)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+TEST(Blur, SpreadsMassSymmetricallyAndKeepsIt)
+{
+    QImage image(61, 61, QImage::Format_Alpha8);
+    image.fill(0);
+    image.scanLine(30)[30] = 255;
+    gaussianBlur(image, 4.0);
+    long total = 0;
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 61; ++x)
+            total += image.constScanLine(y)[x];
+    // Rounding loses a little of the mass; shape: peak in the middle, symmetric, decreasing.
+    EXPECT_NEAR(double(total), 255, 60);
+    const auto at = [&](int x, int y) { return int(image.constScanLine(y)[x]); };
+    EXPECT_EQ(at(25, 30), at(35, 30));
+    EXPECT_EQ(at(30, 25), at(30, 35));
+    EXPECT_GE(at(30, 30), at(33, 30));
+    EXPECT_GT(at(33, 30), at(38, 30));
+    EXPECT_EQ(at(0, 0), 0);
+}
+
+TEST(Shadow, SpritesAreCachedByShapeSizeBlurSpreadAndColour)
+{
+    CacheRegistry::clearAll();
+    const BoxShadow soft{QColor::fromRgba(0x1F2A1F1D), QPointF(0, 16), 28, -4};
+    QImage image = canvas();
+    QPainter painter(&image);
+    // The same card in two places, over several frames: one sprite.
+    for (int frame = 0; frame < 3; ++frame) {
+        paintShadow(&painter, ShadowShape::roundedRect(QRectF(20, 20, 100, 60), 18), soft);
+        paintShadow(&painter, ShadowShape::roundedRect(QRectF(50, 90, 100, 60), 18), soft);
+    }
+    EXPECT_EQ(ShadowCache::renderCount(), 1);
+    const auto first =
+        ShadowCache::sprite(ShadowShape::roundedRect(QRectF(0, 0, 100, 60), 18), soft, 1.0);
+    const auto again =
+        ShadowCache::sprite(ShadowShape::roundedRect(QRectF(7, 3, 100, 60), 18), soft, 1.0);
+    EXPECT_EQ(first.image.cacheKey(), again.image.cacheKey());
+
+    // Any part of the key that changes makes a new sprite.
+    BoxShadow red = soft;
+    red.color = Qt::red;
+    BoxShadow wider = soft;
+    wider.spreadRadius = 2;
+    paintShadow(&painter, ShadowShape::roundedRect(QRectF(20, 20, 100, 60), 18), red);
+    paintShadow(&painter, ShadowShape::roundedRect(QRectF(20, 20, 100, 60), 18), wider);
+    paintShadow(&painter, ShadowShape::roundedRect(QRectF(20, 20, 101, 60), 18), soft);
+    paintShadow(&painter, ShadowShape::ellipse(QRectF(20, 20, 100, 60)), soft);
+    EXPECT_EQ(ShadowCache::renderCount(), 5);
+    painter.end();
+
+    CacheRegistry::clearAll();
+    EXPECT_EQ(ShadowCache::size(), 0);
+}
+
+TEST(Shadow, SoftShadowIsDarkUnderTheShapeAndFadesOutside)
+{
+    CacheRegistry::clearAll();
+    for (double ratio : {1.0, 2.0}) {
+        QImage image = canvas(QSize(200, 200), ratio);
+        QPainter painter(&image);
+        paintShadow(&painter, ShadowShape::roundedRect(QRectF(50, 50, 100, 100), 10),
+                    BoxShadow{Qt::black, QPointF(0, 10), 12, 0});
+        painter.end();
+        const auto grey = [&](double x, double y) {
+            return qGray(image.pixel(int(x * ratio), int(y * ratio)));
+        };
+        EXPECT_LT(grey(100, 110), 10) << ratio; // under the middle: full colour
+        EXPECT_GT(grey(100, 20), 250) << ratio; // far above: untouched
+        // Across the lower edge (at y 160) the shadow fades out smoothly.
+        EXPECT_LT(grey(100, 150), grey(100, 160));
+        EXPECT_LT(grey(100, 160), grey(100, 170));
+        EXPECT_NEAR(grey(100, 160), 128, 40) << ratio;
+    }
+    // A device scale of 2 renders its own sprite at twice the pixels.
+    EXPECT_EQ(ShadowCache::size(), 2);
+}
+
+TEST(Shadow, HardShadowAndSpreadNeedNoSprite)
+{
+    CacheRegistry::clearAll();
+    QImage image = canvas();
+    QPainter painter(&image);
+    paintShadow(&painter, ShadowShape::roundedRect(QRectF(50, 50, 40, 40)),
+                BoxShadow{Qt::black, QPointF(0, 6), 0, 5});
+    painter.end();
+    EXPECT_EQ(ShadowCache::size(), 0);
+    // Grown by 5 and moved down 6: covers 45..95 across and 51..101 down.
+    EXPECT_EQ(image.pixel(46, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(46, 48), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(97, 70), qRgb(255, 255, 255));
+
+    // Spread on any path: a negative spread shrinks it.
+    QPainterPath triangle;
+    triangle.moveTo(0, 0);
+    triangle.lineTo(100, 0);
+    triangle.lineTo(50, 80);
+    triangle.closeSubpath();
+    const QRectF shrunk = ShadowShape::fromPath(triangle).spreadPath(-5).boundingRect();
+    EXPECT_GT(shrunk.left(), 5);
+    EXPECT_NEAR(shrunk.top(), 5, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+// The same box drawn by the sprite cache (antialiased painter) and as paths (no cache) must look
+// the same, wherever it lands on the pixel grid.
+TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
+{
+    CacheRegistry::clearAll();
+    const BoxStyle style{QColor::fromRgba(0xFFFFE9A8), QColor::fromRgba(0xFF2A1F1D), 2.5, 12, {}};
+    for (const QPointF at : {QPointF(20, 20), QPointF(20.25, 20.5), QPointF(33.7, 21.1)}) {
+        QImage cached = canvas(QSize(120, 100));
+        QImage vector = canvas(QSize(120, 100));
+        {
+            QPainter p(&cached);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintBox(&p, QRectF(at, QSizeF(70, 50)), style);
+        }
+        {
+            QPainter p(&vector);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(
+                [&] {
+                    QPainterPath path;
+                    path.addRoundedRect(QRectF(at, QSizeF(70, 50)), 12, 12);
+                    return path;
+                }(),
+                style.fill);
+            p.fillPath(borderRing(QRectF(at, QSizeF(70, 50)), 12, 2.5), style.borderColor);
+        }
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                worst = std::max(worst,
+                                 std::abs(qGray(cached.pixel(x, y)) - qGray(vector.pixel(x, y))));
+        EXPECT_LE(worst, 40) << at.x() << "," << at.y();
+        // Inside the border: fill; on it: ink; outside: untouched.
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) + 25), style.fill.rgb());
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) + 1), style.borderColor.rgb());
+        EXPECT_EQ(cached.pixel(int(at.x()) + 35, int(at.y()) - 2), qRgb(255, 255, 255));
+    }
+    const int rendered = BoxCache::renderCount();
+    QImage again = canvas();
+    QPainter p(&again);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBox(&p, QRectF(60, 80, 70, 50), style); // same size and grid phase as the first
+    p.rotate(5);
+    // Turned boxes are resampled from the sprite made at their scale, here the first one.
+    paintBox(&p, QRectF(60, 80, 70, 50), style);
+    paintBox(&p, QRectF(90, 20, 70, 50), style);
+    p.scale(1.5, 1.5);
+    paintBox(&p, QRectF(90, 20, 70, 50), style);
+    EXPECT_EQ(BoxCache::renderCount(), rendered + 1);
+    // A scale animation without a turn: a few sprites in quarter steps, not one per frame.
+    p.resetTransform();
+    for (double s = 1.0; s < 1.1; s += 0.01) {
+        p.save();
+        p.scale(s, s);
+        paintBox(&p, QRectF(60, 80, 70, 50), style);
+        p.restore();
+    }
+    p.end();
+    EXPECT_LE(BoxCache::renderCount(), rendered + 3);
+}
+
+TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
+{
+    CacheRegistry::clearAll();
+    QImage image = canvas();
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBox(&p, QRectF(40, 40, 80, 60),
+                 BoxStyle{Qt::white, Qt::black, 2, 0, {BoxShadow{Qt::red, QPointF(0, 6), 0, 0}}});
+    }
+    EXPECT_EQ(image.pixel(80, 70), qRgb(255, 255, 255)); // the box covers its shadow
+    EXPECT_EQ(image.pixel(80, 104), qRgb(255, 0, 0));    // shadow below the box
+    EXPECT_EQ(image.pixel(80, 41), qRgb(0, 0, 0));       // border inside the box's edge
+    EXPECT_EQ(image.pixel(80, 38), qRgb(255, 255, 255));
+}
+
+} // namespace
