@@ -88,6 +88,17 @@ TextStyle TextStyle::withSize(double newSize) const
     return s;
 }
 
+platform::ui::TextStyle TextStyle::toUi(Qt::Alignment align) const
+{
+    platform::ui::TextStyle ui;
+    ui.font = font();
+    ui.size = size;
+    ui.lineHeight = height;
+    ui.letterSpacing = letterSpacing;
+    ui.align = align;
+    return ui;
+}
+
 TextStyle TextStyle::withColor(quint32 argb) const
 {
     TextStyle s = *this;
@@ -95,10 +106,12 @@ TextStyle TextStyle::withColor(quint32 argb) const
     return s;
 }
 
-std::vector<BoxShadow> AppShadows::sticker(quint32 color, QPointF offset)
+QList<platform::ui::BoxShadow> AppShadows::sticker(quint32 color, QPointF offset)
 {
-    const quint32 soft = (color & 0x00FFFFFF) | (quint32(std::lround(0.12 * 255)) << 24);
-    return {BoxShadow{color, offset, 0, 0}, BoxShadow{soft, QPointF(0, 16), 28, -4}};
+    QColor soft = QColor::fromRgba(color);
+    soft.setAlphaF(0.12);
+    return {platform::ui::BoxShadow{QColor::fromRgba(color), offset, 0, 0},
+            platform::ui::BoxShadow{soft, QPointF(0, 16), 28, -4}};
 }
 
 bool isTabletSize(QSizeF size)

@@ -1,6 +1,9 @@
 #pragma once
 // The shared look: the palette with its readable twins for small text, the two text families,
 // the sticker shadow and ink border, the tablet and compact-layout tests and the colour parser.
+#include "platform/ui/paint/shadow.h"
+#include "platform/ui/text/text_box.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -55,6 +58,8 @@ struct TextStyle {
     QFont fontAt(double size) const;
     TextStyle withSize(double newSize) const;
     TextStyle withColor(quint32 argb) const;
+    // The measuring and drawing style of the text layer (colour is passed when painting).
+    platform::ui::TextStyle toUi(Qt::Alignment align = Qt::AlignLeft) const;
     bool operator==(const TextStyle&) const = default;
 };
 
@@ -77,17 +82,9 @@ struct AppText {
     static TextStyle label();
 };
 
-struct BoxShadow {
-    quint32 color;
-    QPointF offset;
-    double blur = 0;
-    double spread = 0;
-    bool operator==(const BoxShadow&) const = default;
-};
-
 struct AppShadows {
     // A hard shadow at the offset and a soft one below it.
-    static std::vector<BoxShadow> sticker(quint32 color = AppColors::ink, QPointF offset = {0, 6});
+    static QList<platform::ui::BoxShadow> sticker(quint32 color = AppColors::ink, QPointF offset = {0, 6});
 };
 
 struct Border {

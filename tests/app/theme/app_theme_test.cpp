@@ -28,8 +28,14 @@ TEST(AppTheme, ShadowsLayoutTestsAndColourParsing)
 {
     const auto shadows = AppShadows::sticker();
     ASSERT_EQ(shadows.size(), 2u);
-    EXPECT_EQ(shadows[0], (BoxShadow{AppColors::ink, {0, 6}, 0, 0}));
-    EXPECT_EQ(shadows[1], (BoxShadow{0x1F2A1F1D, {0, 16}, 28, -4}));
+    EXPECT_EQ(shadows[0].color.rgba(), AppColors::ink);
+    EXPECT_EQ(shadows[0].offset, QPointF(0, 6));
+    EXPECT_EQ(shadows[0].blurRadius, 0);
+    EXPECT_NEAR(shadows[1].color.alphaF(), 0.12, 0.003);
+    EXPECT_EQ(shadows[1].color.rgb() & 0xFFFFFF, AppColors::ink & 0xFFFFFF);
+    EXPECT_EQ(shadows[1].offset, QPointF(0, 16));
+    EXPECT_EQ(shadows[1].blurRadius, 28);
+    EXPECT_EQ(shadows[1].spreadRadius, -4);
 
     EXPECT_TRUE(isTabletSize({1024, 600}));
     EXPECT_FALSE(isTabletSize({1024, 599}));
