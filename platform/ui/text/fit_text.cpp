@@ -12,6 +12,7 @@ namespace platform::ui {
 namespace {
 
 constexpr qsizetype kMaxEntries = 4096;
+int g_measurements = 0;
 
 struct FitCache {
     QHash<QString, double> sizes;
@@ -79,6 +80,7 @@ bool wordsFit(const FitRequest& r, const QStringList& words, double size)
 
 bool fits(const FitRequest& r, const QStringList& words, double size)
 {
+    ++g_measurements;
     if (r.wholeWords && !wordsFit(r, words, size))
         return false;
     TextBoxOptions options;
@@ -131,6 +133,11 @@ double fitFontSize(const FitRequest& request)
 int fitCacheSize()
 {
     return int(fitCache().sizes.size());
+}
+
+int fitMeasurementCount()
+{
+    return g_measurements;
 }
 
 void clearFitCache()

@@ -30,5 +30,7 @@ double fitFontSize(const FitRequest& request);
 
 int fitCacheSize();
 void clearFitCache();
+// How many times a text has been laid out to test a size, since the process started.
+int fitMeasurementCount();
 
 } // namespace platform::ui

@@ -1,0 +1,133 @@
+#include "app/core/widgets/fit_text.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/text/fit_text.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel {
+
+namespace {
+double bound(double v)
+{
+    return v < 0 || !std::isfinite(v) ? platform::ui::kUnbounded : v;
+}
+}  // namespace
+
+FitText::FitText(const QString& source, const TextStyle& style, QGraphicsItem* parent)
+    : LayoutBox(parent), m_source(source), m_style(style)
+{
+}
+
+void FitText::changed()
+{
+    updateGeometry();
+    update();
+}
+
+void FitText::setText(const QString& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    changed();
+}
+
+void FitText::setStyle(const TextStyle& style)
+{
+    m_style = style;
+    changed();
+}
+
+void FitText::setMaxLines(int lines)
+{
+    m_maxLines = std::max(1, lines);
+    changed();
+}
+
+void FitText::setMinFontSize(double size)
+{
+    m_minFontSize = size;
+    changed();
+}
+
+void FitText::setTextAlign(Qt::Alignment align)
+{
+    m_align = align;
+    update();
+}
+
+void FitText::setWholeWords(bool on)
+{
+    m_wholeWords = on;
+    changed();
+}
+
+void FitText::setBreakAfterHyphen(bool on)
+{
+    m_breakAfterHyphen = on;
+    changed();
+}
+
+void FitText::setTextScale(double scale)
+{
+    m_textScale = scale;
+    changed();
+}
+
+QString FitText::shownText() const
+{
+    return zirvel::tr(m_source);  // QObject::tr would shadow it here
+}
+
+platform::ui::FitRequest FitText::request(QSizeF box) const
+{
+    platform::ui::FitRequest r;
+    r.text = shownText();
+    r.style = m_style.toUi(m_align);
+    r.maxWidth = bound(box.width());
+    r.maxHeight = bound(box.height());
+    r.maxLines = m_maxLines;
+    r.minFontSize = m_minFontSize;
+    r.wholeWords = m_wholeWords;
+    r.breakAfterHyphen = m_breakAfterHyphen;
+    r.textScale = m_textScale;
+    return r;
+}
+
+QSizeF FitText::measureContent(QSizeF constraint) const
+{
+    const platform::ui::FitRequest r = request(constraint);
+    const double size = platform::ui::fitFontSize(r);
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = r.maxWidth;
+    // An unbounded width shows the text as it is: no line limit and no ellipsis.
+    options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
+    const platform::ui::TextBox box(r.text, r.style.withSize(size * m_textScale), options);
+    return box.size();
+}
+
+void FitText::arrange(const QRectF& content)
+{
+    m_content = content;
+}
+
+double FitText::fittedSize() const
+{
+    return platform::ui::fitFontSize(request(m_content.size()));
+}
+
+void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const platform::ui::FitRequest r = request(m_content.size());
+    const double size = platform::ui::fitFontSize(r);
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = r.maxWidth;
+    options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
+    options.ellipsis = true;
+    const platform::ui::TextBox box(r.text, r.style.withSize(size * m_textScale), options);
+    box.paint(painter, m_content.topLeft(), QColor::fromRgba(m_style.color));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,53 @@
+#pragma once
+// The text of nearly every label, title and chip: given a Mongolian source text it translates it
+// and picks the largest size (up to its style's) at which the text fits the box its parent
+// gives it, within a number of lines, so longer translations shrink instead of overflowing.
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/text/fit_text.h"
+
+namespace zirvel {
+
+class FitText : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit FitText(const QString& source = {}, const TextStyle& style = AppText::bodyMd(),
+                     QGraphicsItem* parent = nullptr);
+
+    void setText(const QString& source);
+    const QString& text() const { return m_source; }
+    void setStyle(const TextStyle& style);
+    const TextStyle& style() const { return m_style; }
+    void setMaxLines(int lines);
+    void setMinFontSize(double size);
+    void setTextAlign(Qt::Alignment align);
+    void setWholeWords(bool on);
+    void setBreakAfterHyphen(bool on);
+    void setTextScale(double scale);
+
+    // The size chosen at the current geometry (the style's size when the width is unbounded).
+    double fittedSize() const;
+    QString shownText() const;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    platform::ui::FitRequest request(QSizeF box) const;
+    void changed();
+
+    QString m_source;
+    TextStyle m_style;
+    int m_maxLines = 1;
+    double m_minFontSize = 8;
+    Qt::Alignment m_align = Qt::AlignLeft;
+    bool m_wholeWords = false;
+    bool m_breakAfterHyphen = false;
+    double m_textScale = 1.0;
+    QRectF m_content;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,62 @@
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "platform/ui/text/fit_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+double fitted(FitText& text, QSizeF box)
+{
+    text.setGeometry(QRectF(QPointF(0, 0), box));
+    return text.fittedSize();
+}
+}  // namespace
+
+TEST(FitText, ShrinksToFitWithinNineMeasurements)
+{
+    platform::ui::clearFitCache();
+    FitText text(QStringLiteral("A rather long label for a small chip"), AppText::body(16));
+    text.setMinFontSize(8);
+    const int before = platform::ui::fitMeasurementCount();
+    const double size = fitted(text, {120, 24});
+    EXPECT_LE(platform::ui::fitMeasurementCount() - before, 9);
+    EXPECT_LT(size, 16);
+    EXPECT_GE(size, 8);
+    // Measured once; a repaint or relayout at the same box does not measure again.
+    const int after = platform::ui::fitMeasurementCount();
+    fitted(text, {120, 24});
+    EXPECT_EQ(platform::ui::fitMeasurementCount(), after);
+
+    FitText fits(QStringLiteral("Ok"), AppText::body(16));
+    EXPECT_EQ(fitted(fits, {200, 40}), 16);
+}
+
+TEST(FitText, WholeWordsAndTolerance)
+{
+    platform::ui::clearFitCache();
+    FitText word(QStringLiteral("Supercalifragilistic"), AppText::body(20));
+    word.setMaxLines(3);
+    word.setMinFontSize(6);
+    const double broken = fitted(word, {80, 200});
+    word.setWholeWords(true);
+    const double whole = fitted(word, {80, 200});
+    EXPECT_LT(whole, broken);  // without whole words the word may break inside at a larger size
+
+    // The 0.5 height tolerance: a box of height h + 0.4 still accepts a text of height h.
+    FitText line(QStringLiteral("Line"), AppText::body(20, {.height = 1.0}));
+    const QSizeF natural = line.preferredSizeFor({-1, -1});
+    EXPECT_EQ(fitted(line, {200, natural.height() - 0.4}), 20);
+    EXPECT_LT(fitted(line, {200, natural.height() - 0.6}), 20);
+}
+
+TEST(FitText, UnboundedWidthNeverShrinksAndTranslates)
+{
+    FitText text(QString::fromUtf8("ус"), AppText::body(18));
+    EXPECT_EQ(text.preferredSizeFor({-1, -1}).height() > 0, true);
+    L10n::current().setTable("en", {{QString::fromUtf8("ус"), "water"}});
+    EXPECT_EQ(text.shownText(), "water");
+    L10n::current().setTable("mn", {});
+    EXPECT_EQ(text.shownText(), QString::fromUtf8("ус"));
+}
