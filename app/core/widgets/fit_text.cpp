@@ -127,7 +127,12 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
     options.ellipsis = true;
     const platform::ui::TextBox box(r.text, r.style.withSize(size * m_textScale), options);
-    box.paint(painter, m_content.topLeft(), QColor::fromRgba(m_style.color));
+    QPointF at = m_content.topLeft();
+    if (m_align & Qt::AlignVCenter)
+        at.ry() += (m_content.height() - box.size().height()) / 2;
+    else if (m_align & Qt::AlignBottom)
+        at.ry() += m_content.height() - box.size().height();
+    box.paint(painter, at, QColor::fromRgba(m_style.color));
 }
 
 }  // namespace zirvel

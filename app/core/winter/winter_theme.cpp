@@ -179,9 +179,24 @@ bool WinterFocus::inside(const QGraphicsItem* place)
     return platform::ui::findInContext<WinterFocus>(place) != nullptr;
 }
 
+namespace {
+constexpr int kNoSnowCapMark = 0x5CA9;
+}
+
 bool NoSnowCap::inside(const QGraphicsItem* place)
 {
-    return platform::ui::findInContext<NoSnowCap>(place) != nullptr;
+    for (auto* it = const_cast<QGraphicsItem*>(place); it; it = platform::ui::contextParent(it)) {
+        if (it->data(kNoSnowCapMark).toBool())
+            return true;
+        if (auto* object = it->toGraphicsObject(); object && qobject_cast<NoSnowCap*>(object))
+            return true;
+    }
+    return false;
+}
+
+void NoSnowCap::mark(QGraphicsItem* item)
+{
+    item->setData(kNoSnowCapMark, true);
 }
 
 }  // namespace zirvel

@@ -65,7 +65,8 @@ public:
     static bool inside(const QGraphicsItem* place);
 };
 
-// Removes snow caps below it while new-year effects are on.
+// Removes snow caps below it while new-year effects are on. A control can also carry the mark
+// itself (`mark`), so layouts keep holding the control directly.
 class NoSnowCap : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ public:
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
     static bool inside(const QGraphicsItem* place);
+    static void mark(QGraphicsItem* item);
 };
 
 }  // namespace zirvel

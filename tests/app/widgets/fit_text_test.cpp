@@ -60,3 +60,12 @@ TEST(FitText, UnboundedWidthNeverShrinksAndTranslates)
     L10n::current().setTable("mn", {});
     EXPECT_EQ(text.shownText(), QString::fromUtf8("ус"));
 }
+
+TEST(FitText, ItsOwnNaturalWidthNeedsNoShrinking)
+{
+    for (const char* text : {"Эхлэх", "Дараах", "Химийн урвал"}) {
+        FitText label(QString::fromUtf8(text), AppText::body(17, {.height = 1.1, .weight = 800}));
+        const QSizeF natural = label.preferredSizeFor({-1, -1});
+        EXPECT_EQ(fitted(label, natural), 17) << text;
+    }
+}

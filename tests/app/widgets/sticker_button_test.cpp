@@ -1,0 +1,127 @@
+#include "app/core/services/click_sound.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/winter_theme.h"
+#include "platform/time/fake_time.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+class StickerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClickSound::instance().resetForTest();
+        ClickSound::instance().init();
+        view.setScene(&scene);
+        view.setFixedSize(400, 300);
+        view.setSceneRect(0, 0, 400, 300);
+        view.show();
+    }
+    QPoint at(QGraphicsItem* item, QPointF local)
+    {
+        return view.mapFromScene(item->mapToScene(local));
+    }
+    platform::time::FakeTime time;
+    QGraphicsScene scene;
+    QGraphicsView view;
+};
+}  // namespace
+
+TEST_F(StickerTest, PressSinksAndTapPlaysTheClickBeforeTheAction)
+{
+    int taps = 0;
+    std::vector<size_t> soundsAtAction;
+    auto* button = new StickerButton(new FitText("Go"), [&] {
+        ++taps;
+        soundsAtAction.push_back(ClickSound::instance().log().size());
+    });
+    button->setDepth(6);
+    scene.addItem(button);
+    button->adjustSize();
+    button->setPos(50, 50);
+    const QPointF centre = button->rect().center();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+    time->advanceMs(200);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_DOUBLE_EQ(button->sink(), 4);
+    EXPECT_DOUBLE_EQ(button->shadow(), 2);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+    time->advanceMs(200);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(soundsAtAction, std::vector<size_t>{1});  // the click sounded first
+    EXPECT_DOUBLE_EQ(button->sink(), 0);
+
+    button->setDepth(0);  // a flat button rises by 2 and shows a 2-pixel shadow only while pressed
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+    time->advanceMs(200);
+    EXPECT_DOUBLE_EQ(button->sink(), -2);
+    EXPECT_DOUBLE_EQ(button->shadow(), 2);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+}
+
+TEST_F(StickerTest, DragLeavingTheButtonCancels)
+{
+    int taps = 0;
+    auto* button = new StickerButton(new FitText("Go"), [&] { ++taps; });
+    scene.addItem(button);
+    button->adjustSize();
+    button->setPos(50, 50);
+    const QPointF centre = button->rect().center();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+    QTest::mouseMove(view.viewport(), at(button, centre + QPointF(0, 300 - centre.y() - 60)));
+    QTest::mouseMove(view.viewport(), at(button, QPointF(button->rect().width() + 40, centre.y())));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(button, QPointF(button->rect().width() + 40, centre.y())));
+    time->advanceMs(200);
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(ClickSound::instance().log().empty());
+    EXPECT_FALSE(button->isPressed());
+
+    auto* inert = new StickerButton(new FitText("No"));
+    scene.addItem(inert);
+    inert->adjustSize();
+    inert->setPos(50, 200);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(inert, inert->rect().center()));
+    EXPECT_FALSE(inert->isPressed());
+    EXPECT_TRUE(ClickSound::instance().log().empty());
+}
+
+TEST_F(StickerTest, SeedsIconButtonsAndCards)
+{
+    StickerButton a, b;
+    EXPECT_EQ(b.snowSeed(), a.snowSeed() + 1);
+    PaperCard card;
+    EXPECT_EQ(card.snowSeed(), b.snowSeed() + 1);
+
+    auto* icon = makeStickerIconButton(QStringLiteral("←"), [] {}, AppColors::white, AppColors::ink, 54);
+    auto* glyph = icon->child()->findChild<FitText*>();
+    if (!glyph)
+        for (QGraphicsItem* c : icon->child()->childItems())
+            if (auto* f = qobject_cast<FitText*>(c->toGraphicsObject()))
+                glyph = f;
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_DOUBLE_EQ(glyph->style().size, 54 * 0.45);
+    EXPECT_EQ(icon->depth(), 5);
+    EXPECT_TRUE(NoSnowCap::inside(icon->child()));
+    delete icon;
+
+    card.setTilt(-1);
+    EXPECT_DOUBLE_EQ(card.rotation(), -1);  // one degree counter-clockwise
+}
+
+TEST(ClickSound, PoolUsedInTurnAndSilentBeforeInit)
+{
+    auto& sound = ClickSound::instance();
+    sound.resetForTest();
+    sound.play();
+    EXPECT_TRUE(sound.log().empty());
+    sound.init();
+    for (int i = 0; i < 6; ++i)
+        sound.play();
+    EXPECT_EQ(sound.log(), (std::vector<int>{0, 1, 2, 3, 4, 0}));
+}
