@@ -1,0 +1,62 @@
+#include "platform/time/frame_step.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::time {
+
+FrameDelta FrameDelta::substituting()
+{
+    return FrameDelta(Kind::Substitute, 0.1);
+}
+
+FrameDelta FrameDelta::capped(double maxSeconds)
+{
+    return FrameDelta(Kind::Cap, maxSeconds);
+}
+
+double FrameDelta::next(Micros elapsed)
+{
+    // The models keep their last elapsed time and read 0 as "no tick yet"; the first tick reports
+    // 0, so the tick after it counts as a first tick too.
+    const bool first = m_last <= 0;
+    const double dt = first ? 0.0 : double(elapsed - m_last) / 1e6;
+    m_last = elapsed;
+    if (m_kind == Kind::Substitute) {
+        if (first || !(dt > 0) || dt > m_max)
+            return kFrameSeconds;
+        return dt;
+    }
+    if (first || !(dt > 0))
+        return 0;
+    return std::min(dt, m_max);
+}
+
+int FixedStepper::advance(double dt)
+{
+    // Fake and real pulses land on whole microseconds (16666 or 16667 µs for 1/60 s): a frame
+    // that is short of a step by less than that rounding still makes a step.
+    constexpr double tolerance = 1e-6;
+    m_carry += dt;
+    int steps = 0;
+    while (m_carry + tolerance >= m_step) {
+        m_carry -= m_step;
+        ++steps;
+    }
+    return steps;
+}
+
+FrameLoop::FrameLoop(FrameDelta rule, std::function<void(double)> onFrame)
+    : m_rule(rule)
+    , m_onFrame(std::move(onFrame))
+    , m_ticker([this](Micros elapsed) { m_onFrame(m_rule.next(elapsed)); })
+{
+}
+
+void FrameLoop::start()
+{
+    m_rule.reset();
+    m_ticker.start();
+}
+
+} // namespace platform::time
