@@ -22,7 +22,7 @@ struct SleepAwaiter {
     }
     void await_resume() noexcept {}
 };
-} // namespace detail
+}  // namespace detail
 
 // Suspends for the delay (on fake time in tests).
 inline detail::SleepAwaiter sleepFor(std::chrono::milliseconds delay)
@@ -31,7 +31,8 @@ inline detail::SleepAwaiter sleepFor(std::chrono::milliseconds delay)
 }
 
 namespace detail {
-template <typename T> struct LimitedWait {
+template <typename T>
+struct LimitedWait {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
@@ -61,13 +62,14 @@ QCoro::Task<void> runLimited(QCoro::Task<T> task, std::shared_ptr<LimitedWait<T>
     state->finish();
 }
 
-template <typename T> struct LimitedAwaiter {
+template <typename T>
+struct LimitedAwaiter {
     LimitedWait<T>* state;
     bool await_ready() const noexcept { return state->done; }
     void await_suspend(std::coroutine_handle<> h) { state->waiter = h; }
     void await_resume() const noexcept {}
 };
-} // namespace detail
+}  // namespace detail
 
 // Waits for the task at most `limit`; gives nothing when the limit passes first. The task itself
 // is not cancelled: it runs on and its late result is dropped.
@@ -75,7 +77,7 @@ template <typename T>
 QCoro::Task<std::optional<T>> waitWithLimit(QCoro::Task<T> task, std::chrono::milliseconds limit)
 {
     auto state = std::make_shared<detail::LimitedWait<T>>();
-    detail::runLimited<T>(std::move(task), state); // runs on by itself
+    detail::runLimited<T>(std::move(task), state);  // runs on by itself
     Timer timer = after(limit, [weak = std::weak_ptr(state)] {
         if (auto s = weak.lock())
             s->finish();
@@ -87,4 +89,4 @@ QCoro::Task<std::optional<T>> waitWithLimit(QCoro::Task<T> task, std::chrono::mi
     co_return std::move(state->value);
 }
 
-} // namespace platform::time
+}  // namespace platform::time

@@ -2,10 +2,7 @@
 
 namespace platform::time {
 
-FakeTimeSource::FakeTimeSource(QDateTime start)
-    : m_wallStart(std::move(start))
-{
-}
+FakeTimeSource::FakeTimeSource(QDateTime start) : m_wallStart(std::move(start)) {}
 
 QDateTime FakeTimeSource::now() const
 {
@@ -80,8 +77,7 @@ void FakeTimeSource::advance(std::chrono::microseconds by)
     m_now = end;
 }
 
-FakeTime::FakeTime()
-    : m_source(std::make_shared<FakeTimeSource>())
+FakeTime::FakeTime() : m_source(std::make_shared<FakeTimeSource>())
 {
     m_previous = setSource(m_source);
 }
@@ -91,4 +87,4 @@ FakeTime::~FakeTime()
     setSource(m_previous);
 }
 
-} // namespace platform::time
+}  // namespace platform::time

@@ -39,7 +39,7 @@ private:
     Micros m_now = 0;
     QDateTime m_wallStart;
     Micros m_wallOffset = 0;
-    std::map<std::pair<Micros, std::uint64_t>, Entry> m_timers; // (due, id) -> entry
+    std::map<std::pair<Micros, std::uint64_t>, Entry> m_timers;  // (due, id) -> entry
     std::map<std::uint64_t, Micros> m_dueById;
     bool m_framesNeeded = false;
     std::int64_t m_nextFrame = 1;
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<TimeSource> m_previous;
 };
 
-} // namespace platform::time
+}  // namespace platform::time

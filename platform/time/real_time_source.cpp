@@ -75,4 +75,4 @@ void RealTimeSource::framesNeeded(bool needed)
     }
 }
 
-} // namespace platform::time
+}  // namespace platform::time

@@ -30,4 +30,4 @@ private:
     QTimer* m_frameTimer = nullptr;
 };
 
-} // namespace platform::time
+}  // namespace platform::time

@@ -27,17 +27,14 @@ TEST(FakeTime, CancelDuringFireAndHandleDestruction)
     int fired = 0;
     Timer victim;
     Timer killer = after(100ms, [&] { victim.cancel(); });
-    victim = after(100ms, [&] { ++fired; }); // same deadline, started later: runs after killer
+    victim = after(100ms, [&] { ++fired; });  // same deadline, started later: runs after killer
     {
         Timer scoped = every(10ms, [&] { ++fired; });
-    } // destroyed: never fires
+    }  // destroyed: never fires
     Timer self;
-    self = every(50ms, [&] {
-        ++fired;
-        self.cancel();
-    });
+    self = every(50ms, [&] { ++fired; self.cancel(); });
     time.advanceMs(1000);
-    EXPECT_EQ(fired, 1); // only the self-cancelling periodic, once
+    EXPECT_EQ(fired, 1);  // only the self-cancelling periodic, once
     EXPECT_EQ(time->pendingTimers(), 0);
 }
 
@@ -122,16 +119,14 @@ QCoro::Task<int> slowValueThenMark(int value, std::chrono::milliseconds delay, b
     finished = true;
     co_return v;
 }
-} // namespace
+}  // namespace
 
 TEST(Async, WaitWithLimitGivesNothingAfterTheLimitButLetsTheWorkRun)
 {
     FakeTime time;
     std::optional<std::optional<int>> fast, slow;
     bool slowFinished = false;
-    auto runFast = [&]() -> QCoro::Task<void> {
-        fast = co_await waitWithLimit(slowValue(1, 50ms), 100ms);
-    };
+    auto runFast = [&]() -> QCoro::Task<void> { fast = co_await waitWithLimit(slowValue(1, 50ms), 100ms); };
     auto runSlow = [&]() -> QCoro::Task<void> {
         slow = co_await waitWithLimit(slowValueThenMark(2, 300ms, slowFinished), 100ms);
     };
