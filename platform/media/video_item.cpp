@@ -1,5 +1,6 @@
 #include "platform/media/video_item.h"
 
+#include <QDebug>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,16 +12,20 @@ VideoItem::VideoItem(QGraphicsItem* parent)
 {
     m_player->setLooping(true);
     connect(m_player.get(), &VideoPlayer::frameReady, this, [this](const QImage& frame) {
-        const bool firstOrResized = m_frame.size() != frame.size();
+        const bool first = m_frame.isNull();
+        const bool resized = m_frame.size() != frame.size();
         m_frame = frame;
-        if (firstOrResized)
+        if (resized)
             updateGeometry();
         update();
+        if (first)
+            Q_EMIT ready();
     });
     connect(m_player.get(), &VideoPlayer::failed, this, [this](const QString& message) {
         m_failed = true;
         qWarning().noquote() << "video failed:" << message;
         update();
+        Q_EMIT failed();
     });
 }
 

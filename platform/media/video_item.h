@@ -31,6 +31,12 @@ public:
     bool hasFrame() const { return !m_frame.isNull(); }
     bool hasFailed() const { return m_failed; }
 
+Q_SIGNALS:
+    // The first frame of the current source arrived: a fallback drawing can give way.
+    void ready();
+    void failed();
+
+public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

@@ -133,7 +133,11 @@ TEST_F(MediaTest, VideoItemShowsFramesCoverFittedInRoundedCorners)
     QImage frame(200, 100, QImage::Format_ARGB32);
     frame.fill(Qt::red);
     QPainter(&frame).fillRect(100, 0, 100, 100, Qt::blue);
+    int ready = 0;
+    QObject::connect(&item, &VideoItem::ready, [&] { ++ready; });
     fake->showFrame(frame);
+    fake->showFrame(frame);
+    EXPECT_EQ(ready, 1);
     EXPECT_DOUBLE_EQ(item.aspectRatio(), 2.0);
     EXPECT_EQ(item.effectiveSizeHint(Qt::PreferredSize, QSizeF(300, -1)), QSizeF(300, 150));
 
