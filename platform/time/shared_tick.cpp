@@ -15,8 +15,9 @@ struct SharedTimer {
 
 std::map<std::chrono::milliseconds::rep, SharedTimer>& timers()
 {
-    static std::map<std::chrono::milliseconds::rep, SharedTimer> all;
-    return all;
+    // Never destroyed: a subscription may end during static destruction.
+    static auto* all = new std::map<std::chrono::milliseconds::rep, SharedTimer>;
+    return *all;
 }
 
 std::uint64_t g_lastId = 0;
