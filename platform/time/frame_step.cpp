@@ -15,21 +15,34 @@ FrameDelta FrameDelta::capped(double maxSeconds)
     return FrameDelta(Kind::Cap, maxSeconds);
 }
 
+FrameDelta FrameDelta::cappedAfterStart(double maxSeconds)
+{
+    return FrameDelta(Kind::CapAfterStart, maxSeconds);
+}
+
 double FrameDelta::next(Micros elapsed)
 {
-    // The models keep their last elapsed time and read 0 as "no tick yet"; the first tick reports
-    // 0, so the tick after it counts as a first tick too.
-    const bool first = m_last <= 0;
-    const double dt = first ? 0.0 : double(elapsed - m_last) / 1e6;
+    // The models keep their last elapsed time, starting from 0, and some read 0 as "no tick yet".
+    const bool first = !m_started;
+    const bool lastWasZero = m_last <= 0;
+    const double dt = double(elapsed - m_last) / 1e6;
+    m_started = true;
     m_last = elapsed;
-    if (m_kind == Kind::Substitute) {
-        if (first || !(dt > 0) || dt > m_max)
+    switch (m_kind) {
+    case Kind::Substitute:
+        if (first || lastWasZero || !(dt > 0) || dt > m_max)
             return kFrameSeconds;
         return dt;
+    case Kind::Cap:
+        if (first || !(dt > 0))
+            return 0;
+        return std::min(dt, m_max);
+    case Kind::CapAfterStart:
+        if (lastWasZero || !(dt > 0))
+            return 0;
+        return std::min(dt, m_max);
     }
-    if (first || !(dt > 0))
-        return 0;
-    return std::min(dt, m_max);
+    return 0;
 }
 
 int FixedStepper::advance(double dt)

@@ -14,19 +14,27 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 class FrameDelta {
 public:
     // The first tick, a step that is not above 0, above 0.1 s or not a number count as one
-    // 1/60 s frame: a pause or a clock jump never makes a model leap.
+    // 1/60 s frame: a pause or a clock jump never makes a model leap. The tick after a tick at
+    // elapsed 0 counts as a first tick too.
     static FrameDelta substituting();
-    // The first tick is 0; later steps are clamped to [0, maxSeconds] (the 0.04 s and 0.05 s
-    // caps).
+    // The step since the last tick (0 on the first tick), clamped to [0, maxSeconds]: the
+    // 0.04 s and 0.05 s caps.
     static FrameDelta capped(double maxSeconds);
+    // As capped(), but 0 as long as the last tick's elapsed time is 0, so the second tick (whose
+    // predecessor was at elapsed 0) gives 0 as well.
+    static FrameDelta cappedAfterStart(double maxSeconds);
 
     // The step ending at this elapsed time (microseconds since the ticker started).
     double next(Micros elapsed);
     // Forgets the last tick: the next one counts as a first tick again.
-    void reset() { m_last = 0; }
+    void reset()
+    {
+        m_last = 0;
+        m_started = false;
+    }
 
 private:
-    enum class Kind { Substitute, Cap };
+    enum class Kind { Substitute, Cap, CapAfterStart };
     FrameDelta(Kind kind, double max)
         : m_kind(kind)
         , m_max(max)
@@ -35,6 +43,7 @@ private:
     Kind m_kind;
     double m_max;
     Micros m_last = 0;
+    bool m_started = false;
 };
 
 class FixedStepper {

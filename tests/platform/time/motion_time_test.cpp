@@ -258,16 +258,25 @@ TEST(FrameStep, SubstitutionRuleAppliesBeforeAccumulation)
 
 TEST(FrameStep, CapsAndFirstTickZero)
 {
-    FrameDelta rule = FrameDelta::capped(0.04);
-    EXPECT_EQ(rule.next(0), 0);
-    EXPECT_EQ(rule.next(16667), 0); // the last tick was zero: still no step
-    EXPECT_NEAR(rule.next(33334), 0.016667, 1e-9);
-    EXPECT_NEAR(rule.next(1033334), 0.04, 1e-12); // a one-second gap moves 0.04 s only
-    EXPECT_EQ(rule.next(1000000), 0);
-    FrameDelta wide = FrameDelta::capped(0.05);
-    wide.next(0);
-    wide.next(20000);
-    EXPECT_NEAR(wide.next(400000), 0.05, 1e-12);
+    struct Case {
+        Micros elapsed;
+        double capped;     // 0.04 cap, the first tick 0
+        double afterStart; // 0.05 cap, 0 while the last tick was at 0
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {16667, 0.016667, 0},
+        {33334, 0.016667, 0.016667},
+        {1033334, 0.04, 0.05}, // a one-second gap moves the model by the cap only
+        {1000000, 0, 0},       // time went backwards
+        {1020000, 0.02, 0.02},
+    };
+    FrameDelta capped = FrameDelta::capped(0.04);
+    FrameDelta afterStart = FrameDelta::cappedAfterStart(0.05);
+    for (const Case& c : cases) {
+        EXPECT_NEAR(capped.next(c.elapsed), c.capped, 1e-9) << c.elapsed;
+        EXPECT_NEAR(afterStart.next(c.elapsed), c.afterStart, 1e-9) << c.elapsed;
+    }
 }
 
 TEST(FrameStep, FixedStepsKeepSpeedAtAnyRate)
