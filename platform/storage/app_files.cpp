@@ -4,7 +4,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform::storage {
 
@@ -15,14 +20,15 @@ void ensureParent(const QString& path)
     if (!QDir().mkpath(dir))
         throw StorageError(StorageError::Kind::Io, QStringLiteral("cannot create folder"));
 }
-}  // namespace
+} // namespace
 
 struct AtomicFileWriter::Impl {
     QSaveFile file;
     bool committed = false;
 };
 
-AtomicFileWriter::AtomicFileWriter(QString path) : d(new Impl)
+AtomicFileWriter::AtomicFileWriter(QString path)
+    : d(new Impl)
 {
     ensureParent(path);
     d->file.setFileName(path);
@@ -58,7 +64,130 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     writer.commit();
 }
 
-AppFiles::AppFiles(QString root) : m_root(QDir(root).absolutePath()) {}
+namespace {
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+} // namespace
+
+void renameReplacing(const QString& from, const QString& to, int attempts)
+{
+    std::error_code error;
+    for (int i = 0; i < std::max(1, attempts); ++i) {
+        // std::filesystem::rename replaces the target in one step on every platform.
+        std::filesystem::rename(fsPath(from), fsPath(to), error);
+        if (!error)
+            return;
+    }
+    throw StorageError(StorageError::Kind::Io,
+                       QStringLiteral("cannot move %1 to %2: %3")
+                           .arg(from, to, QString::fromStdString(error.message())));
+}
+
+void copyReplacing(const QString& from, const QString& to)
+{
+    ensureParent(to);
+    const QString temporary = to + QStringLiteral(".copy");
+    QFile::remove(temporary);
+    if (!QFile::copy(from, temporary))
+        throw StorageError(StorageError::Kind::Io,
+                           QStringLiteral("cannot copy %1 to %2").arg(from, to));
+    try {
+        renameReplacing(temporary, to);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+}
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+std::optional<qint64> fileSize(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.size();
+}
+
+void makePath(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        throw StorageError(StorageError::Kind::Io,
+                           QStringLiteral("cannot create folder %1").arg(dir));
+}
+
+struct PartFileWriter::Impl {
+    QFile file;
+    bool open = false;
+};
+
+PartFileWriter::PartFileWriter(QString target)
+    : m_target(std::move(target))
+    , m_partPath(partPathOf(m_target))
+    , d(std::make_unique<Impl>())
+{
+    ensureParent(m_target);
+    d->file.setFileName(m_partPath);
+    if (!d->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw StorageError(StorageError::Kind::Io, d->file.errorString());
+    d->open = true;
+}
+
+PartFileWriter::~PartFileWriter()
+{
+    abandon();
+}
+
+void PartFileWriter::write(const QByteArray& bytes)
+{
+    if (!d->open)
+        throw StorageError(StorageError::Kind::Io, QStringLiteral("part file is closed"));
+    if (d->file.write(bytes) != bytes.size())
+        throw StorageError(StorageError::Kind::Io, d->file.errorString());
+    m_written += bytes.size();
+}
+
+void PartFileWriter::finish()
+{
+    if (!d->open)
+        throw StorageError(StorageError::Kind::Io, QStringLiteral("part file is closed"));
+    bool synced = d->file.flush();
+#ifdef Q_OS_UNIX
+    synced = synced && d->file.handle() >= 0 && ::fsync(d->file.handle()) == 0;
+#endif
+    if (!synced) {
+        const QString message = d->file.errorString();
+        abandon();
+        throw StorageError(StorageError::Kind::Io, message);
+    }
+    d->file.close();
+    d->open = false;
+    try {
+        renameReplacing(m_partPath, m_target);
+    } catch (...) {
+        QFile::remove(m_partPath);
+        throw;
+    }
+}
+
+void PartFileWriter::abandon()
+{
+    if (!d->open)
+        return;
+    d->file.close();
+    d->open = false;
+    QFile::remove(m_partPath);
+}
+
+AppFiles::AppFiles(QString root)
+    : m_root(QDir(root).absolutePath())
+{
+}
 
 QString AppFiles::path(const QString& relative) const
 {
@@ -106,13 +235,33 @@ QStringList AppFiles::list(const QString& relativeDir) const
     return QDir(path(relativeDir)).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+std::optional<qint64> AppFiles::size(const QString& relative) const
+{
+    return fileSize(path(relative));
+}
+
+void AppFiles::rename(const QString& fromRelative, const QString& toRelative) const
+{
+    renameReplacing(path(fromRelative), path(toRelative));
+}
+
+void AppFiles::copy(const QString& fromRelative, const QString& toRelative) const
+{
+    copyReplacing(path(fromRelative), path(toRelative));
+}
+
+void AppFiles::makePath(const QString& relativeDir) const
+{
+    storage::makePath(path(relativeDir));
+}
+
 namespace {
 std::unique_ptr<AppFiles>& current()
 {
     static std::unique_ptr<AppFiles> files;
     return files;
 }
-}  // namespace
+} // namespace
 
 AppFiles& appFiles()
 {
@@ -131,4 +280,4 @@ void setAppFilesRoot(const QString& root)
     current() = std::make_unique<AppFiles>(root);
 }
 
-}  // namespace platform::storage
+} // namespace platform::storage

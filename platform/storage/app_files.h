@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace platform::storage {
@@ -33,6 +34,48 @@ private:
     Impl* d;
 };
 
+// Moves `from` over `to`, replacing a file already there (QFile::rename refuses to), in one
+// rename so a reader sees the old or the new file. A failed attempt is tried again, since a
+// scanner or indexer may hold either file for a moment; throws StorageError after the last one
+// and leaves `from` in place.
+void renameReplacing(const QString& from, const QString& to, int attempts = 3);
+// Copies `from` to `to`, replacing it atomically (through a temporary file beside it).
+void copyReplacing(const QString& from, const QString& to);
+bool fileExists(const QString& path);
+// Size in bytes of a file, nothing when there is no file.
+std::optional<qint64> fileSize(const QString& path);
+// Creates a folder with its missing parents; throws StorageError when it cannot.
+void makePath(const QString& dir);
+// Where a download of `target` goes until it is complete: the name with ".part" appended.
+inline QString partPathOf(const QString& target)
+{
+    return target + QStringLiteral(".part");
+}
+
+// Streams into "<target>.part" (an old one is discarded first) and moves it over the target on
+// finish(). Destroyed or abandoned before that, it deletes the part file and leaves the target.
+class PartFileWriter {
+public:
+    explicit PartFileWriter(QString target);
+    ~PartFileWriter();
+    PartFileWriter(const PartFileWriter&) = delete;
+    PartFileWriter& operator=(const PartFileWriter&) = delete;
+
+    void write(const QByteArray& bytes);
+    qint64 written() const { return m_written; }
+    const QString& partPath() const { return m_partPath; }
+    // Flushes to disk and renames the part file over the target.
+    void finish();
+    void abandon();
+
+private:
+    QString m_target;
+    QString m_partPath;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    qint64 m_written = 0;
+};
+
 class AppFiles {
 public:
     explicit AppFiles(QString root);
@@ -48,6 +91,10 @@ public:
     std::optional<QDateTime> modified(const QString& relative) const;
     // File names (not folders) directly inside a relative folder, sorted.
     QStringList list(const QString& relativeDir) const;
+    std::optional<qint64> size(const QString& relative) const;
+    void rename(const QString& fromRelative, const QString& toRelative) const;
+    void copy(const QString& fromRelative, const QString& toRelative) const;
+    void makePath(const QString& relativeDir) const;
 
 private:
     QString m_root;
@@ -58,4 +105,4 @@ private:
 AppFiles& appFiles();
 void setAppFilesRoot(const QString& root);
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -7,7 +7,9 @@
 
 namespace platform::time {
 
-Timer::Timer(Timer&& other) noexcept : m_source(std::move(other.m_source)), m_id(other.m_id)
+Timer::Timer(Timer&& other) noexcept
+    : m_source(std::move(other.m_source))
+    , m_id(other.m_id)
 {
     other.m_id = 0;
 }
@@ -67,21 +69,31 @@ std::uint64_t TimeSource::subscribeFrames(std::function<void(Micros)> callback)
 {
     const auto id = nextId();
     m_frameSubs.push_back({id, std::move(callback)});
-    framesNeeded(true);
+    updateFramesNeeded();
     return id;
 }
 
 void TimeSource::unsubscribeFrames(std::uint64_t id)
 {
     std::erase_if(m_frameSubs, [id](const FrameSub& s) { return s.id == id; });
-    if (m_frameSubs.empty() && m_afterFrame.empty())
-        framesNeeded(false);
+    updateFramesNeeded();
 }
 
 void TimeSource::afterNextFrame(std::function<void()> callback)
 {
     m_afterFrame.push_back(std::move(callback));
-    framesNeeded(true);
+    updateFramesNeeded();
+}
+
+void TimeSource::setFramesSuspended(bool suspended)
+{
+    m_framesSuspended = suspended;
+    updateFramesNeeded();
+}
+
+void TimeSource::updateFramesNeeded()
+{
+    framesNeeded(!m_framesSuspended && (!m_frameSubs.empty() || !m_afterFrame.empty()));
 }
 
 void TimeSource::deliverFrame(Micros at)
@@ -96,15 +108,14 @@ void TimeSource::deliverFrame(Micros at)
                                [id](const FrameSub& s) { return s.id == id; });
         if (it == m_frameSubs.end())
             continue;
-        auto callback = it->callback;  // a copy: the entry may go away while it runs
+        auto callback = it->callback; // a copy: the entry may go away while it runs
         callback(at);
     }
     auto after = std::move(m_afterFrame);
     m_afterFrame.clear();
     for (auto& f : after)
         f();
-    if (m_frameSubs.empty() && m_afterFrame.empty())
-        framesNeeded(false);
+    updateFramesNeeded();
 }
 
 namespace {
@@ -113,7 +124,8 @@ std::shared_ptr<TimeSource>& current()
     static std::shared_ptr<TimeSource> s;
     return s;
 }
-}  // namespace
+bool g_framesSuspended = false;
+} // namespace
 
 TimeSource& source()
 {
@@ -123,8 +135,10 @@ TimeSource& source()
 std::shared_ptr<TimeSource> sourcePtr()
 {
     auto& s = current();
-    if (!s)
+    if (!s) {
         s = std::make_shared<RealTimeSource>();
+        s->setFramesSuspended(g_framesSuspended);
+    }
     return s;
 }
 
@@ -132,7 +146,15 @@ std::shared_ptr<TimeSource> setSource(std::shared_ptr<TimeSource> source)
 {
     auto previous = current();
     current() = std::move(source);
+    if (current())
+        current()->setFramesSuspended(g_framesSuspended);
     return previous;
+}
+
+void suspendFrames(bool suspended)
+{
+    g_framesSuspended = suspended;
+    sourcePtr()->setFramesSuspended(suspended);
 }
 
 void defer(std::function<void()> callback)
@@ -140,4 +162,4 @@ void defer(std::function<void()> callback)
     QTimer::singleShot(0, [callback = std::move(callback)] { callback(); });
 }
 
-}  // namespace platform::time
+} // namespace platform::time

@@ -31,7 +31,11 @@ public:
 
 private:
     friend class TimeSource;
-    Timer(std::weak_ptr<TimeSource> source, std::uint64_t id) : m_source(std::move(source)), m_id(id) {}
+    Timer(std::weak_ptr<TimeSource> source, std::uint64_t id)
+        : m_source(std::move(source))
+        , m_id(id)
+    {
+    }
     std::weak_ptr<TimeSource> m_source;
     std::uint64_t m_id = 0;
 };
@@ -60,6 +64,9 @@ public:
     void unsubscribeFrames(std::uint64_t id);
     // Runs once after the next frame pulse.
     void afterNextFrame(std::function<void()> callback);
+    // While suspended no pulses come at all (a hidden or minimised window); subscriptions stay.
+    void setFramesSuspended(bool suspended);
+    bool framesSuspended() const { return m_framesSuspended; }
 
     virtual void cancel(std::uint64_t id) = 0;
     virtual bool isActive(std::uint64_t id) const = 0;
@@ -72,6 +79,7 @@ protected:
     std::uint64_t nextId() { return ++m_lastId; }
 
 private:
+    void updateFramesNeeded();
     struct FrameSub {
         std::uint64_t id;
         std::function<void(Micros)> callback;
@@ -79,6 +87,7 @@ private:
     std::vector<FrameSub> m_frameSubs;
     std::vector<std::function<void()>> m_afterFrame;
     std::uint64_t m_lastId = 0;
+    bool m_framesSuspended = false;
 };
 
 // The current source: the real one unless a test has installed a fake.
@@ -88,14 +97,35 @@ std::shared_ptr<TimeSource> sourcePtr();
 std::shared_ptr<TimeSource> setSource(std::shared_ptr<TimeSource> source);
 
 // Shortcuts on the current source.
-inline QDateTime now() { return source().now(); }
-inline qint64 nowMs() { return source().nowMs(); }
-inline Micros monotonicUs() { return source().monotonicUs(); }
-inline Timer after(std::chrono::milliseconds d, std::function<void()> f) { return source().after(d, std::move(f)); }
-inline Timer every(std::chrono::milliseconds d, std::function<void()> f) { return source().every(d, std::move(f)); }
-inline void afterNextFrame(std::function<void()> f) { source().afterNextFrame(std::move(f)); }
+inline QDateTime now()
+{
+    return source().now();
+}
+inline qint64 nowMs()
+{
+    return source().nowMs();
+}
+inline Micros monotonicUs()
+{
+    return source().monotonicUs();
+}
+inline Timer after(std::chrono::milliseconds d, std::function<void()> f)
+{
+    return source().after(d, std::move(f));
+}
+inline Timer every(std::chrono::milliseconds d, std::function<void()> f)
+{
+    return source().every(d, std::move(f));
+}
+inline void afterNextFrame(std::function<void()> f)
+{
+    source().afterNextFrame(std::move(f));
+}
+
+// Suspends the frame pulse of the current source and of any source installed later.
+void suspendFrames(bool suspended);
 
 // Runs the callback after the current task, through the event loop (not time-based).
 void defer(std::function<void()> callback);
 
-}  // namespace platform::time
+} // namespace platform::time

@@ -2,7 +2,10 @@
 
 namespace platform::time {
 
-Ticker::Ticker(std::function<void(Micros)> onTick) : m_onTick(std::move(onTick)) {}
+Ticker::Ticker(std::function<void(Micros)> onTick)
+    : m_onTick(std::move(onTick))
+{
+}
 
 Ticker::~Ticker()
 {
@@ -17,9 +20,14 @@ void Ticker::start()
     m_start = -1;
     m_subscription = src->subscribeFrames([this](Micros at) {
         if (m_start < 0)
-            m_start = at;
-        if (!m_muted)
-            m_onTick(at - m_start);
+            m_start = m_last = at;
+        if (isMuted()) {
+            m_start += at - m_last;
+            m_last = at;
+            return;
+        }
+        m_last = at;
+        m_onTick(at - m_start);
     });
 }
 
@@ -32,4 +40,4 @@ void Ticker::stop()
     m_subscription = 0;
 }
 
-}  // namespace platform::time
+} // namespace platform::time
