@@ -106,8 +106,10 @@ void GestureArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if ((m_tapAlive || m_holdAlive) && travel > m_tapSlop && !dropTapAndHold())
         return;
     if (!m_panning && hasPan() && travel > m_panSlop && !m_longPressed) {
-        if (!startPan(local))
-            return;
+        // The first update comes with the next move, measured from here.
+        if (startPan(local))
+            addSample(local);
+        return;
     }
     if (m_panning) {
         addSample(local);
