@@ -207,7 +207,8 @@ void Ripple::setCornerRadius(double radius)
 
 int Ripple::activeRipples() const
 {
-    return int(std::count_if(m_waves.begin(), m_waves.end(), [](const auto& w) { return !w->done; }));
+    return int(
+        std::count_if(m_waves.begin(), m_waves.end(), [](const auto& w) { return !w->done; }));
 }
 
 void Ripple::pressed(QPointF scenePos)

@@ -93,8 +93,8 @@ private:
     bool m_tapOnDown = false;
 
     bool m_pressed = false;
-    bool m_tapAlive = false;   // the press may still become a tap
-    bool m_holdAlive = false;  // the press may still become a long press
+    bool m_tapAlive = false;  // the press may still become a tap
+    bool m_holdAlive = false; // the press may still become a long press
     bool m_longPressed = false;
     bool m_panning = false;
     QPointF m_pressLocal, m_lastLocal;

@@ -54,7 +54,8 @@ private:
 
 // Watches one view. Escape goes to the scene first (a focused item, a running drag); only when
 // nothing takes it does it become a back request. The mouse's back button always is one.
-//   QObject::connect(&systemBack, &SystemBack::backRequested, router, [router] { router->back(); });
+//   QObject::connect(&systemBack, &SystemBack::backRequested, router, [router] { router->back();
+//   });
 class SystemBack : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -223,8 +224,8 @@ void SliderBase::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         painter->drawRoundedRect(track, r, r);
         const double from = m_pos.size() > 1 ? m_pos.front() : 0;
         const double to = m_pos.back();
-        QRectF active(track.left() + track.width() * from, track.top(),
-                      track.width() * (to - from), track.height());
+        QRectF active(track.left() + track.width() * from, track.top(), track.width() * (to - from),
+                      track.height());
         if (m_pos.size() == 1)
             active.setLeft(track.left());
         painter->setBrush(enabled ? m_theme.activeTrack : m_theme.disabledActiveTrack);
@@ -263,8 +264,9 @@ void SliderBase::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_active = thumb;
     setFocus(Qt::MouseFocusReason);
     update();
+    QPointer<SliderBase> alive(this);
     changeStarted();
-    if (m_dragThumb == thumb && moveThumb(thumb, t))
+    if (alive && m_dragThumb == thumb && moveThumb(thumb, t))
         changed();
 }
 
@@ -278,9 +280,11 @@ void SliderBase::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (m_dragThumb < 0)
         return;
+    QPointer<SliderBase> alive(this);
     if (moveThumb(m_dragThumb, positionAtX(event->pos().x())))
         changed();
-    endDrag();
+    if (alive)
+        endDrag();
 }
 
 void SliderBase::ungrabMouseEvent(QEvent*)
@@ -334,10 +338,13 @@ void SliderBase::keyPressEvent(QKeyEvent* event)
         return;
     // Steps count from the thumb's place, so a continuous slider keeps its fraction.
     to = (m_list.size() > 1 || m_divisions > 0) ? snap(to) : std::clamp(to, 0.0, 1.0);
+    // Each report may rebuild the page around the slider.
+    QPointer<SliderBase> alive(this);
     changeStarted();
-    if (moveThumb(m_active, to))
+    if (alive && moveThumb(m_active, to))
         changed();
-    changeEnded();
+    if (alive)
+        changeEnded();
 }
 
 bool SliderBase::focusNextPrevChild(bool next)

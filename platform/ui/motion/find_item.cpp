@@ -85,7 +85,8 @@ void bringIntoView(QGraphicsItem* item, const RevealOptions& options)
         } else if (start + extent > view) {
             delta = start + extent - view;
         }
-        const qreal target = std::clamp(scroller->offset() + delta, qreal(0), scroller->maxOffset());
+        const qreal target =
+            std::clamp(scroller->offset() + delta, qreal(0), scroller->maxOffset());
         if (target == scroller->offset())
             continue;
         if (options.duration.count() > 0)

@@ -25,17 +25,20 @@ protected:
     void logTaps()
     {
         area->setOnTap([this] { log << "tap"; });
-        area->setOnTapDown([this](QPointF p) { log << QString("down %1,%2").arg(p.x()).arg(p.y()); });
+        area->setOnTapDown(
+            [this](QPointF p) { log << QString("down %1,%2").arg(p.x()).arg(p.y()); });
         area->setOnTapCancel([this] { log << "tap-cancel"; });
     }
     void logLongPress()
     {
-        area->setOnLongPress([this](QPointF p) { log << QString("long %1,%2").arg(p.x()).arg(p.y()); });
+        area->setOnLongPress(
+            [this](QPointF p) { log << QString("long %1,%2").arg(p.x()).arg(p.y()); });
         area->setOnLongPressEnd([this] { log << "long-end"; });
     }
     void logPan()
     {
-        area->setOnPanStart([this](QPointF p) { log << QString("pan %1,%2").arg(p.x()).arg(p.y()); });
+        area->setOnPanStart(
+            [this](QPointF p) { log << QString("pan %1,%2").arg(p.x()).arg(p.y()); });
         area->setOnPanUpdate([this](const PanUpdate& u) { deltas.push_back(u.delta); });
         area->setOnPanEnd([this](const PanEnd& e) {
             ends.push_back(e);
@@ -159,7 +162,8 @@ TEST_F(GestureTest, ACancelledPanEndsTheDrag)
     const std::vector<std::pair<const char*, std::function<void()>>> cancels = {
         {"cancel()", [this] { area->cancel(); }},
         {"disabled", [this] { area->setEnabled(false); }},
-        {"grab taken", [this] {
+        {"grab taken",
+         [this] {
              auto* other = new QGraphicsRectItem(0, 0, 1, 1);
              scene.addItem(other);
              other->grabMouse();

@@ -71,8 +71,8 @@ TEST_F(KeyboardTest, PhysicalKeysReachTheFocusedPlayArea)
     send(Qt::Key_3, Qt::KeypadModifier, "3", true); // a held digit repeats
     send(Qt::Key_unknown, {}, "5");                 // a layout whose digit row is no digit key
     send(Qt::Key_A, {}, "a");                       // not handled: passes on
-    EXPECT_EQ(log, (QStringList{"back", "clear", "submit", "submit", "enter-repeat", "7", "3",
-                                "3", "5"}));
+    EXPECT_EQ(log, (QStringList{"back", "clear", "submit", "submit", "enter-repeat", "7", "3", "3",
+                                "5"}));
 
     // Only key-downs: a release is nobody's business here.
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_7, {}, "7");

@@ -82,10 +82,10 @@ TEST_F(SliderTest, DividedAndListedValues)
     };
     const std::vector<double> distances{10, 20, 50, 100, 200};
     const Case cases[] = {
-        {"4 divisions of 0..100", [](Slider* s) { s->setRange(0, 100), s->setDivisions(4); },
-         0.4, 50},
-        {"4 divisions, near the first step", [](Slider* s) { s->setRange(0, 100), s->setDivisions(4); },
-         0.14, 25},
+        {"4 divisions of 0..100", [](Slider* s) { s->setRange(0, 100), s->setDivisions(4); }, 0.4,
+         50},
+        {"4 divisions, near the first step",
+         [](Slider* s) { s->setRange(0, 100), s->setDivisions(4); }, 0.14, 25},
         {"uneven list, middle", [&](Slider* s) { s->setValueList(distances); }, 0.55, 50},
         {"uneven list, next entry", [&](Slider* s) { s->setValueList(distances); }, 0.7, 100},
         {"uneven list, end", [&](Slider* s) { s->setValueList(distances); }, 0.95, 200},

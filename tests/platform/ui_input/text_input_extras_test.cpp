@@ -141,7 +141,8 @@ TEST_F(TextInputTest, DraggingAListEndsTyping)
 
 TEST_F(TextInputTest, ReadOnlyTextCanBeSelectedAndCopied)
 {
-    auto* text = new SelectableText(QStringLiteral("Митохондри эсийн энерги"), QStringLiteral("def"));
+    auto* text =
+        new SelectableText(QStringLiteral("Митохондри эсийн энерги"), QStringLiteral("def"));
     scene.addItem(text);
     text->setPos(20, 20);
     text->setTextWidth(300);
