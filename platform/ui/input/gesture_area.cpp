@@ -106,10 +106,14 @@ void GestureArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if ((m_tapAlive || m_holdAlive) && travel > m_tapSlop && !dropTapAndHold())
         return;
     if (!m_panning && hasPan() && travel > m_panSlop && !m_longPressed) {
-        // The first update comes with the next move, measured from here.
-        if (startPan(local))
-            addSample(local);
-        return;
+        if (!m_panFromPress) {
+            // The first update comes with the next move, measured from here.
+            if (startPan(local))
+                addSample(local);
+            return;
+        }
+        if (!startPan(m_pressLocal))
+            return;
     }
     if (m_panning) {
         addSample(local);

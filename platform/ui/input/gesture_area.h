@@ -53,6 +53,9 @@ public:
 
     // Pointer travel (item units) that turns a press into a pan; 0 starts pans at pointer-down.
     void setPanSlop(double slop) { m_panSlop = slop; }
+    // With a slop: the pan still reports its start at the press point, and its first update
+    // carries the travel up to the slop (nothing of the drag is lost).
+    void setPanFromPress(bool on) { m_panFromPress = on; }
     // Pointer travel (item units) beyond which a press is no tap or long press.
     void setTapSlop(double slop) { m_tapSlop = slop; }
     void setLongPressDelay(std::chrono::milliseconds delay) { m_longPressDelay = delay; }
@@ -91,6 +94,7 @@ private:
     std::chrono::milliseconds m_longPressDelay;
     bool m_rightClickLongPress = true;
     bool m_tapOnDown = false;
+    bool m_panFromPress = false;
 
     bool m_pressed = false;
     bool m_tapAlive = false;  // the press may still become a tap

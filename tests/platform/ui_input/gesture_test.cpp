@@ -119,6 +119,17 @@ TEST_F(GestureTest, PanStartsAtPointerDownOrPastItsSlop)
     release({80, 70});
     EXPECT_EQ(deltas, (std::vector<QPointF>{{5, 0}}));
     EXPECT_EQ(log.last(), "pan-end");
+
+    // Or it reports its start where the pointer went down, losing none of the travel.
+    area->setPanFromPress(true);
+    log.clear();
+    deltas.clear();
+    press({60, 70});
+    move({75, 70});
+    move({80, 70});
+    release({80, 70});
+    EXPECT_EQ(log, (QStringList{"down 10,20", "tap-cancel", "pan 10,20", "pan-end"}));
+    EXPECT_EQ(deltas, (std::vector<QPointF>{{15, 0}, {5, 0}}));
 }
 
 TEST_F(GestureTest, DragEndVelocityInLocalUnitsPerSecond)
