@@ -3,7 +3,8 @@
 #include "platform/ui/layout/sized_box.h"
 #include "scene_fixture.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 
@@ -46,7 +47,7 @@ protected:
         });
     }
 
-    int holdMs() const { return QGuiApplication::styleHints()->mousePressAndHoldInterval(); }
+    int holdMs() const { return QApplication::styleHints()->mousePressAndHoldInterval(); }
 
     GestureArea* area = new GestureArea;
     QStringList log;
@@ -225,6 +226,17 @@ TEST_F(GestureTest, NestedTapsKeepTheirOwnAndHooksRunBeforeTheTap)
     log.clear();
     click({70, 65});
     EXPECT_EQ(log, (QStringList{"down 20,15", "tap"}));
+
+    // A quick second click is a second tap.
+    log.clear();
+    click({70, 65});
+    // What the window system sends for the second press of a double click.
+    const QPointF p = at({70, 65});
+    QMouseEvent second(QEvent::MouseButtonDblClick, p, view.viewport()->mapToGlobal(p),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &second);
+    release({70, 65});
+    EXPECT_EQ(log.count("tap"), 2);
 
     // A tap that acts on pointer-down.
     log.clear();
