@@ -53,9 +53,9 @@ private:
 };
 
 // Watches one view. Escape goes to the scene first (a focused item, a running drag); only when
-// nothing takes it does it become a back request. The mouse's back button always is one.
-//   QObject::connect(&systemBack, &SystemBack::backRequested, router, [router] { router->back();
-//   });
+// nothing takes it does it become a back request. The mouse's back button always is one. The
+// app makes one for its view and connects backRequested to the router's back request, which
+// runs the interceptors of the shown page before it pops.
 class SystemBack : public QObject {
     Q_OBJECT
 public:

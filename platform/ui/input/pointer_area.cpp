@@ -4,6 +4,8 @@
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QTouchEvent>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -11,6 +13,7 @@ PointerArea::PointerArea(QGraphicsItem* parent)
     : ContentHolder(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
     // Raw streams are the owner's: an enclosing scroller must not turn them into scrolling.
     Scrollable::setClaimsDrags(this, true);
 }
@@ -26,31 +29,56 @@ void PointerArea::setButtons(Qt::MouseButtons buttons)
     setAcceptedMouseButtons(buttons);
 }
 
-void PointerArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
+bool PointerArea::down(const PointerEvent& e)
 {
-    const int id = int(event->button());
-    if (m_down & id)
-        return;
-    m_down |= id;
-    const PointerEvent e{id, event->pos(), event->scenePos()};
+    if (std::find(m_down.begin(), m_down.end(), e.id) != m_down.end())
+        return true;
+    m_down.push_back(e.id);
     auto alive = m_alive;
     if (m_onDown)
         m_onDown(e);
-    if (!*alive || !(m_down & id) || m_holder)
-        return;
-    m_holder = id;
+    if (!*alive)
+        return false;
+    if (m_holder || std::find(m_down.begin(), m_down.end(), e.id) == m_down.end())
+        return true;
+    m_holder = e.id;
     if (m_onHoldStart)
         m_onHoldStart();
+    return *alive;
+}
+
+bool PointerArea::up(const PointerEvent& e)
+{
+    const auto it = std::find(m_down.begin(), m_down.end(), e.id);
+    if (it == m_down.end())
+        return true;
+    m_down.erase(it);
+    auto alive = m_alive;
+    if (m_onUp)
+        m_onUp(e);
+    if (!*alive)
+        return false;
+    if (m_holder != e.id)
+        return true;
+    m_holder = 0;
+    if (m_onHoldEnd)
+        m_onHoldEnd(false);
+    return *alive;
+}
+
+void PointerArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    down({int(event->button()), event->pos(), event->scenePos()});
 }
 
 void PointerArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!m_down || !m_onMove)
+    if (!m_onMove)
         return;
-    // A move carries every button held; report it for each pointer down here.
+    // A move carries every button held; report it for each of them that went down here.
     auto alive = m_alive;
-    for (int id = 1; id <= int(Qt::MaxMouseButton) && id > 0; id <<= 1) {
-        if (m_down & id) {
+    for (int id : std::vector(m_down)) {
+        if (id < kTouchPointerBase && (event->buttons() & Qt::MouseButtons(id))) {
             m_onMove({id, event->pos(), event->scenePos()});
             if (!*alive)
                 return;
@@ -60,19 +88,7 @@ void PointerArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void PointerArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const int id = int(event->button());
-    if (!(m_down & id))
-        return;
-    m_down &= ~id;
-    const PointerEvent e{id, event->pos(), event->scenePos()};
-    auto alive = m_alive;
-    if (m_onUp)
-        m_onUp(e);
-    if (!*alive || m_holder != id)
-        return;
-    m_holder = 0;
-    if (m_onHoldEnd)
-        m_onHoldEnd(false);
+    up({int(event->button()), event->pos(), event->scenePos()});
 }
 
 void PointerArea::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -82,20 +98,85 @@ void PointerArea::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 void PointerArea::ungrabMouseEvent(QEvent*)
 {
-    cancel();
+    // Only the mouse's pointers lose their grab here.
+    std::vector<int> lost;
+    for (int id : m_down) {
+        if (id < kTouchPointerBase)
+            lost.push_back(id);
+    }
+    if (lost.empty())
+        return;
+    std::erase_if(m_down, [](int id) { return id < kTouchPointerBase; });
+    auto alive = m_alive;
+    for (int id : lost) {
+        if (m_onCancel)
+            m_onCancel(id);
+        if (!*alive)
+            return;
+    }
+    if (std::find(lost.begin(), lost.end(), m_holder) != lost.end()) {
+        m_holder = 0;
+        if (m_onHoldEnd)
+            m_onHoldEnd(true);
+    }
+}
+
+bool PointerArea::sceneEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        touch(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::TouchCancel:
+        cancel();
+        return true;
+    default:
+        return ContentHolder::sceneEvent(event);
+    }
+}
+
+void PointerArea::touch(QTouchEvent* event)
+{
+    auto alive = m_alive;
+    for (const QEventPoint& point : event->points()) {
+        const PointerEvent e{kTouchPointerBase + point.id(), mapFromScene(point.scenePosition()),
+                             point.scenePosition()};
+        bool ok = true;
+        switch (point.state()) {
+        case QEventPoint::Pressed:
+            ok = down(e);
+            break;
+        case QEventPoint::Released:
+            ok = up(e);
+            break;
+        case QEventPoint::Updated:
+            if (m_onMove && std::find(m_down.begin(), m_down.end(), e.id) != m_down.end()) {
+                m_onMove(e);
+                ok = *alive;
+            }
+            break;
+        default:
+            break;
+        }
+        if (!ok)
+            return;
+    }
 }
 
 QVariant PointerArea::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneChange && m_down) {
+    if (change == ItemSceneChange && !m_down.empty()) {
         // The scene is in the middle of moving items: let the owner react afterwards.
-        const int down = std::exchange(m_down, 0);
+        const std::vector<int> down = std::exchange(m_down, {});
         if (m_onCancel) {
             auto alive = m_alive;
             auto onCancel = m_onCancel;
             time::defer([alive, onCancel, down] {
-                for (int id = 1; id <= int(Qt::MaxMouseButton) && id > 0; id <<= 1) {
-                    if ((down & id) && *alive)
+                for (int id : down) {
+                    if (*alive)
                         onCancel(id);
                 }
             });
@@ -110,7 +191,7 @@ void PointerArea::scheduleHoldEnd()
     if (!m_holder)
         return;
     m_holder = 0;
-    m_down = 0;
+    m_down.clear();
     // Runs even when this item is gone: the action it started must stop.
     if (auto end = m_onHoldEnd)
         time::defer([end] { end(true); });
@@ -118,10 +199,10 @@ void PointerArea::scheduleHoldEnd()
 
 void PointerArea::cancel()
 {
-    const int down = std::exchange(m_down, 0);
+    const std::vector<int> down = std::exchange(m_down, {});
     auto alive = m_alive;
-    for (int id = 1; id <= int(Qt::MaxMouseButton) && id > 0; id <<= 1) {
-        if ((down & id) && m_onCancel) {
+    for (int id : down) {
+        if (m_onCancel) {
             m_onCancel(id);
             if (!*alive)
                 return;

@@ -1,17 +1,24 @@
 #pragma once
-// Raw pointer streams on one item: every button's down, move, up and cancel, plus a hold that
-// belongs to the first pointer down (a second button pressed meanwhile neither restarts nor ends
-// it). A hold that is still on when the item leaves the scene or is deleted gets its end, as
-// cancelled, after the current event, so a running action (pouring, repeating) always stops.
+// Raw pointer streams on one item: every mouse button's and touch point's down, move, up and
+// cancel, plus a hold that belongs to the first pointer down (another pointer pressed meanwhile
+// neither restarts nor ends it). A hold that is still on when the item leaves the scene or is
+// deleted gets its end, as cancelled, after the current event, so a running action (pouring,
+// repeating) always stops.
 #include "platform/ui/motion/content_holder.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QTouchEvent;
 
 namespace platform::ui {
 
+// Mouse pointers are numbered by their button's bit; touch points from kTouchPointerBase on.
+inline constexpr int kTouchPointerBase = 0x10000000;
+
 struct PointerEvent {
-    int id = 0; // the mouse button's bit; one id per pointer
+    int id = 0;
     QPointF local;
     QPointF scene;
 };
@@ -41,17 +48,22 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void ungrabMouseEvent(QEvent* event) override;
+    bool sceneEvent(QEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // Each returns false when a callback destroyed this area.
+    bool down(const PointerEvent& e);
+    bool up(const PointerEvent& e);
+    void touch(QTouchEvent* event);
     void scheduleHoldEnd();
 
     std::function<void(const PointerEvent&)> m_onDown, m_onMove, m_onUp;
     std::function<void(int)> m_onCancel;
     std::function<void()> m_onHoldStart;
     std::function<void(bool)> m_onHoldEnd;
-    int m_down = 0;   // ids of the pointers down
-    int m_holder = 0; // id of the pointer that owns the hold
+    std::vector<int> m_down; // ids of the pointers down, oldest first
+    int m_holder = 0;        // id of the pointer that owns the hold
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -188,3 +188,31 @@ TEST_F(SceneTest, HoldBelongsToTheFirstPointerAndEndsWhenTheItemGoes)
     EXPECT_EQ(log, (QStringList{"down 1 10,20", "hold", "stop (cancelled)"}));
     release({110, 120});
 }
+
+TEST_F(SceneTest, TouchPointsAreRawPointersToo)
+{
+    auto* stage = new PointerArea;
+    stage->setContent(box(200, 200));
+    stage->setPos(100, 50);
+    scene.addItem(stage);
+    QStringList log;
+    const auto name = [](int id) { return QString("t%1").arg(id - kTouchPointerBase); };
+    stage->setOnDown([&](const PointerEvent& e) {
+        log << QString("down %1 %2,%3").arg(name(e.id)).arg(e.local.x()).arg(e.local.y());
+    });
+    stage->setOnMove([&](const PointerEvent& e) {
+        log << QString("move %1 %2,%3").arg(name(e.id)).arg(e.local.x()).arg(e.local.y());
+    });
+    stage->setOnUp([&](const PointerEvent& e) { log << "up " + name(e.id); });
+    stage->setOnHoldStart([&] { log << "hold"; });
+    stage->setOnHoldEnd([&](bool) { log << "stop"; });
+
+    QPointingDevice* device = QTest::createTouchDevice();
+    QTest::touchEvent(view.viewport(), device).press(0, at({110, 60}));
+    QTest::touchEvent(view.viewport(), device).stationary(0).press(1, at({200, 150}));
+    QTest::touchEvent(view.viewport(), device).move(0, at({120, 60})).stationary(1);
+    QTest::touchEvent(view.viewport(), device).release(0, at({120, 60})).stationary(1);
+    QTest::touchEvent(view.viewport(), device).release(1, at({200, 150}));
+    EXPECT_EQ(log, (QStringList{"down t0 10,10", "hold", "down t1 100,100", "move t0 20,10",
+                                "up t0", "stop", "up t1"}));
+}
