@@ -1,9 +1,21 @@
 #include "platform/ui/layout/text_input.h"
 
+#include "platform/time/clock.h"
+#include "platform/ui/layout/scrollable.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QValidator>
 
 namespace platform::ui {
@@ -46,6 +58,16 @@ QString TextFilter::apply(const QString& before, const QString& after) const
 
 namespace {
 // Where the cursor goes when `edited` becomes `kept`: after what survives of the text before it.
+// Focus once the page that adds the field has finished building (and its own focus requests).
+template <typename Input> void focusSoon(Input* input)
+{
+    QPointer<Input> guard(input);
+    time::defer([guard] {
+        if (guard && guard->scene() && guard->isVisible())
+            guard->focus();
+    });
+}
+
 int keptCursor(const TextFilter& filter, const QString& edited, int cursor, const QString& kept)
 {
     const QString head = filter.apply({}, edited.left(cursor));
@@ -127,6 +149,25 @@ void LineInput::setMaxLength(int graphemes)
     setFilter(m_filter);
 }
 
+void LineInput::setClearButton(bool on)
+{
+    m_edit->setClearButtonEnabled(on);
+}
+
+void LineInput::clear()
+{
+    m_edit->clear();
+}
+
+QVariant LineInput::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged && m_autofocus && scene()) {
+        m_autofocus = false;
+        focusSoon(this);
+    }
+    return QGraphicsProxyWidget::itemChange(change, value);
+}
+
 void LineInput::focus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -163,6 +204,77 @@ TextArea::TextArea(const QString& key, QGraphicsItem* parent)
     m_edit->setAcceptRichText(false);
     setWidget(m_edit);
     connect(m_edit, &QTextEdit::textChanged, this, &TextArea::onEdited);
+    m_edit->installEventFilter(this);
+}
+
+QVariant TextArea::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged && m_autofocus && scene()) {
+        m_autofocus = false;
+        focusSoon(this);
+    }
+    return QGraphicsProxyWidget::itemChange(change, value);
+}
+
+bool TextArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress && m_submitOnEnter) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & Qt::ShiftModifier)) {
+            if (!key->isAutoRepeat())
+                Q_EMIT submitted(text());
+            return true;
+        }
+    }
+    return QGraphicsProxyWidget::eventFilter(watched, event);
+}
+
+void TextArea::setGrowingLines(int minLines, int maxLines)
+{
+    m_minLines = std::max(0, minLines);
+    m_maxLines = std::max(m_minLines, maxLines);
+    if (m_maxLines > 0)
+        m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitHeight();
+}
+
+int TextArea::lineCount() const
+{
+    QTextDocument* doc = m_edit->document();
+    doc->documentLayout()->documentSize(); // lays the text out at the current width
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+    return std::max(1, lines);
+}
+
+void TextArea::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsProxyWidget::resizeEvent(event);
+    // A new width re-wraps the text.
+    fitHeight();
+}
+
+void TextArea::fitHeight()
+{
+    if (m_maxLines <= 0 || m_fitting)
+        return;
+    m_fitting = true;
+    const int lines = lineCount();
+    const int shown = std::clamp(lines, std::max(1, m_minLines), m_maxLines);
+    QTextDocument* doc = m_edit->document();
+    const QFontMetricsF metrics(doc->defaultFont());
+    const double margins = 2 * doc->documentMargin() + 2 * m_edit->frameWidth();
+    const double height = std::ceil(shown * metrics.lineSpacing() + margins);
+    m_edit->setVerticalScrollBarPolicy(lines > m_maxLines ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+    setMinimumHeight(height);
+    setPreferredHeight(height);
+    setMaximumHeight(height);
+    if (size().height() != height)
+        resize(size().width(), height);
+    m_fitting = false;
 }
 
 void TextArea::onEdited()
@@ -183,6 +295,7 @@ void TextArea::onEdited()
         m_edit->setTextCursor(at);
         m_applying = false;
     }
+    fitHeight();
     if (kept == m_accepted)
         return;
     m_accepted = kept;
@@ -201,6 +314,7 @@ void TextArea::setText(const QString& text)
     m_applying = true;
     m_edit->setPlainText(kept);
     m_applying = false;
+    fitHeight();
     Q_EMIT textChanged(kept);
 }
 
@@ -254,6 +368,39 @@ void TextArea::focusOutEvent(QFocusEvent* event)
 {
     QGraphicsProxyWidget::focusOutEvent(event);
     Q_EMIT focusChanged(false);
+}
+
+SelectableText::SelectableText(const QString& text, const QString& key, QGraphicsItem* parent)
+    : QGraphicsTextItem(text, parent)
+{
+    setObjectName(key);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+QString SelectableText::selectedText() const
+{
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void SelectableText::clearSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void unfocusTextOnDrag(Scrollable* list)
+{
+    QObject::connect(list, &Scrollable::dragStarted, list, [list] {
+        QGraphicsScene* scene = list->scene();
+        QGraphicsItem* focused = scene ? scene->focusItem() : nullptr;
+        if (auto* line = dynamic_cast<LineInput*>(focused))
+            line->unfocus();
+        else if (auto* area = dynamic_cast<TextArea*>(focused))
+            area->unfocus();
+        else if (auto* text = dynamic_cast<SelectableText*>(focused))
+            text->clearFocus();
+    });
 }
 
 } // namespace platform::ui

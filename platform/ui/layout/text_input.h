@@ -3,11 +3,14 @@
 // filters, a change signal and focus control. The item's objectName is the control's key (the
 // inner widget gets the same name).
 #include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
 
 class QLineEdit;
 class QTextEdit;
 
 namespace platform::ui {
+
+class Scrollable;
 
 // Rules an edit must pass. A length is counted in grapheme clusters (what the reader sees as
 // one character: an emoji with its modifiers, a letter with its accents).
@@ -37,9 +40,16 @@ public:
     void setDigitsOnly(bool on);
     void setMaxLength(int graphemes);
 
+    // A clear button inside the field while it holds text; it keeps the focus in the field.
+    void setClearButton(bool on);
+    // Empties the field without taking or giving up the focus.
+    void clear();
+
     void focus();
     void unfocus();
     bool isFocused() const;
+    // Take the focus once, when the page holding the field has been put in a scene.
+    void setAutofocus(bool on) { m_autofocus = on; }
 
 Q_SIGNALS:
     // Only when the text itself changes (typing, pasting or setText), never for cursor moves.
@@ -50,12 +60,14 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     friend class FilterValidator;
     QLineEdit* m_edit;
     TextFilter m_filter;
     QString m_accepted;
+    bool m_autofocus = false;
 };
 
 class TextArea : public QGraphicsProxyWidget {
@@ -75,21 +87,55 @@ public:
     void focus();
     void unfocus();
     bool isFocused() const;
+    void setAutofocus(bool on) { m_autofocus = on; }
+
+    // The field's height follows its text from `minLines` to `maxLines` lines (wrapped lines
+    // count); past the maximum it scrolls. 0 keeps the height the owner gives.
+    void setGrowingLines(int minLines, int maxLines);
+    // Lines the text takes at the current width.
+    int lineCount() const;
+    // Enter (either key) submits instead of starting a line; Shift+Enter still starts one.
+    void setSubmitOnEnter(bool on) { m_submitOnEnter = on; }
 
 Q_SIGNALS:
+    // Only when the text itself changes, never for cursor moves or formatting.
     void textChanged(const QString& text);
+    void submitted(const QString& text);
     void focusChanged(bool focused);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
     void onEdited();
+    void fitHeight();
     QTextEdit* m_edit;
     TextFilter m_filter;
     QString m_accepted;
     bool m_applying = false;
+    bool m_autofocus = false;
+    bool m_submitOnEnter = false;
+    bool m_fitting = false;
+    int m_minLines = 0, m_maxLines = 0;
 };
+
+// Read-only text whose words can be selected (mouse or keyboard) and copied.
+class SelectableText : public QGraphicsTextItem {
+    Q_OBJECT
+public:
+    explicit SelectableText(const QString& text = {}, const QString& key = {},
+                            QGraphicsItem* parent = nullptr);
+
+    QString selectedText() const;
+    void clearSelection();
+};
+
+// A drag of this list (a scroll view, a pager) ends typing: any text field of its scene loses
+// the focus.
+void unfocusTextOnDrag(Scrollable* list);
 
 } // namespace platform::ui

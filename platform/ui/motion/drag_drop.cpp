@@ -276,6 +276,14 @@ void DragSource::startDrag(QPointF scenePos)
         visual->setTransform(QTransform::fromScale(scale, scale));
         anchor *= scale;
     }
+    if (visual && m_feedbackMaxHeight > 0) {
+        const double height = visual->mapRectToParent(visual->boundingRect()).height();
+        if (height > m_feedbackMaxHeight) {
+            const double f = m_feedbackMaxHeight / height;
+            visual->setTransform(visual->transform() * QTransform::fromScale(f, f));
+            anchor *= f;
+        }
+    }
     m_anchor = m_anchorOverride.value_or(anchor);
     if (visual) {
         visual->setParentItem(layer);

@@ -53,6 +53,9 @@ public:
     }
     // The feedback point held under the pointer. Default: the point where the source was grabbed.
     void setFeedbackAnchor(std::optional<QPointF> anchor) { m_anchorOverride = anchor; }
+    // The feedback is scaled down (about the grab point) to at most this height in scene units;
+    // 0 leaves it as built.
+    void setFeedbackMaxHeight(double height) { m_feedbackMaxHeight = height; }
     // Opacity of the source while dragged (1 leaves its look to draggingChanged).
     void setDraggingOpacity(double opacity) { m_draggingOpacity = opacity; }
     void setReturnAnimation(std::chrono::milliseconds duration, time::Curve curve);
@@ -96,6 +99,7 @@ private:
     std::function<void()> m_onTap;
     std::function<QGraphicsItem*()> m_feedbackBuilder;
     std::optional<QPointF> m_anchorOverride;
+    double m_feedbackMaxHeight = 0;
     double m_draggingOpacity = 0.35;
     double m_restOpacity = 1;
 

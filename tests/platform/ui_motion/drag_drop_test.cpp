@@ -414,3 +414,56 @@ TEST_F(DragTest, PressListenerSeesPressesWithoutTakingThem)
     EXPECT_EQ(seen, 1);
     EXPECT_FALSE(listener->isPressed());
 }
+
+TEST_F(DragTest, TallFeedbackIsCappedInHeightAboutTheGrabPoint)
+{
+    source->setFeedbackMaxHeight(20); // the 40-high chip flies at half size
+    drag(grab, overA, false);
+    ASSERT_NE(source->feedback(), nullptr);
+    const QRectF flying = source->feedback()->sceneBoundingRect();
+    EXPECT_NEAR(flying.height(), 20, 1);
+    EXPECT_NEAR(flying.width(), 30, 1);
+    // The grabbed point (30, 20) of the chip stays under the pointer.
+    EXPECT_NEAR(flying.left(), overA.x() - 15, 1);
+    EXPECT_NEAR(flying.top(), overA.y() - 10, 1);
+    release(overA);
+    time.advanceMs(500);
+
+    source->setFeedbackMaxHeight(88); // a short feedback is left as it is
+    drag(grab, overA, false);
+    EXPECT_NEAR(source->feedback()->sceneBoundingRect().height(), 40, 1);
+    release(overA);
+}
+
+TEST_F(DragTest, PressReactScalesOnPointerDownEvenWhenNoDragFollows)
+{
+    auto* react = new PressReact;
+    scene.removeItem(source);
+    react->setContent(source);
+    react->setPos(20, 20);
+    source->setPos(0, 0);
+    scene.addItem(react);
+
+    // The source may not drag and has no tap: the press is nobody's, the reaction still runs.
+    source->setDragEnabled(false);
+    source->setOnTap({});
+    press(grab);
+    time.advanceMs(200);
+    EXPECT_NEAR(motionOf(react).scaleX, 1.08, 1e-9);
+    move(overA);
+    EXPECT_FALSE(source->isDragging());
+    release(overA);
+    time.advanceMs(200);
+    EXPECT_EQ(motionOf(react).scaleX, 1);
+
+    // A drag that every target refuses and that flies back: pressed look until the release.
+    source->setDragEnabled(true);
+    a->setWillAccept([](const DragInfo&) { return false; });
+    drag(grab, overA, false);
+    time.advanceMs(200);
+    EXPECT_NEAR(motionOf(react).scaleX, 1.08, 1e-9);
+    release(overA);
+    time.advanceMs(500);
+    EXPECT_EQ(motionOf(react).scaleX, 1);
+    EXPECT_EQ(ended, std::vector<bool>{false});
+}
