@@ -74,12 +74,23 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
     if (xvfb.isEmpty() || xwininfo.isEmpty())
         GTEST_SKIP() << "Xvfb or xwininfo is not installed";
 
+    // Xvfb picks a free display itself and writes its number to standard output.
     QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString display = QStringLiteral(":%1").arg(90 + (QCoreApplication::applicationPid() % 800));
-    server.start(xvfb, {display, "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
     if (!server.waitForStarted(5000))
         GTEST_SKIP() << "Xvfb did not start";
+    QByteArray displayNumber;
+    for (int i = 0; i < 100 && !displayNumber.contains('\n'); ++i) {
+        server.waitForReadyRead(100);
+        displayNumber += server.readAllStandardOutput();
+    }
+    if (displayNumber.trimmed().isEmpty()) {
+        server.kill();
+        server.waitForFinished();
+        GTEST_SKIP() << "Xvfb gave no display";
+    }
+    const QString display = QStringLiteral(":") + QString::fromLatin1(displayNumber.trimmed());
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     env.remove("QT_QPA_PLATFORM");
@@ -109,7 +120,7 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
     ASSERT_TRUE(app.waitForStarted(5000));
 
     QString info;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {  // up to 30 s on a busy machine
         QProcess query;
         query.setProcessEnvironment(env);
         query.start(xwininfo, {"-name", "Zirvel chem", "-stats", "-size"});
