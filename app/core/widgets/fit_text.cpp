@@ -22,6 +22,7 @@ FitText::FitText(const QString& source, const TextStyle& style, QGraphicsItem* p
 
 void FitText::changed()
 {
+    m_shown.box.reset();
     updateGeometry();
     update();
 }
@@ -122,11 +123,14 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 {
     const platform::ui::FitRequest r = request(m_content.size());
     const double size = platform::ui::fitFontSize(r);
-    platform::ui::TextBoxOptions options;
-    options.maxWidth = r.maxWidth;
-    options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
-    options.ellipsis = true;
-    const platform::ui::TextBox box(r.text, r.style.withSize(size * m_textScale), options);
+    if (!m_shown.box || m_shown.text != r.text || m_shown.size != size || m_shown.width != r.maxWidth) {
+        platform::ui::TextBoxOptions options;
+        options.maxWidth = r.maxWidth;
+        options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
+        options.ellipsis = true;
+        m_shown = {r.text, size, r.maxWidth, platform::ui::TextBox(r.text, r.style.withSize(size * m_textScale), options)};
+    }
+    const platform::ui::TextBox& box = *m_shown.box;
     QPointF at = m_content.topLeft();
     if (m_align & Qt::AlignVCenter)
         at.ry() += (m_content.height() - box.size().height()) / 2;

@@ -48,6 +48,14 @@ private:
     bool m_breakAfterHyphen = false;
     double m_textScale = 1.0;
     QRectF m_content;
+    // The laid-out text of the last paint, reused while nothing it depends on changes.
+    struct Shown {
+        QString text;
+        double size = 0;
+        double width = 0;
+        std::optional<platform::ui::TextBox> box;
+    };
+    mutable Shown m_shown;
 };
 
 }  // namespace zirvel

@@ -4,6 +4,7 @@
 #include "app/core/winter/winter_figures.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -193,17 +194,8 @@ std::optional<SprigCorner> sprigCorner(QSizeF size, int seed, double headroom)
     return SprigCorner{QPointF(0, 0), false, s};
 }
 
-void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
+void SnowCapPainter::paintShapes(QPainter& painter, QSizeF size)
 {
-    if (size.isEmpty() || size.width() < 36 || size.height() < 26)
-        return;
-    if (size != m_size) {
-        m_shape = buildSnowCap(size, m_decoration.seed, m_decoration.radius, m_decoration.headroom);
-        m_size = size;
-        ++m_builds;
-    }
-    painter.save();
-    painter.translate(offset);
     painter.fillPath(m_shape.ice, QColor::fromRgba(0xFFC6E8FA));
     painter.strokePath(m_shape.ice, roundPen(0xFF3F7DA8, 1.3));
     painter.strokePath(m_shape.iceShine, roundPen(0xFFFFFFFF, 1.2, true));
@@ -213,11 +205,52 @@ void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
         painter.strokePath(m_shape.snow, roundPen(AppColors::ink, m_decoration.stroke));
     painter.strokePath(m_shape.crystalPath, roundPen(0xFFFFFFFF, 2.5, true));
     painter.strokePath(m_shape.crystalPath, roundPen(0xFF5E98C2, 1.1, true));
-    painter.restore();
     if (m_decoration.newYear) {
         if (auto corner = sprigCorner(size, m_decoration.seed, m_decoration.headroom))
-            paintFirSprig(painter, offset + corner->offset, corner->mirror, corner->scale);
+            paintFirSprig(painter, corner->offset, corner->mirror, corner->scale);
     }
+}
+
+void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
+{
+    if (size.isEmpty() || size.width() < 36 || size.height() < 26)
+        return;
+    bool rebuilt = false;
+    if (size != m_size) {
+        m_shape = buildSnowCap(size, m_decoration.seed, m_decoration.radius, m_decoration.headroom);
+        m_size = size;
+        ++m_builds;
+        rebuilt = true;
+    }
+    if (platform::ui::isRecording(&painter)) {
+        // Recording devices (tests) see the shapes themselves.
+        painter.save();
+        painter.translate(offset);
+        paintShapes(painter, size);
+        painter.restore();
+        return;
+    }
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::max(0.125, std::round(std::sqrt(std::abs(device.determinant())) * 8) / 8);
+    if (rebuilt || scale != m_spriteScale || m_sprite.isNull()) {
+        QRectF bounds = m_shape.snow.boundingRect() | m_shape.glaze.boundingRect() | m_shape.ice.boundingRect();
+        bounds |= m_shape.crystalPath.boundingRect();
+        if (m_decoration.newYear && sprigCorner(size, m_decoration.seed, m_decoration.headroom))
+            bounds |= QRectF(-50, -10, size.width() + 100, 60);
+        bounds = bounds.adjusted(-4, -4, 4, 4);
+        m_spriteRect = QRectF(std::floor(bounds.left()), std::floor(bounds.top()),
+                              std::ceil(bounds.width()) + 1, std::ceil(bounds.height()) + 1);
+        m_sprite = QImage(int(std::ceil(m_spriteRect.width() * scale)), int(std::ceil(m_spriteRect.height() * scale)),
+                          QImage::Format_ARGB32_Premultiplied);
+        m_sprite.fill(Qt::transparent);
+        QPainter sprite(&m_sprite);
+        sprite.setRenderHint(QPainter::Antialiasing);
+        sprite.scale(scale, scale);
+        sprite.translate(-m_spriteRect.topLeft());
+        paintShapes(sprite, size);
+        m_spriteScale = scale;
+    }
+    painter.drawImage(m_spriteRect.translated(offset), m_sprite);
 }
 
 std::optional<SnowCapDecoration> SnowCapDecoration::of(const QGraphicsItem* place, int seed,

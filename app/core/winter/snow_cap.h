@@ -2,6 +2,7 @@
 // The snow cap on cards and sticker buttons: a lumpy band of snow along the box's top edge,
 // generated from the box's size and the control's seed, with icicles, a crystal or (in the
 // new-year season) a fir sprig for some seeds.
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
@@ -55,12 +56,19 @@ public:
     const SnowCapDecoration& decoration() const { return m_decoration; }
     void paint(QPainter& painter, QPointF offset, QSizeF size);
     int shapeBuilds() const { return m_builds; }
+    // Draws the cap's paths directly (what the cached picture holds).
+    void paintShapes(QPainter& painter, QSizeF size);
 
 private:
     SnowCapDecoration m_decoration;
     QSizeF m_size;
     SnowCapShape m_shape;
     int m_builds = 0;
+    // The cap drawn once at the device scale it is shown at; antialiased paths of a few hundred
+    // segments are too slow to fill and stroke on every frame for a page of cards.
+    QImage m_sprite;
+    double m_spriteScale = 0;
+    QRectF m_spriteRect;
 };
 
 // The process-wide counter that gives every card and sticker button its seed: 1, 2, 3, …
