@@ -12,6 +12,7 @@ void L10n::setTable(const QString& languageCode, QHash<QString, QString> table)
 {
     m_code = languageCode;
     m_table = std::move(table);
+    ++m_generation;
 }
 
 QString L10n::translate(const QString& source) const

@@ -13,11 +13,14 @@ public:
     // Replaces the table (source text -> translated text) and the language code.
     void setTable(const QString& languageCode, QHash<QString, QString> table);
     const QString& languageCode() const { return m_code; }
+    // Bumped by every setTable, so caches of translated texts can tell when to start over.
+    quint64 generation() const { return m_generation; }
     QString translate(const QString& source) const;
 
 private:
     QString m_code = QStringLiteral("mn");
     QHash<QString, QString> m_table;
+    quint64 m_generation = 0;
 };
 
 // The text in the current language.
