@@ -253,7 +253,7 @@ std::vector<int> Condenser::backbonePath() const
             first = i;
     }
     if (first < 0) {
-        std::vector<int> all(size_t(n));
+        std::vector<int> all(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             all[size_t(i)] = i;
         return all;

@@ -216,12 +216,6 @@ std::vector<int> shortestCycle(const OrgMol& mol, int skip)
     return ring;
 }
 
-std::vector<int> sortedCopy(std::vector<int> v)
-{
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 }  // namespace
 
 std::vector<std::vector<int>> Parser::findRings() const
