@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/organic/org_condensed.h"
 
 #include "org_example_tables.h"
+#include "org_test_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/common/organic/org_model.h"
 
+#include "org_test_print.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -220,8 +220,9 @@ QString build(const OrgMol& mol, const Scan& scan, Suf suf, const std::vector<in
         return {};
     const std::vector<int> principal = principalLocants(scan, suf, chain);
     bool showPrincipal = false;
+    // Propanone carries no locant; a ketone at a chain end (next to a ring) keeps its "1".
     if (suf == Suf::ketone)
-        showPrincipal = !(n == 3 && principal.size() == 1);
+        showPrincipal = !(n == 3 && principal.size() == 1 && principal.front() == 2);
     else if (suf == Suf::ol)
         showPrincipal = !(n <= 2 && principal.size() == 1);
     const bool hasTriple = !multipleBonds(mol, 3).empty();

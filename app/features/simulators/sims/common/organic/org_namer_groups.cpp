@@ -253,6 +253,9 @@ QString alkylName(const OrgMol& mol, int start, int from)
         stack.pop_back();
         if (!isEl(mol, at, "C"))
             return {};
+        // A branch that leads back to `from` is part of a ring through it, not a group on it.
+        if (at != start && from >= 0 && contains(mol.adjacency()[size_t(at)], from))
+            return {};
         branch.push_back(at);
         if (mol.atoms[size_t(at)].arom)
             aromatic = true;
