@@ -157,7 +157,6 @@ TEST(OrgName, RingNames)
 {
     expectRows({
         {"C1CC1", "cyclopropane", nullptr, "циклопропан"},
-        {"C1CCCCCCCCCCCCCCCCCCC1", nullptr, nullptr, nullptr},
         {"CC1CCCCC1", "methylcyclohexane", nullptr, nullptr},
         {"CC1(C)CCCCC1", "1,1-dimethylcyclohexane", nullptr, nullptr},
         {"CC1CCCCC1C", "1,2-dimethylcyclohexane", nullptr, nullptr},
@@ -178,6 +177,23 @@ TEST(OrgName, RingNames)
         // A nitrogen inside the ring is no amine with two alkyl groups.
         {"C1CCNCC1", "", nullptr, nullptr},
     });
+    // Rings past the parser's size limit come from assembled molecules: 20 carbons are named,
+    // 21 are not.
+    auto ringOf = [](int n) {
+        std::vector<OrgAtom> atoms(size_t(n), OrgAtom{QStringLiteral("C")});
+        std::vector<OrgBond> bonds;
+        std::vector<int> ring;
+        for (int i = 0; i < n; ++i) {
+            bonds.push_back({i, (i + 1) % n, 1, false});
+            ring.push_back(i);
+        }
+        return OrgMol(atoms, bonds, {ring});
+    };
+    {
+        Lang en("en");
+        EXPECT_EQ(orgName(ringOf(20)), QStringLiteral("cycloeicosane"));
+        EXPECT_EQ(orgName(ringOf(21)), QString());
+    }
     // Start atom and direction of the ring do not matter.
     for (const char* s : {"CC1CCC(Cl)CC1", "ClC1CCC(C)CC1", "C1C(C)CCC(Cl)C1"})
         EXPECT_EQ(nameIn("en", QString::fromUtf8(s)), QStringLiteral("1-chloro-4-methylcyclohexane"));
