@@ -54,13 +54,13 @@ std::vector<double> orgSpreadInLargestGap(const std::vector<double>& existing, i
     return out;
 }
 
-std::vector<double> orgChildDirections(const std::vector<double>& existing, int slots, int need)
+std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal, int need)
 {
     const double base = existing.empty() ? 210.0 : existing.front();
-    const double step = 360.0 / slots;
+    const double step = 360.0 / slotTotal;
     const double half = step * 0.5;
     std::vector<double> accepted;
-    for (int i = 1; i < std::max(slots, need + 1); ++i) {
+    for (int i = 1; i < std::max(slotTotal, need + 1); ++i) {
         const double theta = orgNorm(base + i * step);
         auto clear = [&](double e) { return orgAngDiff(theta, e) >= half; };
         if (std::all_of(existing.begin(), existing.end(), clear)

@@ -13,7 +13,7 @@ std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vec
 
 // Directions offered to the new neighbours of an atom whose placed neighbours lie in `existing`;
 // sorted most rightward first. May hold more than `need` directions.
-std::vector<double> orgChildDirections(const std::vector<double>& existing, int slots, int need);
+std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal, int need);
 // `count` directions spread evenly inside the widest free angle.
 std::vector<double> orgSpreadInLargestGap(const std::vector<double>& existing, int count);
 

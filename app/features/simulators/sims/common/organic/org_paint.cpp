@@ -432,8 +432,8 @@ std::vector<double> orgHDirections(const OrgMol& mol, int i, int h)
         const OrgAtom& other = mol.atoms[size_t(nb)];
         existing.push_back(qRadiansToDegrees(std::atan2(other.y - atom.y, other.x - atom.x)));
     }
-    const int slots = std::max(3, int(existing.size()) + h);
-    const std::vector<double> dirs = orgChildDirections(existing, slots, h);
+    const int slotTotal = std::max(3, int(existing.size()) + h);
+    const std::vector<double> dirs = orgChildDirections(existing, slotTotal, h);
     std::vector<double> out;
     for (int k = 0; k < h && k < int(dirs.size()); ++k)
         out.push_back(qDegreesToRadians(dirs[size_t(k)]));
