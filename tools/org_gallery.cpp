@@ -18,14 +18,23 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
                                   + QStringLiteral("/../assets/fonts"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("org_gallery.png");
-    const QStringList molecules = {
-        "CCO", "CC(C)C(=O)O", "CC(=O)OCC", "C=CC(C)O", "[O-][N+](=O)c1ccccc1",
-        "CC(=O)Oc1ccccc1C(=O)O", "OC1CCCCC1", "CC#CC", "CN(C)C", "c1ccc2ccccc2c1"};
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("org_gallery.png");
+    const QStringList molecules = {"CCO",
+                                   "CC(C)C(=O)O",
+                                   "CC(=O)OCC",
+                                   "C=CC(C)O",
+                                   "[O-][N+](=O)c1ccccc1",
+                                   "CC(=O)Oc1ccccc1C(=O)O",
+                                   "OC1CCCCC1",
+                                   "CC#CC",
+                                   "CN(C)C",
+                                   "c1ccc2ccccc2c1"};
     const double cellW = 320;
     const double cellH = 250;
     const double captionH = 44;
-    QImage image(int(cellW * 3), int(cellH * molecules.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(cellW * 3), int(cellH * molecules.size()),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor::fromRgba(0xFFFFF6EA));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -36,8 +45,8 @@ int main(int argc, char** argv)
                                               zirvel::org::OrgDrawMode::skeletal};
     for (int row = 0; row < molecules.size(); ++row) {
         const zirvel::org::OrgMol mol = zirvel::org::orgParse(molecules[row]);
-        const QString caption = zirvel::org::orgName(mol) + QStringLiteral("   ")
-                                + zirvel::org::orgCondensed(mol);
+        const QString caption =
+            zirvel::org::orgName(mol) + QStringLiteral("   ") + zirvel::org::orgCondensed(mol);
         for (int col = 0; col < 3; ++col) {
             const QRectF cell(col * cellW, row * cellH, cellW, cellH);
             p.setPen(QColor::fromRgba(0xFFE0D5C5));

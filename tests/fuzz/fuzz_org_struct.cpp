@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0 || size > 160)
         return 0;
     L10n::current().setTable(QString::fromLatin1(codes[data[0] % 11]), {});
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     try {
         const org::OrgMol mol = org::orgParse(text);
         (void)mol.molecularFormula();

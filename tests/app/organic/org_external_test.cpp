@@ -9,9 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -62,7 +62,8 @@ QString opsinJar()
 std::vector<QJsonObject> oclFacts(const QStringList& smiles)
 {
     std::vector<QJsonObject> out;
-    for (const QString& line : run(QStringLiteral("node"), {QStringLiteral("ocl_facts.js")}, smiles))
+    for (const QString& line :
+         run(QStringLiteral("node"), {QStringLiteral("ocl_facts.js")}, smiles))
         out.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
     return out;
 }
@@ -72,7 +73,8 @@ std::map<QString, int> countsOf(const QString& formula)
     // Subscript digits back to ASCII first.
     QString plain;
     for (QChar c : formula)
-        plain += c.unicode() >= 0x2080 && c.unicode() <= 0x2089 ? QChar('0' + c.unicode() - 0x2080) : c;
+        plain +=
+            c.unicode() >= 0x2080 && c.unicode() <= 0x2089 ? QChar('0' + c.unicode() - 0x2080) : c;
     std::map<QString, int> counts;
     static const QRegularExpression part(QStringLiteral("([A-Z][a-z]?)(\\d*)"));
     for (auto it = part.globalMatch(plain); it.hasNext();) {
@@ -90,19 +92,52 @@ QStringList exampleStructures()
     for (const auto& c : testdata::nameCases())
         out << c.smiles;
     out << QStringLiteral("[O-][N+](=O)c1ccccc1") << QStringLiteral("[NH4+]")
-        << QStringLiteral("[CH4]") << QStringLiteral("CCCCCCCCCC") << QStringLiteral("c1ccc2ccccc2c1")
-        << QStringLiteral("C[C+](C)C") << QStringLiteral("C[C-](C)C") << QStringLiteral("C1CC1C1CC1");
+        << QStringLiteral("[CH4]") << QStringLiteral("CCCCCCCCCC")
+        << QStringLiteral("c1ccc2ccccc2c1") << QStringLiteral("C[C+](C)C")
+        << QStringLiteral("C[C-](C)C") << QStringLiteral("C1CC1C1CC1");
     // Benzene and ring namer examples.
-    for (const char* s :
-         {"Nc1ccccc1", "C=Cc1ccccc1", "O=Cc1ccccc1", "CC(=O)c1ccccc1", "Clc1ccccc1", "COc1ccccc1",
-          "Cc1ccccc1C", "Cc1cccc(C)c1", "Cc1ccc(O)cc1", "OC(=O)c1ccccc1O", "OC(=O)c1cccc(O)c1",
-          "CC(=O)Oc1ccccc1C(=O)O", "CC(=O)Oc1cccc(C(=O)O)c1", "OC(=O)c1ccc(C(=O)O)cc1",
-          "Nc1cccc(N)c1", "Oc1ccccc1Cl", "OC(=O)c1cccc([N+](=O)[O-])c1", "Brc1ccc(Cl)cc1",
-          "C1CCC(CC1)c1ccccc1", "CCC(=O)c1ccccc1", "CC1(C)CCCCC1",
-          "CC1CCCCC1C", "ClC1CCCC1Br", "CC1CCCCC1=O", "OC1CCCCC1O", "C1=CCCCC1", "ClC1C=CCCC1",
-          "OC1C=CCCC1", "OCC1CCCCC1", "C=CC1CCCCC1", "CC(C)C(C)(CC)CC", "O=CCC=O",
-          "CC(=O)CC(C)=O", "CC(C)CO", "C=CC(C)O", "C#CC(C)(C)C", "CC(C)(C)CC(C)O",
-          "CC(C)C(=O)OCC", "CCCCOC(=O)C", "c1ccccc1C(=O)OC", "CCN(CC)CC", "CC(C)N"})
+    for (const char* s : {"Nc1ccccc1",
+                          "C=Cc1ccccc1",
+                          "O=Cc1ccccc1",
+                          "CC(=O)c1ccccc1",
+                          "Clc1ccccc1",
+                          "COc1ccccc1",
+                          "Cc1ccccc1C",
+                          "Cc1cccc(C)c1",
+                          "Cc1ccc(O)cc1",
+                          "OC(=O)c1ccccc1O",
+                          "OC(=O)c1cccc(O)c1",
+                          "CC(=O)Oc1ccccc1C(=O)O",
+                          "CC(=O)Oc1cccc(C(=O)O)c1",
+                          "OC(=O)c1ccc(C(=O)O)cc1",
+                          "Nc1cccc(N)c1",
+                          "Oc1ccccc1Cl",
+                          "OC(=O)c1cccc([N+](=O)[O-])c1",
+                          "Brc1ccc(Cl)cc1",
+                          "C1CCC(CC1)c1ccccc1",
+                          "CCC(=O)c1ccccc1",
+                          "CC1(C)CCCCC1",
+                          "CC1CCCCC1C",
+                          "ClC1CCCC1Br",
+                          "CC1CCCCC1=O",
+                          "OC1CCCCC1O",
+                          "C1=CCCCC1",
+                          "ClC1C=CCCC1",
+                          "OC1C=CCCC1",
+                          "OCC1CCCCC1",
+                          "C=CC1CCCCC1",
+                          "CC(C)C(C)(CC)CC",
+                          "O=CCC=O",
+                          "CC(=O)CC(C)=O",
+                          "CC(C)CO",
+                          "C=CC(C)O",
+                          "C#CC(C)(C)C",
+                          "CC(C)(C)CC(C)O",
+                          "CC(C)C(=O)OCC",
+                          "CCCCOC(=O)C",
+                          "c1ccccc1C(=O)OC",
+                          "CCN(CC)CC",
+                          "CC(C)N"})
         out << QString::fromUtf8(s);
     out.removeDuplicates();
     return out;
@@ -117,7 +152,8 @@ const QStringList kBracketHydrogenDifferences = {QStringLiteral("[CH3]")};
 TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 {
     if (!haveOcl())
-        GTEST_SKIP() << "node or openchemlib not installed (npm install in " << kExternal.toStdString() << ")";
+        GTEST_SKIP() << "node or openchemlib not installed (npm install in "
+                     << kExternal.toStdString() << ")";
     QStringList smiles = exampleStructures();
     smiles << kBracketHydrogenDifferences;
     const std::vector<QJsonObject> facts = oclFacts(smiles);
@@ -127,8 +163,9 @@ TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
         const OrgMol mol = orgParse(smiles[k]);
         const bool known = kBracketHydrogenDifferences.contains(smiles[k]);
         ASSERT_FALSE(facts[size_t(k)].contains(QStringLiteral("error")));
-        const bool sameFormula = countsOf(mol.molecularFormula())
-                                 == countsOf(facts[size_t(k)].value(QStringLiteral("formula")).toString());
+        const bool sameFormula =
+            countsOf(mol.molecularFormula())
+            == countsOf(facts[size_t(k)].value(QStringLiteral("formula")).toString());
         std::vector<int> ours;
         for (int i = 0; i < int(mol.atoms.size()); ++i) {
             if (mol.atoms[size_t(i)].el == QLatin1String("H"))
@@ -167,8 +204,8 @@ TEST(OrgOutsideCheck, EnglishNamesParseBackToTheSameStructure)
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
     ASSERT_GT(names.size(), 40);
-    const QStringList parsed = run(QStringLiteral("java"),
-                                   {QStringLiteral("-jar"), jar, QStringLiteral("-osmi")}, names);
+    const QStringList parsed =
+        run(QStringLiteral("java"), {QStringLiteral("-jar"), jar, QStringLiteral("-osmi")}, names);
     ASSERT_EQ(parsed.size(), names.size());
     QStringList both = smiles;
     both << parsed;

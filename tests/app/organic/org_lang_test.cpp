@@ -67,7 +67,8 @@ TEST(OrgLang, TableChoiceAndWords)
     for (const char* code : {"mn", "ru", "kk", "ky", "uz", "en", "de", "fr", "es", "pl", "sv"}) {
         SCOPED_TRACE(code);
         const OrgLang& l = lang(code);
-        for (const char* k : {"isopropyl", "tertbutyl", "secbutyl", "isobutyl", "vinyl", "ethynyl", "phenyl"})
+        for (const char* k :
+             {"isopropyl", "tertbutyl", "secbutyl", "isobutyl", "vinyl", "ethynyl", "phenyl"})
             EXPECT_FALSE(l.alkylSpecial.value(k).isEmpty());
         for (const char* k : {"F", "Cl", "Br", "I"})
             EXPECT_FALSE(l.halogen.value(k).isEmpty());
@@ -83,7 +84,8 @@ TEST(OrgLang, TableChoiceAndWords)
 TEST(OrgLang, GrammarRules)
 {
     EXPECT_EQ(orgGlue(QString(), QStringLiteral("ол")), QStringLiteral("ол"));
-    EXPECT_EQ(orgGlue(QStringLiteral("бутен-2"), QStringLiteral("ол")), QStringLiteral("бутен-2-ол"));
+    EXPECT_EQ(orgGlue(QStringLiteral("бутен-2"), QStringLiteral("ол")),
+              QStringLiteral("бутен-2-ол"));
     EXPECT_EQ(orgGlue(QStringLiteral("этан"), QStringLiteral("ол")), QStringLiteral("этанол"));
     EXPECT_EQ(lang("mn").ester(QStringLiteral("метил"), QStringLiteral("2-метилпропаноат")),
               QStringLiteral("метил-2-метилпропаноат"));
@@ -95,26 +97,35 @@ TEST(OrgLang, GrammarRules)
               QStringLiteral("etanoato de metilo"));
     EXPECT_EQ(lang("pl").ester(QStringLiteral("metylo"), QStringLiteral("etanian")),
               QStringLiteral("etanian metylu"));
-    EXPECT_EQ(orgElideEn(QStringLiteral("propane"), QStringLiteral("ol")), QStringLiteral("propan"));
-    EXPECT_EQ(orgElideEn(QStringLiteral("propane"), QStringLiteral("diol")), QStringLiteral("propane"));
-    EXPECT_EQ(orgElideEn(QStringLiteral("ethane"), QStringLiteral("dial")), QStringLiteral("ethane"));
-    EXPECT_EQ(orgElideFr(QStringLiteral("propène"), QStringLiteral("ol")), QStringLiteral("propén"));
+    EXPECT_EQ(orgElideEn(QStringLiteral("propane"), QStringLiteral("ol")),
+              QStringLiteral("propan"));
+    EXPECT_EQ(orgElideEn(QStringLiteral("propane"), QStringLiteral("diol")),
+              QStringLiteral("propane"));
+    EXPECT_EQ(orgElideEn(QStringLiteral("ethane"), QStringLiteral("dial")),
+              QStringLiteral("ethane"));
+    EXPECT_EQ(orgElideFr(QStringLiteral("propène"), QStringLiteral("ol")),
+              QStringLiteral("propén"));
     EXPECT_EQ(orgElideFr(QStringLiteral("éthane"), QStringLiteral("ol")), QStringLiteral("éthan"));
-    EXPECT_EQ(orgElideFr(QStringLiteral("éthane"), QStringLiteral("diol")), QStringLiteral("éthane"));
+    EXPECT_EQ(orgElideFr(QStringLiteral("éthane"), QStringLiteral("diol")),
+              QStringLiteral("éthane"));
     EXPECT_EQ(orgElideEs(QStringLiteral("etano"), QStringLiteral("ol")), QStringLiteral("etan"));
     EXPECT_EQ(orgElidePl(QStringLiteral("etan"), QStringLiteral("diol")), QStringLiteral("etano"));
     EXPECT_EQ(orgElidePl(QStringLiteral("etan"), QStringLiteral("ol")), QStringLiteral("etan"));
-    EXPECT_EQ(orgElidePl(QStringLiteral("buten-2"), QStringLiteral("diol")), QStringLiteral("buten-2"));
+    EXPECT_EQ(orgElidePl(QStringLiteral("buten-2"), QStringLiteral("diol")),
+              QStringLiteral("buten-2"));
     EXPECT_EQ(orgElidePl(QStringLiteral("etano"), QStringLiteral("diol")), QStringLiteral("etano"));
-    EXPECT_EQ(orgFinishDe(QStringLiteral("2-methylpropan-1-ol")), QStringLiteral("2-Methylpropan-1-ol"));
+    EXPECT_EQ(orgFinishDe(QStringLiteral("2-methylpropan-1-ol")),
+              QStringLiteral("2-Methylpropan-1-ol"));
     EXPECT_EQ(orgFinishDe(QStringLiteral("o-xylol")), QStringLiteral("o-Xylol"));
     EXPECT_EQ(orgFinishDe(QStringLiteral("2,3-tert-butylx")), QStringLiteral("2,3-tert-Butylx"));
     EXPECT_EQ(orgFinishDe(QStringLiteral("2,3-")), QStringLiteral("2,3-"));
     EXPECT_EQ(orgFinishDe(QString()), QString());
     EXPECT_LT(QString::compare(lang("mn").sortKey(QStringLiteral("хлор")),
-                               lang("mn").sortKey(QStringLiteral("метил"))), 0);
+                               lang("mn").sortKey(QStringLiteral("метил"))),
+              0);
     EXPECT_LT(QString::compare(lang("ru").sortKey(QStringLiteral("метил")),
-                               lang("ru").sortKey(QStringLiteral("хлор"))), 0);
+                               lang("ru").sortKey(QStringLiteral("хлор"))),
+              0);
     EXPECT_EQ(orgAlphaKeyMn(QStringLiteral("шөнө")), QStringLiteral("shono"));
     EXPECT_EQ(orgStripDiacritics(QStringLiteral("Łódź").toLower()), QStringLiteral("lodz"));
     EXPECT_EQ(orgStripDiacritics(QStringLiteral("aʻbʼc’d")), QStringLiteral("abcd"));
@@ -133,9 +144,11 @@ TEST(OrgNamerWords, AssemblyByLocantStyle)
         EXPECT_EQ(mult(0), QString());
         EXPECT_EQ(mult(1), QString());
         EXPECT_EQ(mult(12), QStringLiteral("octa"));
-        EXPECT_EQ(chainBase(QStringLiteral("but"), {1, 3}, false, false), QStringLiteral("buta-1,3-diene"));
+        EXPECT_EQ(chainBase(QStringLiteral("but"), {1, 3}, false, false),
+                  QStringLiteral("buta-1,3-diene"));
         EXPECT_EQ(chainBase(QStringLiteral("prop"), {1}, false, false), QStringLiteral("propene"));
-        EXPECT_EQ(chainBase(QStringLiteral("prop"), {1}, false, true), QStringLiteral("prop-1-ene"));
+        EXPECT_EQ(chainBase(QStringLiteral("prop"), {1}, false, true),
+                  QStringLiteral("prop-1-ene"));
         EXPECT_EQ(chainBase(QStringLiteral("but"), {2}, true, true), QStringLiteral("but-2-yne"));
         EXPECT_EQ(sufWithLocants(QStringLiteral("butane"), {2}, QStringLiteral("one"), true),
                   QStringLiteral("butan-2-one"));

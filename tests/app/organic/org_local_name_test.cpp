@@ -23,14 +23,16 @@ struct LocalNames : ::testing::Test {
 TEST_F(LocalNames, MongolianKeepsTheStoredNameAndCachesNothing)
 {
     use("mn");
-    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")), QStringLiteral("метан"));
+    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")),
+              QStringLiteral("метан"));
     EXPECT_EQ(orgLocalNameCacheSize(), 0);
 }
 
 TEST_F(LocalNames, GeneratedNamesPerLanguageAndFallbacks)
 {
     use("en");
-    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")), QStringLiteral("methane"));
+    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")),
+              QStringLiteral("methane"));
     EXPECT_EQ(orgLocalNameCacheSize(), 1);
     // Cached: a second request gives the same text without parsing again.
     EXPECT_EQ(orgLocalName("c:alk-methane", "not parsed", QStringLiteral("метан")),
@@ -46,13 +48,15 @@ TEST_F(LocalNames, GeneratedNamesPerLanguageAndFallbacks)
     EXPECT_EQ(orgLocalName("c:x", "", QStringLiteral("ус")), QStringLiteral("water"));
 
     use("ru");
-    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")), QStringLiteral("метан"));
+    EXPECT_EQ(orgCompoundLocalName("alk-methane", "C", QStringLiteral("метан")),
+              QStringLiteral("метан"));
 }
 
 TEST_F(LocalNames, SpeciesPreferTheirTranslation)
 {
     use("en", {{QStringLiteral("хлорметан"), QStringLiteral("methyl chloride")}});
-    EXPECT_EQ(orgSpeciesLocalName(QStringLiteral("хлорметан"), "CCl"), QStringLiteral("methyl chloride"));
+    EXPECT_EQ(orgSpeciesLocalName(QStringLiteral("хлорметан"), "CCl"),
+              QStringLiteral("methyl chloride"));
     EXPECT_EQ(orgSpeciesLocalName(QStringLiteral("этанол"), "CCO"), QStringLiteral("ethanol"));
     EXPECT_EQ(orgSpeciesLocalName(QString(), "CCO"), QString());
 }

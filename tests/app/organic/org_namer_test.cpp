@@ -94,9 +94,21 @@ TEST(OrgName, ChainEdges)
 TEST(OrgName, EmptyNames)
 {
     const char* unnamed[] = {
-        "CC(=O)C(=O)O", "C=CC#C", "OC(=O)CC(C(=O)O)C(=O)O", "COC(=O)CC(=O)OC", "CC(=O)N",
-        "CCCCCCCCCCCCCCCCCCCCC", "[H]CCl", "[CH4]", "C=CC(C=C)C=C", "CC(=O)Cl", "CC#N", "CCS",
-        "CNCC(=O)O", "OCC(=O)OC", "CC(=O)OC(=O)C",
+        "CC(=O)C(=O)O",
+        "C=CC#C",
+        "OC(=O)CC(C(=O)O)C(=O)O",
+        "COC(=O)CC(=O)OC",
+        "CC(=O)N",
+        "CCCCCCCCCCCCCCCCCCCCC",
+        "[H]CCl",
+        "[CH4]",
+        "C=CC(C=C)C=C",
+        "CC(=O)Cl",
+        "CC#N",
+        "CCS",
+        "CNCC(=O)O",
+        "OCC(=O)OC",
+        "CC(=O)OC(=O)C",
         // a ring carrying an acyloxy group other than acetoxy
         "CCC(=O)Oc1ccccc1C(=O)O",
         "c1ccc2ccccc2c1",
@@ -196,7 +208,8 @@ TEST(OrgName, RingNames)
     }
     // Start atom and direction of the ring do not matter.
     for (const char* s : {"CC1CCC(Cl)CC1", "ClC1CCC(C)CC1", "C1C(C)CCC(Cl)C1"})
-        EXPECT_EQ(nameIn("en", QString::fromUtf8(s)), QStringLiteral("1-chloro-4-methylcyclohexane"));
+        EXPECT_EQ(nameIn("en", QString::fromUtf8(s)),
+                  QStringLiteral("1-chloro-4-methylcyclohexane"));
 }
 
 TEST(OrgName, OtherLanguages)

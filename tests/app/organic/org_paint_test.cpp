@@ -123,7 +123,8 @@ TEST(OrgPaint, BadgesAndArrows)
 
     const OrgMol mol = orgParse(QStringLiteral("CCCC"));
     OrgPaintOptions arrows;
-    arrows.arrows = {{0, 2, 1, 0.45, {}}, {0, 2, 42, 0.45, {}}, {1, 1, {}, 0.6, {}}, {0, 7, {}, 0.6, {}}};
+    arrows.arrows = {
+        {0, 2, 1, 0.45, {}}, {0, 2, 42, 0.45, {}}, {1, 1, {}, 0.6, {}}, {0, 7, {}, 0.6, {}}};
     const OrgDrawing d = orgDrawingOf({0, 0, 400, 300}, mol, arrows);
     const auto curves = opsOf(d, Kind::arrowCurve);
     ASSERT_EQ(curves.size(), 2u);

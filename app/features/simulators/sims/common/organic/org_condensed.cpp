@@ -26,7 +26,10 @@ bool isAtomic(const QString& t)
 // Atom indices in insertion order, with a fast membership test.
 class Used {
 public:
-    explicit Used(size_t n) : m_in(n, 0) {}
+    explicit Used(size_t n)
+        : m_in(n, 0)
+    {
+    }
     bool has(int i) const { return m_in[size_t(i)] != 0; }
     void add(int i)
     {
@@ -45,7 +48,11 @@ private:
 
 class Condenser {
 public:
-    explicit Condenser(const OrgMol& mol) : m(mol), adj(mol.adjacency()) {}
+    explicit Condenser(const OrgMol& mol)
+        : m(mol)
+        , adj(mol.adjacency())
+    {
+    }
 
     QString run();
 
@@ -187,7 +194,8 @@ std::vector<std::pair<int, int>> Condenser::pairsOf(int first, const std::vector
         for (int n : adj[size_t(owner)]) {
             if (n == from || used.has(n) || (onPath && (*onPath)[size_t(n)]))
                 continue;
-            if (std::any_of(pairs.begin(), pairs.end(), [n](const auto& p) { return p.second == n; }))
+            if (std::any_of(pairs.begin(), pairs.end(),
+                            [n](const auto& p) { return p.second == n; }))
                 continue;
             pairs.emplace_back(owner, n);
         }
@@ -298,9 +306,9 @@ std::vector<int> Condenser::backbonePath() const
             for (int nb : adj[size_t(inner)]) {
                 if (!allowed[size_t(nb)] || std::find(path.begin(), path.end(), nb) != path.end())
                     continue;
-                const int allowedNeighbours = int(std::count_if(
-                    adj[size_t(nb)].begin(), adj[size_t(nb)].end(),
-                    [&](int x) { return allowed[size_t(x)] != 0; }));
+                const int allowedNeighbours =
+                    int(std::count_if(adj[size_t(nb)].begin(), adj[size_t(nb)].end(),
+                                      [&](int x) { return allowed[size_t(x)] != 0; }));
                 if (orderOf(inner, nb) >= 2 && allowedNeighbours == 1) {
                     path[size_t(end)] = nb;
                     break;
@@ -572,7 +580,8 @@ QString Condenser::otherRing(const std::vector<int>& ring) const
                     plain = false;
             }
             if (plain)
-                return QStringLiteral("(CH₂)") + orgSub(int(ring.size()) - 1) + QStringLiteral("CO");
+                return QStringLiteral("(CH₂)") + orgSub(int(ring.size()) - 1)
+                       + QStringLiteral("CO");
         }
         return m.molecularFormula();
     }
@@ -601,9 +610,9 @@ QString Condenser::run()
         return m.molecularFormula();
     if (m.rings.size() == 1) {
         const std::vector<int>& ring = m.rings.front();
-        const bool benzeneRing = ring.size() == 6 && std::all_of(ring.begin(), ring.end(), [&](int i) {
-            return is(i, "C") && atom(i).arom;
-        });
+        const bool benzeneRing = ring.size() == 6
+                                 && std::all_of(ring.begin(), ring.end(),
+                                                [&](int i) { return is(i, "C") && atom(i).arom; });
         return benzeneRing ? benzene(ring) : otherRing(ring);
     }
     Used used(m.atoms.size());
@@ -625,8 +634,8 @@ QString Condenser::run()
                 break;
             }
         }
-        const QString left = acyl < 0 ? QStringLiteral("H")
-                                      : linearText(acyl, ester->c, used, true) + kDash;
+        const QString left =
+            acyl < 0 ? QStringLiteral("H") : linearText(acyl, ester->c, used, true) + kDash;
         const QString right =
             alkyl < 0 ? QStringLiteral("H") : kDash + linearText(alkyl, ester->o, used, false);
         return left + QStringLiteral("COO") + right;

@@ -123,8 +123,7 @@ QString orgElidePl(const QString& stem, const QString& suffix)
 
 QString orgFinishDe(const QString& name)
 {
-    static const QRegularExpression run(
-        QStringLiteral("^((?:[0-9,]+-)|(?:sec-|tert-|[omp]-))*"));
+    static const QRegularExpression run(QStringLiteral("^((?:[0-9,]+-)|(?:sec-|tert-|[omp]-))*"));
     const QRegularExpressionMatch m = run.match(name);
     const qsizetype at = m.hasMatch() ? m.capturedLength(0) : 0;
     if (at >= name.size())

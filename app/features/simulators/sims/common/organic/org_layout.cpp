@@ -101,28 +101,6 @@ int bfsFar(int start, const Lists& neighbours)
     return best;
 }
 
-int subtreeSize(int start, int parent, const Lists& neighbours, const std::vector<char>& placed)
-{
-    std::vector<char> seen(neighbours.size(), 0);
-    seen[size_t(start)] = 1;
-    if (parent >= 0)
-        seen[size_t(parent)] = 1;
-    std::vector<int> stack{start};
-    int count = 0;
-    while (!stack.empty()) {
-        const int at = stack.back();
-        stack.pop_back();
-        ++count;
-        for (int nb : neighbours[size_t(at)]) {
-            if (!seen[size_t(nb)] && !placed[size_t(nb)]) {
-                seen[size_t(nb)] = 1;
-                stack.push_back(nb);
-            }
-        }
-    }
-    return count;
-}
-
 int slotCount(int d, const Lists& neighbours, const Lists& bondIndices,
               const std::vector<OrgBond>& bonds)
 {
@@ -140,17 +118,19 @@ double toDegrees(double dy, double dx)
 
 class Layout {
 public:
-    Layout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
-           const Lists& rings)
-        : m_bonds(bonds), m_rings(rings), m_n(atoms.size()), m_x(m_n, 0.0), m_y(m_n, 0.0),
-          m_placed(m_n, 0), m_ringDone(rings.size(), 0), m_neighbours(m_n), m_bondIndices(m_n)
+    Layout(size_t n, const std::vector<OrgBond>& bonds, const Lists& rings, const Lists& neighbours,
+           const Lists& bondIndices)
+        : m_bonds(bonds)
+        , m_rings(rings)
+        , m_n(n)
+        , m_x(m_n, 0.0)
+        , m_y(m_n, 0.0)
+        , m_placed(m_n, 0)
+        , m_ringDone(rings.size(), 0)
+        , m_neighbours(neighbours)
+        , m_bondIndices(bondIndices)
+        , m_seen(m_n, 0)
     {
-        for (size_t i = 0; i < bonds.size(); ++i) {
-            m_neighbours[size_t(bonds[i].a)].push_back(bonds[i].b);
-            m_neighbours[size_t(bonds[i].b)].push_back(bonds[i].a);
-            m_bondIndices[size_t(bonds[i].a)].push_back(int(i));
-            m_bondIndices[size_t(bonds[i].b)].push_back(int(i));
-        }
     }
 
     void run();
@@ -176,9 +156,13 @@ private:
     std::vector<double> m_y;
     std::vector<char> m_placed;
     std::vector<char> m_ringDone;
-    Lists m_neighbours;
-    Lists m_bondIndices;
+    const Lists& m_neighbours;
+    const Lists& m_bondIndices;
     std::vector<int> m_queue;
+    // Scratch of the subtree counts, reused for every child.
+    std::vector<char> m_seen;
+    std::vector<int> m_stack;
+    int subtreeSize(int start, int parent);
 };
 
 // A ring that shares exactly one bond with the placed atoms is drawn as a regular polygon on the
@@ -268,7 +252,7 @@ void Layout::placeChildren(int d)
         existing, slotCount(d, m_neighbours, m_bondIndices, m_bonds), int(children.size()));
     std::vector<std::pair<int, int>> sized;
     for (int c : children)
-        sized.emplace_back(subtreeSize(c, d, m_neighbours, m_placed), c);
+        sized.emplace_back(subtreeSize(c, d), c);
     std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
@@ -340,12 +324,50 @@ void Layout::run()
 
 }  // namespace
 
+int Layout::subtreeSize(int start, int parent)
+{
+    std::fill(m_seen.begin(), m_seen.end(), 0);
+    m_seen[size_t(start)] = 1;
+    if (parent >= 0)
+        m_seen[size_t(parent)] = 1;
+    m_stack.assign(1, start);
+    int count = 0;
+    while (!m_stack.empty()) {
+        const int at = m_stack.back();
+        m_stack.pop_back();
+        ++count;
+        for (int nb : m_neighbours[size_t(at)]) {
+            if (!m_seen[size_t(nb)] && !m_placed[size_t(nb)]) {
+                m_seen[size_t(nb)] = 1;
+                m_stack.push_back(nb);
+            }
+        }
+    }
+    return count;
+}
+
 std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
                                const std::vector<std::vector<int>>& rings)
 {
+    Lists neighbours(atoms.size());
+    Lists bondIndices(atoms.size());
+    for (size_t i = 0; i < bonds.size(); ++i) {
+        neighbours[size_t(bonds[i].a)].push_back(bonds[i].b);
+        neighbours[size_t(bonds[i].b)].push_back(bonds[i].a);
+        bondIndices[size_t(bonds[i].a)].push_back(int(i));
+        bondIndices[size_t(bonds[i].b)].push_back(int(i));
+    }
+    return orgLayout(atoms, bonds, rings, neighbours, bondIndices);
+}
+
+std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
+                               const std::vector<std::vector<int>>& rings,
+                               const std::vector<std::vector<int>>& neighbours,
+                               const std::vector<std::vector<int>>& bondIndices)
+{
     if (atoms.size() == 1)
         return {atoms.front().moved(0, 0)};
-    Layout layout(atoms, bonds, rings);
+    Layout layout(atoms.size(), bonds, rings, neighbours, bondIndices);
     layout.run();
     const std::vector<double> xs = layout.xs();
     const std::vector<double> ys = layout.ys();

@@ -10,10 +10,16 @@ namespace zirvel::org {
 
 std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
                                const std::vector<std::vector<int>>& rings);
+// The same with the neighbour and bond-index lists of every atom already built.
+std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
+                               const std::vector<std::vector<int>>& rings,
+                               const std::vector<std::vector<int>>& neighbours,
+                               const std::vector<std::vector<int>>& bondIndices);
 
 // Directions offered to the new neighbours of an atom whose placed neighbours lie in `existing`;
 // sorted most rightward first. May hold more than `need` directions.
-std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal, int need);
+std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal,
+                                       int need);
 // `count` directions spread evenly inside the widest free angle.
 std::vector<double> orgSpreadInLargestGap(const std::vector<double>& existing, int count);
 

@@ -24,6 +24,20 @@ struct Bracket {
     bool arom = false;
 };
 
+// Shared element names, so atoms carry no text allocation of their own.
+const QString& elementName(QStringView symbol)
+{
+    static const QString names[] = {QStringLiteral("C"), QStringLiteral("N"),  QStringLiteral("O"),
+                                    QStringLiteral("S"), QStringLiteral("P"),  QStringLiteral("F"),
+                                    QStringLiteral("I"), QStringLiteral("H"),  QStringLiteral("Cl"),
+                                    QStringLiteral("Br")};
+    for (const QString& n : names) {
+        if (n == symbol)
+            return n;
+    }
+    return names[0];
+}
+
 bool isPlainElement(QChar c)
 {
     return QStringLiteral("CNOSPFIH").contains(c);
@@ -36,7 +50,11 @@ bool isAromaticLetter(QChar c)
 
 class Parser {
 public:
-    Parser(const QString& source) : m_source(source), m_text(source.trimmed()) {}
+    Parser(const QString& source)
+        : m_source(source)
+        , m_text(source.trimmed())
+    {
+    }
 
     OrgMol run();
 
@@ -48,7 +66,7 @@ private:
     void addAtom(const QString& el, int charge, int hCount, bool arom);
     void link(int a, int b, int order, bool arom, qsizetype pos);
     Bracket parseBracket(const QString& content, qsizetype pos) const;
-    std::vector<std::vector<int>> findRings() const;
+    std::vector<std::vector<int>> findRings(const OrgMol& graph) const;
 
     QString m_source;
     QString m_text;
@@ -90,15 +108,16 @@ Bracket Parser::parseBracket(const QString& content, qsizetype pos) const
         fail(QStringLiteral("Хоосон «[]»"), pos);
     Bracket out;
     qsizetype i = 0;
-    if (content.size() >= 2 && (content.startsWith(QLatin1String("Cl"))
-                                || content.startsWith(QLatin1String("Br")))) {
-        out.el = content.left(2);
+    if (content.size() >= 2
+        && (content.startsWith(QLatin1String("Cl")) || content.startsWith(QLatin1String("Br")))) {
+        out.el = elementName(QStringView(content).left(2));
         i = 2;
     } else if (isPlainElement(content[0])) {
-        out.el = content.left(1);
+        out.el = elementName(QStringView(content).left(1));
         i = 1;
     } else if (isAromaticLetter(content[0])) {
-        out.el = content.left(1).toUpper();
+        const QChar upper = content[0].toUpper();
+        out.el = elementName(QStringView(&upper, 1));
         out.arom = true;
         i = 1;
     } else {
@@ -112,11 +131,13 @@ Bracket Parser::parseBracket(const QString& content, qsizetype pos) const
             ++i;
         }
     }
-    while (i < content.size() && (content[i] == QLatin1Char('+') || content[i] == QLatin1Char('-'))) {
+    while (i < content.size()
+           && (content[i] == QLatin1Char('+') || content[i] == QLatin1Char('-'))) {
         const int sign = content[i] == QLatin1Char('+') ? 1 : -1;
         ++i;
         int amount = 1;
-        if (i < content.size() && content[i] >= QLatin1Char('0') && content[i] <= QLatin1Char('9')) {
+        if (i < content.size() && content[i] >= QLatin1Char('0')
+            && content[i] <= QLatin1Char('9')) {
             amount = content[i].unicode() - '0';
             ++i;
         }
@@ -218,14 +239,12 @@ std::vector<int> shortestCycle(const OrgMol& mol, int skip)
 
 }  // namespace
 
-std::vector<std::vector<int>> Parser::findRings() const
+std::vector<std::vector<int>> Parser::findRings(const OrgMol& graph) const
 {
     std::vector<std::vector<int>> rings;
     if (m_closing.empty())
         return rings;
-    const OrgMol graph(m_atoms, m_bonds, {});
     std::vector<BondSet> basis;
-    std::vector<std::vector<int>> sortedRings;
     for (int closing : m_closing) {
         std::vector<int> ring = shortestCycle(graph, closing);
         if (ring.empty())
@@ -311,15 +330,17 @@ OrgMol Parser::run()
             const Bracket b = parseBracket(m_text.mid(i + 1, close - i - 1), i);
             addAtom(b.el, b.charge, b.hCount, b.arom);
             i = close + 1;
-        } else if (n - i >= 2 && (QStringView(m_text).mid(i, 2) == QLatin1String("Cl")
-                                  || QStringView(m_text).mid(i, 2) == QLatin1String("Br"))) {
-            addAtom(m_text.mid(i, 2), 0, 0, false);
+        } else if (n - i >= 2
+                   && (QStringView(m_text).mid(i, 2) == QLatin1String("Cl")
+                       || QStringView(m_text).mid(i, 2) == QLatin1String("Br"))) {
+            addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false);
             i += 2;
         } else if (isPlainElement(c)) {
-            addAtom(QString(c), 0, 0, false);
+            addAtom(elementName(QStringView(&c, 1)), 0, 0, false);
             ++i;
         } else if (isAromaticLetter(c)) {
-            addAtom(QString(c.toUpper()), 0, 0, true);
+            const QChar upper = c.toUpper();
+            addAtom(elementName(QStringView(&upper, 1)), 0, 0, true);
             ++i;
         } else {
             const qsizetype len = c.isHighSurrogate() && i + 1 < n ? 2 : 1;
@@ -335,13 +356,15 @@ OrgMol Parser::run()
     const size_t written = m_atoms.size();
     for (size_t a = 0; a < written; ++a) {
         for (int h = 0; h < m_hCounts[a]; ++h) {
-            m_atoms.push_back({QStringLiteral("H"), 0, 0, 0, false});
+            m_atoms.push_back({elementName(u"H"), 0, 0, 0, false});
             m_bonds.push_back({int(a), int(m_atoms.size()) - 1, 1, false});
         }
     }
-    std::vector<std::vector<int>> rings = findRings();
-    std::vector<OrgAtom> placed = orgLayout(m_atoms, m_bonds, rings);
-    OrgMol mol(std::move(placed), std::move(m_bonds), std::move(rings));
+    // The graph's neighbour lists serve ring finding and layout; positions and rings are filled
+    // in before the molecule leaves the parser.
+    OrgMol mol(std::move(m_atoms), std::move(m_bonds), {});
+    mol.rings = findRings(mol);
+    mol.atoms = orgLayout(mol.atoms, mol.bonds, mol.rings, mol.adjacency(), mol.incidence());
     // Every atom after the first joins an earlier one, so this holds for any accepted text; it
     // stays as a check on the result.
     std::vector<char> seen(mol.atoms.size(), 0);
@@ -366,7 +389,9 @@ OrgMol Parser::run()
 
 OrgMol::OrgMol(std::vector<OrgAtom> atoms_, std::vector<OrgBond> bonds_,
                std::vector<std::vector<int>> rings_)
-    : atoms(std::move(atoms_)), bonds(std::move(bonds_)), rings(std::move(rings_))
+    : atoms(std::move(atoms_))
+    , bonds(std::move(bonds_))
+    , rings(std::move(rings_))
 {
 }
 
@@ -400,15 +425,27 @@ const std::vector<std::vector<int>>& OrgMol::incidence() const
 
 std::optional<int> orgValence(const QString& el)
 {
-    static const QHash<QString, int> table = {
-        {QStringLiteral("C"), 4}, {QStringLiteral("N"), 3},  {QStringLiteral("O"), 2},
-        {QStringLiteral("S"), 2}, {QStringLiteral("P"), 3},  {QStringLiteral("H"), 1},
-        {QStringLiteral("F"), 1}, {QStringLiteral("Cl"), 1}, {QStringLiteral("Br"), 1},
-        {QStringLiteral("I"), 1}};
-    auto it = table.constFind(el);
-    if (it == table.constEnd())
+    if (el.size() == 2)
+        return el == QLatin1String("Cl") || el == QLatin1String("Br") ? std::optional<int>(1)
+                                                                       : std::nullopt;
+    if (el.size() != 1)
         return std::nullopt;
-    return *it;
+    switch (el[0].unicode()) {
+    case 'C':
+        return 4;
+    case 'N':
+    case 'P':
+        return 3;
+    case 'O':
+    case 'S':
+        return 2;
+    case 'H':
+    case 'F':
+    case 'I':
+        return 1;
+    default:
+        return std::nullopt;
+    }
 }
 
 int OrgMol::implicitH(int i) const

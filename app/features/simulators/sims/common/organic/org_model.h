@@ -64,7 +64,9 @@ private:
 class OrgParseException : public std::exception {
 public:
     OrgParseException(QString message, QString source, int offset)
-        : message(std::move(message)), source(std::move(source)), offset(offset)
+        : message(std::move(message))
+        , source(std::move(source))
+        , offset(offset)
     {
     }
     const char* what() const noexcept override { return "structure string error"; }

@@ -412,8 +412,9 @@ std::optional<QString> acylName(const OrgMol& mol, int carbonylC, int bridgeO, i
         if (inSet[i] && int(i) != carbonylC)
             others.push_back(int(i));
     }
-    if (!others.empty()
-        && std::all_of(others.begin(), others.end(), [&](int i) { return mol.atoms[size_t(i)].arom; })) {
+    if (!others.empty() && std::all_of(others.begin(), others.end(), [&](int i) {
+            return mol.atoms[size_t(i)].arom;
+        })) {
         if (others.size() == 6
             && std::all_of(others.begin(), others.end(), [&](int i) { return isEl(mol, i, "C"); }))
             return cur().benzoate;

@@ -172,14 +172,10 @@ std::optional<QString> benzeneName(const OrgMol& mol)
     if (codes.size() == 1) {
         const QString& code = codes.begin()->second;
         const std::vector<std::pair<QString, const char*>> mono = {
-            {methyl, "methyl"},
-            {lang.hydroxy, "hydroxy"},
-            {lang.amino, "amino"},
-            {lang.carboxy, "carboxy"},
-            {lang.nitro, "nitro"},
-            {lang.alkylSpecial.value(QStringLiteral("vinyl")), "vinyl"},
-            {lang.formyl, "formyl"},
-            {lang.acetyl, "acetyl"},
+            {methyl, "methyl"},      {lang.hydroxy, "hydroxy"},
+            {lang.amino, "amino"},   {lang.carboxy, "carboxy"},
+            {lang.nitro, "nitro"},   {lang.alkylSpecial.value(QStringLiteral("vinyl")), "vinyl"},
+            {lang.formyl, "formyl"}, {lang.acetyl, "acetyl"},
             {lang.sulfo, "sulfo"}};
         for (const auto& [word, key] : mono) {
             if (code == word)
@@ -209,7 +205,8 @@ std::optional<QString> benzeneName(const OrgMol& mol)
         {lang.acetyl, "acetyl"},   {lang.hydroxy, "hydroxy"}, {lang.amino, "amino"}};
     const std::pair<QString, const char*>* parent = nullptr;
     for (const auto& p : parents) {
-        if (std::any_of(codes.begin(), codes.end(), [&](const auto& c) { return c.second == p.first; })) {
+        if (std::any_of(codes.begin(), codes.end(),
+                        [&](const auto& c) { return c.second == p.first; })) {
             parent = &p;
             break;
         }
@@ -304,7 +301,8 @@ QString cycloName(const OrgMol& mol)
     QString suffixWord;
     if (!s.ketones.empty()) {
         suffixWord = lang.one;
-        principalPos.push_back(int(std::find(ring.begin(), ring.end(), s.ketones[0]) - ring.begin()));
+        principalPos.push_back(
+            int(std::find(ring.begin(), ring.end(), s.ketones[0]) - ring.begin()));
     } else if (!s.alcoholCarbons.empty()) {
         suffixWord = lang.ol;
         s.excluded.insert(s.hydroxyls.begin(), s.hydroxyls.end());
@@ -370,8 +368,8 @@ QString cycloName(const OrgMol& mol)
         }
     }
     const std::vector<int> dbl = f >= 0 ? std::vector<int>{best->dblLocant} : std::vector<int>{};
-    QString base = chainBase(lang.cyclo + lang.stems[size_t(n)], dbl, false,
-                             f >= 0 && best->dblLocant != 1);
+    QString base =
+        chainBase(lang.cyclo + lang.stems[size_t(n)], dbl, false, f >= 0 && best->dblLocant != 1);
     if (!suffixWord.isEmpty())
         base = sufWithLocants(base, best->principal, suffixWord, best->principal.size() >= 2);
     if (best->subs.empty())

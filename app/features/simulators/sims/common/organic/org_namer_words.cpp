@@ -17,7 +17,8 @@ const OrgLang& cur()
     return *g_cur;
 }
 
-WithLang::WithLang() : m_saved(&cur())
+WithLang::WithLang()
+    : m_saved(&cur())
 {
     g_cur = &OrgLang::current();
 }
@@ -86,8 +87,9 @@ QString chainBase(const QString& stem, const std::vector<int>& unsat, bool hasTr
     if (unsat.size() >= 2) {
         const QString m = mult(int(unsat.size()));
         const QString locs = joinLocants(unsat);
-        return infix ? stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending
-                     : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
+        return infix
+                   ? stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending
+                   : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
     }
     if (showLocants) {
         const QString loc = QString::number(unsat.front());
@@ -116,7 +118,8 @@ QString sufWithLocants(const QString& base, const std::vector<int>& locants, con
         case OrgLocantStyle::after:
             return orgGlue(base, suffix) + QLatin1Char('-') + locs;
         case OrgLocantStyle::mn:
-            if (!base.isEmpty() && base.back() >= QLatin1Char('0') && base.back() <= QLatin1Char('9'))
+            if (!base.isEmpty() && base.back() >= QLatin1Char('0')
+                && base.back() <= QLatin1Char('9'))
                 return orgGlue(base, suffix) + QLatin1Char('-') + locs;
             return base + QLatin1Char('-') + locs + QLatin1Char('-') + suffix;
         }

@@ -86,7 +86,9 @@ OrgDrawOp textAt(const TextBox& box, QPointF centre)
 class Planner {
 public:
     Planner(const QRectF& rect, const OrgMol& mol, const OrgPaintOptions& o)
-        : m_rect(rect), m_mol(mol), m_o(o)
+        : m_rect(rect)
+        , m_mol(mol)
+        , m_o(o)
     {
     }
 
@@ -271,7 +273,8 @@ OrgDrawing Planner::run()
             if (h <= 0)
                 continue;
             for (double theta : orgHDirections(m_mol, i, h)) {
-                const QPointF q = points[size_t(i)] + 0.72 * QPointF(std::cos(theta), std::sin(theta));
+                const QPointF q =
+                    points[size_t(i)] + 0.72 * QPointF(std::cos(theta), std::sin(theta));
                 stubs.emplace_back(points[size_t(i)], q);
                 extent.push_back(q);
             }
@@ -330,7 +333,8 @@ OrgDrawing Planner::run()
         if (L < 0.001)
             continue;
         const QPointF d = (B - A) / L;
-        m_out.ops.push_back(line(A + d * 0.28 * unit, B - d * gapFor(h, -d, unit), kBondColor, 0.8 * w));
+        m_out.ops.push_back(
+            line(A + d * 0.28 * unit, B - d * gapFor(h, -d, unit), kBondColor, 0.8 * w));
         m_out.ops.push_back(textAt(h, B));
     }
     for (const Node& node : m_nodes) {
@@ -456,7 +460,11 @@ void paintOrgMol(QPainter& painter, const QRectF& rect, const OrgMol& mol,
     // Restores the painter also when drawing stops part way.
     struct Saved {
         QPainter& p;
-        explicit Saved(QPainter& painter) : p(painter) { p.save(); }
+        explicit Saved(QPainter& painter)
+            : p(painter)
+        {
+            p.save();
+        }
         ~Saved() { p.restore(); }
     } saved(painter);
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -511,7 +519,10 @@ void paintOrgMol(QPainter& painter, const QRectF& rect, const OrgMol& mol,
 
 OrgMolPainter::OrgMolPainter(std::shared_ptr<const OrgMol> mol, OrgDrawMode mode, QSizeF size,
                              QGraphicsItem* parent)
-    : QGraphicsItem(parent), m_mol(std::move(mol)), m_mode(mode), m_size(size)
+    : QGraphicsItem(parent)
+    , m_mol(std::move(mol))
+    , m_mode(mode)
+    , m_size(size)
 {
 }
 

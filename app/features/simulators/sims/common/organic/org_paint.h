@@ -42,11 +42,11 @@ struct OrgPaintOptions {
 struct OrgDrawOp {
     enum class Kind { line, ringCircle, labelBox, text, badgeDisc, arrowCurve, arrowHead };
     Kind kind = Kind::line;
-    QPointF a;      // line start, circle or disc centre, text/box top-left, curve start
-    QPointF b;      // line end, curve end
-    QPointF c;      // curve control point, third corner of the head
+    QPointF a;       // line start, circle or disc centre, text/box top-left, curve start
+    QPointF b;       // line end, curve end
+    QPointF c;       // curve control point, third corner of the head
     double size = 0;  // radius, or font size for text
-    QSizeF box;       // text or label box size
+    QSizeF box;      // text or label box size
     QColor color;
     double width = 0;
     bool dashed = false;
