@@ -19,6 +19,8 @@ public:
     // Replaces the table directly (tests, tools).
     void setTable(const QString& languageCode, QHash<QString, QString> table);
     const std::optional<QString>& loadedLanguage() const { return m_loaded; }
+    // The language of the loaded table ("mn" before any).
+    QString languageCode() const { return m_loaded.value_or(QStringLiteral("mn")); }
     // Grows on every change of table, so caches of translated texts know when to drop.
     quint64 generation() const { return m_generation; }
 

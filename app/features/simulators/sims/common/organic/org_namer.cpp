@@ -1,0 +1,325 @@
+#include "app/features/simulators/sims/common/organic/org_namer.h"
+
+#include "app/features/simulators/sims/common/organic/org_namer_internal.h"
+
+#include <algorithm>
+
+namespace zirvel::org {
+
+namespace namer {
+
+namespace {
+
+// The principal suffix; the order is used.
+enum class Suf { acid, diacid, aldehyde, ketone, ol, yne, ene, ane };
+
+bool isCarbon(const OrgMol& mol, int i)
+{
+    return mol.atoms[size_t(i)].el == QLatin1String("C");
+}
+
+int positionIn(const std::vector<int>& path, int atom)
+{
+    const auto it = std::find(path.begin(), path.end(), atom);
+    return it == path.end() ? -1 : int(it - path.begin());
+}
+
+std::vector<std::pair<int, int>> multipleBonds(const OrgMol& mol, int order)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const OrgBond& b : mol.bonds) {
+        if (!b.arom && b.order == order && isCarbon(mol, b.a) && isCarbon(mol, b.b))
+            out.emplace_back(b.a, b.b);
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> carbonPaths(const OrgMol& mol)
+{
+    const size_t n = mol.atoms.size();
+    std::vector<char> inRing(n, 0);
+    for (const auto& ring : mol.rings) {
+        for (int i : ring)
+            inRing[size_t(i)] = 1;
+    }
+    std::vector<char> candidate(n, 0);
+    int count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (isCarbon(mol, int(i)) && !inRing[i]) {
+            candidate[i] = 1;
+            ++count;
+        }
+    }
+    std::vector<std::vector<int>> paths;
+    if (count == 0 || count > 24)
+        return paths;
+    std::vector<int> current;
+    std::vector<char> onPath(n, 0);
+    auto walk = [&](auto&& self, int at) -> void {
+        current.push_back(at);
+        onPath[size_t(at)] = 1;
+        paths.push_back(current);
+        for (int nb : mol.adjacency()[size_t(at)]) {
+            if (candidate[size_t(nb)] && !onPath[size_t(nb)])
+                self(self, nb);
+        }
+        onPath[size_t(at)] = 0;
+        current.pop_back();
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (candidate[i])
+            walk(walk, int(i));
+    }
+    return paths;
+}
+
+bool pathOk(const OrgMol& mol, const Scan& scan, Suf suf, const std::vector<int>& path)
+{
+    auto onPath = [&](int a) { return positionIn(path, a) >= 0; };
+    auto isEnd = [&](int a) { return path.front() == a || path.back() == a; };
+    switch (suf) {
+    case Suf::acid:
+        return isEnd(scan.acids.front());
+    case Suf::diacid:
+        return (path.front() == scan.acids[0] && path.back() == scan.acids[1])
+               || (path.front() == scan.acids[1] && path.back() == scan.acids[0]);
+    case Suf::aldehyde:
+        return std::all_of(scan.aldehydes.begin(), scan.aldehydes.end(), isEnd);
+    case Suf::ketone:
+        return std::all_of(scan.ketones.begin(), scan.ketones.end(), onPath);
+    case Suf::ol:
+        return std::all_of(scan.alcoholCarbons.begin(), scan.alcoholCarbons.end(), onPath);
+    case Suf::yne:
+    case Suf::ene: {
+        const auto bonds = multipleBonds(mol, suf == Suf::yne ? 3 : 2);
+        return std::all_of(bonds.begin(), bonds.end(),
+                           [&](const auto& b) { return adjacentInPath(path, b.first, b.second); });
+    }
+    case Suf::ane:
+        return true;
+    }
+    return false;
+}
+
+int substCount(const OrgMol& mol, const std::vector<int>& path)
+{
+    int count = 0;
+    for (int p : path) {
+        for (int nb : mol.adjacency()[size_t(p)]) {
+            if (isCarbon(mol, nb) && positionIn(path, nb) < 0)
+                ++count;
+        }
+    }
+    return count;
+}
+
+std::optional<std::vector<int>> pickChain(const OrgMol& mol, const Scan& scan, Suf suf)
+{
+    std::vector<std::pair<int, std::vector<int>>> kept;
+    for (auto& path : carbonPaths(mol)) {
+        if (pathOk(mol, scan, suf, path))
+            kept.emplace_back(substCount(mol, path), std::move(path));
+    }
+    if (kept.empty())
+        return std::nullopt;
+    const auto best = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        if (a.second.size() != b.second.size())
+            return a.second.size() > b.second.size();
+        if (a.first != b.first)
+            return a.first > b.first;
+        return a.second < b.second;
+    });
+    return best->second;
+}
+
+std::vector<int> principalLocants(const Scan& scan, Suf suf, const std::vector<int>& chain)
+{
+    const std::vector<int>* atoms = nullptr;
+    switch (suf) {
+    case Suf::acid:
+    case Suf::diacid:
+        atoms = &scan.acids;
+        break;
+    case Suf::aldehyde:
+        atoms = &scan.aldehydes;
+        break;
+    case Suf::ketone:
+        atoms = &scan.ketones;
+        break;
+    case Suf::ol:
+        atoms = &scan.alcoholCarbons;
+        break;
+    default:
+        return {};
+    }
+    std::vector<int> out;
+    for (int a : *atoms) {
+        const int pos = positionIn(chain, a);
+        if (pos >= 0)
+            out.push_back(pos + 1);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int> unsatLocants(const OrgMol& mol, const std::vector<int>& chain)
+{
+    auto bonds = multipleBonds(mol, 3);
+    if (bonds.empty())
+        bonds = multipleBonds(mol, 2);
+    std::vector<int> out;
+    for (const auto& [a, b] : bonds) {
+        if (adjacentInPath(chain, a, b))
+            out.push_back(std::min(positionIn(chain, a), positionIn(chain, b)) + 1);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int> locantKey(const OrgMol& mol, const Scan& scan, Suf suf,
+                           const std::vector<int>& chain)
+{
+    std::vector<int> key = principalLocants(scan, suf, chain);
+    key.push_back(-1);
+    const std::vector<int> unsat = unsatLocants(mol, chain);
+    key.insert(key.end(), unsat.begin(), unsat.end());
+    key.push_back(-1);
+    const auto subs = substituents(mol, scan, chain);
+    if (subs) {
+        std::vector<int> locs;
+        for (const Sub& s : *subs)
+            locs.push_back(s.locant);
+        std::sort(locs.begin(), locs.end());
+        key.insert(key.end(), locs.begin(), locs.end());
+    }
+    key.push_back(-1);
+    if (subs) {
+        const std::vector<int> tie = alphaTie(*subs);
+        key.insert(key.end(), tie.begin(), tie.end());
+    }
+    return key;
+}
+
+std::vector<int> orderChain(const OrgMol& mol, const Scan& scan, Suf suf, std::vector<int> chain)
+{
+    std::vector<int> reversed(chain.rbegin(), chain.rend());
+    if (cmpLists(locantKey(mol, scan, suf, chain), locantKey(mol, scan, suf, reversed)) > 0)
+        return reversed;
+    return chain;
+}
+
+QString build(const OrgMol& mol, const Scan& scan, Suf suf, const std::vector<int>& chain)
+{
+    const OrgLang& lang = cur();
+    const int n = int(chain.size());
+    if (n >= int(lang.stems.size()))
+        return {};
+    const QString& stem = lang.stems[size_t(n)];
+    const auto subs = substituents(mol, scan, chain);
+    if (!subs)
+        return {};
+    const std::vector<int> principal = principalLocants(scan, suf, chain);
+    bool showPrincipal = false;
+    // Propanone carries no locant; a ketone at a chain end (next to a ring) keeps its "1".
+    if (suf == Suf::ketone)
+        showPrincipal = !(n == 3 && principal.size() == 1 && principal.front() == 2);
+    else if (suf == Suf::ol)
+        showPrincipal = !(n <= 2 && principal.size() == 1);
+    const bool hasTriple = !multipleBonds(mol, 3).empty();
+    const std::vector<int> unsat = unsatLocants(mol, chain);
+    const bool showUnsat = n >= 4 || unsat.size() >= 2 || showPrincipal;
+    QString base = chainBase(stem, unsat, hasTriple, showUnsat);
+    const bool hydrocarbon = suf == Suf::ane || suf == Suf::ene || suf == Suf::yne;
+    const QString prefixes = n == 1 || (n == 2 && subs->size() == 1 && hydrocarbon)
+                                 ? prefixTextNoLocant(*subs)
+                                 : prefixText(*subs);
+    switch (suf) {
+    case Suf::acid:
+        base = lang.acid(base);
+        break;
+    case Suf::diacid:
+        base = lang.diacid(base);
+        break;
+    case Suf::aldehyde: {
+        const int k = int(scan.aldehydes.size());
+        base = attach(base, (k >= 2 ? mult(k) : QString()) + lang.al);
+        break;
+    }
+    case Suf::ketone:
+        base = sufWithLocants(base, principal, lang.one, showPrincipal);
+        break;
+    case Suf::ol:
+        base = sufWithLocants(base, principal, lang.ol, showPrincipal);
+        break;
+    default:
+        break;
+    }
+    const QString name = prefixes + base;
+    return suf == Suf::acid || suf == Suf::diacid ? lang.acidWrap(name) : name;
+}
+
+QString chainName(const OrgMol& mol)
+{
+    Scan s = scan(mol);
+    if (s.unnameable)
+        return {};
+    if (!s.esters.empty()) {
+        if (s.esters.size() > 1 || !s.acids.empty() || !s.aldehydes.empty() || !s.ketones.empty()
+            || !s.alcoholCarbons.empty() || !s.ethers.empty() || !s.amines.empty()) {
+            return {};
+        }
+        return esterName(mol, s.esters.front());
+    }
+    const int kinds = int(!s.acids.empty()) + int(!s.aldehydes.empty()) + int(!s.ketones.empty());
+    if (kinds >= 2 || s.acids.size() >= 3 || s.aldehydes.size() >= 3)
+        return {};
+    const bool triple = !multipleBonds(mol, 3).empty();
+    const bool dbl = !multipleBonds(mol, 2).empty();
+    if (triple && dbl)
+        return {};
+    Suf suf = Suf::ane;
+    if (s.acids.size() == 2)
+        suf = Suf::diacid;
+    else if (s.acids.size() == 1)
+        suf = Suf::acid;
+    else if (!s.aldehydes.empty())
+        suf = Suf::aldehyde;
+    else if (!s.ketones.empty())
+        suf = Suf::ketone;
+    else if (!s.alcoholCarbons.empty())
+        suf = Suf::ol;
+    else if (!s.amines.empty())
+        return amineName(mol, s.amines);
+    else if (triple)
+        suf = Suf::yne;
+    else if (dbl)
+        suf = Suf::ene;
+    if (suf == Suf::ol)
+        s.excluded.insert(s.hydroxyls.begin(), s.hydroxyls.end());
+    const auto chain = pickChain(mol, s, suf);
+    if (!chain)
+        return {};
+    return build(mol, s, suf, orderChain(mol, s, suf, *chain));
+}
+
+}  // namespace
+
+}  // namespace namer
+
+QString orgName(const OrgMol& mol)
+{
+    namer::WithLang lang;
+    const OrgLang& cur = namer::cur();
+    if (mol.atoms.empty())
+        return {};
+    if (const auto benzene = namer::benzeneName(mol))
+        return cur.finish(*benzene);
+    if (!mol.rings.empty()) {
+        const QString ring = namer::cycloName(mol);
+        if (!ring.isEmpty())
+            return cur.finish(ring);
+    }
+    return cur.finish(namer::chainName(mol));
+}
+
+}  // namespace zirvel::org
