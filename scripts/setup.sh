@@ -37,13 +37,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# npm packages of the test peers, pinned by their lockfile, into a folder git ignores.
-peers="$root/tests/peers"
-if [ -f "$peers/package.json" ]; then
+# npm packages of the test peers and outside checks, pinned by their lockfiles, into folders git
+# ignores.
+for peers in "$root/tests/peers" "$root/tests/app/organic/external"; do
+    [ -f "$peers/package.json" ] || continue
     stamp="$peers/node_modules/.zirvel-lock"
     if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then
-        echo "setup: installing test peers"
+        echo "setup: installing npm packages in ${peers#$root/}"
         (cd "$peers" && npm ci --silent --no-audit --no-fund >/dev/null)
         cp "$peers/package-lock.json" "$stamp"
     fi
-fi
+done

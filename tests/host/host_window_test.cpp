@@ -74,23 +74,14 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
     if (xvfb.isEmpty() || xwininfo.isEmpty())
         GTEST_SKIP() << "Xvfb or xwininfo is not installed";
 
-    // Xvfb picks a free display itself and writes its number to standard output.
+    // A display number of our own (other test programs may run Xvfb at the same time); the
+    // server must still be running once it answers, or another one took the number first.
     QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString display = QStringLiteral(":%1").arg(1000 + QCoreApplication::applicationPid() % 30000);
+    server.start(xvfb, {display, "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
     if (!server.waitForStarted(5000))
         GTEST_SKIP() << "Xvfb did not start";
-    QByteArray displayNumber;
-    for (int i = 0; i < 100 && !displayNumber.contains('\n'); ++i) {
-        server.waitForReadyRead(100);
-        displayNumber += server.readAllStandardOutput();
-    }
-    if (displayNumber.trimmed().isEmpty()) {
-        server.kill();
-        server.waitForFinished();
-        GTEST_SKIP() << "Xvfb gave no display";
-    }
-    const QString display = QStringLiteral(":") + QString::fromLatin1(displayNumber.trimmed());
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     env.remove("QT_QPA_PLATFORM");
@@ -107,7 +98,7 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
         if (!up)
             QTest::qWait(100);
     }
-    if (!up) {
+    if (!up || server.state() != QProcess::Running) {
         server.kill();
         server.waitForFinished();
         GTEST_SKIP() << "X server not reachable";

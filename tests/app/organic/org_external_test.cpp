@@ -212,7 +212,7 @@ TEST(OrgOutsideCheck, EnglishNamesParseBackToTheSameStructure)
     const std::vector<QJsonObject> facts = oclFacts(both);
     ASSERT_EQ(facts.size(), size_t(both.size()));
     for (int k = 0; k < names.size(); ++k) {
-        SCOPED_TRACE((smiles[k] + QStringLiteral(" -> ") + names[k]).toStdString());
+        SCOPED_TRACE(QString(smiles[k] + QStringLiteral(" -> ") + names[k]).toStdString());
         EXPECT_FALSE(parsed[k].isEmpty()) << "the name does not parse";
         EXPECT_EQ(facts[size_t(k)].value(QStringLiteral("idcode")).toString(),
                   facts[size_t(k + names.size())].value(QStringLiteral("idcode")).toString())

@@ -213,7 +213,7 @@ QString OrgLang::ester(const QString& a, const QString& b) const
 {
     switch (esterRule) {
     case EsterRule::glued:
-        return !b.isEmpty() && isAsciiDigit(b.front()) ? a + QLatin1Char('-') + b : a + b;
+        return !b.isEmpty() && isAsciiDigit(b.front()) ? QString(a + QLatin1Char('-') + b) : QString(a + b);
     case EsterRule::english:
         return a + QLatin1Char(' ') + b;
     case EsterRule::french:

@@ -88,13 +88,13 @@ QString chainBase(const QString& stem, const std::vector<int>& unsat, bool hasTr
         const QString m = mult(int(unsat.size()));
         const QString locs = joinLocants(unsat);
         return infix
-                   ? stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending
+                   ? QString(stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending)
                    : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
     }
     if (showLocants) {
         const QString loc = QString::number(unsat.front());
-        return infix ? stem + QLatin1Char('-') + loc + QLatin1Char('-') + ending
-                     : stem + ending + QLatin1Char('-') + loc;
+        return infix ? QString(stem + QLatin1Char('-') + loc + QLatin1Char('-') + ending)
+                     : QString(stem + ending + QLatin1Char('-') + loc);
     }
     return stem + ending;
 }
