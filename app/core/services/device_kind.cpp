@@ -1,0 +1,21 @@
+#include "app/core/services/device_kind.h"
+
+namespace zirvel {
+
+DeviceKind& DeviceKind::instance()
+{
+    static DeviceKind kind;
+    return kind;
+}
+
+QCoro::Task<QString> DeviceKind::get()
+{
+    auto& self = instance();
+    if (!self.m_kind) {
+        self.m_reasons = {QStringLiteral("desktop:windows")};
+        self.m_kind = QStringLiteral("emulator");
+    }
+    co_return *self.m_kind;
+}
+
+} // namespace zirvel
