@@ -12,18 +12,17 @@ namespace zirvel {
 namespace {
 const QString kLocaleKey = QStringLiteral("app_locale_v1");
 const QString kAdminKey = QStringLiteral("admin_locale_applied_v1");
-} // namespace
+}  // namespace
 
 AppLocale& AppLocale::instance()
 {
-    static AppLocale* locale = new AppLocale; // lives as long as the process
+    static AppLocale* locale = new AppLocale;  // lives as long as the process
     return *locale;
 }
 
 const QStringList& AppLocale::supportedCodes()
 {
-    static const QStringList codes{"mn", "ru", "kk", "uz", "ky", "en",
-                                   "de", "fr", "es", "pl", "sv"};
+    static const QStringList codes{"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"};
     return codes;
 }
 
@@ -45,7 +44,7 @@ QCoro::Task<void> AppLocale::init()
     try {
         saved = co_await platform::storage::preferences().getString(kLocaleKey);
     } catch (...) {
-        saved.reset(); // an unreadable store counts as no choice
+        saved.reset();  // an unreadable store counts as no choice
     }
     m_hasChosen = saved && isSupported(*saved);
     const QString code = m_hasChosen ? *saved : suggested();
@@ -84,7 +83,7 @@ QCoro::Task<void> AppLocale::applyAdminLocale(const QString& code)
         applied.reset();
     }
     if (applied == code)
-        co_return; // applied once already; the user may have chosen another language since
+        co_return;  // applied once already; the user may have chosen another language since
     co_await set(code);
     try {
         co_await platform::storage::preferences().setString(kAdminKey, code);
@@ -94,8 +93,7 @@ QCoro::Task<void> AppLocale::applyAdminLocale(const QString& code)
 
 QString AppLocale::suggested() const
 {
-    return resolveFromDevice(m_deviceLocales.value_or(platform::app::deviceLocales()),
-                             GeoCountry::current());
+    return resolveFromDevice(m_deviceLocales.value_or(platform::app::deviceLocales()), GeoCountry::current());
 }
 
 QString AppLocale::resolveFromDevice(const QStringList& deviceLocales,
@@ -118,8 +116,7 @@ QString AppLocale::resolveFromDevice(const QStringList& deviceLocales,
     for (const QString& tag : deviceLocales)
         anySupported = anySupported || isSupported(language(tag));
     if (!anySupported) {
-        static const QStringList russianRegions{"KZ", "KG", "UZ", "TJ", "TM",
-                                                "BY", "AM", "AZ", "GE", "MD"};
+        static const QStringList russianRegions{"KZ", "KG", "UZ", "TJ", "TM", "BY", "AM", "AZ", "GE", "MD"};
         for (const QString& tag : deviceLocales) {
             // The region is the first two-letter subtag after the language ("zh-Hans-KZ").
             const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_]")));
@@ -135,4 +132,4 @@ QString AppLocale::resolveFromDevice(const QStringList& deviceLocales,
     return countryCode ? QStringLiteral("en") : QStringLiteral("mn");
 }
 
-} // namespace zirvel
+}  // namespace zirvel

@@ -28,10 +28,7 @@ public:
                                      const std::optional<QString>& countryCode);
 
     // Test seams: the device's locales and the known country.
-    void setDeviceLocalesForTest(std::optional<QStringList> locales)
-    {
-        m_deviceLocales = std::move(locales);
-    }
+    void setDeviceLocalesForTest(std::optional<QStringList> locales) { m_deviceLocales = std::move(locales); }
     void resetForTest();
 
 Q_SIGNALS:
@@ -44,4 +41,4 @@ private:
     std::optional<QStringList> m_deviceLocales;
 };
 
-} // namespace zirvel
+}  // namespace zirvel
