@@ -59,7 +59,8 @@ QCoro::Task<void> lookup(State* owner)
     try {
         http::HttpRequest request;
         request.setResponseType(http::ResponseType::text);
-        const auto response = co_await lookupClient().get(QStringLiteral("/country/"), request);
+        auto reply = lookupClient().get(QStringLiteral("/country/"), std::move(request));
+        const auto response = co_await std::move(reply);
         const QString text = response.text().trimmed().toUpper();
         static const QRegularExpression twoLetters(QStringLiteral("^[A-Z]{2}$"));
         if (twoLetters.match(text).hasMatch())

@@ -225,7 +225,8 @@ QCoro::Task<void> RemoteConfig::refresh()
         http::HttpRequest request;
         request.addQuery(QStringLiteral("platform"), QStringLiteral("windows"))
             .addQuery(QStringLiteral("locale"), locale);
-        const auto response = co_await m_http->get(QStringLiteral("/api/config"), request);
+        auto reply = m_http->get(QStringLiteral("/api/config"), std::move(request));
+        const auto response = co_await std::move(reply);
         if (!response.json.is_object())
             co_return;
         answer = response.json.get_object();
