@@ -52,7 +52,7 @@ QCoro::Task<bool> finished(QCoro::Task<void> task)
     co_await ignoreErrors(std::move(task));
     co_return true;
 }
-}  // namespace
+} // namespace
 
 Analytics& Analytics::instance()
 {
@@ -94,7 +94,8 @@ QCoro::Task<void> Analytics::init(QString appVersion)
     QStringList stored;
     try {
         attribution = co_await prefs.getString(kAttributionKey);
-        stored = (co_await prefs.getStringList(kQueueKey)).value_or(QStringList());
+        const std::optional<QStringList> queue = co_await prefs.getStringList(kQueueKey);
+        stored = queue.value_or(QStringList());
     } catch (...) {
     }
     if (!self)
@@ -403,7 +404,8 @@ void Analytics::subjectSwitch(const QString& subject, const QString& place)
 void Analytics::subjectDownload(const QString& subject, const QString& tier, const QString& result,
                                 const std::optional<QString>& reason, int mb)
 {
-    boost::json::object props{{"subject", str(subject)}, {"tier", str(tier)}, {"result", str(result)}};
+    boost::json::object props{
+        {"subject", str(subject)}, {"tier", str(tier)}, {"result", str(result)}};
     if (reason)
         props["reason"] = str(*reason);
     props["mb"] = mb;
@@ -415,4 +417,4 @@ void Analytics::simulatorOpen(const QString& kind)
     log(QStringLiteral("simulator_open"), {{"kind", str(kind)}});
 }
 
-}  // namespace zirvel
+} // namespace zirvel

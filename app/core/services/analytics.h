@@ -100,4 +100,4 @@ private:
     platform::time::Timer m_sender;
 };
 
-}  // namespace zirvel
+} // namespace zirvel

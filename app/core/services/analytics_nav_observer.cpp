@@ -12,7 +12,7 @@ void logScreen(const QString& name)
     if (!name.isEmpty())
         Analytics::instance().screen(AnalyticsNavObserver::normalise(name));
 }
-}  // namespace
+} // namespace
 
 void AnalyticsNavObserver::didPush(const QString& routeName)
 {
@@ -59,4 +59,4 @@ QString AnalyticsNavObserver::normalise(const QString& path)
     return name;
 }
 
-}  // namespace zirvel
+} // namespace zirvel

@@ -14,4 +14,4 @@ public:
     static QString normalise(const QString& path);
 };
 
-}  // namespace zirvel
+} // namespace zirvel

@@ -80,8 +80,10 @@ QCoro::Task<void> ApiClient::onRequest(http::HttpRequest& request)
     const bool noAuth = request.extras.value(QStringLiteral("noAuth")).toBool();
     if (token && !token->isEmpty() && !noAuth)
         request.headers.set("Authorization", kBearer + token->toUtf8());
-    request.headers.set("x-device-id", (co_await DeviceId::get()).toUtf8());
-    request.headers.set("x-device-kind", (co_await DeviceKind::get()).toUtf8());
+    const QString deviceId = co_await DeviceId::get();
+    request.headers.set("x-device-id", deviceId.toUtf8());
+    const QString deviceKind = co_await DeviceKind::get();
+    request.headers.set("x-device-kind", deviceKind.toUtf8());
     request.headers.set("x-locale", AppLocale::instance().current().toUtf8());
 }
 

@@ -5,8 +5,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace zirvel {
@@ -61,7 +61,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
                                              : QStringLiteral("QtCriticalMsg"),
                           message, place, QStringLiteral("qt"));
 }
-}  // namespace
+} // namespace
 
 void ErrorReporter::install()
 {
@@ -119,8 +119,8 @@ bool ErrorReporter::isNoise(const QString& typeName, const QString& message)
 {
     // The error types of the network stack: the HTTP client's (time-outs, TLS and refused or
     // lost connections included), the realtime socket's and picture loads'.
-    static const char* const networkTypes[] = {"HttpError", "SocketError", "SslError",
-                                               "TlsError", "TimeoutError", "ImageLoadError"};
+    static const char* const networkTypes[] = {"HttpError", "SocketError",  "SslError",
+                                               "TlsError",  "TimeoutError", "ImageLoadError"};
     for (const char* name : networkTypes) {
         if (typeName.contains(QLatin1String(name)))
             return true;
@@ -140,9 +140,8 @@ QString ErrorReporter::scrub(const QString& text)
     static const QRegularExpression email(QStringLiteral("[\\w.+-]+@[\\w-]+\\.[\\w.-]+"),
                                           QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression bearer(QStringLiteral("Bearer\\s+\\S+"));
-    static const QRegularExpression jwt(
-        QStringLiteral("eyJ[\\w-]{10,}\\.[\\w-]{10,}\\.[\\w-]{5,}"),
-        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression jwt(QStringLiteral("eyJ[\\w-]{10,}\\.[\\w-]{10,}\\.[\\w-]{5,}"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression digits(QStringLiteral("\\d{6,}"),
                                            QRegularExpression::UseUnicodePropertiesOption);
     QString out = text;
@@ -182,4 +181,4 @@ QString ErrorReporter::topFrame(const QString& stackTrace)
     return clip(lines.first().trimmed(), 120);
 }
 
-}  // namespace zirvel
+} // namespace zirvel

@@ -36,4 +36,4 @@ public:
     static constexpr int kMaxReports = 20;
 };
 
-}  // namespace zirvel
+} // namespace zirvel

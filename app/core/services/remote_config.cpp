@@ -152,18 +152,32 @@ QCoro::Task<void> RemoteConfig::restoreCache()
         if (flag)
             cached[key] = *flag;
     };
+    // (answer key, cache key); each read goes to a local first: g++ 12 mishandles a co_await
+    // result used as an argument.
+    const std::pair<const char*, QString> textKeys[] = {{"minAppVersion", kMinVersion},
+                                                        {"updateNotes", kNotes},
+                                                        {"updateNotesVersion", kNotesVersion}};
+    const std::pair<const char*, QString> flagKeys[] = {{"winterTheme", kWinter},
+                                                        {"newYearTheme", kNewYear},
+                                                        {"facebookLogin", kFacebook},
+                                                        {"duelActivities", kDuelActivities}};
+    const std::pair<const char*, QString> jsonKeys[] = {{"labReels", kReels},
+                                                        {"subjects", kSubjects},
+                                                        {"eeshSubjects", kEesh},
+                                                        {"duelSubjects", kDuelSubjects}};
     try {
-        putString("minAppVersion", co_await prefs.getString(kMinVersion));
-        putString("updateNotes", co_await prefs.getString(kNotes));
-        putString("updateNotesVersion", co_await prefs.getString(kNotesVersion));
-        putBool("winterTheme", co_await prefs.getBool(kWinter));
-        putBool("newYearTheme", co_await prefs.getBool(kNewYear));
-        putBool("facebookLogin", co_await prefs.getBool(kFacebook));
-        putBool("duelActivities", co_await prefs.getBool(kDuelActivities));
-        putJson("labReels", co_await prefs.getString(kReels));
-        putJson("subjects", co_await prefs.getString(kSubjects));
-        putJson("eeshSubjects", co_await prefs.getString(kEesh));
-        putJson("duelSubjects", co_await prefs.getString(kDuelSubjects));
+        for (const auto& [key, prefKey] : textKeys) {
+            const std::optional<QString> text = co_await prefs.getString(prefKey);
+            putString(key, text);
+        }
+        for (const auto& [key, prefKey] : flagKeys) {
+            const std::optional<bool> flag = co_await prefs.getBool(prefKey);
+            putBool(key, flag);
+        }
+        for (const auto& [key, prefKey] : jsonKeys) {
+            const std::optional<QString> text = co_await prefs.getString(prefKey);
+            putJson(key, text);
+        }
     } catch (...) {
         // What could not be read keeps its default.
     }
@@ -171,33 +185,38 @@ QCoro::Task<void> RemoteConfig::restoreCache()
         apply(cached);
 }
 
+boost::json::object RemoteConfig::reels() const
+{
+    boost::json::object out;
+    for (const auto& [lab, link] : labReels.value())
+        out[json::fromQString(lab)] = json::fromQString(link);
+    return out;
+}
+
 QCoro::Task<void> RemoteConfig::writeCache()
 {
     auto& prefs = platform::storage::preferences();
-    // Copies: the instance may go while the writes run.
-    const QString min = minAppVersion.value().value_or(QString());
-    const auto notes = updateNotes.value();
-    const bool winter = winterTheme.value(), newYear = newYearTheme.value();
-    const bool facebook = facebookLogin.value(), activities = duelActivities.value();
-    boost::json::object reels;
-    for (const auto& [lab, link] : labReels.value())
-        reels[json::fromQString(lab)] = json::fromQString(link);
-    const QString subjectsText = json::serialize(toArray(subjects.value()));
-    const auto eesh = eeshSubjects.value();
-    const QString eeshText = eesh ? json::serialize(toArray(*eesh)) : QString();
-    const QString duelText = json::serialize(toArray(duelSubjects.value()));
+    // Everything is copied first: the instance may go while the writes run.
+    const std::pair<QString, QString> texts[] = {
+        {kMinVersion, minAppVersion.value().value_or(QString())},
+        {kNotes, updateNotes.value() ? updateNotes.value()->text : QString()},
+        {kNotesVersion, updateNotes.value() ? updateNotes.value()->version : QString()},
+        {kReels, json::serialize(reels())},
+        {kSubjects, json::serialize(toArray(subjects.value()))},
+        {kEesh, eeshSubjects.value() ? json::serialize(toArray(*eeshSubjects.value())) : QString()},
+        {kDuelSubjects, json::serialize(toArray(duelSubjects.value()))},
+    };
+    const std::pair<QString, bool> flags[] = {
+        {kWinter, winterTheme.value()},
+        {kNewYear, newYearTheme.value()},
+        {kFacebook, facebookLogin.value()},
+        {kDuelActivities, duelActivities.value()},
+    };
     try {
-        co_await prefs.setString(kMinVersion, min);
-        co_await prefs.setString(kNotes, notes ? notes->text : QString());
-        co_await prefs.setString(kNotesVersion, notes ? notes->version : QString());
-        co_await prefs.setBool(kWinter, winter);
-        co_await prefs.setBool(kNewYear, newYear);
-        co_await prefs.setBool(kFacebook, facebook);
-        co_await prefs.setBool(kDuelActivities, activities);
-        co_await prefs.setString(kReels, json::serialize(reels));
-        co_await prefs.setString(kSubjects, subjectsText);
-        co_await prefs.setString(kEesh, eeshText);
-        co_await prefs.setString(kDuelSubjects, duelText);
+        for (const auto& [key, text] : texts)
+            co_await prefs.setString(key, text);
+        for (const auto& [key, flag] : flags)
+            co_await prefs.setBool(key, flag);
     } catch (...) {
         // The values stay applied for this run.
     }

@@ -59,6 +59,7 @@ private:
     void apply(const boost::json::object& answer);
     QCoro::Task<void> restoreCache();
     QCoro::Task<void> writeCache();
+    boost::json::object reels() const;
 
     std::unique_ptr<platform::http::HttpClient> m_http;
     bool m_listening = false;

@@ -64,7 +64,7 @@ QCoro::Task<std::vector<int>> threeAtOnce(QString path)
     co_return statuses;
 }
 
-}  // namespace
+} // namespace
 
 class ApiClientTest : public ServicesTest {
 protected:
@@ -77,13 +77,12 @@ protected:
                 onCall(req);
             return QHttpServerResponse("application/json", replyBody, replyStatus);
         });
-        server.server().route("/api/auth/<arg>",
-                              [this](const QString&, const QHttpServerRequest&) {
-                                  return QHttpServerResponse("application/json", replyBody,
-                                                             replyStatus);
-                              });
+        server.server().route("/api/auth/<arg>", [this](const QString&, const QHttpServerRequest&) {
+            return QHttpServerResponse("application/json", replyBody, replyStatus);
+        });
         forced = SessionEvents::instance().forcedLogouts.listen([this](int) { ++heard; });
-        store->values[QStringLiteral("device_id")] = QStringLiteral("0123456789abcdef0123456789abcdef");
+        store->values[QStringLiteral("device_id")] =
+            QStringLiteral("0123456789abcdef0123456789abcdef");
     }
 
     void signIn(const QString& token)
@@ -108,9 +107,12 @@ TEST_F(ApiClientTest, EveryRequestCarriesTheDefaultsTokenDeviceAndLanguage)
     const auto headers = echoedHeaders(first.json);
 
     const std::vector<std::pair<std::string, std::string>> defaults{
-        {"content-type", "application/json"}, {"x-platform", "windows"},
-        {"x-eesh-cdn", "1"},                  {"x-eesh-forecast", "1"},
-        {"x-subject-access", "1"},            {"x-exam-images", "1"},
+        {"content-type", "application/json"},
+        {"x-platform", "windows"},
+        {"x-eesh-cdn", "1"},
+        {"x-eesh-forecast", "1"},
+        {"x-subject-access", "1"},
+        {"x-exam-images", "1"},
     };
     std::vector<std::pair<std::string, std::string>> seenDefaults;
     for (const auto& field : headers) {
@@ -144,7 +146,8 @@ TEST_F(ApiClientTest, DeviceIdIsCreatedOnceAlsoForParallelFirstRequestsAndReplac
     auto b = DeviceId::get();
     const QString first = runTask(std::move(a));
     EXPECT_EQ(runTask(std::move(b)), first);
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch())
+        << first.toStdString();
     EXPECT_EQ(store->values[QStringLiteral("device_id")], first);
     EXPECT_EQ(std::count(store->log.begin(), store->log.end(), "write device_id"), 1);
 
@@ -197,8 +200,7 @@ TEST_F(ApiClientTest, UnauthorizedAnswersAndTheSession)
         HttpRequest request;
         if (c.noAuth)
             request.setExtra(QStringLiteral("noAuth"), true);
-        const auto error =
-            failure(ApiClient::instance().http().get(c.path, std::move(request)));
+        const auto error = failure(ApiClient::instance().http().get(c.path, std::move(request)));
 
         // The caller always gets the server's answer itself.
         ASSERT_TRUE(error.has_value());

@@ -32,16 +32,16 @@ public:
     QCoro::Task<std::optional<QString>> read(const QString& key) override
     {
         if (failing)
-            throw platform::storage::StorageError(platform::storage::StorageError::Kind::Unavailable,
-                                                  QStringLiteral("no keyring"));
+            throw platform::storage::StorageError(
+                platform::storage::StorageError::Kind::Unavailable, QStringLiteral("no keyring"));
         const auto it = values.find(key);
         co_return it == values.end() ? std::nullopt : std::optional<QString>(it->second);
     }
     QCoro::Task<void> write(const QString& key, const QString& value) override
     {
         if (failing)
-            throw platform::storage::StorageError(platform::storage::StorageError::Kind::Unavailable,
-                                                  QStringLiteral("no keyring"));
+            throw platform::storage::StorageError(
+                platform::storage::StorageError::Kind::Unavailable, QStringLiteral("no keyring"));
         log.push_back("write " + key.toStdString());
         values[key] = value;
         co_return;
@@ -49,8 +49,8 @@ public:
     QCoro::Task<void> remove(const QString& key) override
     {
         if (failing)
-            throw platform::storage::StorageError(platform::storage::StorageError::Kind::Unavailable,
-                                                  QStringLiteral("no keyring"));
+            throw platform::storage::StorageError(
+                platform::storage::StorageError::Kind::Unavailable, QStringLiteral("no keyring"));
         log.push_back("delete " + key.toStdString());
         values.erase(key);
         co_return;
@@ -99,12 +99,13 @@ protected:
     {
         boost::system::error_code ec;
         const QByteArray body = request.body();
-        auto value = boost::json::parse(boost::json::string_view(body.constData(), body.size()), ec);
+        auto value =
+            boost::json::parse(boost::json::string_view(body.constData(), body.size()), ec);
         return ec ? boost::json::value() : value;
     }
-    static QHttpServerResponse jsonResponse(const boost::json::value& body,
-                                            QHttpServerResponse::StatusCode status =
-                                                QHttpServerResponse::StatusCode::Ok)
+    static QHttpServerResponse
+    jsonResponse(const boost::json::value& body,
+                 QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok)
     {
         return QHttpServerResponse("application/json",
                                    QByteArray::fromStdString(boost::json::serialize(body)), status);
@@ -118,4 +119,4 @@ protected:
     std::shared_ptr<platform::storage::SecureStore> previousStore;
 };
 
-}  // namespace zirvel::test
+} // namespace zirvel::test
