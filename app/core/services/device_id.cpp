@@ -36,8 +36,11 @@ QCoro::Task<QString> DeviceId::load()
 {
     while (!m_id && m_loading)
         co_await JoinLoad{&m_waiting};
-    if (m_id)
-        co_return *m_id;
+    if (m_id) {
+        // A copy: QCoro's return_value moves from a non-const lvalue.
+        const QString id = *m_id;
+        co_return id;
+    }
 
     m_loading = true;
     std::optional<QString> stored;

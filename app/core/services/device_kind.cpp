@@ -15,7 +15,9 @@ QCoro::Task<QString> DeviceKind::get()
         self.m_reasons = {QStringLiteral("desktop:windows")};
         self.m_kind = QStringLiteral("emulator");
     }
-    co_return *self.m_kind;
+    // A copy: QCoro's return_value moves from a non-const lvalue.
+    const QString kind = *self.m_kind;
+    co_return kind;
 }
 
 } // namespace zirvel

@@ -31,7 +31,9 @@ QCoro::Task<std::optional<QString>> TokenStorage::readEntry(QString key, Entry* 
     } catch (const platform::storage::StorageError&) {
         entry->storeFailed = true;
     }
-    co_return entry->value;
+    // A copy: QCoro's return_value moves from a non-const lvalue.
+    const std::optional<QString> kept = entry->value;
+    co_return kept;
 }
 
 QCoro::Task<void> TokenStorage::writeEntry(QString key, std::optional<QString> value, Entry* entry)

@@ -146,6 +146,9 @@ TEST_F(ApiClientTest, DeviceIdIsCreatedOnceAlsoForParallelFirstRequestsAndReplac
     auto b = DeviceId::get();
     const QString first = runTask(std::move(a));
     EXPECT_EQ(runTask(std::move(b)), first);
+    EXPECT_EQ(runTask(DeviceId::get()), first);
+    EXPECT_EQ(runTask(DeviceKind::get()), QStringLiteral("emulator"));
+    EXPECT_EQ(runTask(DeviceKind::get()), QStringLiteral("emulator"));
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch())
         << first.toStdString();
     EXPECT_EQ(store->values[QStringLiteral("device_id")], first);
@@ -269,6 +272,7 @@ TEST_F(ServicesTest, TokenStorageKeepsTheSessionInMemoryWhenTheKeyringIsMissing)
     store->failing = true;
     EXPECT_EQ(runTask(tokens.read()), std::nullopt);
     runTask(tokens.save(QStringLiteral("tok-2")));
+    EXPECT_EQ(runTask(tokens.read()), QStringLiteral("tok-2"));
     EXPECT_EQ(runTask(tokens.read()), QStringLiteral("tok-2"));
     runTask(tokens.clear());
     EXPECT_EQ(runTask(tokens.read()), std::nullopt);

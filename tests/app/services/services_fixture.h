@@ -8,6 +8,7 @@
 #include "app/core/services/app_config.h"
 #include "app/core/services/auth_session.h"
 #include "app/core/services/device_id.h"
+#include "app/core/services/device_kind.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/services/geo_country.h"
 #include "app/core/services/remote_config.h"
