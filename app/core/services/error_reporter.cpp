@@ -42,6 +42,12 @@ QString demangle(const char* name)
         } catch (...) {
             ErrorReporter::report(QStringLiteral("unknown"), {}, {}, QStringLiteral("platform"));
         }
+        // The process ends here: keep the report for the next run's first send.
+        try {
+            if (Analytics::instance().started())
+                Analytics::instance().persist();
+        } catch (...) {
+        }
     }
     if (g_previousTerminate)
         g_previousTerminate();
