@@ -12,18 +12,7 @@ namespace zirvel {
 namespace {
 const QString kLocaleKey = QStringLiteral("app_locale_v1");
 const QString kAdminKey = QStringLiteral("admin_locale_applied_v1");
-std::optional<QString> g_country;
 }  // namespace
-
-std::optional<QString> GeoCountry::current()
-{
-    return g_country;
-}
-
-void GeoCountry::setCurrent(std::optional<QString> code)
-{
-    g_country = std::move(code);
-}
 
 AppLocale& AppLocale::instance()
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The UI language: the eleven supported codes, the saved choice, a first-run suggestion from
 // the device locales and the country, and a language the server sets for the user once.
+#include "app/core/services/geo_country.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
@@ -37,13 +39,6 @@ private:
     QString m_code = QStringLiteral("mn");
     bool m_hasChosen = false;
     std::optional<QStringList> m_deviceLocales;
-};
-
-// The user's country code as the country lookup last found it (two upper-case letters).
-class GeoCountry {
-public:
-    static std::optional<QString> current();
-    static void setCurrent(std::optional<QString> code);
 };
 
 }  // namespace zirvel

@@ -5,9 +5,9 @@ namespace zirvel {
 namespace {
 std::optional<QString> g_userId;
 quint64 g_generation = 0;
-}  // namespace
+} // namespace
 
-std::optional<QString> AuthSession::userId()
+const std::optional<QString>& AuthSession::userId()
 {
     return g_userId;
 }
@@ -25,4 +25,10 @@ void AuthSession::set(const std::optional<QString>& userId)
     ++g_generation;
 }
 
-}  // namespace zirvel
+void AuthSession::resetForTest()
+{
+    g_userId.reset();
+    g_generation = 0;
+}
+
+} // namespace zirvel

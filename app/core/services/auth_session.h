@@ -1,15 +1,18 @@
 #pragma once
+// Who is signed in, and a generation that grows on every change of user: a long request notes
+// it before it starts and drops its result when it differs afterwards.
 #include <QString>
 #include <optional>
 
 namespace zirvel {
 
-// The signed-in user's id and a generation that grows on every change of user.
 class AuthSession {
 public:
-    static std::optional<QString> userId();
+    static const std::optional<QString>& userId();
     static quint64 generation();
+    // Called by the sign-in controller on every change of its state.
     static void set(const std::optional<QString>& userId);
+    static void resetForTest();
 };
 
-}  // namespace zirvel
+} // namespace zirvel

@@ -1,5 +1,9 @@
 #pragma once
-// The stored session token and cached user, in the secure credential store.
+// The session token and the cached signed-in user, kept in the secure credential store.
+//
+// Where the desktop has no usable keyring every store call fails; the values are then kept in
+// memory for this run only, so a sign-in still works until the app closes and a guest is never
+// blocked by the missing store.
 #include <QCoroTask>
 #include <QString>
 #include <optional>
@@ -9,11 +13,27 @@ namespace zirvel {
 class TokenStorage {
 public:
     static TokenStorage& instance();
+
     QCoro::Task<std::optional<QString>> read();
-    QCoro::Task<void> save(const QString& token);
+    QCoro::Task<void> save(QString token);
+    // Removes the token, then the cached user.
     QCoro::Task<void> clear();
     QCoro::Task<std::optional<QString>> readUser();
-    QCoro::Task<void> saveUser(const QString& json);
+    QCoro::Task<void> saveUser(QString json);
+
+    // Forgets the run-only copies (tests).
+    void resetForTest();
+
+private:
+    struct Entry {
+        bool storeFailed = false;
+        std::optional<QString> value;
+    };
+    QCoro::Task<std::optional<QString>> readEntry(QString key, Entry* entry);
+    QCoro::Task<void> writeEntry(QString key, std::optional<QString> value, Entry* entry);
+
+    Entry m_token;
+    Entry m_user;
 };
 
-}  // namespace zirvel
+} // namespace zirvel
