@@ -62,7 +62,8 @@ QCoro::Task<ContentUpdateOutcome> update(ContentStore* store, ManifestFetcher fe
     if (totalSize(toFetch) > kMaxDownloadBytes)
         co_return Outcome::failed;
     try {
-        co_await downloadAll(fetchBlob, manifest->base, toFetch, store->blobsDir());
+        const QString blobs = store->blobsDir();
+        co_await downloadAll(fetchBlob, manifest->base, toFetch, blobs);
     } catch (...) {
         // Nothing staged and no entity tag: the next run retries and finds the fetched blobs.
         co_return Outcome::failed;

@@ -77,18 +77,20 @@ QCoro::Task<PackProgress> work(JobContext ctx, std::shared_ptr<SubjectPackJob> j
     job->progress().setValue(ended(0, total, std::nullopt));
     auto received = std::make_shared<qint64>(0);
     std::weak_ptr<SubjectPackJob> weakJob = job;
-    co_await downloadAll(
-        ctx.fetchBlob, pack->base, files, store->blobsDir(),
-        [weakJob] {
-            auto j = weakJob.lock();
-            return !j || j->cancelRequested();
-        },
-        [store, weakJob, received, total](const PackFile& file) {
-            store->markBlob(file.hash);
-            *received += file.size;
-            if (auto j = weakJob.lock())
-                j->progress().setValue(ended(*received, total, std::nullopt));
-        });
+    // Built as locals: g++ 12 destroys temporaries of a co_await expression twice.
+    const std::function<bool()> cancelled = [weakJob] {
+        auto j = weakJob.lock();
+        return !j || j->cancelRequested();
+    };
+    const std::function<void(const PackFile&)> onFile = [store, weakJob, received,
+                                                         total](const PackFile& file) {
+        store->markBlob(file.hash);
+        *received += file.size;
+        if (auto j = weakJob.lock())
+            j->progress().setValue(ended(*received, total, std::nullopt));
+    };
+    const QString blobs = store->blobsDir();
+    co_await downloadAll(ctx.fetchBlob, pack->base, files, blobs, cancelled, onFile);
     if (job->cancelRequested())
         co_return ended(*received, total, std::nullopt, false, true);
     store->activatePack(subject, *pack, text);
@@ -138,8 +140,12 @@ QCoro::Task<void> updateOne(JobContext ctx, Subject subject, QString lang)
         const PackFiles files = uniqueByHash(store->toDownload(*pack));
         if (totalSize(files) > kMaxDownloadBytes)
             co_return;
-        co_await downloadAll(ctx.fetchBlob, pack->base, files, store->blobsDir(), {},
-                             [store](const PackFile& file) { store->markBlob(file.hash); });
+        const std::function<bool()> never;
+        const std::function<void(const PackFile&)> onFile = [store](const PackFile& file) {
+            store->markBlob(file.hash);
+        };
+        const QString blobs = store->blobsDir();
+        co_await downloadAll(ctx.fetchBlob, pack->base, files, blobs, never, onFile);
         store->stagePack(subject, *pack, toJsonBytes(response.body));
     }
     store->setPackEtag(subject, lang, response.etag);

@@ -1,3 +1,4 @@
+#include "app/core/content/content_files.h"
 #include "app/core/content/content_manifest.h"
 #include "app/core/content/subject_pack.h"
 #include "content_fixture.h"
@@ -143,4 +144,19 @@ TEST(ContentManifest, QueryNamesOnlyBundledNonBaseSubjects)
     query = manifestQuery("mn", {kSubjects[0], geo, kSubjects[1]});
     ASSERT_EQ(query.size(), 4u);
     EXPECT_EQ(query[3], (std::pair<QString, QString>{"with", "geo:2"}));
+}
+
+TEST(ContentFiles, GunzipIsCappedAtTheDeclaredSize)
+{
+    const QByteArray plain(5000, 'q');
+    const QByteArray packed = content_test::gzipped(plain);
+    EXPECT_EQ(gunzip(packed, plain.size()), plain);
+    try {
+        gunzip(packed, plain.size() - 1);
+        ADD_FAILURE() << "inflated past its size";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "hash mismatch");
+    }
+    EXPECT_THROW(gunzip(packed.left(packed.size() / 2), plain.size()), std::runtime_error);
+    EXPECT_THROW(gunzip("not gzip at all", 100), std::runtime_error);
 }
