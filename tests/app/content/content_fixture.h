@@ -111,10 +111,12 @@ private:
 
 class ContentFixture : public ::testing::Test {
 protected:
-    QString assetsDir() const { return m_dir.filePath(QStringLiteral("assets")); }
-    QString supportDir() const { return m_dir.filePath(QStringLiteral("support")); }
+    // Everything lives under root(): the temporary folder unless a test points elsewhere.
+    QString root() const { return m_root.isEmpty() ? m_dir.path() : m_root; }
+    QString assetsDir() const { return root() + QStringLiteral("/assets"); }
+    QString supportDir() const { return root() + QStringLiteral("/support"); }
     QString contentDir() const { return supportDir() + QStringLiteral("/content"); }
-    QString baselinePath() const { return m_dir.filePath(QStringLiteral("baseline.json")); }
+    QString baselinePath() const { return root() + QStringLiteral("/baseline.json"); }
 
     // Writes the built-in files and a baseline describing them.
     void writeBaseline(const QString& builtAt, const std::map<QString, QByteArray>& files,
@@ -187,6 +189,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QString m_root;
 };
 
 }  // namespace content_test
