@@ -119,15 +119,16 @@ protected:
             const QString err = QString::fromUtf8(child.readAllStandardError());
             if (child.exitCode() == 0) {
                 EXPECT_GT(at, 10) << "too few steps: " << err.toStdString();
-                std::cout << scenario.toStdString() << " stopped at: " << steps.join(", ").toStdString()
-                          << "\n";
+                std::cout << scenario.toStdString()
+                          << " stopped at: " << steps.join(", ").toStdString() << "\n";
                 return;
             }
-            ASSERT_EQ(child.exitCode(), kKilledExit) << err.toStdString()
-                                                     << child.readAllStandardOutput().toStdString();
+            ASSERT_EQ(child.exitCode(), kKilledExit)
+                << err.toStdString() << child.readAllStandardOutput().toStdString();
             const auto killed = QRegularExpression("killed at (\\S+)").match(err);
             steps << killed.captured(1);
-            SCOPED_TRACE("stopped at step " + std::to_string(at) + " " + killed.captured(1).toStdString());
+            SCOPED_TRACE("stopped at step " + std::to_string(at) + " "
+                         + killed.captured(1).toStdString());
             check(killed.captured(1));
             expectBlobsWhole();
         }
@@ -167,8 +168,10 @@ TEST_F(ContentKillChild, Run)
         int n = 0;
         for (const auto& [path, bytes] : kBaseNew)
             files[str(path)] = server.addFile(QString("b%1").arg(n++), bytes, n % 2 == 0);
-        boost::json::object doc{{"schema", 3}, {"publishedAt", "2026-03-01T00:00:00Z"},
-                                {"base", str(server.cdnBase())}, {"files", files}};
+        boost::json::object doc{{"schema", 3},
+                                {"publishedAt", "2026-03-01T00:00:00Z"},
+                                {"base", str(server.cdnBase())},
+                                {"files", files}};
         server.manifestBody = QByteArray::fromStdString(boost::json::serialize(doc));
         server.etag = "\"v2\"";
         ContentUpdater updater(kSubjects, store.get());
@@ -182,8 +185,11 @@ TEST_F(ContentKillChild, Run)
         int n = 0;
         for (const auto& [path, bytes] : pack)
             files[str(path)] = server.addFile(QString("p%1-%2").arg(at.left(7)).arg(n++), bytes);
-        boost::json::object doc{{"subject", "bio"}, {"schema", 3}, {"publishedAt", str(at)},
-                                {"base", str(server.cdnBase())}, {"files", files}};
+        boost::json::object doc{{"subject", "bio"},
+                                {"schema", 3},
+                                {"publishedAt", str(at)},
+                                {"base", str(server.cdnBase())},
+                                {"files", files}};
         server.manifestBody = QByteArray::fromStdString(boost::json::serialize(doc));
     };
     auto store = start();
