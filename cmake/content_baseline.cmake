@@ -45,8 +45,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(ZIRVEL_CONTENT_BUILT_AT "" CACHE STRING "builtAt of the content baseline (ISO-8601); empty: when the assets changed")
+# zlib inflates gzip-compressed CDN files; Concurrent verifies blobs off the UI thread.
 find_package(ZLIB REQUIRED)
-target_link_libraries(app PRIVATE ZLIB::ZLIB)
+find_package(Qt6 REQUIRED COMPONENTS Concurrent)
+target_link_libraries(app PRIVATE ZLIB::ZLIB Qt6::Concurrent)
 
 file(GLOB_RECURSE zirvel_shipped_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 list(FILTER zirvel_shipped_assets EXCLUDE REGEX "/content_baseline\\.json$")

@@ -5,7 +5,9 @@
 #include "platform/app/hashing.h"
 #include "platform/http/http_client.h"
 
+#include <QCoroFuture>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 #include <boost/json/object.hpp>
 
 namespace zirvel {
@@ -134,17 +136,42 @@ QCoro::Task<QByteArray> fetchCdnBlob(QString url)
     co_return response.body;
 }
 
+namespace {
+struct Verified {
+    QByteArray bytes;
+    std::string error;
+};
+
+// Runs on a pool thread: touches nothing but its arguments.
+Verified verify(QByteArray bytes, PackFile file)
+{
+    Verified out;
+    try {
+        if (file.gzip)
+            bytes = gunzip(bytes, file.size);
+        if (platform::app::sha256Hex(bytes) != file.hash)
+            throw std::runtime_error("hash mismatch");
+        out.bytes = std::move(bytes);
+    } catch (const std::exception& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+}  // namespace
+
 QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
                                const PackFile& file, const QString& blobsDir)
 {
     const QString url = base + file.name;
-    QByteArray bytes = co_await fetcher(url);
-    if (file.gzip)
-        bytes = gunzip(bytes, file.size);
-    if (platform::app::sha256Hex(bytes) != file.hash)
-        throw std::runtime_error("hash mismatch");
+    const QByteArray fetched = co_await fetcher(url);
+    // Inflating and hashing a blob of a few MiB takes tens of milliseconds (see the content_blob
+    // benchmark), so it runs on a pool thread; the file is written back here.
+    QFuture<Verified> verifying = QtConcurrent::run(verify, fetched, file);
+    const Verified verified = co_await verifying;
+    if (!verified.error.empty())
+        throw std::runtime_error(verified.error);
     const QString path = blobsDir + QLatin1Char('/') + file.hash;
-    writeFileVia(path + QStringLiteral(".part"), path, bytes, "blob-part", "blob");
+    writeFileVia(path + QStringLiteral(".part"), path, verified.bytes, "blob-part", "blob");
 }
 
 namespace {

@@ -94,8 +94,9 @@ protected:
         while (it.hasNext()) {
             const QString file = it.next();
             const QString name = QFileInfo(file).fileName();
-            if (!name.endsWith(".part"))
+            if (!name.endsWith(".part")) {
                 EXPECT_EQ(sha256sum(readFile(file)), name);
+            }
         }
     }
 
@@ -166,8 +167,10 @@ TEST_F(ContentKillChild, Run)
         auto store = start();
         boost::json::object files;
         int n = 0;
-        for (const auto& [path, bytes] : kBaseNew)
-            files[str(path)] = server.addFile(QString("b%1").arg(n++), bytes, n % 2 == 0);
+        for (const auto& [path, bytes] : kBaseNew) {
+            files[str(path)] = server.addFile(QString("b%1").arg(n), bytes, n % 2 == 0);
+            ++n;
+        }
         boost::json::object doc{{"schema", 3},
                                 {"publishedAt", "2026-03-01T00:00:00Z"},
                                 {"base", str(server.cdnBase())},
