@@ -54,6 +54,11 @@ ContentStore::ContentStore(ContentStoreOptions options)
 {
 }
 
+ContentStore::~ContentStore()
+{
+    *m_alive = false;
+}
+
 QString ContentStore::builtInPath(const QString& path) const
 {
     const QString relative = path.startsWith(QLatin1String("assets/")) ? path.mid(7) : path;

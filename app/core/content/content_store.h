@@ -55,6 +55,7 @@ public:
     static ContentStoreOptions defaultOptions();
     // Tests build their own stores to play one start each.
     explicit ContentStore(ContentStoreOptions options = defaultOptions());
+    ~ContentStore();
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;
 
@@ -65,7 +66,8 @@ public:
     bool seal();
     // Confirms the running versions: their starts are no longer counted.
     QCoro::Task<void> markHealthy();
-    // Deletes blobs and pack files that nothing references and that are 48 h old or more.
+    // Deletes blobs and pack files that nothing references and that are 48 h old or more. init()
+    // starts it once the first screen is on its way.
     QCoro::Task<void> collectGarbage();
 
     bool isOpen() const { return m_contentDir.has_value() && m_baselineBuiltAt.has_value(); }
@@ -147,6 +149,7 @@ private:
     std::map<QString, SubjectPack> m_draftPacks;
     QSet<QString> m_presentBlobs;
     platform::state::Notifier<int> m_revision{0, platform::state::Notify::Always};
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // The 1 x 1 half-transparent PNG shown for a pack picture that is not on disk yet.

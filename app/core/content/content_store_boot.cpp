@@ -257,7 +257,11 @@ void ContentStore::initNow()
     m_presentBlobs = std::move(present);
     if (dirty)
         writeState();
-    collectGarbage();  // runs on by itself
+    // After start-up, alongside the first screen.
+    platform::time::defer([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.lock())
+            collectGarbage();
+    });
 }
 
 QCoro::Task<void> ContentStore::markHealthy()

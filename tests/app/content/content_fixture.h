@@ -138,6 +138,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+public:
+    static QByteArray readBuiltIn(const QString& path) { return readFile(path); }
+
+protected:
     static QByteArray readFile(const QString& path)
     {
         QFile file(path);

@@ -322,3 +322,21 @@ TEST_F(ContentStoreTest, PartFilesAreNotPresentBlobs)
     EXPECT_FALSE(store->isReady(subjectById("bio")));
     EXPECT_FALSE(store->has("assets/data/bio/topics.json"));
 }
+
+TEST(ContentBaseline, ShippedAssetsAreHashedIntoTheProgram)
+{
+    const QByteArray bytes = ContentFixture::readBuiltIn(ContentStore::defaultOptions().baselinePath);
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto doc = boost::json::parse(bytes.toStdString()).as_object();
+    EXPECT_EQ(doc.at("schema").as_int64(), 3);
+    EXPECT_TRUE(content_rules::parseDateTime(QString::fromStdString(std::string(doc.at("builtAt").as_string()))));
+    const auto& files = doc.at("files").as_object();
+    ASSERT_FALSE(files.empty());
+    // Spot-check one entry against the file beside the sources.
+    const auto& first = *files.begin();
+    const QString path = QString::fromStdString(std::string(first.key()));
+    EXPECT_TRUE(path.startsWith("assets/"));
+    QFile file(QString(ZIRVEL_SOURCE_DIR) + "/" + path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(std::string(first.value().as_string()), str(sha256sum(file.readAll())));
+}
