@@ -1,0 +1,82 @@
+#pragma once
+// The base content manifest, the manifest request to the API server, the content CDN client and
+// the download of one verified blob. Shared by the base content updater and the pack service.
+#include "app/core/content/subject_pack.h"
+
+#include "platform/http/http_request.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <boost/json/value.hpp>
+#include <functional>
+#include <optional>
+
+namespace platform::http {
+class HttpClient;
+}  // namespace platform::http
+
+namespace zirvel {
+
+// Whole-request limit for a missing-files set: 600 MiB.
+inline constexpr qint64 kMaxDownloadBytes = 629145600;
+inline constexpr int kDownloadWorkers = 4;
+
+struct ContentManifest {
+    QString publishedAt;
+    QString base;
+    PackFiles files;  // asset path -> entry, in manifest order
+
+    static std::optional<ContentManifest> parse(const boost::json::value& json);
+};
+
+// The answer of the manifest request.
+struct ManifestResponse {
+    boost::json::value body;
+    std::optional<QString> etag;
+    int status = 0;
+};
+
+// (language, entity tag) -> response.
+using ManifestFetcher =
+    std::function<QCoro::Task<ManifestResponse>(QString lang, std::optional<QString> etag)>;
+// URL -> bytes.
+using BlobFetcher = std::function<QCoro::Task<QByteArray>(QString url)>;
+
+// The content CDN prefix of this build: an HTTPS URL ending in "/" ($ZIRVEL_CONTENT_CDN, else
+// the build's default). Settable for tests.
+QString contentCdnPrefix();
+void setContentCdnPrefix(const QString& prefix);
+// `base` ends with "/" and starts with the configured prefix.
+bool baseAllowed(const QString& base);
+
+// The query of the base manifest request for the given subjects.
+platform::http::QueryParams manifestQuery(const QString& lang,
+                                          const std::vector<Subject>& subjects);
+// GET /api/content/manifest with the query, If-None-Match when a tag is given; 200, 304 and 404
+// are answers, anything else throws the client's error.
+QCoro::Task<ManifestResponse> fetchManifest(platform::http::QueryParams query,
+                                            std::optional<QString> etag);
+
+// The content CDN's own client (no base URL; 15 s connect, 60 s receive).
+platform::http::HttpClient& contentCdn();
+// GET url; 2xx only; an empty body fails with "empty blob".
+QCoro::Task<QByteArray> fetchCdnBlob(QString url);
+
+// Fetches base + file name, inflates it when gzip-compressed (capped at the declared size),
+// checks its SHA-256 ("hash mismatch") and stores it as blobs/<hash> through a ".part" file.
+// The caller keeps the arguments alive until it completes.
+QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
+                               const PackFile& file, const QString& blobsDir);
+
+// Downloads `files` with kDownloadWorkers workers that share one index. A worker stops when
+// `cancelled` answers true, no file is left or any download failed; `onFile` follows each
+// completed file. The first error is thrown once every worker has ended.
+QCoro::Task<void> downloadAll(BlobFetcher fetcher, QString base, PackFiles files, QString blobsDir,
+                              std::function<bool()> cancelled = {},
+                              std::function<void(const PackFile&)> onFile = {});
+
+// The first entry of each hash, in order.
+PackFiles uniqueByHash(const PackFiles& files);
+qint64 totalSize(const PackFiles& files);
+
+}  // namespace zirvel

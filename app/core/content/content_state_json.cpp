@@ -1,0 +1,110 @@
+#include "app/core/content/content_state_json.h"
+
+#include "app/core/content/content_files.h"
+
+#include <cmath>
+
+namespace zirvel::content_state {
+
+std::optional<BaseVersion> version(const boost::json::value* v)
+{
+    const auto* obj = v ? v->if_object() : nullptr;
+    if (!obj)
+        return std::nullopt;
+    const auto* publishedAt = obj->if_contains("publishedAt");
+    const auto* files = obj->if_contains("files");
+    if (!publishedAt || !publishedAt->is_string() || !files || !files->is_object())
+        return std::nullopt;
+    BaseVersion out;
+    out.publishedAt = jsonText(*publishedAt);
+    for (const auto& member : files->as_object()) {
+        if (member.value().is_string())
+            out.files[keyText(member.key())] = jsonText(member.value());
+    }
+    return out;
+}
+
+std::optional<PackRef> packRef(const boost::json::value* v)
+{
+    const auto* obj = v ? v->if_object() : nullptr;
+    if (!obj)
+        return std::nullopt;
+    const auto* m = obj->if_contains("m");
+    const auto* publishedAt = obj->if_contains("publishedAt");
+    if (!m || !m->is_string() || !publishedAt || !publishedAt->is_string())
+        return std::nullopt;
+    return PackRef{jsonText(*publishedAt), jsonText(*m)};
+}
+
+boost::json::object versionRecord(const QString& publishedAt, const ContentFileMap& files)
+{
+    boost::json::object map;
+    for (const auto& [path, hash] : files) {
+        const QByteArray key = path.toUtf8();
+        map[boost::json::string_view(key.constData(), std::size_t(key.size()))] = jsonString(hash);
+    }
+    boost::json::object record;
+    record["publishedAt"] = jsonString(publishedAt);
+    record["files"] = std::move(map);
+    return record;
+}
+
+boost::json::object packRefRecord(const QString& publishedAt, const QString& m)
+{
+    boost::json::object record;
+    record["publishedAt"] = jsonString(publishedAt);
+    record["m"] = jsonString(m);
+    return record;
+}
+
+bool badHolds(const boost::json::object& obj, const QString& publishedAt)
+{
+    const auto* bad = obj.if_contains("bad");
+    if (!bad || !bad->is_array())
+        return false;
+    for (const auto& item : bad->as_array()) {
+        if (item.is_string() && jsonText(item) == publishedAt)
+            return true;
+    }
+    return false;
+}
+
+void addBad(boost::json::object& obj, const QString& publishedAt)
+{
+    boost::json::array kept;
+    if (const auto* bad = obj.if_contains("bad"); bad && bad->is_array()) {
+        for (const auto& item : bad->as_array()) {
+            if (item.is_string())
+                kept.push_back(item);
+        }
+    }
+    bool present = false;
+    for (const auto& item : kept)
+        present = present || jsonText(item) == publishedAt;
+    if (!present)
+        kept.push_back(jsonString(publishedAt));
+    obj["bad"] = std::move(kept);
+}
+
+qint64 previousCount(const boost::json::object& obj, const QString& publishedAt)
+{
+    const auto* boot = obj.if_contains("boot");
+    const auto* record = boot ? boot->if_object() : nullptr;
+    if (!record)
+        return 0;
+    const auto* at = record->if_contains("publishedAt");
+    if (!at || !at->is_string() || jsonText(*at) != publishedAt)
+        return 0;
+    const auto* count = record->if_contains("count");
+    if (!count)
+        return 0;
+    if (count->is_int64())
+        return count->get_int64();
+    if (count->is_uint64())
+        return qint64(std::min<std::uint64_t>(count->get_uint64(), 1u << 30));
+    if (count->is_double() && std::isfinite(count->get_double()))
+        return qint64(std::trunc(count->get_double()));
+    return 0;
+}
+
+}  // namespace zirvel::content_state
