@@ -1,0 +1,226 @@
+#include "app/data/repositories/auth_repository.h"
+
+#include "app/core/services/token_storage.h"
+#include "app/data/data_analytics.h"
+#include "app/data/data_errors.h"
+#include "app/data/json_fields.h"
+#include "platform/http/http_client.h"
+
+#include <boost/json/array.hpp>
+
+namespace zirvel {
+
+namespace json = boost::json;
+using platform::http::HttpClient;
+using platform::http::HttpError;
+using platform::http::HttpRequest;
+using platform::http::HttpResponse;
+using platform::http::ResponseType;
+
+namespace {
+
+const json::object& replyObject(const HttpResponse& response)
+{
+    if (!response.json.is_object())
+        throw DataTypeError("the account reply is not an object");
+    return response.json.as_object();
+}
+
+AppUser userOf(const HttpResponse& response)
+{
+    const json::value* user = replyObject(response).if_contains("user");
+    if (!user || !user->is_object())
+        throw DataTypeError("the reply holds no user object");
+    return AppUser::fromJson(user->as_object());
+}
+
+QString tokenOf(const HttpResponse& response)
+{
+    const json::value* token = replyObject(response).if_contains("token");
+    if (!token || !token->is_string())
+        throw DataTypeError("the reply holds no token");
+    return jsonf::text(token->as_string());
+}
+
+// The user is read before the token is kept: a reply whose user cannot be read must not leave a
+// session behind that no user goes with.
+QCoro::Task<AppUser> keepSession(HttpResponse response)
+{
+    const QString token = tokenOf(response);
+    AppUser user = userOf(response);
+    co_await TokenStorage::instance().save(token);
+    co_return user;
+}
+
+void signedIn(const QString& event, const AppUser& user)
+{
+    logDataEvent(event, {});
+    noteSignedInUser(user);
+}
+
+QCoro::Task<AppUser> postForUser(HttpClient* http, QString path, json::object body)
+{
+    const HttpResponse response = co_await http->post(path, json::value(std::move(body)));
+    co_return userOf(response);
+}
+
+}  // namespace
+
+void TeacherPlace::addTo(json::object& body) const
+{
+    const std::pair<const char*, QString> parts[] = {{"aimag", aimag}, {"sum", sum}, {"school", school}};
+    for (const auto& [key, value] : parts)
+        if (const QString t = value.trimmed(); !t.isEmpty())
+            body[key] = jsonf::jstr(t);
+}
+
+AuthRepository::AuthRepository(HttpClient& http)
+    : m_http(&http)
+{
+}
+
+QCoro::Task<AppUser> AuthRepository::me()
+{
+    const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me"));
+    co_return userOf(response);
+}
+
+QCoro::Task<AppUser> AuthRepository::login(QString email, QString password)
+{
+    json::object body;
+    body["email"] = jsonf::jstr(email);
+    body["password"] = jsonf::jstr(password);
+    HttpResponse response =
+        co_await m_http->post(QStringLiteral("/api/auth/login"), json::value(std::move(body)));
+    AppUser user = co_await keepSession(std::move(response));
+    signedIn(QStringLiteral("login"), user);
+    co_return user;
+}
+
+QCoro::Task<void> AuthRepository::forgotPassword(QString email)
+{
+    json::object body;
+    body["email"] = jsonf::jstr(email);
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    co_await m_http->post(QStringLiteral("/api/auth/forgot"), json::value(std::move(body)),
+                          std::move(request));
+}
+
+QCoro::Task<void> AuthRepository::resetPassword(QString email, QString code, QString password)
+{
+    json::object body;
+    body["email"] = jsonf::jstr(email);
+    body["code"] = jsonf::jstr(code);
+    body["password"] = jsonf::jstr(password);
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    co_await m_http->post(QStringLiteral("/api/auth/reset"), json::value(std::move(body)),
+                          std::move(request));
+}
+
+QCoro::Task<AppUser> AuthRepository::setBirthYear(int year)
+{
+    json::object body;
+    body["birthYear"] = year;
+    const HttpResponse response =
+        co_await m_http->patch(QStringLiteral("/api/me"), json::value(std::move(body)));
+    co_return userOf(response);
+}
+
+QCoro::Task<AppUser> AuthRepository::registerAccount(QString email, QString password,
+                                                     std::optional<QString> name,
+                                                     std::optional<SignupRole> role,
+                                                     std::optional<QString> phone,
+                                                     std::optional<int> birthYear,
+                                                     std::optional<TeacherPlace> place)
+{
+    json::object body;
+    body["email"] = jsonf::jstr(email);
+    body["password"] = jsonf::jstr(password);
+    if (name)
+        body["name"] = jsonf::jstr(*name);
+    if (role)
+        body["role"] = jsonf::jstr(wireName(*role));
+    if (phone)
+        body["phone"] = jsonf::jstr(*phone);
+    if (birthYear)
+        body["birthYear"] = *birthYear;
+    if (place)
+        place->addTo(body);
+    HttpResponse response =
+        co_await m_http->post(QStringLiteral("/api/auth/register"), json::value(std::move(body)));
+    AppUser user = co_await keepSession(std::move(response));
+    signedIn(QStringLiteral("sign_up"), user);
+    co_return user;
+}
+
+QCoro::Task<EmailCheck> AuthRepository::checkEmail(QString email)
+{
+    json::object body;
+    body["email"] = jsonf::jstr(email);
+    HttpRequest request = HttpRequest().accept(200, 201, 202, 203, 204, 404);
+    const HttpResponse response = co_await m_http->post(
+        QStringLiteral("/api/auth/check-email"), json::value(std::move(body)), std::move(request));
+    EmailCheck check;
+    if (response.status == 404 || !response.json.is_object())
+        co_return check;
+    const json::object& reply = response.json.as_object();
+    if (const json::value* exists = reply.if_contains("exists"); exists && exists->is_bool())
+        check.exists = exists->as_bool();
+    const json::value* passwordless = reply.if_contains("passwordless");
+    check.passwordless = passwordless && passwordless->is_bool() && passwordless->as_bool();
+    if (const json::value* providers = reply.if_contains("providers");
+        providers && providers->is_array()) {
+        static const QStringList known = {QStringLiteral("apple"), QStringLiteral("google"),
+                                          QStringLiteral("facebook")};
+        for (const json::value& p : providers->as_array())
+            if (p.is_string() && known.contains(jsonf::text(p.as_string())))
+                check.providers.push_back(jsonf::text(p.as_string()));
+    }
+    co_return check;
+}
+
+QCoro::Task<AppUser> AuthRepository::createPassword(QString newPassword)
+{
+    json::object body;
+    body["newPassword"] = jsonf::jstr(newPassword);
+    HttpResponse response = co_await m_http->post(QStringLiteral("/api/auth/set-password"),
+                                                  json::value(std::move(body)));
+    co_return co_await keepSession(std::move(response));
+}
+
+QCoro::Task<AppUser> AuthRepository::changeName(QString name)
+{
+    json::object body;
+    body["name"] = jsonf::jstr(name);
+    co_return co_await postForUser(m_http, QStringLiteral("/api/me/name"), std::move(body));
+}
+
+QCoro::Task<AppUser> AuthRepository::setHeardFrom(QString heardFrom, QString heardFromText)
+{
+    json::object body;
+    body["heardFrom"] = jsonf::jstr(heardFrom);
+    if (const QString text = heardFromText.trimmed(); !text.isEmpty())
+        body["heardFromText"] = jsonf::jstr(text);
+    co_return co_await postForUser(m_http, QStringLiteral("/api/me/heard-from"), std::move(body));
+}
+
+QCoro::Task<AppUser> AuthRepository::uploadAvatar(QString imageBase64)
+{
+    json::object body;
+    body["imageBase64"] = jsonf::jstr(imageBase64);
+    body["contentType"] = "image/jpeg";
+    co_return co_await postForUser(m_http, QStringLiteral("/api/me/avatar"), std::move(body));
+}
+
+QCoro::Task<void> AuthRepository::deleteAccount()
+{
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    co_await m_http->del(QStringLiteral("/api/me"), std::move(request));
+}
+
+QCoro::Task<void> AuthRepository::logout()
+{
+    co_await TokenStorage::instance().clear();
+}
+
+}  // namespace zirvel
