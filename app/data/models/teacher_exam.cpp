@@ -63,7 +63,8 @@ ExamItem ExamItem::fromJson(const json::object& map)
     item.kind = textOr(map, "kind") == u"quiz" ? ExamItemKind::quiz : ExamItemKind::activity;
     item.title = textOr(map, "title");
     item.activityId = textValue(at(map, "activityId"));
-    item.status = textOr(map, "status") == u"done" ? QStringLiteral("done") : QStringLiteral("todo");
+    item.status =
+        textOr(map, "status") == u"done" ? QStringLiteral("done") : QStringLiteral("todo");
     item.questions = objects<ExamQuizQuestion>(map, "questions");
     return item;
 }

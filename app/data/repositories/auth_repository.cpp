@@ -68,7 +68,8 @@ QCoro::Task<AppUser> postForUser(HttpClient* http, QString path, json::object bo
 
 void TeacherPlace::addTo(json::object& body) const
 {
-    const std::pair<const char*, QString> parts[] = {{"aimag", aimag}, {"sum", sum}, {"school", school}};
+    const std::pair<const char*, QString> parts[] = {
+        {"aimag", aimag}, {"sum", sum}, {"school", school}};
     for (const auto& [key, value] : parts)
         if (const QString t = value.trimmed(); !t.isEmpty())
             body[key] = jsonf::jstr(t);
@@ -126,12 +127,10 @@ QCoro::Task<AppUser> AuthRepository::setBirthYear(int year)
     co_return userOf(response);
 }
 
-QCoro::Task<AppUser> AuthRepository::registerAccount(QString email, QString password,
-                                                     std::optional<QString> name,
-                                                     std::optional<SignupRole> role,
-                                                     std::optional<QString> phone,
-                                                     std::optional<int> birthYear,
-                                                     std::optional<TeacherPlace> place)
+QCoro::Task<AppUser>
+AuthRepository::registerAccount(QString email, QString password, std::optional<QString> name,
+                                std::optional<SignupRole> role, std::optional<QString> phone,
+                                std::optional<int> birthYear, std::optional<TeacherPlace> place)
 {
     json::object body;
     body["email"] = jsonf::jstr(email);

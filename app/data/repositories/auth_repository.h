@@ -40,12 +40,10 @@ public:
     QCoro::Task<void> resetPassword(QString email, QString code, QString password);
     QCoro::Task<AppUser> setBirthYear(int year);
 
-    QCoro::Task<AppUser> registerAccount(QString email, QString password,
-                                         std::optional<QString> name = {},
-                                         std::optional<SignupRole> role = {},
-                                         std::optional<QString> phone = {},
-                                         std::optional<int> birthYear = {},
-                                         std::optional<TeacherPlace> place = {});
+    QCoro::Task<AppUser>
+    registerAccount(QString email, QString password, std::optional<QString> name = {},
+                    std::optional<SignupRole> role = {}, std::optional<QString> phone = {},
+                    std::optional<int> birthYear = {}, std::optional<TeacherPlace> place = {});
     QCoro::Task<EmailCheck> checkEmail(QString email);
     QCoro::Task<AppUser> createPassword(QString newPassword);
     QCoro::Task<AppUser> changeName(QString name);

@@ -88,8 +88,7 @@ QCoro::Task<void> ExamRepository::submitActivity(QString examId, QString itemId,
 }
 
 QCoro::Task<std::pair<int, int>> ExamRepository::submitAnswers(QString examId, QString itemId,
-                                                               json::array answers,
-                                                               int durationSec)
+                                                               json::array answers, int durationSec)
 {
     const int sent = int(answers.size());
     json::object body;

@@ -126,8 +126,8 @@ QCoro::Task<bool> flushTopicTests(HttpClient* http)
             co_return false;
         if (step == FlushStep::keep)
             continue;
-        const SendOutcome outcome = co_await sendQueued(
-            http, kTopicTestPath + pathSegment(str(entry, "topicId")), entry);
+        const SendOutcome outcome =
+            co_await sendQueued(http, kTopicTestPath + pathSegment(str(entry, "topicId")), entry);
         if (outcome == SendOutcome::kept)
             co_return false;
         co_await store.removeTopicTest(str(entry, "key"), optStr(entry, "queuedAt"));
@@ -287,8 +287,7 @@ QCoro::Task<UserProgress> ProgressRepository::cachedWithPending()
     co_return co_await overlay(std::nullopt);
 }
 
-QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityId,
-                                                               QString topicId,
+QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityId, QString topicId,
                                                                QStringList badges,
                                                                QStringList stickers)
 {
