@@ -116,7 +116,8 @@ QCoro::Task<void> writeQueue(QString key, const Queue& read, std::vector<json::o
     json::array list;
     for (json::object& e : entries)
         list.emplace_back(std::move(e));
-    co_await preferences().setString(key, jsonf::serialize(list));
+    const QString text = jsonf::serialize(list);
+    co_await preferences().setString(key, text);
 }
 
 QString queuedAtNow()
@@ -151,11 +152,14 @@ OfflineStore::Turn OfflineStore::takeTurn()
     return turn;
 }
 
-QCoro::Task<void> OfflineStore::atHook(const QString& step)
+// Arguments of a co_await are built in locals first throughout: g++ 12 may destroy a temporary
+// of a co_await expression twice.
+QCoro::Task<void> OfflineStore::atHook(const char* step)
 {
     if (m_hook) {
         StepHook hook = m_hook;  // the hook may be replaced while it runs
-        co_await hook(step);
+        const QString name = QString::fromLatin1(step);
+        co_await hook(name);
     }
 }
 
@@ -195,7 +199,7 @@ QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::obje
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
-            co_await atHook(QStringLiteral("enqueueCompletion"));
+            co_await atHook("enqueueCompletion");
             co_await writeQueue(kCompletionsKey, q, std::move(entries));
         }
     } catch (...) {
@@ -241,7 +245,7 @@ QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optiona
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
-            co_await atHook(QStringLiteral("enqueueTopicTest"));
+            co_await atHook("enqueueTopicTest");
             co_await writeQueue(kTopicTestsKey, q, std::move(entries));
         }
     } catch (...) {
@@ -263,7 +267,7 @@ QCoro::Task<void> OfflineStore::removeCompletion(QString activityId, std::option
             if (member(e, "activityId") != activityId
                 || ownerOf(e).value_or(QString()) != owner.value_or(QString()))
                 rest.push_back(e);
-        co_await atHook(QStringLiteral("removeCompletion"));
+        co_await atHook("removeCompletion");
         co_await writeQueue(kCompletionsKey, q, std::move(rest));
     } catch (...) {
     }
@@ -280,7 +284,7 @@ QCoro::Task<void> OfflineStore::removeTopicTest(QString key, std::optional<QStri
         for (const json::object& e : q.entries)
             if (member(e, "key") != key || (queuedAt && member(e, "queuedAt") != *queuedAt))
                 rest.push_back(e);
-        co_await atHook(QStringLiteral("removeTopicTest"));
+        co_await atHook("removeTopicTest");
         co_await writeQueue(kTopicTestsKey, q, std::move(rest));
     } catch (...) {
     }
@@ -294,7 +298,7 @@ QCoro::Task<void> OfflineStore::clear()
     try {
         // The cache goes first: a death between the two leaves no progress without its owner.
         co_await preferences().remove(kCacheKey);
-        co_await atHook(QStringLiteral("clear"));
+        co_await atHook("clear");
         co_await preferences().remove(kOwnerKey);
     } catch (...) {
     }
@@ -310,7 +314,8 @@ QCoro::Task<void> OfflineStore::saveProgress(json::object progress, std::optiona
             co_await preferences().setString(kOwnerKey, *owner);
         else
             co_await preferences().remove(kOwnerKey);
-        co_await preferences().setString(kCacheKey, jsonf::serialize(progress));
+        const QString text = jsonf::serialize(progress);
+        co_await preferences().setString(kCacheKey, text);
     } catch (...) {
     }
 }

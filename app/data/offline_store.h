@@ -70,7 +70,7 @@ private:
     struct Turn;
     Turn takeTurn();
     static platform::state::SharedFuture<void> doneFuture();
-    QCoro::Task<void> atHook(const QString& step);
+    QCoro::Task<void> atHook(const char* step);
 
     platform::state::SharedFuture<void> m_tail = doneFuture();
     StepHook m_hook;

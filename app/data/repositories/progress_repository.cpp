@@ -104,11 +104,12 @@ QCoro::Task<bool> flushCompletions(HttpClient* http)
         if (step == FlushStep::keep)
             continue;
         const QString activityId = str(entry, "activityId");
-        const SendOutcome outcome =
-            co_await sendQueued(http, kCompletePath + pathSegment(activityId), entry);
+        const QString path = kCompletePath + pathSegment(activityId);
+        const SendOutcome outcome = co_await sendQueued(http, path, entry);
         if (outcome == SendOutcome::kept)
             co_return false;
-        co_await store.removeCompletion(activityId, optStr(entry, "owner"));
+        const std::optional<QString> owner = optStr(entry, "owner");
+        co_await store.removeCompletion(activityId, owner);
     }
     co_return true;
 }
@@ -126,18 +127,22 @@ QCoro::Task<bool> flushTopicTests(HttpClient* http)
             co_return false;
         if (step == FlushStep::keep)
             continue;
-        const SendOutcome outcome =
-            co_await sendQueued(http, kTopicTestPath + pathSegment(str(entry, "topicId")), entry);
+        const QString path = kTopicTestPath + pathSegment(str(entry, "topicId"));
+        const SendOutcome outcome = co_await sendQueued(http, path, entry);
         if (outcome == SendOutcome::kept)
             co_return false;
-        co_await store.removeTopicTest(str(entry, "key"), optStr(entry, "queuedAt"));
+        const QString key = str(entry, "key");
+        const std::optional<QString> queuedAt = optStr(entry, "queuedAt");
+        co_await store.removeTopicTest(key, queuedAt);
     }
     co_return true;
 }
 
 QCoro::Task<bool> flushQueue(HttpClient* http)
 {
-    if (!co_await flushCompletions(http))
+    // Never co_await inside a condition: g++ 12 destroys that task temporary twice.
+    const bool completionsDone = co_await flushCompletions(http);
+    if (!completionsDone)
         co_return false;
     co_return co_await flushTopicTests(http);
 }
@@ -231,13 +236,17 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
 {
     const auto user = AuthSession::userId();
     const quint64 generation = AuthSession::generation();
-    if (!co_await sharedFlush(http))
-        co_return co_await overlay(AuthSession::generation() == generation ? accepted
-                                                                           : std::nullopt);
+    const std::optional<json::object> none;
+    const bool flushed = co_await sharedFlush(http);
+    if (!flushed) {
+        const auto extra = AuthSession::generation() == generation ? accepted : none;
+        co_return co_await overlay(extra);
+    }
     platform::http::HttpResponse response;
     bool transient = false;
+    const QString path = QStringLiteral("/api/me/progress");
     try {
-        response = co_await http->get(QStringLiteral("/api/me/progress"));
+        response = co_await http->get(path);
     } catch (const HttpError& e) {
         if (!isTransient(e))
             throw;
@@ -245,14 +254,15 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
     }
     if (AuthSession::generation() != generation)
         // The reply is the previous user's: neither kept nor shown as the current user's.
-        co_return co_await overlay(std::nullopt);
+        co_return co_await overlay(none);
     if (transient)
-        co_return co_await overlay(std::move(accepted));
+        co_return co_await overlay(accepted);
     if (!response.json.is_object())
         throw DataTypeError("the progress reply is not an object");
     // Read before caching, so a reply the reader rejects never becomes the offline copy.
     UserProgress fresh = UserProgress::fromJson(response.json.as_object());
-    co_await OfflineStore::instance().saveProgress(response.json.as_object(), user);
+    const json::object body = response.json.as_object();
+    co_await OfflineStore::instance().saveProgress(body, user);
 
     OfflineStore& store = OfflineStore::instance();
     const auto now = AuthSession::userId();
@@ -262,7 +272,7 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
     if (std::none_of(completions.begin(), completions.end(), visible)
         && std::none_of(tests.begin(), tests.end(), visible))
         co_return fresh;
-    co_return co_await overlay(std::nullopt);
+    co_return co_await overlay(none);
 }
 
 }  // namespace
@@ -279,12 +289,14 @@ QCoro::Task<bool> ProgressRepository::flushPending()
 
 QCoro::Task<UserProgress> ProgressRepository::fetch()
 {
-    co_return co_await fetchFrom(m_http, std::nullopt);
+    const std::optional<json::object> none;
+    co_return co_await fetchFrom(m_http, none);
 }
 
 QCoro::Task<UserProgress> ProgressRepository::cachedWithPending()
 {
-    co_return co_await overlay(std::nullopt);
+    const std::optional<json::object> none;
+    co_return co_await overlay(none);
 }
 
 QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityId, QString topicId,
@@ -297,10 +309,12 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     const auto owner = AuthSession::userId();
     const quint64 generation = AuthSession::generation();
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString path = kCompletePath + pathSegment(activityId);
+    std::optional<json::value> sent = json::value(body);
+    const std::optional<json::object> none;
     bool transient = false;
     try {
-        co_await http->post(kCompletePath + pathSegment(activityId), json::value(body),
-                            std::move(request));
+        co_await http->post(path, std::move(sent), std::move(request));
     } catch (const HttpError& e) {
         if (!isTransient(e))
             throw;
@@ -309,7 +323,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     if (transient) {
         co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
         logActivityDone(activityId, topicId);
-        co_return co_await overlay(std::nullopt);
+        co_return co_await overlay(none);
     }
     logActivityDone(activityId, topicId);
 
@@ -323,8 +337,8 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     } catch (...) {
         // The server has it; a failing re-read must not make it look lost.
     }
-    co_return co_await overlay(AuthSession::generation() == generation ? std::optional(accepted)
-                                                                       : std::nullopt);
+    const auto extra = AuthSession::generation() == generation ? std::optional(accepted) : none;
+    co_return co_await overlay(extra);
 }
 
 QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString activityId,
@@ -332,10 +346,12 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
                                                                       QStringList badges,
                                                                       QStringList stickers)
 {
-    co_await OfflineStore::instance().enqueueCompletion(
-        activityId, completionBody(topicId, badges, stickers), AuthSession::userId());
+    const json::object body = completionBody(topicId, badges, stickers);
+    const auto owner = AuthSession::userId();
+    co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
     logActivityDone(activityId, topicId);
-    co_return co_await overlay(std::nullopt);
+    const std::optional<json::object> none;
+    co_return co_await overlay(none);
 }
 
 QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString phase, int score,
@@ -349,10 +365,11 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     body["durationSec"] = durationSec;
     const auto owner = AuthSession::userId();
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString path = kTopicTestPath + pathSegment(topicId);
+    std::optional<json::value> sent = json::value(body);
     bool transient = false;
     try {
-        co_await http->post(kTopicTestPath + pathSegment(topicId), json::value(body),
-                            std::move(request));
+        co_await http->post(path, std::move(sent), std::move(request));
     } catch (const HttpError& e) {
         if (!isTransient(e))
             throw;

@@ -23,7 +23,8 @@ protected:
     {
         QStringList out;
         for (const auto& e : queue(queueKey)) {
-            const auto* v = e.as_object().if_contains(json::string_view(member.data(), member.size()));
+            const auto* v =
+                e.as_object().if_contains(json::string_view(member.data(), member.size()));
             out << (v && v->is_string() ? qs(v->as_string()) : QStringLiteral("-"));
         }
         return out;

@@ -112,15 +112,16 @@ TEST(UserProgressReader, DefaultsTruncationAndSets)
 
 TEST(UserProgressReader, StructuralErrorsFailTheRead)
 {
-    for (const char* bad : {
-             R"({"starsTotal": "3"})",
-             R"({"lastActivityDate": 5})",
-             R"({"completedActivities": {}})",
-             R"({"completedActivities": [5]})",
-             R"({"completedActivities": [{"activityId": "a", "completedAt": "soon"}]})",
-             R"({"completedActivities": [{"activityId": "a", "completedAt": "2025-01-01", "worldId": 3}]})",
-             R"({"topicTests": [{"topicId": "t", "total": "10"}]})",
-         }) {
+    for (
+        const char* bad : {
+            R"({"starsTotal": "3"})",
+            R"({"lastActivityDate": 5})",
+            R"({"completedActivities": {}})",
+            R"({"completedActivities": [5]})",
+            R"({"completedActivities": [{"activityId": "a", "completedAt": "soon"}]})",
+            R"({"completedActivities": [{"activityId": "a", "completedAt": "2025-01-01", "worldId": 3}]})",
+            R"({"topicTests": [{"topicId": "t", "total": "10"}]})",
+        }) {
         SCOPED_TRACE(bad);
         EXPECT_ANY_THROW(UserProgress::fromJson(obj(bad)));
     }
@@ -179,7 +180,8 @@ TEST(TeacherExamReader, LenientValues)
     EXPECT_EQ(e.classTeacherLine(), "Bold багш");
 
     EXPECT_EQ(TeacherExam::fromJson(obj(R"({"doneCount": "2", "items": [{}]})")).doneCount, 2);
-    const ExamsSnapshot s = ExamsSnapshot::fromJson(obj(R"({"classes": [{"name": "7a"}], "exams": 3})"));
+    const ExamsSnapshot s =
+        ExamsSnapshot::fromJson(obj(R"({"classes": [{"name": "7a"}], "exams": 3})"));
     EXPECT_TRUE(s.isEmpty());
     EXPECT_EQ(s.classes.size(), 1u);
 }
