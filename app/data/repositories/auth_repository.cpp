@@ -60,7 +60,8 @@ void signedIn(const QString& event, const AppUser& user)
 
 QCoro::Task<AppUser> postForUser(HttpClient* http, QString path, json::object body)
 {
-    const HttpResponse response = co_await http->post(path, json::value(std::move(body)));
+    std::optional<json::value> sent = json::value(std::move(body));
+    const HttpResponse response = co_await http->post(path, std::move(sent));
     co_return userOf(response);
 }
 
@@ -82,7 +83,8 @@ AuthRepository::AuthRepository(HttpClient& http)
 
 QCoro::Task<AppUser> AuthRepository::me()
 {
-    const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me"));
+    const QString path = QStringLiteral("/api/me");
+    const HttpResponse response = co_await m_http->get(path);
     co_return userOf(response);
 }
 
@@ -91,8 +93,9 @@ QCoro::Task<AppUser> AuthRepository::login(QString email, QString password)
     json::object body;
     body["email"] = jsonf::jstr(email);
     body["password"] = jsonf::jstr(password);
-    HttpResponse response =
-        co_await m_http->post(QStringLiteral("/api/auth/login"), json::value(std::move(body)));
+    const QString path = QStringLiteral("/api/auth/login");
+    std::optional<json::value> sent = json::value(std::move(body));
+    HttpResponse response = co_await m_http->post(path, std::move(sent));
     AppUser user = co_await keepSession(std::move(response));
     signedIn(QStringLiteral("login"), user);
     co_return user;
@@ -103,8 +106,9 @@ QCoro::Task<void> AuthRepository::forgotPassword(QString email)
     json::object body;
     body["email"] = jsonf::jstr(email);
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
-    co_await m_http->post(QStringLiteral("/api/auth/forgot"), json::value(std::move(body)),
-                          std::move(request));
+    const QString path = QStringLiteral("/api/auth/forgot");
+    std::optional<json::value> sent = json::value(std::move(body));
+    co_await m_http->post(path, std::move(sent), std::move(request));
 }
 
 QCoro::Task<void> AuthRepository::resetPassword(QString email, QString code, QString password)
@@ -114,16 +118,18 @@ QCoro::Task<void> AuthRepository::resetPassword(QString email, QString code, QSt
     body["code"] = jsonf::jstr(code);
     body["password"] = jsonf::jstr(password);
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
-    co_await m_http->post(QStringLiteral("/api/auth/reset"), json::value(std::move(body)),
-                          std::move(request));
+    const QString path = QStringLiteral("/api/auth/reset");
+    std::optional<json::value> sent = json::value(std::move(body));
+    co_await m_http->post(path, std::move(sent), std::move(request));
 }
 
 QCoro::Task<AppUser> AuthRepository::setBirthYear(int year)
 {
     json::object body;
     body["birthYear"] = year;
-    const HttpResponse response =
-        co_await m_http->patch(QStringLiteral("/api/me"), json::value(std::move(body)));
+    const QString path = QStringLiteral("/api/me");
+    std::optional<json::value> sent = json::value(std::move(body));
+    const HttpResponse response = co_await m_http->patch(path, std::move(sent));
     co_return userOf(response);
 }
 
@@ -145,8 +151,9 @@ AuthRepository::registerAccount(QString email, QString password, std::optional<Q
         body["birthYear"] = *birthYear;
     if (place)
         place->addTo(body);
-    HttpResponse response =
-        co_await m_http->post(QStringLiteral("/api/auth/register"), json::value(std::move(body)));
+    const QString path = QStringLiteral("/api/auth/register");
+    std::optional<json::value> sent = json::value(std::move(body));
+    HttpResponse response = co_await m_http->post(path, std::move(sent));
     AppUser user = co_await keepSession(std::move(response));
     signedIn(QStringLiteral("sign_up"), user);
     co_return user;
@@ -157,8 +164,9 @@ QCoro::Task<EmailCheck> AuthRepository::checkEmail(QString email)
     json::object body;
     body["email"] = jsonf::jstr(email);
     HttpRequest request = HttpRequest().accept(200, 201, 202, 203, 204, 404);
-    const HttpResponse response = co_await m_http->post(
-        QStringLiteral("/api/auth/check-email"), json::value(std::move(body)), std::move(request));
+    const QString path = QStringLiteral("/api/auth/check-email");
+    std::optional<json::value> sent = json::value(std::move(body));
+    const HttpResponse response = co_await m_http->post(path, std::move(sent), std::move(request));
     EmailCheck check;
     if (response.status == 404 || !response.json.is_object())
         co_return check;
@@ -182,8 +190,9 @@ QCoro::Task<AppUser> AuthRepository::createPassword(QString newPassword)
 {
     json::object body;
     body["newPassword"] = jsonf::jstr(newPassword);
-    HttpResponse response = co_await m_http->post(QStringLiteral("/api/auth/set-password"),
-                                                  json::value(std::move(body)));
+    const QString path = QStringLiteral("/api/auth/set-password");
+    std::optional<json::value> sent = json::value(std::move(body));
+    HttpResponse response = co_await m_http->post(path, std::move(sent));
     co_return co_await keepSession(std::move(response));
 }
 
@@ -191,7 +200,8 @@ QCoro::Task<AppUser> AuthRepository::changeName(QString name)
 {
     json::object body;
     body["name"] = jsonf::jstr(name);
-    co_return co_await postForUser(m_http, QStringLiteral("/api/me/name"), std::move(body));
+    const QString path = QStringLiteral("/api/me/name");
+    co_return co_await postForUser(m_http, path, std::move(body));
 }
 
 QCoro::Task<AppUser> AuthRepository::setHeardFrom(QString heardFrom, QString heardFromText)
@@ -200,7 +210,8 @@ QCoro::Task<AppUser> AuthRepository::setHeardFrom(QString heardFrom, QString hea
     body["heardFrom"] = jsonf::jstr(heardFrom);
     if (const QString text = heardFromText.trimmed(); !text.isEmpty())
         body["heardFromText"] = jsonf::jstr(text);
-    co_return co_await postForUser(m_http, QStringLiteral("/api/me/heard-from"), std::move(body));
+    const QString path = QStringLiteral("/api/me/heard-from");
+    co_return co_await postForUser(m_http, path, std::move(body));
 }
 
 QCoro::Task<AppUser> AuthRepository::uploadAvatar(QString imageBase64)
@@ -208,13 +219,15 @@ QCoro::Task<AppUser> AuthRepository::uploadAvatar(QString imageBase64)
     json::object body;
     body["imageBase64"] = jsonf::jstr(imageBase64);
     body["contentType"] = "image/jpeg";
-    co_return co_await postForUser(m_http, QStringLiteral("/api/me/avatar"), std::move(body));
+    const QString path = QStringLiteral("/api/me/avatar");
+    co_return co_await postForUser(m_http, path, std::move(body));
 }
 
 QCoro::Task<void> AuthRepository::deleteAccount()
 {
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
-    co_await m_http->del(QStringLiteral("/api/me"), std::move(request));
+    const QString path = QStringLiteral("/api/me");
+    co_await m_http->del(path, std::move(request));
 }
 
 QCoro::Task<void> AuthRepository::logout()

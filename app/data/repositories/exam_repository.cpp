@@ -53,7 +53,8 @@ ExamRepository::ExamRepository(HttpClient& http)
 
 QCoro::Task<ExamsSnapshot> ExamRepository::listMine()
 {
-    const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me/exams"));
+    const QString path = QStringLiteral("/api/me/exams");
+    const HttpResponse response = co_await m_http->get(path);
     if (!response.json.is_object())
         co_return ExamsSnapshot{};
     co_return ExamsSnapshot::fromJson(response.json.as_object());
@@ -61,7 +62,8 @@ QCoro::Task<ExamsSnapshot> ExamRepository::listMine()
 
 QCoro::Task<TeacherExam> ExamRepository::byId(QString examId)
 {
-    const HttpResponse response = co_await m_http->get(examPath(examId));
+    const QString path = examPath(examId);
+    const HttpResponse response = co_await m_http->get(path);
     if (!response.json.is_object())
         throw HttpError::undecodableBody("GET", response.url, response.status, response.headers,
                                          tr(QStringLiteral("Шалгалтын хариу танигдсангүй.")));
@@ -75,11 +77,12 @@ QCoro::Task<void> ExamRepository::submitActivity(QString examId, QString itemId,
     body["correct"] = correct;
     body["total"] = total;
     body["durationSec"] = durationSec;
+    const QString path = itemPath(examId, itemId, QStringLiteral("activity"));
+    std::optional<json::value> sent = json::value(std::move(body));
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
     std::optional<HttpError> failure;
     try {
-        co_await m_http->post(itemPath(examId, itemId, QStringLiteral("activity")),
-                              json::value(std::move(body)), std::move(request));
+        co_await m_http->post(path, std::move(sent), std::move(request));
     } catch (const HttpError& e) {
         failure = e;
     }
@@ -90,16 +93,17 @@ QCoro::Task<void> ExamRepository::submitActivity(QString examId, QString itemId,
 QCoro::Task<std::pair<int, int>> ExamRepository::submitAnswers(QString examId, QString itemId,
                                                                json::array answers, int durationSec)
 {
-    const int sent = int(answers.size());
+    const int answerCount = int(answers.size());
     json::object body;
     body["answers"] = std::move(answers);
     body["durationSec"] = durationSec;
+    const QString path = itemPath(examId, itemId, QStringLiteral("answers"));
+    std::optional<json::value> sent = json::value(std::move(body));
     HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
     std::optional<HttpError> failure;
     HttpResponse response;
     try {
-        response = co_await m_http->post(itemPath(examId, itemId, QStringLiteral("answers")),
-                                         json::value(std::move(body)), std::move(request));
+        response = co_await m_http->post(path, std::move(sent), std::move(request));
     } catch (const HttpError& e) {
         failure = e;
     }
@@ -111,7 +115,7 @@ QCoro::Task<std::pair<int, int>> ExamRepository::submitAnswers(QString examId, Q
     const json::value* score = jsonf::present(reply, "score");
     const json::value* total = jsonf::present(reply, "total");
     co_return std::pair{score && jsonf::isNumber(*score) ? jsonf::truncated(*score) : 0,
-                        total && jsonf::isNumber(*total) ? jsonf::truncated(*total) : sent};
+                        total && jsonf::isNumber(*total) ? jsonf::truncated(*total) : answerCount};
 }
 
 }  // namespace zirvel
