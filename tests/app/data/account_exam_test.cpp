@@ -49,10 +49,11 @@ using AccountTest = ScriptedReplies;
 TEST_F(AccountTest, LoginKeepsTheTokenOnlyWithAReadableUser)
 {
     // Refused, no token, a token with an unreadable user: nothing is kept or logged.
-    for (const ApiReply& bad : {ApiReply{401, R"({"error":"Нууц үг буруу","code":"BAD"})"},
-                                ApiReply{200, std::string(R"({"user":)") + kUser + "}"},
-                                ApiReply{200, R"({"token":"tk","user":{"_id":"u1","email":"a","name":42}})"},
-                                ApiReply{200, R"({"token":"tk","user":"u1"})"}}) {
+    for (const ApiReply& bad :
+         {ApiReply{401, R"({"error":"Нууц үг буруу","code":"BAD"})"},
+          ApiReply{200, std::string(R"({"user":)") + kUser + "}"},
+          ApiReply{200, R"({"token":"tk","user":{"_id":"u1","email":"a","name":42}})"},
+          ApiReply{200, R"({"token":"tk","user":"u1"})"}}) {
         SCOPED_TRACE(bad.body);
         replies["/api/auth/login"] = bad;
         EXPECT_ANY_THROW(runTask(AuthRepository(http()).login("a@b.mn", "pw")));
@@ -85,10 +86,11 @@ TEST_F(AccountTest, RegistrationAndProfileBodies)
     EXPECT_EQ(sentBody("/api/auth/register"), R"({"email":"a@b.mn","password":"pw"})");
     EXPECT_EQ(token(), "t2");
     EXPECT_EQ(events, std::vector<QString>{"sign_up {}"});
-    runTask(repo.registerAccount("a@b.mn", "pw", QString("Bold"), SignupRole::teacher,
-                                 std::nullopt, 1990, TeacherPlace{" Төв ", "Зуунмод", "  "}));
-    EXPECT_EQ(sentBody("/api/auth/register"),
-              R"({"email":"a@b.mn","password":"pw","name":"Bold","role":"teacher","birthYear":1990,"aimag":"Төв","sum":"Зуунмод"})");
+    runTask(repo.registerAccount("a@b.mn", "pw", QString("Bold"), SignupRole::teacher, std::nullopt,
+                                 1990, TeacherPlace{" Төв ", "Зуунмод", "  "}));
+    EXPECT_EQ(
+        sentBody("/api/auth/register"),
+        R"({"email":"a@b.mn","password":"pw","name":"Bold","role":"teacher","birthYear":1990,"aimag":"Төв","sum":"Зуунмод"})");
 
     replies["/api/me/heard-from"] = {200, std::string(R"({"user":)") + kUser + "}"};
     runTask(repo.setHeardFrom("friend", "  "));
@@ -106,7 +108,8 @@ TEST_F(AccountTest, RegistrationAndProfileBodies)
 
     replies["/api/auth/reset"] = {200, "OK"};  // the reply body is not read
     runTask(repo.resetPassword("a@b.mn", "123456", "pw2"));
-    EXPECT_EQ(sentBody("/api/auth/reset"), R"({"email":"a@b.mn","code":"123456","password":"pw2"})");
+    EXPECT_EQ(sentBody("/api/auth/reset"),
+              R"({"email":"a@b.mn","code":"123456","password":"pw2"})");
 
     replies["/api/me"] = {200, R"({"user":[]})"};
     EXPECT_THROW(runTask(repo.me()), DataTypeError);
@@ -121,15 +124,22 @@ TEST_F(AccountTest, EmailCheckAndOfflineSignOut)
         bool passwordless;
         QStringList providers;
     };
-    for (const Case& c : {
-             Case{{200, R"({"exists":"yes"})"}, std::nullopt, false, {}},
-             Case{{200, R"({"exists":true,"passwordless":true,"providers":["google","twitter","apple"]})"},
-                  true, true, {"google", "apple"}},
-             Case{{200, R"({"exists":false,"passwordless":"true","providers":"google"})"}, false,
-                  false, {}},
-             Case{{404, R"({"error":"none"})"}, std::nullopt, false, {}},
-             Case{{200, R"([1])"}, std::nullopt, false, {}},
-         }) {
+    for (
+        const Case& c : {
+            Case{{200, R"({"exists":"yes"})"}, std::nullopt, false, {}},
+            Case{
+                {200,
+                 R"({"exists":true,"passwordless":true,"providers":["google","twitter","apple"]})"},
+                true,
+                true,
+                {"google", "apple"}},
+            Case{{200, R"({"exists":false,"passwordless":"true","providers":"google"})"},
+                 false,
+                 false,
+                 {}},
+            Case{{404, R"({"error":"none"})"}, std::nullopt, false, {}},
+            Case{{200, R"([1])"}, std::nullopt, false, {}},
+        }) {
         SCOPED_TRACE(c.reply.body);
         replies["/api/auth/check-email"] = c.reply;
         const EmailCheck check = runTask(repo.checkEmail("a@b.mn"));
