@@ -52,10 +52,29 @@ QCoro::Task<AppUser> keepSession(HttpResponse response)
     co_return user;
 }
 
-void signedIn(const QString& event, const AppUser& user)
+void signedIn(const QString& event, const AppUser& user,
+              std::optional<SocialProvider> provider = {})
 {
-    logDataEvent(event, {});
+    json::object props;
+    if (provider)
+        props["provider"] = jsonf::jstr(wireName(*provider));
+    logDataEvent(event, props);
     noteSignedInUser(user);
+}
+
+json::object credentialBody(const SocialCredential& c, bool withName)
+{
+    json::object body;
+    body["provider"] = jsonf::jstr(wireName(c.provider));
+    if (c.token.isEmpty())
+        body["token"] = nullptr;
+    else
+        body["token"] = jsonf::jstr(c.token);
+    if (c.nonce)
+        body["nonce"] = jsonf::jstr(*c.nonce);
+    if (withName && c.name)
+        body["name"] = jsonf::jstr(*c.name);
+    return body;
 }
 
 QCoro::Task<AppUser> postForUser(HttpClient* http, QString path, json::object body)
@@ -177,13 +196,67 @@ QCoro::Task<EmailCheck> AuthRepository::checkEmail(QString email)
     check.passwordless = passwordless && passwordless->is_bool() && passwordless->as_bool();
     if (const json::value* providers = reply.if_contains("providers");
         providers && providers->is_array()) {
-        static const QStringList known = {QStringLiteral("apple"), QStringLiteral("google"),
-                                          QStringLiteral("facebook")};
         for (const json::value& p : providers->as_array())
-            if (p.is_string() && known.contains(jsonf::text(p.as_string())))
-                check.providers.push_back(jsonf::text(p.as_string()));
+            if (p.is_string())
+                if (const auto provider = socialProviderFromWire(jsonf::text(p.as_string())))
+                    check.providers.push_back(*provider);
     }
     co_return check;
+}
+
+QCoro::Task<SocialLoginResult> AuthRepository::socialLogin(SocialCredential credential)
+{
+    const QString path = QStringLiteral("/api/auth/social");
+    std::optional<json::value> sent = json::value(credentialBody(credential, true));
+    HttpResponse response = co_await m_http->post(path, std::move(sent));
+    const json::object& reply = replyObject(response);
+    if (const json::value* needs = reply.if_contains("needsSignup");
+        needs && needs->is_bool() && needs->as_bool()) {
+        const json::value* token = reply.if_contains("signupToken");
+        if (!token || !token->is_string())
+            throw DataTypeError("the sign-up reply holds no signupToken");
+        SocialSignup signup;
+        signup.provider = credential.provider;
+        signup.signupToken = jsonf::text(token->as_string());
+        if (const json::value* email = reply.if_contains("email"); email && email->is_string())
+            signup.email = jsonf::text(email->as_string());
+        if (const json::value* name = jsonf::present(reply, "name"); name && name->is_string())
+            signup.name = jsonf::text(name->as_string());
+        co_return signup;
+    }
+    AppUser user = co_await keepSession(std::move(response));
+    signedIn(QStringLiteral("login"), user, credential.provider);
+    co_return user;
+}
+
+QCoro::Task<AppUser> AuthRepository::socialRegister(SocialSignup signup, SignupRole role,
+                                                    int birthYear, std::optional<QString> phone,
+                                                    std::optional<TeacherPlace> place)
+{
+    json::object body;
+    body["signupToken"] = jsonf::jstr(signup.signupToken);
+    body["role"] = jsonf::jstr(wireName(role));
+    body["birthYear"] = birthYear;
+    if (phone)
+        body["phone"] = jsonf::jstr(*phone);
+    if (place)
+        place->addTo(body);
+    const QString path = QStringLiteral("/api/auth/social/register");
+    std::optional<json::value> sent = json::value(std::move(body));
+    HttpResponse response = co_await m_http->post(path, std::move(sent));
+    // 201: a new account; any other success: the sign-up joined an existing one.
+    const QString event =
+        response.status == 201 ? QStringLiteral("sign_up") : QStringLiteral("login");
+    AppUser user = co_await keepSession(std::move(response));
+    signedIn(event, user, signup.provider);
+    co_return user;
+}
+
+QCoro::Task<AppUser> AuthRepository::linkSocial(SocialCredential credential)
+{
+    const QString path = QStringLiteral("/api/auth/social/link");
+    json::object body = credentialBody(credential, false);
+    co_return co_await postForUser(m_http, path, std::move(body));
 }
 
 QCoro::Task<AppUser> AuthRepository::createPassword(QString newPassword)

@@ -2,12 +2,15 @@
 // The account operations of the API server: the current user, sign-in and registration, the
 // password, the profile fields, deletion and local sign-out. Sign-ins store the session token.
 #include "app/data/models/app_user.h"
+#include "app/data/models/social_credential.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <boost/json/object.hpp>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace platform::http {
 class HttpClient;
@@ -19,8 +22,19 @@ namespace zirvel {
 struct EmailCheck {
     std::optional<bool> exists;  // none: unknown
     bool passwordless = false;
-    QStringList providers;  // names of known sign-in providers, in the server's order
+    std::vector<SocialProvider> providers;  // in the server's order
 };
+
+// A social sign-in the server knows no account for: what the sign-up wizard needs to finish it.
+struct SocialSignup {
+    SocialProvider provider = SocialProvider::google;
+    QString signupToken;
+    QString email;  // empty when the provider gave none
+    std::optional<QString> name;
+};
+
+// The signed-in user, or a sign-up still to be finished.
+using SocialLoginResult = std::variant<AppUser, SocialSignup>;
 
 // Where a teacher works; each part is sent trimmed and only when not empty.
 struct TeacherPlace {
@@ -45,6 +59,12 @@ public:
                     std::optional<SignupRole> role = {}, std::optional<QString> phone = {},
                     std::optional<int> birthYear = {}, std::optional<TeacherPlace> place = {});
     QCoro::Task<EmailCheck> checkEmail(QString email);
+    QCoro::Task<SocialLoginResult> socialLogin(SocialCredential credential);
+    // Logs "sign_up" when the server created the account (201), "login" when it joined one.
+    QCoro::Task<AppUser> socialRegister(SocialSignup signup, SignupRole role, int birthYear,
+                                        std::optional<QString> phone = {},
+                                        std::optional<TeacherPlace> place = {});
+    QCoro::Task<AppUser> linkSocial(SocialCredential credential);
     QCoro::Task<AppUser> createPassword(QString newPassword);
     QCoro::Task<AppUser> changeName(QString name);
     QCoro::Task<AppUser> setHeardFrom(QString heardFrom, QString heardFromText);

@@ -115,6 +115,44 @@ TEST_F(AccountTest, RegistrationAndProfileBodies)
     EXPECT_THROW(runTask(repo.me()), DataTypeError);
 }
 
+TEST_F(AccountTest, SocialSignInAndSignUp)
+{
+    AuthRepository repo(http());
+    replies["/api/auth/social"] = {200, R"({"needsSignup":true,"signupToken":"st"})"};
+    const SocialCredential apple{SocialProvider::apple, "idt", QString("n1"), QString("Ann")};
+    const SocialLoginResult pending = runTask(repo.socialLogin(apple));
+    ASSERT_TRUE(std::holds_alternative<SocialSignup>(pending));
+    const SocialSignup signup = std::get<SocialSignup>(pending);
+    EXPECT_EQ(signup.provider, SocialProvider::apple);
+    EXPECT_EQ(signup.signupToken, "st");
+    EXPECT_EQ(signup.email, "");
+    EXPECT_FALSE(token());
+    EXPECT_EQ(sentBody("/api/auth/social"),
+              R"({"provider":"apple","token":"idt","nonce":"n1","name":"Ann"})");
+
+    replies["/api/auth/social"] = {200, std::string(R"({"token":"t1","user":)") + kUser + "}"};
+    const SocialLoginResult in = runTask(repo.socialLogin({SocialProvider::google, "", {}, {}}));
+    EXPECT_TRUE(std::holds_alternative<AppUser>(in));
+    EXPECT_EQ(sentBody("/api/auth/social"), R"({"provider":"google","token":null})");
+    EXPECT_EQ(token(), "t1");
+
+    const std::string joined = std::string(R"({"token":"t2","user":)") + kUser + "}";
+    for (int status : {200, 201}) {
+        replies["/api/auth/social/register"] = {status, joined};
+        runTask(repo.socialRegister(signup, SignupRole::student, 2012));
+    }
+    EXPECT_EQ(sentBody("/api/auth/social/register"),
+              R"({"signupToken":"st","role":"student","birthYear":2012})");
+    EXPECT_EQ(events, (std::vector<QString>{R"(login {"provider":"google"})",
+                                            R"(login {"provider":"apple"})",
+                                            R"(sign_up {"provider":"apple"})"}));
+
+    replies["/api/auth/social/link"] = {200, std::string(R"({"user":)") + kUser + "}"};
+    runTask(repo.linkSocial(apple));
+    EXPECT_EQ(sentBody("/api/auth/social/link"),
+              R"({"provider":"apple","token":"idt","nonce":"n1"})");
+}
+
 TEST_F(AccountTest, EmailCheckAndOfflineSignOut)
 {
     AuthRepository repo(http());
@@ -122,7 +160,7 @@ TEST_F(AccountTest, EmailCheckAndOfflineSignOut)
         ApiReply reply;
         std::optional<bool> exists;
         bool passwordless;
-        QStringList providers;
+        std::vector<SocialProvider> providers;
     };
     for (
         const Case& c : {
@@ -132,7 +170,7 @@ TEST_F(AccountTest, EmailCheckAndOfflineSignOut)
                  R"({"exists":true,"passwordless":true,"providers":["google","twitter","apple"]})"},
                 true,
                 true,
-                {"google", "apple"}},
+                {SocialProvider::google, SocialProvider::apple}},
             Case{{200, R"({"exists":false,"passwordless":"true","providers":"google"})"},
                  false,
                  false,
