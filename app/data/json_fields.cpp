@@ -2,6 +2,7 @@
 
 #include "app/data/data_errors.h"
 
+#include <QLocale>
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -92,7 +93,7 @@ QString numberText(const json::value& v)
         return QString::number(v.as_int64());
     if (v.is_uint64())
         return QString::number(v.as_uint64());
-    return QString::number(v.as_double(), 'g', 17);
+    return QString::number(v.as_double(), 'g', QLocale::FloatingPointShortest);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/data/data_errors.h"
 #include "app/data/json_fields.h"
 
+#include <QLocale>
 #include <boost/json/array.hpp>
 #include <cmath>
 
@@ -50,7 +51,7 @@ QString idText(const json::value& v)
     if (v.is_string())
         return text(v.as_string());
     if (v.is_double())
-        return QString::number(v.as_double(), 'g', 17);
+        return QString::number(v.as_double(), 'g', QLocale::FloatingPointShortest);
     return serialize(v);
 }
 

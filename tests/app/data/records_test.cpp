@@ -164,6 +164,7 @@ TEST(TeacherExamReader, LenientValues)
         ]})"));
     EXPECT_EQ(e.id, "42");
     EXPECT_EQ(e.title, "7");
+    EXPECT_EQ(ExamItem::fromJson(obj(R"({"title": 0.1, "activityId": true})")).title, "0.1");
     EXPECT_FALSE(e.open);
     ASSERT_EQ(e.items.size(), 3u);
     EXPECT_EQ(e.doneCount, 1);
