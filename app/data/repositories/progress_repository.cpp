@@ -190,7 +190,13 @@ QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
     OfflineStore& store = OfflineStore::instance();
     const auto user = AuthSession::userId();
     const auto cached = co_await store.readProgress(user);
-    UserProgress base = cached ? UserProgress::fromJson(*cached) : UserProgress::empty();
+    UserProgress base = UserProgress::empty();
+    try {
+        if (cached)
+            base = UserProgress::fromJson(*cached);
+    } catch (const std::exception&) {
+        // A copy the reader rejects counts as none: the queue must still show.
+    }
 
     std::vector<json::object> completions = co_await store.pendingCompletions();
     std::erase_if(completions, [&](const auto& e) { return !OfflineStore::visibleTo(e, user); });

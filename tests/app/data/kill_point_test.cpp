@@ -67,16 +67,20 @@ private:
 class KillPointTest : public DataTest {
 protected:
     std::shared_ptr<KillSwitch> kill;
-    std::map<std::pair<QString, QString>, int> deliveries;  // (user, activity) -> accepted POSTs
-    std::set<QString> busy;                                 // activities answered 503
+    // (user, activity or "test:<topic>") -> accepted POSTs
+    std::map<std::pair<QString, QString>, int> deliveries;
+    std::set<QString> busy;  // activities answered 503
 
     void SetUp() override
     {
         DataTest::SetUp();
         const QString complete = QStringLiteral("/api/me/progress/complete/");
-        api.handler = [this, complete](const ApiCall& call) {
-            if (call.path.startsWith(complete)) {
-                const QString activity = call.path.mid(complete.size());
+        const QString topicTest = QStringLiteral("/api/me/progress/topic-test/");
+        api.handler = [this, complete, topicTest](const ApiCall& call) {
+            const bool isTest = call.path.startsWith(topicTest);
+            if (call.path.startsWith(complete) || isTest) {
+                const QString activity = isTest ? QString("test:" + call.path.mid(topicTest.size()))
+                                                : call.path.mid(complete.size());
                 // Dying before the server got it, or the process is already gone.
                 if (kill->tick() || busy.count(activity))
                     return ApiReply{503, "{}"};
@@ -98,8 +102,9 @@ protected:
         OfflineStore::instance().resetChain();
     }
 
-    // One life of the app: a guest's completion, two offline completions, the flush when the
-    // server is back, an online completion, one the server is too busy for, and a sign-out.
+    // One life of the app: a guest's completion, two offline completions and a final test, the
+    // flush when the server is back, an online completion, one the server is too busy for, and a
+    // sign-out.
     QStringList live()
     {
         QStringList acknowledged;
@@ -120,6 +125,7 @@ protected:
         AuthSession::set("u1");
         step("a1", [&] { return repo.completeActivity("a1", "t", {}, {}); });
         step("a2", [&] { return repo.completeActivity("a2", "t", {}, {"s1"}); });
+        step("test:t1", [&] { return repo.submitTopicTest("t1", "post", 7, 10, 90); });
         online();
         step({}, [&] { return repo.flushPending(); });
         step("a3", [&] { return repo.completeActivity("a3", "t", {}, {}); });
@@ -136,7 +142,7 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
 {
     auto dryDisk = std::make_shared<std::map<QString, PrefValue>>();
     startProcess(dryDisk, -1);
-    ASSERT_EQ(live(), (QStringList{"g1", "a1", "a2", "a3", "a4"}));
+    ASSERT_EQ(live(), (QStringList{"g1", "a1", "a2", "test:t1", "a3", "a4"}));
     const int killPoints = kill->steps;
     ASSERT_GT(killPoints, 20);
 
@@ -155,6 +161,7 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
         ProgressRepository repo(http());
         EXPECT_TRUE(runTask(repo.flushPending()));
         EXPECT_TRUE(runTask(OfflineStore::instance().pendingCompletions()).empty());
+        EXPECT_TRUE(runTask(OfflineStore::instance().pendingTopicTests()).empty());
 
         for (const QString& id : acknowledged) {
             const auto it = deliveries.find({"u1", id});
@@ -174,7 +181,7 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
     }
     AuthSession::set(std::nullopt);
     std::cout << "[ kill points ] " << killPoints << " tried, " << redelivered
-              << " completions delivered twice\n";
+              << " records delivered twice\n";
 }
 
 }  // namespace

@@ -218,6 +218,10 @@ TEST_F(ProgressTest, OfflineFetchLaysTheQueueOverTheCache)
     EXPECT_EQ(empty.activitiesCompleted, 1);
     EXPECT_EQ(empty.streakDays, 0);
 
+    // An offline copy the reader rejects counts as none.
+    setPref(OfflineStore::kCacheKey, R"({"starsTotal":"many"})");
+    EXPECT_EQ(runTask(repo.fetch()).starsTotal, 1);
+
     // A cached list that already holds the activity adds nothing; badges of the queue are added.
     runTask(store.saveProgress(
         parseJson(R"({"starsTotal":5,"activitiesCompleted":1,"streakDays":3,"unlockedBadges":["b0"],
