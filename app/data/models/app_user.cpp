@@ -97,6 +97,37 @@ AppUser AppUser::fromJson(const json::object& map)
     return u;
 }
 
+json::object AppUser::toCacheJson() const
+{
+    json::object o;
+    const auto put = [&](const char* key, const std::optional<QString>& value) {
+        if (value)
+            o[key] = jstr(*value);
+    };
+    o["_id"] = jstr(id);
+    o["email"] = jstr(email);
+    put("name", name);
+    put("avatarUrl", avatarUrl);
+    o["hasPassword"] = hasPassword;
+    o["linkedProviders"] = jstrList(linkedProviders);
+    o["canChangeName"] = canChangeName;
+    put("heardFrom", heardFrom);
+    if (signupRole)
+        o["signupRole"] = jstr(wireName(*signupRole));
+    if (birthYear)
+        o["birthYear"] = *birthYear;
+    if (ageBand)
+        o["ageBand"] = jstr(wireName(*ageBand));
+    if (ageRestricted)
+        o["ageRestricted"] = *ageRestricted;
+    put("country", country);
+    put("countryOverride", countryOverride);
+    put("localeOverride", localeOverride);
+    if (!betaSubjects.isEmpty())
+        o["betaSubjects"] = jstrList(betaSubjects);
+    return o;
+}
+
 std::optional<AgeBand> AppUser::effectiveAgeBand() const
 {
     return ageBand ? ageBand : ageBandFor(birthYear);

@@ -23,6 +23,9 @@ public:
     // Strict: throws DataTypeError for a missing or non-string _id or email and for a wrongly
     // typed optional text or flag.
     static AppUser fromJson(const boost::json::object& map);
+    // The copy kept in the secure store so the app can start without the server; fromJson reads
+    // every field of it back.
+    boost::json::object toCacheJson() const;
 
     std::optional<AgeBand> effectiveAgeBand() const;
     bool isUnder13() const;

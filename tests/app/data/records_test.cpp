@@ -5,6 +5,7 @@
 #include "platform/time/fake_time.h"
 
 #include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -52,6 +53,20 @@ TEST(AppUserReader, WrongTypesFailTheWholeRead)
         SCOPED_TRACE(bad);
         EXPECT_THROW(AppUser::fromJson(obj(bad)), DataTypeError);
     }
+}
+
+TEST(AppUserCache, EveryFieldSurvivesTheCachedCopy)
+{
+    const char* full = R"({"_id":"u1","email":"a@b.mn","name":"Bold","avatarUrl":"https://a/p.png",
+        "hasPassword":false,"linkedProviders":["google"],"canChangeName":true,"heardFrom":"tv",
+        "signupRole":"student","birthYear":2012,"ageBand":"teen","ageRestricted":true,
+        "country":"MN","countryOverride":"KZ","localeOverride":"en","betaSubjects":["bio"]})";
+    const json::object original = obj(full);
+    EXPECT_EQ(json::serialize(AppUser::fromJson(original).toCacheJson()),
+              json::serialize(original));
+    EXPECT_EQ(
+        json::serialize(user("").toCacheJson()),
+        R"({"_id":"u1","email":"a@b.mn","hasPassword":true,"linkedProviders":[],"canChangeName":false})");
 }
 
 TEST(AppUserAge, BandsFollowTheLocalYearOfTheClock)
