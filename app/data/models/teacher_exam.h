@@ -1,0 +1,67 @@
+#pragma once
+// Teacher exams as GET /api/me/exams and /api/me/exams/<id> give them. Lenient: a value of an
+// unexpected type counts as absent and never fails the read.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <boost/json/object.hpp>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+enum class ExamItemKind { quiz, activity };
+
+struct ExamQuizQuestion {
+    static ExamQuizQuestion fromJson(const boost::json::object& map);
+    bool usable() const { return !q.isEmpty() && options.size() >= 2; }
+
+    QString q;
+    QStringList options;
+    // The image object as sent, kept only when its address is https.
+    std::optional<boost::json::object> image;
+};
+
+struct ExamItem {
+    static ExamItem fromJson(const boost::json::object& map);
+
+    QString id;
+    ExamItemKind kind = ExamItemKind::activity;
+    QString title;
+    std::optional<QString> activityId;
+    QString status = QStringLiteral("todo");  // "done" or "todo"
+    std::vector<ExamQuizQuestion> questions;
+};
+
+struct TeacherExam {
+    static TeacherExam fromJson(const boost::json::object& map);
+    // "<class> анги · <teacher> багш", each part only when known.
+    QString classTeacherLine() const;
+
+    QString id;
+    QString title;
+    std::optional<QString> teacherName;
+    std::optional<QString> className;
+    bool open = false;
+    std::optional<QDateTime> startsAt;
+    std::optional<QDateTime> endsAt;
+    std::vector<ExamItem> items;
+    int doneCount = 0;
+    int totalCount = 0;
+    bool preview = false;
+};
+
+struct ClassInfo {
+    static ClassInfo fromJson(const boost::json::object& map);
+    QString name;
+};
+
+struct ExamsSnapshot {
+    static ExamsSnapshot fromJson(const boost::json::object& map);
+    bool isEmpty() const { return exams.empty(); }
+
+    std::vector<ClassInfo> classes;
+    std::vector<TeacherExam> exams;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,338 @@
+#include "app/data/offline_store.h"
+
+#include "app/data/json_fields.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/clock.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/parse.hpp>
+
+namespace zirvel {
+
+namespace json = boost::json;
+using platform::state::SharedFuture;
+using platform::storage::preferences;
+
+const QString OfflineStore::kCompletionsKey = QStringLiteral("offline_pending_completions");
+const QString OfflineStore::kTopicTestsKey = QStringLiteral("offline_pending_topic_tests");
+const QString OfflineStore::kCacheKey = QStringLiteral("offline_progress_cache");
+const QString OfflineStore::kOwnerKey = QStringLiteral("offline_progress_owner");
+
+namespace {
+
+using Filter = bool (*)(const json::object&);
+
+bool isString(const json::object& o, std::string_view key)
+{
+    const json::value* v = o.if_contains(json::string_view(key.data(), key.size()));
+    return v && v->is_string();
+}
+
+bool keepCompletion(const json::object& o)
+{
+    return isString(o, "activityId");
+}
+
+bool keepTopicTest(const json::object& o)
+{
+    return isString(o, "key") && isString(o, "topicId") && isString(o, "phase");
+}
+
+QString member(const json::object& o, std::string_view key)
+{
+    const json::value* v = o.if_contains(json::string_view(key.data(), key.size()));
+    return v && v->is_string() ? jsonf::text(v->as_string()) : QString();
+}
+
+std::optional<QString> ownerOf(const json::object& entry)
+{
+    const json::value* v = entry.if_contains("owner");
+    if (v && v->is_string())
+        return jsonf::text(v->as_string());
+    return std::nullopt;
+}
+
+struct Queue {
+    std::optional<QString> raw;
+    // Stored text that is not a JSON list; kept aside before the list is rewritten.
+    bool unreadable = false;
+    std::vector<json::object> entries;
+};
+
+Queue decode(std::optional<QString> raw, Filter keep)
+{
+    Queue q;
+    q.raw = std::move(raw);
+    if (!q.raw)
+        return q;
+    const QByteArray utf8 = q.raw->toUtf8();
+    json::error_code ec;
+    json::value v = json::parse(json::string_view(utf8.constData(), std::size_t(utf8.size())), ec);
+    if (ec || !v.is_array()) {
+        q.unreadable = true;
+        return q;
+    }
+    for (json::value& item : v.as_array())
+        if (item.is_object() && keep(item.as_object()))
+            q.entries.push_back(std::move(item.as_object()));
+    return q;
+}
+
+// Throws when the store cannot be read: a change must not be written over a list it never saw.
+QCoro::Task<Queue> readQueue(QString key, Filter keep)
+{
+    co_return decode(co_await preferences().getString(key), keep);
+}
+
+QCoro::Task<std::vector<json::object>> readQueueOrEmpty(QString key, Filter keep)
+{
+    try {
+        co_return (co_await readQueue(key, keep)).entries;
+    } catch (...) {
+        co_return std::vector<json::object>{};
+    }
+}
+
+// Keeps an unreadable text under the first free backup key (an equal backup counts as kept).
+QCoro::Task<void> backUp(QString key, QString raw)
+{
+    const QString base = key + QStringLiteral("_unreadable");
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base : QString(base + u'_' + QString::number(n));
+        const auto existing = co_await preferences().getString(name);
+        if (existing == raw)
+            co_return;
+        if (!existing) {
+            co_await preferences().setString(name, raw);
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<void> writeQueue(QString key, const Queue& read, std::vector<json::object> entries)
+{
+    if (read.unreadable)
+        co_await backUp(key, *read.raw);
+    json::array list;
+    for (json::object& e : entries)
+        list.emplace_back(std::move(e));
+    const QString text = jsonf::serialize(list);
+    co_await preferences().setString(key, text);
+}
+
+QString queuedAtNow()
+{
+    return platform::time::now().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+}  // namespace
+
+struct OfflineStore::Turn {
+    SharedFuture<void> previous;
+    SharedFuture<void> mine;
+};
+
+OfflineStore& OfflineStore::instance()
+{
+    static OfflineStore store;
+    return store;
+}
+
+SharedFuture<void> OfflineStore::doneFuture()
+{
+    SharedFuture<void> f;
+    f.complete();
+    return f;
+}
+
+OfflineStore::Turn OfflineStore::takeTurn()
+{
+    Turn turn{m_tail, SharedFuture<void>()};
+    m_tail = turn.mine;
+    return turn;
+}
+
+// Arguments of a co_await are built in locals first throughout: g++ 12 may destroy a temporary
+// of a co_await expression twice.
+QCoro::Task<void> OfflineStore::atHook(const char* step)
+{
+    if (m_hook) {
+        StepHook hook = m_hook;  // the hook may be replaced while it runs
+        const QString name = QString::fromLatin1(step);
+        co_await hook(name);
+    }
+}
+
+bool OfflineStore::visibleTo(const json::object& entry, const std::optional<QString>& userId)
+{
+    const auto owner = ownerOf(entry);
+    return !owner || owner == userId;
+}
+
+QCoro::Task<std::vector<json::object>> OfflineStore::pendingCompletions()
+{
+    co_return co_await readQueueOrEmpty(kCompletionsKey, keepCompletion);
+}
+
+QCoro::Task<std::vector<json::object>> OfflineStore::pendingTopicTests()
+{
+    co_return co_await readQueueOrEmpty(kTopicTestsKey, keepTopicTest);
+}
+
+QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::object data,
+                                                  std::optional<QString> owner)
+{
+    Turn turn = takeTurn();
+    co_await turn.previous.wait();
+    std::exception_ptr error;
+    try {
+        Queue q = co_await readQueue(kCompletionsKey, keepCompletion);
+        const bool queued = std::any_of(q.entries.begin(), q.entries.end(), [&](const auto& e) {
+            return member(e, "activityId") == activityId && ownerOf(e) == owner;
+        });
+        if (!queued) {
+            json::object entry;
+            entry["activityId"] = jsonf::jstr(activityId);
+            if (owner)
+                entry["owner"] = jsonf::jstr(*owner);
+            entry["queuedAt"] = jsonf::jstr(queuedAtNow());
+            entry["data"] = std::move(data);
+            std::vector<json::object> entries = q.entries;
+            entries.push_back(std::move(entry));
+            co_await atHook("enqueueCompletion");
+            co_await writeQueue(kCompletionsKey, q, std::move(entries));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    turn.mine.complete();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optional<QString> owner,
+                                                 QString phase, QString topicId)
+{
+    Turn turn = takeTurn();
+    co_await turn.previous.wait();
+    std::exception_ptr error;
+    try {
+        Queue q = co_await readQueue(kTopicTestsKey, keepTopicTest);
+        const auto taken = [&](const QString& key) {
+            return std::any_of(q.entries.begin(), q.entries.end(),
+                               [&](const auto& e) { return member(e, "key") == key; });
+        };
+        QString key;
+        bool skip = false;
+        if (phase == u"pre") {
+            key = owner ? QString(topicId + QStringLiteral(":pre:") + *owner)
+                        : QString(topicId + QStringLiteral(":pre"));
+            skip = taken(key);
+        } else {
+            qint64 n = platform::time::nowMs() * 1000;
+            do
+                key = topicId + QStringLiteral(":post:") + QString::number(n++);
+            while (taken(key));
+        }
+        if (!skip) {
+            json::object entry;
+            entry["key"] = jsonf::jstr(key);
+            entry["topicId"] = jsonf::jstr(topicId);
+            entry["phase"] = jsonf::jstr(phase);
+            if (owner)
+                entry["owner"] = jsonf::jstr(*owner);
+            entry["queuedAt"] = jsonf::jstr(queuedAtNow());
+            entry["data"] = std::move(data);
+            std::vector<json::object> entries = q.entries;
+            entries.push_back(std::move(entry));
+            co_await atHook("enqueueTopicTest");
+            co_await writeQueue(kTopicTestsKey, q, std::move(entries));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    turn.mine.complete();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+QCoro::Task<void> OfflineStore::removeCompletion(QString activityId, std::optional<QString> owner)
+{
+    Turn turn = takeTurn();
+    co_await turn.previous.wait();
+    try {
+        Queue q = co_await readQueue(kCompletionsKey, keepCompletion);
+        std::vector<json::object> rest;
+        for (const json::object& e : q.entries)
+            if (member(e, "activityId") != activityId
+                || ownerOf(e).value_or(QString()) != owner.value_or(QString()))
+                rest.push_back(e);
+        co_await atHook("removeCompletion");
+        co_await writeQueue(kCompletionsKey, q, std::move(rest));
+    } catch (...) {
+    }
+    turn.mine.complete();
+}
+
+QCoro::Task<void> OfflineStore::removeTopicTest(QString key, std::optional<QString> queuedAt)
+{
+    Turn turn = takeTurn();
+    co_await turn.previous.wait();
+    try {
+        Queue q = co_await readQueue(kTopicTestsKey, keepTopicTest);
+        std::vector<json::object> rest;
+        for (const json::object& e : q.entries)
+            if (member(e, "key") != key || (queuedAt && member(e, "queuedAt") != *queuedAt))
+                rest.push_back(e);
+        co_await atHook("removeTopicTest");
+        co_await writeQueue(kTopicTestsKey, q, std::move(rest));
+    } catch (...) {
+    }
+    turn.mine.complete();
+}
+
+QCoro::Task<void> OfflineStore::clear()
+{
+    Turn turn = takeTurn();
+    co_await turn.previous.wait();
+    try {
+        // The cache goes first: a death between the two leaves no progress without its owner.
+        co_await preferences().remove(kCacheKey);
+        co_await atHook("clear");
+        co_await preferences().remove(kOwnerKey);
+    } catch (...) {
+    }
+    turn.mine.complete();
+}
+
+QCoro::Task<void> OfflineStore::saveProgress(json::object progress, std::optional<QString> owner)
+{
+    try {
+        // Old cache out, new owner in, new cache last: every moment in between is a valid pair.
+        co_await preferences().remove(kCacheKey);
+        if (owner)
+            co_await preferences().setString(kOwnerKey, *owner);
+        else
+            co_await preferences().remove(kOwnerKey);
+        const QString text = jsonf::serialize(progress);
+        co_await preferences().setString(kCacheKey, text);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<std::optional<json::object>> OfflineStore::readProgress(std::optional<QString> userId)
+{
+    try {
+        const auto owner = co_await preferences().getString(kOwnerKey);
+        if (owner && owner != userId)
+            co_return std::nullopt;
+        const auto cached = co_await preferences().getString(kCacheKey);
+        if (!cached)
+            co_return std::nullopt;
+        co_return jsonf::parseObject(*cached);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+}  // namespace zirvel

@@ -1,0 +1,79 @@
+#pragma once
+// Progress that could not reach the server yet (activity completions and topic-test results),
+// and the last progress reply with the user it belongs to, kept in the preferences store so it
+// survives a restart.
+//
+// Every change of the two queues is one step of a single chain: a step reads the whole list,
+// changes it and writes it back, and the next step starts only after it has finished. An entry
+// stays queued until it is sent or refused for good; nothing here drops one on its own.
+#include "platform/state/shared_future.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <boost/json/object.hpp>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+class OfflineStore {
+public:
+    static OfflineStore& instance();
+
+    static const QString kCompletionsKey;
+    static const QString kTopicTestsKey;
+    static const QString kCacheKey;
+    static const QString kOwnerKey;
+
+    // Every queued entry of every owner, in queue order. Unreadable storage reads as empty.
+    QCoro::Task<std::vector<boost::json::object>> pendingCompletions();
+    QCoro::Task<std::vector<boost::json::object>> pendingTopicTests();
+
+    // Queues a completion unless one for the same activity and owner waits already. Throws when
+    // the queue could not be read or written: the caller must not believe it kept.
+    QCoro::Task<void> enqueueCompletion(QString activityId, boost::json::object data,
+                                        std::optional<QString> owner);
+    // Queues a topic test; a first test ("pre") at most once per topic and owner. Throws as
+    // enqueueCompletion does.
+    QCoro::Task<void> enqueueTopicTest(boost::json::object data, std::optional<QString> owner,
+                                       QString phase, QString topicId);
+
+    // A missing owner on either side counts as the empty text. Failures are ignored: the entry
+    // then stays queued.
+    QCoro::Task<void> removeCompletion(QString activityId, std::optional<QString> owner);
+    QCoro::Task<void> removeTopicTest(QString key, std::optional<QString> queuedAt);
+
+    // The cached progress and its owner form one pair: a reader never sees one user's progress
+    // under another's id, even when the process dies between the writes.
+    QCoro::Task<void> saveProgress(boost::json::object progress, std::optional<QString> owner);
+    // The cached progress when it belongs to `userId` (or to nobody); nothing otherwise.
+    QCoro::Task<std::optional<boost::json::object>> readProgress(std::optional<QString> userId);
+
+    // Drops the cached progress (sign-out, a rejected session). The queues stay: each entry
+    // carries its owner and is sent when that user (or, for a guest's, anyone) signs in.
+    QCoro::Task<void> clear();
+
+    // Whether `userId` may send the entry: a guest's entries go to whoever is signed in.
+    static bool visibleTo(const boost::json::object& entry, const std::optional<QString>& userId);
+
+    // For tests: awaited inside every change step between its read and its write, so a test can
+    // hold a step there. Empty by default.
+    using StepHook = std::function<QCoro::Task<void>(const QString& step)>;
+    void setStepHook(StepHook hook) { m_hook = std::move(hook); }
+    // For tests that simulate a restart: forgets the chain of the previous process.
+    void resetChain() { m_tail = doneFuture(); }
+
+private:
+    OfflineStore() = default;
+
+    struct Turn;
+    Turn takeTurn();
+    static platform::state::SharedFuture<void> doneFuture();
+    QCoro::Task<void> atHook(const char* step);
+
+    platform::state::SharedFuture<void> m_tail = doneFuture();
+    StepHook m_hook;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,427 @@
+#include "app/data/repositories/progress_repository.h"
+
+#include "app/core/services/auth_session.h"
+#include "app/data/data_analytics.h"
+#include "app/data/data_errors.h"
+#include "app/data/json_fields.h"
+#include "app/data/offline_store.h"
+#include "app/data/path_segment.h"
+#include "app/data/repositories/transient.h"
+#include "platform/http/http_client.h"
+#include "platform/state/shared_future.h"
+#include "platform/time/clock.h"
+
+#include <boost/json/array.hpp>
+
+namespace zirvel {
+
+namespace json = boost::json;
+using platform::http::HttpClient;
+using platform::http::HttpError;
+using platform::http::HttpRequest;
+using platform::http::ResponseType;
+
+namespace {
+
+const QString kCompletePath = QStringLiteral("/api/me/progress/complete/");
+const QString kTopicTestPath = QStringLiteral("/api/me/progress/topic-test/");
+
+// What the flush does with one queued entry.
+enum class FlushStep {
+    send,
+    keep,  // another user's entry: it waits for that user
+    stop,
+};
+
+// One flush for the whole process: the queue it sends is process-wide.
+std::optional<platform::state::SharedFuture<bool>>& runningFlush()
+{
+    static std::optional<platform::state::SharedFuture<bool>> flush;
+    return flush;
+}
+
+QString str(const json::object& o, std::string_view key)
+{
+    const json::value* v = o.if_contains(json::string_view(key.data(), key.size()));
+    return v && v->is_string() ? jsonf::text(v->as_string()) : QString();
+}
+
+std::optional<QString> optStr(const json::object& o, std::string_view key)
+{
+    const json::value* v = o.if_contains(json::string_view(key.data(), key.size()));
+    if (v && v->is_string())
+        return jsonf::text(v->as_string());
+    return std::nullopt;
+}
+
+FlushStep stepFor(const json::object& entry, quint64 generation)
+{
+    if (AuthSession::generation() != generation)
+        return FlushStep::stop;
+    const auto user = AuthSession::userId();
+    if (OfflineStore::visibleTo(entry, user))
+        return FlushStep::send;
+    if (!user)
+        return FlushStep::stop;
+    return FlushStep::keep;
+}
+
+enum class SendOutcome { accepted, refused, kept };
+
+QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::object& entry)
+{
+    std::optional<json::value> body;
+    if (const json::value* data = entry.if_contains("data"); data && data->is_object())
+        body = *data;
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    std::optional<int> status;
+    bool failed = false;
+    try {
+        co_await http->post(path, std::move(body), std::move(request));
+    } catch (const HttpError& e) {
+        failed = true;
+        status = e.status();
+    }
+    if (!failed)
+        co_return SendOutcome::accepted;
+    if (status && *status < 500 && *status != 401 && *status != 403 && *status != 408
+        && *status != 429)
+        co_return SendOutcome::refused;
+    co_return SendOutcome::kept;
+}
+
+QCoro::Task<bool> flushCompletions(HttpClient* http)
+{
+    OfflineStore& store = OfflineStore::instance();
+    const auto entries = co_await store.pendingCompletions();
+    if (entries.empty())
+        co_return true;
+    const quint64 generation = AuthSession::generation();
+    for (const json::object& entry : entries) {
+        const FlushStep step = stepFor(entry, generation);
+        if (step == FlushStep::stop)
+            co_return false;
+        if (step == FlushStep::keep)
+            continue;
+        const QString activityId = str(entry, "activityId");
+        const QString path = kCompletePath + pathSegment(activityId);
+        const SendOutcome outcome = co_await sendQueued(http, path, entry);
+        if (outcome == SendOutcome::kept)
+            co_return false;
+        const std::optional<QString> owner = optStr(entry, "owner");
+        co_await store.removeCompletion(activityId, owner);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> flushTopicTests(HttpClient* http)
+{
+    OfflineStore& store = OfflineStore::instance();
+    const auto entries = co_await store.pendingTopicTests();
+    if (entries.empty())
+        co_return true;
+    const quint64 generation = AuthSession::generation();
+    for (const json::object& entry : entries) {
+        const FlushStep step = stepFor(entry, generation);
+        if (step == FlushStep::stop)
+            co_return false;
+        if (step == FlushStep::keep)
+            continue;
+        const QString path = kTopicTestPath + pathSegment(str(entry, "topicId"));
+        const SendOutcome outcome = co_await sendQueued(http, path, entry);
+        if (outcome == SendOutcome::kept)
+            co_return false;
+        const QString key = str(entry, "key");
+        const std::optional<QString> queuedAt = optStr(entry, "queuedAt");
+        co_await store.removeTopicTest(key, queuedAt);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> flushQueue(HttpClient* http)
+{
+    // Never co_await inside a condition: g++ 12 destroys that task temporary twice.
+    const bool completionsDone = co_await flushCompletions(http);
+    if (!completionsDone)
+        co_return false;
+    co_return co_await flushTopicTests(http);
+}
+
+QCoro::Task<bool> sharedFlush(HttpClient* http)
+{
+    auto& running = runningFlush();
+    if (running)
+        co_return co_await running->wait();
+    auto flush = platform::state::SharedFuture<bool>::fromTask(flushQueue(http));
+    running = flush;
+    flush.then([flush] {
+        auto& current = runningFlush();
+        if (current && *current == flush)
+            current.reset();
+    });
+    co_return co_await flush.wait();
+}
+
+json::object completionBody(const QString& topicId, const QStringList& badges,
+                            const QStringList& stickers)
+{
+    json::object body;
+    body["topicId"] = jsonf::jstr(topicId);
+    body["stars"] = 1;
+    if (!badges.isEmpty())
+        body["unlockBadges"] = jsonf::jstrList(badges);
+    if (!stickers.isEmpty())
+        body["unlockStickers"] = jsonf::jstrList(stickers);
+    return body;
+}
+
+void logActivityDone(const QString& activityId, const QString& topicId)
+{
+    json::object params;
+    params["activity_id"] = jsonf::jstr(activityId);
+    params["topic_id"] = jsonf::jstr(topicId);
+    params["stars"] = 1;
+    logDataEvent(QStringLiteral("activity_done"), params);
+}
+
+// `accepted`: a completion the server took but that the cached progress cannot know yet.
+QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
+{
+    OfflineStore& store = OfflineStore::instance();
+    const auto user = AuthSession::userId();
+    const auto cached = co_await store.readProgress(user);
+    UserProgress base = UserProgress::empty();
+    try {
+        if (cached)
+            base = UserProgress::fromJson(*cached);
+    } catch (const std::exception&) {
+        // A copy the reader rejects counts as none: the queue must still show.
+    }
+
+    std::vector<json::object> completions = co_await store.pendingCompletions();
+    std::erase_if(completions, [&](const auto& e) { return !OfflineStore::visibleTo(e, user); });
+    if (accepted)
+        completions.push_back(std::move(*accepted));
+    std::vector<json::object> tests = co_await store.pendingTopicTests();
+    std::erase_if(tests, [&](const auto& e) { return !OfflineStore::visibleTo(e, user); });
+    if (completions.empty() && tests.empty())
+        co_return base;
+
+    UserProgress out = base;
+    for (const json::object& entry : completions) {
+        const QString activityId = str(entry, "activityId");
+        if (out.isActivityDone(activityId))
+            continue;
+        json::object body;
+        if (const json::value* data = entry.if_contains("data"); data && data->is_object())
+            body = data->as_object();
+        CompletedActivity done;
+        done.activityId = activityId;
+        done.topicId = optStr(body, "topicId");
+        const json::value* stars = jsonf::present(body, "stars");
+        done.stars = stars && jsonf::isNumber(*stars) ? jsonf::truncated(*stars) : 1;
+        const auto at = jsonf::parseIsoDate(str(entry, "queuedAt"));
+        done.completedAt = at ? *at : platform::time::now();
+        for (std::string_view key : {"unlockBadges", "unlockStickers"}) {
+            const json::value* list = jsonf::present(body, key);
+            if (!list || !list->is_array())
+                continue;
+            OrderedIdSet& set = key == "unlockBadges" ? out.unlockedBadges : out.unlockedStickers;
+            for (const json::value& id : list->as_array())
+                set.insert(idText(id));
+        }
+        out.starsTotal += done.stars;
+        out.activitiesCompleted += 1;
+        out.completedActivities.push_back(std::move(done));
+    }
+    out.topicTests = ProgressRepository::overlayTopicTests(std::move(out.topicTests), tests);
+    co_return out;
+}
+
+QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object> accepted)
+{
+    const auto user = AuthSession::userId();
+    const quint64 generation = AuthSession::generation();
+    const std::optional<json::object> none;
+    const bool flushed = co_await sharedFlush(http);
+    if (!flushed) {
+        const auto extra = AuthSession::generation() == generation ? accepted : none;
+        co_return co_await overlay(extra);
+    }
+    platform::http::HttpResponse response;
+    bool transient = false;
+    const QString path = QStringLiteral("/api/me/progress");
+    try {
+        response = co_await http->get(path);
+    } catch (const HttpError& e) {
+        if (!isTransient(e))
+            throw;
+        transient = true;
+    }
+    if (AuthSession::generation() != generation)
+        // The reply is the previous user's: neither kept nor shown as the current user's.
+        co_return co_await overlay(none);
+    if (transient)
+        co_return co_await overlay(accepted);
+    if (!response.json.is_object())
+        throw DataTypeError("the progress reply is not an object");
+    // Read before caching, so a reply the reader rejects never becomes the offline copy.
+    UserProgress fresh = UserProgress::fromJson(response.json.as_object());
+    const json::object body = response.json.as_object();
+    co_await OfflineStore::instance().saveProgress(body, user);
+
+    OfflineStore& store = OfflineStore::instance();
+    const auto now = AuthSession::userId();
+    const auto visible = [&](const auto& e) { return OfflineStore::visibleTo(e, now); };
+    const auto completions = co_await store.pendingCompletions();
+    const auto tests = co_await store.pendingTopicTests();
+    if (std::none_of(completions.begin(), completions.end(), visible)
+        && std::none_of(tests.begin(), tests.end(), visible))
+        co_return fresh;
+    co_return co_await overlay(none);
+}
+
+}  // namespace
+
+ProgressRepository::ProgressRepository(HttpClient& http)
+    : m_http(&http)
+{
+}
+
+QCoro::Task<bool> ProgressRepository::flushPending()
+{
+    co_return co_await sharedFlush(m_http);
+}
+
+QCoro::Task<UserProgress> ProgressRepository::fetch()
+{
+    const std::optional<json::object> none;
+    co_return co_await fetchFrom(m_http, none);
+}
+
+QCoro::Task<UserProgress> ProgressRepository::cachedWithPending()
+{
+    const std::optional<json::object> none;
+    co_return co_await overlay(none);
+}
+
+QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityId, QString topicId,
+                                                               QStringList badges,
+                                                               QStringList stickers)
+{
+    HttpClient* http = m_http;
+    json::object body = completionBody(topicId, badges, stickers);
+    // The owner is who earned it, even when the user changes while the request runs.
+    const auto owner = AuthSession::userId();
+    const quint64 generation = AuthSession::generation();
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString path = kCompletePath + pathSegment(activityId);
+    std::optional<json::value> sent = json::value(body);
+    const std::optional<json::object> none;
+    bool transient = false;
+    try {
+        co_await http->post(path, std::move(sent), std::move(request));
+    } catch (const HttpError& e) {
+        if (!isTransient(e))
+            throw;
+        transient = true;
+    }
+    if (transient) {
+        co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
+        logActivityDone(activityId, topicId);
+        co_return co_await overlay(none);
+    }
+    logActivityDone(activityId, topicId);
+
+    json::object accepted;
+    accepted["activityId"] = jsonf::jstr(activityId);
+    accepted["queuedAt"] =
+        jsonf::jstr(platform::time::now().toLocalTime().toString(Qt::ISODateWithMs));
+    accepted["data"] = body;
+    try {
+        co_return co_await fetchFrom(http, accepted);
+    } catch (...) {
+        // The server has it; a failing re-read must not make it look lost.
+    }
+    const auto extra = AuthSession::generation() == generation ? std::optional(accepted) : none;
+    co_return co_await overlay(extra);
+}
+
+QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString activityId,
+                                                                      QString topicId,
+                                                                      QStringList badges,
+                                                                      QStringList stickers)
+{
+    const json::object body = completionBody(topicId, badges, stickers);
+    const auto owner = AuthSession::userId();
+    co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
+    logActivityDone(activityId, topicId);
+    const std::optional<json::object> none;
+    co_return co_await overlay(none);
+}
+
+QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString phase, int score,
+                                                      int total, int durationSec)
+{
+    HttpClient* http = m_http;
+    json::object body;
+    body["phase"] = jsonf::jstr(phase);
+    body["score"] = score;
+    body["total"] = total;
+    body["durationSec"] = durationSec;
+    const auto owner = AuthSession::userId();
+    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString path = kTopicTestPath + pathSegment(topicId);
+    std::optional<json::value> sent = json::value(body);
+    bool transient = false;
+    try {
+        co_await http->post(path, std::move(sent), std::move(request));
+    } catch (const HttpError& e) {
+        if (!isTransient(e))
+            throw;
+        transient = true;
+    }
+    if (transient)
+        co_await OfflineStore::instance().enqueueTopicTest(body, owner, phase, topicId);
+}
+
+TopicTestMap ProgressRepository::overlayTopicTests(TopicTestMap cached,
+                                                   const std::vector<json::object>& queued)
+{
+    for (const json::object& entry : queued) {
+        json::object data;
+        if (const json::value* d = entry.if_contains("data"); d && d->is_object())
+            data = d->as_object();
+        const auto number = [&](std::string_view key) {
+            const json::value* v = jsonf::present(data, key);
+            return v && jsonf::isNumber(*v) ? jsonf::truncated(*v) : 0;
+        };
+        const TopicTestAttempt attempt{number("score"), number("total")};
+        const QString topicId = str(entry, "topicId");
+        const TopicTestResult* existing = cached.find(topicId);
+        TopicTestResult next;
+        next.total = existing ? existing->total : attempt.total;
+        if (str(entry, "phase") == u"pre") {
+            if (existing && existing->pre)
+                continue;
+            next.pre = attempt;
+            if (existing) {
+                next.post = existing->post;
+                next.postAttempts = existing->postAttempts;
+                next.bestPost = existing->bestPost;
+            }
+        } else {
+            if (existing)
+                next.pre = existing->pre;
+            next.post = attempt;
+            next.postAttempts = (existing ? existing->postAttempts : 0) + 1;
+            next.bestPost = existing && existing->bestPost
+                                ? std::max(*existing->bestPost, attempt.score)
+                                : attempt.score;
+        }
+        cached.put(topicId, std::move(next));
+    }
+    return cached;
+}
+
+}  // namespace zirvel

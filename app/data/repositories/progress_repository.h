@@ -1,0 +1,48 @@
+#pragma once
+// The progress area of the API server: reading the learner's progress, recording completions
+// and topic tests, and sending what the offline queue holds.
+#include "app/data/models/user_progress.h"
+
+#include <QCoroTask>
+#include <QStringList>
+#include <boost/json/object.hpp>
+#include <optional>
+#include <vector>
+
+namespace platform::http {
+class HttpClient;
+}
+
+namespace zirvel {
+
+class ProgressRepository {
+public:
+    explicit ProgressRepository(platform::http::HttpClient& http);
+
+    // Sends the queue first; answers the server's progress, or, when the server cannot be
+    // reached or the queue could not be sent, the cached progress with the queue laid over it.
+    QCoro::Task<UserProgress> fetch();
+    // Sends the queued completions, then the queued topic tests. True when everything this user
+    // may send went out (or was refused for good); false when it stopped early. Concurrent
+    // callers share the one flush that is running.
+    QCoro::Task<bool> flushPending();
+
+    QCoro::Task<UserProgress> completeActivity(QString activityId, QString topicId,
+                                               QStringList badges, QStringList stickers);
+    // For a guest: queued only, never sent now.
+    QCoro::Task<UserProgress> completeActivityLocally(QString activityId, QString topicId,
+                                                      QStringList badges, QStringList stickers);
+    QCoro::Task<void> submitTopicTest(QString topicId, QString phase, int score, int total,
+                                      int durationSec);
+
+    // What the current user would see if the queue had been sent.
+    QCoro::Task<UserProgress> cachedWithPending();
+
+    static TopicTestMap overlayTopicTests(TopicTestMap cached,
+                                          const std::vector<boost::json::object>& queued);
+
+private:
+    platform::http::HttpClient* m_http;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,169 @@
+#pragma once
+// A scripted API server on loopback, fresh preferences and secure store, fake time, and the
+// process-wide HTTP client pointed at the server.
+#include "app/core/services/api_client.h"
+#include "app/core/services/auth_session.h"
+#include "app/data/data_analytics.h"
+#include "app/data/offline_store.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/secure_store.h"
+#include "platform/time/fake_time.h"
+#include "support/http/test_http_server.h"
+#include "support/run_task.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <gtest/gtest.h>
+
+namespace zirvel::test {
+
+namespace json = boost::json;
+
+inline json::value parseJson(std::string_view text)
+{
+    return json::parse(json::string_view(text.data(), text.size()));
+}
+
+inline QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+struct ApiCall {
+    QByteArray method;
+    QString path;  // as sent, percent-encoding kept
+    json::value body;
+    QString user;  // who was signed in when it arrived
+};
+
+struct ApiReply {
+    int status = 200;
+    std::string body = "{}";
+};
+
+// Every request outside the test server's built-in routes goes to `handler`.
+class ScriptedApi {
+public:
+    using Handler = std::function<ApiReply(const ApiCall&)>;
+
+    ScriptedApi()
+    {
+        m_server.server().setMissingHandler(
+            [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                ApiCall call;
+                call.method = methodName(request.method());
+                call.path = request.url().path(QUrl::FullyEncoded);
+                const QByteArray body = request.body();
+                if (!body.isEmpty())
+                    call.body = json::parse(json::string_view(body.constData(), body.size()));
+                call.user = AuthSession::userId().value_or(QString());
+                calls.push_back(call);
+                const ApiReply reply = handler ? handler(call) : ApiReply{};
+                responder.write(QByteArray::fromStdString(reply.body), "application/json",
+                                QHttpServerResponder::StatusCode(reply.status));
+            });
+    }
+
+    QString baseUrl() const { return m_server.baseUrl(); }
+    std::vector<ApiCall> callsTo(const QString& prefix) const
+    {
+        std::vector<ApiCall> out;
+        for (const auto& c : calls)
+            if (c.path.startsWith(prefix))
+                out.push_back(c);
+        return out;
+    }
+
+    Handler handler;
+    std::vector<ApiCall> calls;
+
+private:
+    static QByteArray methodName(QHttpServerRequest::Method m)
+    {
+        switch (m) {
+        case QHttpServerRequest::Method::Get:
+            return "GET";
+        case QHttpServerRequest::Method::Post:
+            return "POST";
+        case QHttpServerRequest::Method::Patch:
+            return "PATCH";
+        case QHttpServerRequest::Method::Delete:
+            return "DELETE";
+        case QHttpServerRequest::Method::Put:
+            return "PUT";
+        default:
+            return "OTHER";
+        }
+    }
+    test_support::http::TestHttpServer m_server;
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousPrefs = platform::storage::setPreferences(prefs);
+        m_previousSecure = platform::storage::setSecureStore(secure);
+        online();
+        AuthSession::set(std::nullopt);
+        OfflineStore::instance().resetChain();
+        OfflineStore::instance().setStepHook({});
+        setDataEventHook([this](const QString& name, const json::object& params) {
+            events.push_back(name + u' ' + QString::fromStdString(json::serialize(params)));
+        });
+    }
+
+    void TearDown() override
+    {
+        setDataEventHook({});
+        OfflineStore::instance().setStepHook({});
+        AuthSession::set(std::nullopt);
+        platform::storage::setPreferences(m_previousPrefs);
+        platform::storage::setSecureStore(m_previousSecure);
+    }
+
+    platform::http::HttpClient& http() { return ApiClient::instance().http(); }
+
+    void online() { setBase(api.baseUrl()); }
+    // Nothing listens on port 1: every request fails without a response.
+    void offline() { setBase(QStringLiteral("http://127.0.0.1:1")); }
+
+    std::optional<QString> pref(const QString& key) const
+    {
+        auto it = prefs->values().find(key);
+        if (it == prefs->values().end())
+            return std::nullopt;
+        return std::get<QString>(it->second);
+    }
+    void setPref(const QString& key, const QString& value)
+    {
+        runTask(platform::storage::preferences().setString(key, value));
+    }
+    json::array queue(const QString& key) const
+    {
+        const auto text = pref(key);
+        return text ? parseJson(text->toStdString()).as_array() : json::array{};
+    }
+
+    platform::time::FakeTime time;
+    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
+        std::make_shared<platform::storage::MemoryPreferences>();
+    std::shared_ptr<platform::storage::FakeSecureStore> secure =
+        std::make_shared<platform::storage::FakeSecureStore>();
+    ScriptedApi api;
+    std::vector<QString> events;
+
+private:
+    void setBase(const QString& base)
+    {
+        auto options = http().options();
+        options.baseUrl = base;
+        http().setOptions(options);
+    }
+    std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
+    std::shared_ptr<platform::storage::SecureStore> m_previousSecure;
+};
+
+}  // namespace zirvel::test
