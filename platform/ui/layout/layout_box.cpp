@@ -161,4 +161,15 @@ QSizeF LayoutBox::measure(const QGraphicsLayoutItem* child, QSizeF constraint)
     return size.expandedTo({0, 0});
 }
 
+qreal LayoutBox::baseline(qreal) const
+{
+    return -1;
+}
+
+qreal LayoutBox::baselineOf(const QGraphicsWidget* child, qreal width)
+{
+    const auto* box = qobject_cast<const LayoutBox*>(child);
+    return box ? box->baseline(width) : -1;
+}
+
 } // namespace platform::ui

@@ -33,6 +33,12 @@ public:
     // The preferred size of any layout item under a constraint (negative parts unbounded).
     static QSizeF measure(const QGraphicsLayoutItem* child, QSizeF constraint = {-1, -1});
 
+    // Distance from the top to the first text baseline when laid out `width` wide (padding
+    // included); negative when the box shows no text.
+    virtual qreal baseline(qreal width) const;
+    // The same for any widget: a widget that is not a box has none.
+    static qreal baselineOf(const QGraphicsWidget* child, qreal width);
+
 protected:
     // Natural size of the content (without padding) for the inner constraint.
     virtual QSizeF measureContent(QSizeF constraint) const = 0;
