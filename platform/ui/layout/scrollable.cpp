@@ -78,6 +78,16 @@ void Scrollable::moveTo(qreal offset)
     Q_EMIT offsetChanged(m_offset);
 }
 
+void Scrollable::correctBy(qreal delta)
+{
+    m_pressOffset += delta;
+    m_animFrom += delta;
+    m_animTo += delta;
+    for (Sample& s : m_samples)
+        s.offset += delta;
+    moveTo(m_offset + delta);
+}
+
 void Scrollable::animateTo(qreal offset, int durationMs, time::Curve curve)
 {
     stopAnimation();
@@ -151,7 +161,7 @@ bool Scrollable::move(QPointF scenePos)
             grabMouse();
         Q_EMIT dragStarted();
     }
-    const qreal target = m_pressOffset - along(mapFromScene(scenePos) - m_pressPos);
+    const qreal target = m_pressOffset - m_sign * along(mapFromScene(scenePos) - m_pressPos);
     moveTo(target);
     const time::Micros now = time::monotonicUs();
     m_samples.push_back({now, target});
@@ -288,7 +298,7 @@ void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
     const qreal distance = wheelDistance(event);
     const qreal before = m_offset;
-    const qreal target = std::clamp<qreal>(m_offset + distance, 0, maxOffset());
+    const qreal target = std::clamp<qreal>(m_offset + m_sign * distance, 0, maxOffset());
     if (target == before) {
         // At the end of the range: let an enclosing scroller have it.
         event->ignore();

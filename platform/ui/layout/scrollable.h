@@ -27,6 +27,7 @@ public:
     qreal offset() const { return m_offset; }
     // Clamps into range and stops any running animation.
     void setOffset(qreal offset);
+    void jumpTo(qreal offset) { setOffset(offset); }
     qreal maxOffset() const;
     // Length of the viewport and of the content along the scrolling axis.
     qreal viewportExtent() const;
@@ -63,6 +64,12 @@ protected:
     virtual void pointerReleased(bool dragged, qreal velocity);
     // Sets the offset without stopping animations; clamps; emits on change.
     void moveTo(qreal offset);
+    // Shifts the offset by `delta` as if the content had moved under the viewport (items above
+    // turned out taller): a running drag or animation carries on from the shifted offset.
+    void correctBy(qreal delta);
+    // Reversed axis: the offset grows as the content moves towards the end (down or right),
+    // so offset 0 shows the content's end.
+    void setAxisReversed(bool reversed) { m_sign = reversed ? -1 : 1; }
 
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -89,6 +96,7 @@ private:
 
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
+    qreal m_sign = 1;
     bool m_dragEnabled = true;
     bool m_wheelEnabled = true;
     qreal m_slop;
