@@ -191,6 +191,7 @@ void ScrollView::arrange(const QRectF& inner)
         m_bar->setGeometry(m_bar->margin, s.height() - m_bar->thickness - m_bar->margin,
                            std::max<qreal>(0, s.width() - 2 * m_bar->margin), m_bar->thickness);
     updateBar();
+    notifyMetrics();
 }
 
 void ScrollView::applyOffset()

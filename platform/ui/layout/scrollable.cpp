@@ -78,6 +78,25 @@ void Scrollable::moveTo(qreal offset)
     Q_EMIT offsetChanged(m_offset);
 }
 
+void Scrollable::setResetKey(const QString& key)
+{
+    if (key == m_resetKey)
+        return;
+    m_resetKey = key;
+    setOffset(0);
+}
+
+void Scrollable::notifyMetrics()
+{
+    const qreal viewport = viewportExtent();
+    const qreal content = contentExtent();
+    if (viewport == m_lastViewport && content == m_lastContent)
+        return;
+    m_lastViewport = viewport;
+    m_lastContent = content;
+    Q_EMIT metricsChanged(viewport, content);
+}
+
 void Scrollable::correctBy(qreal delta)
 {
     m_pressOffset += delta;

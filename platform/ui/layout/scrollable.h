@@ -37,6 +37,10 @@ public:
     void stopAnimation();
     bool isAnimating() const;
 
+    // A new key (e.g. another page's id shown in the same scroller) scrolls back to the start.
+    void setResetKey(const QString& key);
+    bool isAxisReversed() const { return m_sign < 0; }
+
     void setDragEnabled(bool enabled);
     bool isDragEnabled() const { return m_dragEnabled; }
     void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
@@ -53,6 +57,8 @@ public:
 
 Q_SIGNALS:
     void offsetChanged(qreal offset);
+    // The viewport or the content changed length.
+    void metricsChanged(qreal viewportExtent, qreal contentExtent);
     void dragStarted();
     void dragEnded();
 
@@ -70,6 +76,8 @@ protected:
     // Reversed axis: the offset grows as the content moves towards the end (down or right),
     // so offset 0 shows the content's end.
     void setAxisReversed(bool reversed) { m_sign = reversed ? -1 : 1; }
+    // Emits metricsChanged when the viewport or content extent differs from the last call.
+    void notifyMetrics();
 
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -97,6 +105,9 @@ private:
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
     qreal m_sign = 1;
+    QString m_resetKey;
+    qreal m_lastViewport = -1;
+    qreal m_lastContent = -1;
     bool m_dragEnabled = true;
     bool m_wheelEnabled = true;
     qreal m_slop;

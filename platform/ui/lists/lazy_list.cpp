@@ -260,6 +260,7 @@ void LazyList::layoutItems()
     }
     placeItems();
     m_laying = false;
+    notifyMetrics();
 }
 
 void LazyList::placeItems()
