@@ -25,6 +25,26 @@ LayoutBox::LayoutBox(QGraphicsItem* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+namespace {
+// Qt asks a widget's parent layout item for its parent widget when the widget's font changes,
+// also while the widget is being unparented or deleted: a link to a box that is no longer its
+// parent must go first.
+void unlink(QGraphicsItem* child, const LayoutBox* box)
+{
+    if (!child || !child->isWidget())
+        return;
+    auto* widget = static_cast<QGraphicsWidget*>(child);
+    if (widget->parentLayoutItem() == box)
+        widget->setParentLayoutItem(nullptr);
+}
+} // namespace
+
+LayoutBox::~LayoutBox()
+{
+    for (QGraphicsItem* child : childItems())
+        unlink(child, this);
+}
+
 void LayoutBox::setPadding(const QMarginsF& padding)
 {
     if (padding == m_padding)
@@ -119,8 +139,11 @@ bool LayoutBox::event(QEvent* event)
 QVariant LayoutBox::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // A child deleted or moved away leaves a hole in the layout.
-    if (change == ItemChildRemovedChange && !m_arranging)
-        updateGeometry();
+    if (change == ItemChildRemovedChange) {
+        unlink(value.value<QGraphicsItem*>(), this);
+        if (!m_arranging)
+            updateGeometry();
+    }
     return QGraphicsWidget::itemChange(change, value);
 }
 

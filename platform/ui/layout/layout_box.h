@@ -11,6 +11,7 @@ class LayoutBox : public QGraphicsWidget {
     Q_OBJECT
 public:
     explicit LayoutBox(QGraphicsItem* parent = nullptr);
+    ~LayoutBox() override;
 
     // Inner space between the box's edge and its children.
     void setPadding(const QMarginsF& padding);

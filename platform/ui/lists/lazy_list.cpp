@@ -427,8 +427,14 @@ void LazyList::applyOffset()
 QVariant LazyList::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // Items come and go while scrolling; that is no reason to lay out the parents again.
-    if (change == ItemChildRemovedChange)
+    if (change == ItemChildRemovedChange && !value.value<QGraphicsItem*>()->isWidget())
         return QGraphicsWidget::itemChange(change, value);
+    if (change == ItemChildRemovedChange) {
+        auto* child = static_cast<QGraphicsWidget*>(value.value<QGraphicsItem*>());
+        if (child->parentLayoutItem() == this)
+            child->setParentLayoutItem(nullptr);
+        return QGraphicsWidget::itemChange(change, value);
+    }
     return Scrollable::itemChange(change, value);
 }
 

@@ -173,17 +173,20 @@ void ReorderableList::dragTo(QPointF scenePos)
     const qreal h = m_heights[size_t(m_drag)];
     m_dragTop = std::clamp(mapFromScene(scenePos).y() - m_grabY, m_content.top(),
                            std::max(m_content.top(), m_content.bottom() - h));
-    // The gap goes where the dragged row's centre lies among the other rows' centres.
-    const qreal centre = m_dragTop + h / 2;
+    // Another row gives way once the dragged row's edge passes its middle, measured where the
+    // rows stood before the drag.
+    const qreal top = m_dragTop;
+    const qreal bottom = m_dragTop + h;
     int target = 0;
     qreal y = m_content.top();
     for (int i = 0; i < count(); ++i) {
+        const qreal other = m_heights[size_t(i)];
+        const qreal middle = y + other / 2;
+        y += other + m_spacing;
         if (i == m_drag)
             continue;
-        const qreal other = m_heights[size_t(i)];
-        if (centre > y + other / 2)
+        if ((i < m_drag && middle <= top) || (i > m_drag && middle < bottom))
             ++target;
-        y += other + m_spacing;
     }
     m_target = target;
     placeRows();
