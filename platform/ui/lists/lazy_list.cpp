@@ -176,8 +176,8 @@ bool LazyList::measureRow(int row)
         QGraphicsWidget* item = itemAt(i);
         if (!item)
             return false;
-        const QSizeF s = orientation() == Qt::Vertical ? measure(item, {cell, -1})
-                                                       : measure(item, {-1, cell});
+        const QSizeF s =
+            orientation() == Qt::Vertical ? measure(item, {cell, -1}) : measure(item, {-1, cell});
         extent = std::max(extent, orientation() == Qt::Vertical ? s.height() : s.width());
     }
     qreal& known = m_extents[size_t(row)];
@@ -276,7 +276,8 @@ void LazyList::placeItems()
         if (m_reversed)
             main = viewport - main - extent;
         const qreal across = qreal(column) * (cell + m_crossGap);
-        place(item, vertical ? QRectF(across, main, cell, extent) : QRectF(main, across, extent, cell));
+        place(item,
+              vertical ? QRectF(across, main, cell, extent) : QRectF(main, across, extent, cell));
     }
 }
 

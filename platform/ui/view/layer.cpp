@@ -19,8 +19,8 @@ protected:
     {
         QPoint offset;
         // Device coordinates keep the layer as sharp as direct painting at any zoom.
-        const QPixmap pixmap =
-            sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset,
+                                            QGraphicsEffect::PadToEffectiveBoundingRect);
         if (pixmap.isNull())
             return;
         QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -10,8 +10,12 @@ namespace platform::ui {
 namespace {
 QPointF anchorIn(const QRectF& r, Qt::Alignment a)
 {
-    const qreal x = a & Qt::AlignHCenter ? r.center().x() : a & Qt::AlignRight ? r.right() : r.left();
-    const qreal y = a & Qt::AlignVCenter ? r.center().y() : a & Qt::AlignBottom ? r.bottom() : r.top();
+    const qreal x = a & Qt::AlignHCenter ? r.center().x()
+                    : a & Qt::AlignRight ? r.right()
+                                         : r.left();
+    const qreal y = a & Qt::AlignVCenter  ? r.center().y()
+                    : a & Qt::AlignBottom ? r.bottom()
+                                          : r.top();
     return {x, y};
 }
 } // namespace
@@ -28,8 +32,7 @@ LayerLink::LayerLink(QGraphicsObject* follower, QGraphicsObject* target)
 
 LayerLink::~LayerLink() = default;
 
-void LayerLink::setAnchors(Qt::Alignment targetAnchor, Qt::Alignment followerAnchor,
-                           QPointF offset)
+void LayerLink::setAnchors(Qt::Alignment targetAnchor, Qt::Alignment followerAnchor, QPointF offset)
 {
     m_targetAnchor = targetAnchor;
     m_followerAnchor = followerAnchor;

@@ -4,8 +4,8 @@
 // offset), and it is hidden while the target is gone, hidden, outside the scene or not laid out
 // (empty). The link lives as a QObject child of the follower.
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <memory>
 
 class QGraphicsObject;
@@ -23,8 +23,7 @@ public:
     ~LayerLink() override;
 
     // Points given as alignments of the items' bounding rects (AlignLeft|AlignTop: top-left).
-    void setAnchors(Qt::Alignment targetAnchor, Qt::Alignment followerAnchor,
-                    QPointF offset = {});
+    void setAnchors(Qt::Alignment targetAnchor, Qt::Alignment followerAnchor, QPointF offset = {});
     void setTarget(QGraphicsObject* target);
     QGraphicsObject* target() const { return m_target; }
     // Follows now rather than at the next frame.

@@ -96,8 +96,8 @@ QTransform PanZoomView::clamped(QTransform t) const
     if (m_content) {
         // The viewport must stay inside the content's rect grown by the margin; a boundary
         // smaller than the viewport must stay inside the viewport instead.
-        const QRectF bounds =
-            QRectF(QPointF(0, 0), m_content->size()).adjusted(-m_margin, -m_margin, m_margin, m_margin);
+        const QRectF bounds = QRectF(QPointF(0, 0), m_content->size())
+                                  .adjusted(-m_margin, -m_margin, m_margin, m_margin);
         const auto fit = [](qreal at, qreal lo, qreal len, qreal space) {
             const qreal a = space - (lo + len);
             const qreal b = -lo;

@@ -75,10 +75,10 @@ QRectF PositionedStack::rectFor(const Entry& e, const QRectF& content) const
     const Span h = span(content.left(), content.width(), p.left, p.right, p.width, p.maxWidth,
                         p.align, Qt::AlignHCenter, Qt::AlignRight,
                         [&] { return std::min(measure(e.widget).width(), content.width()); });
-    const Span v =
-        span(content.top(), content.height(), p.top, p.bottom, p.height, p.maxHeight, p.align,
-             Qt::AlignVCenter, Qt::AlignBottom,
-             [&] { return measure(e.widget, {h.length, -1}).height(); });
+    const Span v = span(content.top(), content.height(), p.top, p.bottom, p.height, p.maxHeight,
+                        p.align, Qt::AlignVCenter, Qt::AlignBottom, [&] {
+                            return measure(e.widget, {h.length, -1}).height();
+                        });
     return {h.at, v.at, h.length, v.length};
 }
 

@@ -246,8 +246,9 @@ TEST_F(SceneTest, ScrollResetKeyAndMetricsListeners)
     auto* first = column->add(hinted({100, 300}));
     view->setContent(column);
     std::vector<std::pair<qreal, qreal>> metrics;
-    QObject::connect(view, &Scrollable::metricsChanged,
-                     [&](qreal viewport, qreal content) { metrics.emplace_back(viewport, content); });
+    QObject::connect(view, &Scrollable::metricsChanged, [&](qreal viewport, qreal content) {
+        metrics.emplace_back(viewport, content);
+    });
     scene.addItem(view);
     view->setGeometry(0, 0, 100, 100);
     ASSERT_FALSE(metrics.empty());

@@ -45,7 +45,8 @@ TEST_F(LazyListTest, FiveThousandRowsBuildOnlyNearTheViewport)
 {
     std::set<int> live;
     auto* list = new LazyList;
-    QObject::connect(list, &LazyList::itemBuilt, [&](int i) { EXPECT_TRUE(live.insert(i).second); });
+    QObject::connect(list, &LazyList::itemBuilt,
+                     [&](int i) { EXPECT_TRUE(live.insert(i).second); });
     QObject::connect(list, &LazyList::itemRemoved, [&](int i) { EXPECT_EQ(live.erase(i), 1u); });
     list->setBuilder([](int i) {
         auto* text = new TextBlock(QStringLiteral("Row %1").arg(i));

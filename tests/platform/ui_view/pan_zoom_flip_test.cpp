@@ -4,6 +4,8 @@
 #include "scene_fixture.h"
 
 #include <QGraphicsRectItem>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 
 using namespace platform::ui;
 
@@ -53,6 +55,20 @@ TEST_F(PanZoomTest, CtrlWheelZoomsAboutThePointerWithinTheLimits)
     zoom->setInteractive(false);
     wheel(at(zoom, anchor), -1, Qt::Vertical, Qt::ControlModifier);
     EXPECT_EQ(zoom->maxAxisScale(), 1);
+}
+
+TEST_F(PanZoomTest, TouchPadPinchZoomsAboutItsCentre)
+{
+    const QPointF at(200, 100);
+    const QPointF under = contentAt(at);
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, view.viewport()->mapToGlobal(at.toPoint()), 0.5, {});
+    QApplication::sendEvent(view.viewport(), &pinch);
+    EXPECT_NEAR(zoom->maxAxisScale(), 1.5, 1e-9);
+    EXPECT_NEAR(contentAt(at).x(), under.x(), 1e-6);
+    zoom->setInteractive(false);
+    QApplication::sendEvent(view.viewport(), &pinch);
+    EXPECT_NEAR(zoom->maxAxisScale(), 1.5, 1e-9);
 }
 
 TEST_F(PanZoomTest, DraggingPansWithinTheBoundaryMarginAndOutsideTransformsAreClamped)

@@ -12,8 +12,10 @@ TEST_F(SceneTest, PositionedChildrenFollowEdgesBandsAndPlacers)
     auto* painter = stack->add(hinted({10, 10}));
     auto* corner = stack->add(hinted({40, 20}), {.right = 10, .bottom = 5});
     // A band 20 from each side, at most 100 wide, centred in it.
-    auto* band = stack->add(hinted({300, 20}), {.left = 20, .top = 30, .right = 20, .maxWidth = 100});
-    auto* stretched = stack->add(hinted({10, 10}), {.left = 20, .top = 60, .right = 20, .height = 8});
+    auto* band =
+        stack->add(hinted({300, 20}), {.left = 20, .top = 30, .right = 20, .maxWidth = 100});
+    auto* stretched =
+        stack->add(hinted({10, 10}), {.left = 20, .top = 60, .right = 20, .height = 8});
     auto* centred = stack->add(hinted({50, 30}), Position::centered());
     auto* placed = stack->addPlaced(hinted({1, 1}), [](QSizeF s) {
         return QRectF(s.width() * 0.25, s.height() * 0.5, 30, 30);
@@ -43,7 +45,8 @@ TEST_F(SceneTest, TapsPassThroughOverlaysToThePainterButNotThroughACover)
     auto* chip = stack->add(new TapProbe({60, 30}), Position::at(100, 10));
     setIgnoresPointer(chip);
     // A cover over the right half, holding a button of its own.
-    auto* cover = stack->add(new LocalCover(QColor::fromRgba(0x66000000)), {.left = 200, .top = 0, .right = 0, .bottom = 0});
+    auto* cover = stack->add(new LocalCover(QColor::fromRgba(0x66000000)),
+                             {.left = 200, .top = 0, .right = 0, .bottom = 0});
     auto* button = cover->add(new TapProbe({40, 40}), Qt::AlignCenter);
     int barrierTaps = 0;
     cover->setOnBarrierTap([&] { ++barrierTaps; });
@@ -54,7 +57,7 @@ TEST_F(SceneTest, TapsPassThroughOverlaysToThePainterButNotThroughACover)
         press(view.mapFromScene(p));
         release(view.mapFromScene(p));
     };
-    tap({15, 15}); // on the label
+    tap({15, 15});  // on the label
     tap({110, 20}); // on the chip
     tap({50, 150}); // bare painter
     EXPECT_EQ(painter->taps, 3);
@@ -64,7 +67,7 @@ TEST_F(SceneTest, TapsPassThroughOverlaysToThePainterButNotThroughACover)
     EXPECT_EQ(painter->taps, 3);
     EXPECT_EQ(barrierTaps, 1);
     wheel(view.mapFromScene(QPointF(250, 20)), 1); // taken too (no crash, nothing below)
-    tap(button->mapToScene(20, 20)); // the cover's own content works
+    tap(button->mapToScene(20, 20));               // the cover's own content works
     EXPECT_EQ(button->taps, 1);
     EXPECT_EQ(barrierTaps, 1);
 
