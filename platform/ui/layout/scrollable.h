@@ -48,6 +48,10 @@ public:
     void setDragSlop(qreal slop) { m_slop = slop; }
     qreal dragSlop() const { return m_slop; }
     bool isDragging() const { return m_dragging; }
+    // Bouncing ends: a drag may pull the content past either end (at half the pointer's
+    // speed), and it springs back when released.
+    void setBounce(bool bounce) { m_bounce = bounce; }
+    bool bounces() const { return m_bounce; }
     // Scroll distance of one wheel notch.
     void setWheelStep(qreal step) { m_wheelStep = step; }
 
@@ -99,12 +103,17 @@ private:
     bool move(QPointF scenePos);
     void releasePointer();
     void endDrag();
+    void startAnimation(qreal to, int durationMs, time::Curve curve);
+    // After a drag that pulled past an end: back to that end.
+    void springBack();
     qreal releaseVelocity() const;
     bool claimedByOther(QGraphicsItem* watched) const;
 
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
     qreal m_sign = 1;
+    bool m_bounce = false;
+    bool m_overscroll = false; // offsets outside the range are let through
     QString m_resetKey;
     qreal m_lastViewport = -1;
     qreal m_lastContent = -1;

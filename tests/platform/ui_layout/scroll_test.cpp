@@ -338,3 +338,43 @@ TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
     source->ungrabMouse();
     EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
 }
+
+TEST_F(SceneTest, BouncingEndsFollowTheDragAtHalfSpeedAndSpringBack)
+{
+    auto* strip = new ScrollView(Qt::Horizontal);
+    auto* row = new Row;
+    for (int i = 0; i < 6; ++i)
+        row->add(new TapProbe({100, 50}));
+    strip->setContent(row);
+    strip->setBounce(true);
+    scene.addItem(strip);
+    strip->setGeometry(0, 0, 300, 50);
+    const qreal slop = strip->dragSlop();
+
+    // Pulled 80 past the start: the content follows 40.
+    press(at(strip, {50, 25}));
+    moveTo(at(strip, {50 + slop + 40, 25}));
+    moveTo(at(strip, {50 + slop + 80, 25}));
+    EXPECT_EQ(strip->offset(), -40);
+    release(at(strip, {50 + slop + 80, 25}));
+    time.advanceMs(200);
+    EXPECT_GT(strip->offset(), -40);
+    EXPECT_LT(strip->offset(), 0);
+    time.advanceMs(300);
+    EXPECT_EQ(strip->offset(), 0);
+
+    // The same past the end; inside the range a drag is one to one.
+    strip->setOffset(250);
+    drag(at(strip, {250, 25}), at(strip, {250 - slop - 100, 25}));
+    EXPECT_EQ(strip->offset(), 300 + 25);
+    time.advanceMs(500);
+    EXPECT_EQ(strip->offset(), 300);
+    drag(at(strip, {250, 25}), at(strip, {250 + slop + 50, 25}));
+    EXPECT_EQ(strip->offset(), 250);
+
+    // Without bouncing the ends hold.
+    strip->setBounce(false);
+    strip->setOffset(0);
+    drag(at(strip, {50, 25}), at(strip, {50 + slop + 80, 25}));
+    EXPECT_EQ(strip->offset(), 0);
+}
