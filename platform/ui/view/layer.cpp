@@ -1,5 +1,7 @@
 #include "platform/ui/view/layer.h"
 
+#include "platform/ui/layout/scrollable.h"
+
 #include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QPainter>
@@ -203,6 +205,42 @@ void FadeMask::shapeImage(QImage& image, const QTransform& toDevice) const
         QRectF(QPointF(0, 0), QSizeF(image.size()) / image.devicePixelRatio()));
     for (const QLinearGradient& g : masks)
         p.fillRect(all, QBrush(g));
+}
+
+ScrollEdgeFade::ScrollEdgeFade(Scrollable* scroller, qreal fade, QGraphicsItem* parent)
+    : FadeMask(scroller, parent)
+    , m_scroller(scroller)
+    , m_fade(fade)
+{
+    connect(scroller, &Scrollable::offsetChanged, this, &ScrollEdgeFade::sync);
+    connect(scroller, &Scrollable::metricsChanged, this, &ScrollEdgeFade::sync);
+}
+
+void ScrollEdgeFade::arrange(const QRectF& content)
+{
+    FadeMask::arrange(content);
+    sync();
+}
+
+void ScrollEdgeFade::sync()
+{
+    const qreal length = m_scroller->viewportExtent();
+    if (length <= 0)
+        return;
+    const qreal before = std::max<qreal>(0, m_scroller->offset());
+    const qreal after = std::max<qreal>(0, m_scroller->maxOffset() - m_scroller->offset());
+    const qreal a = std::min({before, m_fade, length * 0.45});
+    const qreal b = std::min({after, m_fade, length * 0.45});
+    m_fades = {a, b};
+    // On a reversed axis the offset's start is the far end.
+    const bool flipped = m_scroller->isAxisReversed();
+    const qreal lead = (flipped ? b : a) / length;
+    const qreal trail = (flipped ? a : b) / length;
+    setStops(m_scroller->orientation(),
+             {{0, lead > 0 ? QColor(Qt::transparent) : QColor(Qt::black)},
+              {lead, Qt::black},
+              {1 - trail, Qt::black},
+              {1, trail > 0 ? QColor(Qt::transparent) : QColor(Qt::black)}});
 }
 
 } // namespace platform::ui

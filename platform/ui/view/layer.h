@@ -8,7 +8,7 @@
 // - RoundedClip: an antialiased rounded clip, with an optional fill below and a border above
 //   the children;
 // - FadeMask: an opacity gradient across the subtree (destination-in), such as a tray whose
-//   right edge fades out.
+//   right edge fades out; ScrollEdgeFade sets it from a scroller's position.
 // Each is a box whose children fill its content rect (padding applies).
 #include "platform/ui/layout/stack.h"
 
@@ -18,6 +18,7 @@
 namespace platform::ui {
 
 class LayerEffect;
+class Scrollable;
 
 class Layer : public Stack {
     Q_OBJECT
@@ -91,6 +92,27 @@ private:
     QGradientStops m_stops;
     Qt::Edges m_edges;
     qreal m_length = 0;
+};
+
+// Fades the ends of a scroller where more content lies beyond them: the leading end once
+// scrolled away from the start, the trailing end while more is to come, each over up to `fade`
+// pixels and never more than 45 % of the length.
+class ScrollEdgeFade : public FadeMask {
+    Q_OBJECT
+public:
+    ScrollEdgeFade(Scrollable* scroller, qreal fade, QGraphicsItem* parent = nullptr);
+
+    // The faded lengths at the leading and trailing ends now.
+    std::pair<qreal, qreal> fades() const { return m_fades; }
+
+protected:
+    void arrange(const QRectF& content) override;
+
+private:
+    void sync();
+    Scrollable* m_scroller;
+    qreal m_fade;
+    std::pair<qreal, qreal> m_fades{0, 0};
 };
 
 } // namespace platform::ui

@@ -1,3 +1,4 @@
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/layer.h"
 #include "scene_fixture.h"
 
@@ -127,4 +128,32 @@ TEST_F(LayerTest, CompositionModesInsideALayerStayInsideIt)
     // punch through the page to the white canvas below.
     EXPECT_EQ(image.pixel(30, 30), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(100, 100), qRgb(255, 0, 0));
+}
+
+TEST_F(LayerTest, ScrollEdgeFadeShowsWhereMoreContentLies)
+{
+    auto* scroller = new ScrollView(Qt::Horizontal);
+    scroller->setScrollBarPolicy(ScrollBarPolicy::AlwaysOff);
+    scroller->setContent(new Fill(Qt::red, {400, 50}));
+    auto* fade = new ScrollEdgeFade(scroller, 22);
+    scene.addItem(fade);
+    fade->setGeometry(0, 0, 100, 50);
+
+    // At the start only the right end fades; in the middle both; at the end only the left.
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(0), qreal(22)));
+    QImage image = render();
+    EXPECT_EQ(image.pixel(1, 25), qRgb(255, 0, 0));
+    EXPECT_GT(green(image, 98, 25), 150);
+    scroller->setOffset(10);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(10), qreal(22)));
+    scroller->setOffset(300);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(22), qreal(0)));
+    image = render();
+    EXPECT_GT(green(image, 1, 25), 150);
+    EXPECT_EQ(image.pixel(98, 25), qRgb(255, 0, 0));
+
+    // Never more than 45 % of a short viewport.
+    fade->setGeometry(0, 0, 40, 50);
+    scroller->setOffset(100);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(18), qreal(18)));
 }
