@@ -121,6 +121,17 @@ void LayoutBox::updateGeometry()
     }
 }
 
+void LayoutBox::discardPostedLayout(QGraphicsItem* item)
+{
+    if (auto* box = qobject_cast<LayoutBox*>(item->toGraphicsObject());
+        box && box->m_layoutPosted) {
+        QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
+        box->m_layoutPosted = false;
+    }
+    for (QGraphicsItem* child : item->childItems())
+        discardPostedLayout(child);
+}
+
 bool LayoutBox::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) {

@@ -40,6 +40,11 @@ public:
     // The same for any widget: a widget that is not a box has none.
     static qreal baselineOf(const QGraphicsWidget* child, qreal width);
 
+    // Drops the layout requests that `item` and the boxes inside it posted while they were
+    // built without a parent, for a parent that has just measured and placed them: passed up,
+    // they would only lay that parent out once more.
+    static void discardPostedLayout(QGraphicsItem* item);
+
 protected:
     // Natural size of the content (without padding) for the inner constraint.
     virtual QSizeF measureContent(QSizeF constraint) const = 0;

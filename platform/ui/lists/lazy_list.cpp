@@ -244,13 +244,21 @@ void LazyList::layoutItems()
                 if (!item)
                     item = new QGraphicsWidget;
                 item->setParentItem(this);
+                // Foreign widgets tell their parent layout item when their hints change.
+                if (!qobject_cast<LayoutBox*>(item))
+                    item->setParentLayoutItem(this);
                 m_items[i] = item;
                 built = true;
                 Q_EMIT itemBuilt(i);
             }
-            if (built || (m_fixed <= 0 && m_extents[size_t(row)] < 0))
+            if (built || m_remeasure || (m_fixed <= 0 && m_extents[size_t(row)] < 0))
                 changed |= measureRow(row);
+            if (built) {
+                for (int i = row * m_columns; i < std::min(m_count, (row + 1) * m_columns); ++i)
+                    discardPostedLayout(m_items[i]);
+            }
         }
+        m_remeasure = false;
         if (!changed)
             break;
         // Rows above the first shown one changed size: keep that row where it is.
@@ -413,11 +421,24 @@ QSizeF LazyList::measureContent(QSizeF constraint) const
 
 void LazyList::arrange(const QRectF&)
 {
-    // A new cross size changes every measured row.
-    if (m_fixed <= 0)
+    if (m_fixed > 0) {
+        moveTo(offset());
+        layoutItems();
+        return;
+    }
+    // Also a child's changed size lands here. A new cross size changes every row: the row at
+    // the top keeps its place on screen.
+    const bool newCross = cross() != m_lastCross;
+    m_lastCross = cross();
+    const int anchor = rowAtPosition(offset());
+    const qreal anchorAt = anchor >= 0 ? rowStart(anchor) - offset() : 0;
+    if (newCross)
         invalidateExtents();
-    moveTo(offset());
+    m_remeasure = true;
     layoutItems();
+    if (newCross && anchor >= 0 && anchor < rowCount())
+        correctBy(rowStart(anchor) - anchorAt - offset());
+    moveTo(offset());
 }
 
 void LazyList::applyOffset()

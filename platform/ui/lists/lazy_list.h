@@ -111,6 +111,9 @@ private:
     qreal m_cache = 250;
     bool m_reversed = false;
     bool m_laying = false;
+    // Built rows are measured again at the next pass (their content may have changed size).
+    bool m_remeasure = false;
+    qreal m_lastCross = -1;
 
     std::map<int, QGraphicsWidget*> m_items;
     std::vector<qreal> m_extents; // per row; < 0 unknown

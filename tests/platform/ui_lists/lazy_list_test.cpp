@@ -105,6 +105,21 @@ TEST_F(LazyListTest, RowsMeasuredAboveTheViewportDoNotMoveWhatIsShown)
         wheel(at(list, {100, 150}), -1);
         EXPECT_NEAR(top(list, shown + 1), before + 60, 0.01) << "step " << i;
     }
+    // A shown row that grows pushes the rows below it; one above the first shown row does
+    // not move what is shown.
+    list->setCacheExtent(100);
+    const int first = list->visibleRange().first;
+    const qreal below = top(list, first + 2);
+    list->itemAt(first + 1)->setPreferredSize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(top(list, first + 2), below + 20, 0.01);
+    const qreal shownAt = top(list, first + 1);
+    const int above = list->builtIndexes().front();
+    ASSERT_LT(above, first);
+    list->itemAt(above)->setPreferredSize(100, 150);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(top(list, first + 1), shownAt, 0.01);
+
     // Taps reach the built rows.
     const int shown = list->visibleRange().first + 1;
     press(at(list->itemAt(shown), {10, 10}));
