@@ -1,5 +1,6 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/layer.h"
+#include "platform/ui/view/paint_layer.h"
 #include "scene_fixture.h"
 
 #include <QPainter>
@@ -156,4 +157,37 @@ TEST_F(LayerTest, ScrollEdgeFadeShowsWhereMoreContentLies)
     fade->setGeometry(0, 0, 40, 50);
     scroller->setOffset(100);
     EXPECT_EQ(fade->fades(), std::make_pair(qreal(18), qreal(18)));
+}
+
+TEST(PaintLayerTest, LayersGroupDrawingForOpacityAndDestinationIn)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(10, 10); // as an item's painter would be
+    {
+        // Two overlapping opaque rects at 50 % as one: the overlap is no darker.
+        PaintLayer layer(&p, QRectF(0, 0, 80, 30), 0.5);
+        layer.painter()->fillRect(QRectF(0, 0, 50, 30), Qt::black);
+        layer.painter()->fillRect(QRectF(30, 0, 50, 30), Qt::black);
+    }
+    {
+        // A word-sized block kept only under a spot.
+        PaintLayer word(&p, QRectF(0, 40, 80, 40));
+        word.painter()->fillRect(QRectF(0, 40, 80, 40), Qt::red);
+        PaintLayer spots(word.painter(), QRectF(0, 40, 80, 40), 1,
+                         QPainter::CompositionMode_DestinationIn);
+        spots.painter()->fillRect(QRectF(20, 50, 20, 20), Qt::black);
+    }
+    p.end();
+    EXPECT_EQ(image.pixel(20, 20), image.pixel(50, 20)); // single and overlap
+    EXPECT_NEAR(qGray(image.pixel(50, 20)), 127, 2);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));   // outside the bounds untouched
+    EXPECT_EQ(image.pixel(40, 70), qRgb(255, 0, 0));     // under the spot
+    EXPECT_EQ(image.pixel(70, 70), qRgb(255, 255, 255)); // outside it: the page shows
+
+    // A layer outside the device covers nothing.
+    QPainter q(&image);
+    PaintLayer none(&q, QRectF(500, 500, 10, 10));
+    EXPECT_EQ(none.painter(), nullptr);
 }
