@@ -1,3 +1,4 @@
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -377,4 +378,21 @@ TEST_F(SceneTest, BouncingEndsFollowTheDragAtHalfSpeedAndSpringBack)
     strip->setOffset(0);
     drag(at(strip, {50, 25}), at(strip, {50 + slop + 80, 25}));
     EXPECT_EQ(strip->offset(), 0);
+}
+
+TEST_F(SceneTest, WrappingFlowInsideAScrollViewWrapsAtTheViewportWidth)
+{
+    auto* view = new ScrollView;
+    auto* flow = new Flow;
+    for (int i = 0; i < 10; ++i)
+        flow->add(new TapProbe({60, 30}));
+    view->setContent(flow);
+    scene.addItem(view);
+    view->setGeometry(0, 0, 200, 100);
+    EXPECT_EQ(flow->runCount(), 4); // three chips a run
+    EXPECT_EQ(view->maxOffset(), 20);
+    view->setGeometry(0, 0, 130, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flow->runCount(), 5);
+    EXPECT_EQ(view->maxOffset(), 50);
 }
