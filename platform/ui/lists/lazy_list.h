@@ -73,6 +73,7 @@ public:
     qreal contentExtent() const override;
 
 Q_SIGNALS:
+    // Sent during a layout pass: listeners keep track, they do not change the list.
     void itemBuilt(int index);
     void itemRemoved(int index);
 

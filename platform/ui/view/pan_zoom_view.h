@@ -2,7 +2,8 @@
 // A clipped viewport over one content item that the user can pan (drag) and zoom (Ctrl+wheel
 // about the pointer, touch-pad pinch), within a scale range and a boundary margin around the
 // content. The content keeps the size it is given (its natural size unless resized by the
-// owner) and is not constrained to the viewport. The transform can also be set from outside.
+// owner) and is not constrained to the viewport. The transform can also be set from outside;
+// the content's own item transform belongs to the view.
 #include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
