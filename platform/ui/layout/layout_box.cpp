@@ -25,6 +25,26 @@ LayoutBox::LayoutBox(QGraphicsItem* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+namespace {
+// Qt asks a widget's parent layout item for its parent widget when the widget's font changes,
+// also while the widget is being unparented or deleted: a link to a box that is no longer its
+// parent must go first.
+void unlink(QGraphicsItem* child, const LayoutBox* box)
+{
+    if (!child || !child->isWidget())
+        return;
+    auto* widget = static_cast<QGraphicsWidget*>(child);
+    if (widget->parentLayoutItem() == box)
+        widget->setParentLayoutItem(nullptr);
+}
+} // namespace
+
+LayoutBox::~LayoutBox()
+{
+    for (QGraphicsItem* child : childItems())
+        unlink(child, this);
+}
+
 void LayoutBox::setPadding(const QMarginsF& padding)
 {
     if (padding == m_padding)
@@ -101,6 +121,17 @@ void LayoutBox::updateGeometry()
     }
 }
 
+void LayoutBox::discardPostedLayout(QGraphicsItem* item)
+{
+    if (auto* box = qobject_cast<LayoutBox*>(item->toGraphicsObject());
+        box && box->m_layoutPosted) {
+        QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
+        box->m_layoutPosted = false;
+    }
+    for (QGraphicsItem* child : item->childItems())
+        discardPostedLayout(child);
+}
+
 bool LayoutBox::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) {
@@ -119,8 +150,11 @@ bool LayoutBox::event(QEvent* event)
 QVariant LayoutBox::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // A child deleted or moved away leaves a hole in the layout.
-    if (change == ItemChildRemovedChange && !m_arranging)
-        updateGeometry();
+    if (change == ItemChildRemovedChange) {
+        unlink(value.value<QGraphicsItem*>(), this);
+        if (!m_arranging)
+            updateGeometry();
+    }
     return QGraphicsWidget::itemChange(change, value);
 }
 
@@ -159,6 +193,17 @@ QSizeF LayoutBox::measure(const QGraphicsLayoutItem* child, QSizeF constraint)
 {
     QSizeF size = child->effectiveSizeHint(Qt::PreferredSize, constraint);
     return size.expandedTo({0, 0});
+}
+
+qreal LayoutBox::baseline(qreal) const
+{
+    return -1;
+}
+
+qreal LayoutBox::baselineOf(const QGraphicsWidget* child, qreal width)
+{
+    const auto* box = qobject_cast<const LayoutBox*>(child);
+    return box ? box->baseline(width) : -1;
 }
 
 } // namespace platform::ui

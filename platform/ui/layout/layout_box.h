@@ -11,6 +11,7 @@ class LayoutBox : public QGraphicsWidget {
     Q_OBJECT
 public:
     explicit LayoutBox(QGraphicsItem* parent = nullptr);
+    ~LayoutBox() override;
 
     // Inner space between the box's edge and its children.
     void setPadding(const QMarginsF& padding);
@@ -32,6 +33,17 @@ public:
     static void place(QGraphicsLayoutItem* child, const QRectF& rect);
     // The preferred size of any layout item under a constraint (negative parts unbounded).
     static QSizeF measure(const QGraphicsLayoutItem* child, QSizeF constraint = {-1, -1});
+
+    // Distance from the top to the first text baseline when laid out `width` wide (padding
+    // included); negative when the box shows no text.
+    virtual qreal baseline(qreal width) const;
+    // The same for any widget: a widget that is not a box has none.
+    static qreal baselineOf(const QGraphicsWidget* child, qreal width);
+
+    // Drops the layout requests that `item` and the boxes inside it posted while they were
+    // built without a parent, for a parent that has just measured and placed them: passed up,
+    // they would only lay that parent out once more.
+    static void discardPostedLayout(QGraphicsItem* item);
 
 protected:
     // Natural size of the content (without padding) for the inner constraint.

@@ -139,6 +139,29 @@ std::vector<LinearBox::Extent> LinearBox::extents(qreal mainSpace, qreal crossSp
     return out;
 }
 
+qreal LinearBox::childBaseline(const Entry& e, const Extent& size) const
+{
+    const qreal b = baselineOf(e.widget, size.main);
+    return b >= 0 ? b : size.cross;
+}
+
+std::pair<qreal, qreal> LinearBox::baselineBand(const std::vector<Extent>& sizes) const
+{
+    qreal above = 0;
+    qreal below = 0;
+    if (m_orientation != Qt::Horizontal)
+        return {0, 0};
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        if (!e.widget || crossOf(e) != CrossAlign::Baseline)
+            continue;
+        const qreal b = childBaseline(e, sizes[i]);
+        above = std::max(above, b);
+        below = std::max(below, sizes[i].cross - b);
+    }
+    return {above, below};
+}
+
 QSizeF LinearBox::measureContent(QSizeF constraint) const
 {
     const_cast<LinearBox*>(this)->prune();
@@ -147,10 +170,13 @@ QSizeF LinearBox::measureContent(QSizeF constraint) const
     const qreal crossSpace = horizontal ? constraint.height() : constraint.width();
     qreal main = m_entries.empty() ? 0 : m_spacing * qreal(m_entries.size() - 1);
     qreal cross = 0;
-    for (const Extent& x : extents(mainSpace, crossSpace)) {
+    const std::vector<Extent> sizes = extents(mainSpace, crossSpace);
+    for (const Extent& x : sizes) {
         main += x.main;
         cross = std::max(cross, x.cross);
     }
+    const auto [above, below] = baselineBand(sizes);
+    cross = std::max(cross, above + below);
     return horizontal ? QSizeF(main, cross) : QSizeF(cross, main);
 }
 
@@ -191,6 +217,7 @@ void LinearBox::arrange(const QRectF& content)
         break;
     }
 
+    const qreal baselineAt = baselineBand(sizes).first;
     qreal at = lead;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& e = m_entries[i];
@@ -206,6 +233,9 @@ void LinearBox::arrange(const QRectF& content)
                 break;
             case CrossAlign::End:
                 crossAt = crossSpace - x.cross;
+                break;
+            case CrossAlign::Baseline:
+                crossAt = horizontal ? baselineAt - childBaseline(e, x) : 0;
                 break;
             }
             const QRectF rect =

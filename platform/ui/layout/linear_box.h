@@ -9,7 +9,8 @@
 namespace platform::ui {
 
 enum class MainAlign { Start, Center, End, SpaceBetween, SpaceAround, SpaceEvenly };
-enum class CrossAlign { Start, Center, End, Stretch };
+// Baseline (rows only): first text baselines on one line; a child without text stands on it.
+enum class CrossAlign { Start, Center, End, Stretch, Baseline };
 // Tight: the entry gets exactly its share. Loose: at most its share, otherwise its natural size.
 enum class FlexFit { Tight, Loose };
 
@@ -72,6 +73,9 @@ private:
     std::vector<Extent> extents(qreal mainSpace, qreal crossSpace) const;
     Extent childExtent(QGraphicsWidget* child, qreal main, qreal crossSpace, bool stretch) const;
     CrossAlign crossOf(const Entry& entry) const { return entry.cross.value_or(m_crossAlign); }
+    // Space above and below the common baseline of a row's baseline-aligned entries.
+    std::pair<qreal, qreal> baselineBand(const std::vector<Extent>& sizes) const;
+    qreal childBaseline(const Entry& entry, const Extent& size) const;
     void prune();
     void addEntry(QGraphicsWidget* child, double flex, FlexFit fit,
                   std::optional<CrossAlign> cross);

@@ -34,7 +34,8 @@ public:
         const qreal length = std::clamp(track * m_view->viewportExtent() / content,
                                         std::min(kMinThumb, track), track);
         const qreal max = m_view->maxOffset();
-        const qreal at = max > 0 ? (track - length) * m_view->offset() / max : 0;
+        const qreal at =
+            max > 0 ? (track - length) * std::clamp<qreal>(m_view->offset() / max, 0, 1) : 0;
         return vertical ? QRectF(0, at, size().width(), length)
                         : QRectF(at, 0, length, size().height());
     }
@@ -191,6 +192,7 @@ void ScrollView::arrange(const QRectF& inner)
         m_bar->setGeometry(m_bar->margin, s.height() - m_bar->thickness - m_bar->margin,
                            std::max<qreal>(0, s.width() - 2 * m_bar->margin), m_bar->thickness);
     updateBar();
+    notifyMetrics();
 }
 
 void ScrollView::applyOffset()

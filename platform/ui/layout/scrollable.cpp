@@ -17,6 +17,9 @@ constexpr time::Micros kVelocityWindowUs = 100'000;
 constexpr time::Micros kRestUs = 40'000;
 // Item data key of the claims-drags mark.
 constexpr int kClaimsDragsKey = 0x5c011;
+// Pulling past an end moves the content at this fraction of the pointer's distance.
+constexpr qreal kBounceResistance = 0.5;
+constexpr int kBounceBackMs = 400;
 } // namespace
 
 void Scrollable::setClaimsDrags(QGraphicsItem* item, bool claims)
@@ -70,12 +73,42 @@ void Scrollable::setOffset(qreal offset)
 
 void Scrollable::moveTo(qreal offset)
 {
-    offset = std::clamp<qreal>(offset, 0, maxOffset());
+    if (!m_overscroll)
+        offset = std::clamp<qreal>(offset, 0, maxOffset());
     if (offset == m_offset)
         return;
     m_offset = offset;
     applyOffset();
     Q_EMIT offsetChanged(m_offset);
+}
+
+void Scrollable::setResetKey(const QString& key)
+{
+    if (key == m_resetKey)
+        return;
+    m_resetKey = key;
+    setOffset(0);
+}
+
+void Scrollable::notifyMetrics()
+{
+    const qreal viewport = viewportExtent();
+    const qreal content = contentExtent();
+    if (viewport == m_lastViewport && content == m_lastContent)
+        return;
+    m_lastViewport = viewport;
+    m_lastContent = content;
+    Q_EMIT metricsChanged(viewport, content);
+}
+
+void Scrollable::correctBy(qreal delta)
+{
+    m_pressOffset += delta;
+    m_animFrom += delta;
+    m_animTo += delta;
+    for (Sample& s : m_samples)
+        s.offset += delta;
+    moveTo(m_offset + delta);
 }
 
 void Scrollable::animateTo(qreal offset, int durationMs, time::Curve curve)
@@ -86,16 +119,23 @@ void Scrollable::animateTo(qreal offset, int durationMs, time::Curve curve)
         moveTo(offset);
         return;
     }
+    startAnimation(offset, durationMs, std::move(curve));
+}
+
+void Scrollable::startAnimation(qreal to, int durationMs, time::Curve curve)
+{
     m_animFrom = m_offset;
-    m_animTo = offset;
+    m_animTo = to;
     m_animMs = durationMs;
     m_animCurve = curve ? std::move(curve) : time::Curve(time::curves::linear);
     if (!m_ticker) {
         m_ticker = std::make_unique<time::Ticker>([this](time::Micros elapsed) {
             const double t = std::min(1.0, double(elapsed) / (m_animMs * 1000.0));
             moveTo(m_animFrom + (m_animTo - m_animFrom) * m_animCurve(t));
-            if (t >= 1)
+            if (t >= 1) {
                 m_ticker->stop();
+                m_overscroll = false;
+            }
         });
     }
     m_ticker->start();
@@ -105,6 +145,11 @@ void Scrollable::stopAnimation()
 {
     if (m_ticker)
         m_ticker->stop();
+    if (m_overscroll && !m_dragging) {
+        // Stopped while springing back: settle at the end at once.
+        m_overscroll = false;
+        moveTo(m_offset);
+    }
 }
 
 bool Scrollable::isAnimating() const
@@ -151,7 +196,12 @@ bool Scrollable::move(QPointF scenePos)
             grabMouse();
         Q_EMIT dragStarted();
     }
-    const qreal target = m_pressOffset - along(mapFromScene(scenePos) - m_pressPos);
+    qreal target = m_pressOffset - m_sign * along(mapFromScene(scenePos) - m_pressPos);
+    if (m_bounce) {
+        m_overscroll = true;
+        const qreal end = std::clamp<qreal>(target, 0, maxOffset());
+        target = end + (target - end) * kBounceResistance;
+    }
     moveTo(target);
     const time::Micros now = time::monotonicUs();
     m_samples.push_back({now, target});
@@ -185,12 +235,25 @@ void Scrollable::releasePointer()
     pointerReleased(dragged, velocity);
 }
 
+void Scrollable::springBack()
+{
+    if (!m_overscroll)
+        return;
+    const qreal end = std::clamp<qreal>(m_offset, 0, maxOffset());
+    if (end == m_offset) {
+        m_overscroll = false;
+        return;
+    }
+    startAnimation(end, kBounceBackMs, time::curves::easeOut);
+}
+
 void Scrollable::endDrag()
 {
     m_dragging = false;
     m_tracking = false;
     if (scene() && scene()->mouseGrabberItem() == this)
         ungrabMouse();
+    springBack();
     Q_EMIT dragEnded();
 }
 
@@ -257,6 +320,7 @@ void Scrollable::ungrabMouseEvent(QEvent*)
     m_dragging = false;
     m_tracking = false;
     m_lostGrab = true;
+    springBack();
     Q_EMIT dragEnded();
     pointerReleased(true, 0);
 }
@@ -288,7 +352,7 @@ void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
     const qreal distance = wheelDistance(event);
     const qreal before = m_offset;
-    const qreal target = std::clamp<qreal>(m_offset + distance, 0, maxOffset());
+    const qreal target = std::clamp<qreal>(m_offset + m_sign * distance, 0, maxOffset());
     if (target == before) {
         // At the end of the range: let an enclosing scroller have it.
         event->ignore();

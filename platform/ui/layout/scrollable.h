@@ -27,6 +27,7 @@ public:
     qreal offset() const { return m_offset; }
     // Clamps into range and stops any running animation.
     void setOffset(qreal offset);
+    void jumpTo(qreal offset) { setOffset(offset); }
     qreal maxOffset() const;
     // Length of the viewport and of the content along the scrolling axis.
     qreal viewportExtent() const;
@@ -36,6 +37,10 @@ public:
     void stopAnimation();
     bool isAnimating() const;
 
+    // A new key (e.g. another page's id shown in the same scroller) scrolls back to the start.
+    void setResetKey(const QString& key);
+    bool isAxisReversed() const { return m_sign < 0; }
+
     void setDragEnabled(bool enabled);
     bool isDragEnabled() const { return m_dragEnabled; }
     void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
@@ -43,6 +48,10 @@ public:
     void setDragSlop(qreal slop) { m_slop = slop; }
     qreal dragSlop() const { return m_slop; }
     bool isDragging() const { return m_dragging; }
+    // Bouncing ends: a drag may pull the content past either end (at half the pointer's
+    // speed), and it springs back when released.
+    void setBounce(bool bounce) { m_bounce = bounce; }
+    bool bounces() const { return m_bounce; }
     // Scroll distance of one wheel notch.
     void setWheelStep(qreal step) { m_wheelStep = step; }
 
@@ -52,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void offsetChanged(qreal offset);
+    // The viewport or the content changed length.
+    void metricsChanged(qreal viewportExtent, qreal contentExtent);
     void dragStarted();
     void dragEnded();
 
@@ -63,6 +74,14 @@ protected:
     virtual void pointerReleased(bool dragged, qreal velocity);
     // Sets the offset without stopping animations; clamps; emits on change.
     void moveTo(qreal offset);
+    // Shifts the offset by `delta` as if the content had moved under the viewport (items above
+    // turned out taller): a running drag or animation carries on from the shifted offset.
+    void correctBy(qreal delta);
+    // Reversed axis: the offset grows as the content moves towards the end (down or right),
+    // so offset 0 shows the content's end.
+    void setAxisReversed(bool reversed) { m_sign = reversed ? -1 : 1; }
+    // Emits metricsChanged when the viewport or content extent differs from the last call.
+    void notifyMetrics();
 
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -84,11 +103,20 @@ private:
     bool move(QPointF scenePos);
     void releasePointer();
     void endDrag();
+    void startAnimation(qreal to, int durationMs, time::Curve curve);
+    // After a drag that pulled past an end: back to that end.
+    void springBack();
     qreal releaseVelocity() const;
     bool claimedByOther(QGraphicsItem* watched) const;
 
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
+    qreal m_sign = 1;
+    bool m_bounce = false;
+    bool m_overscroll = false; // offsets outside the range are let through
+    QString m_resetKey;
+    qreal m_lastViewport = -1;
+    qreal m_lastContent = -1;
     bool m_dragEnabled = true;
     bool m_wheelEnabled = true;
     qreal m_slop;

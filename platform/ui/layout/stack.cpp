@@ -76,6 +76,19 @@ void Stack::arrange(const QRectF& content)
     }
 }
 
+qreal Stack::baseline(qreal width) const
+{
+    const qreal inner = std::max<qreal>(0, width - padding().left() - padding().right());
+    for (const Entry& e : m_entries) {
+        if (!e.widget || (e.alignment & (Qt::AlignVCenter | Qt::AlignBottom)))
+            continue;
+        const qreal b = baselineOf(e.widget, childSize(e, {inner, -1}).width());
+        if (b >= 0)
+            return padding().top() + b;
+    }
+    return -1;
+}
+
 Padding::Padding(const QMarginsF& margins, QGraphicsWidget* child, QGraphicsItem* parent)
     : Stack(parent)
 {

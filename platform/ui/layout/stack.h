@@ -22,6 +22,8 @@ public:
     // Takes the child out; the caller owns it afterwards.
     void remove(QGraphicsWidget* child);
     int count() const { return int(m_entries.size()); }
+    // The first top-aligned (or filling) child's baseline, so a padded text keeps its baseline.
+    qreal baseline(qreal width) const override;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;

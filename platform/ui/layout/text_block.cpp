@@ -1,6 +1,8 @@
 #include "platform/ui/layout/text_block.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTextLayout>
 
 namespace platform::ui {
@@ -55,6 +57,19 @@ void TextBlock::setMaxLines(int lines)
 {
     m_maxLines = std::max(0, lines);
     changed();
+}
+
+void TextBlock::setOverflowFade(qreal length)
+{
+    m_fade = std::max<qreal>(0, length);
+    update();
+}
+
+qreal TextBlock::baseline(qreal) const
+{
+    // Every line has the same step, so the first baseline does not depend on the width.
+    const QFontMetricsF metrics(m_font);
+    return padding().top() + (lineStep() - metrics.height()) / 2 + metrics.ascent();
 }
 
 qreal TextBlock::lineStep() const
@@ -138,6 +153,24 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
             part.chop(1);
         qreal width = line.width;
+        const qreal y = box.top() + qreal(i) * step + baseline0;
+        if (layout.cut && i + 1 == layout.lines.size() && m_fade > 0) {
+            // The rest of the text runs on unwrapped and fades out where the box ends.
+            QString rest = text.mid(line.start);
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            QLinearGradient fade(box.right() - m_fade, 0, box.right(), 0);
+            fade.setColorAt(0, m_color);
+            QColor clear = m_color;
+            clear.setAlpha(0);
+            fade.setColorAt(1, clear);
+            painter->save();
+            painter->setClipRect(QRectF(box.left(), box.top() + qreal(i) * step, box.width(), step),
+                                 Qt::IntersectClip);
+            painter->setPen(QPen(QBrush(fade), 1));
+            painter->drawText(QPointF(box.left(), y), rest);
+            painter->restore();
+            continue;
+        }
         if (layout.cut && i + 1 == layout.lines.size()) {
             part = metrics.elidedText(part + QChar(0x2026), Qt::ElideRight, box.width());
             width = metrics.horizontalAdvance(part);
@@ -147,7 +180,7 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             x += (box.width() - width) / 2;
         else if (m_alignment & Qt::AlignRight)
             x += box.width() - width;
-        painter->drawText(QPointF(x, box.top() + qreal(i) * step + baseline0), part);
+        painter->drawText(QPointF(x, y), part);
     }
 }
 

@@ -24,11 +24,15 @@ public:
     void setLineHeight(qreal factor);
     // At most this many lines (0 = no limit); cut text ends in an ellipsis.
     void setMaxLines(int lines);
+    // Cut text fades out over the last `length` pixels of its line instead of ending in an
+    // ellipsis (0: ellipsis).
+    void setOverflowFade(qreal length);
 
     // Height of the text wrapped at `width`, and the widest line when not wrapped.
     qreal heightForWidth(qreal width) const;
     qreal naturalWidth() const;
     int lineCountForWidth(qreal width) const;
+    qreal baseline(qreal width) const override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
@@ -59,6 +63,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     qreal m_lineHeight = 1.0;
     int m_maxLines = 0;
+    qreal m_fade = 0;
     mutable Layout m_cache[2];
     mutable int m_nextSlot = 0;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -337,4 +338,61 @@ TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
     release(start + QPoint(0, -40));
     source->ungrabMouse();
     EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
+}
+
+TEST_F(SceneTest, BouncingEndsFollowTheDragAtHalfSpeedAndSpringBack)
+{
+    auto* strip = new ScrollView(Qt::Horizontal);
+    auto* row = new Row;
+    for (int i = 0; i < 6; ++i)
+        row->add(new TapProbe({100, 50}));
+    strip->setContent(row);
+    strip->setBounce(true);
+    scene.addItem(strip);
+    strip->setGeometry(0, 0, 300, 50);
+    const qreal slop = strip->dragSlop();
+
+    // Pulled 80 past the start: the content follows 40.
+    press(at(strip, {50, 25}));
+    moveTo(at(strip, {50 + slop + 40, 25}));
+    moveTo(at(strip, {50 + slop + 80, 25}));
+    EXPECT_EQ(strip->offset(), -40);
+    release(at(strip, {50 + slop + 80, 25}));
+    time.advanceMs(200);
+    EXPECT_GT(strip->offset(), -40);
+    EXPECT_LT(strip->offset(), 0);
+    time.advanceMs(300);
+    EXPECT_EQ(strip->offset(), 0);
+
+    // The same past the end; inside the range a drag is one to one.
+    strip->setOffset(250);
+    drag(at(strip, {250, 25}), at(strip, {250 - slop - 100, 25}));
+    EXPECT_EQ(strip->offset(), 300 + 25);
+    time.advanceMs(500);
+    EXPECT_EQ(strip->offset(), 300);
+    drag(at(strip, {250, 25}), at(strip, {250 + slop + 50, 25}));
+    EXPECT_EQ(strip->offset(), 250);
+
+    // Without bouncing the ends hold.
+    strip->setBounce(false);
+    strip->setOffset(0);
+    drag(at(strip, {50, 25}), at(strip, {50 + slop + 80, 25}));
+    EXPECT_EQ(strip->offset(), 0);
+}
+
+TEST_F(SceneTest, WrappingFlowInsideAScrollViewWrapsAtTheViewportWidth)
+{
+    auto* view = new ScrollView;
+    auto* flow = new Flow;
+    for (int i = 0; i < 10; ++i)
+        flow->add(new TapProbe({60, 30}));
+    view->setContent(flow);
+    scene.addItem(view);
+    view->setGeometry(0, 0, 200, 100);
+    EXPECT_EQ(flow->runCount(), 4); // three chips a run
+    EXPECT_EQ(view->maxOffset(), 20);
+    view->setGeometry(0, 0, 130, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flow->runCount(), 5);
+    EXPECT_EQ(view->maxOffset(), 50);
 }

@@ -1,0 +1,193 @@
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/view/layer.h"
+#include "platform/ui/view/paint_layer.h"
+#include "scene_fixture.h"
+
+#include <QPainter>
+
+using namespace platform::ui;
+
+namespace {
+
+// A widget filled with one colour (or erasing, with DestinationOut).
+class Fill : public QGraphicsWidget {
+public:
+    explicit Fill(QColor color, QSizeF size = {-1, -1})
+        : color(color)
+    {
+        if (size.isValid())
+            setPreferredSize(size);
+    }
+    QColor color;
+    bool erase = false;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (erase)
+            p->setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p->fillRect(rect(), color);
+    }
+};
+
+class LayerTest : public SceneTest {
+protected:
+    QImage render()
+    {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        scene.render(&p, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        return image;
+    }
+    static int red(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
+    static int green(const QImage& image, int x, int y) { return qGreen(image.pixel(x, y)); }
+};
+
+} // namespace
+
+TEST_F(LayerTest, RoundedClipIsAntialiasedFollowsItsChildAndDrawsTheBorderOnTop)
+{
+    auto* child = new Fill(Qt::red);
+    auto* clip = new RoundedClip(20, child);
+    scene.addItem(clip);
+    clip->setGeometry(10, 10, 100, 80);
+    QImage image = render();
+
+    // Inside: red. The very corner: the page. Along the corner arc (radius 20 about (30, 30))
+    // pixels the edge crosses are partly covered: neither page nor red (an aliased clip has
+    // none of those).
+    EXPECT_EQ(image.pixel(60, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(11, 11), qRgb(255, 255, 255));
+    int partial = 0;
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            const int g = green(image, x, y); // red has no green; the white page has 255
+            if (g > 20 && g < 235)
+                ++partial;
+        }
+    }
+    EXPECT_GE(partial, 10);
+    // The straight edges are exact.
+    EXPECT_EQ(image.pixel(60, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(60, 9), qRgb(255, 255, 255));
+
+    // The children are live: a change inside shows at the next render.
+    child->color = Qt::blue;
+    child->update();
+    image = render();
+    EXPECT_EQ(image.pixel(60, 50), qRgb(0, 0, 255));
+
+    // The border lies over the children.
+    clip->setBorder(2, Qt::green);
+    image = render();
+    EXPECT_EQ(image.pixel(60, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(60, 11), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(60, 12), qRgb(0, 0, 255));
+
+    // Presses in the cut corner miss the child.
+    EXPECT_FALSE(scene.items(QPointF(12, 12)).contains(child));
+    EXPECT_TRUE(scene.items(QPointF(60, 50)).contains(child));
+}
+
+TEST_F(LayerTest, FadeMaskFadesTheGivenEdgeOnly)
+{
+    auto* fade = new FadeMask(new Fill(Qt::red));
+    fade->setEdgeFade(Qt::RightEdge, 40);
+    scene.addItem(fade);
+    fade->setGeometry(0, 0, 160, 50);
+    const QImage image = render();
+    EXPECT_EQ(image.pixel(100, 25), qRgb(255, 0, 0));
+    int last = 0;
+    for (int x = 125; x < 160; x += 5) {
+        const int g = green(image, x, 25); // grows as red fades into the white page
+        EXPECT_GT(g, last) << x;
+        last = g;
+    }
+    EXPECT_GT(last, 200);
+    EXPECT_EQ(green(image, 80, 0), 0); // no fade on the other edges
+
+    // The general form: a vertical ramp.
+    fade->setStops(Qt::Vertical, {{0, Qt::transparent}, {1, Qt::black}});
+    const QImage ramp = render();
+    EXPECT_GT(green(ramp, 80, 5), green(ramp, 80, 45) + 150);
+}
+
+TEST_F(LayerTest, CompositionModesInsideALayerStayInsideIt)
+{
+    // A green page, a red card on it, and an eraser over part of the card.
+    auto* page = new Fill(Qt::green);
+    scene.addItem(page);
+    page->setGeometry(0, 0, 200, 200);
+    auto* layer = new Layer(new Fill(Qt::red));
+    scene.addItem(layer);
+    layer->setGeometry(20, 20, 100, 100);
+    auto* eraser = new Fill(Qt::black);
+    eraser->erase = true;
+    eraser->setParentItem(layer);
+    eraser->setGeometry(0, 0, 50, 50);
+    const QImage image = render();
+    // The eraser cleared the card inside the layer, so the page shows through; it did not
+    // punch through the page to the white canvas below.
+    EXPECT_EQ(image.pixel(30, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(100, 100), qRgb(255, 0, 0));
+}
+
+TEST_F(LayerTest, ScrollEdgeFadeShowsWhereMoreContentLies)
+{
+    auto* scroller = new ScrollView(Qt::Horizontal);
+    scroller->setScrollBarPolicy(ScrollBarPolicy::AlwaysOff);
+    scroller->setContent(new Fill(Qt::red, {400, 50}));
+    auto* fade = new ScrollEdgeFade(scroller, 22);
+    scene.addItem(fade);
+    fade->setGeometry(0, 0, 100, 50);
+
+    // At the start only the right end fades; in the middle both; at the end only the left.
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(0), qreal(22)));
+    QImage image = render();
+    EXPECT_EQ(image.pixel(1, 25), qRgb(255, 0, 0));
+    EXPECT_GT(green(image, 98, 25), 150);
+    scroller->setOffset(10);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(10), qreal(22)));
+    scroller->setOffset(300);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(22), qreal(0)));
+    image = render();
+    EXPECT_GT(green(image, 1, 25), 150);
+    EXPECT_EQ(image.pixel(98, 25), qRgb(255, 0, 0));
+
+    // Never more than 45 % of a short viewport.
+    fade->setGeometry(0, 0, 40, 50);
+    scroller->setOffset(100);
+    EXPECT_EQ(fade->fades(), std::make_pair(qreal(18), qreal(18)));
+}
+
+TEST(PaintLayerTest, LayersGroupDrawingForOpacityAndDestinationIn)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(10, 10); // as an item's painter would be
+    {
+        // Two overlapping opaque rects at 50 % as one: the overlap is no darker.
+        PaintLayer layer(&p, QRectF(0, 0, 80, 30), 0.5);
+        layer.painter()->fillRect(QRectF(0, 0, 50, 30), Qt::black);
+        layer.painter()->fillRect(QRectF(30, 0, 50, 30), Qt::black);
+    }
+    {
+        // A word-sized block kept only under a spot.
+        PaintLayer word(&p, QRectF(0, 40, 80, 40));
+        word.painter()->fillRect(QRectF(0, 40, 80, 40), Qt::red);
+        PaintLayer spots(word.painter(), QRectF(0, 40, 80, 40), 1,
+                         QPainter::CompositionMode_DestinationIn);
+        spots.painter()->fillRect(QRectF(20, 50, 20, 20), Qt::black);
+    }
+    p.end();
+    EXPECT_EQ(image.pixel(20, 20), image.pixel(50, 20)); // single and overlap
+    EXPECT_NEAR(qGray(image.pixel(50, 20)), 127, 2);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));   // outside the bounds untouched
+    EXPECT_EQ(image.pixel(40, 70), qRgb(255, 0, 0));     // under the spot
+    EXPECT_EQ(image.pixel(70, 70), qRgb(255, 255, 255)); // outside it: the page shows
+
+    // A layer outside the device covers nothing.
+    QPainter q(&image);
+    PaintLayer none(&q, QRectF(500, 500, 10, 10));
+    EXPECT_EQ(none.painter(), nullptr);
+}
