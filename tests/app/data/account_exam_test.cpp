@@ -192,7 +192,9 @@ TEST_F(AccountTest, EmailCheckAndOfflineSignOut)
     runTask(platform::storage::secureStore().write("auth_user_cache", kUser));
     offline();
     runTask(repo.logout());
-    EXPECT_TRUE(secure->values().empty());
+    // The session is gone; the installation's device id stays.
+    EXPECT_EQ(secure->values().count("auth_token"), 0u);
+    EXPECT_EQ(secure->values().count("auth_user_cache"), 0u);
 }
 
 using ExamTest = ScriptedReplies;
