@@ -1,7 +1,14 @@
 #include "app/app.h"
 
+#include "app/core/content/content_analytics.h"
+#include "app/core/services/analytics.h"
+#include "app/core/services/click_sound.h"
+#include "app/core/services/error_reporter.h"
+#include "app/data/data_analytics.h"
 #include "app/zirvel_app.h"
 #include "platform/app/assets.h"
+#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/anim/ticker_mode.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/fonts.h"
 
@@ -13,7 +20,27 @@ int appMain(const std::vector<std::string>& arguments)
     auto* engine = platform::ui::Engine::instance();
     if (!engine)
         return 1;
+    ErrorReporter::install();
+    // Errors of coroutines started by buttons reach the error reporter; the process lives on.
+    platform::ui::setCoroutineErrorHook([](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            ErrorReporter::report(e, QString(), QStringLiteral("coroutine"));
+        } catch (...) {
+            ErrorReporter::report(QStringLiteral("unknown"), QStringLiteral("non-standard exception"),
+                                  QString(), QStringLiteral("coroutine"));
+        }
+    });
+    platform::ui::pauseFramesWhileHidden();
+    const auto toAnalytics = [](const QString& name, const boost::json::object& params) {
+        Analytics::instance().log(name, params);
+    };
+    setContentEventHook(toAnalytics);
+    setDataEventHook(toAnalytics);
+    setSignedInUserHook([](const AppUser&) { Analytics::instance().setUser(); });
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    ClickSound::instance().init(true);
     engine->setRoot(new ZirvelApp);
     return 0;
 }

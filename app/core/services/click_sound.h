@@ -2,6 +2,7 @@
 // The short click of every pressable control. A pool of five players used in turn lets quick
 // taps overlap instead of cutting each other off. There is no switch to mute it; under the test
 // harness nothing is heard, but the request is still recorded.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,8 +13,11 @@ class ClickSound {
 public:
     static ClickSound& instance();
 
-    // Prepares the pool; harmless when called again.
-    void init();
+    // Prepares the pool; harmless when called again. With `withAudio`, the players sound through
+    // the media layer (the click is synthesised once into the cache folder).
+    void init(bool withAudio = false);
+    // A short click as a 16-bit mono WAV file.
+    static QByteArray synthesiseClick();
     // Plays the click on the next player; returns at once. Nothing happens before init().
     void play();
 

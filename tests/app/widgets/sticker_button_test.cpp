@@ -125,3 +125,11 @@ TEST(ClickSound, PoolUsedInTurnAndSilentBeforeInit)
         sound.play();
     EXPECT_EQ(sound.log(), (std::vector<int>{0, 1, 2, 3, 4, 0}));
 }
+
+TEST(ClickSound, SynthesisedClickIsAShortWav)
+{
+    const QByteArray wav = ClickSound::synthesiseClick();
+    EXPECT_TRUE(wav.startsWith("RIFF"));
+    EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(wav.size(), 44 + 44100 * 25 / 1000 * 2);
+}
