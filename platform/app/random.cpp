@@ -74,4 +74,46 @@ std::uint64_t randomSeed()
     return QRandomGenerator::system()->generate64();
 }
 
+double ScriptedRandom::nextDouble()
+{
+    if (m_reals.empty())
+        return 0;
+    const double v = m_reals[size_t(m_next) % m_reals.size()];
+    ++m_next;
+    return v;
+}
+
+std::uint64_t ScriptedRandom::nextU64()
+{
+    return std::uint64_t(nextDouble() * 0x1.0p64);
+}
+
+std::int64_t ScriptedRandom::nextInt(std::int64_t bound)
+{
+    if (bound <= 1)
+        return 0;
+    return std::min(bound - 1, std::int64_t(nextDouble() * double(bound)));
+}
+
+namespace {
+std::shared_ptr<RandomSource>& unseeded()
+{
+    static std::shared_ptr<RandomSource> generator;
+    return generator;
+}
+}  // namespace
+
+RandomSource& unseededRandom()
+{
+    auto& g = unseeded();
+    if (!g)
+        g = std::make_shared<SeededRandom>(randomSeed());
+    return *g;
+}
+
+void setUnseededRandom(std::shared_ptr<RandomSource> generator)
+{
+    unseeded() = std::move(generator);
+}
+
 }  // namespace platform::app

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <unordered_map>
 
 namespace platform::time {
 
@@ -155,6 +156,23 @@ void suspendFrames(bool suspended)
 {
     g_framesSuspended = suspended;
     sourcePtr()->setFramesSuspended(suspended);
+}
+
+void onceAfterNextFrame(const void* key, std::function<void()> f)
+{
+    static std::unordered_map<const void*, std::function<void()>> pending;
+    const bool first = pending.find(key) == pending.end();
+    pending[key] = std::move(f);  // the latest request wins
+    if (!first)
+        return;
+    afterNextFrame([key] {
+        auto it = pending.find(key);
+        if (it == pending.end())
+            return;
+        auto run = std::move(it->second);
+        pending.erase(it);
+        run();
+    });
 }
 
 void defer(std::function<void()> callback)

@@ -121,6 +121,9 @@ inline void afterNextFrame(std::function<void()> f)
 {
     source().afterNextFrame(std::move(f));
 }
+// Runs once after the next frame however often it is asked for the same key before then (many
+// rebuilds in one frame, one follow-up).
+void onceAfterNextFrame(const void* key, std::function<void()> f);
 
 // Suspends the frame pulse of the current source and of any source installed later.
 void suspendFrames(bool suspended);

@@ -66,6 +66,24 @@ TEST(Random, SameSeedSameSequenceAndRangesHold)
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+TEST(Random, ScriptedAndInjectedGenerators)
+{
+    ScriptedRandom scripted({0.1, 0.9, 0.5, 0.74});
+    EXPECT_TRUE(scripted.nextBool());
+    EXPECT_FALSE(scripted.nextBool());
+    EXPECT_EQ(scripted.nextInt(4), 2);
+    EXPECT_EQ(scripted.intInRange(1, 4), 3);
+    EXPECT_EQ(scripted.draws(), 4);
+    std::vector<int> items{1, 2, 3};
+    setUnseededRandom(std::make_shared<ScriptedRandom>(std::vector<double>{0.0}));
+    unseededRandom().shuffle(items);  // always picks position 0: a rotation
+    EXPECT_EQ(items, (std::vector<int>{2, 3, 1}));
+    setUnseededRandom(nullptr);
+    // 64-bit seeds keep all their bits.
+    SeededRandom a(42ULL * 100003 + (1ULL << 40)), b(42ULL * 100003);
+    EXPECT_NE(a.nextU64(), b.nextU64());
+}
+
 TEST(ImagePicker, ScalesToFitAndEncodesJpeg)
 {
     QImage big(1200, 900, QImage::Format_ARGB32);

@@ -67,6 +67,21 @@ TEST(FakeTime, FramesExactlyOncePerSixtiethAndTickerStartsAtZero)
     EXPECT_EQ(after, 1);
 }
 
+TEST(FakeTime, OnceAfterNextFrameCoalesces)
+{
+    FakeTime time;
+    int runs = 0, last = 0;
+    int key = 0;
+    for (int i = 1; i <= 5; ++i)
+        onceAfterNextFrame(&key, [&, i] { ++runs; last = i; });
+    time.advanceMs(40);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(last, 5);
+    onceAfterNextFrame(&key, [&] { ++runs; });
+    time.advanceMs(40);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(FakeTime, TickerStoppedFromItsOwnCallback)
 {
     FakeTime time;
