@@ -4,6 +4,7 @@
 #include "app/core/services/analytics.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/services/error_reporter.h"
+#include "app/core/theme/app_theme.h"
 #include "app/data/data_analytics.h"
 #include "app/zirvel_app.h"
 #include "platform/app/assets.h"
@@ -40,6 +41,7 @@ int appMain(const std::vector<std::string>& arguments)
     setDataEventHook(toAnalytics);
     setSignedInUserHook([](const AppUser&) { Analytics::instance().setUser(); });
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    applyAppTheme();
     ClickSound::instance().init(true);
     engine->setRoot(new ZirvelApp);
     return 0;

@@ -1,5 +1,6 @@
 #include "app/core/theme/app_theme.h"
 
+#include <QApplication>
 #include <QHash>
 
 namespace zirvel {
@@ -112,6 +113,39 @@ QList<platform::ui::BoxShadow> AppShadows::sticker(quint32 color, QPointF offset
     soft.setAlphaF(0.12);
     return {platform::ui::BoxShadow{QColor::fromRgba(color), offset, 0, 0},
             platform::ui::BoxShadow{soft, QPointF(0, 16), 28, -4}};
+}
+
+AppTheme buildAppTheme()
+{
+    AppTheme theme;
+    QPalette& p = theme.palette;
+    p.setColor(QPalette::Window, QColor::fromRgba(AppColors::paper));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, QColor::fromRgba(AppColors::ink));
+    p.setColor(QPalette::WindowText, QColor::fromRgba(AppColors::ink));
+    p.setColor(QPalette::Highlight, QColor::fromRgba(AppColors::orange));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor::fromRgba(AppColors::readable(AppColors::inkSoft)));
+    const auto hex = [](quint32 argb) { return QColor::fromRgba(argb).name(QColor::HexRgb); };
+    const TextStyle body = AppText::bodyMd();
+    theme.styleSheet = QStringLiteral(
+        "QLineEdit, QTextEdit, QPlainTextEdit {"
+        " background: white; color: %1; font-family: '%2'; font-size: %3px; font-weight: %4;"
+        " padding: 16px 18px; border: 2.5px solid %1; border-radius: 18px; }"
+        "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 3.5px solid %5; }"
+        "QLineEdit[error=\"true\"], QTextEdit[error=\"true\"] { border: 3px solid %6; }"
+        "QLineEdit[error=\"true\"]:focus, QTextEdit[error=\"true\"]:focus { border: 3.5px solid %6; }")
+                           .arg(hex(AppColors::ink), body.family, QString::number(body.size),
+                                QString::number(body.weight), hex(AppColors::orange), hex(AppColors::red));
+    return theme;
+}
+
+void applyAppTheme()
+{
+    const AppTheme theme = buildAppTheme();
+    QApplication::setPalette(theme.palette);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setStyleSheet(theme.styleSheet);
 }
 
 bool isTabletSize(QSizeF size)

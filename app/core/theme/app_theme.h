@@ -5,6 +5,7 @@
 #include "platform/ui/text/text_box.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
@@ -95,6 +96,18 @@ struct Border {
 struct AppBorders {
     static Border inkBorder(double width = 2.5) { return {AppColors::ink, width}; }
 };
+
+// The application theme for the parts drawn by Qt's widgets (text inputs placed in the scene):
+// white fields with content padding 18 × 16, an ink outline of 2.5 with corners of 18, orange 3.5
+// when focused, red 3.0 with an error (3.5 focused). A field shows the error look while its
+// "error" property is true.
+struct AppTheme {
+    QPalette palette;
+    QString styleSheet;
+};
+AppTheme buildAppTheme();
+// Applies the theme to the application (start-up and the small updating app).
+void applyAppTheme();
 
 bool isTabletSize(QSizeF size);
 bool isCompactLayout(bool keyboard, double height);

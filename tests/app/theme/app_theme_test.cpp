@@ -52,3 +52,12 @@ TEST(AppTheme, ShadowsLayoutTestsAndColourParsing)
         EXPECT_EQ(hexToColor(c.text), c.expected) << c.text;
     EXPECT_EQ(hexToColor("nope", 0xFF000000), 0xFF000000u);
 }
+
+TEST(AppTheme, InputFieldsFollowTheTheme)
+{
+    const AppTheme theme = buildAppTheme();
+    EXPECT_EQ(theme.palette.color(QPalette::Window).rgba(), AppColors::paper);
+    EXPECT_TRUE(theme.styleSheet.contains("border-radius: 18px"));
+    EXPECT_TRUE(theme.styleSheet.contains("3.5px solid #f0662b"));
+    EXPECT_TRUE(theme.styleSheet.contains("3px solid #d94b3d"));
+}
