@@ -248,9 +248,11 @@ void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
         sprite.scale(scale, scale);
         sprite.translate(-m_spriteRect.topLeft());
         paintShapes(sprite, size);
+        sprite.end();
+        m_sprite.setDevicePixelRatio(scale);  // drawn at a point: the plain blit path
         m_spriteScale = scale;
     }
-    painter.drawImage(m_spriteRect.translated(offset), m_sprite);
+    painter.drawImage(m_spriteRect.topLeft() + offset, m_sprite);
 }
 
 std::optional<SnowCapDecoration> SnowCapDecoration::of(const QGraphicsItem* place, int seed,
