@@ -1,6 +1,6 @@
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/view/pan_zoom_view.h"
-#include "platform/ui/view/perspective.h"
+#include "platform/ui/view/flip_transform.h"
 #include "scene_fixture.h"
 
 #include <QGraphicsRectItem>

@@ -1,4 +1,4 @@
-#include "platform/ui/view/perspective.h"
+#include "platform/ui/view/flip_transform.h"
 
 #include "platform/ui/motion/item_motion.h"
 
