@@ -1,5 +1,7 @@
 #include "platform/socketio/packet.h"
 
+#include <cmath>
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -33,6 +35,26 @@ std::optional<std::uint64_t> readNumber(std::string_view text, std::size_t& pos)
     if (pos == start)
         return std::nullopt;
     return n;
+}
+
+bool allFinite(const boost::json::value& v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::double_:
+        return std::isfinite(v.get_double());
+    case boost::json::kind::array:
+        for (const auto& item : v.get_array())
+            if (!allFinite(item))
+                return false;
+        return true;
+    case boost::json::kind::object:
+        for (const auto& [key, item] : v.get_object())
+            if (!allFinite(item))
+                return false;
+        return true;
+    default:
+        return true;
+    }
 }
 
 bool payloadFits(const Packet& p, std::string* error)
@@ -110,6 +132,10 @@ std::optional<Packet> decodePacket(std::string_view text, std::string* error)
             fail(error, "binary packet without an attachment count");
             return std::nullopt;
         }
+        if (*n > 1000) {
+            fail(error, "too many attachments");
+            return std::nullopt;
+        }
         p.attachments = int(*n);
         ++pos;
     }
@@ -134,6 +160,12 @@ std::optional<Packet> decodePacket(std::string_view text, std::string* error)
         p.data = boost::json::parse(text.substr(pos), ec);
         if (ec) {
             fail(error, "payload is not valid JSON");
+            return std::nullopt;
+        }
+        // A number too large for a double reads as infinity and could never be written back
+        // as JSON: such a payload is refused like malformed text.
+        if (!allFinite(p.data)) {
+            fail(error, "number out of range");
             return std::nullopt;
         }
     }

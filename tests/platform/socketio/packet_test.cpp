@@ -95,6 +95,8 @@ TEST(SocketIoPacket, RejectsMalformedPackets)
         "51[\"bin\"]",
         "2/chat[\"a\"]", // namespace never ends: all of it is the name, no payload
         deep,            // nesting past the parser's depth limit
+        "51342422433-[[]]",          // an attachment count past any real packet
+        "31[42224e14112424]",        // a number past double range (would be written "Infinity")
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(std::string(text.substr(0, 40)));

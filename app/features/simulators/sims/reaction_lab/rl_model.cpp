@@ -7,11 +7,24 @@
 
 namespace zirvel::rl {
 
+namespace {
+// Counts of real formulas are small; text from outside may hold any run of digits, so counts
+// saturate instead of overflowing.
+constexpr qint64 kMaxCount = 1'000'000'000'000LL;
+
+__extension__ typedef __int128 Wide;
+
+qint64 saturate(Wide v)
+{
+    return v > kMaxCount ? kMaxCount : qint64(v);
+}
+}  // namespace
+
 void AtomCounts::add(const QString& element, qint64 count)
 {
     for (auto& [e, c] : m_items) {
         if (e == element) {
-            c += count;
+            c = saturate(Wide(c) + count);
             return;
         }
     }
@@ -46,10 +59,12 @@ qint64 readCount(const QString& s, qsizetype& i, qsizetype end)
     qint64 n = 0;
     bool any = false;
     while (i < end && isDigit(s[i])) {
-        n = n * 10 + (s[i].unicode() - u'0');
+        if (n < kMaxCount)
+            n = n * 10 + (s[i].unicode() - u'0');
         any = true;
         ++i;
     }
+    n = std::min(n, kMaxCount);
     return any ? n : 1;
 }
 
@@ -72,7 +87,7 @@ void scan(const QString& s, qsizetype from, qsizetype to, qint64 multiplier, Ato
             qsizetype after = close < to ? close + 1 : to;
             const qint64 g = readCount(s, after, to);
             // An unclosed group ends at the text's end; its inside excludes nothing extra.
-            scan(s, i + 1, close, multiplier * g, out);
+            scan(s, i + 1, close, saturate(Wide(multiplier) * g), out);
             i = after;
         } else if (c >= u'A' && c <= u'Z') {
             qsizetype j = i + 1;
@@ -80,7 +95,7 @@ void scan(const QString& s, qsizetype from, qsizetype to, qint64 multiplier, Ato
                 ++j;
             const QString symbol = s.mid(i, j - i);
             const qint64 count = readCount(s, j, to);
-            out.add(symbol, multiplier * count);
+            out.add(symbol, saturate(Wide(multiplier) * count));
             i = j;
         } else {
             ++i;

@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/reaction_lab/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/rl_tables.h"
 
+#include <QStringList>
+
 namespace zirvel::rl {
 
 std::optional<QString> RlSub::family() const
