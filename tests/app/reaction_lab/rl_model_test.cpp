@@ -35,7 +35,7 @@ TEST(RlModel, ParseFormulas)
         EXPECT_EQ(counts(c.formula), c.expected) << c.formula.toStdString();
     // Counts from outside text saturate rather than overflow.
     EXPECT_EQ(rlParse("H999999999999999999999").count("H"), 1'000'000'000'000LL);
-    EXPECT_EQ(rlParse("(H999999)999999").count("H"), 1'000'000'000'000LL);
+    EXPECT_EQ(rlParse("(H9999999)9999999").count("H"), 1'000'000'000'000LL);
     EXPECT_EQ(rlSub("Fe2(SO4)3"), QString::fromUtf8("Fe₂(SO₄)₃"));
     EXPECT_EQ(rlSub("NaCl"), "NaCl");
 }
