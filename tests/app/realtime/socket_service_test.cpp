@@ -319,6 +319,9 @@ TEST_F(SocketServiceTest, DisconnectForgetsTheSocketAndDropsEmits)
     EXPECT_FALSE(service().hasSocket());
     EXPECT_FALSE(service().connected.value());
     service().emit(QStringLiteral("echo"), {});  // nothing to hand it to
+    Presence::set(QStringLiteral("s1"), QStringLiteral("simulator"), QStringLiteral("Gas"));
+    EXPECT_EQ(json::serialize(*Presence::current()),
+              R"({"type":"simulator","id":"s1","title":"Gas"})");
     Presence::clear();
     EXPECT_EQ(Presence::current(), obj(R"({"type":"home"})"));
     runTask(service().connect());
