@@ -23,6 +23,13 @@ const io = new Server(httpServer, {
 // The auth map selects a refusal: {refuse: "<code>", message?: "<text>"}.
 io.use((socket, next) => {
     const auth = socket.handshake.auth || {};
+    // A token "refuse:<text>" is refused with <text> as the message, as a server refuses a
+    // device that is no longer the account's.
+    if (typeof auth.token === "string" && auth.token.startsWith("refuse:")) {
+        const err = new Error(auth.token.slice("refuse:".length));
+        err.data = { code: auth.token.slice("refuse:".length) };
+        return next(err);
+    }
     if (auth.refuse) {
         const err = new Error(auth.message || "connection refused");
         err.data = { code: auth.refuse };
@@ -48,6 +55,14 @@ io.on("connection", (socket) => {
         socket.emit("question", question, (...answer) => socket.emit("answered", ...answer));
     });
     socket.on("kick", () => socket.disconnect(true));
+    // {name, payload}: emits that event with that payload back to this client.
+    socket.on("emit-me", (order) => socket.emit(order.name, order.payload));
+    // The presence reports of this connection and the handshake's auth, as an acknowledgement.
+    const presence = [];
+    socket.on("presence:update", (report) => presence.push(report));
+    socket.on("whoami", (...a) => a.pop()({ auth: socket.handshake.auth, sid: socket.id, presence }));
+    // {answer}: acknowledges with that value.
+    socket.on("answer-with", (order, cb) => cb(order.answer));
     socket.on("binary", () => {
         socket.emit("bin", Buffer.from([1, 2, 3]));
         socket.emit("after-binary", 1);

@@ -1,0 +1,66 @@
+#include "app/core/services/presence.h"
+
+#include "app/core/services/socket_service.h"
+#include "app/data/json_fields.h"
+
+#include <QString>
+
+namespace zirvel {
+
+namespace json = boost::json;
+
+namespace {
+
+std::optional<json::object>& stored()
+{
+    static std::optional<json::object> screen;
+    return screen;
+}
+
+void report(json::value screen)
+{
+    SocketService::instance().emit(QStringLiteral("presence:update"),
+                                   json::object{{"screen", std::move(screen)}});
+}
+
+}  // namespace
+
+void Presence::set(const QString& id, const QString& type, const std::optional<QString>& title)
+{
+    json::object screen;
+    screen["type"] = jsonf::jstr(type);
+    screen["id"] = jsonf::jstr(id);
+    if (title)
+        screen["title"] = jsonf::jstr(*title);
+    stored() = screen;
+    report(std::move(screen));
+}
+
+void Presence::clear()
+{
+    stored() = json::object{{"type", "home"}};
+    report(*stored());
+}
+
+void Presence::pause()
+{
+    report(nullptr);
+}
+
+void Presence::resend()
+{
+    if (stored())
+        report(*stored());
+}
+
+const std::optional<json::object>& Presence::current()
+{
+    return stored();
+}
+
+void Presence::resetForTest()
+{
+    stored().reset();
+}
+
+}  // namespace zirvel

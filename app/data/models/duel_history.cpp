@@ -1,0 +1,47 @@
+#include "app/data/models/duel_history.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/data/json_fields.h"
+#include "app/data/models/record_json.h"
+
+namespace zirvel {
+
+namespace json = boost::json;
+using namespace jsonf::strict;
+
+DuelHistoryItem DuelHistoryItem::fromJson(const json::object& map)
+{
+    static const json::object none;
+    const json::object* me = records::optObject(map, "me");
+    const json::object* opponent = records::optObject(map, "opponent");
+    if (!me)
+        me = &none;
+    if (!opponent)
+        opponent = &none;
+
+    DuelHistoryItem out;
+    out.id = optString(map, "id").value_or(QString());
+    if (const auto wire = optString(map, "mode"))
+        out.mode = DuelMode::fromWire(*wire);
+    out.result = optString(map, "result").value_or(QString());
+    out.endReason = optString(map, "endReason").value_or(QString());
+    out.myScore = intOr(*me, "score", 0);
+    out.opponentName = optString(*opponent, "name").value_or(tr(QStringLiteral("Өрсөлдөгч")));
+    out.opponentIsBot = optBool(*opponent, "isBot").value_or(false);
+    out.opponentScore = intOr(*opponent, "score", 0);
+    if (const auto ended = optString(map, "endedAt"))
+        out.endedAt = jsonf::parseIsoDate(*ended);
+    out.subject = duelSubjectOf(optString(map, "subject"));
+    return out;
+}
+
+DuelHistory DuelHistory::fromJson(const json::object& reply)
+{
+    DuelHistory out;
+    out.stats = DuelStats::fromJson(records::optObject(reply, "stats"));
+    for (const json::object* item : records::objectList(reply, "items"))
+        out.items.push_back(DuelHistoryItem::fromJson(*item));
+    return out;
+}
+
+}  // namespace zirvel
