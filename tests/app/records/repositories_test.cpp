@@ -1,0 +1,55 @@
+#include "app/data/data_errors.h"
+#include "app/data/repositories/duel_repository.h"
+#include "app/data/repositories/friends_repository.h"
+#include "platform/http/http_error.h"
+#include "support/http/test_http_server.h"
+#include "support/run_task.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using zirvel::test::runTask;
+
+namespace {
+struct Fixture : ::testing::Test {
+    test_support::http::TestHttpServer server;
+    platform::http::HttpClient http{options()};
+    platform::http::HttpClientOptions options()
+    {
+        platform::http::HttpClientOptions o;
+        o.baseUrl = server.baseUrl();
+        return o;
+    }
+    QByteArray friendsReply = R"({"friendCode":"AB12CD","friends":[],"incoming":[],"outgoing":[]})";
+    QString lastQuery;
+    Fixture()
+    {
+        server.server().route("/api/me/friends", [this] {
+            return QHttpServerResponse("application/json", friendsReply);
+        });
+        server.server().route("/api/me/duels", [this](const QHttpServerRequest& request) {
+            lastQuery = request.url().query();
+            return QHttpServerResponse("application/json",
+                                       R"({"stats":{"wins":3,"losses":1},"items":[]})");
+        });
+    }
+};
+}  // namespace
+
+TEST_F(Fixture, FriendsListAndDuelHistory)
+{
+    const FriendsSnapshot snapshot = runTask(FriendsRepository(http).list());
+    EXPECT_EQ(snapshot.friendCode, "AB12CD");
+    friendsReply = "[1,2]";
+    EXPECT_THROW(runTask(FriendsRepository(http).list()), DataTypeError);
+
+    const DuelHistory history = runTask(DuelRepository(http).history());
+    EXPECT_EQ(lastQuery, "limit=20");
+    EXPECT_EQ(history.stats.wins, 3);
+    EXPECT_EQ(history.stats.losses, 1);
+    EXPECT_EQ(history.stats.draws, 0);
+    EXPECT_TRUE(history.items.empty());
+}
