@@ -53,3 +53,31 @@ TEST_F(Fixture, FriendsListAndDuelHistory)
     EXPECT_EQ(history.stats.draws, 0);
     EXPECT_TRUE(history.items.empty());
 }
+
+#include "app/data/models/user_profile.h"
+#include "app/data/json_fields.h"
+
+TEST(UserProfile, ReaderDefaultsStrictnessAndPresence)
+{
+    const auto read = [](const char* text) { return UserProfile::fromJson(*jsonf::parseObject(QString::fromUtf8(text))); };
+    const UserProfile empty = read("{}");
+    EXPECT_EQ(empty.name, QString::fromUtf8("Хэрэглэгч"));
+    EXPECT_EQ(empty.friendship, "none");
+    EXPECT_FALSE(empty.canDuel);
+    EXPECT_FALSE(empty.presenceLabel().has_value());
+
+    const UserProfile friendOnline = read(R"({"id":"u1","name":"Bat","stars":12.9,"friendship":"friends",
+        "classes":["10a",7],"online":true,"memberSince":"2025-09-01T00:00:00Z"})");
+    EXPECT_EQ(friendOnline.stars, 12);
+    EXPECT_TRUE(friendOnline.isFriend());
+    EXPECT_TRUE(friendOnline.canDuel);
+    EXPECT_EQ(friendOnline.classes, QStringList({"10a", "7"}));
+    EXPECT_TRUE(friendOnline.memberSince.has_value());
+    EXPECT_EQ(friendOnline.presenceLabel(), QString::fromUtf8("Онлайн"));
+    EXPECT_EQ(read(R"({"online":false})").presenceLabel(), QString::fromUtf8("Офлайн"));
+    EXPECT_FALSE(read(R"({"friendship":"friends","canDuel":false})").canDuel);
+    EXPECT_FALSE(read(R"({"memberSince":"yesterday"})").memberSince.has_value());
+
+    for (const char* bad : {R"({"name":42})", R"({"stars":"3"})", R"({"classes":"10a"})", R"({"online":"yes"})"})
+        EXPECT_ANY_THROW(read(bad)) << bad;
+}
