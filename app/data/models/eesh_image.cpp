@@ -1,0 +1,44 @@
+#include "app/data/models/eesh_image.h"
+
+#include "app/data/json_fields.h"
+#include "app/data/models/eesh_json.h"
+
+namespace zirvel {
+
+namespace json = boost::json;
+using namespace eeshj;
+
+EeshImage EeshImage::fromJson(const json::object& m)
+{
+    EeshImage image;
+    const auto src = str(at(m, "src"));
+    if (const auto url = str(at(m, "url")))
+        image.url = *url;
+    else if (src)
+        image.url = QStringLiteral("/eesh-img/") + *src;
+    image.w = integer(at(m, "w")).value_or(0);
+    image.h = integer(at(m, "h")).value_or(0);
+    return image;
+}
+
+std::vector<EeshImage> EeshImage::listFrom(const json::value* v)
+{
+    std::vector<EeshImage> out;
+    for (const json::object& m : maps(v)) {
+        EeshImage image = fromJson(m);
+        if (!image.url.isEmpty())
+            out.push_back(std::move(image));
+    }
+    return out;
+}
+
+json::object EeshImage::toJson() const
+{
+    json::object o;
+    o["url"] = jsonf::jstr(url);
+    o["w"] = w;
+    o["h"] = h;
+    return o;
+}
+
+}  // namespace zirvel
