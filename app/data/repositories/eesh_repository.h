@@ -2,8 +2,8 @@
 // The client of the API server's exam-practice area for one subject. Requests of a subject other
 // than the base one name it in a header, and their replies must name it back; the server's
 // exam-practice refusals arrive as the typed errors below.
-#include "app/data/models/eesh_attempt.h"
 #include "app/data/models/eesh_catalog.h"
+#include "app/data/models/eesh_replies.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -71,33 +71,6 @@ public:
     }
 };
 
-struct EeshStartResult {
-    EeshAttempt attempt;
-    bool resumed = false;  // an unfinished attempt was taken up again
-};
-
-// One task with its solution, marked neither answered nor correct.
-struct EeshTaskDetail {
-    static EeshTaskDetail fromResponse(const boost::json::value& body);
-
-    EeshTask task;
-    EeshTaskResult result;
-};
-
-// How often a topic came up in past exams.
-struct EeshTopicStats {
-    static EeshTopicStats fromJson(const boost::json::object& m);
-
-    int total = 0;
-    std::map<int, int> byYear;
-    int correct = 0;
-};
-
-struct EeshPlaygroundNext {
-    std::optional<EeshTask> task;
-    std::optional<int> today;  // tasks answered today
-};
-
 class EeshRepository {
 public:
     // The base subject: no subject header, replies taken as they come.
@@ -141,8 +114,6 @@ public:
 
     // The reply's "date" header in UTC.
     static std::optional<QDateTime> serverDate(const platform::http::HttpResponse& response);
-    // The three HTTP date forms (fixed, RFC 850, asctime).
-    static std::optional<QDateTime> parseHttpDate(const QByteArray& text);
 
 private:
     QString m_subject;

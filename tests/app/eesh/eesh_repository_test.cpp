@@ -364,12 +364,11 @@ TEST_F(EeshRepositoryTest, ServerDateFromTheHeader)
     const QDateTime want = utc("1994-11-06T08:49:37Z");
     for (const char* form : {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
                              "Sun Nov  6 08:49:37 1994"})
-        EXPECT_EQ(EeshRepository::parseHttpDate(form), want) << form;
+        EXPECT_EQ(eeshHttpDate(form), want) << form;
     for (const char* bad : {"", "yesterday", "Sun, 31 Feb 1994 08:49:37 GMT",
                             "Sun, 06 Nov 1994 08:49:37 PST", "Sun, 06 Nov 1994 25:49:37 GMT"})
-        EXPECT_FALSE(EeshRepository::parseHttpDate(bad)) << bad;
-    EXPECT_EQ(EeshRepository::parseHttpDate("Thursday, 01-Jan-26 00:00:00 GMT"),
-              utc("2026-01-01T00:00:00Z"));
+        EXPECT_FALSE(eeshHttpDate(bad)) << bad;
+    EXPECT_EQ(eeshHttpDate("Thursday, 01-Jan-26 00:00:00 GMT"), utc("2026-01-01T00:00:00Z"));
 
     const EeshRepository chem("chem");
     handler = [](const Seen&) {
