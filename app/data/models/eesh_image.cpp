@@ -1,44 +1,44 @@
 #include "app/data/models/eesh_image.h"
 
 #include "app/data/json_fields.h"
-
-#include <boost/json/array.hpp>
-#include <boost/json/object.hpp>
+#include "app/data/models/eesh_json.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
+using namespace eeshj;
 
-namespace {
-std::optional<int> number(const json::object& o, std::string_view key)
+EeshImage EeshImage::fromJson(const json::object& m)
 {
-    const json::value* v = jsonf::present(o, key);
-    if (!v || !jsonf::isNumber(*v))
-        return std::nullopt;
-    return jsonf::truncated(*v);
-}
-}  // namespace
-
-std::optional<EeshImage> EeshImage::fromJson(const json::value& value)
-{
-    if (!value.is_object())
-        return std::nullopt;
-    const json::object& o = value.as_object();
-    const json::value* url = jsonf::present(o, "url");
-    if (!url || !url->is_string() || url->as_string().empty())
-        return std::nullopt;
-    return EeshImage{jsonf::text(url->as_string()), number(o, "width"), number(o, "height")};
+    EeshImage image;
+    const auto src = str(at(m, "src"));
+    if (const auto url = str(at(m, "url")))
+        image.url = *url;
+    else if (src)
+        image.url = QStringLiteral("/eesh-img/") + *src;
+    image.w = integer(at(m, "w")).value_or(0);
+    image.h = integer(at(m, "h")).value_or(0);
+    return image;
 }
 
-std::vector<EeshImage> EeshImage::listFrom(const json::value* value)
+std::vector<EeshImage> EeshImage::listFrom(const json::value* v)
 {
     std::vector<EeshImage> out;
-    if (!value || !value->is_array())
-        return out;
-    for (const json::value& item : value->as_array())
-        if (auto image = fromJson(item))
-            out.push_back(std::move(*image));
+    for (const json::object& m : maps(v)) {
+        EeshImage image = fromJson(m);
+        if (!image.url.isEmpty())
+            out.push_back(std::move(image));
+    }
     return out;
+}
+
+json::object EeshImage::toJson() const
+{
+    json::object o;
+    o["url"] = jsonf::jstr(url);
+    o["w"] = w;
+    o["h"] = h;
+    return o;
 }
 
 }  // namespace zirvel

@@ -1,21 +1,25 @@
 #pragma once
-// A task or paper image of the exam-practice area, also carried by duel rounds.
+// A picture of an exam task, an option, a figure or a whole paper page; teacher-exam and duel
+// records carry it too.
 #include <QString>
+#include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
-#include <optional>
 #include <vector>
 
 namespace zirvel {
 
 struct EeshImage {
-    QString url;
-    std::optional<int> width;
-    std::optional<int> height;
+    static EeshImage fromJson(const boost::json::object& m);
+    // The readable images of an array, in order; those without an address are dropped.
+    static std::vector<EeshImage> listFrom(const boost::json::value* v);
+    boost::json::object toJson() const;
 
-    // None unless the value is an object with a non-empty `url`; sizes are numbers or absent.
-    static std::optional<EeshImage> fromJson(const boost::json::value& value);
-    // The images of a list, skipping items that are none; empty for anything but a list.
-    static std::vector<EeshImage> listFrom(const boost::json::value* value);
+    friend bool operator==(const EeshImage&, const EeshImage&) = default;
+
+    // Absolute, or a path on the API server such as "/eesh-img/<file>"; empty when unknown.
+    QString url;
+    int w = 0;
+    int h = 0;
 };
 
 }  // namespace zirvel
