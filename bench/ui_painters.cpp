@@ -1,7 +1,8 @@
 // 200 painter items at 1280×720, each a small gauge (a ring, a turning needle, a trimmed arc and
 // a few ticks) repainted on every frame pulse of the fake clock through one shared notifier.
-// The time per iteration is one frame: the pulse, the repaint requests and the view drawing
-// into an image.
+// Second argument 0: a plain disc and a needle instead, which shows what the items themselves
+// cost apart from what their painters draw. The time per iteration is one frame: the pulse, the
+// repaint requests and the view drawing into an image.
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -22,6 +23,7 @@ using namespace platform::ui;
 struct Gauge : Painter {
     QColor color;
     double offset = 0;
+    bool detailed = true;
     const RepaintNotifier* clock = nullptr;
 
     void paint(QPainter& p, QSizeF size) const override
@@ -32,10 +34,15 @@ struct Gauge : Painter {
         p.setPen(QPen(QColor::fromRgba(0xFF2A1F1D), 2));
         p.setBrush(color);
         p.drawEllipse(box);
+        const QPointF c = box.center();
+        if (!detailed) {
+            const double a = t * 2;
+            p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * (box.width() / 2 - 10));
+            return;
+        }
         p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(box.adjusted(6, 6, -6, -6), 90 * 16, int(-360 * 16 * std::fmod(t * 0.3, 1.0)));
         p.setPen(QPen(QColor::fromRgba(0xFF2A1F1D), 1.5));
-        const QPointF c = box.center();
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4;
             const QPointF dir(std::cos(a), std::sin(a));
@@ -73,18 +80,19 @@ void BM_Painters(benchmark::State& state)
         gauge->color = QColor::fromHsv((i * 37) % 360, 120, 240);
         gauge->offset = i * 0.13;
         gauge->clock = &clock;
+        gauge->detailed = state.range(1) != 0;
         auto* item = new PainterView(gauge);
         item->setRepaintNotifier(&clock);
         item->setGeometry(QRectF(i % 20 * 64, i / 20 * 72, 60, 60));
         scene.addItem(item);
     }
-    const auto id = platform::time::source().subscribeFrames(
-        [&](platform::time::Micros) { clock.notify(); });
+    const auto id =
+        platform::time::source().subscribeFrames([&](platform::time::Micros) { clock.notify(); });
 
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        time.advance(std::chrono::microseconds(16667));
-        QApplication::processEvents(); // the scene gathers the repaint requests
+        time->advance(std::chrono::microseconds(16667));
+        QApplication::processEvents();  // the scene gathers the repaint requests
         QPainter painter(&frame);
         painter.setRenderHints(view.renderHints());
         view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
@@ -94,9 +102,9 @@ void BM_Painters(benchmark::State& state)
     platform::time::source().unsubscribeFrames(id);
     state.counters["frames"] = double(clock.count());
 }
-BENCHMARK(BM_Painters)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Painters)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -58,7 +58,7 @@ public:
 
     // The size the item asks its parent for (it has no content to measure).
     void setPreferredPainterSize(QSizeF size);
-    // Clip drawing to the item's box (on by default).
+    // Clip drawing to the item's box (off by default: a clip per item costs on every frame).
     void setClipToBounds(bool clip);
     // Keep the drawing in a cached image between repaints, so the painter runs only when this
     // item changes, not when something else above or below it is redrawn.
@@ -79,7 +79,7 @@ private:
     QPointer<RepaintNotifier> m_notifier;
     QMetaObject::Connection m_connection;
     QSizeF m_preferred{0, 0};
-    bool m_clip = true;
+    bool m_clip = false;
     int m_paintCount = 0;
 };
 
