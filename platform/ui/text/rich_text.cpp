@@ -67,6 +67,8 @@ QFont spanFont(const TextStyle& style, const TextSpan& span)
         f.setWeight(QFont::Weight(*span.weight));
     if (span.italic)
         f.setItalic(true);
+    if (span.family)
+        f.setFamilies(QStringList{*span.family});
     return f;
 }
 

@@ -14,8 +14,9 @@ struct TextSpan {
     enum class Shift { None, Sub, Super };
 
     QString text{};
-    std::optional<QColor> color{};  // else the block's colour
-    std::optional<int> weight{};    // QFont::Weight value
+    std::optional<QColor> color{};    // else the block's colour
+    std::optional<int> weight{};      // QFont::Weight value
+    std::optional<QString> family{};  // in place of the block's families (colour emoji)
     bool italic = false;
     double sizeFactor = 1.0;  // of the block's size (sub- and superscripts shrink on their own)
     std::optional<double> letterSpacing{};
