@@ -93,7 +93,7 @@ bool fits(const FitRequest& r, const QStringList& words, double size)
     return !std::isfinite(r.maxHeight) || box.size().height() <= r.maxHeight + 0.5;
 }
 
-}  // namespace
+} // namespace
 
 bool textFits(const FitRequest& request, double size)
 {
@@ -145,4 +145,4 @@ void clearFitCache()
     fitCache().sizes.clear();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -8,7 +8,7 @@ namespace platform::ui {
 
 struct FitRequest {
     QString text;
-    TextStyle style;  // style.size is the largest size tried (14 when not positive)
+    TextStyle style; // style.size is the largest size tried (14 when not positive)
     double maxWidth = kUnbounded;
     double maxHeight = kUnbounded;
     int maxLines = 1;
@@ -17,7 +17,7 @@ struct FitRequest {
     // hyphen with breakAfterHyphen), so no word is ever broken inside.
     bool wholeWords = false;
     bool breakAfterHyphen = false;
-    double textScale = 1.0;  // the ambient text scaling, applied to every size tried
+    double textScale = 1.0; // the ambient text scaling, applied to every size tried
 };
 
 // Does the text fit at `size` (before textScale)?
@@ -33,4 +33,4 @@ void clearFitCache();
 // How many times a text has been laid out to test a size, since the process started.
 int fitMeasurementCount();
 
-}  // namespace platform::ui
+} // namespace platform::ui

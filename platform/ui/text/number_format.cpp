@@ -11,7 +11,7 @@ namespace {
 // The decimal digits of |value| and the position of the decimal point: value = 0.d1d2d3… ×
 // 10^point.
 struct Decimal {
-    std::string digits;  // no leading zeros, at least one digit
+    std::string digits; // no leading zeros, at least one digit
     int point = 0;
 };
 
@@ -39,7 +39,7 @@ std::string roundedScaledDigits(double magnitude, int decimals)
     if (magnitude == 0)
         return "0";
     Decimal d = shortestDecimal(magnitude);
-    const int keep = d.point + decimals;  // digits that stay
+    const int keep = d.point + decimals; // digits that stay
     if (keep < 0)
         return "0";
     std::string kept;
@@ -83,7 +83,7 @@ QString nonFinite(double value, const NumberStyle& style)
     return withSign(value<0, value> 0, QStringLiteral("∞"), style);
 }
 
-}  // namespace
+} // namespace
 
 NumberStyle NumberStyle::forLanguage(const QString& languageCode, MinusSign minus)
 {
@@ -189,4 +189,4 @@ std::int64_t percentRounded(std::int64_t part, std::int64_t whole)
     return divideRounded(part * 100, whole);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -10,9 +10,9 @@
 namespace platform::ui {
 
 enum class MinusSign {
-    Ascii,   // "-"
-    True,    // U+2212, the typographic minus
-    EnDash,  // U+2013, as written in general formulas
+    Ascii,  // "-"
+    True,   // U+2212, the typographic minus
+    EnDash, // U+2013, as written in general formulas
 };
 
 struct NumberStyle {
@@ -49,4 +49,4 @@ std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator);
 // part × 100 ÷ whole, rounded as divideRounded; 0 when whole is 0.
 std::int64_t percentRounded(std::int64_t part, std::int64_t whole);
 
-}  // namespace platform::ui
+} // namespace platform::ui

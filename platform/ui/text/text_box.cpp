@@ -27,7 +27,7 @@ double pixelsPerPoint()
     return dpi / 72.0;
 }
 
-}  // namespace
+} // namespace
 
 QFont fontAtPixelSize(QFont font, double pixelSize)
 {
@@ -56,7 +56,7 @@ struct TextBox::Data {
     TextBoxOptions options;
     QFont font;
     QTextLayout layout;
-    QList<int> iconPositions;  // in the laid-out text
+    QList<int> iconPositions; // in the laid-out text
     int lines = 0;
     bool exceeded = false;
     double lineHeight = 0;
@@ -292,7 +292,7 @@ void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) con
         d->spriteScale = scale;
     }
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);  // the margin is transparent
+    painter->setRenderHint(QPainter::Antialiasing, false); // the margin is transparent
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawSprite(painter, topLeft + area.topLeft(), d->sprite);
     painter->restore();
@@ -319,4 +319,4 @@ void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& st
     painter->restore();
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
