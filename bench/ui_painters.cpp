@@ -1,8 +1,8 @@
 // 200 painter items at 1280×720, each a small gauge (a ring, a turning needle, a trimmed arc and
 // a few ticks) repainted on every frame pulse of the fake clock through one shared notifier.
-// Second argument 0: a plain disc and a needle instead, which shows what the items themselves
-// cost apart from what their painters draw. The time per iteration is one frame: the pulse, the
-// repaint requests and the view drawing into an image.
+// Second argument 0: a plain disc and a needle instead; -1: painters that draw nothing, which
+// leaves what the items, the pulse and the view cost by themselves. The time per iteration is one
+// frame: the pulse, the repaint requests and the view drawing into an image.
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -23,11 +23,13 @@ using namespace platform::ui;
 struct Gauge : Painter {
     QColor color;
     double offset = 0;
-    bool detailed = true;
+    int detail = 1;  // 1 the gauge, 0 a disc and a needle, -1 nothing
     const RepaintNotifier* clock = nullptr;
 
     void paint(QPainter& p, QSizeF size) const override
     {
+        if (detail < 0)
+            return;
         const double t = double(clock->count()) / 60.0 + offset;
         const QRectF box = QRectF(QPointF(0, 0), size).adjusted(4, 4, -4, -4);
         p.setRenderHint(QPainter::Antialiasing);
@@ -35,7 +37,7 @@ struct Gauge : Painter {
         p.setBrush(color);
         p.drawEllipse(box);
         const QPointF c = box.center();
-        if (!detailed) {
+        if (detail <= 0) {
             const double a = t * 2;
             p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * (box.width() / 2 - 10));
             return;
@@ -80,7 +82,7 @@ void BM_Painters(benchmark::State& state)
         gauge->color = QColor::fromHsv((i * 37) % 360, 120, 240);
         gauge->offset = i * 0.13;
         gauge->clock = &clock;
-        gauge->detailed = state.range(1) != 0;
+        gauge->detail = int(state.range(1));
         auto* item = new PainterView(gauge);
         item->setRepaintNotifier(&clock);
         item->setGeometry(QRectF(i % 20 * 64, i / 20 * 72, 60, 60));
@@ -102,7 +104,11 @@ void BM_Painters(benchmark::State& state)
     platform::time::source().unsubscribeFrames(id);
     state.counters["frames"] = double(clock.count());
 }
-BENCHMARK(BM_Painters)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Painters)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({200, -1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
