@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     installFontFallbackChain({QStringLiteral("Nunito"), QStringLiteral("Shantell Sans")});
 
-    const QSize size(760, 700);
+    const QSize size(760, 740);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(QColor::fromRgba(0xFFFBF6EC));
@@ -73,7 +73,30 @@ int main(int argc, char** argv)
              QStringLiteral("E = mc<sup>2</sup>   Fe<sup>3+</sup>   "
                             "10<sup>−6</sup> m   ¹⁴C"),
              26);
-        y += 110;
+        {
+            // Scripts by exact offsets and an answer box centred on the line.
+            constexpr double S = 22;
+            std::vector<TextSpan> task{
+                {.text = QStringLiteral("v")},
+                {.text = QStringLiteral("0"), .sizeFactor = 0.68, .baselineShift = 0.28 * S},
+                {.text = QStringLiteral(" = 4 m/s, a = 2 m/s")},
+                {.text = QStringLiteral("2"), .sizeFactor = 0.68, .baselineShift = -0.38 * S},
+                {.text = QStringLiteral(", s = ")},
+                {.inlineBox = QSizeF(56, 30),
+                 .paintBox =
+                     [](QPainter& q, const QRectF& r) {
+                         q.setRenderHint(QPainter::Antialiasing);
+                         q.setPen(QPen(kInk, 2));
+                         q.setBrush(QColor::fromRgba(0xFFFFD166));
+                         q.drawRoundedRect(r.adjusted(3, 1, -3, -1), 6, 6);
+                         q.setFont(fontAtPixelSize(QFont(QStringLiteral("Nunito"), -1, 900), S));
+                         q.drawText(r, Qt::AlignCenter, QStringLiteral("a.b"));
+                     }},
+                {.text = QStringLiteral(" m")},
+            };
+            RichText(task, style(QStringLiteral("Nunito"), S)).paint(&p, QPointF(24, y + 96), kInk);
+        }
+        y += 150;
 
         caption(p, y, QStringLiteral("Strike line (0xFFD94B3D, 2 px), underline, letter spacing"));
         std::vector<TextSpan> spans{

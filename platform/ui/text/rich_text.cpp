@@ -57,6 +57,8 @@ struct RichText::Data {
 
 namespace {
 
+constexpr char16_t kBoxMarker = 0x25A0;
+
 QFont spanFont(const TextStyle& style, const TextSpan& span)
 {
     TextStyle s = style.withSize(style.size * span.sizeFactor);
@@ -87,17 +89,29 @@ RichText::RichText(std::vector<TextSpan> spans, const TextStyle& style,
         s.starts.push_back(int(s.text.size()));
         QTextLayout::FormatRange range;
         range.start = int(s.text.size());
-        range.length = int(span.text.size());
-        range.format.setFont(spanFont(style, span), QTextCharFormat::FontPropertiesAll);
+        QString part = span.inlineBox ? QString(QChar(kBoxMarker)) : span.text;
+        part.replace(u'\n', QChar::LineSeparator);
+        range.length = int(part.size());
+        const QFont font = spanFont(style, span);
+        range.format.setFont(font, QTextCharFormat::FontPropertiesAll);
+        if (span.inlineBox) {
+            // A plain glyph stands in for the box, widened by letter spacing and not drawn.
+            QFont plain = font;
+            plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            range.format.setFontLetterSpacing(
+                span.inlineBox->width()
+                - QFontMetricsF(plain).horizontalAdvance(QChar(kBoxMarker)));
+        }
         if (span.shift != TextSpan::Shift::None)
             range.format.setVerticalAlignment(span.shift == TextSpan::Shift::Sub
                                                   ? QTextCharFormat::AlignSubScript
                                                   : QTextCharFormat::AlignSuperScript);
-        if (span.color)
+        if (span.inlineBox || span.baselineShift != 0)
+            range.format.setForeground(Qt::transparent);  // drawn apart, or not at all
+        else if (span.color)
             range.format.setForeground(*span.color);
         formats.append(range);
-        QString part = span.text;
-        part.replace(u'\n', QChar::LineSeparator);
         s.text += part;
     }
     const QFont base = style.resolvedFont();
@@ -189,6 +203,26 @@ bool RichText::didExceedMaxLines() const
     return d->exceeded;
 }
 
+QList<QRectF> RichText::inlineBoxRects() const
+{
+    const Data& s = *d;
+    QList<QRectF> rects;
+    for (size_t k = 0; k < s.spans.size(); ++k) {
+        if (!s.spans[k].inlineBox)
+            continue;
+        const int at = s.starts[k];
+        for (int i = 0; i < s.lines; ++i) {
+            const QTextLine line = s.layout.lineAt(i);
+            if (at < line.textStart() || at >= line.textStart() + line.textLength())
+                continue;
+            const QSizeF size = *s.spans[k].inlineBox;
+            const double centre = i * s.lineHeight + s.lineHeight / 2;
+            rects.append(QRectF(QPointF(line.cursorToX(at), centre - size.height() / 2), size));
+        }
+    }
+    return rects;
+}
+
 double RichText::baseSize() const
 {
     return d->style.size;
@@ -206,6 +240,41 @@ void RichText::paint(QPainter* painter, QPointF topLeft, const QColor& color) co
     painter->setPen(color);
     for (int i = 0; i < s.lines; ++i)
         s.layout.lineAt(i).draw(painter, topLeft);
+    // Spans placed by an exact offset: drawn again, in their colour, over their transparent
+    // layout place, line by line.
+    for (size_t k = 0; k < s.spans.size(); ++k) {
+        const TextSpan& span = s.spans[k];
+        if (span.baselineShift == 0 || span.inlineBox)
+            continue;
+        painter->setFont(spanFont(s.style, span));
+        painter->setPen(span.color.value_or(color));
+        const int from = s.starts[k];
+        const int to = from + int(span.text.size());
+        for (int i = 0; i < s.lines; ++i) {
+            const QTextLine line = s.layout.lineAt(i);
+            const int a = std::max(from, line.textStart());
+            const int b = std::min(to, line.textStart() + line.textLength());
+            if (a >= b)
+                continue;
+            const QPointF at(topLeft.x() + line.cursorToX(a),
+                             topLeft.y() + line.y() + line.ascent() + span.baselineShift);
+            painter->drawText(at, s.text.mid(a, b - a));
+        }
+    }
+    const QList<QRectF> boxes = inlineBoxRects();
+    qsizetype box = 0;
+    for (const TextSpan& span : s.spans) {
+        if (!span.inlineBox)
+            continue;
+        if (box >= boxes.size())
+            break;
+        if (span.paintBox) {
+            painter->save();
+            span.paintBox(*painter, boxes[box].translated(topLeft));
+            painter->restore();
+        }
+        ++box;
+    }
     // Underlines and strike lines, in their own colour and thickness, per line a span covers.
     for (size_t k = 0; k < s.spans.size(); ++k) {
         const TextSpan& span = s.spans[k];

@@ -6,6 +6,7 @@
 #include "platform/ui/text/text_box.h"
 
 #include <QPainterPath>
+#include <functional>
 #include <vector>
 
 namespace platform::ui {
@@ -21,6 +22,13 @@ struct TextSpan {
     double sizeFactor = 1.0;  // of the block's size (sub- and superscripts shrink on their own)
     std::optional<double> letterSpacing{};
     Shift shift = Shift::None;
+    // Drawn this far down (negative: up) without changing the line's layout, for scripts placed
+    // by exact offsets rather than by the font.
+    double baselineShift = 0;
+    // The span is an inline box of this size instead of text (an answer box), centred on its
+    // line; `paintBox` draws it in the rectangle given, in the painter's coordinates.
+    std::optional<QSizeF> inlineBox{};
+    std::function<void(QPainter&, const QRectF&)> paintBox{};
     bool underline = false;
     bool strike = false;
     std::optional<QColor> lineColor{};  // underline and strike; else the span's colour
@@ -48,6 +56,9 @@ public:
     QSizeF size() const;
     int lineCount() const;
     bool didExceedMaxLines() const;
+    // The inline boxes laid out, in block coordinates, in span order (boxes on lines cut by the
+    // line limit are left out).
+    QList<QRectF> inlineBoxRects() const;
     double baseSize() const;
     QString plainText() const;
 

@@ -122,3 +122,48 @@ TEST(TextStyling, ClockDigitsKeepTheirCellsAndOutlinesGoBehindTheFill)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RichText, InlineBoxesAndExactShiftsKeepTheLine)
+{
+    const TextStyle s = style(20);
+    std::vector<TextSpan> spans{
+        {.text = QStringLiteral("x = ")},
+        {.inlineBox = QSizeF(40, 30),
+         .paintBox = [](QPainter& p, const QRectF& r) { p.fillRect(r, QColor(0xFFFFD166)); }},
+        {.text = QStringLiteral(" cm")},
+        {.text = QStringLiteral("2"), .sizeFactor = 0.68, .baselineShift = -0.38 * 20},
+    };
+    const RichText text(spans, s);
+    const RichText plain({spans[0], spans[2]}, s);
+    EXPECT_EQ(text.lineCount(), 1);
+    EXPECT_DOUBLE_EQ(text.size().height(), plain.size().height());  // the box overhangs the line
+
+    const auto boxes = text.inlineBoxRects();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].size(), QSizeF(40, 30));
+    EXPECT_NEAR(boxes[0].center().y(), text.size().height() / 2, 0.01);
+
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        text.paint(&p, QPointF(10, 100), Qt::black);
+    }
+    const auto rects = device.ofKind(PaintRecord::Kind::Rect);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0]->rect, boxes[0].translated(10, 100));
+    double cmX = 0, cmY = 0, twoY = 0;
+    for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Text)) {
+        if (r->text.contains(u"cm") && r->pen.color().alpha() > 0) {
+            cmX = r->position.x();
+            cmY = r->position.y();
+        }
+        if (r->text == u"2" && r->pen.color().alpha() > 0)
+            twoY = r->position.y();
+    }
+    EXPECT_GE(cmX, boxes[0].right() + 10 - 0.5);  // text goes on after the box
+    EXPECT_NEAR(twoY, cmY - 0.38 * 20, 0.01) << device.dump().toStdString();
+}
+
+}  // namespace
