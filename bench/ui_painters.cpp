@@ -1,7 +1,9 @@
 // 200 painter items at 1280×720, each a small gauge (a ring, a turning needle, a trimmed arc and
 // a few ticks) repainted on every frame pulse of the fake clock through one shared notifier.
-// Second argument 0: a plain disc and a needle instead; -1: painters that draw nothing, which
-// leaves what the items, the pulse and the view cost by themselves. The time per iteration is one
+// Second argument: 1 the whole gauge drawn on every frame; 2 its still face as the item's
+// background painter (kept as an image) and only the moving parts drawn per frame; 0 a plain
+// disc and a needle; -1 painters that draw nothing, which leaves what the items, the pulse and
+// the view cost by themselves. The time per iteration is one
 // frame: the pulse, the repaint requests and the view drawing into an image.
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
@@ -20,44 +22,58 @@ namespace {
 
 using namespace platform::ui;
 
+const QColor kInk = QColor::fromRgba(0xFF2A1F1D);
+
+// What a gauge draws: `Face` the still parts (disc and ticks), `Hands` the moving ones (the
+// trimmed arc and the needle).
+enum Part { Face = 1, Hands = 2 };
+
 struct Gauge : Painter {
     QColor color;
     double offset = 0;
-    int detail = 1;  // 1 the gauge, 0 a disc and a needle, -1 nothing
+    int parts = Face | Hands;
+    bool plain = false;  // a disc and a needle only
     const RepaintNotifier* clock = nullptr;
 
     void paint(QPainter& p, QSizeF size) const override
     {
-        if (detail < 0)
-            return;
-        const double t = double(clock->count()) / 60.0 + offset;
+        const double t = (clock ? double(clock->count()) : 0) / 60.0 + offset;
         const QRectF box = QRectF(QPointF(0, 0), size).adjusted(4, 4, -4, -4);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(0xFF2A1F1D), 2));
-        p.setBrush(color);
-        p.drawEllipse(box);
         const QPointF c = box.center();
-        if (detail <= 0) {
-            const double a = t * 2;
-            p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * (box.width() / 2 - 10));
-            return;
-        }
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(box.adjusted(6, 6, -6, -6), 90 * 16, int(-360 * 16 * std::fmod(t * 0.3, 1.0)));
-        p.setPen(QPen(QColor::fromRgba(0xFF2A1F1D), 1.5));
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            const QPointF dir(std::cos(a), std::sin(a));
-            p.drawLine(c + dir * (box.width() / 2 - 8), c + dir * (box.width() / 2 - 3));
-        }
         const double a = t * 2;
-        p.setPen(QPen(QColor::fromRgba(0xFFD94B3D), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setRenderHint(QPainter::Antialiasing);
+        if (parts & Face) {
+            p.setPen(QPen(kInk, 2));
+            p.setBrush(color);
+            p.drawEllipse(box);
+            if (!plain) {
+                p.setPen(QPen(kInk, 1.5));
+                for (int i = 0; i < 8; ++i) {
+                    const QPointF dir(std::cos(i * M_PI / 4), std::sin(i * M_PI / 4));
+                    p.drawLine(c + dir * (box.width() / 2 - 8), c + dir * (box.width() / 2 - 3));
+                }
+            }
+        }
+        if (!(parts & Hands))
+            return;
+        if (!plain) {
+            p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(box.adjusted(6, 6, -6, -6), 90 * 16,
+                      int(-360 * 16 * std::fmod(t * 0.3, 1.0)));
+        }
+        p.setPen(
+            QPen(plain ? kInk : QColor::fromRgba(0xFFD94B3D), 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * (box.width() / 2 - 10));
     }
     bool shouldRepaint(const Painter& old) const override
     {
         return static_cast<const Gauge&>(old).color != color;
     }
+};
+
+struct Blank : Painter {
+    void paint(QPainter&, QSizeF) const override {}
+    bool shouldRepaint(const Painter&) const override { return false; }
 };
 
 void BM_Painters(benchmark::State& state)
@@ -76,14 +92,26 @@ void BM_Painters(benchmark::State& state)
 
     RepaintNotifier clock;
     const int count = int(state.range(0));
+    const int mode = int(state.range(1));
     // 20 × 10 cells of 64 × 72.
     for (int i = 0; i < count; ++i) {
         auto gauge = std::make_shared<Gauge>();
         gauge->color = QColor::fromHsv((i * 37) % 360, 120, 240);
         gauge->offset = i * 0.13;
         gauge->clock = &clock;
-        gauge->detail = int(state.range(1));
-        auto* item = new PainterView(gauge);
+        gauge->plain = mode == 0;
+        auto* item = new PainterView;
+        if (mode < 0) {
+            item->setPainter(std::make_shared<Blank>());
+        } else if (mode == 2) {
+            auto face = std::make_shared<Gauge>(*gauge);
+            face->parts = Face;
+            gauge->parts = Hands;
+            item->setBackgroundPainter(face);
+            item->setPainter(gauge);
+        } else {
+            item->setPainter(gauge);
+        }
         item->setRepaintNotifier(&clock);
         item->setGeometry(QRectF(i % 20 * 64, i / 20 * 72, 60, 60));
         scene.addItem(item);
@@ -106,6 +134,7 @@ void BM_Painters(benchmark::State& state)
 }
 BENCHMARK(BM_Painters)
     ->Args({200, 1})
+    ->Args({200, 2})
     ->Args({200, 0})
     ->Args({200, -1})
     ->Unit(benchmark::kMillisecond);

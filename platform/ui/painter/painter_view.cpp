@@ -1,9 +1,21 @@
 #include "platform/ui/painter/painter_view.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include <QPainter>
+#include <cmath>
 #include <typeinfo>
 
 namespace platform::ui {
+
+namespace {
+
+bool differs(const PainterPtr& old, const PainterPtr& now)
+{
+    return !old || !now || typeid(*old) != typeid(*now) || now->shouldRepaint(*old);
+}
+
+}  // namespace
 
 void RepaintNotifier::notify()
 {
@@ -30,6 +42,49 @@ void PainterView::setPainter(PainterPtr painter)
         !old || !m_painter || typeid(*old) != typeid(*m_painter) || m_painter->shouldRepaint(*old);
     if (differs)
         update();
+}
+
+void PainterView::setBackgroundPainter(PainterPtr painter)
+{
+    if (painter == m_background)
+        return;
+    const PainterPtr old = std::exchange(m_background, std::move(painter));
+    if (differs(old, m_background)) {
+        m_backgroundDirty = true;
+        update();
+    }
+}
+
+void PainterView::paintBackground(QPainter* painter)
+{
+    const QSizeF box = size();
+    if (isRecording(painter)) {
+        // Tests see the shapes, not an image of them.
+        painter->save();
+        m_background->paint(*painter, box);
+        painter->restore();
+        ++m_backgroundPaintCount;
+        return;
+    }
+    const QTransform t = painter->deviceTransform();
+    const double scale = std::max(1e-3, std::sqrt(std::abs(t.determinant())));
+    if (m_backgroundDirty || scale != m_backgroundScale || m_backgroundImage.isNull()) {
+        const QSize pixels(int(std::ceil(box.width() * scale)),
+                           int(std::ceil(box.height() * scale)));
+        m_backgroundImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_backgroundImage.fill(Qt::transparent);
+        {
+            QPainter p(&m_backgroundImage);
+            p.setRenderHints(painter->renderHints());
+            p.scale(scale, scale);
+            m_background->paint(p, box);
+        }
+        m_backgroundImage.setDevicePixelRatio(scale);
+        m_backgroundScale = scale;
+        m_backgroundDirty = false;
+        ++m_backgroundPaintCount;
+    }
+    painter->drawImage(QPointF(0, 0), m_backgroundImage);
 }
 
 void PainterView::setRepaintNotifier(RepaintNotifier* notifier)
@@ -61,14 +116,18 @@ void PainterView::setRepaintBoundary(bool boundary)
 
 void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!m_painter || size().isEmpty())
+    if ((!m_painter && !m_background) || size().isEmpty())
         return;
     painter->save();
     if (m_clip)
         painter->setClipRect(QRectF(QPointF(0, 0), size()), Qt::IntersectClip);
-    m_painter->paint(*painter, size());
+    if (m_background)
+        paintBackground(painter);
+    if (m_painter) {
+        m_painter->paint(*painter, size());
+        ++m_paintCount;
+    }
     painter->restore();
-    ++m_paintCount;
 }
 
 QSizeF PainterView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
@@ -81,6 +140,7 @@ QSizeF PainterView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 void PainterView::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
+    m_backgroundDirty = true;
     update();
 }
 

@@ -5,6 +5,7 @@
 // their inputs by value or as shared immutable objects, so `shouldRepaint` can compare shared
 // inputs by identity (`sameInput`) instead of by content.
 #include <QGraphicsWidget>
+#include <QImage>
 #include <QPointer>
 #include <memory>
 
@@ -53,6 +54,12 @@ public:
     void setPainter(PainterPtr painter);
     const PainterPtr& painter() const { return m_painter; }
 
+    // A painter drawn behind the main one and kept as an image at the device's resolution: it
+    // runs again only on resize, on a change of resolution or when a new value differs, not on
+    // the notifier. For the still parts of an animated drawing (a dial's face under its needle).
+    void setBackgroundPainter(PainterPtr painter);
+    const PainterPtr& backgroundPainter() const { return m_background; }
+
     // Repaints (only) whenever the notifier fires; null stops listening.
     void setRepaintNotifier(RepaintNotifier* notifier);
 
@@ -66,6 +73,7 @@ public:
 
     // How many times the painter has drawn, for tests.
     int paintCount() const { return m_paintCount; }
+    int backgroundPaintCount() const { return m_backgroundPaintCount; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
@@ -75,7 +83,14 @@ protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
+    void paintBackground(QPainter* painter);
+
     PainterPtr m_painter;
+    PainterPtr m_background;
+    QImage m_backgroundImage;
+    double m_backgroundScale = 0;
+    bool m_backgroundDirty = true;
+    int m_backgroundPaintCount = 0;
     QPointer<RepaintNotifier> m_notifier;
     QMetaObject::Connection m_connection;
     QSizeF m_preferred{0, 0};

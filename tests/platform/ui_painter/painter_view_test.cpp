@@ -152,3 +152,60 @@ TEST(PainterView, NewValueRepaintsOnlyWhenItDiffers)
 }
 
 }  // namespace
+
+namespace {
+
+struct Face : Painter {
+    QColor colour;
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        painter.fillRect(QRectF(QPointF(0, 0), size), colour);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        return static_cast<const Face&>(old).colour != colour;
+    }
+};
+
+TEST(PainterView, BackgroundRunsOnlyOnResizeOrAChangedValue)
+{
+    RepaintNotifier counter;
+    auto face = [](QColor c) {
+        auto f = std::make_shared<Face>();
+        f->colour = c;
+        return f;
+    };
+    auto* view = new PainterView(std::make_shared<Dial>());
+    view->setBackgroundPainter(face(Qt::green));
+    view->setRepaintNotifier(&counter);
+    Shown shown;
+    shown.scene.addItem(view);
+    view->resize(60, 60);
+    Shown::settle();
+    ASSERT_GE(view->paintCount(), 1);
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+
+    for (int i = 0; i < 3; ++i) {
+        counter.notify();
+        Shown::settle();
+    }
+    EXPECT_GE(view->paintCount(), 4);
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+
+    view->setBackgroundPainter(face(Qt::green));  // equal value: kept
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+    view->setBackgroundPainter(face(Qt::red));
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 2);
+    view->resize(80, 60);
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 3);
+
+    // The kept image is what shows.
+    const QImage frame = shown.view.grab().toImage();
+    const QPoint inside = shown.view.mapFromScene(view->mapToScene(QPointF(75, 30)));
+    EXPECT_EQ(frame.pixelColor(inside), QColor(Qt::red));
+}
+
+}  // namespace
