@@ -1,0 +1,101 @@
+#pragma once
+// An item that shows an immutable painter value. The item repaints when a new value says it
+// differs from the old one, when a notifier it listens to fires (an animation's counter), on
+// first show and on every resize; none of these lays the page out again. Painter values hold
+// their inputs by value or as shared immutable objects, so `shouldRepaint` can compare shared
+// inputs by identity (`sameInput`) instead of by content.
+#include <QGraphicsWidget>
+#include <QImage>
+#include <QPointer>
+#include <memory>
+
+namespace platform::ui {
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // Draws into the box (0, 0, size) of the item.
+    virtual void paint(QPainter& painter, QSizeF size) const = 0;
+    // Whether this value draws differently from `old`; only asked when both are of the same type.
+    virtual bool shouldRepaint(const Painter& old) const = 0;
+};
+using PainterPtr = std::shared_ptr<const Painter>;
+
+// Shared immutable inputs are the same when they are the same object.
+template <class T>
+bool sameInput(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b)
+{
+    return a.get() == b.get();
+}
+
+// A counter that items repaint on: each `notify()` increases it and tells every listener.
+class RepaintNotifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    quint64 count() const { return m_count; }
+    void notify();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    quint64 m_count = 0;
+};
+
+class PainterView : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    explicit PainterView(PainterPtr painter = {}, QGraphicsItem* parent = nullptr);
+    ~PainterView() override;
+
+    // Takes a new value; repaints when there was none, when its type differs or when
+    // `shouldRepaint(old)` says so. The same object again changes nothing.
+    void setPainter(PainterPtr painter);
+    const PainterPtr& painter() const { return m_painter; }
+
+    // A painter drawn behind the main one and kept as an image at the device's resolution: it
+    // runs again only on resize, on a change of resolution or when a new value differs, not on
+    // the notifier. For the still parts of an animated drawing (a dial's face under its needle).
+    void setBackgroundPainter(PainterPtr painter);
+    const PainterPtr& backgroundPainter() const { return m_background; }
+
+    // Repaints (only) whenever the notifier fires; null stops listening.
+    void setRepaintNotifier(RepaintNotifier* notifier);
+
+    // The size the item asks its parent for (it has no content to measure).
+    void setPreferredPainterSize(QSizeF size);
+    // Clip drawing to the item's box (off by default: a clip per item costs on every frame).
+    void setClipToBounds(bool clip);
+    // Keep the drawing in a cached image between repaints, so the painter runs only when this
+    // item changes, not when something else above or below it is redrawn.
+    void setRepaintBoundary(bool boundary);
+
+    // How many times the painter has drawn, for tests.
+    int paintCount() const { return m_paintCount; }
+    int backgroundPaintCount() const { return m_backgroundPaintCount; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
+private:
+    void paintBackground(QPainter* painter);
+
+    PainterPtr m_painter;
+    PainterPtr m_background;
+    QImage m_backgroundImage;
+    double m_backgroundScale = 0;
+    bool m_backgroundDirty = true;
+    int m_backgroundPaintCount = 0;
+    QPointer<RepaintNotifier> m_notifier;
+    QMetaObject::Connection m_connection;
+    QSizeF m_preferred{0, 0};
+    bool m_clip = false;
+    int m_paintCount = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,99 @@
+#include "platform/ui/text/unicode.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+TEST(Unicode, FirstCharacterIsAWholeGrapheme)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"x\u0304yz", "x\u0304"},
+        {"\U0001F1F2\U0001F1F3 team", "\U0001F1F2\U0001F1F3"},  // a flag: two code points
+        {"\U0001F44D\U0001F3FDok", "\U0001F44D\U0001F3FD"},     // thumbs up with a skin tone
+        {"\U0001D400bc", "\U0001D400"},                         // outside the BMP
+        {"", ""},
+    };
+    for (const auto& [text, first] : cases)
+        EXPECT_EQ(firstGrapheme(u(text)), u(first)) << text;
+
+    EXPECT_EQ(initialOf(u("  \u00e9lan ")), u("\u00c9"));
+    EXPECT_EQ(initialOf(u("\u00a0\u00f6z")), u("\u00d6"));
+    EXPECT_EQ(initialOf(u(" \u3000 ")), u("?"));
+    EXPECT_EQ(toUpperText(u("stra\u00dfe"), QLocale::German), u("STRASSE"));
+}
+
+TEST(Unicode, SpacesOfEveryKindFoldToOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u00a0 a\u2009\u2009b\u3000", "a b"},
+        {"a\u202fb\u2003c", "a b c"},
+        {"\tA\n\nB ", "A B"},
+        {"\u2028", ""},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(foldSpaces(u(text)), u(folded)) << text;
+    EXPECT_EQ(normalizeAnswer(u(" Na\u00a0Cl ")), u("na cl"));
+    EXPECT_EQ(normalizeAnswer(u(" Na\u00a0Cl "), true), u("Na Cl"));
+}
+
+bool hasColour(const RichText& text)
+{
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        text.paint(&p, QPointF(4, 4), Qt::black);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qBlue(c)) > 40 || std::abs(qRed(c) - qGreen(c)) > 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(Unicode, EmojiWithVariationSelectorDrawsInColourWhileSymbolsStayInk)
+{
+    const auto spans = emojiSpans(u("Top \u2764\ufe0f \u2713 \U0001F389"));
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[1].text, u("\u2764\ufe0f"));
+    EXPECT_EQ(spans[1].family, colourEmojiFamily());
+    EXPECT_EQ(spans[2].text, u(" \u2713 "));
+    EXPECT_FALSE(spans[2].family);
+    EXPECT_EQ(spans[3].family, colourEmojiFamily());
+
+    TextStyle style;
+    style.font = QFont(QStringLiteral("Nunito"));
+    style.size = 28;
+    EXPECT_TRUE(hasColour(RichText(emojiSpans(u("\u2764\ufe0f")), style)));
+    EXPECT_FALSE(hasColour(RichText(emojiSpans(u("\u2713")), style)));
+}
+
+TEST(Unicode, TranslatedPatternsCompileOncePerLanguageAndFallBack)
+{
+    TranslatedRegex pattern(QStringLiteral("\\bkm\\b"));
+    EXPECT_TRUE(
+        pattern.forLanguage(u("\\b\u043a\u043c\\b"), 1).match(u("5 \u043a\u043c")).hasMatch());
+    pattern.forLanguage(u("\\b\u043a\u043c\\b"), 1);
+    EXPECT_EQ(pattern.compileCount(), 1);
+    EXPECT_FALSE(pattern.usedFallback());
+
+    const QRegularExpression& broken = pattern.forLanguage(u("(km"), 2);
+    EXPECT_TRUE(broken.isValid());
+    EXPECT_TRUE(broken.match(u("5 km")).hasMatch());
+    EXPECT_TRUE(pattern.usedFallback());
+    EXPECT_EQ(pattern.compileCount(), 2);
+}
+
+}  // namespace
