@@ -113,14 +113,14 @@ TEST(DuelRoundTest, ListsUnitAndImages)
 {
     const DuelRound round = DuelRound::fromJson(obj(R"({
         "q":"?","options":["a",2,true],"optionEmojis":["x",null],"optionColors":["#fff",null],
-        "imgs":[{"url":"https://h/a.png","width":10},{"url":""},3],"unit":""})"));
+        "imgs":[{"url":"https://h/a.png","w":10},{"url":""},3],"unit":""})"));
     EXPECT_EQ(round.options, (QStringList{"a", "2", "true"}));
     EXPECT_EQ(round.optionEmojis, (QStringList{"x", ""}));
     ASSERT_TRUE(round.optionColors);
     EXPECT_EQ(*round.optionColors,
               (std::vector<std::optional<QString>>{QStringLiteral("#fff"), std::nullopt}));
     ASSERT_EQ(round.imgs.size(), 1u);
-    EXPECT_EQ(round.imgs[0].width, 10);
+    EXPECT_EQ(round.imgs[0].w, 10);
     EXPECT_EQ(round.unit, std::nullopt);
     EXPECT_EQ(DuelRound::fromJson(obj(R"({"unit":5})")).unit, std::nullopt);
     EXPECT_EQ(DuelRound::fromJson(obj(R"({"unit":"мл"})")).unit, QString::fromUtf8("мл"));
