@@ -104,12 +104,14 @@ TEST_F(InviteLinksTest, LinkAndTextFollowLanguageAndSubjects)
 {
     const QString site = AppConfig::siteUrl();
     EXPECT_EQ(friendInviteUrl(QStringLiteral("C7")), site + QStringLiteral("/f/C7"));
-    EXPECT_EQ(friendInviteText(QStringLiteral("C7"), false),
-              QStringLiteral("Zirvel chem аппаар хамтдаа хими сурцгаая! 🧪\nНадтай "
-                             "найз "
-                             "болох "
-                             "холбоос: ")
-                  + site + QStringLiteral("/f/C7\nМиний найзын код: C7"));
+    EXPECT_EQ(
+        friendInviteText(QStringLiteral("C7"), false),
+        QStringLiteral(
+            "Zirvel chem аппаар хамтдаа хими сурцгаая! 🧪\nНадтай "
+            "найз "
+            "болох "
+            "холбоос: ")
+            + site + QStringLiteral("/f/C7\nМиний найзын код: C7"));
     EXPECT_TRUE(friendInviteText(QStringLiteral("C7"), true)
                     .startsWith(QStringLiteral("Zirvel chem аппаар хамтдаа хими, биологи "
                                                "сурцгаая! 🧪\n")));
