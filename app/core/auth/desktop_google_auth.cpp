@@ -194,7 +194,6 @@ QCoro::Task<std::optional<QString>> DesktopGoogleAuth::signIn()
     if (active())
         throw std::logic_error(
             QStringLiteral("DesktopGoogleAuth: аль хэдийн явж байна").toStdString());
-    finishRun();  // a previous run's listener, should its resume still be queued
 
     auto* server = new QTcpServer(this);
     if (!server->listen(QHostAddress(QHostAddress::LocalHost), 0)) {
