@@ -19,6 +19,7 @@ QRgb parseAccentHex(const QString& text, QRgb fallback);
 
 struct Group {
     static Group fromJson(const boost::json::object& map, const QString& subjectId);
+    bool operator==(const Group&) const = default;
 
     QString id;
     QString title;
@@ -35,6 +36,7 @@ struct Group {
 
 struct Topic {
     static Topic fromJson(const boost::json::object& map, const QString& subjectId);
+    bool operator==(const Topic&) const = default;
 
     QString id;
     QString title;
@@ -56,6 +58,7 @@ QString toString(ActivityType type);
 struct Activity {
     static Activity fromJson(const boost::json::object& map,
                              const QString& subjectId = QStringLiteral("chem"));
+    bool operator==(const Activity&) const = default;
 
     QString id;
     QString title;
@@ -71,6 +74,7 @@ struct Activity {
 struct Simulator {
     // The default subject label is translated in the language active at reading.
     static Simulator fromJson(const boost::json::object& map, const QString& subjectId);
+    bool operator==(const Simulator&) const = default;
 
     QString id;
     QString title;
@@ -91,6 +95,7 @@ struct Simulator {
 
 struct ActivityContent {
     static ActivityContent fromJson(const boost::json::object& map);
+    bool operator==(const ActivityContent&) const = default;
 
     QString kind;
     boost::json::object data;
