@@ -78,9 +78,12 @@ QCoro::Task<void> CurrentSubjectController::load(CurrentSubjectController* self,
     } catch (...) {
         co_return;
     }
-    if (!alive || self->m_chosenByUser)
+    // A choice made meanwhile wins over the stored one.
+    if (alive && self->m_chosenByUser)
         co_return;
     savedSubjectId() = stored;
+    if (!alive)
+        co_return;
     const Subject next = self->resolve(stored);
     if (next.id != self->state().id)
         self->publish(next);

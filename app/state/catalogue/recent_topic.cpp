@@ -26,15 +26,22 @@ QCoro::Task<void> RecentTopicController::load(RecentTopicController* self, Alive
                                               QString key, QString guestKey)
 {
     auto& prefs = platform::storage::preferences();
-    std::optional<QString> slug = co_await prefs.getString(key);
-    if (!slug && key != guestKey) {
-        // A topic remembered as a guest moves to the account at the first sign-in, once.
-        const std::optional<QString> guest = co_await prefs.getString(guestKey);
-        if (guest) {
-            co_await prefs.setString(key, *guest);
-            co_await prefs.remove(guestKey);
-            slug = guest;
+    std::optional<QString> slug;
+    try {
+        const std::optional<QString> own = co_await prefs.getString(key);
+        slug = own;
+        if (!slug && key != guestKey) {
+            // A topic remembered as a guest moves to the account at the first sign-in, once.
+            const std::optional<QString> guest = co_await prefs.getString(guestKey);
+            if (guest) {
+                co_await prefs.setString(key, *guest);
+                co_await prefs.remove(guestKey);
+                slug = guest;
+            }
         }
+    } catch (...) {
+        // An unreadable store leaves no recent topic.
+        co_return;
     }
     if (slug && alive)
         self->setState(RecentTopic{*slug});
