@@ -1,0 +1,52 @@
+// The shipped sample catalogue reads cleanly and hangs together: every record parses, every
+// reference resolves, and every activity has content its player can show.
+#include "app/data/catalogue/catalogue_repositories.h"
+#include "app/data/catalogue/daily_challenge.h"
+#include "app/data/catalogue/rewards.h"
+#include "catalogue_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace zirvel;
+using catalogue_test::Catalogue;
+
+TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
+{
+    Catalogue c;
+    const QDir dir(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        c.put(name, QString::fromUtf8(file.readAll()));
+    }
+    const Subject chem = kSubjects[0];
+    const CatalogueSource src{&c.data, kSubjects, std::nullopt};
+    const auto groups = c.run(GroupRepository(src).listFor(chem));
+    const auto topics = c.run(TopicRepository(src).listFor(chem));
+    const auto activities = c.run(ActivityRepository(src).listFor(chem));
+    EXPECT_EQ(groups.size(), 3u);
+    EXPECT_EQ(topics.size(), 6u);
+    ASSERT_FALSE(activities.empty());
+
+    QSet<QString> groupIds, topicIds;
+    for (const Group& g : groups)
+        groupIds.insert(g.id);
+    for (const Topic& t : topics) {
+        topicIds.insert(t.id);
+        EXPECT_TRUE(groupIds.contains(t.groupId)) << t.id.toStdString();
+        EXPECT_FALSE(t.slug.isEmpty());
+    }
+    for (const Activity& a : activities) {
+        EXPECT_TRUE(topicIds.contains(a.topicId)) << a.id.toStdString();
+        const auto content = c.run(ActivityContentRepository(src).byId(a.id));
+        ASSERT_TRUE(content) << a.id.toStdString();
+        EXPECT_EQ(content->kind, QStringLiteral("quiz"));
+        EXPECT_FALSE(content->data.at("questions").as_array().empty());
+    }
+    EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
+    EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
+    EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
+    EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);
+    EXPECT_TRUE(c.run(DailyRepository(&c.data).today(chem)));
+}
