@@ -123,8 +123,12 @@ private:
         co_await detail::SharedAwaiter<T>{s.get()};
         if (s->error)
             std::rethrow_exception(s->error);
-        if constexpr (!std::is_void_v<T>)
-            co_return *s->value;
+        if constexpr (!std::is_void_v<T>) {
+            // QCoro moves from a non-const lvalue it is given to co_return; every waiter must
+            // get the value, so hand it a copy.
+            const T value = *s->value;
+            co_return value;
+        }
     }
 
     std::shared_ptr<detail::SharedState<T>> m_state;

@@ -151,12 +151,15 @@ TEST(Daily, PoolCyclesByDayAndADatedEntryWins)
         ASSERT_TRUE(challenge && challenge->activity);
         EXPECT_EQ(challenge->rewardStars, 1);
         picks << challenge->activity->id;
-        if (challenge->activity->id == "a0")
+        if (challenge->activity->id == "a0") {
             EXPECT_EQ(challenge->durationMinutes, 1);
-        if (challenge->activity->id == "a1")
+        }
+        if (challenge->activity->id == "a1") {
             EXPECT_EQ(challenge->durationMinutes, 5);
-        if (challenge->activity->id == "a2")
+        }
+        if (challenge->activity->id == "a2") {
             EXPECT_EQ(challenge->durationMinutes, 60);
+        }
     }
     const int first = int(dailyDayNumber(start) % 7);
     for (int day = 0; day < 8; ++day)

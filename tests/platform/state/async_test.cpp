@@ -256,6 +256,16 @@ TEST_F(AsyncTest, SharedResultsServeSeveralAwaiters)
     run.run(slowLoad);
     EXPECT_EQ(g_loads, 2); // a new load once the previous one is over
 
+    // A value that a move would empty reaches every waiter whole.
+    SharedFuture<QString> text;
+    QStringList texts;
+    auto take = [](SharedFuture<QString> f, QStringList* out) -> QCoro::Task<void> { out->push_back(co_await f.wait()); };
+    auto t1 = take(text, &texts);
+    auto t2 = take(text, &texts);
+    text.complete(QStringLiteral("ready"));
+    auto t3 = take(text, &texts);
+    EXPECT_EQ(texts, QStringList({"ready", "ready", "ready"}));
+
     SharedFuture<int> manual;
     collect(manual, &got);
     manual.fail(std::make_exception_ptr(std::runtime_error("x")));
