@@ -103,8 +103,12 @@ double fallOf(double t, const Flake& f)
 struct Garland {
     QSizeF size;
     double k = 1;
-    QPainterPath wire, knots, sockets, highlights;
-    std::array<QPainterPath, 4> bulbs, glows;
+    // The shapes are kept as many small paths: the rasterizer walks every edge of a path on
+    // each of its scanlines, so one path across the whole width costs many times more.
+    std::array<std::vector<QPainterPath>, 4> bulbs, glows;
+    // Wire spans, knots, bulb outlines and sockets: all ink, stroked once into fills.
+    std::vector<QPainterPath> ink;
+    std::vector<QPainterPath> shines;
 };
 
 int g_garlandBuilds = 0;
@@ -121,13 +125,35 @@ void buildGarland(Garland& g, QSizeF size)
     const int m = spanCount(width, s);
     const double d = width / m;
     const double y0 = -2 * k;
-    g.wire.moveTo(0, y0);
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
     for (int i = 0; i < m; ++i) {
-        g.wire.quadTo(i * d + d / 2, y0 + 16 * k, i * d + d, y0);
-        if (i >= 1)
-            g.knots.addEllipse(QPointF(i * d, y0 + k), 2.2 * k, 2.2 * k);
+        QPainterPath span;
+        span.moveTo(i * d, y0);
+        span.quadTo(i * d + d / 2, y0 + 16 * k, i * d + d, y0);
+        stroker.setWidth(1.8 * k);
+        g.ink.push_back(stroker.createStroke(span));
+        if (i >= 1) {
+            QPainterPath knot;
+            knot.addEllipse(QPointF(i * d, y0 + k), 2.2 * k, 2.2 * k);
+            g.ink.push_back(knot);
+        }
     }
     static constexpr double positions[] = {0.15, 0.38, 0.62, 0.85};
+    QPainterPath bulb;
+    bulb.moveTo(-3.2, 3);
+    bulb.cubicTo(-4.2, 7.5, -2.5, 11.6, 0, 13);
+    bulb.cubicTo(2.5, 11.6, 4.2, 7.5, 3.2, 3);
+    bulb.closeSubpath();
+    QPainterPath glow;
+    glow.addEllipse(QPointF(0, 8.5), 8, 8);
+    QPainterPath socket;
+    socket.addPolygon(QPolygonF({{-2, -0.5}, {2, -0.5}, {2, 3.4}, {-2, 3.4}}));
+    socket.closeSubpath();
+    QPainterPath shine;
+    shine.moveTo(-1.5, 5.6);
+    shine.lineTo(-1.8, 8.6);
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < 4; ++j) {
             const double p = positions[j];
@@ -135,24 +161,17 @@ void buildGarland(Garland& g, QSizeF size)
             frame.translate(i * d + p * d, y0 + 32 * k * p * (1 - p));
             frame.rotateRadians(std::atan(32 * k * (1 - 2 * p) / d));
             frame.scale(k, k);
-            QPainterPath bulb;
-            bulb.moveTo(-3.2, 3);
-            bulb.cubicTo(-4.2, 7.5, -2.5, 11.6, 0, 13);
-            bulb.cubicTo(2.5, 11.6, 4.2, 7.5, 3.2, 3);
-            bulb.closeSubpath();
-            QPainterPath glow;
-            glow.addEllipse(QPointF(0, 8.5), 8, 8);
-            QPainterPath socket;
-            socket.addPolygon(QPolygonF({{-2, -0.5}, {2, -0.5}, {2, 3.4}, {-2, 3.4}}));
-            socket.closeSubpath();
-            QPainterPath shine;
-            shine.moveTo(-1.5, 5.6);
-            shine.lineTo(-1.8, 8.6);
             const int c = ((j - i) % 4 + 4) % 4;
-            g.bulbs[size_t(c)].addPath(frame.map(bulb));
-            g.glows[size_t(c)].addPath(frame.map(glow));
-            g.sockets.addPath(frame.map(socket));
-            g.highlights.addPath(frame.map(shine));
+            const QPainterPath placed = frame.map(bulb);
+            g.bulbs[size_t(c)].push_back(placed);
+            g.glows[size_t(c)].push_back(frame.map(glow));
+            stroker.setWidth(1.3 * k);
+            QPainterPath outline = stroker.createStroke(placed);
+            outline.addPath(frame.map(socket));
+            outline.setFillRule(Qt::WindingFill);
+            g.ink.push_back(outline);
+            stroker.setWidth(1.1 * k);
+            g.shines.push_back(stroker.createStroke(frame.map(shine)));
         }
     }
 }
@@ -160,7 +179,7 @@ void buildGarland(Garland& g, QSizeF size)
 const Garland& garlandFor(QSizeF size)
 {
     static Garland cached;
-    if (cached.size != size || cached.wire.isEmpty())
+    if (cached.size != size || cached.ink.empty())
         buildGarland(cached, size);
     return cached;
 }
@@ -241,32 +260,28 @@ void paintStars(QPainter& painter, QSizeF size, double t, double s)
 void paintGarland(QPainter& painter, QSizeF size, double t)
 {
     const Garland& g = garlandFor(size);
-    const double k = g.k;
-    const QColor ink = QColor::fromRgba(AppColors::ink);
-    QPen wirePen(ink, 1.8 * k);
-    wirePen.setCapStyle(Qt::RoundCap);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(wirePen);
-    painter.drawPath(g.wire);
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(g.knots, ink);
     static constexpr std::array<std::pair<quint32, quint32>, 4> colours{{{0xFFFF5B4F, 0xFFB8473E},
                                                                          {0xFFFFD166, 0xFFC99A2E},
                                                                          {0xFF3DD68C, 0xFF1F8A5C},
                                                                          {0xFF5BB4FF, 0xFF2F6FAE}}};
-    QPen bulbPen(ink, 1.3 * k);
-    bulbPen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(Qt::NoPen);
     for (size_t c = 0; c < 4; ++c) {
         const auto [bright, dim] = colours[c];
         const double w = 0.5 + 0.5 * std::cos(2 * M_PI * (t - 0.7 * double(c)) / 2.8);
-        painter.fillPath(g.glows[c], withAlpha(bright, 0.3 * w));
-        painter.fillPath(g.bulbs[c], blend(dim, bright, w));
-        painter.strokePath(g.bulbs[c], bulbPen);
+        painter.setBrush(withAlpha(bright, 0.3 * w));
+        for (const auto& glow : g.glows[c])
+            painter.drawPath(glow);
+        painter.setBrush(blend(dim, bright, w));
+        for (const auto& bulb : g.bulbs[c])
+            painter.drawPath(bulb);
     }
-    painter.fillPath(g.sockets, ink);
-    QPen shinePen(withAlpha(0xFFFFFFFF, 0.85), 1.1 * k);
-    shinePen.setCapStyle(Qt::RoundCap);
-    painter.strokePath(g.highlights, shinePen);
+    // The sockets go in with the outlines: they cover the bulbs' tops.
+    painter.setBrush(QColor::fromRgba(AppColors::ink));
+    for (const auto& piece : g.ink)
+        painter.drawPath(piece);
+    painter.setBrush(withAlpha(0xFFFFFFFF, 0.85));
+    for (const auto& shine : g.shines)
+        painter.drawPath(shine);
 }
 
 }  // namespace
