@@ -20,17 +20,22 @@ QColor withAlpha(quint32 argb, double alpha)
 double atomBuddyDiameter(AtomBuddySize size)
 {
     switch (size) {
-    case AtomBuddySize::sm: return 72;
-    case AtomBuddySize::md: return 110;
-    case AtomBuddySize::lg: return 150;
-    case AtomBuddySize::xl: return 220;
+    case AtomBuddySize::sm:
+        return 72;
+    case AtomBuddySize::md:
+        return 110;
+    case AtomBuddySize::lg:
+        return 150;
+    case AtomBuddySize::xl:
+        return 220;
     }
     return 110;
 }
 
 AtomBuddy::AtomBuddy(AtomBuddySize size, bool animate, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
-    , m_orbit(std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(9000)))
+    , m_orbit(
+          std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(9000)))
     , m_bob(std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(2600)))
 {
     const double d = atomBuddyDiameter(size);
@@ -122,13 +127,15 @@ void AtomBuddy::paintAtom(QPainter& painter, QSizeF box, double orbit)
     painter.setPen(pen(ink, 0.022 * w));
     const QRectF smile(c.x() - 0.275 * r, c.y() + 0.25 * r - 0.375 * r, 0.55 * r, 0.75 * r);
     // Qt's angles run counter-clockwise in sixteenths of a degree; the smile is the lower part.
-    painter.drawArc(smile, int(-qRadiansToDegrees(0.15) * 16), int(-qRadiansToDegrees(M_PI - 0.3) * 16));
+    painter.drawArc(smile, int(-qRadiansToDegrees(0.15) * 16),
+                    int(-qRadiansToDegrees(M_PI - 0.3) * 16));
 
     for (int j = 0; j < 3; ++j) {
         const double theta = 2 * M_PI * (orbit + j / 3.0);
         const double phi = qDegreesToRadians(tilts[j]);
         const double ax = std::cos(theta) * 0.42 * w, ay = std::sin(theta) * 0.16 * h;
-        const QPointF p(c.x() + ax * std::cos(phi) - ay * std::sin(phi), c.y() + ax * std::sin(phi) + ay * std::cos(phi));
+        const QPointF p(c.x() + ax * std::cos(phi) - ay * std::sin(phi),
+                        c.y() + ax * std::sin(phi) + ay * std::cos(phi));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawEllipse(p + QPointF(0, 0.008 * w), 0.058 * w, 0.058 * w);

@@ -16,7 +16,8 @@ double atomBuddyDiameter(AtomBuddySize size);
 class AtomBuddy : public QGraphicsWidget {
     Q_OBJECT
 public:
-    explicit AtomBuddy(AtomBuddySize size = AtomBuddySize::md, bool animate = true, QGraphicsItem* parent = nullptr);
+    explicit AtomBuddy(AtomBuddySize size = AtomBuddySize::md, bool animate = true,
+                       QGraphicsItem* parent = nullptr);
     ~AtomBuddy() override;
 
     double orbit() const;

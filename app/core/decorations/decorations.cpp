@@ -46,7 +46,8 @@ QColor Blob::fillColor() const
 {
     if (WinterScope::isOn(this)) {
         const auto n = std::lround(100 * m_seed);
-        return n % 2 != 0 ? withAlpha(AppColors::purple, 0.45 * m_opacity) : withAlpha(AppColors::blue, 0.6 * m_opacity);
+        return n % 2 != 0 ? withAlpha(AppColors::purple, 0.45 * m_opacity)
+                          : withAlpha(AppColors::blue, 0.6 * m_opacity);
     }
     return withAlpha(m_color, m_opacity);
 }
@@ -87,7 +88,8 @@ void Blob::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 
 // ---------------------------------------------------------------------------------------------
 
-PaperTape::PaperTape(double width, double height, quint32 color, double tilt, QString label, QGraphicsItem* parent)
+PaperTape::PaperTape(double width, double height, quint32 color, double tilt, QString label,
+                     QGraphicsItem* parent)
     : Decoration(QSizeF(width, height), parent)
     , m_color(color)
     , m_label(std::move(label))
@@ -107,7 +109,8 @@ void PaperTape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
     painter->drawRect(strip.adjusted(1, 1, -1, -1));
     const QString text = zirvel::tr(m_label);
-    TextStyle style = AppText::body(11, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900});
+    TextStyle style =
+        AppText::body(11, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900});
     QFont font = style.font();
     const QRectF room = strip.adjusted(6, 0, -6, 0);
     // Shrink to fit one line.
@@ -123,7 +126,8 @@ void PaperTape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
 // ---------------------------------------------------------------------------------------------
 
-DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dotRadius, QGraphicsItem* parent)
+DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dotRadius,
+                                       QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_color(color)
     , m_spacing(spacing)
@@ -161,7 +165,8 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
 // ---------------------------------------------------------------------------------------------
 
-AtomOrbitDecoration::AtomOrbitDecoration(double size, quint32 color, double opacity, QGraphicsItem* parent)
+AtomOrbitDecoration::AtomOrbitDecoration(double size, quint32 color, double opacity,
+                                         QGraphicsItem* parent)
     : Decoration(QSizeF(size, size), parent)
     , m_color(color)
     , m_opacity(opacity)
@@ -185,7 +190,8 @@ void AtomOrbitDecoration::paint(QPainter* painter, const QStyleOptionGraphicsIte
     }
     painter->setPen(Qt::NoPen);
     painter->setBrush(colour);
-    for (const QPointF p : {QPointF(0.92 * w, 0.5 * h), QPointF(0.15 * w, 0.8 * h), QPointF(0.75 * w, 0.15 * h)})
+    for (const QPointF p :
+         {QPointF(0.92 * w, 0.5 * h), QPointF(0.15 * w, 0.8 * h), QPointF(0.75 * w, 0.15 * h)})
         painter->drawEllipse(p, 6, 6);
     painter->restore();
 }
@@ -204,7 +210,8 @@ QPainterPath WavyUnderline::wave(double width)
     const double h = 14;
     QPainterPath path(QPointF(0, h / 2));
     for (int i = 0; i < 4; ++i)
-        path.quadTo((i + 0.5) * width / 4, h / 2 + (i % 2 == 0 ? -6 : 6), (i + 1) * width / 4, h / 2);
+        path.quadTo((i + 0.5) * width / 4, h / 2 + (i % 2 == 0 ? -6 : 6), (i + 1) * width / 4,
+                    h / 2);
     return path;
 }
 

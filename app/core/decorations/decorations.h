@@ -47,8 +47,8 @@ private:
 class DotPaperBackground : public QGraphicsWidget {
     Q_OBJECT
 public:
-    explicit DotPaperBackground(quint32 color = 0xFF2A1F1D, double spacing = 28, double dotRadius = 1.4,
-                                QGraphicsItem* parent = nullptr);
+    explicit DotPaperBackground(quint32 color = 0xFF2A1F1D, double spacing = 28,
+                                double dotRadius = 1.4, QGraphicsItem* parent = nullptr);
     // Dot centres for a canvas of this size.
     std::vector<QPointF> dots(QSizeF canvas) const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -62,8 +62,8 @@ private:
 class AtomOrbitDecoration : public Decoration {
     Q_OBJECT
 public:
-    explicit AtomOrbitDecoration(double size = 420, quint32 color = 0xFF2A1F1D, double opacity = 0.12,
-                                 QGraphicsItem* parent = nullptr);
+    explicit AtomOrbitDecoration(double size = 420, quint32 color = 0xFF2A1F1D,
+                                 double opacity = 0.12, QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "app/core/icons/emoji_icon.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/icons/hazard_pictogram.h"
 #include "app/core/icons/icon_assets.h"
 #include "app/core/icons/icon_tables.h"
-#include "app/core/icons/hazard_pictogram.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 
@@ -75,7 +75,8 @@ IconResolution resolveIconToken(const QString& token)
         r.kind = IconResolution::bioFigure;
         return r;
     }
-    for (const auto table : {IconTable::hazard, IconTable::equipment, IconTable::content, IconTable::bio}) {
+    for (const auto table :
+         {IconTable::hazard, IconTable::equipment, IconTable::content, IconTable::bio}) {
         const auto& map = iconTable(table);
         if (auto it = map.constFind(trimmed); it != map.constEnd()) {
             r.kind = IconResolution::tablePicture;
@@ -118,13 +119,15 @@ void IconText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setPen(QColor::fromRgba(AppColors::readable(style.color)));
     // The text may be wider than the box (a word in place of a picture): centre it anyway.
     const QRectF box(QPointF(), size());
-    painter->drawText(box.adjusted(-box.width(), 0, box.width(), 0), Qt::AlignCenter | Qt::TextDontClip, m_text);
+    painter->drawText(box.adjusted(-box.width(), 0, box.width(), 0),
+                      Qt::AlignCenter | Qt::TextDontClip, m_text);
     painter->restore();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-EmojiIcon::EmojiIcon(QString token, double size, std::optional<double> fontSize, QGraphicsItem* parent)
+EmojiIcon::EmojiIcon(QString token, double size, std::optional<double> fontSize,
+                     QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_token(std::move(token))
     , m_size(size)
@@ -190,7 +193,8 @@ void EmojiIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const double s = m_size;
     const QRectF box(0, 0, s, s);
     const QColor pure = QColor::fromRgba(m_resolution.colour);
-    const QColor light = QColor::fromRgbF(pure.redF() + (1 - pure.redF()) * 0.35f, pure.greenF() + (1 - pure.greenF()) * 0.35f,
+    const QColor light = QColor::fromRgbF(pure.redF() + (1 - pure.redF()) * 0.35f,
+                                          pure.greenF() + (1 - pure.greenF()) * 0.35f,
                                           pure.blueF() + (1 - pure.blueF()) * 0.35f);
     // The gradient's centre in the -1…1 frame of the box; its radius reaches the far edge.
     QRadialGradient gradient(QPointF(s / 2 * (1 - 0.35), s / 2 * (1 - 0.4)), s / 2);
@@ -202,7 +206,8 @@ void EmojiIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->setBrush(gradient);
     painter->setPen(QPen(QColor(0, 0, 0, int(0.75 * 255)), stroke));
     painter->drawEllipse(box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
-    TextStyle style = AppText::body(0.4 * s, {.color = AppColors::white, .height = 1.0, .weight = 900});
+    TextStyle style =
+        AppText::body(0.4 * s, {.color = AppColors::white, .height = 1.0, .weight = 900});
     painter->setFont(style.font());
     painter->setPen(Qt::white);
     painter->drawText(box, Qt::AlignCenter, zirvel::tr(m_resolution.label));
@@ -211,19 +216,20 @@ void EmojiIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
 // ---------------------------------------------------------------------------------------------
 
-EntityIcon::EntityIcon(std::optional<QString> imagePath, QString fallback, double size, double fallbackSize,
-                       QGraphicsItem* parent)
+EntityIcon::EntityIcon(std::optional<QString> imagePath, QString fallback, double size,
+                       double fallbackSize, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
 {
     fixSize(this, size);
     if (imagePath && IconAssets::has(*imagePath)) {
         m_showsPicture = true;
-        auto* image = new ContentImage(*imagePath, size, size, ImageFit::contain,
-                                       [this, fallback, size, fallbackSize](const QString&) -> QGraphicsItem* {
-                                           m_showsPicture = false;
-                                           m_fallback = makeFallback(fallback, size, fallbackSize);
-                                           return m_fallback;
-                                       });
+        auto* image = new ContentImage(
+            *imagePath, size, size, ImageFit::contain,
+            [this, fallback, size, fallbackSize](const QString&) -> QGraphicsItem* {
+                m_showsPicture = false;
+                m_fallback = makeFallback(fallback, size, fallbackSize);
+                return m_fallback;
+            });
         image->setParentItem(this);
         return;
     }
@@ -256,8 +262,9 @@ void PendingPicIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const double side = 0.86 * s;
     const QRectF frame((size().width() - side) / 2, (size().height() - side) / 2, side, side);
     QColor muted = QColor::fromRgba(AppColors::muted);
-    const QColor fill = QColor::fromRgbF(1 - 0.1f * (1 - muted.redF()), 1 - 0.1f * (1 - muted.greenF()),
-                                         1 - 0.1f * (1 - muted.blueF()));
+    const QColor fill =
+        QColor::fromRgbF(1 - 0.1f * (1 - muted.redF()), 1 - 0.1f * (1 - muted.greenF()),
+                         1 - 0.1f * (1 - muted.blueF()));
     muted.setAlphaF(0.55f);
     QPen pen(muted, std::clamp(0.04 * s, 1.2, 3.0));
     pen.setCapStyle(Qt::RoundCap);
@@ -272,7 +279,8 @@ void PendingPicIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     painter->drawRoundedRect(frame, 0.18 * s, 0.18 * s);
     const double w = frame.width(), h = frame.height();
     const auto at = [&](double fx, double fy) { return frame.topLeft() + QPointF(fx * w, fy * h); };
-    const QPointF mountain[] = {at(0.16, 0.74), at(0.40, 0.46), at(0.56, 0.62), at(0.68, 0.52), at(0.84, 0.74)};
+    const QPointF mountain[] = {at(0.16, 0.74), at(0.40, 0.46), at(0.56, 0.62), at(0.68, 0.52),
+                                at(0.84, 0.74)};
     painter->drawPolyline(mountain, 5);
     painter->drawEllipse(at(0.7, 0.3), 0.07 * w, 0.07 * w);
     painter->restore();

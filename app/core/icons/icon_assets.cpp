@@ -41,11 +41,16 @@ const QHash<QString, QString>& iconTable(IconTable table)
     static const QHash<QString, QString> bio = build(icon_tables::bio());
     static const QHash<QString, QString> emoji = build(icon_tables::emoji());
     switch (table) {
-    case IconTable::hazard: return hazard;
-    case IconTable::equipment: return equipment;
-    case IconTable::content: return content;
-    case IconTable::bio: return bio;
-    case IconTable::emoji: return emoji;
+    case IconTable::hazard:
+        return hazard;
+    case IconTable::equipment:
+        return equipment;
+    case IconTable::content:
+        return content;
+    case IconTable::bio:
+        return bio;
+    case IconTable::emoji:
+        return emoji;
     }
     return emoji;
 }

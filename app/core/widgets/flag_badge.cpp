@@ -88,7 +88,8 @@ void RoundFlagView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->drawEllipse(box);
     if (!m_country.isEmpty()) {
         const double scale = painter->deviceTransform().m11();
-        paintRound(*painter, box, RoundFlags::picture(m_country, int(std::ceil(m_size * std::max(1.0, scale)))));
+        paintRound(*painter, box,
+                   RoundFlags::picture(m_country, int(std::ceil(m_size * std::max(1.0, scale)))));
     }
     painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 1.5));
     painter->setBrush(Qt::NoBrush);
@@ -123,7 +124,8 @@ QString CountryFlagBadge::normalise(const std::optional<QString>& code)
     return upper.size() == 2 && RoundFlags::knows(upper) ? upper : QString();
 }
 
-CountryFlagBadge::CountryFlagBadge(const std::optional<QString>& code, double size, QGraphicsItem* parent)
+CountryFlagBadge::CountryFlagBadge(const std::optional<QString>& code, double size,
+                                   QGraphicsItem* parent)
     : RoundFlagView(normalise(code), size, parent)
 {
     if (isEmpty()) {

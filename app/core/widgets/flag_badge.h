@@ -43,7 +43,8 @@ public:
 class CountryFlagBadge : public RoundFlagView {
     Q_OBJECT
 public:
-    CountryFlagBadge(const std::optional<QString>& code, double size, QGraphicsItem* parent = nullptr);
+    CountryFlagBadge(const std::optional<QString>& code, double size,
+                     QGraphicsItem* parent = nullptr);
     // The trimmed, capitalised code when it is two letters the set knows; else empty.
     static QString normalise(const std::optional<QString>& code);
     bool isEmpty() const { return country().isEmpty(); }

@@ -77,13 +77,21 @@ private:
 
 class MenuPanel : public platform::ui::Column {
 public:
+    MenuPanel() { setFlag(ItemClipsChildrenToShape); }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(QPointF(), size()).adjusted(2.5, 2.5, -2.5, -2.5), 16, 16);
+        return path;
+    }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
         painter->setBrush(Qt::white);
-        painter->drawRoundedRect(QRectF(QPointF(), size()).adjusted(1.25, 1.25, -1.25, -1.25), 18, 18);
+        painter->drawRoundedRect(QRectF(QPointF(), size()).adjusted(1.25, 1.25, -1.25, -1.25), 18,
+                                 18);
         painter->restore();
     }
 };
@@ -95,8 +103,9 @@ CountBadge::CountBadge(int count, QGraphicsItem* parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     const QFontMetricsF metrics(badgeStyle().font());
-    const QSizeF natural(std::max(metrics.horizontalAdvance(m_text) + 10 + 4, metrics.height() + 2 + 4),
-                         metrics.height() + 2 + 4);
+    const QSizeF natural(
+        std::max(metrics.horizontalAdvance(m_text) + 10 + 4, metrics.height() + 2 + 4),
+        metrics.height() + 2 + 4);
     setPreferredSize(natural);
     setMinimumSize(natural);
     setMaximumSize(natural);
@@ -125,15 +134,17 @@ void CountBadge::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 // ---------------------------------------------------------------------------------------------
 
 PillMenu::PillMenu(std::vector<PillMenuOption> options, std::optional<QString> selected,
-                   std::function<void(const QString&)> onSelected, QString triggerKey, QString itemKeyPrefix,
-                   std::optional<PillMenuOption> fallbackOption, QGraphicsItem* parent)
+                   std::function<void(const QString&)> onSelected, QString triggerKey,
+                   QString itemKeyPrefix, std::optional<PillMenuOption> fallbackOption,
+                   QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_options(std::move(options))
     , m_onSelected(std::move(onSelected))
     , m_itemKeyPrefix(std::move(itemKeyPrefix))
 {
-    const auto found = std::find_if(m_options.begin(), m_options.end(),
-                                    [&](const PillMenuOption& o) { return selected && o.value == *selected; });
+    const auto found =
+        std::find_if(m_options.begin(), m_options.end(),
+                     [&](const PillMenuOption& o) { return selected && o.value == *selected; });
     if (found != m_options.end())
         m_current = *found;
     else if (fallbackOption)
@@ -149,10 +160,12 @@ PillMenu::PillMenu(std::vector<PillMenuOption> options, std::optional<QString> s
     row->setPreferredHeight(44);
     row->add(iconOf(m_current, 16, AppColors::white));
     row->addSpacing(6);
-    row->add(new FitText(m_current.label, AppText::body(12.5, {.color = AppColors::white, .weight = 900})));
+    row->add(new FitText(m_current.label,
+                         AppText::body(12.5, {.color = AppColors::white, .weight = 900})));
     row->addSpacing(2);
     row->add(glyph(QString::fromUtf8("▾"), 22, AppColors::white));
-    m_trigger = new StickerButton(row, [this] { setOpen(!isOpen()); }, this);
+    m_trigger = new StickerButton(
+        row, [this] { setOpen(!isOpen()); }, this);
     m_trigger->setObjectName(triggerKey);
     m_trigger->setBackground(AppColors::orange);
     m_trigger->setForeground(AppColors::white);
@@ -193,7 +206,9 @@ QGraphicsWidget* PillMenu::makeRow(const PillMenuOption& option, bool isCurrent)
     row->setCrossAlign(platform::ui::CrossAlign::Center);
     row->add(iconOf(option, 16, isCurrent ? AppColors::orange : AppColors::muted));
     row->addSpacing(8);
-    auto* label = new FitText(option.label, AppText::body(13, {.color = isCurrent ? AppColors::orange : AppColors::ink, .weight = 900}));
+    auto* label = new FitText(
+        option.label, AppText::body(13, {.color = isCurrent ? AppColors::orange : AppColors::ink,
+                                         .weight = 900}));
     label->setMaxLines(1);
     row->add(new platform::ui::SizedBox(QSizeF(150, -1), label));
     QGraphicsWidget* end = nullptr;

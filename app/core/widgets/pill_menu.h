@@ -35,8 +35,9 @@ class PillMenu : public QGraphicsWidget {
     Q_OBJECT
 public:
     PillMenu(std::vector<PillMenuOption> options, std::optional<QString> selected,
-             std::function<void(const QString&)> onSelected, QString triggerKey, QString itemKeyPrefix,
-             std::optional<PillMenuOption> fallbackOption = std::nullopt, QGraphicsItem* parent = nullptr);
+             std::function<void(const QString&)> onSelected, QString triggerKey,
+             QString itemKeyPrefix, std::optional<PillMenuOption> fallbackOption = std::nullopt,
+             QGraphicsItem* parent = nullptr);
 
     const PillMenuOption& current() const { return m_current; }
     // The sum of the other options' counts.

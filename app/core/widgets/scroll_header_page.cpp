@@ -106,8 +106,9 @@ void SliverCenteredWidth::arrange(const QRectF& content)
     if (!m_sliver)
         return;
     const double side = sidePadding(content.width());
-    place(m_sliver, QRectF(content.left() + side, content.top() + 8, std::max(0.0, content.width() - 2 * side),
-                           std::max(0.0, content.height() - 36)));
+    place(m_sliver,
+          QRectF(content.left() + side, content.top() + 8,
+                 std::max(0.0, content.width() - 2 * side), std::max(0.0, content.height() - 36)));
 }
 
 SliverPageCenter::SliverPageCenter(QGraphicsWidget* child, QGraphicsItem* parent)
@@ -129,7 +130,8 @@ void SliverPageCenter::setRemaining(double height)
 QSizeF SliverPageCenter::measureContent(QSizeF constraint) const
 {
     const QSizeF child = m_child ? measure(m_child, {constraint.width(), -1}) : QSizeF(0, 0);
-    return {constraint.width() >= 0 ? constraint.width() : child.width(), std::max(child.height(), m_remaining)};
+    return {constraint.width() >= 0 ? constraint.width() : child.width(),
+            std::max(child.height(), m_remaining)};
 }
 
 void SliverPageCenter::arrange(const QRectF& content)
@@ -181,10 +183,13 @@ ScrollHeaderPage::ScrollHeaderPage(ScrollHeaderPageOptions options, QGraphicsIte
     fade->setVisible(false);
     m_fade = fade;
 
-    m_back = makeStickerIconButton(QString::fromUtf8("←"), [this] {
-        if (m_options.onBack)
-            m_options.onBack();
-    }, AppColors::white, AppColors::ink, 54, this);
+    m_back = makeStickerIconButton(
+        QString::fromUtf8("←"),
+        [this] {
+            if (m_options.onBack)
+                m_options.onBack();
+        },
+        AppColors::white, AppColors::ink, 54, this);
     m_back->setObjectName(QStringLiteral("page-back"));
     m_back->setZValue(30);
 }
@@ -221,7 +226,8 @@ QSizeF ScrollHeaderPage::measureContent(QSizeF constraint) const
 
 void ScrollHeaderPage::arrange(const QRectF& content)
 {
-    QRectF frame = content.marginsRemoved(QMarginsF(m_options.safeInsets.left(), 0, m_options.safeInsets.right(), 0));
+    QRectF frame = content.marginsRemoved(
+        QMarginsF(m_options.safeInsets.left(), 0, m_options.safeInsets.right(), 0));
     if (m_options.maxWidth && frame.width() > *m_options.maxWidth) {
         const double spare = frame.width() - *m_options.maxWidth;
         frame.adjust(spare / 2, 0, -spare / 2, 0);
@@ -243,7 +249,8 @@ void ScrollHeaderPage::arrange(const QRectF& content)
     for (auto* centre : centres)
         centre->setRemaining(std::max(0.0, (frame.height() - used) / double(centres.size())));
     const QSizeF back = measure(m_back);
-    place(m_back, QRectF(QPointF(frame.left() + 28, m_options.safeInsets.top() + m_options.topGap), back));
+    place(m_back,
+          QRectF(QPointF(frame.left() + 28, m_options.safeInsets.top() + m_options.topGap), back));
     placeOverlay();
     syncStuck();
 }
@@ -279,7 +286,8 @@ void ScrollHeaderPage::placeOverlay()
     m_fade->setGeometry(QRectF(m_frame.left(), 0, m_frame.width(), pinnedTop() + 56));
     if (m_stuck && m_options.pinned) {
         const double height = measure(m_options.pinned, {m_frame.width() - m_indent, -1}).height();
-        place(m_options.pinned, QRectF(m_frame.left() + m_indent, pinnedTop(), m_frame.width() - m_indent, height));
+        place(m_options.pinned,
+              QRectF(m_frame.left() + m_indent, pinnedTop(), m_frame.width() - m_indent, height));
     }
 }
 

@@ -11,14 +11,15 @@
 namespace zirvel {
 
 namespace {
-constexpr quint32 avatarPalette[9] = {AppColors::blue,      AppColors::pink, AppColors::teal,
-                                AppColors::purple,    AppColors::tangerine, AppColors::leaf,
-                                AppColors::sky,       AppColors::gold, AppColors::orange};
+constexpr quint32 avatarPalette[9] = {AppColors::blue,   AppColors::pink,      AppColors::teal,
+                                      AppColors::purple, AppColors::tangerine, AppColors::leaf,
+                                      AppColors::sky,    AppColors::gold,      AppColors::orange};
 
 QCoro::Task<QImage> fetchOverHttp(QString url)
 {
     static auto* client = new platform::http::HttpClient;
-    auto request = platform::http::HttpRequest().setResponseType(platform::http::ResponseType::bytes);
+    auto request =
+        platform::http::HttpRequest().setResponseType(platform::http::ResponseType::bytes);
     request.path = url;
     const auto response = co_await client->send(std::move(request));
     QImage image;
@@ -78,8 +79,8 @@ void UserAvatar::setLoader(Loader next)
     loader() = next ? std::move(next) : Loader(fetchOverHttp);
 }
 
-UserAvatar::UserAvatar(std::optional<QString> avatarUrl, QString name, double size, double borderWidth,
-                       QGraphicsItem* parent)
+UserAvatar::UserAvatar(std::optional<QString> avatarUrl, QString name, double size,
+                       double borderWidth, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_name(std::move(name))
     , m_letter(letterFor(m_name))
@@ -129,7 +130,8 @@ void UserAvatar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         // Cover: the shorter side fills the circle, centred; the brush keeps the edge smooth.
         const double scale = m_size / std::min(m_picture.width(), m_picture.height());
         QTransform t;
-        t.translate((m_size - m_picture.width() * scale) / 2, (m_size - m_picture.height() * scale) / 2);
+        t.translate((m_size - m_picture.width() * scale) / 2,
+                    (m_size - m_picture.height() * scale) / 2);
         t.scale(scale, scale);
         QBrush brush(m_picture);
         brush.setTransform(t);

@@ -23,7 +23,7 @@ struct Burst {
     double delay;
 };
 constexpr Burst bursts[] = {
-    {0.17, 0.33, 0xFFFF5B4F, 0.0}, {0.5, 0.25, 0xFFFFD166, 0.45}, {0.83, 0.34, 0xFF5BB4FF, 0.9},
+    {0.17, 0.33, 0xFFFF5B4F, 0.0},  {0.5, 0.25, 0xFFFFD166, 0.45}, {0.83, 0.34, 0xFF5BB4FF, 0.9},
     {0.33, 0.66, 0xFFE95A8F, 1.35}, {0.68, 0.63, 0xFF3DD68C, 1.8},
 };
 
@@ -117,7 +117,8 @@ QCoro::Task<void> NewYearFireworks::start()
     }
     if (!self)
         co_return;
-    m_controller = std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(3600));
+    m_controller =
+        std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(3600));
     m_controller->addListener([this] { update(); });
     m_controller->addStatusListener([this](platform::time::AnimationStatus status) {
         if (status == platform::time::AnimationStatus::Completed) {
@@ -172,9 +173,14 @@ void paintFireworks(QPainter& painter, QSizeF size, double seconds)
         }
         const double l = 7 * s * g, m = 2.2 * s * g;
         QPainterPath star;
-        star.addPolygon(QPolygonF({{c.x(), c.y() - l}, {c.x() + m, c.y() - m}, {c.x() + l, c.y()},
-                                   {c.x() + m, c.y() + m}, {c.x(), c.y() + l}, {c.x() - m, c.y() + m},
-                                   {c.x() - l, c.y()}, {c.x() - m, c.y() - m}}));
+        star.addPolygon(QPolygonF({{c.x(), c.y() - l},
+                                   {c.x() + m, c.y() - m},
+                                   {c.x() + l, c.y()},
+                                   {c.x() + m, c.y() + m},
+                                   {c.x(), c.y() + l},
+                                   {c.x() - m, c.y() + m},
+                                   {c.x() - l, c.y()},
+                                   {c.x() - m, c.y() - m}}));
         star.closeSubpath();
         const QColor colour = QColor::fromRgba(b.colour);
         const auto pen = [](const QColor& colour, double width) {

@@ -343,7 +343,9 @@ SnowLayer::SnowLayer(bool winter, bool newYear, QGraphicsItem* parent)
     setCacheMode(NoCache);
     auto& lifecycle = platform::app::Lifecycle::instance();
     m_lifecycle = connect(&lifecycle, &platform::app::Lifecycle::stateChanged, this,
-                          [this](platform::app::LifecycleState state) { run(state == platform::app::LifecycleState::Resumed); });
+                          [this](platform::app::LifecycleState state) {
+                              run(state == platform::app::LifecycleState::Resumed);
+                          });
     run(lifecycle.state() == platform::app::LifecycleState::Resumed);
 }
 
@@ -442,7 +444,8 @@ void Snowfall::refresh()
 {
     const bool winter = WinterTheme::enabled().value();
     const bool newYear = WinterTheme::newYear().value();
-    const bool shown = !platform::media::reduceMotion() && (winter || newYear) && WinterTheme::focusDepth().value() == 0;
+    const bool shown = !platform::media::reduceMotion() && (winter || newYear)
+                       && WinterTheme::focusDepth().value() == 0;
     if (m_layer && shown && m_layer->winter() == winter && m_layer->newYear() == newYear)
         return;
     if (platform::media::reduceMotion()) {

@@ -76,8 +76,9 @@ TEST(UserAvatarPicture, LoadedPictureReplacesTheLetterAndABrokenOneKeepsIt)
 TEST(CountryFlag, KnownCodesOnly)
 {
     EXPECT_EQ(CountryFlagBadge::normalise(QStringLiteral(" mn ")), QStringLiteral("MN"));
-    for (const auto& code : {std::optional<QString>(QStringLiteral("MNG")), std::optional<QString>(QString()),
-                             std::optional<QString>(), std::optional<QString>(QStringLiteral("XQ"))})
+    for (const auto& code :
+         {std::optional<QString>(QStringLiteral("MNG")), std::optional<QString>(QString()),
+          std::optional<QString>(), std::optional<QString>(QStringLiteral("XQ"))})
         EXPECT_TRUE(CountryFlagBadge::normalise(code).isEmpty());
 
     CountryFlagBadge badge(QStringLiteral(" mn "), 24);

@@ -29,9 +29,11 @@ QImage fillOurs(const QString& data, int side)
 
 QImage fillQtSvg(const QString& data, int side)
 {
-    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1" viewBox="0 0 %1 %1"><path fill="#000" d="%2"/></svg>)")
-                            .arg(side)
-                            .arg(data);
+    const QString svg =
+        QStringLiteral(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1" viewBox="0 0 %1 %1"><path fill="#000" d="%2"/></svg>)")
+            .arg(side)
+            .arg(data);
     QSvgRenderer renderer(svg.toUtf8());
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -94,7 +96,8 @@ TEST(SvgPath, MatchesQtSvgOnTheSamePathData)
     };
     for (const QString& data : cases)
         EXPECT_LT(differing(fillOurs(data, 48), fillQtSvg(data, 48)), 4) << data.toStdString();
-    for (const auto provider : {SocialProvider::apple, SocialProvider::google, SocialProvider::facebook}) {
+    for (const auto provider :
+         {SocialProvider::apple, SocialProvider::google, SocialProvider::facebook}) {
         for (const auto& shape : BrandLogo::shapes(provider))
             EXPECT_FALSE(shape.path.isEmpty());
     }

@@ -28,7 +28,8 @@ TEST(IconTables, HoldEveryRowWithUniqueKeys)
     EXPECT_EQ(iconTable(IconTable::content).size(), 684);
     EXPECT_EQ(iconTable(IconTable::bio).size(), 653);
     EXPECT_EQ(iconTable(IconTable::emoji).size(), 251);
-    for (auto it = iconTable(IconTable::content).begin(); it != iconTable(IconTable::content).end(); ++it)
+    for (auto it = iconTable(IconTable::content).begin(); it != iconTable(IconTable::content).end();
+         ++it)
         EXPECT_FALSE(it.key().startsWith(QStringLiteral("pic:bio-"))) << it.key().toStdString();
     EXPECT_EQ(iconTable(IconTable::bio).value(QStringLiteral("pic:bio-aquaporin")),
               QStringLiteral("assets/images/bio/pics/bio-channel-protein.webp"));
@@ -59,7 +60,8 @@ TEST_F(IconTokenTest, ResolutionOrder)
              Case{"equip:bunsen", K::tablePicture, "assets/images/icons/equipment/bunsen.png"},
              Case{"pic:melt", K::tablePicture, "assets/images/icons/pics/melt.png"},
              Case{"pic:bio-amoeba", K::tablePicture, "assets/images/bio/pics/bio-amoeba.webp"},
-             Case{"pic:bio-brain", K::tablePicture, "assets/images/bio/icons/groups/bio-medrel-medrehui.png"},
+             Case{"pic:bio-brain", K::tablePicture,
+                  "assets/images/bio/icons/groups/bio-medrel-medrehui.png"},
              Case{"pic:x", K::pending, ""},
              Case{"pic:bio-nothing", K::pending, ""},
              Case{"ghs:unknown", K::pending, ""},
@@ -94,7 +96,8 @@ TEST_F(IconTokenTest, ViewsShowPlaceholdersWarningsAndText)
 {
     EmojiIcon missing(QStringLiteral("pic:x"), 40);
     ASSERT_EQ(missing.childItems().size(), 1);
-    EXPECT_EQ(static_cast<QGraphicsWidget*>(missing.childItems().first())->objectName(), QStringLiteral("pending-pic"));
+    EXPECT_EQ(static_cast<QGraphicsWidget*>(missing.childItems().first())->objectName(),
+              QStringLiteral("pending-pic"));
 
     // A table picture whose file cannot be read shows the warning sign at the text size.
     EmojiIcon broken(QStringLiteral("equip:beaker"), 40);
@@ -112,16 +115,20 @@ TEST_F(IconTokenTest, ViewsShowPlaceholdersWarningsAndText)
     EntityIcon entity(std::nullopt, QString::fromUtf8("🔬"), 40, 20);
     EXPECT_FALSE(entity.showsPicture());
     EXPECT_EQ(dynamic_cast<EmojiIcon*>(entity.fallbackView()), nullptr);
-    EntityIcon tokenFallback(QStringLiteral("assets/none.png"), QStringLiteral(" pic:melt "), 40, 20);
+    EntityIcon tokenFallback(QStringLiteral("assets/none.png"), QStringLiteral(" pic:melt "), 40,
+                             20);
     EXPECT_NE(dynamic_cast<EmojiIcon*>(tokenFallback.fallbackView()), nullptr);
 }
 
 TEST_F(IconTokenTest, BioFiguresComeFirstWhenTheRegistryKnowsThem)
 {
-    setBioFigureHooks({[](const QString& token) { return token == QLatin1String("pic:bio-amoeba@open"); },
-                       [](const QString&) { return new QGraphicsWidget; }});
-    EXPECT_EQ(resolveIconToken(QStringLiteral("pic:bio-amoeba@open")).kind, IconResolution::bioFigure);
-    EXPECT_EQ(resolveIconToken(QStringLiteral("pic:bio-amoeba")).kind, IconResolution::tablePicture);
+    setBioFigureHooks(
+        {[](const QString& token) { return token == QLatin1String("pic:bio-amoeba@open"); },
+         [](const QString&) { return new QGraphicsWidget; }});
+    EXPECT_EQ(resolveIconToken(QStringLiteral("pic:bio-amoeba@open")).kind,
+              IconResolution::bioFigure);
+    EXPECT_EQ(resolveIconToken(QStringLiteral("pic:bio-amoeba")).kind,
+              IconResolution::tablePicture);
 }
 
 TEST(IconPainting, ParticleBallAndPendingGlyph)

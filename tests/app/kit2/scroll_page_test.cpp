@@ -126,12 +126,14 @@ TEST(CountBadges, CapAt99)
 TEST(PillMenus, CurrentOptionBadgeTotalAndRows)
 {
     platform::time::FakeTime time;
-    std::vector<PillMenuOption> options{{QStringLiteral("all"), QStringLiteral("All"), {}, 5},
-                                        {QStringLiteral("class"), QStringLiteral("Class"), {}, 3},
-                                        {QStringLiteral("school"), QStringLiteral("School"), {}, 0}};
+    std::vector<PillMenuOption> options{
+        {QStringLiteral("all"), QStringLiteral("All"), {}, 5},
+        {QStringLiteral("class"), QStringLiteral("Class"), {}, 3},
+        {QStringLiteral("school"), QStringLiteral("School"), {}, 0}};
     QString picked;
-    PillMenu menu(options, QStringLiteral("all"), [&](const QString& v) { picked = v; },
-                  QStringLiteral("lb-scope-menu"), QStringLiteral("lb-scope-"));
+    PillMenu menu(
+        options, QStringLiteral("all"), [&](const QString& v) { picked = v; },
+        QStringLiteral("lb-scope-menu"), QStringLiteral("lb-scope-"));
     EXPECT_EQ(menu.current().value, QStringLiteral("all"));
     EXPECT_EQ(menu.badgeTotal(), 3);
     ASSERT_NE(menu.badge(), nullptr);
@@ -151,7 +153,8 @@ TEST(PillMenus, CurrentOptionBadgeTotalAndRows)
     EXPECT_EQ(picked, QStringLiteral("class"));
     EXPECT_FALSE(menu.isOpen());
 
-    PillMenu unmatched(options, QStringLiteral("nope"), {}, QStringLiteral("m"), QStringLiteral("m-"));
+    PillMenu unmatched(options, QStringLiteral("nope"), {}, QStringLiteral("m"),
+                       QStringLiteral("m-"));
     EXPECT_EQ(unmatched.current().value, QStringLiteral("all"));
     PillMenu fallback(options, std::nullopt, {}, QStringLiteral("m"), QStringLiteral("m-"),
                       PillMenuOption{QStringLiteral("x"), QStringLiteral("X"), {}, 0});
