@@ -109,6 +109,11 @@ struct Garland {
     // Wire spans, knots, bulb outlines and sockets: all ink, stroked once into fills.
     std::vector<QPainterPath> ink;
     std::vector<QPainterPath> shines;
+    // Ink and highlights never change colour: they are drawn once into a picture per device
+    // scale and laid over the bulbs each frame.
+    QImage overlay;
+    QRectF overlayRect;
+    double overlayScale = 0;
 };
 
 int g_garlandBuilds = 0;
@@ -176,7 +181,7 @@ void buildGarland(Garland& g, QSizeF size)
     }
 }
 
-const Garland& garlandFor(QSizeF size)
+Garland& garlandFor(QSizeF size)
 {
     static Garland cached;
     if (cached.size != size || cached.ink.empty())
@@ -257,9 +262,21 @@ void paintStars(QPainter& painter, QSizeF size, double t, double s)
     }
 }
 
+// The sockets go in with the outlines: they cover the bulbs' tops.
+void paintGarlandInk(QPainter& painter, const Garland& g)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(AppColors::ink));
+    for (const auto& piece : g.ink)
+        painter.drawPath(piece);
+    painter.setBrush(withAlpha(0xFFFFFFFF, 0.85));
+    for (const auto& shine : g.shines)
+        painter.drawPath(shine);
+}
+
 void paintGarland(QPainter& painter, QSizeF size, double t)
 {
-    const Garland& g = garlandFor(size);
+    Garland& g = garlandFor(size);
     static constexpr std::array<std::pair<quint32, quint32>, 4> colours{{{0xFFFF5B4F, 0xFFB8473E},
                                                                          {0xFFFFD166, 0xFFC99A2E},
                                                                          {0xFF3DD68C, 0xFF1F8A5C},
@@ -275,13 +292,34 @@ void paintGarland(QPainter& painter, QSizeF size, double t)
         for (const auto& bulb : g.bulbs[c])
             painter.drawPath(bulb);
     }
-    // The sockets go in with the outlines: they cover the bulbs' tops.
-    painter.setBrush(QColor::fromRgba(AppColors::ink));
-    for (const auto& piece : g.ink)
-        painter.drawPath(piece);
-    painter.setBrush(withAlpha(0xFFFFFFFF, 0.85));
-    for (const auto& shine : g.shines)
-        painter.drawPath(shine);
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::max(1.0, std::hypot(device.m11(), device.m12()));
+    if (device.isRotating() || device.m11() != device.m22()) {
+        paintGarlandInk(painter, g);
+        return;
+    }
+    if (g.overlay.isNull() || g.overlayScale != scale) {
+        QRectF bounds;
+        for (const auto& piece : g.ink)
+            bounds |= piece.boundingRect();
+        for (const auto& shine : g.shines)
+            bounds |= shine.boundingRect();
+        bounds = bounds.adjusted(-1, -1, 1, 1);
+        QImage image((bounds.size() * scale).toSize() + QSize(1, 1),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(scale);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(-bounds.topLeft());
+            paintGarlandInk(p, g);
+        }
+        g.overlay = std::move(image);
+        g.overlayRect = bounds;
+        g.overlayScale = scale;
+    }
+    painter.drawImage(g.overlayRect.topLeft(), g.overlay);
 }
 
 }  // namespace
