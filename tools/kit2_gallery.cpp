@@ -55,33 +55,23 @@ void place(QGraphicsScene& scene, QGraphicsWidget* widget, double x, double y)
 void icons()
 {
     QGraphicsScene scene;
-    const char* tokens[] = {"particle:p",
-                            "particle:n",
-                            "particle:e",
-                            "particle:x",
-                            "ghs:toxic",
-                            "ghs:flammable",
-                            "ghs:corrosive",
-                            "ghs:harmful",
-                            "ghs:explosive",
-                            "ghs:environment",
-                            "ghs:radioactive",
-                            "ghs:gas",
-                            "ghs:oxidizing",
-                            "pic:missing",
-                            "equip:beaker",
-                            "🔬",
-                            "🧪",
-                            "Ус"};
+    // clang-format off
+    const char* tokens[] = {"particle:p", "particle:n", "particle:e", "particle:x", "ghs:toxic", "ghs:flammable",
+                            "ghs:corrosive", "ghs:harmful", "ghs:explosive", "ghs:environment", "ghs:radioactive",
+                            "ghs:gas", "ghs:oxidizing", "pic:missing", "equip:beaker", "🔬", "🧪", "Ус",
+                            "equip:conical", "equip:testtube", "equip:funnel", "equip:cylinder", "equip:volumetric",
+                            "equip:thermometer", "equip:mortar", "equip:evaporating", "equip:pipette", "equip:tongs",
+                            "equip:gauze", "equip:rod", "equip:tripod", "equip:stand", "equip:bunsen", "pic:melt"};
+    // clang-format on
     int i = 0;
     for (const char* token : tokens) {
         place(scene, new EmojiIcon(QString::fromUtf8(token), 56), 20 + (i % 6) * 76,
               20 + (i / 6) * 76);
         ++i;
     }
-    place(scene, new PendingPicIcon(32), 20, 260);
-    place(scene, new EntityIcon(std::nullopt, QString::fromUtf8("🔬"), 40, 28), 70, 256);
-    save(scene, {480, 310}, QStringLiteral("icons.png"));
+    place(scene, new PendingPicIcon(32), 20, 480);
+    place(scene, new EntityIcon(std::nullopt, QString::fromUtf8("🔬"), 40, 28), 70, 476);
+    save(scene, {480, 530}, QStringLiteral("icons.png"));
 }
 
 void decorations()

@@ -1,6 +1,7 @@
 #include "app/core/icons/emoji_icon.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/icons/equipment_picture.h"
 #include "app/core/icons/hazard_pictogram.h"
 #include "app/core/icons/icon_assets.h"
 #include "app/core/icons/icon_tables.h"
@@ -146,9 +147,15 @@ EmojiIcon::EmojiIcon(QString token, double size, std::optional<double> fontSize,
         }
         break;
     case IconResolution::tablePicture:
-        if (isHazardToken(m_token.trimmed()) && !IconAssets::has(m_resolution.path)) {
-            // No pictogram file in this build: the pictogram is drawn.
+        if (IconAssets::has(m_resolution.path)) {
+            showPicture(m_resolution.path, warningSign);
+        } else if (isHazardToken(m_token.trimmed())) {
+            // No picture file in this build: pictograms and equipment are drawn.
             m_content = new HazardPictogram(m_token.trimmed().mid(4), size, this);
+        } else if (const QString trimmed = m_token.trimmed();
+                   trimmed.startsWith(QLatin1String("equip:"))
+                   && EquipmentPicture::draws(trimmed.mid(6))) {
+            m_content = new EquipmentPicture(trimmed.mid(6), size, this);
         } else {
             showPicture(m_resolution.path, warningSign);
         }

@@ -1,4 +1,5 @@
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/icons/equipment_picture.h"
 #include "app/core/icons/hazard_pictogram.h"
 #include "app/core/icons/icon_assets.h"
 #include "app/core/icons/icon_tables.h"
@@ -99,9 +100,16 @@ TEST_F(IconTokenTest, ViewsShowPlaceholdersWarningsAndText)
     EXPECT_EQ(static_cast<QGraphicsWidget*>(missing.childItems().first())->objectName(),
               QStringLiteral("pending-pic"));
 
-    // A table picture whose file cannot be read shows the warning sign at the text size.
-    EmojiIcon broken(QStringLiteral("equip:beaker"), 40);
+    // A table picture whose file is listed but cannot be read shows the warning sign.
+    IconAssets::setAvailableForTest({QStringLiteral("assets/images/icons/pics/melt.png")});
+    EmojiIcon broken(QStringLiteral("pic:melt"), 40);
     EXPECT_EQ(broken.shownText(), QString::fromUtf8("\u26A0\uFE0F"));
+    // Without its file, a content picture shows the warning too, but equipment is drawn.
+    EXPECT_EQ(EmojiIcon(QStringLiteral("pic:boil"), 40).shownText(),
+              QString::fromUtf8("\u26A0\uFE0F"));
+    EmojiIcon beaker(QStringLiteral("equip:beaker"), 40);
+    ASSERT_EQ(beaker.childItems().size(), 1);
+    EXPECT_NE(dynamic_cast<EquipmentPicture*>(beaker.childItems().first()), nullptr);
 
     // Without its picture file, a hazard pictogram is drawn.
     EmojiIcon toxic(QStringLiteral(" ghs:toxic "), 40);
