@@ -1,0 +1,230 @@
+#include "app/core/decorations/decorations.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/winter/winter_figures.h"
+#include "app/core/winter/winter_theme.h"
+#include "platform/app/random.h"
+#include "platform/ui/paint/shadow.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel {
+
+namespace {
+QColor withAlpha(quint32 argb, double alpha)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+}  // namespace
+
+Decoration::Decoration(QSizeF size, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    setMinimumSize(size);
+    setPreferredSize(size);
+    setMaximumSize(size);
+    resize(size);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Blob::Blob(double size, quint32 color, double seed, double opacity, QGraphicsItem* parent)
+    : Decoration(QSizeF(size, size), parent)
+    , m_color(color)
+    , m_seed(seed)
+    , m_opacity(opacity)
+{
+}
+
+QColor Blob::fillColor() const
+{
+    if (WinterScope::isOn(this)) {
+        const auto n = std::lround(100 * m_seed);
+        return n % 2 != 0 ? withAlpha(AppColors::purple, 0.45 * m_opacity)
+                          : withAlpha(AppColors::blue, 0.6 * m_opacity);
+    }
+    return withAlpha(m_color, m_opacity);
+}
+
+QPainterPath Blob::outline(QSizeF box, double seed)
+{
+    platform::app::SeededRandom random(std::uint64_t(std::llround(seed * 10000)));
+    const QPointF c(box.width() / 2, box.height() / 2);
+    const double r = box.width() / 2;
+    const auto at = [&](double angle, double distance) {
+        return c + QPointF(std::cos(angle), std::sin(angle)) * distance;
+    };
+    QPainterPath path;
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * M_PI * i / 16;
+        const QPointF p = at(a, (0.78 + 0.35 * random.nextDouble()) * r);
+        if (i == 0) {
+            path.moveTo(p);
+            continue;
+        }
+        const double mid = (2 * M_PI * (i - 1) / 16 + a) / 2;
+        const QPointF control = at(mid, 1.15 * (0.78 + 0.35 * random.nextDouble()) * r);
+        path.quadTo(control, p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void Blob::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fillColor());
+    painter->drawPath(outline(size(), m_seed));
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PaperTape::PaperTape(double width, double height, quint32 color, double tilt, QString label,
+                     QGraphicsItem* parent)
+    : Decoration(QSizeF(width, height), parent)
+    , m_color(color)
+    , m_label(std::move(label))
+{
+    setTransformOriginPoint(width / 2, height / 2);
+    setRotation(tilt);
+}
+
+void PaperTape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF strip(QPointF(), size());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    platform::ui::paintShadow(painter, platform::ui::ShadowShape::roundedRect(strip),
+                              {withAlpha(AppColors::ink, 0.15), QPointF(0, 3), 6, 0});
+    painter->setBrush(QColor::fromRgba(m_color));
+    painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+    painter->drawRect(strip.adjusted(1, 1, -1, -1));
+    const QString text = zirvel::tr(m_label);
+    TextStyle style =
+        AppText::body(11, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900});
+    QFont font = style.font();
+    const QRectF room = strip.adjusted(6, 0, -6, 0);
+    // Shrink to fit one line.
+    QFontMetricsF metrics(font);
+    const double wide = metrics.horizontalAdvance(text);
+    if (wide > room.width() && wide > 0)
+        font = style.fontAt(std::max(4.0, style.size * room.width() / wide));
+    painter->setFont(font);
+    painter->setPen(QColor::fromRgba(AppColors::readable(AppColors::ink)));
+    painter->drawText(room, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dotRadius,
+                                       QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_color(color)
+    , m_spacing(spacing)
+    , m_dotRadius(dotRadius)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    setFlag(ItemStacksBehindParent, false);
+}
+
+std::vector<QPointF> DotPaperBackground::dots(QSizeF canvas) const
+{
+    std::vector<QPointF> out;
+    for (double y = m_spacing; y < canvas.height(); y += m_spacing)
+        for (double x = m_spacing; x < canvas.width(); x += m_spacing)
+            out.emplace_back(x, y);
+    return out;
+}
+
+void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QSizeF canvas = size();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (WinterScope::isOn(this))
+        painter->fillRect(QRectF(QPointF(), canvas), QColor::fromRgba(0xFFEAF2F9));
+    QPainterPath dotsPath;
+    for (const QPointF& p : dots(canvas))
+        dotsPath.addEllipse(p, m_dotRadius, m_dotRadius);
+    painter->fillPath(dotsPath, withAlpha(m_color, 0.08));
+    if (WinterScope::snowsOn(this))
+        paintSnowDrift(*painter, canvas);
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+AtomOrbitDecoration::AtomOrbitDecoration(double size, quint32 color, double opacity,
+                                         QGraphicsItem* parent)
+    : Decoration(QSizeF(size, size), parent)
+    , m_color(color)
+    , m_opacity(opacity)
+{
+}
+
+void AtomOrbitDecoration::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const double w = size().width(), h = size().height();
+    const QColor colour = withAlpha(m_color, m_opacity);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(colour, 2));
+    painter->setBrush(Qt::NoBrush);
+    for (double angle : {0.0, 60.0, 120.0}) {
+        painter->save();
+        painter->translate(w / 2, h / 2);
+        painter->rotate(angle);
+        painter->drawEllipse(QPointF(0, 0), 0.95 * w / 2, 0.38 * h / 2);
+        painter->restore();
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    for (const QPointF p :
+         {QPointF(0.92 * w, 0.5 * h), QPointF(0.15 * w, 0.8 * h), QPointF(0.75 * w, 0.15 * h)})
+        painter->drawEllipse(p, 6, 6);
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+WavyUnderline::WavyUnderline(double width, quint32 color, double thickness, QGraphicsItem* parent)
+    : Decoration(QSizeF(width, 14), parent)
+    , m_color(color)
+    , m_thickness(thickness)
+{
+}
+
+QPainterPath WavyUnderline::wave(double width)
+{
+    const double h = 14;
+    QPainterPath path(QPointF(0, h / 2));
+    for (int i = 0; i < 4; ++i)
+        path.quadTo((i + 0.5) * width / 4, h / 2 + (i % 2 == 0 ? -6 : 6), (i + 1) * width / 4,
+                    h / 2);
+    return path;
+}
+
+void WavyUnderline::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QPen pen(QColor::fromRgba(m_color), m_thickness);
+    pen.setCapStyle(Qt::RoundCap);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(wave(size().width()));
+    painter->restore();
+}
+
+}  // namespace zirvel

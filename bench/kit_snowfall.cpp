@@ -1,0 +1,39 @@
+// One snowfall frame at 1280×720 with winter and new year on (35 flakes with 5 crystals, 8 stars
+// and the garland), painted into an image. The first frame builds the garland for the size.
+#include "app/core/winter/snowfall.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_SnowfallFrame(benchmark::State& state)
+{
+    const bool newYear = state.range(0) != 0;
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    double t = 0;
+    {
+        QPainter painter(&frame);
+        zirvel::paintSnowfall(painter, frame.size(), t, true, newYear);
+    }
+    for (auto _ : state) {
+        t += 0.033;
+        QPainter painter(&frame);
+        zirvel::paintSnowfall(painter, frame.size(), t, true, newYear);
+    }
+}
+BENCHMARK(BM_SnowfallFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

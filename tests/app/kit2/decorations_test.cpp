@@ -1,0 +1,179 @@
+#include "app/core/decorations/atom_buddy.h"
+#include "app/core/decorations/brand_logo.h"
+#include "app/core/decorations/decorations.h"
+#include "app/core/decorations/svg_path.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/winter/winter_theme.h"
+#include "platform/time/fake_time.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+QImage fillOurs(const QString& data, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(parseSvgPath(data));
+    return image;
+}
+
+QImage fillQtSvg(const QString& data, int side)
+{
+    const QString svg =
+        QStringLiteral(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1" viewBox="0 0 %1 %1"><path fill="#000" d="%2"/></svg>)")
+            .arg(side)
+            .arg(data);
+    QSvgRenderer renderer(svg.toUtf8());
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    return image;
+}
+
+// Pixels whose grey differs by more than a little (edge antialiasing may differ by rounding).
+int differing(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40 ? 1 : 0;
+    return count;
+}
+}  // namespace
+
+TEST(SvgPath, SquareWithRelativeAndAbsoluteCommands)
+{
+    const QPainterPath square = parseSvgPath(u"M10 10h5v5H10z");
+    ASSERT_EQ(square.elementCount(), 5);
+    const QPointF corners[] = {{10, 10}, {15, 10}, {15, 15}, {10, 15}, {10, 10}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(QPointF(square.elementAt(i)), corners[i]) << i;
+}
+
+TEST(SvgPath, NumbersRunTogetherAndImplicitLines)
+{
+    // "1.5.5" is 1.5 then .5; the pairs after M are lines; negative numbers separate themselves.
+    const QPainterPath path = parseSvgPath(u"M1.5.5 10-2l1,1");
+    ASSERT_EQ(path.elementCount(), 3);
+    EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(1.5, 0.5));
+    EXPECT_EQ(QPointF(path.elementAt(1)), QPointF(10, -2));
+    EXPECT_EQ(QPointF(path.elementAt(2)), QPointF(11, -1));
+}
+
+TEST(SvgPath, SmoothCurveReflectsOrStartsAtTheCurrentPoint)
+{
+    // After a line there is no control point: S starts at the current point.
+    const QPainterPath afterLine = parseSvgPath(u"M0 0L10 0S20 10 30 0");
+    ASSERT_EQ(afterLine.elementCount(), 5);
+    EXPECT_EQ(QPointF(afterLine.elementAt(2)), QPointF(10, 0));
+    // After a curve the control point is reflected through the current point.
+    const QPainterPath afterCurve = parseSvgPath(u"M0 0C0 10 10 10 10 0s10-10 20 0");
+    ASSERT_EQ(afterCurve.elementCount(), 7);
+    EXPECT_EQ(QPointF(afterCurve.elementAt(4)), QPointF(10, -10));
+    EXPECT_EQ(QPointF(afterCurve.elementAt(5)), QPointF(20, -10));
+    EXPECT_EQ(QPointF(afterCurve.elementAt(6)), QPointF(30, 0));
+}
+
+TEST(SvgPath, MatchesQtSvgOnTheSamePathData)
+{
+    const QString cases[] = {
+        QStringLiteral("M10 10h5v5H10z"),
+        QStringLiteral("M4 4L20 4S30 20 40 4c2 10 4 20-10 30s-20-10-26-6Z"),
+        QStringLiteral("m5 40 10-30 10 30zM30 30v10h10V30z"),
+    };
+    for (const QString& data : cases)
+        EXPECT_LT(differing(fillOurs(data, 48), fillQtSvg(data, 48)), 4) << data.toStdString();
+    for (const auto provider :
+         {SocialProvider::apple, SocialProvider::google, SocialProvider::facebook}) {
+        for (const auto& shape : BrandLogo::shapes(provider))
+            EXPECT_FALSE(shape.path.isEmpty());
+    }
+}
+
+TEST(BrandLogos, GoogleAtHalfTheDesignScaleAndTheFacebookFIsCutOut)
+{
+    QImage small(24, 24, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::white);
+    {
+        QPainter painter(&small);
+        BrandLogo(SocialProvider::google, 24).paint(&painter, nullptr, nullptr);
+    }
+    // The bar of the G at design (40, 24) lands at (20, 12), blue.
+    EXPECT_EQ(small.pixelColor(20, 12), QColor::fromRgba(0xFF4285F4));
+    EXPECT_EQ(small.pixelColor(8, 12), QColor(Qt::white));  // inside the ring
+
+    QImage fb(48, 48, QImage::Format_ARGB32_Premultiplied);
+    fb.fill(Qt::white);
+    {
+        QPainter painter(&fb);
+        BrandLogo(SocialProvider::facebook, 48).paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_EQ(fb.pixelColor(8, 24), QColor::fromRgba(0xFF1877F2));
+    EXPECT_EQ(fb.pixelColor(24, 40), QColor(Qt::white));  // the stem of the f
+}
+
+TEST(Blobs, WinterColoursBySeedAndStableOutline)
+{
+    WinterTheme::resetForTest();
+    QGraphicsScene scene;
+    auto* scope = new WinterScope;
+    scene.addItem(scope);
+    auto* odd = new Blob(240, AppColors::orange, 0.31, 0.2, scope);
+    auto* even = new Blob(240, AppColors::orange, 0.32, 0.2, scope);
+    WinterTheme::enabled().setValue(false);
+    EXPECT_EQ(odd->fillColor().rgb(), QColor::fromRgba(AppColors::orange).rgb());
+    EXPECT_NEAR(odd->fillColor().alphaF(), 0.2, 0.01);
+    WinterTheme::enabled().setValue(true);
+    EXPECT_EQ(odd->fillColor().rgb(), QColor::fromRgba(AppColors::purple).rgb());
+    EXPECT_NEAR(odd->fillColor().alphaF(), 0.09, 0.01);
+    EXPECT_EQ(even->fillColor().rgb(), QColor::fromRgba(AppColors::blue).rgb());
+    EXPECT_NEAR(even->fillColor().alphaF(), 0.12, 0.01);
+    WinterTheme::resetForTest();
+
+    EXPECT_EQ(Blob::outline({240, 240}, 0.31), Blob::outline({240, 240}, 0.31));
+    EXPECT_NE(Blob::outline({240, 240}, 0.31), Blob::outline({240, 240}, 0.32));
+    // A start, fifteen curves (each stored as a cubic: three elements) and the closing edge.
+    EXPECT_EQ(Blob::outline({240, 240}, 0.31).elementCount(), 1 + 15 * 3 + 1);
+}
+
+TEST(DotPaper, DotsStayOffTheEdges)
+{
+    DotPaperBackground paper;
+    const auto dots = paper.dots({56, 60});
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0], QPointF(28, 28));
+    EXPECT_EQ(dots[1], QPointF(28, 56));
+}
+
+TEST(AtomBuddyMascot, SizesAndAnimations)
+{
+    platform::time::FakeTime time;
+    EXPECT_EQ(atomBuddyDiameter(AtomBuddySize::sm), 72);
+    EXPECT_EQ(atomBuddyDiameter(AtomBuddySize::xl), 220);
+    AtomBuddy buddy(AtomBuddySize::lg);
+    EXPECT_EQ(buddy.size(), QSizeF(150, 150));
+    time->advanceMs(4500 + 17);
+    EXPECT_NEAR(buddy.orbit(), 0.5, 0.01);
+    EXPECT_NEAR(buddy.bob(), 4500.0 / 2600 - 1 < 0 ? 0 : 2 - 4500.0 / 2600, 0.02);
+    QImage image(150, 150, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    AtomBuddy::paintAtom(painter, {150, 150}, 0);
+    painter.end();
+    // The nucleus is blue below and right of the face.
+    const QColor body = image.pixelColor(90, 95);
+    EXPECT_GT(body.blue(), body.red());
+}
