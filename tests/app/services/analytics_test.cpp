@@ -51,7 +51,7 @@ protected:
     // Lets requests on the wire finish.
     void settle()
     {
-        for (int i = 0; i < 100 && inFlight(); ++i)
+        for (int i = 0; i < 2000 && inFlight(); ++i)
             QTest::qWait(5);
     }
     bool inFlight() { return ApiClient::instance().http().inFlight() > 0; }

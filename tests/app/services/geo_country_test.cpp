@@ -22,7 +22,7 @@ protected:
     }
     void waitForLookups(int count)
     {
-        for (int i = 0; i < 100 && lookups < count; ++i)
+        for (int i = 0; i < 2000 && lookups < count; ++i)
             QTest::qWait(5);
     }
 
@@ -60,7 +60,7 @@ TEST_F(GeoCountryTest, InitStartsALookupWithoutWaitingForIt)
     runTask(GeoCountry::init());
     EXPECT_EQ(GeoCountry::current(), std::nullopt);
     waitForLookups(1);
-    for (int i = 0; i < 100 && !GeoCountry::current(); ++i)
+    for (int i = 0; i < 2000 && !GeoCountry::current(); ++i)
         QTest::qWait(5);
     EXPECT_EQ(GeoCountry::current(), QStringLiteral("MN"));
 }

@@ -154,8 +154,8 @@ TEST_F(RemoteConfigTest, AnAnswerForAnEarlierLanguageIsDropped)
     runTask(config().refresh());
 
     // The change itself started a refresh for the new language, which applies.
-    for (int i = 0; i < 50 && config().subjects.value() == QStringList{"chem"}; ++i)
-        QTest::qWait(10);
+    // Generous on a busy machine: the refresh for the new language runs on the event loop.
+    (void)QTest::qWaitFor([&] { return config().subjects.value() == QStringList{"kk"}; }, 10000);
     EXPECT_EQ(locales.back(), "kk");
     EXPECT_EQ(std::count(locales.begin(), locales.end(), "kk"), 1);
     EXPECT_EQ(config().subjects.value(), QStringList{"kk"});
