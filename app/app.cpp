@@ -4,7 +4,9 @@
 #include "app/core/services/analytics.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/services/error_reporter.h"
+#include "app/core/icons/icon_assets.h"
 #include "app/core/theme/app_theme.h"
+#include "platform/ui/text/font_fallback.h"
 #include "app/data/data_analytics.h"
 #include "app/zirvel_app.h"
 #include "platform/app/assets.h"
@@ -14,6 +16,19 @@
 #include "platform/ui/fonts.h"
 
 namespace zirvel {
+
+namespace {
+// The icon-asset list is read in the background; icons show their placeholder until it is in.
+QCoro::Task<void> loadIconAssets()
+{
+    co_await IconAssets::load();
+}
+
+void launchIconAssetsLoad()
+{
+    loadIconAssets();  // runs on by itself
+}
+}  // namespace
 
 int appMain(const std::vector<std::string>& arguments)
 {
@@ -41,7 +56,10 @@ int appMain(const std::vector<std::string>& arguments)
     setDataEventHook(toAnalytics);
     setSignedInUserHook([](const AppUser&) { Analytics::instance().setUser(); });
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    // Symbols the app faces lack (✓ ✕ ↺ ↔ …) come from DejaVu Sans before the colour emoji font.
+    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
     applyAppTheme();
+    launchIconAssetsLoad();
     ClickSound::instance().init(true);
     engine->setRoot(new ZirvelApp);
     return 0;

@@ -1,5 +1,6 @@
 // Common main() of every test program: an offscreen QApplication with the app's fonts.
 #include "platform/ui/fonts.h"
+#include "platform/ui/text/font_fallback.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     platform::ui::registerFontsIn(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/fonts"));
+    platform::ui::installFontFallbackChain({QStringLiteral("Nunito"), QStringLiteral("Shantell Sans")});
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "platform/ui/text/fit_text.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
 #include <cmath>
@@ -18,6 +19,13 @@ double bound(double v)
 FitText::FitText(const QString& source, const TextStyle& style, QGraphicsItem* parent)
     : LayoutBox(parent), m_source(source), m_style(style)
 {
+    connect(&platform::ui::TextScale::instance(), &platform::ui::TextScale::changed, this,
+            [this] { changed(); });
+}
+
+double FitText::effectiveTextScale() const
+{
+    return m_textScale * platform::ui::TextScale::at(this);
 }
 
 void FitText::changed()
@@ -93,7 +101,7 @@ platform::ui::FitRequest FitText::request(QSizeF box) const
     r.minFontSize = m_minFontSize;
     r.wholeWords = m_wholeWords;
     r.breakAfterHyphen = m_breakAfterHyphen;
-    r.textScale = m_textScale;
+    r.textScale = effectiveTextScale();
     return r;
 }
 
@@ -105,7 +113,7 @@ QSizeF FitText::measureContent(QSizeF constraint) const
     options.maxWidth = r.maxWidth;
     // An unbounded width shows the text as it is: no line limit and no ellipsis.
     options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
-    const platform::ui::TextBox box(r.text, r.style.withSize(size * m_textScale), options);
+    const platform::ui::TextBox box(r.text, r.style.withSize(size * r.textScale), options);
     return box.size();
 }
 
@@ -123,12 +131,14 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 {
     const platform::ui::FitRequest r = request(m_content.size());
     const double size = platform::ui::fitFontSize(r);
-    if (!m_shown.box || m_shown.text != r.text || m_shown.size != size || m_shown.width != r.maxWidth) {
+    if (!m_shown.box || m_shown.text != r.text || m_shown.size != size * r.textScale
+        || m_shown.width != r.maxWidth) {
         platform::ui::TextBoxOptions options;
         options.maxWidth = r.maxWidth;
         options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
         options.ellipsis = true;
-        m_shown = {r.text, size, r.maxWidth, platform::ui::TextBox(r.text, r.style.withSize(size * m_textScale), options)};
+        m_shown = {r.text, size * r.textScale, r.maxWidth,
+                   platform::ui::TextBox(r.text, r.style.withSize(size * r.textScale), options)};
     }
     const platform::ui::TextBox& box = *m_shown.box;
     QPointF at = m_content.topLeft();

@@ -23,7 +23,9 @@ public:
     void setTextAlign(Qt::Alignment align);
     void setWholeWords(bool on);
     void setBreakAfterHyphen(bool on);
+    // An extra factor on top of the ambient text scale (the app's and the subtrees' above).
     void setTextScale(double scale);
+    double effectiveTextScale() const;
 
     // The size chosen at the current geometry (the style's size when the width is unbounded).
     double fittedSize() const;

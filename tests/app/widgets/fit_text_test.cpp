@@ -69,3 +69,20 @@ TEST(FitText, ItsOwnNaturalWidthNeedsNoShrinking)
         EXPECT_EQ(fitted(label, natural), 17) << text;
     }
 }
+
+#include "app/core/theme/tablet_text_scale.h"
+
+TEST(FitText, TabletWindowsEnlargeTheTextBelow)
+{
+    TabletTextScale scope;
+    auto* label = new FitText(QStringLiteral("Hi"), AppText::body(20));
+    label->setParentItem(&scope);
+    const double phone = label->preferredSizeFor({-1, -1}).height();
+    scope.setWindowSize({1024, 599});
+    EXPECT_EQ(label->effectiveTextScale(), 1.0);
+    scope.setWindowSize({1024, 600});
+    EXPECT_DOUBLE_EQ(label->effectiveTextScale(), 1.15);
+    EXPECT_GT(label->preferredSizeFor({-1, -1}).height(), phone * 1.1);
+    scope.setWindowSize({800, 500});
+    EXPECT_EQ(label->effectiveTextScale(), 1.0);
+}
