@@ -73,4 +73,6 @@ TEST(BirthYear, LowWindowUsesTheCompactLayout)
     ASSERT_TRUE(later);
     EXPECT_LT(later->sceneBoundingRect().bottom(), sheet->field()->sceneBoundingRect().top());
     EXPECT_LE(sheet->sceneBoundingRect().width(), 600);
+    window.tap("birth-year-later");
+    EXPECT_TRUE(got);
 }

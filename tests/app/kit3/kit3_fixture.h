@@ -63,6 +63,7 @@ public:
         time->advanceMs(ms);
         QCoreApplication::processEvents();
         time->advanceMs(1);
+        flushDeletes();
     }
     QGraphicsWidget* find(const QString& key) const { return findKey(overlays, key); }
     static void flushDeletes()
