@@ -1,0 +1,92 @@
+// Renders the kit's sheets, dialogs and overlay gates to PNGs, each in a wide and a small
+// window, over a plain page, for looking at them.
+// Usage: kit3_gallery out_dir
+#include "app/core/services/click_sound.h"
+#include "app/core/widgets/birth_year_sheet.h"
+#include "app/core/widgets/guest_save_sheet.h"
+#include "app/core/widgets/parental_gate.h"
+#include "platform/app/assets.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QPainter>
+
+using namespace zirvel;
+
+namespace {
+
+class Page : public QGraphicsWidget {
+public:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
+        painter->setPen(QColor::fromRgba(0x332A1F1D));
+        for (int y = 40; y < rect().height(); y += 40)
+            painter->drawLine(QPointF(0, y), QPointF(rect().width(), y));
+        painter->setFont(AppText::display(28).font());
+        painter->setPen(QColor::fromRgba(AppColors::ink));
+        painter->drawText(QPointF(24, 60), QStringLiteral("Home"));
+    }
+};
+
+using Opener = std::function<void(platform::ui::OverlayHost* overlays, QGraphicsWidget* page)>;
+
+bool render(const QString& file, QSize size, const Opener& open)
+{
+    platform::time::FakeTime time;
+    platform::ui::Engine engine;
+    auto* overlays = new platform::ui::OverlayHost;
+    auto* screens = new platform::ui::ScreenHost;
+    overlays->setContent(screens);
+    auto* page = new Page;
+    screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    engine.setRoot(overlays);
+    engine.view()->resize(size);
+    engine.view()->show();
+    time.advanceMs(50);
+    open(overlays, page);
+    for (int i = 0; i < 20; ++i) {
+        time.advanceMs(50);
+        QCoreApplication::processEvents();
+    }
+    const QImage image =
+        platform::ui::renderSceneArea(engine.scene(), QRectF(QPointF(), QSizeF(size)), 1.0);
+    return image.save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    applyAppTheme();
+    ClickSound::instance().resetForTest();
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("kit3_gallery");
+    QDir().mkpath(dir);
+
+    std::vector<std::pair<QString, Opener>> shots = {
+        {"parental_gate", [](auto*, QGraphicsWidget* page) { (void)showParentalGate(page); }},
+        {"birth_year", [](auto*, QGraphicsWidget* page) { (void)showBirthYearSheet(page); }},
+        {"guest_save", [](auto*, QGraphicsWidget* page) { (void)showGuestSaveSheet(page); }},
+    };
+    bool ok = true;
+    for (const auto& [name, open] : shots) {
+        for (const QSize size : {QSize(1280, 720), QSize(300, 500), QSize(700, 300)})
+            ok = render(QStringLiteral("%1/%2_%3x%4.png")
+                            .arg(dir, name)
+                            .arg(size.width())
+                            .arg(size.height()),
+                        size, open)
+                 && ok;
+    }
+    return ok ? 0 : 1;
+}
