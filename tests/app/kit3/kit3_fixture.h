@@ -8,6 +8,7 @@
 #include "platform/ui/scene/screen_host.h"
 
 #include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QTest>
 
@@ -25,6 +26,20 @@ inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
     }
     return nullptr;
 }
+
+// A plain area that takes presses.
+class Tappable : public QGraphicsWidget {
+public:
+    explicit Tappable(QSizeF size) { setPreferredSize(size); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
 
 class Window {
 public:
