@@ -2,6 +2,7 @@
 // window, over a plain page, for looking at them.
 // Usage: kit3_gallery out_dir
 #include "app/core/services/click_sound.h"
+#include "app/core/gates/exam_prompt_gate.h"
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/core/widgets/guest_save_sheet.h"
 #include "app/core/widgets/parental_gate.h"
@@ -35,6 +36,46 @@ public:
         painter->drawText(QPointF(24, 60), QStringLiteral("Home"));
     }
 };
+
+// Sources that hold one pending item and ignore the actions.
+struct StillPrompts : ExamPromptSource {
+    platform::state::Notifier<std::optional<PendingExamPrompt>> prompt;
+    platform::state::Notifier<std::optional<PendingExamPrompt>>& pending() override { return prompt; }
+    QCoro::Task<int> skip() override { co_return 1; }
+    void started() override {}
+    QString eeshSubjectId() const override { return QStringLiteral("chem"); }
+};
+
+platform::state::Notifier<QString>& homeRoute()
+{
+    static platform::state::Notifier<QString> route{QStringLiteral("/")};
+    return route;
+}
+
+PendingExamPrompt samplePrompt(ExamPromptKind kind)
+{
+    PendingExamPrompt p;
+    p.kind = kind;
+    p.examId = QStringLiteral("e1");
+    p.assignmentSubjectId = QStringLiteral("bio");
+    const bool exam = kind == ExamPromptKind::exam;
+    p.texts.kicker = exam ? QString::fromUtf8("БАГШИЙН ШАЛГАЛТ") : QString::fromUtf8("ЭЕШ ДААЛГАВАР");
+    p.texts.title = exam ? QString::fromUtf8("Химийн урвал ба тэгшитгэл") : QString::fromUtf8("Биологи: эс");
+    p.texts.subtitle = QString::fromUtf8("8А анги · Болд багш");
+    p.texts.details = {QString::fromUtf8("12 асуулт"), QString::fromUtf8("20 минут")};
+    p.texts.deadline = QString::fromUtf8("12-р сарын 20 хүртэл");
+    p.texts.note = QString::fromUtf8("Шалгалтаа одоо эхлүүлэх үү? Дараа нь ч эхлүүлж болно.");
+    p.texts.startLabel = QString::fromUtf8("ЭХЛЭХ");
+    p.texts.badge = ExamPromptBadge{QStringLiteral("12"), QString::fromUtf8("АСУУЛТ")};
+    return p;
+}
+
+// The gate over the page, as the root stacks it.
+template <typename Gate> void wrapPage(QGraphicsWidget* page, Gate* gate)
+{
+    gate->setParentItem(page);
+    gate->setGeometry(page->rect());
+}
 
 using Opener = std::function<void(platform::ui::OverlayHost* overlays, QGraphicsWidget* page)>;
 
@@ -78,6 +119,13 @@ int main(int argc, char** argv)
         {"birth_year", [](auto*, QGraphicsWidget* page) { (void)showBirthYearSheet(page); }},
         {"guest_save", [](auto*, QGraphicsWidget* page) { (void)showGuestSaveSheet(page); }},
     };
+    for (auto kind : {ExamPromptKind::exam, ExamPromptKind::eesh}) {
+        shots.emplace_back(QStringLiteral("exam_prompt_") + examPromptWire(kind), [kind](auto*, QGraphicsWidget* page) {
+            auto* source = new StillPrompts;  // lives as long as the program
+            source->prompt.setValue(samplePrompt(kind));
+            wrapPage(page, new ExamPromptGate(new QGraphicsWidget, homeRoute(), {}, *source, {}));
+        });
+    }
     bool ok = true;
     for (const auto& [name, open] : shots) {
         for (const QSize size : {QSize(1280, 720), QSize(300, 500), QSize(700, 300)})

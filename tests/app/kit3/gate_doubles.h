@@ -35,6 +35,9 @@ public:
 
 class FakePolls : public zirvel::PollSource {
 public:
+    // Out of line (see there).
+    FakePolls();
+
     platform::state::Notifier<std::optional<zirvel::PendingPoll>>& pending() override
     {
         return poll;

@@ -70,7 +70,7 @@ public:
         if (!item)
             throw std::runtime_error("no item " + key.toStdString());
         click(item->mapToScene(item->rect().center()));
-        time->advanceMs(250);
+        settle(250);
     }
     // Advances fake time and runs what was deferred through the event loop.
     void settle(qint64 ms = 300)
