@@ -1,8 +1,10 @@
 // Renders the kit's sheets, dialogs and overlay gates to PNGs, each in a wide and a small
 // window, over a plain page, for looking at them.
 // Usage: kit3_gallery out_dir
-#include "app/core/services/click_sound.h"
 #include "app/core/gates/exam_prompt_gate.h"
+#include "app/core/gates/mod_notice_gate.h"
+#include "app/core/gates/poll_gate.h"
+#include "app/core/services/click_sound.h"
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/core/widgets/guest_save_sheet.h"
 #include "app/core/widgets/parental_gate.h"
@@ -20,6 +22,10 @@
 #include <QPainter>
 
 using namespace zirvel;
+
+// g++ 12 reports a maybe-uninitialised move of an empty optional poll in the notifier's
+// construction, a known false positive for optionals of Qt containers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 
@@ -40,10 +46,32 @@ public:
 // Sources that hold one pending item and ignore the actions.
 struct StillPrompts : ExamPromptSource {
     platform::state::Notifier<std::optional<PendingExamPrompt>> prompt;
-    platform::state::Notifier<std::optional<PendingExamPrompt>>& pending() override { return prompt; }
+    platform::state::Notifier<std::optional<PendingExamPrompt>>& pending() override
+    {
+        return prompt;
+    }
     QCoro::Task<int> skip() override { co_return 1; }
     void started() override {}
     QString eeshSubjectId() const override { return QStringLiteral("chem"); }
+};
+
+struct StillPolls : PollSource {
+    platform::state::Notifier<std::optional<PendingPoll>> poll;
+    bool accept = true;
+    platform::state::Notifier<std::optional<PendingPoll>>& pending() override { return poll; }
+    void later() override {}
+    QCoro::Task<bool> answer(int) override
+    {
+        const bool ok = accept;
+        co_return ok;
+    }
+    void dismiss() override {}
+};
+
+struct StillNotices : ModNoticeSource {
+    platform::state::Notifier<std::vector<PendingModNotice>> list;
+    platform::state::Notifier<std::vector<PendingModNotice>>& notices() override { return list; }
+    void acknowledge(const QString&) override {}
 };
 
 platform::state::Notifier<QString>& homeRoute()
@@ -59,8 +87,10 @@ PendingExamPrompt samplePrompt(ExamPromptKind kind)
     p.examId = QStringLiteral("e1");
     p.assignmentSubjectId = QStringLiteral("bio");
     const bool exam = kind == ExamPromptKind::exam;
-    p.texts.kicker = exam ? QString::fromUtf8("БАГШИЙН ШАЛГАЛТ") : QString::fromUtf8("ЭЕШ ДААЛГАВАР");
-    p.texts.title = exam ? QString::fromUtf8("Химийн урвал ба тэгшитгэл") : QString::fromUtf8("Биологи: эс");
+    p.texts.kicker =
+        exam ? QString::fromUtf8("БАГШИЙН ШАЛГАЛТ") : QString::fromUtf8("ЭЕШ ДААЛГАВАР");
+    p.texts.title =
+        exam ? QString::fromUtf8("Химийн урвал ба тэгшитгэл") : QString::fromUtf8("Биологи: эс");
     p.texts.subtitle = QString::fromUtf8("8А анги · Болд багш");
     p.texts.details = {QString::fromUtf8("12 асуулт"), QString::fromUtf8("20 минут")};
     p.texts.deadline = QString::fromUtf8("12-р сарын 20 хүртэл");
@@ -120,11 +150,54 @@ int main(int argc, char** argv)
         {"guest_save", [](auto*, QGraphicsWidget* page) { (void)showGuestSaveSheet(page); }},
     };
     for (auto kind : {ExamPromptKind::exam, ExamPromptKind::eesh}) {
-        shots.emplace_back(QStringLiteral("exam_prompt_") + examPromptWire(kind), [kind](auto*, QGraphicsWidget* page) {
-            auto* source = new StillPrompts;  // lives as long as the program
-            source->prompt.setValue(samplePrompt(kind));
-            wrapPage(page, new ExamPromptGate(new QGraphicsWidget, homeRoute(), {}, *source, {}));
-        });
+        shots.emplace_back(QStringLiteral("exam_prompt_") + examPromptWire(kind),
+                           [kind](auto*, QGraphicsWidget* page) {
+                               auto* source = new StillPrompts;  // lives as long as the program
+                               source->prompt.setValue(samplePrompt(kind));
+                               wrapPage(page, new ExamPromptGate(new QGraphicsWidget, homeRoute(),
+                                                                 {}, *source, {}));
+                           });
+    }
+    for (int state = 0; state < 3; ++state) {
+        static const char* names[] = {"poll_asking", "poll_failed", "poll_thanks"};
+        shots.emplace_back(
+            QString::fromLatin1(names[state]), [state](auto*, QGraphicsWidget* page) {
+                auto* prompts = new StillPrompts;
+                auto* polls = new StillPolls;
+                polls->accept = state == 2;
+                PendingPoll poll;
+                poll.id = QStringLiteral("p1");
+                poll.question =
+                    QString::fromUtf8("Zirvel-ийн аль хэсэг танд хамгийн их таалагддаг вэ?");
+                poll.options = {QString::fromUtf8("Дуэль"), QString::fromUtf8("Симулятор"),
+                                QString::fromUtf8("Шалгалтын бэлтгэл"),
+                                QString::fromUtf8("Багшийн даалгавар")};
+                polls->poll.setValue(poll);
+                auto* gate = new PollGate(new QGraphicsWidget, homeRoute(), *polls, *prompts);
+                wrapPage(page, gate);
+                if (state > 0 && gate->view()) {
+                    gate->view()->select(1);
+                    gate->view()->submit();
+                }
+            });
+    }
+    for (int variant = 0; variant < 2; ++variant) {
+        shots.emplace_back(
+            variant ? QStringLiteral("mod_notice_warning") : QStringLiteral("mod_notice_ban"),
+            [variant](auto*, QGraphicsWidget* page) {
+                auto* source = new StillNotices;
+                PendingModNotice ban;
+                ban.id = QStringLiteral("n1");
+                ban.ban = variant == 0;
+                ban.days = 0;
+                ban.text = QString::fromUtf8(
+                    "Та чатанд бусдыг доромжилсон үг бичсэн тул чат бичих эрхийг хаалаа.");
+                PendingModNotice other = ban;
+                other.id = QStringLiteral("n2");
+                source->list.setValue(variant == 0 ? std::vector{ban, other, other}
+                                                   : std::vector{ban});
+                wrapPage(page, new ModNoticeGate(new QGraphicsWidget, *source));
+            });
     }
     bool ok = true;
     for (const auto& [name, open] : shots) {
