@@ -466,7 +466,8 @@ QCoro::Task<void> PollView::send(QPointer<PollView> view,
         auto task = onAnswer(index);
         accepted = co_await std::move(task);
     }
-    if (view)
+    // A view the gate has already taken away (hidden, deleted later) takes no answer.
+    if (view && view->isVisible())
         view->answered(accepted);
 }
 
@@ -487,6 +488,8 @@ void PollView::answered(bool accepted)
 void PollView::done()
 {
     m_closeTimer.cancel();
+    if (!isVisible())
+        return;
     if (m_onDone) {
         auto action = m_onDone;
         action();

@@ -126,6 +126,23 @@ TEST(PollGate, ThanksCloseAfterThreeSecondsOrOnClose)
     EXPECT_EQ(h.polls.dismissals, 2);
     h.window.time->advanceMs(4000);
     EXPECT_EQ(h.polls.dismissals, 2);  // Close cancelled the timer
+
+    // Leaving home before the timer fires: the removed card does not dismiss the poll, and a
+    // card built later for it asks again.
+    h.pose();
+    h.window.settle();
+    h.window.tap("poll-option-0");
+    h.window.tap("poll-send");
+    h.window.settle(200);
+    ASSERT_TRUE(h.window.find("poll-thanks"));
+    h.location.setValue("/groups");
+    h.window.time->advanceMs(4000);
+    EXPECT_EQ(h.polls.dismissals, 2);
+    h.location.setValue("/");
+    h.window.settle();
+    ASSERT_TRUE(h.gate->view());
+    EXPECT_FALSE(h.gate->view()->isThanked());
+    EXPECT_FALSE(h.gate->view()->selected());
 }
 
 TEST(PollGate, CardWidths)
