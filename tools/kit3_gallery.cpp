@@ -1,17 +1,20 @@
 // Renders the kit's sheets, dialogs and overlay gates to PNGs, each in a wide and a small
 // window, over a plain page, for looking at them.
 // Usage: kit3_gallery out_dir
+#include "app/core/format/formatting.h"
 #include "app/core/gates/exam_prompt_gate.h"
 #include "app/core/gates/mod_notice_gate.h"
 #include "app/core/gates/poll_gate.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/widgets/birth_year_sheet.h"
+#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/guest_save_sheet.h"
 #include "app/core/widgets/parental_gate.h"
 #include "platform/app/assets.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/layout/linear_box.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
@@ -199,6 +202,21 @@ int main(int argc, char** argv)
                 wrapPage(page, new ModNoticeGate(new QGraphicsWidget, *source));
             });
     }
+    shots.emplace_back(QStringLiteral("done_controls"), [](auto*, QGraphicsWidget* page) {
+        auto* row = new platform::ui::Row(page);
+        row->setSpacing(16);
+        row->setCrossAlign(platform::ui::CrossAlign::Center);
+        row->setPadding(24);
+        row->add(new ActivityDoneSticker(false, false, [] {}));
+        row->add(new ActivityDoneSticker(false, true, [] {}));
+        row->add(new ActivityDoneSticker(true, true, [] {}));
+        row->add(new DoneChip);
+        for (int delta : {12, 0, -7})
+            row->add(new TopicTestDeltaChip(delta, 13));
+        row->add(new GradeChip(topicGradeLabel({8, 7, 9}).value_or(QString())));
+        row->setPos(0, 80);
+        row->adjustSize();
+    });
     bool ok = true;
     for (const auto& [name, open] : shots) {
         for (const QSize size : {QSize(1280, 720), QSize(300, 500), QSize(700, 300)})
