@@ -10,6 +10,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QPainter>
@@ -266,9 +267,14 @@ void ExamPromptView::build(bool compact, bool wide)
     kickerRow->setCrossAlign(CrossAlign::Center);
     kickerRow->add(kitIcon(KitIcon::assignmentDone, 16, colours.accent));
     kickerRow->addSpacing(6);
-    auto* kicker =
-        kitText(texts.kicker,
-                AppText::body(11, {.color = colours.accent, .letterSpacing = 2, .weight = 900}));
+    // One line that fades out at its end when too long.
+    const TextStyle kickerStyle =
+        AppText::body(11, {.color = colours.accent, .letterSpacing = 2, .weight = 900});
+    auto* kicker = new TextBlock(texts.kicker);
+    kicker->setFont(kickerStyle.font());
+    kicker->setColor(AppColors::color(kickerStyle.color));
+    kicker->setMaxLines(1);
+    kicker->setOverflowFade(24);
     kicker->setObjectName(QStringLiteral("exam-prompt-kicker"));
     kickerRow->addFlex(kicker);
     inner->add(kickerRow);

@@ -99,6 +99,7 @@ void BirthYearSheet::build(bool compact)
     m_field->lineEdit()->setFont(
         AppText::body(18, {.color = AppColors::ink, .weight = 800}).font());
     m_field->setText(typed);
+    m_field->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setAutofocus(true);
     connect(m_field, &LineInput::textChanged, this, [this] {
         if (!m_error)
