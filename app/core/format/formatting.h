@@ -1,0 +1,55 @@
+#pragma once
+// Small formatters shared by many screens: phone numbers typed at sign-up, Mongolian dates,
+// school-grade labels with their chip, periodic-table group labels, formula digits and the
+// decimal comma. Texts that exist only in Mongolian follow the UI language.
+#include "platform/ui/layout/layout_box.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+// The 8-digit Mongolian mobile number (first digit 5..9), with or without the 976 prefix.
+std::optional<QString> normalizeMnPhone(const QString& text);
+// A Mongolian mobile number, else "+" and the digits of an international number.
+std::optional<QString> normalizePhone(const QString& text);
+
+// The fields are read as the value holds them; callers convert to local time.
+QString mnDateLong(const QDateTime& date);
+QString mnDateShort(const QDateTime& date);
+QString mnDateTimeShort(const QDateTime& date);
+
+// Grade labels exist only in Mongolian: none in other languages and for no grades.
+std::optional<QString> groupGradeLabel(const std::vector<int>& grades);
+std::optional<QString> topicGradeLabel(const std::vector<int>& grades);
+
+// A periodic-table group in the A/B notation ("8B") in Mongolian, the number otherwise.
+QString groupLabel(int group);
+QString mnGroupLabel(int group);
+
+// Digits as subscripts ("H₂SO₄"); every other character stays.
+QString formulaSub(const QString& text);
+// The mass number in superscript digits, then the symbol ("²³⁵U").
+QString isotopeLabel(int mass, const QString& symbol);
+
+// The text with decimal commas when the interface is Mongolian, unchanged otherwise.
+QString decComma(const QString& text);
+
+// A small cream pill holding a grade label.
+class GradeChip : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit GradeChip(const QString& label, QGraphicsItem* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_text;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,122 @@
+#include "app/core/format/formatting.h"
+#include "app/core/l10n/app_locale.h"
+#include "platform/storage/preferences.h"
+#include "tests/support/run_task.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using zirvel::test::runTask;
+
+namespace {
+class Formatting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = platform::storage::setPreferences(
+            std::make_shared<platform::storage::MemoryPreferences>());
+        AppLocale::instance().resetForTest();
+    }
+    void TearDown() override
+    {
+        runTask(AppLocale::instance().set(QStringLiteral("mn")));
+        platform::storage::setPreferences(previous);
+        AppLocale::instance().resetForTest();
+    }
+    void language(const char* code)
+    {
+        runTask(AppLocale::instance().set(QString::fromLatin1(code)));
+    }
+    std::shared_ptr<platform::storage::Preferences> previous;
+};
+
+const QString none = QStringLiteral("<none>");
+QString shown(const std::optional<QString>& value)
+{
+    return value.value_or(none);
+}
+}  // namespace
+
+TEST_F(Formatting, PhoneNumbers)
+{
+    struct Case {
+        const char* text;
+        QString mn;
+        QString any;
+    };
+    const Case cases[] = {
+        {"9911-2233", "99112233", "99112233"},
+        {"+976 9911 2233", "99112233", "99112233"},
+        {"49112233", none, none},
+        {"+1 415 555 2671", none, "+14155552671"},
+        {"00 4420 7946 0958", none, "+442079460958"},
+        {"1234567", none, none},
+        {"+1234567", none, "+1234567"},
+        {"+976 1911 2233", none, none},
+        {"0123456789", none, none},
+        {"1234567890", none, "+1234567890"},
+        {"+1234567890123456", none, none},
+        {"", none, none},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(shown(normalizeMnPhone(text)), c.mn) << c.text;
+        EXPECT_EQ(shown(normalizePhone(text)), c.any) << c.text;
+    }
+}
+
+TEST_F(Formatting, MongolianDates)
+{
+    const QDateTime at(QDate(2025, 3, 4), QTime(9, 7));
+    EXPECT_EQ(mnDateLong(at), QString::fromUtf8("2025 оны 3-р сарын 4"));
+    EXPECT_EQ(mnDateShort(at), QString::fromUtf8("3-р сарын 4"));
+    EXPECT_EQ(mnDateTimeShort(at), QString::fromUtf8("3-р сарын 4 09:07"));
+}
+
+TEST_F(Formatting, GradeLabelsOnlyInMongolian)
+{
+    struct Case {
+        std::vector<int> grades;
+        QString group;
+        QString topic;
+    };
+    const Case cases[] = {
+        {{9, 7}, QString::fromUtf8("7–9-р анги"), QString::fromUtf8("7, 9-р анги")},
+        {{8, 7, 9, 8}, QString::fromUtf8("7–9-р анги"), QString::fromUtf8("7–9-р анги")},
+        {{10}, QString::fromUtf8("10-р анги"), QString::fromUtf8("10-р анги")},
+        {{6, 8, 11}, QString::fromUtf8("6–11-р анги"), QString::fromUtf8("6, 8, 11-р анги")},
+        {{}, none, none},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(groupGradeLabel(c.grades)), c.group);
+        EXPECT_EQ(shown(topicGradeLabel(c.grades)), c.topic);
+    }
+    language("ru");
+    EXPECT_EQ(groupGradeLabel({9, 7}), std::nullopt);
+    EXPECT_EQ(topicGradeLabel({8}), std::nullopt);
+}
+
+TEST_F(Formatting, PeriodicGroupLabels)
+{
+    const std::pair<int, const char*> table[] = {
+        {1, "1A"},  {2, "2A"},  {3, "3B"},  {7, "7B"},  {8, "8B"}, {9, "8B"}, {10, "8B"},
+        {11, "1B"}, {12, "2B"}, {13, "3A"}, {18, "8A"}, {0, "0"},  {19, "19"}};
+    for (const auto& [group, label] : table)
+        EXPECT_EQ(mnGroupLabel(group), QLatin1String(label)) << group;
+    EXPECT_EQ(groupLabel(9), "8B");
+    language("en");
+    EXPECT_EQ(groupLabel(9), "9");
+    EXPECT_EQ(mnGroupLabel(9), "8B");
+}
+
+TEST_F(Formatting, FormulaDigitsAndDecimalComma)
+{
+    EXPECT_EQ(formulaSub("H2SO4"), QString::fromUtf8("H₂SO₄"));
+    EXPECT_EQ(formulaSub(QString::fromUtf8("Ca(OH)2 🧪10")),
+              QString::fromUtf8("Ca(OH)₂ 🧪₁₀"));
+    EXPECT_EQ(isotopeLabel(235, "U"), QString::fromUtf8("²³⁵U"));
+    EXPECT_EQ(isotopeLabel(4096, "X"), QString::fromUtf8("⁴⁰⁹⁶X"));
+    EXPECT_EQ(decComma("3.14"), "3,14");
+    language("en");
+    EXPECT_EQ(decComma("3.14"), "3.14");
+}
