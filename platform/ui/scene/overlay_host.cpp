@@ -237,6 +237,10 @@ Overlay::Overlay(OverlayHost* host, Kind kind, QGraphicsWidget* content, QGraphi
 Overlay::~Overlay()
 {
     m_animation->stop();
+    // The panel was linked as a layout child for its size hints; unlink it before the children
+    // go, or a layout-based panel reaches back into this half-destroyed overlay.
+    if (m_panel && m_panel->parentLayoutItem() == this)
+        m_panel->setParentLayoutItem(nullptr);
     if (!m_result->done) {
         // Never resume a waiter from inside a destructor: the tree around may be half gone.
         time::defer([state = m_result] { state->finish(std::nullopt); });
