@@ -3,7 +3,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 using namespace platform::ui;
 

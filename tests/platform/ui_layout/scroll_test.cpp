@@ -2,7 +2,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 using namespace platform::ui;
 

@@ -1,5 +1,5 @@
 #include "platform/ui/layout/text_input.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/lists/lazy_list.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/lists/pull_to_refresh.h"
 #include "platform/ui/lists/reorderable_list.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 #include "support/run_task.h"
 
 #include <QCoroTimer>

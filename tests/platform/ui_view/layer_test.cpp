@@ -1,7 +1,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/paint_layer.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/view/pan_zoom_view.h"
 #include "platform/ui/view/flip_transform.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 #include <QGraphicsRectItem>
 #include <QNativeGestureEvent>

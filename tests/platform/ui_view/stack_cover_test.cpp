@@ -2,7 +2,7 @@
 #include "platform/ui/view/layer_link.h"
 #include "platform/ui/view/local_cover.h"
 #include "platform/ui/view/positioned_stack.h"
-#include "scene_fixture.h"
+#include "support/ui/layout_scene_fixture.h"
 
 using namespace platform::ui;
 
