@@ -176,6 +176,11 @@ ForceUpdateView::ForceUpdateView(const QString& current, const QString& required
                     new Align(Qt::AlignCenter, new BoundedPanel(560, card))));
 }
 
+void ForceUpdateView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->fillRect(rect(), AppColors::color(AppColors::paper));
+}
+
 void ForceUpdateView::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();

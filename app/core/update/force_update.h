@@ -22,6 +22,8 @@ public:
     ForceUpdateView(const QString& current, const QString& required,
                     std::optional<UpdateNotes> notes, QGraphicsItem* parent = nullptr);
 
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
 protected:
     // It takes every press: nothing reaches the app beneath.
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

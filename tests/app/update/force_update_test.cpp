@@ -5,10 +5,12 @@
 #include "app/core/update/update_screens.h"
 #include "app/core/widgets/fit_text.h"
 #include "platform/app/system.h"
+#include "platform/ui/engine.h"
 #include "updater_fixture.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QTest>
 
 using namespace zirvel;
@@ -41,6 +43,13 @@ void tap(QGraphicsScene& scene, QGraphicsItem* item)
     release.setPos(item->boundingRect().center());
     scene.sendEvent(item, &press);
     scene.sendEvent(item, &release);
+}
+
+// The item's laid-out box (without shadows) in scene units.
+QRectF sceneRectOf(QGraphicsObject* item)
+{
+    auto* widget = qobject_cast<QGraphicsWidget*>(item);
+    return item->mapRectToScene(widget ? QRectF(QPointF(), widget->size()) : item->boundingRect());
 }
 
 QString textOf(QGraphicsItem* root, const QString& key)
@@ -237,6 +246,44 @@ TEST_F(BannerTest, AddsNothingWhenTheUpdaterIsOff)
     WindowsUpdater::instance().state.setValue(ready(101));
     EXPECT_FALSE(b->banner());
     EXPECT_EQ(b->childItems().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The same page at zoom 1.0 and 1.6 in one window: the card and its controls stay inside the
+// smaller canvas. With ZIRVEL_SHOT_DIR set the two frames are saved for a look.
+TEST_F(GateTest, ForcedUpdatePageFitsAtEveryZoom)
+{
+    auto& config = RemoteConfig::instance();
+    config.minAppVersion.setValue(QString("1.4.0"));
+    config.updateNotes.setValue(UpdateNotes{"Шинэ дасгалууд, шинэ сорилууд.", ""});
+    for (const double zoom : {1.0, 1.6}) {
+        platform::ui::Engine engine;
+        auto* g = new ForceUpdateGate(new QGraphicsWidget);
+        engine.setRoot(g);
+        engine.view()->resize(1280, 720);
+        engine.view()->show();
+        engine.setZoom(zoom);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QSizeF canvas = QSizeF(engine.view()->viewport()->size()) / zoom;
+        auto* card = findKey(g, "force-update-card");
+        ASSERT_TRUE(card);
+        const QRectF cardRect = sceneRectOf(card);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), canvas).contains(cardRect)) << zoom;
+        for (const char* key :
+             {"force-update-store", "force-update-recheck", "force-update-notes"}) {
+            auto* item = findKey(g, key);
+            ASSERT_TRUE(item) << key;
+            EXPECT_TRUE(cardRect.contains(sceneRectOf(item))) << key << " at " << zoom;
+        }
+        const QString dir = qEnvironmentVariable("ZIRVEL_SHOT_DIR");
+        if (!dir.isEmpty())
+            engine.view()->grab().save(
+                QDir(dir).filePath(QString("force_update_%1.png").arg(zoom)));
+    }
 }
 
 }  // namespace
