@@ -1,10 +1,14 @@
 #include "app/core/services/desktop_zoom.h"
+#include "app/core/services/desktop_zoom_control.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
 #include "support/run_task.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -14,6 +18,16 @@ using platform::storage::MemoryPreferences;
 using zirvel::test::runTask;
 
 namespace {
+
+QGraphicsObject* findKeyIn(QGraphicsItem* root, const QString& key)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+        return o;
+    for (auto* child : root->childItems())
+        if (auto* found = findKeyIn(child, key))
+            return found;
+    return nullptr;
+}
 
 struct DesktopZoomTest : ::testing::Test {
     std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
@@ -136,6 +150,32 @@ TEST_F(DesktopZoomTest, ScopeDrivesTheEngineAndFlashesTheIndicator)
     EXPECT_FALSE(scope.flash()->shown());
     time.advanceMs(200);
     EXPECT_FALSE(scope.flash()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopZoomTest, ControlShowsTheAppliedFactorAndItsPossibleSteps)
+{
+    QGraphicsScene scene;
+    auto* control = new ZoomControl;
+    scene.addItem(control);
+    EXPECT_TRUE(findKeyIn(control, "profile-zoom-in") == nullptr);  // off on a non-computer
+
+    DesktopZoom::isComputer().setValue(true);
+    DesktopZoom::setWindowSize(QSizeF(1280, 720));
+    DesktopZoom::current().setValue(1.6);
+    auto* value = qobject_cast<FitText*>(findKeyIn(control, "profile-zoom-value"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->text(), "160%");
+
+    DesktopZoom::level().setValue(120);
+    auto* in = qobject_cast<StickerButton*>(findKeyIn(control, "profile-zoom-in"));
+    auto* out = qobject_cast<StickerButton*>(findKeyIn(control, "profile-zoom-out"));
+    ASSERT_TRUE(in && out);
+    EXPECT_EQ(in->foreground(), AppColors::muted);
+    EXPECT_EQ(out->foreground(), AppColors::white);
 }
 
 }  // namespace
