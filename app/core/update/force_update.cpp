@@ -126,7 +126,9 @@ ForceUpdateView::ForceUpdateView(const QString& current, const QString& required
         text->setObjectName(QStringLiteral("force-update-notes"));
         auto* scroll = new ScrollView;
         scroll->setContent(new Padding(10, text));
-        auto* box = new DecoratedBox(new SizedBox(QSizeF(-1, 150), scroll));
+        auto* bounded = new SizedBox(QSizeF(-1, -1), scroll);
+        bounded->setMaxSize(QSizeF(-1, 150));
+        auto* box = new DecoratedBox(bounded);
         BoxStyle style;
         style.fill = AppColors::color(AppColors::cream);
         style.borderColor = AppColors::color(AppColors::ink);
