@@ -31,9 +31,9 @@ std::optional<std::vector<qint64>> readVersion(const QString& text)
     if (core.isEmpty())
         return std::nullopt;
     std::vector<qint64> parts;
-    for (const QString& piece : core.split(QLatin1Char('.'))) {
+    for (const QString& field : core.split(QLatin1Char('.'))) {
         bool ok = false;
-        const qint64 n = piece.trimmed().toLongLong(&ok, 10);
+        const qint64 n = field.trimmed().toLongLong(&ok, 10);
         if (!ok || n < 0)
             return std::nullopt;
         parts.push_back(n);
