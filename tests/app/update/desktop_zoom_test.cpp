@@ -1,0 +1,181 @@
+#include "app/core/services/desktop_zoom.h"
+#include "app/core/services/desktop_zoom_control.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "support/run_task.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using platform::storage::MemoryPreferences;
+using zirvel::test::runTask;
+
+namespace {
+
+QGraphicsObject* findKeyIn(QGraphicsItem* root, const QString& key)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+        return o;
+    for (auto* child : root->childItems())
+        if (auto* found = findKeyIn(child, key))
+            return found;
+    return nullptr;
+}
+
+struct DesktopZoomTest : ::testing::Test {
+    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<platform::storage::Preferences> previous;
+    void SetUp() override
+    {
+        previous = platform::storage::setPreferences(prefs);
+        DesktopZoom::resetForTest();
+    }
+    void TearDown() override
+    {
+        DesktopZoom::resetForTest();
+        platform::storage::setPreferences(previous);
+    }
+    static void press(int key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, mods);
+        QCoreApplication::sendEvent(qApp, &event);
+    }
+};
+
+TEST_F(DesktopZoomTest, FactorPerLevelInAWideWindow)
+{
+    const QSizeF window(1280, 720);
+    const std::vector<std::pair<int, double>> cases{{60, 1.0},          {70, 1.12}, {80, 1.28},
+                                                    {90, 1.44},         {100, 1.6}, {110, 1.76},
+                                                    {120, 1280.0 / 667}};
+    for (const auto& [level, factor] : cases)
+        EXPECT_NEAR(desktopZoomFor(window, level), factor, 1e-9) << level;
+    EXPECT_EQ(desktopZoomFor(QSizeF(0, 0), 100), 1.0);
+    EXPECT_EQ(desktopZoomFor(QSizeF(5000, 5000), 120), 3.0);
+}
+
+TEST_F(DesktopZoomTest, StepsSkipLevelsThatChangeNothing)
+{
+    DesktopZoom::setWindowSize(QSizeF(800, 500));
+    DesktopZoom::step(+1);
+    EXPECT_EQ(DesktopZoom::level().value(), 110);
+    EXPECT_FALSE(DesktopZoom::canZoomIn());
+    DesktopZoom::step(+1);
+    EXPECT_EQ(DesktopZoom::level().value(), 110);
+    EXPECT_EQ(DesktopZoom::flashCounter().value(), 2);  // the indicator shows also at the limit
+
+    DesktopZoom::step(0);
+    DesktopZoom::step(-1);
+    EXPECT_EQ(DesktopZoom::level().value(), 90);
+    EXPECT_FALSE(DesktopZoom::canZoomOut());
+    EXPECT_EQ(std::get<qint64>(prefs->values().at(DesktopZoom::prefsKey)), 90);
+
+    // Without a layout yet the neighbouring level is taken.
+    DesktopZoom::setWindowSize(QSizeF());
+    DesktopZoom::step(-1);
+    EXPECT_EQ(DesktopZoom::level().value(), 80);
+}
+
+TEST_F(DesktopZoomTest, StartReadsOnlyAKnownStoredLevel)
+{
+    for (const auto& [stored, expected] :
+         std::vector<std::pair<qint64, int>>{{65, 100}, {120, 120}}) {
+        DesktopZoom::resetForTest();
+        runTask(prefs->setInt(DesktopZoom::prefsKey, stored));
+        runTask(DesktopZoom::init());
+        EXPECT_TRUE(DesktopZoom::isComputer().value());
+        EXPECT_EQ(DesktopZoom::level().value(), expected) << stored;
+    }
+}
+
+TEST_F(DesktopZoomTest, ComputerRule)
+{
+    EXPECT_TRUE(DesktopZoom::computerFrom(true, std::nullopt, {}));
+    EXPECT_TRUE(DesktopZoom::computerFrom(false, QString("emulator"), {"desktop:windows"}));
+    EXPECT_FALSE(DesktopZoom::computerFrom(false, QString("emulator"), {"simulator"}));
+    EXPECT_FALSE(DesktopZoom::computerFrom(false, QString("phone"), {}));
+}
+
+TEST_F(DesktopZoomTest, KeyboardStepsWithControlOnly)
+{
+    runTask(DesktopZoom::init());
+    press(Qt::Key_Equal);
+    EXPECT_EQ(DesktopZoom::level().value(), 110);
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DesktopZoom::level().value(), 120);
+    press(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(DesktopZoom::level().value(), 110);
+    press(Qt::Key_0);
+    EXPECT_EQ(DesktopZoom::level().value(), 100);
+    press(Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
+    press(Qt::Key_Equal, Qt::NoModifier);
+    EXPECT_EQ(DesktopZoom::level().value(), 100);
+}
+
+TEST_F(DesktopZoomTest, ScopeDrivesTheEngineAndFlashesTheIndicator)
+{
+    platform::time::FakeTime time;
+    platform::ui::Engine engine;
+    auto* root = new QGraphicsWidget();
+    engine.setRoot(root);
+    engine.view()->resize(1280, 720);
+    engine.view()->show();
+    QCoreApplication::processEvents();
+    DesktopZoom::isComputer().setValue(true);
+    DesktopZoomScope scope(&engine);
+    scope.relayout();
+    time.advanceMs(1);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(DesktopZoom::current().value(),
+                desktopZoomFor(engine.view()->viewport()->size(), 100), 1e-9);
+    EXPECT_EQ(engine.zoom(), DesktopZoom::current().value());
+
+    DesktopZoom::step(-1);
+    QCoreApplication::processEvents();
+    time.advanceMs(200);
+    EXPECT_EQ(DesktopZoom::level().value(), 90);
+    EXPECT_EQ(engine.zoom(), DesktopZoom::current().value());
+    EXPECT_TRUE(scope.flash()->isVisible());
+    EXPECT_DOUBLE_EQ(scope.flash()->opacity(), 1.0);
+    EXPECT_EQ(scope.flash()->text(),
+              QString("🔍 %1%").arg(std::lround(DesktopZoom::current().value() * 100)));
+    time.advanceMs(1300);
+    EXPECT_FALSE(scope.flash()->shown());
+    time.advanceMs(200);
+    EXPECT_FALSE(scope.flash()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopZoomTest, ControlShowsTheAppliedFactorAndItsPossibleSteps)
+{
+    QGraphicsScene scene;
+    auto* control = new ZoomControl;
+    scene.addItem(control);
+    EXPECT_TRUE(findKeyIn(control, "profile-zoom-in") == nullptr);  // off on a non-computer
+
+    DesktopZoom::isComputer().setValue(true);
+    DesktopZoom::setWindowSize(QSizeF(1280, 720));
+    DesktopZoom::current().setValue(1.6);
+    auto* value = qobject_cast<FitText*>(findKeyIn(control, "profile-zoom-value"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->text(), "160%");
+
+    DesktopZoom::level().setValue(120);
+    auto* in = qobject_cast<StickerButton*>(findKeyIn(control, "profile-zoom-in"));
+    auto* out = qobject_cast<StickerButton*>(findKeyIn(control, "profile-zoom-out"));
+    ASSERT_TRUE(in && out);
+    EXPECT_EQ(in->foreground(), AppColors::muted);
+    EXPECT_EQ(out->foreground(), AppColors::white);
+}
+
+}  // namespace
