@@ -157,10 +157,10 @@ struct RoomMessage {
     bool isTeacher() const { return role == QLatin1String("teacher"); }
 
     struct Changes {
-        std::optional<RoomChallenge> challenge;
-        std::optional<RoomRiddle> riddle;
-        std::optional<ReactionCounts> reactions;
-        std::optional<QString> myReaction;
+        std::optional<RoomChallenge> challenge = std::nullopt;
+        std::optional<RoomRiddle> riddle = std::nullopt;
+        std::optional<ReactionCounts> reactions = std::nullopt;
+        std::optional<QString> myReaction = std::nullopt;
         bool clearMyReaction = false;
     };
     RoomMessage copyWith(const Changes& changes) const;

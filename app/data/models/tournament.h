@@ -152,17 +152,17 @@ struct Tournament {
     std::vector<TourStage> stageSchedule() const;
 
     struct Changes {
-        std::optional<TourStatus> status;
-        std::optional<int> participantCount;
-        std::optional<bool> registered;
-        std::optional<TourPerson> champion;
+        std::optional<TourStatus> status = std::nullopt;
+        std::optional<int> participantCount = std::nullopt;
+        std::optional<bool> registered = std::nullopt;
+        std::optional<TourPerson> champion = std::nullopt;
         bool clearChampion = false;
-        std::optional<std::vector<TourMatch>> matches;
-        std::optional<QDateTime> startedAt;
-        std::optional<QDateTime> finishedAt;
-        std::optional<int> liveCount;
-        std::optional<int> checkedInCount;
-        std::optional<bool> checkedIn;
+        std::optional<std::vector<TourMatch>> matches = std::nullopt;
+        std::optional<QDateTime> startedAt = std::nullopt;
+        std::optional<QDateTime> finishedAt = std::nullopt;
+        std::optional<int> liveCount = std::nullopt;
+        std::optional<int> checkedInCount = std::nullopt;
+        std::optional<bool> checkedIn = std::nullopt;
     };
     Tournament copyWith(const Changes& changes) const;
     // A copy updated by a tour:patch message.
