@@ -39,7 +39,8 @@ AssistantMessage AssistantMessage::fromJson(const json::object& map)
     const json::value* kind = jsonf::present(map, "kind");
     m.kind = kind && kind->is_string() ? nonEmpty(jsonf::text(kind->as_string())) : std::nullopt;
     const json::value* topic = jsonf::present(map, "topic");
-    m.topic = topic && topic->is_string() ? nonEmpty(jsonf::text(topic->as_string())) : std::nullopt;
+    m.topic =
+        topic && topic->is_string() ? nonEmpty(jsonf::text(topic->as_string())) : std::nullopt;
     if (const auto ms = tourjson::int64(jsonf::present(map, "at")))
         m.at = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
     else

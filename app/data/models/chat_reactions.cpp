@@ -57,7 +57,8 @@ ReactionCounts applyMyReaction(const ReactionCounts& counts, const std::optional
 {
     std::vector<std::pair<QString, int>> copy = counts;
     const auto find = [&](const QString& kind) {
-        return std::find_if(copy.begin(), copy.end(), [&](const auto& p) { return p.first == kind; });
+        return std::find_if(copy.begin(), copy.end(),
+                            [&](const auto& p) { return p.first == kind; });
     };
     if (previous) {
         if (auto it = find(*previous); it != copy.end()) {
@@ -87,7 +88,8 @@ std::optional<ChatReward> ChatReward::fromJson(const json::value* value)
     const json::object& o = value->as_object();
     const json::value* kind = o.if_contains("kind");
     const json::value* slug = o.if_contains("slug");
-    if (!kind || !kind->is_string() || (kind->as_string() != "badge" && kind->as_string() != "sticker"))
+    if (!kind || !kind->is_string()
+        || (kind->as_string() != "badge" && kind->as_string() != "sticker"))
         return std::nullopt;
     if (!slug || !slug->is_string() || slug->as_string().empty())
         return std::nullopt;

@@ -97,7 +97,8 @@ QString ChatMute::remainingLabel() const
     if (minutes < 60)
         return trArgs(QStringLiteral("{0} минутын дараа"), {QString::number(minutes)});
     if (minutes >= 1440)
-        return trArgs(QStringLiteral("{0} өдрийн дараа"), {QString::number((minutes + 1439) / 1440)});
+        return trArgs(QStringLiteral("{0} өдрийн дараа"),
+                      {QString::number((minutes + 1439) / 1440)});
     return trArgs(QStringLiteral("{0} цагийн дараа"), {QString::number((minutes + 59) / 60)});
 }
 
@@ -203,8 +204,9 @@ std::optional<RoomExamRef> RoomExamRef::fromJson(const json::value* value)
     if (!id)
         return std::nullopt;
     const json::value* title = present(o, "title");
-    return RoomExamRef{*id, title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
-                       optInt(o, "itemCount"), textFormDate(o, "startsAt"), textFormDate(o, "endsAt")};
+    return RoomExamRef{
+        *id, title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
+        optInt(o, "itemCount"), textFormDate(o, "startsAt"), textFormDate(o, "endsAt")};
 }
 
 std::optional<RoomEeshRef> RoomEeshRef::fromJson(const json::value* value)

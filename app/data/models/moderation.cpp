@@ -30,8 +30,8 @@ std::optional<Poll> Poll::fromJson(const json::value* value)
     const json::value* id = o.if_contains("id");
     const auto question = trimmedText(o.if_contains("question"));
     const json::value* options = o.if_contains("options");
-    if (!id || !id->is_string() || id->as_string().empty() || !question || !options ||
-        !options->is_array() || options->as_array().size() < 2)
+    if (!id || !id->is_string() || id->as_string().empty() || !question || !options
+        || !options->is_array() || options->as_array().size() < 2)
         return std::nullopt;
     Poll poll{jsonf::text(id->as_string()), *question, {}};
     for (const json::value& item : options->as_array()) {
@@ -54,7 +54,8 @@ std::optional<ModNotice> ModNotice::fromJson(const json::value& value)
         return std::nullopt;
     const json::value* kind = o.if_contains("kind");
     const bool ban = kind && kind->is_string() && kind->as_string() == "ban";
-    return ModNotice{jsonf::text(id->as_string()), ban ? QStringLiteral("ban") : QStringLiteral("warning"),
+    return ModNotice{jsonf::text(id->as_string()),
+                     ban ? QStringLiteral("ban") : QStringLiteral("warning"),
                      jsonf::text(text->as_string()), jsonf::strict::optInt(o, "days")};
 }
 

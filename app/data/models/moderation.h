@@ -11,7 +11,7 @@ namespace zirvel {
 
 struct Poll {
     QString id;
-    QString question;    // trimmed
+    QString question;     // trimmed
     QStringList options;  // trimmed; the answer is an option's position
 
     // None unless every condition holds: a text id, a question and at least two options, none

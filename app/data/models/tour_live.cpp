@@ -46,8 +46,12 @@ QDateTime localNow()
 TourFeedEntry entry(const QDateTime& at, const TourSnapPlayer* player, const char* kind,
                     int count = 0, std::optional<int> detail = std::nullopt)
 {
-    return TourFeedEntry{at, player ? player->id : QString(), player ? player->name : QString(),
-                         QString::fromLatin1(kind), count, detail};
+    return TourFeedEntry{at,
+                         player ? player->id : QString(),
+                         player ? player->name : QString(),
+                         QString::fromLatin1(kind),
+                         count,
+                         detail};
 }
 }  // namespace
 

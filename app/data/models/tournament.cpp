@@ -62,9 +62,9 @@ TourStatus tourStatusFromWire(const json::value* value)
 TourMatchStatus tourMatchStatusFromWire(const json::value* value)
 {
     static const std::pair<const char*, TourMatchStatus> names[] = {
-        {"ready", TourMatchStatus::ready},       {"live", TourMatchStatus::live},
-        {"done", TourMatchStatus::done},         {"walkover", TourMatchStatus::walkover},
-        {"void", TourMatchStatus::voided},       {"bye", TourMatchStatus::bye},
+        {"ready", TourMatchStatus::ready}, {"live", TourMatchStatus::live},
+        {"done", TourMatchStatus::done},   {"walkover", TourMatchStatus::walkover},
+        {"void", TourMatchStatus::voided}, {"bye", TourMatchStatus::bye},
     };
     for (const auto& [name, status] : names)
         if (isString(value, name))
@@ -74,8 +74,8 @@ TourMatchStatus tourMatchStatusFromWire(const json::value* value)
 
 bool isFinished(TourMatchStatus status)
 {
-    return status == TourMatchStatus::done || status == TourMatchStatus::walkover ||
-           status == TourMatchStatus::voided || status == TourMatchStatus::bye;
+    return status == TourMatchStatus::done || status == TourMatchStatus::walkover
+           || status == TourMatchStatus::voided || status == TourMatchStatus::bye;
 }
 
 std::optional<TourPlayer> TourPlayer::fromJson(const json::value& value)
@@ -185,14 +185,15 @@ std::optional<Tournament> Tournament::fromJson(const json::value& value)
     if (const auto ms = intOf(member(o, "windowMs")))
         t.windowMs = *ms;
     else
-        t.windowMs = int(std::clamp<qint64>(qint64(intOf(member(o, "windowMin")).value_or(15)) * 60000,
-                                            INT_MIN, INT_MAX));
+        t.windowMs = int(std::clamp<qint64>(
+            qint64(intOf(member(o, "windowMin")).value_or(15)) * 60000, INT_MIN, INT_MAX));
     t.startedAt = date(member(o, "startedAt"));
     t.finishedAt = date(member(o, "finishedAt"));
-    t.liveCount = intOf(member(o, "liveCount"))
-                      .value_or(int(std::count_if(t.matches.begin(), t.matches.end(), [](const TourMatch& m) {
-                          return m.status == TourMatchStatus::live;
-                      })));
+    t.liveCount =
+        intOf(member(o, "liveCount"))
+            .value_or(int(std::count_if(t.matches.begin(), t.matches.end(), [](const TourMatch& m) {
+                return m.status == TourMatchStatus::live;
+            })));
     t.checkInMin = intOf(member(o, "checkInMin")).value_or(0);
     t.checkInOpensAt = date(member(o, "checkInOpensAt"));
     t.checkedInCount = intOf(member(o, "checkedInCount")).value_or(0);
@@ -267,8 +268,9 @@ bool Tournament::isRegistered(const std::optional<QString>& userId) const
 {
     if (registered)
         return true;
-    return userId && std::any_of(participants.begin(), participants.end(),
-                                 [&](const TourPerson& p) { return p.id == *userId; });
+    return userId
+           && std::any_of(participants.begin(), participants.end(),
+                          [&](const TourPerson& p) { return p.id == *userId; });
 }
 
 bool Tournament::inBracket(const std::optional<QString>& userId) const
@@ -279,9 +281,8 @@ bool Tournament::inBracket(const std::optional<QString>& userId) const
 
 bool Tournament::missedCheckIn(const std::optional<QString>& userId) const
 {
-    return userId && kind == TourKind::duel && checkInMin > 0 &&
-           status != TourStatus::registration && !matches.empty() && isRegistered(userId) &&
-           !inBracket(userId);
+    return userId && kind == TourKind::duel && checkInMin > 0 && status != TourStatus::registration
+           && !matches.empty() && isRegistered(userId) && !inBracket(userId);
 }
 
 std::vector<TourMatch> Tournament::matchesOf(int round) const
@@ -435,8 +436,8 @@ QString Tournament::typeLabel() const
 
 bool Tournament::isNewFormat() const
 {
-    return kind == TourKind::duel &&
-           (checkInMin > 0 || !stageModes.empty() || maxPlayers > 128 || windowMin() != 15);
+    return kind == TourKind::duel
+           && (checkInMin > 0 || !stageModes.empty() || maxPlayers > 128 || windowMin() != 15);
 }
 
 int Tournament::windowMin() const
@@ -475,8 +476,8 @@ const TourMatch* Tournament::myOpenMatch(const std::optional<QString>& userId) c
     if (!userId)
         return nullptr;
     for (const TourMatch& m : matches)
-        if ((m.status == TourMatchStatus::ready || m.status == TourMatchStatus::live) &&
-            m.hasPlayer(userId))
+        if ((m.status == TourMatchStatus::ready || m.status == TourMatchStatus::live)
+            && m.hasPlayer(userId))
             return &m;
     return nullptr;
 }
@@ -654,8 +655,9 @@ QString tourClockText(std::chrono::milliseconds duration)
     const QString seconds = QStringLiteral("%1").arg(total % 60, 2, 10, QLatin1Char('0'));
     if (hours == 0)
         return QString::number(total / 60) + QLatin1Char(':') + seconds;
-    return QString::number(hours) + QLatin1Char(':') +
-           QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')) + QLatin1Char(':') + seconds;
+    return QString::number(hours) + QLatin1Char(':')
+           + QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')) + QLatin1Char(':')
+           + seconds;
 }
 
 QString tourWinnerOf(const QString& label)
@@ -674,9 +676,21 @@ QString tourWinnerOf(const QString& label)
     const int n = label.mid(std::max(start, label.size() - 2)).toInt();
     QString ending;
     switch (n % 10) {
-    case 1: case 4: case 9: ending = QStringLiteral("ийн"); break;
-    case 2: case 3: case 5: case 8: ending = QStringLiteral("ын"); break;
-    case 6: case 7: ending = QStringLiteral("гийн"); break;
+    case 1:
+    case 4:
+    case 9:
+        ending = QStringLiteral("ийн");
+        break;
+    case 2:
+    case 3:
+    case 5:
+    case 8:
+        ending = QStringLiteral("ын");
+        break;
+    case 6:
+    case 7:
+        ending = QStringLiteral("гийн");
+        break;
     default:
         if (n == 0)
             ending = QStringLiteral("гийн");

@@ -2,6 +2,7 @@
 // A scheduled tournament as the API server and the realtime channel describe it, with the values
 // the tournament screens derive from it. Tolerant readers: nothing throws, a mistyped value takes
 // its default.
+#include "app/data/models/duel_mode.h"
 #include "app/data/models/tour_records.h"
 
 #include <QDateTime>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace zirvel {
-
-class DuelMode;
 
 enum class TourKind { duel, race };
 enum class TourStatus { registration, running, finished, cancelled };

@@ -48,8 +48,9 @@ QCoro::Task<AssistantSummary> AssistantRepository::summary()
     const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me/assistant/summary"));
     const json::object& body = objectBody(response);
     const json::value* unread = jsonf::present(body, "unread");
-    const AssistantSummary result{isTrue(body, "enabled"),
-                                  unread && jsonf::isNumber(*unread) ? jsonf::truncated(*unread) : 0};
+    const AssistantSummary result{isTrue(body, "enabled"), unread && jsonf::isNumber(*unread)
+                                                               ? jsonf::truncated(*unread)
+                                                               : 0};
     co_return result;
 }
 
@@ -111,13 +112,14 @@ QCoro::Task<AssistantModeResult> AssistantRepository::setMode(QString mode)
     json::object payload;
     payload["mode"] = jsonf::jstr(mode);
     const json::value body(std::move(payload));
-    const HttpResponse response = co_await m_http->post(QStringLiteral("/api/me/assistant/mode"), body);
+    const HttpResponse response =
+        co_await m_http->post(QStringLiteral("/api/me/assistant/mode"), body);
     const json::object& reply = objectBody(response);
     const json::value* message = jsonf::present(reply, "message");
-    const AssistantModeResult result{
-        message && message->is_object() ? std::optional(AssistantMessage::fromJson(message->as_object()))
-                                         : std::nullopt,
-        AssistantStatus::fromJson(stateOf(reply))};
+    const AssistantModeResult result{message && message->is_object() ? std::optional(
+                                         AssistantMessage::fromJson(message->as_object()))
+                                                                     : std::nullopt,
+                                     AssistantStatus::fromJson(stateOf(reply))};
     co_return result;
 }
 

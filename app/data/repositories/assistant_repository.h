@@ -41,7 +41,10 @@ struct AssistantModeResult {
 
 class AssistantRepository {
 public:
-    explicit AssistantRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit AssistantRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     QCoro::Task<AssistantSummary> summary();
     QCoro::Task<AssistantConversation> load();

@@ -51,7 +51,8 @@ QCoro::Task<std::vector<BlockedUser>> FriendsRepository::blocks()
 
 QCoro::Task<UserProfile> FriendsRepository::profile(QString userId)
 {
-    const HttpResponse response = co_await m_http->get(QStringLiteral("/api/users/") + idSegment(userId));
+    const HttpResponse response =
+        co_await m_http->get(QStringLiteral("/api/users/") + idSegment(userId));
     const UserProfile result = UserProfile::fromJson(objectBody(response, "profile"));
     co_return result;
 }
@@ -76,10 +77,12 @@ QCoro::Task<void> FriendsRepository::request(QString code)
 QCoro::Task<QString> FriendsRepository::requestByUserId(QString userId)
 {
     const json::value body = bodyWith("userId", jsonf::jstr(userId));
-    const HttpResponse response = co_await m_http->post(QStringLiteral("/api/me/friends/request"), body);
+    const HttpResponse response =
+        co_await m_http->post(QStringLiteral("/api/me/friends/request"), body);
     QString status = QStringLiteral("pending");
     if (response.json.is_object())
-        if (const json::value* s = jsonf::present(response.json.as_object(), "status"); s && s->is_string())
+        if (const json::value* s = jsonf::present(response.json.as_object(), "status");
+            s && s->is_string())
             status = jsonf::text(s->as_string());
     const QString result = status;
     co_return result;

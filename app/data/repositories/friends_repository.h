@@ -10,7 +10,10 @@ namespace zirvel {
 
 class FriendsRepository {
 public:
-    explicit FriendsRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit FriendsRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
     // GET /api/me/friends; the reply must be an object. A failed request reaches the caller.
     QCoro::Task<FriendsSnapshot> list();
 

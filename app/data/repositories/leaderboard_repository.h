@@ -8,7 +8,10 @@ namespace zirvel {
 
 class LeaderboardRepository {
 public:
-    explicit LeaderboardRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit LeaderboardRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     // scopeKey: auto, friends, global, class or class:<classId>. A reply of the wrong shape
     // throws DataTypeError.

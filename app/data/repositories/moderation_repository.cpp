@@ -21,8 +21,9 @@ QCoro::Task<std::optional<Poll>> PollRepository::pending()
 {
     const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me/polls/pending"));
     const std::optional<Poll> result =
-        response.json.is_object() ? Poll::fromJson(jsonf::present(response.json.as_object(), "poll"))
-                                  : std::nullopt;
+        response.json.is_object()
+            ? Poll::fromJson(jsonf::present(response.json.as_object(), "poll"))
+            : std::nullopt;
     co_return result;
 }
 
@@ -51,8 +52,8 @@ QCoro::Task<std::vector<ModNotice>> ModNoticeRepository::pending()
 
 QCoro::Task<void> ModNoticeRepository::markSeen(QString noticeId)
 {
-    co_await m_http->post(QStringLiteral("/api/me/notices/") + idSegment(noticeId) +
-                          QStringLiteral("/seen"));
+    co_await m_http->post(QStringLiteral("/api/me/notices/") + idSegment(noticeId)
+                          + QStringLiteral("/seen"));
 }
 
 }  // namespace zirvel

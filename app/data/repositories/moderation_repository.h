@@ -11,7 +11,10 @@ namespace zirvel {
 
 class PollRepository {
 public:
-    explicit PollRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit PollRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     QCoro::Task<std::optional<Poll>> pending();
     // choice: the position of the chosen option.
@@ -24,7 +27,10 @@ private:
 
 class ModNoticeRepository {
 public:
-    explicit ModNoticeRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit ModNoticeRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     QCoro::Task<std::vector<ModNotice>> pending();
     QCoro::Task<void> markSeen(QString noticeId);

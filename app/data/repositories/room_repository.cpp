@@ -40,8 +40,7 @@ HttpRequest pageRequest(const std::optional<QString>& before)
     return request;
 }
 
-template <typename Message>
-void readPageFrame(MessagePage<Message>& page, const json::object& body)
+template <typename Message> void readPageFrame(MessagePage<Message>& page, const json::object& body)
 {
     page.hasMore = jsonf::strict::optBool(body, "hasMore").value_or(false);
     page.nextBefore = jsonf::strict::optString(body, "nextBefore");
@@ -51,14 +50,16 @@ void readPageFrame(MessagePage<Message>& page, const json::object& body)
 QCoro::Task<RoomsSnapshot> RoomRepository::list()
 {
     const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me/rooms"));
-    const RoomsSnapshot snapshot =
-        response.json.is_object() ? RoomsSnapshot::fromJson(response.json.as_object()) : RoomsSnapshot{};
+    const RoomsSnapshot snapshot = response.json.is_object()
+                                       ? RoomsSnapshot::fromJson(response.json.as_object())
+                                       : RoomsSnapshot{};
     co_return snapshot;
 }
 
 QCoro::Task<std::vector<RoomMember>> RoomRepository::members(QString roomId)
 {
-    const HttpResponse response = co_await m_http->get(roomPath(roomId) + QStringLiteral("/members"));
+    const HttpResponse response =
+        co_await m_http->get(roomPath(roomId) + QStringLiteral("/members"));
     std::vector<RoomMember> out;
     if (const json::array* list = records::optArray(objectBody(response, "members"), "members"))
         for (const json::value& item : *list)
@@ -69,7 +70,7 @@ QCoro::Task<std::vector<RoomMember>> RoomRepository::members(QString roomId)
 }
 
 QCoro::Task<MessagePage<RoomMessage>> RoomRepository::history(QString roomId,
-                                                             std::optional<QString> before)
+                                                              std::optional<QString> before)
 {
     HttpRequest request = pageRequest(before);
     // Duel challenges of both subjects belong in a room's history.
@@ -93,7 +94,7 @@ QCoro::Task<void> RoomRepository::markRead(QString roomId)
 }
 
 QCoro::Task<MessagePage<ChatMessage>> ChatRepository::history(QString peerId,
-                                                             std::optional<QString> before)
+                                                              std::optional<QString> before)
 {
     const HttpRequest request = pageRequest(before);
     const HttpResponse response = co_await m_http->get(chatPath(peerId), request);

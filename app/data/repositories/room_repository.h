@@ -18,7 +18,10 @@ template <typename Message> struct MessagePage {
 
 class RoomRepository {
 public:
-    explicit RoomRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit RoomRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     // A reply that is no object gives an empty snapshot.
     QCoro::Task<RoomsSnapshot> list();
@@ -34,7 +37,10 @@ private:
 // A direct chat is named by the other user's id.
 class ChatRepository {
 public:
-    explicit ChatRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit ChatRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     QCoro::Task<MessagePage<ChatMessage>> history(QString peerId,
                                                   std::optional<QString> before = std::nullopt);

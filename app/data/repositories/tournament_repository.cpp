@@ -64,9 +64,9 @@ TournamentApiError TournamentApiError::from(const HttpError& failure)
 
 QString TournamentApiError::toString() const
 {
-    return QStringLiteral("TournamentApiError(") +
-           (m_status ? QString::number(*m_status) : QStringLiteral("null")) + QLatin1Char(' ') +
-           orNull(m_code) + QLatin1Char(' ') + orNull(m_error) + QLatin1Char(')');
+    return QStringLiteral("TournamentApiError(")
+           + (m_status ? QString::number(*m_status) : QStringLiteral("null")) + QLatin1Char(' ')
+           + orNull(m_code) + QLatin1Char(' ') + orNull(m_error) + QLatin1Char(')');
 }
 
 QCoro::Task<std::vector<Tournament>> TournamentRepository::list()
@@ -108,7 +108,8 @@ QCoro::Task<TourLiveReply> TournamentRepository::live(QString id, std::optional<
     HttpRequest request;
     if (idx)
         request.addQuery(QStringLiteral("idx"), QString::number(*idx));
-    const HttpResponse response = co_await m_http->get(tourPath(id) + QStringLiteral("/live"), request);
+    const HttpResponse response =
+        co_await m_http->get(tourPath(id) + QStringLiteral("/live"), request);
     TourLiveReply out;
     if (response.json.is_object()) {
         TourClock::sync(member(response.json, "serverNow"));
@@ -121,7 +122,8 @@ QCoro::Task<TourLiveReply> TournamentRepository::live(QString id, std::optional<
                 const json::value* snap = o.if_contains("snap");
                 if (!itemIdx || !jsonf::isNumber(*itemIdx) || !snap)
                     continue;
-                if (auto s = TourLiveSnap::fromJson(jsonf::truncated(*itemIdx), o.if_contains("kind"), *snap))
+                if (auto s = TourLiveSnap::fromJson(jsonf::truncated(*itemIdx),
+                                                    o.if_contains("kind"), *snap))
                     out.live.push_back(std::move(*s));
             }
         }

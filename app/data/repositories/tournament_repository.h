@@ -49,7 +49,10 @@ struct TourCheckInReply {
 
 class TournamentRepository {
 public:
-    explicit TournamentRepository(platform::http::HttpClient& http) : m_http(&http) {}
+    explicit TournamentRepository(platform::http::HttpClient& http)
+        : m_http(&http)
+    {
+    }
 
     QCoro::Task<std::vector<Tournament>> list();
     // Also brings the tournament clock in line with the reply's serverNow.

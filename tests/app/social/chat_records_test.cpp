@@ -27,7 +27,8 @@ ReactionCounts counts(std::initializer_list<std::pair<const char*, int>> list)
 
 TEST(ChatReactions, ParseAndApply)
 {
-    const json::value mixed = val(R"({"sad":"3","like":2,"heart":0,"wow":5,"haha":0.5,"angry":1.9})");
+    const json::value mixed =
+        val(R"({"sad":"3","like":2,"heart":0,"wow":5,"haha":0.5,"angry":1.9})");
     EXPECT_EQ(parseReactionCounts(&mixed), counts({{"like", 2}, {"angry", 1}}));
     const json::value list = val("[1]");
     EXPECT_TRUE(parseReactionCounts(&list).empty());
@@ -46,7 +47,8 @@ TEST(ChatReactions, ParseAndApply)
     };
     const Case cases[] = {
         {counts({{"like", 1}}), "like", "heart", counts({{"heart", 1}})},
-        {counts({{"like", 3}, {"haha", 1}}), std::nullopt, "like", counts({{"like", 4}, {"haha", 1}})},
+        {counts({{"like", 3}, {"haha", 1}}), std::nullopt, "like",
+         counts({{"like", 4}, {"haha", 1}})},
         {counts({{"haha", 1}}), std::nullopt, "heart", counts({{"heart", 1}, {"haha", 1}})},
         {{}, "like", std::nullopt, {}},
         {counts({{"sad", 2}}), "sad", "sad", counts({{"sad", 2}})},
@@ -64,7 +66,8 @@ TEST(ChatReactions, Rewards)
     ASSERT_TRUE(ChatReward::fromJson(&a));
     EXPECT_EQ(ChatReward::fromJson(&a), ChatReward::fromJson(&b));
     EXPECT_TRUE(ChatReward::fromJson(&a)->isBadge());
-    EXPECT_EQ(json::serialize(ChatReward::fromJson(&a)->toJson()), R"({"kind":"badge","slug":"atom"})");
+    EXPECT_EQ(json::serialize(ChatReward::fromJson(&a)->toJson()),
+              R"({"kind":"badge","slug":"atom"})");
     for (const char* bad : {R"({"kind":"badge","slug":""})", R"({"kind":"medal","slug":"x"})",
                             R"({"kind":"sticker"})", R"("badge")"}) {
         const json::value v = val(bad);
@@ -86,7 +89,8 @@ TEST(ChatRecords, RoomInfoAndSnapshot)
     EXPECT_EQ(empty.label(), QString::fromUtf8("Чат"));
 
     const RoomInfo cls = RoomInfo::fromJson(val(R"({"room":"class:9","kind":"class","name":"7а",
-        "memberCount":12.8,"restricted":"true","online":3})").as_object());
+        "memberCount":12.8,"restricted":"true","online":3})")
+                                                .as_object());
     EXPECT_EQ(cls.label(), QString::fromUtf8("7а анги"));
     EXPECT_EQ(cls.memberCount, 12);
     EXPECT_FALSE(cls.restricted);
@@ -95,7 +99,8 @@ TEST(ChatRecords, RoomInfoAndSnapshot)
     EXPECT_THROW(RoomInfo::fromJson(val(R"({"name":5})").as_object()), DataTypeError);
 
     const RoomsSnapshot snapshot = RoomsSnapshot::fromJson(
-        val(R"({"rooms":[{"room":"a"},7,{"room":"b"}],"isTeacher":true,"mute":{"until":true}})").as_object());
+        val(R"({"rooms":[{"room":"a"},7,{"room":"b"}],"isTeacher":true,"mute":{"until":true}})")
+            .as_object());
     EXPECT_EQ(snapshot.rooms.size(), 2u);
     EXPECT_TRUE(snapshot.isTeacher);
     EXPECT_FALSE(snapshot.mute);
@@ -115,7 +120,8 @@ TEST(ChatRecords, MuteReadingAndTexts)
     };
     const json::value fallback = val(R"({"until":null,"muteUntil":"2030-01-02T03:04:05Z"})");
     ASSERT_TRUE(ChatMute::fromJson(&fallback));
-    EXPECT_EQ(ChatMute::fromJson(&fallback)->until.toUTC(), QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(ChatMute::fromJson(&fallback)->until.toUTC(),
+              QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
     for (const char* bad : {R"({"until":true})", R"({"by":"admin"})", R"({"until":"soon"})", "5"}) {
         const json::value v = val(bad);
         EXPECT_FALSE(ChatMute::fromJson(&v)) << bad;
@@ -123,9 +129,12 @@ TEST(ChatRecords, MuteReadingAndTexts)
 
     const qint64 minute = 60000, hour = 60 * minute, day = 24 * hour;
     const std::pair<qint64, const char*> labels[] = {
-        {30000, "1 минутын дараа"},       {999, "удахгүй"},
-        {-5000, "удахгүй"},               {59 * minute + 30000, "1 цагийн дараа"},
-        {23 * hour + 59 * minute, "24 цагийн дараа"}, {day, "1 өдрийн дараа"},
+        {30000, "1 минутын дараа"},
+        {999, "удахгүй"},
+        {-5000, "удахгүй"},
+        {59 * minute + 30000, "1 цагийн дараа"},
+        {23 * hour + 59 * minute, "24 цагийн дараа"},
+        {day, "1 өдрийн дараа"},
         {day + 1000, "2 өдрийн дараа"},
     };
     for (const auto& [left, text] : labels)
@@ -147,7 +156,8 @@ TEST(ChatRecords, Cards)
         return reader(&v);
     };
     EXPECT_FALSE(card(RoomChallenge::fromJson, R"({"mode":""})"));
-    const auto challenge = card(RoomChallenge::fromJson, R"({"mode":"xo","subject":"physics","status":3,
+    const auto challenge =
+        card(RoomChallenge::fromJson, R"({"mode":"xo","subject":"physics","status":3,
         "takenBy":{"name":"Bat"},"result":{"isDraw":"yes","winner":"x","scores":[{"name":"A","score":2.5},1,{}]}})");
     ASSERT_TRUE(challenge);
     EXPECT_EQ(challenge->subject, "chem");
@@ -157,13 +167,17 @@ TEST(ChatRecords, Cards)
     EXPECT_FALSE(challenge->result->isDraw);
     EXPECT_FALSE(challenge->result->winnerName);
     EXPECT_EQ(challenge->result->scores, (std::vector<std::pair<QString, int>>{{"A", 2}, {"", 0}}));
-    EXPECT_EQ(card(RoomChallenge::fromJson, R"({"mode":"xo","subject":"bio","status":"open"})")->subject, "bio");
-    for (const char* bad : {R"({"mode":"xo","takenBy":{"id":4}})", R"({"mode":"xo","takenBy":{"name":4}})",
-                            R"({"mode":"xo","result":{"scores":{}}})"})
+    EXPECT_EQ(
+        card(RoomChallenge::fromJson, R"({"mode":"xo","subject":"bio","status":"open"})")->subject,
+        "bio");
+    for (const char* bad :
+         {R"({"mode":"xo","takenBy":{"id":4}})", R"({"mode":"xo","takenBy":{"name":4}})",
+          R"({"mode":"xo","result":{"scores":{}}})"})
         EXPECT_THROW(card(RoomChallenge::fromJson, bad), DataTypeError) << bad;
 
     EXPECT_FALSE(card(RoomEeshRef::fromJson, R"({"id":"p","kind":"random"})"));
-    const auto eesh = card(RoomEeshRef::fromJson, R"({"id":"p","kind":"mix","variant":"","years":[2021,"2019",2021],
+    const auto eesh = card(RoomEeshRef::fromJson,
+                           R"({"id":"p","kind":"mix","variant":"","years":[2021,"2019",2021],
         "subject":4,"startsAt":"2025-01-01T10:00:00Z","endsAt":12})");
     ASSERT_TRUE(eesh);
     EXPECT_FALSE(eesh->variant);
@@ -171,7 +185,8 @@ TEST(ChatRecords, Cards)
     EXPECT_EQ(eesh->years, (std::vector<int>{2019, 2021}));
     EXPECT_TRUE(eesh->startsAt);
     EXPECT_FALSE(eesh->endsAt);
-    EXPECT_THROW(card(RoomEeshRef::fromJson, R"({"id":"p","kind":"full","year":"2020"})"), DataTypeError);
+    EXPECT_THROW(card(RoomEeshRef::fromJson, R"({"id":"p","kind":"full","year":"2020"})"),
+                 DataTypeError);
 
     EXPECT_FALSE(card(RoomExamRef::fromJson, R"({"id":""})"));
     EXPECT_EQ(card(RoomExamRef::fromJson, R"({"id":"e","title":5})")->title, "");
@@ -183,7 +198,8 @@ TEST(ChatRecords, Cards)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->xp, 0);
     EXPECT_EQ(answer->answerLabel(), "");
-    const auto reveal = card(RoomRiddle::fromJson, R"({"kind":"reveal","answer":{"name":"Төмөр","symbol":"Fe"}})");
+    const auto reveal =
+        card(RoomRiddle::fromJson, R"({"kind":"reveal","answer":{"name":"Төмөр","symbol":"Fe"}})");
     EXPECT_EQ(reveal->answerLabel(), QString::fromUtf8("Төмөр (Fe)"));
 }
 
@@ -196,7 +212,8 @@ TEST(ChatRecords, MessagesMembersAndCopies)
     EXPECT_TRUE(m.isTeacher());
     EXPECT_FALSE(m.challenge);
     EXPECT_EQ(m.name, QString::fromUtf8("Хэрэглэгч"));
-    EXPECT_FALSE(m.copyWith({.myReaction = QStringLiteral("sad"), .clearMyReaction = true}).myReaction);
+    EXPECT_FALSE(
+        m.copyWith({.myReaction = QStringLiteral("sad"), .clearMyReaction = true}).myReaction);
     EXPECT_EQ(m.copyWith({.myReaction = QStringLiteral("sad")}).myReaction, "sad");
     EXPECT_EQ(m.copyWith({}).reactions, counts({{"like", 1}}));
     EXPECT_TRUE(RoomMessage::fromJson(val(R"({"at":"2025-03-01T08:00:00Z"})").as_object()).at);
@@ -209,10 +226,12 @@ TEST(ChatRecords, MessagesMembersAndCopies)
     EXPECT_FALSE(direct.copyWith({}, QStringLiteral("sad"), true).myReaction);
 
     const RoomMember member = RoomMember::fromJson(
-        val(R"({"id":"u","online":true,"screen":{"type":"simulator"},"lastSeenAt":"x"})").as_object());
+        val(R"({"id":"u","online":true,"screen":{"type":"simulator"},"lastSeenAt":"x"})")
+            .as_object());
     EXPECT_EQ(member.statusLabel(), QString::fromUtf8("Симулятор тоглож байна"));
     EXPECT_FALSE(member.lastSeenAt);
-    const RoomMember cleared = member.copyWith(true, FriendScreen{QStringLiteral("activity"), std::nullopt}, true);
+    const RoomMember cleared =
+        member.copyWith(true, FriendScreen{QStringLiteral("activity"), std::nullopt}, true);
     EXPECT_FALSE(cleared.screen);
     EXPECT_EQ(member.copyWith(false).statusLabel(), QString::fromUtf8("Офлайн"));
     EXPECT_THROW(RoomMember::fromJson(val(R"({"online":"yes"})").as_object()), DataTypeError);

@@ -22,12 +22,14 @@ json::object obj(std::string_view text)
 TEST(AssistantRecords, MessagesAndStatus)
 {
     platform::time::FakeTime time;
-    const AssistantMessage plain = AssistantMessage::fromJson(obj(R"({"kind":"","topic":3,"at":"2025-01-01"})"));
+    const AssistantMessage plain =
+        AssistantMessage::fromJson(obj(R"({"kind":"","topic":3,"at":"2025-01-01"})"));
     EXPECT_EQ(plain.role, "ai");
     EXPECT_FALSE(plain.kind);
     EXPECT_FALSE(plain.topic);
     EXPECT_EQ(plain.at.toMSecsSinceEpoch(), platform::time::nowMs());
-    EXPECT_EQ(AssistantMessage::fromJson(obj(R"({"at":1700000000000.7})")).at.toMSecsSinceEpoch(), 1700000000000);
+    EXPECT_EQ(AssistantMessage::fromJson(obj(R"({"at":1700000000000.7})")).at.toMSecsSinceEpoch(),
+              1700000000000);
     EXPECT_TRUE(AssistantMessage::fromJson(obj(R"({"role":"user"})")).mine());
     EXPECT_THROW(AssistantMessage::fromJson(obj(R"({"text":["x"]})")), DataTypeError);
 
@@ -45,7 +47,8 @@ TEST(AssistantRecords, MessagesAndStatus)
         const json::object o = obj(text);
         EXPECT_EQ(AssistantStatus::fromJson(&o).limitReached(), reached) << text;
     }
-    const json::object flags = obj(R"({"pending":"true","needsHuman":true,"unread":2.9,"mode":"HUMAN"})");
+    const json::object flags =
+        obj(R"({"pending":"true","needsHuman":true,"unread":2.9,"mode":"HUMAN"})");
     const AssistantStatus s = AssistantStatus::fromJson(&flags);
     EXPECT_FALSE(s.pending);
     EXPECT_TRUE(s.needsHuman);
@@ -62,7 +65,8 @@ TEST(LeaderboardRecords, SnapshotScopesAndClasses)
     EXPECT_TRUE(empty.classes.empty());
 
     EXPECT_EQ(LeaderboardSnapshot::fromJson(obj(R"({"scope":"class"})")).scopeKey(), "class");
-    EXPECT_EQ(LeaderboardSnapshot::fromJson(obj(R"({"scope":"class","classId":"c7"})")).scopeKey(), "class:c7");
+    EXPECT_EQ(LeaderboardSnapshot::fromJson(obj(R"({"scope":"class","classId":"c7"})")).scopeKey(),
+              "class:c7");
 
     const LeaderboardSnapshot legacy = LeaderboardSnapshot::fromJson(
         obj(R"({"classroom":{"id":"c1","name":"7а","school":"12"},"me":{"rank":3,"xp":9.9},
@@ -77,8 +81,8 @@ TEST(LeaderboardRecords, SnapshotScopesAndClasses)
     EXPECT_EQ(legacy.items[0].displayName(), QString::fromUtf8("Хэрэглэгч (7а)"));
     EXPECT_TRUE(legacy.items[1].isMe);
 
-    const LeaderboardSnapshot listed = LeaderboardSnapshot::fromJson(
-        obj(R"({"classes":[{"id":"a","name":"A"},3,{"name":"B"}],"classroom":{"name":"ignored"}})"));
+    const LeaderboardSnapshot listed = LeaderboardSnapshot::fromJson(obj(
+        R"({"classes":[{"id":"a","name":"A"},3,{"name":"B"}],"classroom":{"name":"ignored"}})"));
     ASSERT_EQ(listed.classes.size(), 2u);
     EXPECT_EQ(listed.classes[0].scopeKey(), "class:a");
     EXPECT_EQ(listed.classes[1].scopeKey(), "class");
@@ -115,7 +119,8 @@ TEST(ModerationRecords, PollsAndNotices)
                             R"({"id":"p","question":"  ","options":["A","B"]})", "[]"})
         EXPECT_FALSE(poll(bad)) << bad;
 
-    const json::value list = json::parse(R"([{"id":"","text":"hi","kind":"ban","days":0},{"id":"x","text":""},
+    const json::value list =
+        json::parse(R"([{"id":"","text":"hi","kind":"ban","days":0},{"id":"x","text":""},
         {"id":"w","text":"careful","kind":"mute","days":3},{"id":"b","text":"t","kind":"ban","days":1},
         {"id":"c","text":"t","kind":"ban","days":7.5},{"id":"d","text":"t","kind":"ban"},5])");
     const std::vector<ModNotice> notices = ModNotice::listFrom(&list);
@@ -130,7 +135,8 @@ TEST(ModerationRecords, PollsAndNotices)
     EXPECT_FALSE(notices[4].periodLabel());
     const json::value notList = json::parse(R"({"a":1})");
     EXPECT_TRUE(ModNotice::listFrom(&notList).empty());
-    EXPECT_THROW(ModNotice::fromJson(json::parse(R"({"id":"a","text":"t","days":"3"})")), DataTypeError);
+    EXPECT_THROW(ModNotice::fromJson(json::parse(R"({"id":"a","text":"t","days":"3"})")),
+                 DataTypeError);
 }
 
 }  // namespace

@@ -46,23 +46,23 @@ struct SocialRepositories : ::testing::Test {
 
     SocialRepositories()
     {
-        server.server().setMissingHandler([this](const QHttpServerRequest& request,
-                                                 QHttpServerResponder&& responder) {
-            static const std::pair<QHttpServerRequest::Method, const char*> names[] = {
-                {QHttpServerRequest::Method::Get, "GET"},
-                {QHttpServerRequest::Method::Post, "POST"},
-                {QHttpServerRequest::Method::Delete, "DELETE"}};
-            Seen s;
-            for (const auto& [m, name] : names)
-                if (request.method() == m)
-                    s.method = name;
-            s.path = request.url().path(QUrl::FullyEncoded);
-            s.query = request.url().query(QUrl::FullyEncoded);
-            s.body = request.body().toStdString();
-            seen.push_back(s);
-            responder.write(reply, {{"Content-Type", "application/json"}},
-                            QHttpServerResponder::StatusCode(status));
-        });
+        server.server().setMissingHandler(
+            [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                static const std::pair<QHttpServerRequest::Method, const char*> names[] = {
+                    {QHttpServerRequest::Method::Get, "GET"},
+                    {QHttpServerRequest::Method::Post, "POST"},
+                    {QHttpServerRequest::Method::Delete, "DELETE"}};
+                Seen s;
+                for (const auto& [m, name] : names)
+                    if (request.method() == m)
+                        s.method = name;
+                s.path = request.url().path(QUrl::FullyEncoded);
+                s.query = request.url().query(QUrl::FullyEncoded);
+                s.body = request.body().toStdString();
+                seen.push_back(s);
+                responder.write(reply, {{"Content-Type", "application/json"}},
+                                QHttpServerResponder::StatusCode(status));
+            });
     }
 
     const Seen& last() const { return seen.back(); }
@@ -77,7 +77,8 @@ TEST_F(SocialRepositories, TournamentReadsAndLive)
     EXPECT_TRUE(runTask(repo.list()).empty());
 
     TourClock::resetForTest();
-    reply = QByteArray(R"({"items":[],"serverNow":)") + QByteArray::number(platform::time::nowMs() + 3600000) + "}";
+    reply = QByteArray(R"({"items":[],"serverNow":)")
+            + QByteArray::number(platform::time::nowMs() + 3600000) + "}";
     EXPECT_TRUE(runTask(repo.mine()).empty());
     EXPECT_NEAR(double(TourClock::offsetMs()), 3600000.0, 60000.0);
     TourClock::resetForTest();
@@ -86,7 +87,8 @@ TEST_F(SocialRepositories, TournamentReadsAndLive)
     EXPECT_EQ(runTask(repo.get(QStringLiteral("a/b?c#d")))->name, "Cup");
     EXPECT_EQ(last().path, "/api/tournaments/a%2Fb%3Fc%23d");
 
-    reply = R"({"live":[{"idx":1,"kind":"race","snap":{"goal":30}},{"idx":"3","snap":{}},{"idx":2,"snap":5},
+    reply =
+        R"({"live":[{"idx":1,"kind":"race","snap":{"goal":30}},{"idx":"3","snap":{}},{"idx":2,"snap":5},
         {"idx":4.9,"snap":{}},7],"viewers":12.6})";
     const TourLiveReply live = runTask(repo.live(QStringLiteral("t1")));
     EXPECT_EQ(last().path, "/api/tournaments/t1/live");
@@ -136,7 +138,8 @@ TEST_F(SocialRepositories, TournamentWritesAndTypedErrors)
         EXPECT_EQ(e.code(), "TOUR_CLOSED");
         EXPECT_EQ(e.error(), QString::fromUtf8("Бүртгэл хаагдсан"));
         EXPECT_EQ(e.status(), 409);
-        EXPECT_EQ(e.toString(), QString::fromUtf8("TournamentApiError(409 TOUR_CLOSED Бүртгэл хаагдсан)"));
+        EXPECT_EQ(e.toString(),
+                  QString::fromUtf8("TournamentApiError(409 TOUR_CLOSED Бүртгэл хаагдсан)"));
     }
     EXPECT_THROW(runTask(repo.checkIn(QStringLiteral("t"))), TournamentApiError);
     EXPECT_THROW(runTask(repo.get(QStringLiteral("t"))), platform::http::HttpError);
@@ -205,7 +208,8 @@ TEST_F(SocialRepositories, Assistant)
     EXPECT_TRUE(summary.enabled);
     EXPECT_EQ(summary.unread, 2);
 
-    reply = R"({"enabled":true,"hasMore":"yes","mode":"human","state":{"mode":"ai"},"messages":[{"id":"m"}]})";
+    reply =
+        R"({"enabled":true,"hasMore":"yes","mode":"human","state":{"mode":"ai"},"messages":[{"id":"m"}]})";
     const AssistantConversation loaded = runTask(repo.load());
     EXPECT_FALSE(loaded.hasMore);
     EXPECT_EQ(loaded.status.mode, "human");
@@ -261,17 +265,28 @@ TEST_F(SocialRepositories, FriendsOperations)
         const char* body;
     };
     const Case cases[] = {
-        {[&] { return repo.request(QStringLiteral("AB 1")); }, "POST", "/api/me/friends/request", R"({"code":"AB 1"})"},
-        {[&] { return repo.respond(QStringLiteral("r/1"), true); }, "POST", "/api/me/friends/request/r%2F1/respond", R"({"accept":true})"},
-        {[&] { return repo.respond(QStringLiteral("r"), false); }, "POST", "/api/me/friends/request/r/respond", R"({"accept":false})"},
-        {[&] { return repo.cancelRequest(QStringLiteral("r?x")); }, "DELETE", "/api/me/friends/request/r%3Fx", ""},
+        {[&] { return repo.request(QStringLiteral("AB 1")); }, "POST", "/api/me/friends/request",
+         R"({"code":"AB 1"})"},
+        {[&] { return repo.respond(QStringLiteral("r/1"), true); }, "POST",
+         "/api/me/friends/request/r%2F1/respond", R"({"accept":true})"},
+        {[&] { return repo.respond(QStringLiteral("r"), false); }, "POST",
+         "/api/me/friends/request/r/respond", R"({"accept":false})"},
+        {[&] { return repo.cancelRequest(QStringLiteral("r?x")); }, "DELETE",
+         "/api/me/friends/request/r%3Fx", ""},
         {[&] { return repo.remove(QStringLiteral("u")); }, "DELETE", "/api/me/friends/u", ""},
-        {[&] { return repo.block(QStringLiteral("u")); }, "POST", "/api/me/block", R"({"userId":"u"})"},
+        {[&] { return repo.block(QStringLiteral("u")); }, "POST", "/api/me/block",
+         R"({"userId":"u"})"},
         {[&] { return repo.unblock(QStringLiteral("u#")); }, "DELETE", "/api/me/block/u%23", ""},
-        {[&] { return repo.report(QStringLiteral("u"), QStringLiteral("spam"), QStringLiteral("   ")); },
+        {[&] {
+             return repo.report(QStringLiteral("u"), QStringLiteral("spam"), QStringLiteral("   "));
+         },
          "POST", "/api/me/report", R"({"userId":"u","reason":"spam"})"},
-        {[&] { return repo.report(QStringLiteral("u"), QStringLiteral("hate"), QStringLiteral(" rude \n"), QStringLiteral("m1")); },
-         "POST", "/api/me/report", R"({"userId":"u","reason":"hate","detail":"rude","messageId":"m1"})"},
+        {[&] {
+             return repo.report(QStringLiteral("u"), QStringLiteral("hate"),
+                                QStringLiteral(" rude \n"), QStringLiteral("m1"));
+         },
+         "POST", "/api/me/report",
+         R"({"userId":"u","reason":"hate","detail":"rude","messageId":"m1"})"},
     };
     for (const Case& c : cases) {
         runTask(c.call());

@@ -53,8 +53,9 @@ TEST(Tournament, ReaderDefaultsAndFallbacks)
     ASSERT_EQ(t.participants.size(), 1u);
     EXPECT_EQ(t.participants[0].name, QString::fromUtf8("Хэрэглэгч"));
     ASSERT_TRUE(t.champion);
-    EXPECT_EQ(t.stageModes, (std::vector<std::optional<QString>>{QStringLiteral("quiz_blitz"), std::nullopt,
-                                                                 std::nullopt, std::nullopt}));
+    EXPECT_EQ(t.stageModes,
+              (std::vector<std::optional<QString>>{QStringLiteral("quiz_blitz"), std::nullopt,
+                                                   std::nullopt, std::nullopt}));
     ASSERT_EQ(t.matches.size(), 3u);
     EXPECT_EQ(t.matches[0].idx, 0);
     EXPECT_EQ(t.matches[2].status, TourMatchStatus::voided);
@@ -120,9 +121,13 @@ TEST(Tournament, CheckInRegistrationAndMissedCheckIn)
     TourClock::resetForTest();
     const qint64 now = platform::time::nowMs();
     const auto at = [&](qint64 offset) { return QString::number(now + offset); };
-    const QString base = QStringLiteral(R"("id":"t","checkInMin":10,"checkInOpensAt":%1,"startAt":%2)");
+    const QString base =
+        QStringLiteral(R"("id":"t","checkInMin":10,"checkInOpensAt":%1,"startAt":%2)");
     const auto phase = [&](qint64 opens, qint64 start, const char* extra = "") {
-        return read(QString(QStringLiteral("{") + base.arg(at(opens), at(start)) + QString::fromUtf8(extra) + QStringLiteral("}")).toStdString()).checkInPhase();
+        return read(QString(QStringLiteral("{") + base.arg(at(opens), at(start))
+                            + QString::fromUtf8(extra) + QStringLiteral("}"))
+                        .toStdString())
+            .checkInPhase();
     };
     EXPECT_EQ(phase(60000, 120000), TourCheckInPhase::before);
     EXPECT_EQ(phase(-60000, 120000), TourCheckInPhase::open);
@@ -131,7 +136,9 @@ TEST(Tournament, CheckInRegistrationAndMissedCheckIn)
     EXPECT_EQ(phase(-60000, 120000, R"(,"kind":"race")"), TourCheckInPhase::none);
 
     // The server clock runs two minutes ahead: a start one minute away locally is past.
-    const Tournament soon = read(QString(QStringLiteral("{") + base.arg(at(-60000), at(60000)) + QStringLiteral("}")).toStdString());
+    const Tournament soon =
+        read(QString(QStringLiteral("{") + base.arg(at(-60000), at(60000)) + QStringLiteral("}"))
+                 .toStdString());
     EXPECT_TRUE(soon.registrationOpen());
     const json::value serverNow = json::value(now + 120000);
     TourClock::sync(&serverNow);
@@ -139,15 +146,19 @@ TEST(Tournament, CheckInRegistrationAndMissedCheckIn)
     EXPECT_EQ(soon.checkInPhase(), TourCheckInPhase::closed);
     TourClock::resetForTest();
 
-    const char* drawn = R"({"id":"t","status":"running","checkInMin":5,"participants":[{"id":"u"},{"id":"v"}],
+    const char* drawn =
+        R"({"id":"t","status":"running","checkInMin":5,"participants":[{"id":"u"},{"id":"v"}],
         "matches":[{"idx":0,"players":[{"id":"v"}]}]})";
     EXPECT_TRUE(read(drawn).missedCheckIn(QStringLiteral("u")));
     EXPECT_FALSE(read(drawn).missedCheckIn(QStringLiteral("v")));
     EXPECT_FALSE(read(drawn).missedCheckIn(std::nullopt));
-    EXPECT_FALSE(read(R"({"id":"t","checkInMin":5,"participants":[{"id":"u"}],"matches":[{"idx":0}]})")
-                     .missedCheckIn(QStringLiteral("u")));
-    EXPECT_FALSE(read(R"({"id":"t","kind":"race","status":"running","checkInMin":5,"registered":true,
-        "matches":[{"idx":0}]})").missedCheckIn(QStringLiteral("u")));
+    EXPECT_FALSE(
+        read(R"({"id":"t","checkInMin":5,"participants":[{"id":"u"}],"matches":[{"idx":0}]})")
+            .missedCheckIn(QStringLiteral("u")));
+    EXPECT_FALSE(
+        read(R"({"id":"t","kind":"race","status":"running","checkInMin":5,"registered":true,
+        "matches":[{"idx":0}]})")
+            .missedCheckIn(QStringLiteral("u")));
 }
 
 TEST(Tournament, StageScheduleGamesAndLabels)
@@ -161,20 +172,24 @@ TEST(Tournament, StageScheduleGamesAndLabels)
     const QString y = QStringLiteral("tug");
     const Case cases[] = {
         {"[]", {{QString::fromUtf8("Бүх шат"), b}}},
-        {R"(["memory","tug"])", {{QString::fromUtf8("Эхний шатууд"), b},
-                                 {QString::fromUtf8("Хагас шигшээ"), y},
-                                 {QString::fromUtf8("Финал"), x}}},
-        {R"(["memory","quiz_blitz",null])", {{QString::fromUtf8("Эхний шатууд"), b}, {QString::fromUtf8("Финал"), x}}},
+        {R"(["memory","tug"])",
+         {{QString::fromUtf8("Эхний шатууд"), b},
+          {QString::fromUtf8("Хагас шигшээ"), y},
+          {QString::fromUtf8("Финал"), x}}},
+        {R"(["memory","quiz_blitz",null])",
+         {{QString::fromUtf8("Эхний шатууд"), b}, {QString::fromUtf8("Финал"), x}}},
         {"[null]", {{QString::fromUtf8("Бүх шат"), b}}},
-        {R"(["memory","tug","tug","memory"])", {{QString::fromUtf8("Эхний шатууд"), b},
-                                                {QString::fromUtf8("Шөвгийн 16"), x},
-                                                {QString::fromUtf8("Шөвгийн 8"), y},
-                                                {QString::fromUtf8("Хагас шигшээ"), y},
-                                                {QString::fromUtf8("Финал"), x}}},
+        {R"(["memory","tug","tug","memory"])",
+         {{QString::fromUtf8("Эхний шатууд"), b},
+          {QString::fromUtf8("Шөвгийн 16"), x},
+          {QString::fromUtf8("Шөвгийн 8"), y},
+          {QString::fromUtf8("Хагас шигшээ"), y},
+          {QString::fromUtf8("Финал"), x}}},
     };
     for (const Case& c : cases) {
-        const Tournament t = read(std::string(R"({"id":"t","mode":"quiz_blitz","maxPlayers":64,"stageModes":)") +
-                                  c.stageModes + "}");
+        const Tournament t =
+            read(std::string(R"({"id":"t","mode":"quiz_blitz","maxPlayers":64,"stageModes":)")
+                 + c.stageModes + "}");
         EXPECT_EQ(t.plannedRounds(), 6);
         EXPECT_EQ(t.stageSchedule(), c.expected) << c.stageModes;
     }
@@ -190,18 +205,23 @@ TEST(Tournament, StageScheduleGamesAndLabels)
         "stageModes":["memory",null,null,"tug"],"rounds":[{"round":0,"mode":"xo"}]})");
     EXPECT_EQ(mixed.gameCount(), 3);  // quiz_blitz, memory, xo: the fourth stage is cut
     EXPECT_EQ(mixed.typeLabel(), QString::fromUtf8("Дуэль · 3 тоглоом"));
-    EXPECT_EQ(read(R"({"id":"t","mode":"unknown_mode"})").typeLabel(), QString::fromUtf8("Дуэль · unknown_mode"));
+    EXPECT_EQ(read(R"({"id":"t","mode":"unknown_mode"})").typeLabel(),
+              QString::fromUtf8("Дуэль · unknown_mode"));
     EXPECT_EQ(read(R"({"id":"t"})").typeLabel(), QString::fromUtf8("Дуэль · "));
-    EXPECT_EQ(read(R"({"id":"t","kind":"race"})").typeLabel(), QString::fromUtf8("Шоо уралдаан · 5-аар бүлэг"));
+    EXPECT_EQ(read(R"({"id":"t","kind":"race"})").typeLabel(),
+              QString::fromUtf8("Шоо уралдаан · 5-аар бүлэг"));
     EXPECT_EQ(read(R"({"id":"t"})").gameLabel(), QString::fromUtf8("Дуэль"));
-    EXPECT_EQ(read(R"({"id":"t","mode":"memory"})").gameLabel(), DuelMode(DuelMode::memory).title());
+    EXPECT_EQ(read(R"({"id":"t","mode":"memory"})").gameLabel(),
+              DuelMode(DuelMode::memory).title());
 }
 
 TEST(Tournament, PatchReplacesMatchesByIndex)
 {
-    const Tournament t = read(R"({"id":"t","status":"running","champion":{"id":"c"},"startedAt":1000,
+    const Tournament t =
+        read(R"({"id":"t","status":"running","champion":{"id":"c"},"startedAt":1000,
         "matches":[{"idx":0,"status":"live"},{"idx":2,"status":"ready"}]})");
-    const Tournament patched = t.applyPatch(val(R"({"matches":[{"idx":2,"status":"live","label":"old"},
+    const Tournament patched =
+        t.applyPatch(val(R"({"matches":[{"idx":2,"status":"live","label":"old"},
         {"idx":2,"status":"live","label":"new"},{"idx":1,"status":"live"},{"idx":-1},{"idx":"3"},{"status":"done"}],
         "startedAt":"nope"})"));
     ASSERT_EQ(patched.matches.size(), 3u);
@@ -212,7 +232,8 @@ TEST(Tournament, PatchReplacesMatchesByIndex)
     EXPECT_TRUE(patched.champion);
     EXPECT_TRUE(patched.startedAt);
 
-    const Tournament noIdx = t.applyPatch(val(R"({"matches":[{"status":"done"}],"status":"weird","champion":{"x":1}})"));
+    const Tournament noIdx =
+        t.applyPatch(val(R"({"matches":[{"status":"done"}],"status":"weird","champion":{"x":1}})"));
     EXPECT_EQ(noIdx.matches.size(), 2u);
     EXPECT_EQ(noIdx.liveCount, 1);
     EXPECT_EQ(noIdx.status, TourStatus::registration);
@@ -276,7 +297,9 @@ TEST(Tournament, ClockAndWinnerTexts)
 TEST(TourLive, DuelFeed)
 {
     const json::value duel = json::value("duel");
-    const auto snap = [&](const char* text) { return *TourLiveSnap::fromJson(4, &duel, val(text)); };
+    const auto snap = [&](const char* text) {
+        return *TourLiveSnap::fromJson(4, &duel, val(text));
+    };
     EXPECT_FALSE(TourLiveSnap::fromJson(4, &duel, val("[1]")));
     const TourLiveSnap first = snap(R"({"status":"countdown","rounds":10,"players":[
         {"id":"a","score":1,"answered":1},{"id":"b","score":0,"answered":1,"connected":false}]})");
@@ -299,8 +322,9 @@ TEST(TourLive, DuelFeed)
     EXPECT_EQ(diff.scorers, QStringList({"a", "a", "a"}));
 
     // Without rounds: no detail and no "wrong".
-    const TourDuelDiff plain = tourDuelDiff(snap(R"({"players":[{"id":"a","score":1},{"id":"b","answered":1}]})"),
-                                            snap(R"({"status":"ended","players":[{"id":"a","score":2,"answered":5},
+    const TourDuelDiff plain =
+        tourDuelDiff(snap(R"({"players":[{"id":"a","score":1},{"id":"b","answered":1}]})"),
+                     snap(R"({"status":"ended","players":[{"id":"a","score":2,"answered":5},
                                                 {"id":"b","answered":2}]})"));
     ASSERT_EQ(plain.entries.size(), 2u);
     EXPECT_FALSE(plain.entries[0].detail);
@@ -310,8 +334,11 @@ TEST(TourLive, DuelFeed)
 TEST(TourLive, RaceFeed)
 {
     const json::value race = json::value("race");
-    const auto snap = [&](const char* text) { return *TourLiveSnap::fromJson(1, &race, val(text)); };
-    const TourLiveSnap a = snap(R"({"players":[{"id":"u","name":"U"},{"id":"v"}],"last":{"userId":"u","face":3,"to":4}})");
+    const auto snap = [&](const char* text) {
+        return *TourLiveSnap::fromJson(1, &race, val(text));
+    };
+    const TourLiveSnap a = snap(
+        R"({"players":[{"id":"u","name":"U"},{"id":"v"}],"last":{"userId":"u","face":3,"to":4}})");
     EXPECT_EQ(a.kind, TourKind::race);
     EXPECT_EQ(a.goal, 25);
     EXPECT_TRUE(tourRaceDiff(a, a).empty());
