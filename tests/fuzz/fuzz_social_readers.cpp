@@ -77,8 +77,14 @@ void readValue(const json::value& v)
     }
     (void)MyTournament::fromJson(v);
     if (auto snap = TourLiveSnap::fromJson(1, &v, v)) {
-        (void)tourDuelDiff(snap, *snap);
-        (void)tourRaceDiff(snap, *snap);
+        // Against a start where nobody had scored, answered or connected yet.
+        TourLiveSnap before = *snap;
+        before.status = QStringLiteral("countdown");
+        before.last.reset();
+        for (TourSnapPlayer& p : before.players)
+            p = TourSnapPlayer{p.id, p.name, 0, 0, false, 1, false};
+        (void)tourDuelDiff(before, *snap);
+        (void)tourRaceDiff(before, *snap);
     }
     (void)parseReactionCounts(&v);
     (void)parseMyReaction(&v);

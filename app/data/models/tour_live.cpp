@@ -5,6 +5,8 @@
 #include "platform/time/clock.h"
 
 #include <boost/json/object.hpp>
+#include <algorithm>
+#include <climits>
 
 namespace zirvel {
 
@@ -12,6 +14,8 @@ namespace json = boost::json;
 using namespace tourjson;
 
 namespace {
+constexpr qint64 kMaxScorerCopies = 50;
+
 TourSnapPlayer readPlayer(const json::object& o)
 {
     TourSnapPlayer p;
@@ -96,13 +100,16 @@ TourDuelDiff tourDuelDiff(const std::optional<TourLiveSnap>& previous, const Tou
         const TourSnapPlayer* before = previous->playerOf(player.id);
         if (!before)
             continue;
-        const int gain = player.score - before->score;
+        const qint64 gain = qint64(player.score) - before->score;
         if (gain > 0) {
             std::optional<int> detail;
             if (next.rounds && player.answered > 0)
                 detail = player.answered;
-            out.entries.push_back(entry(at, &player, "score", gain, detail));
-            for (int i = 0; i < gain; ++i)
+            out.entries.push_back(
+                entry(at, &player, "score", int(std::min<qint64>(gain, INT_MAX)), detail));
+            // The scorers only drive an animation; a wild score from the server must not turn
+            // into billions of copies.
+            for (qint64 i = 0; i < std::min<qint64>(gain, kMaxScorerCopies); ++i)
                 out.scorers.push_back(player.id);
         } else if (next.rounds && player.answered > before->answered) {
             out.entries.push_back(entry(at, &player, "wrong", 0, player.answered));

@@ -321,6 +321,13 @@ TEST(TourLive, DuelFeed)
     EXPECT_EQ(diff.entries[3].kind, "online");
     EXPECT_EQ(diff.scorers, QStringList({"a", "a", "a"}));
 
+    // A wild score from the server stays one entry and a bounded number of scorer copies.
+    const TourDuelDiff wild = tourDuelDiff(snap(R"({"players":[{"id":"a","score":-5}]})"),
+                                           snap(R"({"players":[{"id":"a","score":1e20}]})"));
+    ASSERT_EQ(wild.entries.size(), 1u);
+    EXPECT_EQ(wild.entries[0].count, INT_MAX);
+    EXPECT_EQ(wild.scorers.size(), 50);
+
     // Without rounds: no detail and no "wrong".
     const TourDuelDiff plain =
         tourDuelDiff(snap(R"({"players":[{"id":"a","score":1},{"id":"b","answered":1}]})"),
