@@ -75,7 +75,11 @@ void readValue(const json::value& v)
         readTournament(*t);
         readTournament(t->applyPatch(v));
     }
-    (void)MyTournament::fromJson(v);
+    if (auto mine = MyTournament::fromJson(v); mine && mine->match)
+        (void)mine->match->actionable();
+    (void)TournamentTag::fromJson(v);
+    if (auto ready = TourMatchReady::fromJson(v))
+        (void)TourClock::until(ready->deadline);
     if (auto snap = TourLiveSnap::fromJson(1, &v, v)) {
         // Against a start where nobody had scored, answered or connected yet.
         TourLiveSnap before = *snap;

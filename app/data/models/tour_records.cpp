@@ -7,6 +7,7 @@
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
+#include <limits>
 
 namespace zirvel {
 
@@ -101,8 +102,10 @@ qint64 TourClock::offsetMs()
 
 void TourClock::sync(const json::value* serverNow)
 {
-    if (const auto server = int64(serverNow))
-        g_offsetMs = *server - platform::time::nowMs();
+    qint64 offset = 0;
+    if (const auto server = int64(serverNow);
+        server && !__builtin_sub_overflow(*server, platform::time::nowMs(), &offset))
+        g_offsetMs = offset;
 }
 
 QDateTime TourClock::now()
@@ -114,7 +117,13 @@ std::chrono::milliseconds TourClock::until(const std::optional<QDateTime>& time)
 {
     if (!time)
         return std::chrono::milliseconds(0);
-    const qint64 left = time->toMSecsSinceEpoch() - (platform::time::nowMs() + g_offsetMs);
+    const qint64 target = time->toMSecsSinceEpoch();
+    qint64 serverNow = 0;
+    qint64 left = 0;
+    if (__builtin_add_overflow(platform::time::nowMs(), g_offsetMs, &serverNow))
+        return std::chrono::milliseconds(0);
+    if (__builtin_sub_overflow(target, serverNow, &left))
+        left = target > serverNow ? std::numeric_limits<qint64>::max() : 0;
     return std::chrono::milliseconds(std::max<qint64>(left, 0));
 }
 

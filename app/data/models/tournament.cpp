@@ -221,7 +221,7 @@ int Tournament::roundCount() const
     int highest = 0;
     for (const TourMatch& m : matches)
         highest = std::max(highest, m.round);
-    return highest + 1;
+    return highest == INT_MAX ? INT_MAX : highest + 1;
 }
 
 int Tournament::plannedRounds() const
@@ -243,8 +243,8 @@ std::optional<QString> Tournament::roundModeWire(int round) const
     const int planned = plannedRounds();
     if (round >= planned)
         return modeWire;
-    const int stage = planned - round - 1;
-    if (stage >= 0 && stage < int(stageModes.size()) && stageModes[std::size_t(stage)])
+    const qint64 stage = qint64(planned) - round - 1;
+    if (stage >= 0 && stage < qint64(stageModes.size()) && stageModes[std::size_t(stage)])
         return stageModes[std::size_t(stage)];
     return modeWire;
 }
@@ -296,9 +296,19 @@ std::vector<TourMatch> Tournament::matchesOf(int round) const
     return out;
 }
 
+std::vector<int> Tournament::playedRounds() const
+{
+    const int count = roundCount();
+    std::set<int> numbers;
+    for (const TourMatch& m : matches)
+        if (m.round >= 0 && m.round < count)
+            numbers.insert(m.round);
+    return {numbers.begin(), numbers.end()};
+}
+
 int Tournament::remainingPlayers() const
 {
-    for (int r = 0; r < roundCount(); ++r) {
+    for (int r : playedRounds()) {
         const std::vector<TourMatch> round = matchesOf(r);
         if (std::none_of(round.begin(), round.end(), isOpen))
             continue;
@@ -325,7 +335,7 @@ std::optional<int> Tournament::currentRound() const
 {
     if (status != TourStatus::running)
         return std::nullopt;
-    for (int r = 0; r < roundCount(); ++r)
+    for (int r : playedRounds())
         for (const TourMatch& m : matches)
             if (m.round == r && isOpen(m))
                 return r;

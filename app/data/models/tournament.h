@@ -115,6 +115,9 @@ struct Tournament {
 
     const TourMatch* matchAt(int idx) const;
     int roundCount() const;
+    // The round numbers below roundCount() that have matches, ascending; a round without
+    // matches has no open match, so the round walks need only these.
+    std::vector<int> playedRounds() const;
     // The rounds known so far, else those a knock-out bracket for maxPlayers needs.
     int plannedRounds() const;
     std::optional<QString> roundModeWire(int round) const;
