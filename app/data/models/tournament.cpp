@@ -298,7 +298,8 @@ std::vector<TourMatch> Tournament::matchesOf(int round) const
 
 std::vector<int> Tournament::playedRounds() const
 {
-    const int count = roundCount();
+    // Without a rounds list every match's round lies below roundCount().
+    const qint64 count = rounds.empty() ? qint64(INT_MAX) + 1 : qint64(rounds.size());
     std::set<int> numbers;
     for (const TourMatch& m : matches)
         if (m.round >= 0 && m.round < count)

@@ -107,6 +107,13 @@ TEST(Tournament, BracketCountsAndRounds)
     EXPECT_FALSE(finished.currentRound());
     EXPECT_FALSE(finished.copyWith({.status = TourStatus::finished}).currentRound());
 
+    // A wild round number neither overflows nor walks billions of empty rounds.
+    const Tournament wild = read(R"({"id":"t","status":"running","matches":[
+        {"idx":0,"round":2147483647,"status":"ready","players":[{"id":"a"}]},{"idx":1,"round":-3}]})");
+    EXPECT_EQ(wild.roundCount(), INT_MAX);
+    EXPECT_EQ(wild.currentRound(), INT_MAX);
+    EXPECT_EQ(wild.remainingPlayers(), 1);
+
     EXPECT_EQ(read(R"({"id":"t","participantCount":5})").bracketPlayerCount(), 5);
     EXPECT_TRUE(read(R"({"id":"t","maxPlayers":65})").isBig());
     EXPECT_FALSE(read(R"({"id":"t","maxPlayers":64})").isBig());
