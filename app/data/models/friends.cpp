@@ -27,6 +27,19 @@ std::optional<FriendScreen> FriendScreen::fromJson(const json::value* value)
     return FriendScreen{jsonf::text(type->as_string()), optString(o, "title")};
 }
 
+QString nameWithClass(const QString& name, const std::optional<QString>& className)
+{
+    if (className && !className->isEmpty())
+        return name + QStringLiteral(" (") + *className + QLatin1Char(')');
+    return name;
+}
+
+BlockedUser BlockedUser::fromJson(const json::object& map)
+{
+    return {requiredString(map, "id"), optString(map, "name").value_or(userWord()),
+            optString(map, "avatarUrl")};
+}
+
 QString presenceStatusLabel(bool online, const std::optional<FriendScreen>& screen)
 {
     if (!online)

@@ -24,6 +24,9 @@ struct FriendScreen {
 // doing a task, playing a simulator, online.
 QString presenceStatusLabel(bool online, const std::optional<FriendScreen>& screen);
 
+// The name, and the class in brackets when there is one.
+QString nameWithClass(const QString& name, const std::optional<QString>& className);
+
 struct Friend {
     QString id;
     QString name;
@@ -39,6 +42,7 @@ struct Friend {
     Friend copyWith(bool online, std::optional<FriendScreen> screen = std::nullopt,
                     bool clearScreen = false) const;
     QString statusLabel() const { return presenceStatusLabel(online, screen); }
+    QString displayName() const { return nameWithClass(name, className); }
 };
 
 struct FriendRequest {
@@ -49,6 +53,17 @@ struct FriendRequest {
 
     // The other user is `from` for an incoming request and `to` for an outgoing one.
     static FriendRequest fromJson(const boost::json::object& map, bool incoming);
+    QString displayName() const { return nameWithClass(name, className); }
+};
+
+// A user the signed-in user blocked.
+struct BlockedUser {
+    QString id;
+    QString name;
+    std::optional<QString> avatarUrl;
+
+    // Throws DataTypeError without a text `id`.
+    static BlockedUser fromJson(const boost::json::object& map);
 };
 
 struct FriendsSnapshot {

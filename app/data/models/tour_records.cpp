@@ -2,81 +2,21 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/json_fields.h"
+#include "app/data/models/tour_json.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
-#include <cmath>
+#include <limits>
 
 namespace zirvel {
 
 namespace json = boost::json;
+using namespace tourjson;
 
 namespace {
 
 qint64 g_offsetMs = 0;
-
-const json::value* member(const json::object& o, std::string_view key)
-{
-    return jsonf::present(o, key);
-}
-
-std::optional<QString> str(const json::value* v)
-{
-    if (!v || !v->is_string() || v->as_string().empty())
-        return std::nullopt;
-    return jsonf::text(v->as_string());
-}
-
-// Numeric strings are not numbers here.
-std::optional<qint64> int64(const json::value* v)
-{
-    if (!v || !jsonf::isNumber(*v))
-        return std::nullopt;
-    if (v->is_int64())
-        return v->as_int64();
-    if (v->is_uint64())
-        return qint64(std::min<std::uint64_t>(v->as_uint64(), INT64_MAX));
-    const double d = std::trunc(v->as_double());
-    if (!std::isfinite(d) || std::abs(d) > 9e18)
-        return std::nullopt;
-    return qint64(d);
-}
-
-std::optional<int> intOf(const json::value* v)
-{
-    if (!v || !jsonf::isNumber(*v))
-        return std::nullopt;
-    return jsonf::truncated(*v);
-}
-
-std::optional<QDateTime> date(const json::value* v)
-{
-    if (const auto s = str(v)) {
-        const auto parsed = jsonf::parseIsoDate(*s);
-        if (!parsed)
-            return std::nullopt;
-        return parsed->toLocalTime();
-    }
-    if (const auto ms = int64(v))
-        return QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
-    return std::nullopt;
-}
-
-bool flag(const json::value* v)
-{
-    return v && v->is_bool() && v->as_bool();
-}
-
-std::vector<const json::object*> maps(const json::value& value)
-{
-    std::vector<const json::object*> out;
-    if (value.is_array())
-        for (const json::value& item : value.as_array())
-            if (item.is_object())
-                out.push_back(&item.as_object());
-    return out;
-}
 
 }  // namespace
 
@@ -150,7 +90,7 @@ TourWaitingPlayer TourWaitingPlayer::fromJson(const json::object& map)
 std::vector<TourWaitingPlayer> TourWaitingPlayer::listFrom(const json::value& value)
 {
     std::vector<TourWaitingPlayer> out;
-    for (const json::object* item : maps(value))
+    for (const json::object* item : maps(&value))
         out.push_back(fromJson(*item));
     return out;
 }
@@ -162,13 +102,29 @@ qint64 TourClock::offsetMs()
 
 void TourClock::sync(const json::value* serverNow)
 {
-    if (const auto server = int64(serverNow))
-        g_offsetMs = *server - platform::time::nowMs();
+    qint64 offset = 0;
+    if (const auto server = int64(serverNow);
+        server && !__builtin_sub_overflow(*server, platform::time::nowMs(), &offset))
+        g_offsetMs = offset;
 }
 
 QDateTime TourClock::now()
 {
     return QDateTime::fromMSecsSinceEpoch(platform::time::nowMs() + g_offsetMs).toLocalTime();
+}
+
+std::chrono::milliseconds TourClock::until(const std::optional<QDateTime>& time)
+{
+    if (!time)
+        return std::chrono::milliseconds(0);
+    const qint64 target = time->toMSecsSinceEpoch();
+    qint64 serverNow = 0;
+    qint64 left = 0;
+    if (__builtin_add_overflow(platform::time::nowMs(), g_offsetMs, &serverNow))
+        return std::chrono::milliseconds(0);
+    if (__builtin_sub_overflow(target, serverNow, &left))
+        left = target > serverNow ? std::numeric_limits<qint64>::max() : 0;
+    return std::chrono::milliseconds(std::max<qint64>(left, 0));
 }
 
 void TourClock::resetForTest()

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <boost/json/value.hpp>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     // Takes a numeric serverNow (milliseconds since the epoch); anything else changes nothing.
     static void sync(const boost::json::value* serverNow);
     static QDateTime now();
+    // From now() to the time; zero when absent or past.
+    static std::chrono::milliseconds until(const std::optional<QDateTime>& time);
     static void resetForTest();
 };
 
