@@ -21,6 +21,12 @@ inline std::string userReply(const char* user = kUserJson)
     return std::string(R"({"user":)") + user + "}";
 }
 
+// A sign-in reply: the token and the user.
+inline std::string loginReply(const char* user = kUserJson)
+{
+    return std::string(R"({"token":"t2","user":)") + user + "}";
+}
+
 class StateTest : public DataTest {
 protected:
     void SetUp() override
