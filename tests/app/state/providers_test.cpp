@@ -62,6 +62,28 @@ TEST_F(ProvidersTest, TeacherExamsFollowSignInAndFailureKind)
     EXPECT_THROW(runTask(c().future(myExamsProvider)), platform::http::HttpError);
 }
 
+TEST_F(ProvidersTest, ProgressRecomputesOnEveryPublication)
+{
+    storeToken();
+    api.handler = [](const ApiCall& call) {
+        if (call.path == "/api/me/progress")
+            return ApiReply{200, R"({"completedActivities":[]})"};
+        return ApiReply{200, userReply()};
+    };
+    restored();
+    auto sub = c().listen(userProgressProvider, [](const AsyncValue<UserProgress>&) {});
+    runTask(c().future(userProgressProvider));
+    EXPECT_EQ(calls("/api/me/progress"), 1);
+    // Only the loading flag changes.
+    controller()->publish(auth().copyWith(std::nullopt, true));
+    runTask(c().future(userProgressProvider));
+    EXPECT_EQ(calls("/api/me/progress"), 2);
+    // A guest's progress comes from the local cache.
+    controller()->publish(AuthState{});
+    runTask(c().future(userProgressProvider));
+    EXPECT_EQ(calls("/api/me/progress"), 2);
+}
+
 TEST_F(ProvidersTest, DailyChallengeIsDoneOnlyForSignedInUser)
 {
     DailyChallenge daily;
