@@ -185,6 +185,28 @@ TEST_F(AuthControllerTest, LateResultsAfterUserChangeAreDropped)
     EXPECT_FALSE(auth().user);
 }
 
+TEST_F(AuthControllerTest, SignOutWhileOfflineStopsPollingAndKeepsOwnedQueue)
+{
+    storeToken();
+    storeCachedUser();
+    runTask(OfflineStore::instance().enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
+    runTask(OfflineStore::instance().saveProgress(json::object{{"stars", 3}}, "u1"));
+    api.handler = [](const ApiCall&) { return ApiReply{503, "{}"}; };
+    EXPECT_TRUE(restored().offline());
+    auto ctl = controller();
+    runTask(ctl->logout());
+    EXPECT_FALSE(auth().user);
+    EXPECT_FALSE(auth().error);
+    EXPECT_FALSE(ctl->polling());
+    EXPECT_FALSE(AuthSession::userId());
+    EXPECT_FALSE(runTask(TokenStorage::instance().read()));
+    EXPECT_FALSE(runTask(OfflineStore::instance().readProgress("u1")));
+    EXPECT_EQ(runTask(OfflineStore::instance().pendingCompletions()).size(), 1u);
+    time.advanceMs(40'000);
+    settle();
+    EXPECT_EQ(calls("/api/me"), 1);
+}
+
 TEST_F(AuthControllerTest, BirthYearConflictTakesUserFromServer)
 {
     storeToken();
