@@ -1,0 +1,160 @@
+#include "app/state/topic_providers.h"
+
+#include "app/data/catalogue/catalogue_repositories.h"
+#include "app/data/catalogue/rewards.h"
+#include "app/state/auth_controller.h"
+#include "app/state/catalogue/current_subject.h"
+#include "app/state/repository_providers.h"
+
+namespace zirvel {
+
+using namespace platform::state;
+
+namespace {
+template <typename T, typename Repo, typename Call>
+QCoro::Task<T> callOn(std::shared_ptr<Repo> repo, Call call)
+{
+    const T value = co_await call(*repo);
+    co_return value;
+}
+}  // namespace
+
+const Family<FutureProvider<std::optional<Topic>>, QString> topicBySlugProvider =
+    FutureProvider<std::optional<Topic>>::family<QString>(
+        "topicBySlug", [](Ref& ref, const QString& slug) {
+            return callOn<std::optional<Topic>>(
+                ref.watch(topicRepoProvider),
+                [slug](const TopicRepository& r) { return r.bySlug(slug); });
+        });
+
+const Family<FutureProvider<std::optional<Group>>, QString> groupBySlugProvider =
+    FutureProvider<std::optional<Group>>::family<QString>(
+        "groupBySlug", [](Ref& ref, const QString& slug) {
+            return callOn<std::optional<Group>>(
+                ref.watch(groupRepoProvider),
+                [slug](const GroupRepository& r) { return r.bySlug(slug); });
+        });
+
+const Family<FutureProvider<std::vector<Topic>>, QString> topicsByGroupProvider =
+    FutureProvider<std::vector<Topic>>::family<QString>(
+        "topicsByGroup", [](Ref& ref, const QString& slug) {
+            return callOn<std::vector<Topic>>(
+                ref.watch(topicRepoProvider),
+                [slug](const TopicRepository& r) { return r.listByGroupSlug(slug); });
+        });
+
+const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicProvider =
+    FutureProvider<std::vector<Activity>>::family<QString>(
+        "activitiesByTopic", [](Ref& ref, const QString& slug) {
+            return callOn<std::vector<Activity>>(
+                ref.watch(activityRepoProvider),
+                [slug](const ActivityRepository& r) { return r.listByTopicSlug(slug); });
+        });
+
+const StateProvider<QSet<QString>> topicTestSkipsProvider("topicTestSkips", [](Ref& ref) {
+    // Watching the id alone: a new user starts with nothing skipped.
+    ref.select(authControllerProvider,
+               [](const AuthState& s) { return s.user ? s.user->id : QString(); });
+    return QSet<QString>();
+});
+
+namespace {
+QCoro::Task<std::optional<QString>> firstTopicSlug(QCoro::Task<std::vector<Group>> groups,
+                                                   ContainerHandle handle)
+{
+    const std::vector<Group> list = co_await std::move(groups);
+    if (list.empty())
+        co_return std::nullopt;
+    ProviderContainer* c = handle.get();
+    if (!c)
+        co_return std::nullopt;
+    const std::vector<Topic> topics = co_await c->future(topicsByGroupProvider(list.front().slug));
+    if (topics.empty())
+        co_return std::nullopt;
+    const QString slug = topics.front().slug;
+    co_return slug;
+}
+
+QCoro::Task<QHash<QString, QSet<int>>> gradesOf(std::shared_ptr<TopicRepository> repo)
+{
+    const std::vector<Topic> topics = co_await repo->listAll();
+    QHash<QString, QSet<int>> out;
+    for (const Topic& t : topics)
+        for (int grade : t.grades)
+            out[t.groupId].insert(grade);
+    co_return out;
+}
+
+QCoro::Task<QHash<QString, int>> countsOf(std::shared_ptr<TopicRepository> repo)
+{
+    const std::vector<Topic> topics = co_await repo->listAll();
+    QHash<QString, int> out;
+    for (const Topic& t : topics)
+        out[t.groupId] += 1;
+    co_return out;
+}
+
+QCoro::Task<CompletedTopicsAndGroups> completedOf(QCoro::Task<UserProgress> progress,
+                                                  std::shared_ptr<ActivityRepository> activities,
+                                                  std::shared_ptr<TopicRepository> topicsRepo)
+{
+    const UserProgress p = co_await std::move(progress);
+    QSet<QString> done;
+    for (const auto& c : p.completedActivities)
+        done.insert(c.activityId);
+    const std::vector<Activity> all = co_await activities->listAll();
+    const std::vector<Topic> topics = co_await topicsRepo->listAll();
+    std::vector<std::pair<QString, QString>> pairs;
+    QSet<QString> withActivities;
+    for (const Activity& a : all) {
+        pairs.emplace_back(a.id, a.topicId);
+        withActivities.insert(a.topicId);
+    }
+    CompletedTopicsAndGroups out;
+    out.topics = completedTopicIds(pairs, done);
+    QHash<QString, bool> groups;
+    for (const Topic& t : topics) {
+        if (!withActivities.contains(t.id))
+            continue;
+        auto it = groups.find(t.groupId);
+        if (it == groups.end())
+            it = groups.insert(t.groupId, true);
+        *it = *it && out.topics.contains(t.id);
+    }
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        if (it.value())
+            out.groups.insert(it.key());
+    co_return out;
+}
+}  // namespace
+
+const FutureProvider<std::optional<QString>> startTopicSlugProvider("startTopicSlug", [](Ref& ref) {
+    return firstTopicSlug(ref.future(subjectGroupsProvider), ref.container().handle());
+});
+
+const FutureProvider<QHash<QString, QSet<int>>>
+    gradesByGroupProvider("gradesByGroup",
+                          [](Ref& ref) { return gradesOf(ref.watch(topicRepoProvider)); });
+
+const FutureProvider<QHash<QString, int>>
+    topicCountByGroupProvider("topicCountByGroup",
+                              [](Ref& ref) { return countsOf(ref.watch(topicRepoProvider)); });
+
+const FutureProvider<CompletedTopicsAndGroups>
+    completedTopicsAndGroupsProvider("completedTopicsAndGroups", [](Ref& ref) {
+        return completedOf(ref.future(userProgressProvider), ref.watch(activityRepoProvider),
+                           ref.watch(topicRepoProvider));
+    });
+
+namespace {
+QCoro::Task<std::vector<Simulator>> passOn(QCoro::Task<std::vector<Simulator>> sims)
+{
+    const std::vector<Simulator> list = co_await std::move(sims);
+    co_return list;
+}
+}  // namespace
+
+const FutureProvider<std::vector<Simulator>> simulatorsForDisplayProvider(
+    "simulatorsForDisplay", [](Ref& ref) { return passOn(ref.future(subjectSimulatorsProvider)); });
+
+}  // namespace zirvel

@@ -1,0 +1,57 @@
+#pragma once
+// What screens read of the catalogue by slug and of the learner's completions: a topic or group,
+// a group's topics, a topic's activities, the skipped topic tests, the start topic, grades and
+// topic counts per group, the completed topics and groups, and the simulators to list.
+#include "app/data/catalogue/catalogue_records.h"
+#include "platform/state/providers.h"
+
+#include <QHash>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+using platform::state::Family;
+using platform::state::FutureProvider;
+
+extern const Family<FutureProvider<std::optional<Topic>>, QString> topicBySlugProvider;
+extern const Family<FutureProvider<std::optional<Group>>, QString> groupBySlugProvider;
+extern const Family<FutureProvider<std::vector<Topic>>, QString> topicsByGroupProvider;
+extern const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicProvider;
+// Topic slugs whose first test was skipped, and "post:" + slug for a skipped final test; emptied
+// whenever the signed-in user changes.
+extern const platform::state::StateProvider<QSet<QString>> topicTestSkipsProvider;
+extern const FutureProvider<std::optional<QString>> startTopicSlugProvider;
+extern const FutureProvider<QHash<QString, QSet<int>>> gradesByGroupProvider;
+extern const FutureProvider<QHash<QString, int>> topicCountByGroupProvider;
+
+struct CompletedTopicsAndGroups {
+    QSet<QString> groups;
+    QSet<QString> topics;
+    bool operator==(const CompletedTopicsAndGroups&) const = default;
+};
+extern const FutureProvider<CompletedTopicsAndGroups> completedTopicsAndGroupsProvider;
+extern const FutureProvider<std::vector<Simulator>> simulatorsForDisplayProvider;
+
+// A topic test from per-activity question lists: the first of every list, then the second of
+// every list, and so on, up to `limit` questions.
+template <typename Q>
+std::vector<Q> interleaveTopicTest(const std::vector<std::vector<Q>>& lists, std::size_t limit = 10)
+{
+    std::vector<Q> out;
+    for (std::size_t round = 0; out.size() < limit; ++round) {
+        bool any = false;
+        for (const auto& list : lists) {
+            if (round < list.size() && out.size() < limit) {
+                out.push_back(list[round]);
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+    return out;
+}
+
+}  // namespace zirvel
