@@ -3,6 +3,7 @@
 #include "app/core/services/api_client.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/repositories/exam_repository.h"
+#include "app/data/repositories/feedback_repository.h"
 #include "app/data/repositories/progress_repository.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
@@ -45,6 +46,9 @@ QCoro::Task<T> callOn(std::shared_ptr<Repo> repo, Call call)
 
 const SharedProvider<ExamRepository> examRepoProvider("examRepo", [](Ref&) {
     return std::make_shared<ExamRepository>(ApiClient::instance().http());
+});
+const SharedProvider<FeedbackRepository> feedbackRepoProvider("feedbackRepo", [](Ref&) {
+    return std::make_shared<FeedbackRepository>(ApiClient::instance().http());
 });
 const SharedProvider<TopicRepository> topicRepoProvider("topicRepo", [](Ref& ref) {
     return std::make_shared<TopicRepository>(viewerSource(ref));
@@ -206,5 +210,14 @@ const Family<FutureProvider<TeacherExam>, QString> examByIdProvider =
                 ref.read(examRepoProvider), [id](ExamRepository& r) { return r.byId(id); });
         },
         autoDispose);
+
+const FutureProvider<std::vector<FeedbackThread>>
+    feedbackListProvider("feedbackList", [](Ref& ref) {
+        const AuthState auth = ref.watch(authControllerProvider);
+        if (!auth.user)
+            return detail::readyTask<std::vector<FeedbackThread>>({});
+        return callOn<FeedbackRepository, std::vector<FeedbackThread>>(
+            ref.read(feedbackRepoProvider), [](FeedbackRepository& r) { return r.list(); });
+    });
 
 }  // namespace zirvel

@@ -5,6 +5,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/data/catalogue/daily_challenge.h"
 #include "app/data/catalogue/rewards.h"
+#include "app/data/models/feedback.h"
 #include "app/data/models/teacher_exam.h"
 #include "app/data/models/user_progress.h"
 #include "platform/state/providers.h"
@@ -21,6 +22,7 @@ class GroupRepository;
 class ActivityRepository;
 class SimulatorRepository;
 class ActivityContentRepository;
+class FeedbackRepository;
 
 template <typename T> using SharedProvider = platform::state::Provider<std::shared_ptr<T>>;
 
@@ -34,6 +36,7 @@ extern const SharedProvider<SimulatorRepository> simulatorRepoProvider;
 extern const SharedProvider<ActivityContentRepository> activityContentRepoProvider;
 extern const SharedProvider<RewardsRepository> rewardsRepoProvider;
 extern const SharedProvider<DailyRepository> dailyRepoProvider;
+extern const SharedProvider<FeedbackRepository> feedbackRepoProvider;
 
 extern const platform::state::FutureProvider<std::vector<Topic>> allTopicsProvider;
 extern const platform::state::FutureProvider<std::vector<Group>> allGroupsProvider;
@@ -69,5 +72,7 @@ extern const platform::state::FutureProvider<DailyWithStatus> dailyWithStatusPro
 extern const platform::state::FutureProvider<ExamsSnapshot> myExamsProvider;
 extern const platform::state::Family<platform::state::FutureProvider<TeacherExam>, QString>
     examByIdProvider;
+// The signed-in user's feedback threads; empty while nobody is signed in.
+extern const platform::state::FutureProvider<std::vector<FeedbackThread>> feedbackListProvider;
 
 }  // namespace zirvel

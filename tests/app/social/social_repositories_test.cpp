@@ -1,5 +1,6 @@
 #include "app/data/data_errors.h"
 #include "app/data/repositories/assistant_repository.h"
+#include "app/data/repositories/feedback_repository.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/data/repositories/leaderboard_repository.h"
 #include "app/data/repositories/moderation_repository.h"
@@ -359,6 +360,53 @@ TEST_F(SocialRepositories, LeaderboardPollsAndNotices)
     runTask(notices.markSeen(QStringLiteral("n#2")));
     EXPECT_EQ(last().method, "POST");
     EXPECT_EQ(last().path, "/api/me/notices/n%232/seen");
+}
+
+TEST_F(SocialRepositories, FeedbackThreads)
+{
+    FeedbackRepository repo(http);
+    reply = R"({"items":[{"id":"t1","status":"answered","lastMessageAt":"2026-03-01T10:00:00Z",
+        "messages":[{"from":"admin","text":"hello"},{"text":"my question"},
+                    {"from":"admin","text":"first reply"},{"from":"admin","text":"second reply"}]},
+        {"id":"t2","createdAt":"not a date"}]})";
+    const std::vector<FeedbackThread> threads = runTask(repo.list());
+    ASSERT_EQ(threads.size(), 2u);
+    EXPECT_EQ(last().method, "GET");
+    EXPECT_EQ(last().path, "/api/me/feedback");
+    EXPECT_TRUE(threads[0].answered());
+    EXPECT_EQ(threads[0].userMessage()->text, "my question");
+    EXPECT_EQ(threads[0].userMessage()->from, "user");
+    EXPECT_EQ(threads[0].adminReply()->text, "second reply");
+    EXPECT_EQ(threads[0].lastMessageAt->toUTC().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(threads[1].status, "open");
+    EXPECT_FALSE(threads[1].createdAt);
+    EXPECT_EQ(threads[1].userMessage(), nullptr);
+    EXPECT_EQ(threads[1].adminReply(), nullptr);
+
+    reply = R"({"items":[{"id":"t","messages":[{"from":"admin","text":"only staff"}]}]})";
+    EXPECT_EQ(runTask(repo.list())[0].userMessage()->text, "only staff");
+    reply = "{}";
+    EXPECT_TRUE(runTask(repo.list()).empty());
+
+    // A reply or member of the wrong shape fails the read.
+    for (const char* bad : {"[]", R"({"items":{}})", R"({"items":[1]})", R"({"items":[{}]})",
+                            R"({"items":[{"id":7}]})", R"({"items":[{"id":"t","status":1}]})",
+                            R"({"items":[{"id":"t","messages":[{"text":2}]}]})",
+                            R"({"items":[{"id":"t","lastMessageAt":5}]})"}) {
+        reply = bad;
+        EXPECT_THROW(runTask(repo.list()), DataTypeError) << bad;
+    }
+
+    reply = R"({"id":"new","messages":[{"text":"Сайн уу \"баг\""}]})";
+    const FeedbackThread sent = runTask(repo.send(QStringLiteral("Сайн уу \"баг\"")));
+    EXPECT_EQ(sent.id, "new");
+    EXPECT_EQ(last().method, "POST");
+    EXPECT_EQ(json::parse(last().body).at("text").as_string(), "Сайн уу \"баг\"");
+    reply = "[]";
+    EXPECT_THROW(runTask(repo.send(QStringLiteral("x"))), DataTypeError);
+    status = 500;
+    reply = "{}";
+    EXPECT_THROW(runTask(repo.list()), platform::http::HttpError);
 }
 
 }  // namespace

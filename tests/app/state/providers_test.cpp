@@ -62,6 +62,30 @@ TEST_F(ProvidersTest, TeacherExamsFollowSignInAndFailureKind)
     EXPECT_THROW(runTask(c().future(myExamsProvider)), platform::http::HttpError);
 }
 
+TEST_F(ProvidersTest, FeedbackThreadsNeedASignedInUser)
+{
+    api.handler = [](const ApiCall& call) {
+        if (call.path == "/api/me/feedback")
+            return ApiReply{200, R"({"items":[{"id":"t1"}]})"};
+        return ApiReply{200, userReply()};
+    };
+    restored();
+    auto sub =
+        c().listen(feedbackListProvider, [](const AsyncValue<std::vector<FeedbackThread>>&) {});
+    EXPECT_TRUE(runTask(c().future(feedbackListProvider)).empty());
+    EXPECT_EQ(calls("/api/me/feedback"), 0);
+
+    api.handler = [](const ApiCall& call) {
+        if (call.path == "/api/me/feedback")
+            return ApiReply{200, R"({"items":[{"id":"t1"}]})"};
+        return ApiReply{200, loginReply(R"({"_id":"k","email":"k@b.mn"})")};
+    };
+    runTask(controller()->login("k@b.mn", "pw"));
+    const std::vector<FeedbackThread> threads = runTask(c().future(feedbackListProvider));
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads[0].id, "t1");
+}
+
 TEST_F(ProvidersTest, ProgressRecomputesOnEveryPublication)
 {
     storeToken();

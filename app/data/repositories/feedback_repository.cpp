@@ -1,0 +1,41 @@
+#include "app/data/repositories/feedback_repository.h"
+
+#include "app/data/data_errors.h"
+#include "app/data/json_fields.h"
+#include "app/data/models/record_json.h"
+
+namespace zirvel {
+
+namespace json = boost::json;
+using platform::http::HttpResponse;
+
+namespace {
+const QString kPath = QStringLiteral("/api/me/feedback");
+
+const json::object& replyObject(const HttpResponse& response)
+{
+    if (!response.json.is_object())
+        throw DataTypeError("feedback reply is not an object");
+    return response.json.as_object();
+}
+}  // namespace
+
+QCoro::Task<std::vector<FeedbackThread>> FeedbackRepository::list()
+{
+    const HttpResponse response = co_await m_http->get(kPath);
+    std::vector<FeedbackThread> threads;
+    for (const json::object* item : records::objectList(replyObject(response), "items"))
+        threads.push_back(FeedbackThread::fromJson(*item));
+    co_return threads;
+}
+
+QCoro::Task<FeedbackThread> FeedbackRepository::send(QString text)
+{
+    json::object o;
+    o["text"] = jsonf::jstr(text);
+    const json::value body(std::move(o));
+    const HttpResponse response = co_await m_http->post(kPath, body);
+    co_return FeedbackThread::fromJson(replyObject(response));
+}
+
+}  // namespace zirvel
