@@ -38,6 +38,17 @@ io.use((socket, next) => {
     next();
 });
 
+// Scripted answers shared by every connection, so a reconnected client meets the same server.
+// scripts[event] = {answers: [...], next: 0, delayMs, emits: [{name, payload}]}: each received
+// `event` takes the next answer (the last one repeats); the answer "__no_ack__" sends nothing.
+// After acknowledging, `emits` are sent to the same client in order.
+const scripts = new Map();
+// Every event a client sent that no built-in handler serves: {event, args} in arrival order.
+const received = [];
+const builtIns = new Set(["echo", "ack", "ack-later", "never-ack", "ask", "kick", "emit-me",
+    "presence:update", "whoami", "answer-with", "binary", "script", "received", "clear-received",
+    "emit-all"]);
+
 const withoutAck = (args) => (typeof args[args.length - 1] === "function" ? args.slice(0, -1) : args);
 
 io.on("connection", (socket) => {
@@ -63,6 +74,39 @@ io.on("connection", (socket) => {
     socket.on("whoami", (...a) => a.pop()({ auth: socket.handshake.auth, sid: socket.id, presence }));
     // {answer}: acknowledges with that value.
     socket.on("answer-with", (order, cb) => cb(order.answer));
+    // {event, answers?, delayMs?, emits?}: scripts the answers to a client event (see above).
+    socket.on("script", (order, cb) => {
+        scripts.set(order.event, {
+            answers: order.answers || [],
+            next: 0,
+            delayMs: order.delayMs || 0,
+            emits: order.emits || [],
+        });
+        if (typeof cb === "function") cb(true);
+    });
+    socket.on("received", (cb) => cb(received));
+    socket.on("clear-received", (cb) => {
+        received.length = 0;
+        if (typeof cb === "function") cb(true);
+    });
+    // {name, payload}: emits to every connected client.
+    socket.on("emit-all", (order) => io.emit(order.name, order.payload));
+    socket.onAny((event, ...args) => {
+        if (builtIns.has(event)) return;
+        const cb = typeof args[args.length - 1] === "function" ? args.pop() : null;
+        received.push({ event, args });
+        const script = scripts.get(event);
+        if (!script) return;
+        const answer = script.answers.length === 0
+            ? undefined
+            : script.answers[Math.min(script.next++, script.answers.length - 1)];
+        const reply = () => {
+            if (cb && answer !== "__no_ack__" && script.answers.length > 0) cb(answer);
+            for (const e of script.emits) socket.emit(e.name, e.payload);
+        };
+        if (script.delayMs > 0) setTimeout(reply, script.delayMs);
+        else reply();
+    });
     socket.on("binary", () => {
         socket.emit("bin", Buffer.from([1, 2, 3]));
         socket.emit("after-binary", 1);

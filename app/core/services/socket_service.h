@@ -67,6 +67,9 @@ public:
     std::function<bool()> duelActive;
     std::function<bool()> raceActive;
 
+    // Hands an event to the listeners as if the server had sent it (tests).
+    void deliverForTest(const SocketEvent& event) { deliver(event); }
+
     bool hasSocket() const { return m_socket != nullptr; }
     platform::socketio::SocketIoClient* socketForTest() const { return m_socket; }
 

@@ -1,0 +1,166 @@
+// The app-wide friends list and unread counts: loading per signed-in user, presence merges from
+// the socket and counting of incoming direct messages.
+#include "../state/state_fixture.h"
+
+#include "app/core/services/socket_service.h"
+#include "app/state/social/friends_controller.h"
+
+namespace zirvel::test {
+namespace {
+
+using platform::state::AsyncValue;
+
+const char* kFriends = R"({"friendCode":"K7","friends":[
+  {"id":"f1","name":"Anu","online":true,"screen":{"type":"activity","title":"Atom"},"unread":2},
+  {"id":"f2","name":"Bold","online":false,"unread":0}],
+  "pendingIncoming":[],"pendingOutgoing":[]})";
+
+class FriendsControllerTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        SocketService::resetForTest();
+        api.handler = [this](const ApiCall& call) {
+            if (call.path == "/api/me")
+                return ApiReply{200, userReply()};
+            if (call.path == "/api/me/friends")
+                return friendsReply;
+            return ApiReply{404, "{}"};
+        };
+    }
+    void TearDown() override
+    {
+        StateTest::TearDown();
+        SocketService::resetForTest();
+    }
+
+    void signedIn()
+    {
+        storeToken();
+        storeCachedUser();
+        restored();
+    }
+    AsyncValue<FriendsSnapshot> friends() { return c().read(friendsControllerProvider); }
+    UnreadCounts unread() { return c().read(unreadProvider); }
+    bool loaded()
+    {
+        return waitUntil([&] { return friends().hasValue() && !friends().isLoading(); });
+    }
+    Friend friendAt(int i) { return friends().requireValue().friends.at(i); }
+    static void event(const char* name, const char* data)
+    {
+        SocketService::instance().deliverForTest(
+            SocketEvent{QString::fromUtf8(name), json::parse(data).as_object()});
+    }
+
+    ApiReply friendsReply{200, kFriends};
+};
+
+TEST_F(FriendsControllerTest, GuestGetsEmptySnapshotWithoutRequest)
+{
+    restored();
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(friends().requireValue().friends.empty());
+    EXPECT_EQ(calls("/api/me/friends"), 0);
+}
+
+TEST_F(FriendsControllerTest, LoadSeedsUnreadAndSignOutClearsEverything)
+{
+    signedIn();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(friends().requireValue().friendCode, "K7");
+    EXPECT_EQ(unread().value("f1"), 2);
+    EXPECT_EQ(c().read(totalUnreadProvider), 2);
+
+    runTask(controller()->logout());
+    ASSERT_TRUE(waitUntil(
+        [&] { return friends().hasValue() && friends().requireValue().friends.empty(); }));
+    EXPECT_FALSE(friends().hasError());
+    EXPECT_EQ(c().read(totalUnreadProvider), 0);
+}
+
+TEST_F(FriendsControllerTest, PresenceMergesOnlyListedFriends)
+{
+    signedIn();
+    ASSERT_TRUE(loaded());
+    event("presence:snapshot",
+          R"({"friends":[{"userId":"f2","online":true,"screen":{"type":"simulator"}},7]})");
+    EXPECT_TRUE(friendAt(1).online);
+    EXPECT_EQ(friendAt(1).screen->type, "simulator");
+    // Absent from the snapshot: f1 keeps its presence.
+    EXPECT_TRUE(friendAt(0).online);
+    EXPECT_EQ(friendAt(0).screen->title, QStringLiteral("Atom"));
+
+    // A screen without a text type empties the friend's screen; a missing flag means offline.
+    event("presence:friend", R"({"userId":"f1","screen":{"type":3}})");
+    EXPECT_FALSE(friendAt(0).online);
+    EXPECT_FALSE(friendAt(0).screen);
+
+    // An unreadable entry drops the whole message.
+    event("presence:snapshot", R"({"friends":[{"userId":"f2","online":false},{"userId":5}]})");
+    EXPECT_TRUE(friendAt(1).online);
+    EXPECT_EQ(friends().requireValue().friendCode, "K7");
+}
+
+TEST_F(FriendsControllerTest, FailedReloadKeepsListButFirstFailureShows)
+{
+    signedIn();
+    ASSERT_TRUE(loaded());
+    friendsReply = ApiReply{500, "{}"};
+    event("friend:accepted", "{}");
+    ASSERT_TRUE(waitUntil([&] { return calls("/api/me/friends") == 2; }));
+    settle();
+    EXPECT_EQ(friends().requireValue().friends.size(), 2u);
+    EXPECT_FALSE(friends().hasError());
+
+    // A new user: loading, then the failure shows.
+    controller()->publish(
+        AuthState{AppUser::fromJson(json::parse(R"({"_id":"u2","email":"c@d.mn"})").as_object()),
+                  false, std::nullopt});
+    EXPECT_TRUE(friends().isLoading());
+    ASSERT_TRUE(waitUntil([&] { return friends().hasError(); }));
+}
+
+TEST_F(FriendsControllerTest, LoadForPreviousUserIsDropped)
+{
+    signedIn();
+    ASSERT_TRUE(loaded());
+    bool first = true;
+    api.handler = [&](const ApiCall& call) {
+        if (call.path == "/api/me/friends" && first) {
+            first = false;
+            settle(200);  // the reply for the first user lands after the switch
+            return ApiReply{200, R"({"friendCode":"OLD","friends":[]})"};
+        }
+        return ApiReply{200, R"({"friendCode":"NEW","friends":[]})"};
+    };
+    c().notifier(friendsControllerProvider)->load();
+    controller()->publish(
+        AuthState{AppUser::fromJson(json::parse(R"({"_id":"u2","email":"c@d.mn"})").as_object()),
+                  false, std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return calls("/api/me/friends") >= 3; }));
+    settle(400);
+    EXPECT_EQ(friends().requireValue().friendCode, "NEW");
+}
+
+TEST_F(FriendsControllerTest, UnreadCountsSkipActivePartnerAndAnonymousMessages)
+{
+    signedIn();
+    ASSERT_TRUE(loaded());
+    auto counts = c().notifier(unreadProvider);
+    counts->setActive(QStringLiteral("f1"));
+    EXPECT_EQ(unread().value("f1"), 0);
+    event("chat:message", R"({"fromUserId":"f1","text":"hi"})");
+    event("chat:message", R"({"text":"no sender"})");
+    event("chat:message", R"({"fromUserId":"f2"})");
+    event("chat:message", R"({"fromUserId":"f2"})");
+    EXPECT_EQ(unread().value("f1"), 0);
+    EXPECT_EQ(unread().value("f2"), 2);
+    EXPECT_EQ(c().read(totalUnreadProvider), 2);
+    counts->clear(QStringLiteral("f2"));
+    EXPECT_EQ(c().read(totalUnreadProvider), 0);
+}
+
+}  // namespace
+}  // namespace zirvel::test
