@@ -56,8 +56,7 @@ TEST_F(AsyncTest, AwaitsAnotherProvidersFuture)
     EXPECT_FALSE(c.read(summaryProvider).hasValue());
     time.advanceMs(100);
     EXPECT_EQ(*c.read(profileProvider).valueOrNull(), 100);
-    EXPECT_TRUE(
-        c.read(summaryProvider).isLoading());  // the profile's completion did not restart it
+    EXPECT_TRUE(c.read(summaryProvider).isLoading()); // the profile's completion did not restart it
     time.advanceMs(50);
     EXPECT_EQ(c.read(summaryProvider).requireValue(), "p100");
     EXPECT_EQ(kinds, std::vector<AsyncKind>{AsyncKind::Data});
@@ -73,7 +72,7 @@ TEST_F(AsyncTest, RefreshAfterInvalidateIsToldApartFromReloadAfterDependencyChan
     c.invalidate(profileProvider);
     auto profile = c.read(profileProvider);
     EXPECT_TRUE(profile.isLoading());
-    EXPECT_TRUE(profile.hasValue());  // previous data kept
+    EXPECT_TRUE(profile.hasValue()); // previous data kept
     EXPECT_TRUE(profile.isRefreshing());
     EXPECT_FALSE(profile.isReloading());
     // The summary waited on the profile's result, so it runs again because a dependency did.
@@ -105,13 +104,13 @@ TEST_F(AsyncTest, StaleResultIsDroppedAndErrorsKeepThePreviousValue)
                                       : std::to_string(*v.valueOrNull()));
     });
     time.advanceMs(60);
-    c.setState(delayProvider, 100);  // same value: nothing happens
-    c.invalidate(profileProvider);   // restarts at t=60, finishing at t=160
-    time.advanceMs(50);              // the first run finishes at t=100 and is dropped
+    c.setState(delayProvider, 100); // same value: nothing happens
+    c.invalidate(profileProvider);  // restarts at t=60, finishing at t=160
+    time.advanceMs(50);             // the first run finishes at t=100 and is dropped
     EXPECT_TRUE(c.read(profileProvider).isLoading());
     time.advanceMs(60);
-    EXPECT_EQ(c.read(profileProvider).requireValue(), 101);  // the dropped run still counted
-    EXPECT_EQ(seen, std::vector<std::string>{"101"});  // loading again while loading is no change
+    EXPECT_EQ(c.read(profileProvider).requireValue(), 101); // the dropped run still counted
+    EXPECT_EQ(seen, std::vector<std::string>{"101"}); // loading again while loading is no change
 
     g_failNext = 1;
     c.invalidate(profileProvider);
@@ -138,12 +137,12 @@ TEST_F(AsyncTest, WaitersOfADisposedProviderAreReleased)
                 *outcome = -1;
             }
         };
-        auto task = wait(&c, &outcome);  // the lambda has no captures and outlives the task
+        auto task = wait(&c, &outcome); // the lambda has no captures and outlives the task
         time.advanceMs(60);
         c.dispose();
         EXPECT_EQ(outcome, -1);
     }
-    time.advanceMs(500);  // the bodies still sleeping wake up to a dead entry
+    time.advanceMs(500); // the bodies still sleeping wake up to a dead entry
     EXPECT_EQ(outcome, -1);
 }
 
@@ -176,22 +175,22 @@ TEST_F(AsyncTest, ControllerPublishesEveryAssignmentAndNotAfterDisposal)
     auto sub = c.listen(counterProvider, [&](int v) { seen.push_back(v); });
     auto controller = c.notifier(counterProvider);
     controller->setState(1);
-    controller->setState(1);  // no equality check: every assignment is published
+    controller->setState(1); // no equality check: every assignment is published
     controller->addLater(5);
     time.advanceMs(100);
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 6}));
 
     controller->addLater(5);
     time.advanceMs(50);
-    sub.close();  // last listener: disposed during the await
+    sub.close(); // last listener: disposed during the await
     EXPECT_FALSE(controller->mounted());
     EXPECT_EQ(g_controllerDisposes, 1);
-    controller.reset();  // the controller object is gone; the coroutine only holds its token
+    controller.reset(); // the controller object is gone; the coroutine only holds its token
     time.advanceMs(100);
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 6}));
     EXPECT_FALSE(c.exists(counterProvider));
 
-    auto again = c.notifier(counterProvider);  // a fresh controller after re-creation
+    auto again = c.notifier(counterProvider); // a fresh controller after re-creation
     EXPECT_EQ(again->state(), 0);
 }
 
@@ -213,7 +212,7 @@ TEST_F(AsyncTest, OverridesReplaceProvidersFamiliesAndControllers)
                              [](Ref& ref) { return std::make_shared<FakeCounter>(ref); })});
     EXPECT_EQ(c.read(delayProvider), 2);
     EXPECT_EQ(c.read(scaled(4)), -4);
-    EXPECT_EQ(c.read(profileProvider).requireValue(), 7);  // data at once, no loading
+    EXPECT_EQ(c.read(profileProvider).requireValue(), 7); // data at once, no loading
     auto sub = c.listen(summaryProvider, [](const AsyncValue<std::string>&) {});
     time.advanceMs(50);
     EXPECT_EQ(c.read(summaryProvider).requireValue(), "p7");
@@ -226,8 +225,8 @@ TEST_F(AsyncTest, OverridesReplaceProvidersFamiliesAndControllers)
 // A provider whose result is ready while it is first computed, awaited with nobody listening.
 TEST_F(AsyncTest, FutureOfAResultReadyAtOnceCompletes)
 {
-    const auto readyNow = FutureProvider<int>(
-        "readyNow", [](Ref&) { return detail::readyTask(5); }, autoDispose);
+    const auto readyNow =
+        FutureProvider<int>("readyNow", [](Ref&) { return detail::readyTask(5); }, autoDispose);
     ProviderContainer c({profileProvider.overrideWithValue(7)});
     std::vector<int> got;
     auto take = [](QCoro::Task<int> t, std::vector<int>* out) -> QCoro::Task<void> {
@@ -236,7 +235,7 @@ TEST_F(AsyncTest, FutureOfAResultReadyAtOnceCompletes)
     auto t1 = take(c.future(profileProvider), &got);
     auto t2 = take(c.future(readyNow), &got);
     EXPECT_EQ(got, (std::vector<int>{7, 5}));
-    EXPECT_FALSE(c.exists(readyNow));  // the waiter was its only user
+    EXPECT_FALSE(c.exists(readyNow)); // the waiter was its only user
 }
 
 // SharedFuture: several awaiters of one result; SharedRun: one running load for many callers.
@@ -267,18 +266,16 @@ TEST_F(AsyncTest, SharedResultsServeSeveralAwaiters)
     collect(first, &got);
     collect(second, &got);
     time.advanceMs(100);
-    collect(first, &got);  // already done: at once
+    collect(first, &got); // already done: at once
     EXPECT_EQ(got, (std::vector<int>{42, 42, 42}));
     EXPECT_EQ(g_loads, 1);
     run.run(slowLoad);
-    EXPECT_EQ(g_loads, 2);  // a new load once the previous one is over
+    EXPECT_EQ(g_loads, 2); // a new load once the previous one is over
 
     // A value that a move would empty reaches every waiter whole.
     SharedFuture<QString> text;
     QStringList texts;
-    auto take = [](SharedFuture<QString> f, QStringList* out) -> QCoro::Task<void> {
-        out->push_back(co_await f.wait());
-    };
+    auto take = [](SharedFuture<QString> f, QStringList* out) -> QCoro::Task<void> { out->push_back(co_await f.wait()); };
     auto t1 = take(text, &texts);
     auto t2 = take(text, &texts);
     text.complete(QStringLiteral("ready"));
@@ -288,8 +285,8 @@ TEST_F(AsyncTest, SharedResultsServeSeveralAwaiters)
     SharedFuture<int> manual;
     collect(manual, &got);
     manual.fail(std::make_exception_ptr(std::runtime_error("x")));
-    manual.complete(3);  // ignored: the first completion wins
+    manual.complete(3); // ignored: the first completion wins
     EXPECT_EQ(got.back(), -1);
 }
 
-}  // namespace
+} // namespace
