@@ -85,6 +85,9 @@ struct EeshImageCache::State {
     static QCoro::Task<QByteArray> run(std::shared_ptr<State> self, QString name);
     static SharedFuture<QByteArray> request(const std::shared_ptr<State>& self,
                                             const QString& name);
+    // One of a prefetch's lanes: takes names off the shared queue until it is empty.
+    static QCoro::Task<void> lane(std::weak_ptr<State> weak,
+                                  std::shared_ptr<std::deque<QString>> queue);
 };
 
 QCoro::Task<QByteArray> EeshImageCache::State::run(std::shared_ptr<State> self, QString name)
@@ -144,10 +147,8 @@ SharedFuture<QByteArray> EeshImageCache::State::request(const std::shared_ptr<St
     return pending;
 }
 
-namespace {
-
-QCoro::Task<void> runLane(std::weak_ptr<EeshImageCache::State> weak,
-                          std::shared_ptr<std::deque<QString>> queue)
+QCoro::Task<void> EeshImageCache::State::lane(std::weak_ptr<State> weak,
+                                              std::shared_ptr<std::deque<QString>> queue)
 {
     while (!queue->empty()) {
         const QString name = queue->front();
@@ -157,7 +158,7 @@ QCoro::Task<void> runLane(std::weak_ptr<EeshImageCache::State> weak,
             auto state = weak.lock();
             if (!state)
                 co_return;
-            pending = EeshImageCache::State::request(state, name);
+            pending = request(state, name);
         }
         try {
             const QByteArray ignored = co_await pending.wait();
@@ -165,8 +166,6 @@ QCoro::Task<void> runLane(std::weak_ptr<EeshImageCache::State> weak,
         }
     }
 }
-
-}  // namespace
 
 EeshImageCache::EeshImageCache(std::shared_ptr<const EeshRepository> repository, Fetch fetch)
     : m_repo(std::move(repository))
@@ -192,7 +191,7 @@ void EeshImageCache::prefetch(const QStringList& names)
     if (queue->empty())
         return;
     for (int lane = 0; lane < kPrefetchLanes; ++lane)
-        runLane(m_state, queue);
+        State::lane(m_state, queue);
 }
 
 bool EeshImageCache::inMemory(const QString& name) const

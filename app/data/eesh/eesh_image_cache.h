@@ -37,15 +37,15 @@ public:
     QCoro::Task<QByteArray> load(QString name) override;
     void prefetch(const QStringList& names) override;
 
+    const std::shared_ptr<const EeshRepository>& repository() const { return m_repo; }
     bool inMemory(const QString& name) const;
     // The disk folder shared by every cache ("eesh_img" in the app-support folder).
     static QString folder();
     // The disk file of a name: every character outside [A-Za-z0-9._-] becomes "_".
     static QString fileNameOf(const QString& name);
 
-    struct State;
-
 private:
+    struct State;
     std::shared_ptr<const EeshRepository> m_repo;
     std::shared_ptr<State> m_state;
 };

@@ -102,7 +102,10 @@ TEST_F(EeshProvidersTest, ANewRepositoryGetsANewImageCache)
     EXPECT_EQ(c().read(eeshImageLoaderProvider), chemImages);
     runTask(c().notifier(currentSubjectProvider)->set(kSubjects[1]));
     EXPECT_EQ(c().read(eeshRepoProvider)->subject(), "bio");
-    EXPECT_NE(c().read(eeshImageLoaderProvider), chemImages);
+    const auto bioImages = c().read(eeshImageLoaderProvider);
+    EXPECT_NE(bioImages, chemImages);
+    EXPECT_EQ(std::dynamic_pointer_cast<EeshImageCache>(bioImages)->repository(),
+              c().read(eeshRepoProvider));
 }
 
 TEST_F(EeshProvidersTest, GuestsGetEmptyListsOrTheGuestError)
