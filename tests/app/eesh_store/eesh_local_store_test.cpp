@@ -19,9 +19,9 @@ protected:
 
     void putEntry(const char* text)
     {
-        runTask(prefs->setString(EeshLocalStore::keyOf("a1"), QString::fromUtf8(text)));
+        runTask(prefs->setString(EeshLocalStore::keyOf("at7"), QString::fromUtf8(text)));
     }
-    std::optional<EeshLocalSnapshot> read() { return runTask(store.read("a1")); }
+    std::optional<EeshLocalSnapshot> read() { return runTask(store.read("at7")); }
 
     std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
     EeshLocalStore store;
@@ -33,7 +33,7 @@ private:
 TEST_F(EeshLocalStoreTest, WritesTheDocumentedKeysAndReadsBackTheSameSnapshot)
 {
     EeshLocalSnapshot full;
-    full.attempt = json::parse(R"({"_id":"a1","status":"active"})").as_object();
+    full.attempt = json::parse(R"({"_id":"at7","status":"active"})").as_object();
     full.answers = {{"t1", EeshAnswer::ofChoice("B")},
                     {"t2", EeshAnswer::ofSlots({{"x", 4}, {"y", 0}})}};
     full.dirty = {"t2", "t1"};
@@ -46,22 +46,22 @@ TEST_F(EeshLocalStoreTest, WritesTheDocumentedKeysAndReadsBackTheSameSnapshot)
     EeshLocalSnapshot bare;
     bare.dirty = {"t1"};
 
-    runTask(store.write("a1", full));
-    const QString text = *runTask(prefs->getString("eesh_attempt_v1_a1"));
+    runTask(store.write("at7", full));
+    const QString text = *runTask(prefs->getString("eesh_attempt_v1_at7"));
     EXPECT_EQ(
         text,
-        R"({"attempt":{"_id":"a1","status":"active"},"answers":{"t1":"B","t2":{"x":4,"y":0}},)"
+        R"({"attempt":{"_id":"at7","status":"active"},"answers":{"t1":"B","t2":{"x":4,"y":0}},)"
         R"("dirty":["t2","t1"],"flagged":["t3"],"flagsDirty":true,"struck":{"t1":["A","D"]},)"
         R"("index":3,"timeMs":{"t1":1500}})");
     EXPECT_EQ(read(), full);
 
-    runTask(store.write("a1", bare));  // replaces the earlier entry
+    runTask(store.write("at7", bare));  // replaces the earlier entry
     EXPECT_EQ(
-        *runTask(prefs->getString("eesh_attempt_v1_a1")),
+        *runTask(prefs->getString("eesh_attempt_v1_at7")),
         R"({"answers":{},"dirty":["t1"],"flagged":[],"flagsDirty":false,"struck":{},"index":0})");
     EXPECT_EQ(read(), bare);
 
-    runTask(store.clear("a1"));
+    runTask(store.clear("at7"));
     EXPECT_EQ(read(), std::nullopt);
 }
 
@@ -98,12 +98,12 @@ TEST_F(EeshLocalStoreTest, StoreFailuresAreSwallowed)
 {
     EeshLocalSnapshot snapshot;
     snapshot.index = 1;
-    runTask(store.write("a1", snapshot));
+    runTask(store.write("at7", snapshot));
 
     prefs->setFailing(true);
     EXPECT_EQ(read(), std::nullopt);
-    EXPECT_NO_THROW(runTask(store.write("a1", EeshLocalSnapshot{})));
-    EXPECT_NO_THROW(runTask(store.clear("a1")));
+    EXPECT_NO_THROW(runTask(store.write("at7", EeshLocalSnapshot{})));
+    EXPECT_NO_THROW(runTask(store.clear("at7")));
     prefs->setFailing(false);
     EXPECT_EQ(read(), snapshot);  // the failed write and removal left it as it was
 }
