@@ -2,6 +2,8 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/remote_config.h"
+#include "app/data/eesh/eesh_image_cache.h"
+#include "app/data/eesh/eesh_local_store.h"
 #include "app/data/repositories/eesh_repository.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
@@ -117,6 +119,15 @@ const Provider<std::shared_ptr<EeshRepository>> eeshRepoProvider("eeshRepo", [](
 const Provider<std::function<QDateTime()>>
     eeshClockProvider("eeshClock", [](Ref&) -> std::function<QDateTime()> {
         return [] { return platform::time::now(); };
+    });
+
+const Provider<std::shared_ptr<EeshLocalStore>> eeshLocalStoreProvider("eeshLocalStore", [](Ref&) {
+    return std::make_shared<EeshLocalStore>();
+});
+
+const Provider<std::shared_ptr<EeshImageLoader>>
+    eeshImageLoaderProvider("eeshImageLoader", [](Ref& ref) -> std::shared_ptr<EeshImageLoader> {
+        return std::make_shared<EeshImageCache>(ref.watch(eeshRepoProvider));
     });
 
 const FutureProvider<EeshCatalog> eeshCatalogProvider(

@@ -20,6 +20,8 @@
 namespace zirvel {
 
 class EeshRepository;
+class EeshLocalStore;
+class EeshImageLoader;
 
 // A teacher's exam-practice assignment with the subject it belongs to.
 struct SubjectEeshAssignment {
@@ -46,6 +48,9 @@ extern const Family<platform::state::Provider<bool>, QString> eeshAvailableProvi
 extern const platform::state::Provider<Subject> eeshSubjectProvider;
 extern const platform::state::Provider<std::shared_ptr<EeshRepository>> eeshRepoProvider;
 extern const platform::state::Provider<std::function<QDateTime()>> eeshClockProvider;
+extern const platform::state::Provider<std::shared_ptr<EeshLocalStore>> eeshLocalStoreProvider;
+// A new image cache (with an empty memory) for every new repository.
+extern const platform::state::Provider<std::shared_ptr<EeshImageLoader>> eeshImageLoaderProvider;
 
 extern const FutureProvider<EeshCatalog> eeshCatalogProvider;
 extern const FutureProvider<EeshHistory> eeshHistoryProvider;

@@ -51,6 +51,37 @@ const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicPr
                 [slug](const ActivityRepository& r) { return r.listByTopicSlug(slug); });
         });
 
+namespace {
+QCoro::Task<std::vector<QuizQuestion>>
+topicTestOf(QCoro::Task<std::vector<Activity>> activities,
+            std::shared_ptr<ActivityContentRepository> contents)
+{
+    std::vector<Activity> quizzes = co_await std::move(activities);
+    std::erase_if(quizzes, [](const Activity& a) { return a.type != ActivityType::quiz; });
+    std::stable_sort(quizzes.begin(), quizzes.end(),
+                     [](const Activity& a, const Activity& b) { return a.order < b.order; });
+    std::vector<std::vector<QuizQuestion>> lists;
+    // One content at a time, in order.
+    for (const Activity& activity : quizzes) {
+        const std::optional<ActivityContent> content = co_await contents->byId(activity.id);
+        if (!content || content->kind != QLatin1String("quiz"))
+            continue;
+        std::vector<QuizQuestion> questions = parseQuizQuestions(content->data);
+        if (!questions.empty())
+            lists.push_back(std::move(questions));
+    }
+    const std::vector<QuizQuestion> test = interleaveTopicTest(lists);
+    co_return test;
+}
+}  // namespace
+
+const Family<FutureProvider<std::vector<QuizQuestion>>, QString> topicTestQuestionsProvider =
+    FutureProvider<std::vector<QuizQuestion>>::family<QString>(
+        "topicTestQuestions", [](Ref& ref, const QString& slug) {
+            return topicTestOf(ref.future(activitiesByTopicProvider(slug)),
+                               ref.read(activityContentRepoProvider));
+        });
+
 const StateProvider<QSet<QString>> topicTestSkipsProvider("topicTestSkips", [](Ref& ref) {
     // Watching the id alone: a new user starts with nothing skipped.
     ref.select(authControllerProvider,

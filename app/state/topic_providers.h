@@ -3,6 +3,7 @@
 // a group's topics, a topic's activities, the skipped topic tests, the start topic, grades and
 // topic counts per group, the completed topics and groups, and the simulators to list.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/data/quiz/quiz_question.h"
 #include "platform/state/providers.h"
 
 #include <QHash>
@@ -19,6 +20,9 @@ extern const Family<FutureProvider<std::optional<Topic>>, QString> topicBySlugPr
 extern const Family<FutureProvider<std::optional<Group>>, QString> groupBySlugProvider;
 extern const Family<FutureProvider<std::vector<Topic>>, QString> topicsByGroupProvider;
 extern const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicProvider;
+// The topic's first or final test: the questions of its quiz activities taken in turn (see
+// interleaveTopicTest); empty when it has none.
+extern const Family<FutureProvider<std::vector<QuizQuestion>>, QString> topicTestQuestionsProvider;
 // Topic slugs whose first test was skipped, and "post:" + slug for a skipped final test; emptied
 // whenever the signed-in user changes.
 extern const platform::state::StateProvider<QSet<QString>> topicTestSkipsProvider;

@@ -460,6 +460,8 @@ template <typename P> auto ProviderContainer::future(const P& provider)
     auto* e = detail::elementOf(*this, provider);
     ensureFresh(e);
     auto keepAlive = std::make_shared<Subscription>(e->addListener([](auto&&, auto&&) {}, false));
+    // A result ready during the first computation reaches its future only in the flush.
+    flush();
     return detail::awaitKeepingAlive<T>(e->future, keepAlive);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/remote_config.h"
+#include "app/data/eesh/eesh_image_cache.h"
+#include "app/data/eesh/eesh_local_store.h"
 #include "app/data/repositories/eesh_repository.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -88,6 +90,22 @@ TEST_F(EeshProvidersTest, SwitchedOffSubjectIsBlockedOnceThenChemIsServed)
     EXPECT_THROW(runTask(bioRepo->catalog()), EeshSubjectOffException);
     settle();
     EXPECT_EQ(c().read(eeshBlockedSubjectsProvider), QSet<QString>{"bio"});
+}
+
+TEST_F(EeshProvidersTest, ANewRepositoryGetsANewImageCache)
+{
+    restored();
+    EXPECT_TRUE(c().read(eeshLocalStoreProvider));
+    const auto chemImages = c().read(eeshImageLoaderProvider);
+    ASSERT_TRUE(std::dynamic_pointer_cast<EeshImageCache>(chemImages));
+    c().invalidate(currentSubjectProvider);  // the same subject: the same repository
+    EXPECT_EQ(c().read(eeshImageLoaderProvider), chemImages);
+    runTask(c().notifier(currentSubjectProvider)->set(kSubjects[1]));
+    EXPECT_EQ(c().read(eeshRepoProvider)->subject(), "bio");
+    const auto bioImages = c().read(eeshImageLoaderProvider);
+    EXPECT_NE(bioImages, chemImages);
+    EXPECT_EQ(std::dynamic_pointer_cast<EeshImageCache>(bioImages)->repository(),
+              c().read(eeshRepoProvider));
 }
 
 TEST_F(EeshProvidersTest, GuestsGetEmptyListsOrTheGuestError)

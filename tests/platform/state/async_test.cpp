@@ -222,6 +222,22 @@ TEST_F(AsyncTest, OverridesReplaceProvidersFamiliesAndControllers)
     EXPECT_EQ(plain.read(scaled(4)), 400);
 }
 
+// A provider whose result is ready while it is first computed, awaited with nobody listening.
+TEST_F(AsyncTest, FutureOfAResultReadyAtOnceCompletes)
+{
+    const auto readyNow =
+        FutureProvider<int>("readyNow", [](Ref&) { return detail::readyTask(5); }, autoDispose);
+    ProviderContainer c({profileProvider.overrideWithValue(7)});
+    std::vector<int> got;
+    auto take = [](QCoro::Task<int> t, std::vector<int>* out) -> QCoro::Task<void> {
+        out->push_back(co_await std::move(t));
+    };
+    auto t1 = take(c.future(profileProvider), &got);
+    auto t2 = take(c.future(readyNow), &got);
+    EXPECT_EQ(got, (std::vector<int>{7, 5}));
+    EXPECT_FALSE(c.exists(readyNow)); // the waiter was its only user
+}
+
 // SharedFuture: several awaiters of one result; SharedRun: one running load for many callers.
 int g_loads = 0;
 QCoro::Task<int> slowLoad()

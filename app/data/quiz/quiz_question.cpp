@@ -1,0 +1,117 @@
+#include "app/data/quiz/quiz_question.h"
+
+#include "app/data/json_fields.h"
+
+#include <boost/json/serialize.hpp>
+#include <random>
+
+namespace zirvel {
+
+namespace json = boost::json;
+
+namespace {
+
+QString textOf(const json::value& v)
+{
+    if (v.is_string())
+        return jsonf::text(v.as_string());
+    return jsonf::lenient::textValue(&v).value_or(jsonf::text(json::serialize(v)));
+}
+
+std::optional<QString> stringMember(const json::object& m, std::string_view key)
+{
+    const json::value* v = jsonf::present(m, key);
+    if (!v || !v->is_string())
+        return std::nullopt;
+    return jsonf::text(v->as_string());
+}
+
+int correctOf(const json::object& m)
+{
+    const json::value* v = jsonf::present(m, "correct");
+    if (!v)
+        return 0;
+    if (jsonf::isNumber(*v))
+        return jsonf::truncated(*v);
+    if (v->is_string()) {
+        bool ok = false;
+        const int n = jsonf::text(v->as_string()).trimmed().toInt(&ok);
+        return ok ? n : 0;
+    }
+    return 0;
+}
+
+QuizQuestion questionOf(const json::object& m)
+{
+    QuizQuestion q;
+    const json::value* shortPrompt = jsonf::present(m, "q");
+    if (shortPrompt && !textOf(*shortPrompt).isEmpty())
+        q.prompt = textOf(*shortPrompt);
+    else if (const json::value* prompt = jsonf::present(m, "prompt"))
+        q.prompt = textOf(*prompt);
+
+    QStringList options;
+    if (const json::value* v = jsonf::present(m, "options"); v && v->is_array())
+        for (const json::value& option : v->as_array())
+            options.push_back(textOf(option));
+    auto [shuffled, correct] = shuffleOptions(options, correctOf(m), stableSeed(q.prompt));
+    q.options = std::move(shuffled);
+    q.correct = correct;
+    q.symbol = stringMember(m, "symbol");
+    q.explain = stringMember(m, "explain");
+    return q;
+}
+
+}  // namespace
+
+std::vector<QuizQuestion> parseQuizQuestions(const json::object& content)
+{
+    std::vector<QuizQuestion> out;
+    const json::value* list = jsonf::present(content, "questions");
+    if (!list || !list->is_array())
+        return out;
+    for (const json::value& entry : list->as_array()) {
+        if (!entry.is_object())
+            continue;
+        QuizQuestion q = questionOf(entry.as_object());
+        if (!q.options.isEmpty())
+            out.push_back(std::move(q));
+    }
+    return out;
+}
+
+std::int32_t stableSeed(const QString& text)
+{
+    std::uint32_t h = 0;
+    for (const QChar c : text)
+        h = (h * 31u + c.unicode()) & 0x7fffffffu;
+    return std::int32_t(h);
+}
+
+std::pair<QStringList, int> shuffleOptions(const QStringList& options, int correct,
+                                           std::int32_t seed)
+{
+    if (options.size() < 2)
+        return {options, correct};
+    const int n = int(options.size());
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    // mt19937's sequence is fixed by the standard; the distributions are not, so the index is
+    // drawn by hand to give every machine the same order.
+    std::mt19937 generator{std::uint32_t(seed)};
+    for (int i = n - 1; i > 0; --i) {
+        const int j = int(generator() % std::uint32_t(i + 1));
+        std::swap(order[i], order[j]);
+    }
+    QStringList shuffled;
+    int moved = -1;
+    for (int j = 0; j < n; ++j) {
+        shuffled.push_back(options[order[j]]);
+        if (order[j] == correct)
+            moved = j;
+    }
+    return {shuffled, moved};
+}
+
+}  // namespace zirvel
