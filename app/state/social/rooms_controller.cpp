@@ -180,7 +180,8 @@ const platform::state::NotifierProvider<RoomsController> roomsProvider("rooms", 
 
 const platform::state::Provider<int> classRoomsUnreadProvider("classRoomsUnread", [](Ref& ref) {
     int total = 0;
-    if (const RoomsSnapshot* snapshot = ref.watch(roomsProvider).valueOrNull())
+    const AsyncValue<RoomsSnapshot> rooms = ref.watch(roomsProvider);
+    if (const RoomsSnapshot* snapshot = rooms.valueOrNull())
         for (const RoomInfo& r : snapshot->rooms)
             if (r.isClass() || r.isTeachers())
                 total += r.unread;
@@ -188,7 +189,8 @@ const platform::state::Provider<int> classRoomsUnreadProvider("classRoomsUnread"
 });
 
 const platform::state::Provider<bool> publicRoomsUnreadProvider("publicRoomsUnread", [](Ref& ref) {
-    if (const RoomsSnapshot* snapshot = ref.watch(roomsProvider).valueOrNull())
+    const AsyncValue<RoomsSnapshot> rooms = ref.watch(roomsProvider);
+    if (const RoomsSnapshot* snapshot = rooms.valueOrNull())
         for (const RoomInfo& r : snapshot->rooms)
             if (r.isPublic() && !r.restricted && r.unread >= 1)
                 return true;
