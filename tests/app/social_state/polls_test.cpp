@@ -27,8 +27,11 @@ protected:
                 return ApiReply{200, userReply()};
             if (call.path == "/api/me/polls/pending")
                 return pollReply;
-            if (call.path.endsWith("/answer"))
+            if (call.path.endsWith("/answer")) {
+                if (stallAnswers)  // the client's limits run out before this reply
+                    time.advanceMs(5000);
                 return answerReply;
+            }
             if (call.path == "/api/me/notices")
                 return noticesReply;
             return ApiReply{200, "{}"};
@@ -79,6 +82,7 @@ protected:
 
     ApiReply pollReply{200, kPoll};
     ApiReply answerReply{200, "{}"};
+    bool stallAnswers = false;
     ApiReply noticesReply{200, kNotices};
 };
 
@@ -110,21 +114,31 @@ TEST_F(PollsTest, AnswersCountUnlessRefusedOrLost)
     signedIn();
     struct Case {
         const char* name;
-        int status;  // 0: no response
+        int status;  // 0: no response; -1: the reply comes too late
         bool accepted;
     };
     for (const Case& k : {Case{"server error", 500, false}, Case{"no response", 0, false},
-                          Case{"refused", 400, false}, Case{"already answered", 409, true},
-                          Case{"taken", 200, true}}) {
+                          Case{"timeout", -1, false}, Case{"refused", 400, false},
+                          Case{"already answered", 409, true}, Case{"taken", 200, true}}) {
         SCOPED_TRACE(k.name);
         if (k.status == 200)  // the first poll is answered by now
             pollReply = ApiReply{200, R"({"poll":{"id":"p2","question":"Q","options":["A","B"]}})"};
         runTask(polls()->load());
         ASSERT_TRUE(polls()->state());
-        answerReply = ApiReply{k.status ? k.status : 200, "{}"};
+        answerReply = ApiReply{k.status > 0 ? k.status : 200, "{}"};
+        const auto options = http().options();
         if (!k.status)
             offline();
+        if (k.status < 0) {
+            auto limited = options;
+            limited.connectLimit = limited.sendLimit = limited.receiveLimit =
+                std::chrono::milliseconds(1000);
+            http().setOptions(limited);
+            stallAnswers = true;
+        }
         EXPECT_EQ(runTask(polls()->answer(1)), k.accepted);
+        http().setOptions(options);
+        stallAnswers = false;
         online();
         // The poll stays for the thank-you card or for another try.
         EXPECT_TRUE(polls()->state());
