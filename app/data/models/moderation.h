@@ -17,6 +17,7 @@ struct Poll {
     // None unless every condition holds: a text id, a question and at least two options, none
     // of them blank.
     static std::optional<Poll> fromJson(const boost::json::value* value);
+    bool operator==(const Poll&) const = default;
 };
 
 struct ModNotice {
@@ -31,6 +32,7 @@ struct ModNotice {
     bool isBan() const { return kind == QLatin1String("ban"); }
     QString title() const;
     std::optional<QString> periodLabel() const;
+    bool operator==(const ModNotice&) const = default;
 };
 
 }  // namespace zirvel
