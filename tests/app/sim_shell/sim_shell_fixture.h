@@ -62,10 +62,7 @@ protected:
     }
     ~SimShellTest() override
     {
-        routerView.reset();
-        router.reset();
-        engine.reset();
-        container.reset();
+        close();
         zirvel::Analytics::resetForTest();
         zirvel::Presence::resetForTest();
         platform::storage::setPreferences(m_previousPrefs);
@@ -78,10 +75,21 @@ protected:
                       QLatin1Char('[') + records.join(QLatin1Char(',')) + QLatin1Char(']'));
     }
 
-    // Starts the app's state and the window at a location.
+    // The window goes before the state its pages watch.
+    void close()
+    {
+        routerView.reset();
+        router.reset();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        container.reset();
+    }
+
+    // Starts the app's state and the window at a location (again from scratch when open).
     void open(const QString& location, QSize size = {1280, 720})
     {
         using namespace zirvel;
+        close();
         using namespace platform::state;
         container = std::make_unique<ProviderContainer>(std::vector<Override>{
             staticDataProvider.overrideWithValue(&catalogue.data),
@@ -91,7 +99,6 @@ protected:
                 return [](const Subject&) { return true; };
             }),
         });
-        const SimShell s = shell();
         platform::router::RouterConfig config;
         const auto plain = [](const platform::router::RouteMatch& m) {
             auto* w = new QGraphicsWidget;
@@ -111,7 +118,6 @@ protected:
             {QStringLiteral("topic"), QStringLiteral("/topic/:slug"), plain, {}, {}},
         };
         config.initialLocation = location;
-        (void)s;
         engine = std::make_unique<platform::ui::Engine>();
         screens = new platform::ui::ScreenHost;
         engine->setRoot(screens);
