@@ -168,8 +168,8 @@ ComingSoonView::ComingSoonView(const Simulator& simulator, QGraphicsItem* parent
 {
     setObjectName(QStringLiteral("sim-coming-soon"));
     m_back = makeStickerIconButton(
-        QString::fromUtf8("←"), [this] { leaveSimulator(this); }, AppColors::white,
-        AppColors::ink, 46, this);
+        QString::fromUtf8("←"), [this] { leaveSimulator(this); }, AppColors::white, AppColors::ink,
+        46, this);
     m_back->setObjectName(QStringLiteral("sim-back"));
 
     auto* column = new platform::ui::Column;
@@ -194,9 +194,9 @@ void ComingSoonView::resizeEvent(QGraphicsSceneResizeEvent* event)
     LayoutBox::place(m_back, QRectF(area.topLeft(), back));
     const QSizeF middle = LayoutBox::measure(m_middle, {std::max(0.0, area.width()), -1});
     const double width = std::min(middle.width(), area.width());
-    LayoutBox::place(m_middle, QRectF(area.center().x() - width / 2,
-                                      area.center().y() - middle.height() / 2, width,
-                                      middle.height()));
+    LayoutBox::place(m_middle,
+                     QRectF(area.center().x() - width / 2, area.center().y() - middle.height() / 2,
+                            width, middle.height()));
 }
 
 // ---- emoji preview ----
@@ -223,8 +223,8 @@ void EmojiPreview::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     const QSizeF icon = LayoutBox::measure(m_icon);
-    LayoutBox::place(m_icon, QRectF(rect().center() - QPointF(icon.width() / 2, icon.height() / 2),
-                                    icon));
+    LayoutBox::place(m_icon,
+                     QRectF(rect().center() - QPointF(icon.width() / 2, icon.height() / 2), icon));
 }
 
 void EmojiPreview::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

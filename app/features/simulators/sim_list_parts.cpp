@@ -184,8 +184,9 @@ QGraphicsWidget* SimChipRow::chip(std::size_t index, bool fitted)
     button->setBorderWidth(2.5);
     button->setDepth(3);
     button->setPadding(fitted ? QMarginsF(7, 8, 7, 8) : QMarginsF(14, 8, 14, 8));
-    button->setObjectName(QStringLiteral("sim-cat-")
-                          + (spec.category ? simCategoryKey(*spec.category) : QStringLiteral("all")));
+    button->setObjectName(
+        QStringLiteral("sim-cat-")
+        + (spec.category ? simCategoryKey(*spec.category) : QStringLiteral("all")));
     return button;
 }
 
@@ -313,8 +314,8 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
 
     auto* top = new Row;
     top->setCrossAlign(CrossAlign::Center);
-    auto* iconBox = new DecoratedBox(new Align(Qt::AlignCenter,
-                                               new EntityIcon(sim.iconAsset(), sim.emoji, 44, 28)));
+    auto* iconBox = new DecoratedBox(
+        new Align(Qt::AlignCenter, new EntityIcon(sim.iconAsset(), sim.emoji, 44, 28)));
     BoxStyle iconStyle;
     iconStyle.fill = overWhite(accent, 0.22);
     iconStyle.borderColor = QColor::fromRgba(AppColors::ink);
@@ -324,9 +325,9 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     iconBox->setPadsBorder(false);
     top->add(new SizedBox(QSizeF(52, 52), iconBox));
     top->addSpacing(12);
-    auto* pillText = new FitText(sim.subjectLabel,
-                                 AppText::body(10, {.color = AppColors::ink, .letterSpacing = 1.2,
-                                                    .weight = 900}));
+    auto* pillText = new FitText(
+        sim.subjectLabel,
+        AppText::body(10, {.color = AppColors::ink, .letterSpacing = 1.2, .weight = 900}));
     auto* pill = new DecoratedBox(pillText);
     BoxStyle pillStyle;
     pillStyle.fill = overWhite(accent, 0.20);
@@ -339,10 +340,10 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     column->add(top);
     column->addSpacing(12);
 
-    auto* title = new FitText(sim.title, AppText::display(21, {.color = AppColors::ink,
-                                                               .height = 1.05,
-                                                               .letterSpacing = -0.5,
-                                                               .weight = 900}));
+    auto* title = new FitText(
+        sim.title,
+        AppText::display(
+            21, {.color = AppColors::ink, .height = 1.05, .letterSpacing = -0.5, .weight = 900}));
     title->setMinFontSize(sim.subjectId == QLatin1String("chem") ? 14 : 10);
     title->setObjectName(QStringLiteral("sim-card-title"));
     column->add(title);
@@ -356,10 +357,9 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
 
     auto* bottom = new Row;
     bottom->setCrossAlign(CrossAlign::Center);
-    bottom->add(new FitText(QStringLiteral("Нээх"),
-                            AppText::body(12, {.color = accent | 0xFF000000u,
-                                               .letterSpacing = 0.5,
-                                               .weight = 900})));
+    bottom->add(new FitText(
+        QStringLiteral("Нээх"),
+        AppText::body(12, {.color = accent | 0xFF000000u, .letterSpacing = 0.5, .weight = 900})));
     bottom->addStretch();
     bottom->add(new PlayDisc(32, AppColors::ink, AppColors::paper));
     column->add(bottom);

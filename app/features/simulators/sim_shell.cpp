@@ -37,8 +37,8 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        painter->fillRect(rect(), QColor::fromRgba(WinterScope::isOn(this) ? 0xFFEAF2F9
-                                                                            : AppColors::paper));
+        painter->fillRect(
+            rect(), QColor::fromRgba(WinterScope::isOn(this) ? 0xFFEAF2F9 : AppColors::paper));
     }
 
 protected:
@@ -52,8 +52,9 @@ protected:
         const QSizeF b = m_second->size();
         m_first->setPos(blueLeft ? QPointF(-a.width() * 0.35, -a.height() * 0.4)
                                  : QPointF(s.width() - a.width() * 0.65, -a.height() * 0.4));
-        m_second->setPos(blueLeft ? QPointF(s.width() - b.width() * 0.6, s.height() - b.height() * 0.55)
-                                  : QPointF(-b.width() * 0.4, s.height() - b.height() * 0.55));
+        m_second->setPos(blueLeft
+                             ? QPointF(s.width() - b.width() * 0.6, s.height() - b.height() * 0.55)
+                             : QPointF(-b.width() * 0.4, s.height() - b.height() * 0.55));
     }
 
 private:

@@ -60,8 +60,8 @@ public:
             painter->drawPolygon(triangle);
         } else {
             painter->setPen(QPen(colour, r.width() * 0.1));
-            painter->drawEllipse(r.adjusted(r.width() * 0.08, r.width() * 0.08,
-                                            -r.width() * 0.08, -r.width() * 0.08));
+            painter->drawEllipse(r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08,
+                                            -r.width() * 0.08));
             QFont font = AppText::display(r.height() * 0.62, {.weight = 900}).font();
             painter->setFont(font);
             painter->drawText(r, Qt::AlignCenter, QStringLiteral("?"));
@@ -89,7 +89,10 @@ public:
     ScrollView* scroll() const { return m_scroll; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override { return measure(m_scroll, constraint); }
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return measure(m_scroll, constraint);
+    }
     void arrange(const QRectF& content) override
     {
         place(m_scroll, content);
@@ -134,15 +137,15 @@ QGraphicsWidget* metaChip(const QString& emoji, const QString& label)
     return pill;
 }
 
-StickerButton* actionButton(QGraphicsWidget* icon, const QString& label, quint32 face,
-                            quint32 text, QMarginsF padding, std::function<void()> onPressed)
+StickerButton* actionButton(QGraphicsWidget* icon, const QString& label, quint32 face, quint32 text,
+                            QMarginsF padding, std::function<void()> onPressed)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->add(icon);
     row->addSpacing(8);
-    row->add(new FitText(label, AppText::body(16, {.color = text, .letterSpacing = 1.8,
-                                                    .weight = 900})));
+    row->add(new FitText(label,
+                         AppText::body(16, {.color = text, .letterSpacing = 1.8, .weight = 900})));
     auto* fit = new FitBox(FitBox::Fit::ScaleDown, row);
     auto* button = new StickerButton(fit, std::move(onPressed));
     button->setBackground(face);
@@ -165,7 +168,8 @@ SimDetailLayout simDetailLayout(QSizeF page, double topInset)
     layout.rightFlex = layout.tall ? 6 : 7;
     const double width = std::min(page.width(), 1100.0);
     const double height = std::min(std::max(0.0, available), 560.0);
-    const QRectF box((page.width() - width) / 2, topInset + (available - height) / 2, width, height);
+    const QRectF box((page.width() - width) / 2, topInset + (available - height) / 2, width,
+                     height);
     layout.content = box.adjusted(20, 14, -22, -16);
     return layout;
 }
@@ -245,9 +249,9 @@ void SimDetailBody::rebuild(bool tall)
     guideRow->setCrossAlign(CrossAlign::Center);
     guideRow->add(new GlyphIcon(GlyphIcon::help, 20, AppColors::ink));
     guideRow->addSpacing(8);
-    guideRow->add(new FitText(QStringLiteral("ЗААВАР"),
-                              AppText::body(14, {.color = AppColors::ink, .letterSpacing = 1.4,
-                                                 .weight = 900})));
+    guideRow->add(new FitText(
+        QStringLiteral("ЗААВАР"),
+        AppText::body(14, {.color = AppColors::ink, .letterSpacing = 1.4, .weight = 900})));
     auto* guide = new StickerButton(guideRow, [sim = m_sim] { openSimGuide(sim); });
     guide->setBackground(AppColors::white);
     guide->setForeground(AppColors::ink);
@@ -278,14 +282,14 @@ void SimDetailBody::rebuild(bool tall)
     auto* right = new Column;
     right->setCrossAlign(CrossAlign::Stretch);
     right->addSpacing(2);
-    right->add(new FitText(QStringLiteral("СИМУЛЯТОР"),
-                           AppText::body(10.5, {.color = AppColors::muted, .letterSpacing = 2.5,
-                                                .weight = 900})));
+    right->add(new FitText(
+        QStringLiteral("СИМУЛЯТОР"),
+        AppText::body(10.5, {.color = AppColors::muted, .letterSpacing = 2.5, .weight = 900})));
     right->addSpacing(6);
-    auto* title = new FitText(m_sim.title, AppText::display(28, {.color = AppColors::ink,
-                                                                 .height = 1.02,
-                                                                 .letterSpacing = -1,
-                                                                 .weight = 900}));
+    auto* title = new FitText(
+        m_sim.title,
+        AppText::display(
+            28, {.color = AppColors::ink, .height = 1.02, .letterSpacing = -1, .weight = 900}));
     title->setMaxLines(2);
     title->setMinFontSize(16);
     title->setObjectName(QStringLiteral("sim-detail-title"));
@@ -297,9 +301,8 @@ void SimDetailBody::rebuild(bool tall)
     facts->add(metaChip(QString::fromUtf8("🧪"), m_sim.subjectLabel));
     right->add(new Align(Qt::AlignLeft | Qt::AlignTop, facts));
     right->addSpacing(12);
-    auto* description = new FitText(m_sim.description,
-                                    AppText::body(14.5, {.color = AppColors::inkSoft,
-                                                         .height = 1.45}));
+    auto* description = new FitText(
+        m_sim.description, AppText::body(14.5, {.color = AppColors::inkSoft, .height = 1.45}));
     description->setMaxLines(1000);
     description->setMinFontSize(14.5);
     auto* region = new FadingScroll(new Padding(QMarginsF(0, 0, 0, 22), description));
@@ -309,18 +312,17 @@ void SimDetailBody::rebuild(bool tall)
 
     const double across = tall ? 28 : 12;
     const double down = tall ? 15 : 12;
-    auto* playButton = actionButton(new GlyphIcon(GlyphIcon::play, 24, AppColors::white),
-                              QStringLiteral("ТОГЛОХ"), m_sim.accent() | 0xFF000000u,
-                              AppColors::white, QMarginsF(across, down, across, down),
-                              [this] { play(); });
+    auto* playButton =
+        actionButton(new GlyphIcon(GlyphIcon::play, 24, AppColors::white), QStringLiteral("ТОГЛОХ"),
+                     m_sim.accent() | 0xFF000000u, AppColors::white,
+                     QMarginsF(across, down, across, down), [this] { play(); });
     playButton->setObjectName(QStringLiteral("sim-play"));
     m_play = playButton;
     m_lesson = nullptr;
     if (m_showLesson) {
         const double lessonAcross = tall ? 22 : 12;
         auto* lesson = actionButton(new EmojiIcon(QString::fromUtf8("📖"), 22),
-                                    QStringLiteral("ХИЧЭЭЛ ҮЗЭХ"), AppColors::white,
-                                    AppColors::ink,
+                                    QStringLiteral("ХИЧЭЭЛ ҮЗЭХ"), AppColors::white, AppColors::ink,
                                     QMarginsF(lessonAcross, down, lessonAcross, down),
                                     [this, topic = m_sim.topic] {
                                         if (auto* page = SimShellPage::of(this))

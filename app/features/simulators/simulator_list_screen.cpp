@@ -1,10 +1,10 @@
 #include "app/features/simulators/simulator_list_screen.h"
 
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/scroll_header_page.h"
-#include "app/core/icons/emoji_icon.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_list_parts.h"
 #include "app/state/catalogue/current_subject.h"
@@ -28,8 +28,8 @@ QGraphicsWidget* makeHeader()
     row->setCrossAlign(CrossAlign::Center);
     row->addSpacing(72);
 
-    auto* badge = new DecoratedBox(
-        new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), 32)));
+    auto* badge =
+        new DecoratedBox(new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), 32)));
     BoxStyle style;
     style.fill = QColor::fromRgba(0xFF3D84C6);
     style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -43,9 +43,9 @@ QGraphicsWidget* makeHeader()
 
     auto* texts = new Column;
     texts->setCrossAlign(CrossAlign::Stretch);
-    texts->add(new FitText(QStringLiteral("ТУРШИЛТ"),
-                           AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2.5,
-                                              .weight = 900})));
+    texts->add(new FitText(
+        QStringLiteral("ТУРШИЛТ"),
+        AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2.5, .weight = 900})));
     auto* title = new FitText(QStringLiteral("Симулятор"),
                               AppText::display(34, {.color = AppColors::ink, .weight = 900}));
     title->setMinFontSize(20);
@@ -108,8 +108,8 @@ void SimulatorListScreen::build(platform::state::Consumer& consumer)
     const std::vector<SimCategory> chipCategories =
         list ? visibleSimCategories(subject.simCategories, *list) : subject.simCategories;
     std::optional<SimCategory> chosen;
-    if (stored && std::find(chipCategories.begin(), chipCategories.end(), *stored)
-                      != chipCategories.end())
+    if (stored
+        && std::find(chipCategories.begin(), chipCategories.end(), *stored) != chipCategories.end())
         chosen = stored;
     m_page->setPinnedSelection(chosen ? QVariant(int(*chosen)) : QVariant());
 
@@ -120,11 +120,10 @@ void SimulatorListScreen::build(platform::state::Consumer& consumer)
             chips.push_back({category, simCategoryTitle(category),
                              int(filterSimsByCategory(*list, category).size())});
         auto* container = &consumer.container();
-        m_chips->setChild(new SimChipRow(std::move(chips), chosen,
-                                         [container](std::optional<SimCategory> category) {
-                                             container->setState(simCategoryFilterProvider,
-                                                                 category);
-                                         }));
+        m_chips->setChild(new SimChipRow(
+            std::move(chips), chosen, [container](std::optional<SimCategory> category) {
+                container->setState(simCategoryFilterProvider, category);
+            }));
     } else {
         m_chips->setChild(nullptr);
     }

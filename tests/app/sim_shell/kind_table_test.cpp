@@ -19,8 +19,10 @@ struct Expected {
 // Every row as the catalogue's vocabulary fixes it.
 const Expected kExpected[] = {
     {"acid_base", "AcidBaseSimulator", SimArgs::record, "AcidBasePreview"},
-    {"atomic_interactions", "AtomicInteractionsSimulator", SimArgs::record, "AtomicInteractionsPreview"},
-    {"balancing_equations", "BalancingEquationsSimulator", SimArgs::record, "BalancingEquationsPreview"},
+    {"atomic_interactions", "AtomicInteractionsSimulator", SimArgs::record,
+     "AtomicInteractionsPreview"},
+    {"balancing_equations", "BalancingEquationsSimulator", SimArgs::record,
+     "BalancingEquationsPreview"},
     {"balloons_static", "BalloonsSimulator", SimArgs::record, "BalloonsPreview"},
     {"concentration", "ConcentrationSimulator", SimArgs::record, "ConcentrationPreview"},
     {"ph_scale", "PhScaleSimulator", SimArgs::record, "PhScalePreview"},
@@ -28,7 +30,8 @@ const Expected kExpected[] = {
     {"build_an_atom", "BuildAnAtomSimulator", SimArgs::record, "BuildAnAtomPreview"},
     {"build_a_molecule", "BuildAMoleculeSimulator", SimArgs::record, "BuildAMoleculePreview"},
     {"isotopes", "IsotopesSimulator", SimArgs::record, "IsotopesPreview"},
-    {"reactants_products", "ReactantsProductsSimulator", SimArgs::record, "ReactantsProductsPreview"},
+    {"reactants_products", "ReactantsProductsSimulator", SimArgs::record,
+     "ReactantsProductsPreview"},
     {"beers_law", "BeersLawSimulator", SimArgs::record, "BeersLawPreview"},
     {"molecule_polarity", "MoleculePolaritySimulator", SimArgs::record, "MoleculePolarityPreview"},
     {"density", "DensitySimulator", SimArgs::record, "DensityPreview"},
@@ -36,15 +39,18 @@ const Expected kExpected[] = {
     {"coulombs_law", "CoulombSimulator", SimArgs::record, "CoulombPreview"},
     {"build_a_nucleus", "BuildANucleusSimulator", SimArgs::record, "BuildANucleusPreview"},
     {"molecules_light", "MoleculesLightSimulator", SimArgs::record, "MoleculesLightPreview"},
-    {"rutherford_scattering", "RutherfordScatteringSimulator", SimArgs::record, "RutherfordScatteringPreview"},
+    {"rutherford_scattering", "RutherfordScatteringSimulator", SimArgs::record,
+     "RutherfordScatteringPreview"},
     {"molecule_shapes", "MoleculeShapesSimulator", SimArgs::record, "MoleculeShapesPreview"},
     {"states_of_matter", "StatesOfMatterSimulator", SimArgs::record, "StatesOfMatterPreview"},
     {"gas_properties", "GasPropertiesSimulator", SimArgs::record, "GasPropertiesPreview"},
     {"gases_intro", "GasesIntroSimulator", SimArgs::record, "GasesIntroPreview"},
     {"energy_forms", "EnergyFormsSimulator", SimArgs::record, "EnergyFormsPreview"},
-    {"molecule_shapes_basics", "MoleculeShapesBasicsSimulator", SimArgs::record, "MoleculeShapesBasicsPreview"},
+    {"molecule_shapes_basics", "MoleculeShapesBasicsSimulator", SimArgs::record,
+     "MoleculeShapesBasicsPreview"},
     {"ph_scale_basics", "PhScaleBasicsSimulator", SimArgs::record, "PhScaleBasicsPreview"},
-    {"states_of_matter_full", "StatesOfMatterFullSimulator", SimArgs::record, "StatesOfMatterFullPreview"},
+    {"states_of_matter_full", "StatesOfMatterFullSimulator", SimArgs::record,
+     "StatesOfMatterFullPreview"},
     {"matter_states", "MatterStatesSimulator", SimArgs::nothing, ""},
     {"phase_change", "PhaseChangeSimulator", SimArgs::nothing, ""},
     {"diffusion_mini", "DiffusionMiniSimulator", SimArgs::nothing, ""},
@@ -103,8 +109,10 @@ const Expected kExpected[] = {
     {"precip_lab", "PrecipLabSimulator", SimArgs::record, ""},
     {"purity_curve", "PurityCurveSimulator", SimArgs::record, ""},
     {"chromatography", "ChromatographySimulator", SimArgs::nothing, ""},
-    {"industrial_process", "IndustrialProcessSimulator", SimArgs::record, "IndustrialProcessPreview"},
-    {"organic_nomenclature", "OrganicNomenclatureSimulator", SimArgs::record, "OrganicNomenclaturePreview"},
+    {"industrial_process", "IndustrialProcessSimulator", SimArgs::record,
+     "IndustrialProcessPreview"},
+    {"organic_nomenclature", "OrganicNomenclatureSimulator", SimArgs::record,
+     "OrganicNomenclaturePreview"},
     {"organic_mechanism", "OrganicMechanismSimulator", SimArgs::record, "OrganicMechanismPreview"},
     {"bio_microscope", "BioMicroscopeSimulator", SimArgs::record, "BioMicroscopePreview"},
     {"bio_membrane", "BioMembraneSimulator", SimArgs::record, "BioMembranePreview"},
@@ -114,32 +122,40 @@ const Expected kExpected[] = {
     {"bio_homeostasis", "BioHomeostasisSimulator", SimArgs::record, "BioHomeostasisPreview"},
     {"bio_genetic_cross", "BioGeneticCrossSimulator", SimArgs::record, "BioGeneticCrossPreview"},
     {"bio_enzyme_lab", "BioEnzymeLabSimulator", SimArgs::record, "BioEnzymeLabPreview"},
-    {"bio_photosynthesis", "BioPhotosynthesisSimulator", SimArgs::record, "BioPhotosynthesisPreview"},
-    {"bio_microbe_culture", "BioMicrobeCultureSimulator", SimArgs::record, "BioMicrobeCulturePreview"},
+    {"bio_photosynthesis", "BioPhotosynthesisSimulator", SimArgs::record,
+     "BioPhotosynthesisPreview"},
+    {"bio_microbe_culture", "BioMicrobeCultureSimulator", SimArgs::record,
+     "BioMicrobeCulturePreview"},
     {"bio_food_web", "BioFoodWebSimulator", SimArgs::record, "BioFoodWebPreview"},
-    {"bio_heart_circulation", "BioHeartCirculationSimulator", SimArgs::record, "BioHeartCirculationPreview"},
+    {"bio_heart_circulation", "BioHeartCirculationSimulator", SimArgs::record,
+     "BioHeartCirculationPreview"},
     {"bio_chromosome_lab", "BioChromosomeLabSimulator", SimArgs::record, "BioChromosomeLabPreview"},
     {"bio_plant_growth", "BioPlantGrowthSimulator", SimArgs::record, "BioPlantGrowthPreview"},
     {"bio_field_sampling", "BioFieldSamplingSimulator", SimArgs::record, "BioFieldSamplingPreview"},
     {"bio_fermentation", "BioFermentationSimulator", SimArgs::record, "BioFermentationPreview"},
-    {"bio_plant_transport", "BioPlantTransportSimulator", SimArgs::record, "BioPlantTransportPreview"},
-    {"bio_infection_spread", "BioInfectionSpreadSimulator", SimArgs::record, "BioInfectionSpreadPreview"},
+    {"bio_plant_transport", "BioPlantTransportSimulator", SimArgs::record,
+     "BioPlantTransportPreview"},
+    {"bio_infection_spread", "BioInfectionSpreadSimulator", SimArgs::record,
+     "BioInfectionSpreadPreview"},
     {"bio_lungs", "BioLungsSimulator", SimArgs::record, "BioLungsPreview"},
     {"bio_kidney", "BioKidneySimulator", SimArgs::record, "BioKidneyPreview"},
     {"bio_nerve_reflex", "BioNerveReflexSimulator", SimArgs::record, "BioNerveReflexPreview"},
     {"bio_senses", "BioSensesSimulator", SimArgs::record, "BioSensesPreview"},
-    {"bio_skeleton_muscle", "BioSkeletonMuscleSimulator", SimArgs::record, "BioSkeletonMusclePreview"},
+    {"bio_skeleton_muscle", "BioSkeletonMuscleSimulator", SimArgs::record,
+     "BioSkeletonMusclePreview"},
     {"bio_digestion", "BioDigestionSimulator", SimArgs::record, "BioDigestionPreview"},
     {"bio_pollination", "BioPollinationSimulator", SimArgs::record, "BioPollinationPreview"},
     {"bio_dna_protein", "BioDnaProteinSimulator", SimArgs::record, "BioDnaProteinPreview"},
     {"bio_population", "BioPopulationSimulator", SimArgs::record, "BioPopulationPreview"},
-    {"bio_evolution_evidence", "BioEvolutionEvidenceSimulator", SimArgs::record, "BioEvolutionEvidencePreview"},
+    {"bio_evolution_evidence", "BioEvolutionEvidenceSimulator", SimArgs::record,
+     "BioEvolutionEvidencePreview"},
     {"bio_grazing", "BioGrazingSimulator", SimArgs::record, "BioGrazingPreview"},
     {"bio_carbon", "BioCarbonSimulator", SimArgs::record, "BioCarbonPreview"},
     {"bio_exercise", "BioExerciseSimulator", SimArgs::record, "BioExercisePreview"},
     {"bio_food_plate", "BioFoodPlateSimulator", SimArgs::record, "BioFoodPlatePreview"},
     {"bio_hormones", "BioHormonesSimulator", SimArgs::record, "BioHormonesPreview"},
-    {"bio_membrane_transport", "BioMembraneTransportSimulator", SimArgs::record, "BioMembraneTransportPreview"},
+    {"bio_membrane_transport", "BioMembraneTransportSimulator", SimArgs::record,
+     "BioMembraneTransportPreview"},
     {"bio_neuron", "BioNeuronSimulator", SimArgs::record, "BioNeuronPreview"},
     {"bio_color_vision", "BioColorVisionSimulator", SimArgs::record, "BioColorVisionPreview"},
 };
@@ -231,8 +247,8 @@ TEST(SimKindTable, ListsTheKindsStillComingSoon)
     for (const SimKindRow& row : kSimKindRows)
         registered += hasSimulatorView(QString::fromLatin1(row.view));
     EXPECT_EQ(soon.size() + registered, qsizetype(kSimKindCount));
-    std::cout << "kinds still coming soon (" << soon.size() << "): "
-              << soon.join(QStringLiteral(", ")).toStdString() << "\n";
+    std::cout << "kinds still coming soon (" << soon.size()
+              << "): " << soon.join(QStringLiteral(", ")).toStdString() << "\n";
 
     Registered reg({"AcidBaseSimulator"});
     EXPECT_FALSE(comingSoonKinds().contains(QStringLiteral("acid_base")));
@@ -245,7 +261,8 @@ TEST(SimDispatcher, EachRowBuildsItsViewWithItsArguments)
     const char* kinds[] = {"acid_base",          "redox_balance", "balance_practice",
                            "diffusion_lab_rate", "group_7a_lab",  "matter_states"};
     for (const char* kind : kinds) {
-        std::unique_ptr<QGraphicsWidget> view(simulatorWidgetFor(record(QString::fromLatin1(kind))));
+        std::unique_ptr<QGraphicsWidget> view(
+            simulatorWidgetFor(record(QString::fromLatin1(kind))));
         EXPECT_EQ(view->objectName(), QStringLiteral("registered")) << kind;
     }
     ASSERT_EQ(reg.requests.size(), std::size(kinds));
@@ -257,8 +274,8 @@ TEST(SimDispatcher, EachRowBuildsItsViewWithItsArguments)
     const auto& redox = reg.requests[1];
     EXPECT_EQ(redox.args, SimArgs::redox);
     EXPECT_FALSE(redox.record);
-    EXPECT_EQ(redox.taskGroupNames,
-              QStringList({QStringLiteral("Хялбар"), QStringLiteral("Дунд"), QStringLiteral("Ахисан")}));
+    EXPECT_EQ(redox.taskGroupNames, QStringList({QStringLiteral("Хялбар"), QStringLiteral("Дунд"),
+                                                 QStringLiteral("Ахисан")}));
     EXPECT_EQ(redox.title, QStringLiteral("Исэлдэн ангижрах урвал тэнцүүлэх"));
     const auto& plain = reg.requests[2];
     EXPECT_EQ(plain.args, SimArgs::nothing);
@@ -288,18 +305,17 @@ TEST(SimDispatcher, TheRedoxTitleIsTranslatedWhenTheViewIsBuilt)
 TEST(SimDispatcher, UnknownOrUnbuiltKindsComeSoonWithTheEmojiPreview)
 {
     for (const char* kind : {"Acid_base", " acid_base", "", "no_such_kind", "acid_base"}) {
-        std::unique_ptr<QGraphicsWidget> view(simulatorWidgetFor(record(QString::fromLatin1(kind))));
+        std::unique_ptr<QGraphicsWidget> view(
+            simulatorWidgetFor(record(QString::fromLatin1(kind))));
         EXPECT_TRUE(qobject_cast<ComingSoonView*>(view.get())) << kind;
         std::unique_ptr<QGraphicsWidget> preview(
             simulatorPreviewFor(record(QString::fromLatin1(kind))));
         EXPECT_TRUE(qobject_cast<EmojiPreview*>(preview.get())) << kind;
     }
-    EXPECT_FALSE(registerSimulatorView(QStringLiteral("NoSuchSimulator"), [](auto&) {
-        return new QGraphicsWidget;
-    }));
-    EXPECT_FALSE(registerSimulatorPreview(QStringLiteral("NoSuchPreview"), [](auto) {
-        return new QGraphicsWidget;
-    }));
+    EXPECT_FALSE(registerSimulatorView(QStringLiteral("NoSuchSimulator"),
+                                       [](auto&) { return new QGraphicsWidget; }));
+    EXPECT_FALSE(registerSimulatorPreview(QStringLiteral("NoSuchPreview"),
+                                          [](auto) { return new QGraphicsWidget; }));
 }
 
 TEST(SimDispatcher, DrawnPreviewsAndTheGroupPreview)
@@ -327,14 +343,15 @@ TEST(SimDispatcher, DrawnPreviewsAndTheGroupPreview)
     }
     unregisterSimulatorPreview(QStringLiteral("GroupLabPreview"));
     unregisterSimulatorPreview(QStringLiteral("DiffusionLabPreview"));
-    EXPECT_EQ(asked, (std::vector<std::optional<GlGroup>>{GlGroup::g8a, std::nullopt, std::nullopt}));
+    EXPECT_EQ(asked,
+              (std::vector<std::optional<GlGroup>>{GlGroup::g8a, std::nullopt, std::nullopt}));
 }
 
 TEST(SimDispatcher, EmojiPreviewTintsTheCatalogueDefaults)
 {
     // A record read without emoji and accent carries the catalogue's defaults.
-    EmojiPreview preview(record(QStringLiteral("nope"), QString::fromUtf8("🔬"),
-                                QStringLiteral("#3D84C6")));
+    EmojiPreview preview(
+        record(QStringLiteral("nope"), QString::fromUtf8("🔬"), QStringLiteral("#3D84C6")));
     // #3D84C6 at 18 % over white.
     EXPECT_EQ(preview.circleFill(), QColor(220, 233, 245));
     preview.resize(300, 200);

@@ -38,8 +38,8 @@ TEST(SimDetailRules, TallFromFiveHundredAndLessonVisibility)
         const QSet<QString>* sets;
         bool shown;
     } cases[] = {
-        {"", false, nullptr, false},          {"t-open", true, &hidden, true},
-        {"t-hidden", true, &hidden, false},   {"t-hidden", false, &hidden, true},
+        {"", false, nullptr, false},        {"t-open", true, &hidden, true},
+        {"t-hidden", true, &hidden, false}, {"t-hidden", false, &hidden, true},
         {"t-hidden", true, nullptr, true},  // the sets are still loading
     };
     for (const Case& c : cases)

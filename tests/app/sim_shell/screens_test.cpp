@@ -103,7 +103,8 @@ TEST_F(SimListTest, WithNoSimulatorInAnyCategoryEveryChipCountsZero)
 {
     putSims({simJson(QStringLiteral("sim-mystery"), QStringLiteral("x"))});
     open(QStringLiteral("/simulators"));
-    for (const char* key : {"sim-cat-atom", "sim-cat-matter", "sim-cat-solution", "sim-cat-reaction"})
+    for (const char* key :
+         {"sim-cat-atom", "sim-cat-matter", "sim-cat-solution", "sim-cat-reaction"})
         EXPECT_TRUE(chipText(QString::fromLatin1(key)).endsWith(QStringLiteral(" 0"))) << key;
     tap(QStringLiteral("sim-cat-matter"));
     EXPECT_TRUE(find(QStringLiteral("sim-grid-empty")));
@@ -188,7 +189,8 @@ TEST(SimCategoryRules, VisibleCategoriesAndFiltering)
         {{"sim-unknown"}, chem},
         {{"sim-isotopes", "sim-lewis-dots"}, {}},
         {{"sim-isotopes", "sim-unknown"}, {SimCategory::atom}},
-        {{"sim-density", "sim-isotopes", "bio-sim-membran"}, {SimCategory::atom, SimCategory::matter}},
+        {{"sim-density", "sim-isotopes", "bio-sim-membran"},
+         {SimCategory::atom, SimCategory::matter}},
     };
     for (const Case& c : cases) {
         std::vector<Simulator> sims;

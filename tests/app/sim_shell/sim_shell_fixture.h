@@ -42,8 +42,9 @@ inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
 inline QString simJson(const QString& id, const QString& kind, const QString& topic = {},
                        const QString& title = QStringLiteral("Сим"))
 {
-    return QStringLiteral(R"({"_id":"%1","title":"%4","slug":"%1","kind":"%2","topic":"%3",)"
-                          R"("summary":"Товч","description":"Тайлбар","emoji":"⚗️"})")
+    return QStringLiteral(
+               R"({"_id":"%1","title":"%4","slug":"%1","kind":"%2","topic":"%3",)"
+               R"("summary":"Товч","description":"Тайлбар","emoji":"⚗️"})")
         .arg(id, kind, topic, title);
 }
 
@@ -107,14 +108,21 @@ protected:
         };
         config.routes = {
             {QStringLiteral("home"), QStringLiteral("/"), plain, {}, {}},
-            {QStringLiteral("simulators"), QStringLiteral("/simulators"),
-             [this](const auto&) { return makeSimulatorListScreen(shell()); }, {}, {}},
-            {QStringLiteral("simulatorRun"), QStringLiteral("/simulator/:id/run"),
+            {QStringLiteral("simulators"),
+             QStringLiteral("/simulators"),
+             [this](const auto&) { return makeSimulatorListScreen(shell()); },
+             {},
+             {}},
+            {QStringLiteral("simulatorRun"),
+             QStringLiteral("/simulator/:id/run"),
              [this](const auto& m) { return makeSimulatorRunScreen(shell(), *m.param("id")); },
-             {}, {}},
-            {QStringLiteral("simulator"), QStringLiteral("/simulator/:id"),
+             {},
+             {}},
+            {QStringLiteral("simulator"),
+             QStringLiteral("/simulator/:id"),
              [this](const auto& m) { return makeSimulatorDetailScreen(shell(), *m.param("id")); },
-             {}, {}},
+             {},
+             {}},
             {QStringLiteral("topic"), QStringLiteral("/topic/:slug"), plain, {}, {}},
         };
         config.initialLocation = location;
