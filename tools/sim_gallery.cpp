@@ -4,6 +4,7 @@
 // Usage: sim_gallery out-dir
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
+#include "app/features/simulators/sim_list_parts.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <cstdio>
 
@@ -117,6 +119,32 @@ void render(platform::time::FakeTime& time, const QString& simulators, const QSt
         std::fprintf(stderr, "sim_gallery: cannot write %s\n", qPrintable(path));
 }
 
+// The chip row alone at narrow widths: biology rows fit their chips, chemistry rows scroll.
+void chipRows()
+{
+    QGraphicsScene scene;
+    double y = 0;
+    for (const bool bio : {true, false}) {
+        for (const double width : {900.0, 560.0, 420.0}) {
+            std::vector<SimChipSpec> specs{{std::nullopt, QStringLiteral("Бүгд"), 36}};
+            const auto categories =
+                bio ? std::vector<SimCategory>{SimCategory::bioCell, SimCategory::bioPlant,
+                                               SimCategory::bioHuman, SimCategory::bioLife}
+                    : std::vector<SimCategory>{SimCategory::atom, SimCategory::matter,
+                                               SimCategory::solution, SimCategory::reaction};
+            for (SimCategory c : categories)
+                specs.push_back({c, simCategoryTitle(c), 9});
+            auto* row = new SimChipRow(specs, categories[1], nullptr);
+            scene.addItem(row);
+            row->setGeometry(QRectF(0, y, width, 60));
+            y += 70;
+        }
+    }
+    QCoreApplication::processEvents();
+    platform::ui::saveScenePng(&scene, QRectF(0, 0, 900, y), g_out + QStringLiteral("/chips.png"),
+                               1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,5 +170,6 @@ int main(int argc, char** argv)
         render(time, demo, QStringLiteral("/simulator/sim-mystery-kind/run"), size,
                QStringLiteral("run-coming-soon") + tag);
     }
+    chipRows();
     return 0;
 }

@@ -10,9 +10,11 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
 #include <cmath>
+#include <memory>
 
 namespace zirvel {
 
@@ -135,10 +137,14 @@ SimChipRow::SimChipRow(std::vector<SimChipSpec> chips, std::optional<SimCategory
 
 std::vector<SimChipWidths> SimChipRow::measuredWidths() const
 {
+    // Measured apart from the row, so the row's own text scale is passed on by hand.
+    const double subtrees = TextScale::at(this) / TextScale::app();
     std::vector<SimChipWidths> out;
     for (const SimChipSpec& spec : m_chips) {
         FitText label(spec.label, chipLabelStyle(AppColors::ink));
         FitText count(QString::number(spec.count), chipCountStyle(AppColors::ink));
+        label.setTextScale(subtrees);
+        count.setTextScale(subtrees);
         out.push_back({measure(&label).width(), measure(&count).width()});
     }
     return out;
@@ -222,11 +228,13 @@ QGraphicsWidget* SimChipRow::build(Mode mode, double width)
 
 QSizeF SimChipRow::measureContent(QSizeF constraint) const
 {
-    // Every mode is one chip high plus 12 below; measured on a stand-in of the first chip.
     const double width = constraint.width() >= 0 ? constraint.width() : 0;
-    FitText label(QStringLiteral("Бүгд"), chipLabelStyle(AppColors::ink));
-    const double chipHeight = measure(&label).height() + 16 + 3;
-    return {width, chipHeight + 12};
+    if (m_chipHeight < 0 && !m_chips.empty()) {
+        std::unique_ptr<QGraphicsWidget> probe(const_cast<SimChipRow*>(this)->chip(0, false));
+        m_chipHeight = measure(probe.get()).height();
+    }
+    const double below = constraint.width() >= 0 && modeFor(width) == Mode::scrolling ? 18 : 12;
+    return {width, std::max(0.0, m_chipHeight) + below};
 }
 
 void SimChipRow::arrange(const QRectF& content)

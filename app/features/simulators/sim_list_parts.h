@@ -64,6 +64,7 @@ private:
     bool m_allBio = false;
     Mode m_mode = Mode::row;
     double m_builtWidth = -1;
+    mutable double m_chipHeight = -1;
     QGraphicsWidget* m_content = nullptr;
 };
 
