@@ -126,15 +126,15 @@ void chipRows()
     double y = 0;
     for (const bool bio : {true, false}) {
         for (const double width : {900.0, 560.0, 420.0}) {
-            std::vector<SimChipSpec> specs{{std::nullopt, QStringLiteral("Бүгд"), 36}};
+            std::vector<SimChipEntry> entries{{std::nullopt, QStringLiteral("Бүгд"), 36}};
             const auto categories =
                 bio ? std::vector<SimCategory>{SimCategory::bioCell, SimCategory::bioPlant,
                                                SimCategory::bioHuman, SimCategory::bioLife}
                     : std::vector<SimCategory>{SimCategory::atom, SimCategory::matter,
                                                SimCategory::solution, SimCategory::reaction};
             for (SimCategory c : categories)
-                specs.push_back({c, simCategoryTitle(c), 9});
-            auto* row = new SimChipRow(specs, categories[1], nullptr);
+                entries.push_back({c, simCategoryTitle(c), 9});
+            auto* row = new SimChipRow(entries, categories[1], nullptr);
             scene.addItem(row);
             row->setGeometry(QRectF(0, y, width, 60));
             y += 70;

@@ -119,7 +119,7 @@ void SimSlot::arrange(const QRectF& content)
 
 // ---- chips ----
 
-SimChipRow::SimChipRow(std::vector<SimChipSpec> chips, std::optional<SimCategory> chosen,
+SimChipRow::SimChipRow(std::vector<SimChipEntry> chips, std::optional<SimCategory> chosen,
                        std::function<void(std::optional<SimCategory>)> onChoose,
                        QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -129,8 +129,8 @@ SimChipRow::SimChipRow(std::vector<SimChipSpec> chips, std::optional<SimCategory
 {
     setObjectName(QStringLiteral("sim-categories"));
     m_allBio = true;
-    for (const SimChipSpec& spec : m_chips) {
-        if (spec.category && !isBioSimCategory(*spec.category))
+    for (const SimChipEntry& entry : m_chips) {
+        if (entry.category && !isBioSimCategory(*entry.category))
             m_allBio = false;
     }
 }
@@ -140,9 +140,9 @@ std::vector<SimChipWidths> SimChipRow::measuredWidths() const
     // Measured apart from the row, so the row's own text scale is passed on by hand.
     const double subtrees = TextScale::at(this) / TextScale::app();
     std::vector<SimChipWidths> out;
-    for (const SimChipSpec& spec : m_chips) {
-        FitText label(spec.label, chipLabelStyle(AppColors::ink));
-        FitText count(QString::number(spec.count), chipCountStyle(AppColors::ink));
+    for (const SimChipEntry& entry : m_chips) {
+        FitText label(entry.label, chipLabelStyle(AppColors::ink));
+        FitText count(QString::number(entry.count), chipCountStyle(AppColors::ink));
         label.setTextScale(subtrees);
         count.setTextScale(subtrees);
         out.push_back({measure(&label).width(), measure(&count).width()});
@@ -159,16 +159,16 @@ SimChipRow::Mode SimChipRow::modeFor(double width) const
 
 QGraphicsWidget* SimChipRow::chip(std::size_t index, bool fitted)
 {
-    const SimChipSpec& spec = m_chips[index];
-    const bool chosen = spec.category == m_chosen;
+    const SimChipEntry& entry = m_chips[index];
+    const bool chosen = entry.category == m_chosen;
     const quint32 face = chosen ? AppColors::ink : AppColors::white;
     const quint32 text = chosen ? AppColors::white : AppColors::ink;
     const quint32 countColor = chosen ? 0xBFFFFFFF : AppColors::muted;
 
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
-    auto* label = new FitText(spec.label, chipLabelStyle(text));
-    auto* count = new FitText(QString::number(spec.count), chipCountStyle(countColor));
+    auto* label = new FitText(entry.label, chipLabelStyle(text));
+    auto* count = new FitText(QString::number(entry.count), chipCountStyle(countColor));
     if (fitted) {
         label->setMinFontSize(8);
         label->setTextAlign(Qt::AlignCenter);
@@ -180,7 +180,7 @@ QGraphicsWidget* SimChipRow::chip(std::size_t index, bool fitted)
     }
     row->add(count);
 
-    auto* button = new StickerButton(row, [this, category = spec.category] {
+    auto* button = new StickerButton(row, [this, category = entry.category] {
         if (m_onChoose)
             m_onChoose(category);
     });
@@ -192,7 +192,7 @@ QGraphicsWidget* SimChipRow::chip(std::size_t index, bool fitted)
     button->setPadding(fitted ? QMarginsF(7, 8, 7, 8) : QMarginsF(14, 8, 14, 8));
     button->setObjectName(
         QStringLiteral("sim-cat-")
-        + (spec.category ? simCategoryKey(*spec.category) : QStringLiteral("all")));
+        + (entry.category ? simCategoryKey(*entry.category) : QStringLiteral("all")));
     return button;
 }
 

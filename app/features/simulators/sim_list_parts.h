@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the simulator list: a slot whose view can be replaced, the chip row that fits
+// The parts of the simulator list: a slot whose view can be replaced, the chip row that fits
 // its width, the grid and one card.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sim_categories.h"
@@ -30,7 +30,7 @@ private:
     QGraphicsWidget* m_child = nullptr;
 };
 
-struct SimChipSpec {
+struct SimChipEntry {
     std::optional<SimCategory> category;  // none: the all chip
     QString label;                        // source text
     int count = 0;
@@ -43,7 +43,7 @@ class SimChipRow : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     enum class Mode { row, fitted, scrolling };
-    SimChipRow(std::vector<SimChipSpec> chips, std::optional<SimCategory> chosen,
+    SimChipRow(std::vector<SimChipEntry> chips, std::optional<SimCategory> chosen,
                std::function<void(std::optional<SimCategory>)> onChoose,
                QGraphicsItem* parent = nullptr);
     Mode mode() const { return m_mode; }
@@ -58,7 +58,7 @@ private:
     QGraphicsWidget* build(Mode mode, double width);
     QGraphicsWidget* chip(std::size_t index, bool fitted);
 
-    std::vector<SimChipSpec> m_chips;
+    std::vector<SimChipEntry> m_chips;
     std::optional<SimCategory> m_chosen;
     std::function<void(std::optional<SimCategory>)> m_onChoose;
     bool m_allBio = false;

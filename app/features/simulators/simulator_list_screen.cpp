@@ -114,7 +114,7 @@ void SimulatorListScreen::build(platform::state::Consumer& consumer)
     m_page->setPinnedSelection(chosen ? QVariant(int(*chosen)) : QVariant());
 
     if (list && !chipCategories.empty()) {
-        std::vector<SimChipSpec> chips;
+        std::vector<SimChipEntry> chips;
         chips.push_back({std::nullopt, QStringLiteral("Бүгд"), int(list->size())});
         for (SimCategory category : chipCategories)
             chips.push_back({category, simCategoryTitle(category),

@@ -155,10 +155,10 @@ TEST(SimChipMaths, OverflowFittingAndModes)
     EXPECT_EQ(fitSimChipRow(chips, 5000).labelScale, 1);
 
     const auto row = [](std::vector<SimCategory> categories, double width) {
-        std::vector<SimChipSpec> specs{{std::nullopt, QStringLiteral("Бүгд"), 9}};
+        std::vector<SimChipEntry> entries{{std::nullopt, QStringLiteral("Бүгд"), 9}};
         for (SimCategory c : categories)
-            specs.push_back({c, simCategoryTitle(c), 3});
-        auto chipRow = std::make_unique<SimChipRow>(specs, std::nullopt, nullptr);
+            entries.push_back({c, simCategoryTitle(c), 3});
+        auto chipRow = std::make_unique<SimChipRow>(entries, std::nullopt, nullptr);
         chipRow->resize(width, 60);
         return chipRow->mode();
     };
