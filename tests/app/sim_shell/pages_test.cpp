@@ -1,0 +1,177 @@
+#include "app/core/l10n/app_locale.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sim_guide.h"
+#include "app/state/repository_providers.h"
+#include "platform/app/system.h"
+#include "sim_shell_fixture.h"
+
+using namespace zirvel;
+using namespace sim_shell_test;
+
+namespace {
+
+class SimPagesTest : public SimShellTest {
+protected:
+    SimDetailBody* body() const
+    {
+        return dynamic_cast<SimDetailBody*>(find(QStringLiteral("sim-detail-body")));
+    }
+};
+
+}  // namespace
+
+TEST(SimDetailRules, TallFromFiveHundredAndLessonVisibility)
+{
+    const SimDetailLayout tall = simDetailLayout(QSizeF(1000, 500));
+    EXPECT_TRUE(tall.tall);
+    EXPECT_EQ(std::pair(tall.leftFlex, tall.rightFlex), std::pair(5, 6));
+    const SimDetailLayout low = simDetailLayout(QSizeF(1000, 499));
+    EXPECT_FALSE(low.tall);
+    EXPECT_EQ(std::pair(low.leftFlex, low.rightFlex), std::pair(4, 7));
+    // Centred, at most 1100 × 560, then the margins.
+    EXPECT_EQ(simDetailLayout(QSizeF(1280, 720)).content, QRectF(90 + 20, 80 + 14, 1058, 530));
+
+    const QSet<QString> hidden = {QStringLiteral("t-hidden")};
+    struct Case {
+        const char* topic;
+        bool viewer;
+        const QSet<QString>* sets;
+        bool shown;
+    } cases[] = {
+        {"", false, nullptr, false},        {"t-open", true, &hidden, true},
+        {"t-hidden", true, &hidden, false}, {"t-hidden", false, &hidden, true},
+        {"t-hidden", true, nullptr, true},  // the sets are still loading
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(simLessonVisible(QString::fromLatin1(c.topic), c.viewer, c.sets), c.shown)
+            << c.topic << c.viewer;
+}
+
+TEST_F(SimPagesTest, ColumnsAndButtonsFollowTheHeightGiven)
+{
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"), QStringLiteral("t1")),
+             simJson(QStringLiteral("sim-b"), QStringLiteral("acid_base"))});
+    open(QStringLiteral("/simulator/sim-a"), {1000, 500});
+    ASSERT_TRUE(body());
+    EXPECT_TRUE(body()->tall());
+    const double total = 1000 - 42 - 22;
+    EXPECT_NEAR(body()->leftColumn()->size().width(), total * 5 / 11, 0.01);
+    ASSERT_TRUE(body()->lessonButton());
+
+    open(QStringLiteral("/simulator/sim-a"), {1000, 499});
+    ASSERT_TRUE(body());
+    EXPECT_FALSE(body()->tall());
+    EXPECT_NEAR(body()->leftColumn()->size().width(), total * 4 / 11, 0.01);
+    // Not tall: equal widths in one row.
+    EXPECT_NEAR(body()->playButton()->size().width(), body()->lessonButton()->size().width(), 0.01);
+
+    // No topic: PLAY alone spans the row.
+    open(QStringLiteral("/simulator/sim-b"), {1000, 499});
+    ASSERT_TRUE(body());
+    EXPECT_FALSE(body()->lessonButton());
+    EXPECT_NEAR(body()->playButton()->size().width(), body()->rightColumn()->size().width(), 0.01);
+}
+
+TEST_F(SimPagesTest, PlayLogsOnceThenOpensTheRunPageAndLessonOpensTheTopic)
+{
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"), QStringLiteral("t 1"))});
+    open(QStringLiteral("/simulator/sim-a"));
+    tap(QStringLiteral("sim-play"));
+    EXPECT_EQ(eventCount("simulator_open"), 1);
+    const auto records = Analytics::instance().queuedRecords();
+    EXPECT_EQ(records.back().at("props").at("kind").as_string(), "acid_base");
+    EXPECT_EQ(path(), QStringLiteral("/simulator/sim-a/run"));
+    EXPECT_EQ(router->pages().size(), 2u);
+
+    router->pop();
+    settle();
+    tap(QStringLiteral("sim-lesson"));
+    EXPECT_EQ(router->currentLocation().format(), QStringLiteral("/topic/t%201"));
+    EXPECT_EQ(eventCount("simulator_open"), 1);
+}
+
+TEST_F(SimPagesTest, GuideOpensInTheInterfaceLanguageAndRetriesOnce)
+{
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"))});
+    setSimGuideHostForTest(QStringLiteral("https://guide.test"));
+    zirvel::test::runTask(AppLocale::instance().set(QStringLiteral("en")), 5000);
+    std::vector<QUrl> opened;
+    std::vector<bool> answers = {false, true, false, false};
+    platform::app::setOpenUrlHandler([&](const QUrl& url) {
+        opened.push_back(url);
+        const bool answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    open(QStringLiteral("/simulator/sim-a"));
+    tap(QStringLiteral("sim-guide"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("https://guide.test/g/sim-a/en?c=app-guide"));
+    // Two refusals: given up after the second, silently.
+    tap(QStringLiteral("sim-guide"));
+    EXPECT_EQ(opened.size(), 4u);
+
+    platform::app::setOpenUrlHandler(nullptr);
+    setSimGuideHostForTest({});
+    zirvel::test::runTask(AppLocale::instance().set(QStringLiteral("mn")), 5000);
+    AppLocale::instance().resetForTest();
+    EXPECT_TRUE(simGuideUri(QStringLiteral("x"), QStringLiteral("mn")).path().endsWith("/x/mn"));
+}
+
+TEST_F(SimPagesTest, AnUnknownIdShowsNotFoundWithAWayBackToTheList)
+{
+    putSims({});
+    for (const char* location : {"/simulator/nope", "/simulator/nope/run"}) {
+        open(QString::fromLatin1(location));
+        ASSERT_TRUE(find(QStringLiteral("sim-not-found-back"))) << location;
+        tap(QStringLiteral("sim-not-found-back"));
+        EXPECT_EQ(path(), QStringLiteral("/simulators")) << location;
+    }
+}
+
+TEST_F(SimPagesTest, RunPageReportsPresenceFromOpeningToTearDown)
+{
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"), {},
+                     QStringLiteral("Хүчил"))});
+    platform::state::SharedFuture<void> gate;
+    catalogue.files->gate = gate;
+    open(QStringLiteral("/simulators"));
+    router->push(QStringLiteral("/simulator/sim-a/run"));
+    EXPECT_EQ(presence(), R"({"type":"simulator","id":"sim-a"})");
+    gate.complete();
+    settle();
+    EXPECT_EQ(presence(), R"({"type":"simulator","id":"sim-a","title":"Хүчил"})");
+    router->pop();
+    settle();
+    EXPECT_EQ(presence(), R"({"type":"home"})");
+
+    // A missing record leaves the presence without a title.
+    router->push(QStringLiteral("/simulator/nope/run"));
+    settle();
+    EXPECT_EQ(presence(), R"({"type":"simulator","id":"nope"})");
+}
+
+TEST_F(SimPagesTest, UnknownKindsRunComingSoonAndItsBackLeavesTheRunPage)
+{
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("Acid_base"))});
+    open(QStringLiteral("/simulator/sim-a/run"));
+    auto* run = qobject_cast<SimulatorRunScreen*>(top());
+    ASSERT_TRUE(run);
+    auto* view = qobject_cast<ComingSoonView*>(run->simulatorView());
+    ASSERT_TRUE(view);
+
+    // A new value of the same record keeps the running view.
+    container->invalidate(simulatorByIdProvider);
+    settle();
+    EXPECT_EQ(run->simulatorView(), view);
+
+    // Opened directly: back goes to the list. Over the detail page: back returns to it.
+    tap(QStringLiteral("sim-back"));
+    EXPECT_EQ(path(), QStringLiteral("/simulators"));
+    router->go(QStringLiteral("/simulator/sim-a"));
+    router->push(QStringLiteral("/simulator/sim-a/run"));
+    settle();
+    tap(QStringLiteral("sim-back"));
+    EXPECT_EQ(path(), QStringLiteral("/simulator/sim-a"));
+}
