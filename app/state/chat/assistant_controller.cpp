@@ -94,7 +94,8 @@ QCoro::Task<void> AssistantController::load()
         setState(std::move(next));
         co_return;
     }
-    next.messages = std::move(loaded->messages);
+    // Updates that came in while the conversation loaded are kept.
+    next.messages = mergeAssistantMessages(loaded->messages, next.messages);
     next.status = loaded->status;
     next.enabled = loaded->enabled;
     next.hasMore = loaded->hasMore;
