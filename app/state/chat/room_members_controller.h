@@ -15,7 +15,15 @@ namespace zirvel {
 struct SocketEvent;
 class RoomRepository;
 
-using RoomMembers = std::vector<RoomMember>;
+// The members in display order. Never compared: every list that is published counts as news.
+struct RoomMembers : std::vector<RoomMember> {
+    using std::vector<RoomMember>::vector;
+    RoomMembers(std::vector<RoomMember> members)
+        : std::vector<RoomMember>(std::move(members))
+    {
+    }
+    bool operator==(const RoomMembers&) const = delete;
+};
 
 // Teachers before everyone else, then online before offline, then by name (code units).
 void sortMembers(RoomMembers& members);
