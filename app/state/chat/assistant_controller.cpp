@@ -35,16 +35,16 @@ std::vector<AssistantMessage> mergeAssistantMessages(const std::vector<Assistant
         }
     if (!fresh)
         return held;
-    std::stable_sort(out.begin(), out.end(), [](const AssistantMessage& a, const AssistantMessage& b) {
-        if (a.at != b.at)
-            return a.at < b.at;
-        return a.id < b.id;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const AssistantMessage& a, const AssistantMessage& b) {
+                         if (a.at != b.at)
+                             return a.at < b.at;
+                         return a.id < b.id;
+                     });
     return out;
 }
 
-AssistantController::AssistantController(std::shared_ptr<AssistantRepository> repo,
-                                         ChatHooks hooks)
+AssistantController::AssistantController(std::shared_ptr<AssistantRepository> repo, ChatHooks hooks)
     : Controller(AssistantChatState{})
     , m_repo(std::move(repo))
     , m_hooks(std::move(hooks))
@@ -153,8 +153,8 @@ void AssistantController::onUpdate(const SocketEvent& event)
     std::vector<AssistantMessage> incoming;
     if (const auto* list = event.data.if_contains("messages"); list && list->is_array())
         for (const bj::value& item : list->as_array())
-            incoming.push_back(AssistantMessage::fromJson(item.is_object() ? item.as_object()
-                                                                           : bj::object()));
+            incoming.push_back(
+                AssistantMessage::fromJson(item.is_object() ? item.as_object() : bj::object()));
     const auto* status = event.data.if_contains("state");
     merge(incoming, AssistantStatus::fromJson(status && status->is_object() ? &status->as_object()
                                                                             : nullptr));

@@ -224,8 +224,8 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
     bj::object payload;
     payload["messageId"] = json::fromQString(messageId);
     payload["kind"] = kind ? bj::value(json::fromQString(*kind)) : bj::value(nullptr);
-    const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("chat:react"), std::move(payload));
+    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
+        QStringLiteral("chat:react"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -288,8 +288,8 @@ const platform::state::Family<platform::state::NotifierProvider<ChatController>,
     chatControllerProvider = platform::state::NotifierProvider<ChatController>::family<QString>(
         "chatController",
         [](Ref& ref, const QString& peerId) {
-            auto controller = std::make_shared<ChatController>(
-                peerId, ref.read(chatRepoProvider), ref.notifier(unreadProvider));
+            auto controller = std::make_shared<ChatController>(peerId, ref.read(chatRepoProvider),
+                                                               ref.notifier(unreadProvider));
             ref.onDispose([c = controller.get()] { c->dispose(); });
             controller->start();
             return controller;

@@ -77,8 +77,8 @@ void RoomChatController::start()
             m_hooks.setActiveRoom(m_room);
     });
     auto& socket = SocketService::instance();
-    const auto subscribe = [&](const char* name, void (RoomChatController::*handler)(
-                                                     const SocketEvent&)) {
+    const auto subscribe = [&](const char* name,
+                               void (RoomChatController::*handler)(const SocketEvent&)) {
         m_events.push_back(socket.on(QString::fromLatin1(name),
                                      chatevents::guarded([this, handler](const SocketEvent& e) {
                                          if (concerns(e))
@@ -182,7 +182,8 @@ void RoomChatController::onReaction(const SocketEvent& event)
     RoomMessage::Changes changes;
     changes.reactions = parseReactionCounts(event.data.if_contains("reactions"));
     // The user's own reaction, set on another device.
-    if (const auto userId = json::stringOf(event.data.if_contains("userId")); userId && isMe(*userId)) {
+    if (const auto userId = json::stringOf(event.data.if_contains("userId"));
+        userId && isMe(*userId)) {
         changes.myReaction = parseMyReaction(event.data.if_contains("kind"));
         changes.clearMyReaction = !changes.myReaction;
     }
@@ -209,8 +210,8 @@ void RoomChatController::onRiddleAnswer(const SocketEvent& event)
     if (!messageId)
         return;
     RoomMessage::Changes changes;
-    changes.riddle = RoomRiddle{QStringLiteral("answer"), std::nullopt, std::nullopt,
-                                std::nullopt, std::nullopt, 0};
+    changes.riddle = RoomRiddle{
+        QStringLiteral("answer"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0};
     patch(*messageId, changes);
 }
 
@@ -306,8 +307,8 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
     payload["room"] = json::fromQString(m_room);
     payload["messageId"] = json::fromQString(messageId);
     payload["kind"] = kind ? bj::value(json::fromQString(*kind)) : bj::value(nullptr);
-    const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("room:react"), std::move(payload));
+    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
+        QStringLiteral("room:react"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -456,8 +457,8 @@ const platform::state::Family<platform::state::NotifierProvider<RoomChatControll
     roomChatProvider = platform::state::NotifierProvider<RoomChatController>::family<QString>(
         "roomChat",
         [](Ref& ref, const QString& room) {
-            auto controller = std::make_shared<RoomChatController>(
-                room, ref.read(roomRepoProvider), ref.read(chatHooksProvider));
+            auto controller = std::make_shared<RoomChatController>(room, ref.read(roomRepoProvider),
+                                                                   ref.read(chatHooksProvider));
             ref.onDispose([c = controller.get()] { c->dispose(); });
             controller->start();
             return controller;

@@ -71,8 +71,7 @@ private:
     std::vector<platform::state::Subscription> m_events;
 };
 
-extern const platform::state::Family<platform::state::NotifierProvider<RoomChatController>,
-                                     QString>
+extern const platform::state::Family<platform::state::NotifierProvider<RoomChatController>, QString>
     roomChatProvider;
 
 }  // namespace zirvel

@@ -104,8 +104,9 @@ TEST_F(AssistantTest, UpdatesMergeAndAnAnswerEndsThePendingState)
     EXPECT_TRUE(ctl()->reloading());
 
     // Only known or empty messages: the status still applies, and the question is still open.
-    push("assistant:update",
-         R"({"messages":[{"id":"a1","role":"user"},{"id":""},5],"state":{"pending":true,"usedToday":3}})");
+    push(
+        "assistant:update",
+        R"({"messages":[{"id":"a1","role":"user"},{"id":""},5],"state":{"pending":true,"usedToday":3}})");
     ASSERT_TRUE(waitUntil([&] { return state().status.usedToday == 3; }));
     EXPECT_EQ(idsOf(state().messages), qsl({"a1"}));
     EXPECT_TRUE(state().status.pending);
@@ -210,7 +211,8 @@ TEST_F(AssistantTest, OlderPagesAndAFailedFirstLoad)
     settle();
     auto again = opened();
     EXPECT_TRUE(state().hasMore);
-    older = {200, R"({"messages":[{"id":"a0","role":"ai","at":500},{"id":"a1","role":"user","at":1000}],
+    older = {200,
+             R"({"messages":[{"id":"a0","role":"ai","at":500},{"id":"a1","role":"user","at":1000}],
         "hasMore":false})"};
     auto first = ctl()->loadMore();
     EXPECT_TRUE(ctl()->loadMore().isReady());

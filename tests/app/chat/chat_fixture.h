@@ -83,10 +83,9 @@ protected:
     // The first argument of every `event` the server received, in order.
     std::vector<json::value> sent(std::string_view event)
     {
-        const auto log = runTask(
-            socket().socketForTest()->emitArgsWithAck(QStringLiteral("received"), {},
-                                                      std::chrono::seconds(5)),
-            5000);
+        const auto log = runTask(socket().socketForTest()->emitArgsWithAck(
+                                     QStringLiteral("received"), {}, std::chrono::seconds(5)),
+                                 5000);
         std::vector<json::value> out;
         if (log && !log->empty())
             for (const json::value& entry : log->at(0).as_array())

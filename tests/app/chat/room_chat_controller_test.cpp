@@ -12,9 +12,9 @@ const char* kFarFuture = "4102444800000";  // a mute end in 2100
 TEST(RoomKinds, FollowTheRoomId)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"class:7b", "class"}, {"class:", "class"},       {"local:ub", "local"},
-        {"tour:t1", "tour"},   {"teachers", "teachers"},  {"teachers:x", "global"},
-        {"global", "global"},  {"mn", "global"},          {"Class:1", "global"},
+        {"class:7b", "class"}, {"class:", "class"},      {"local:ub", "local"},
+        {"tour:t1", "tour"},   {"teachers", "teachers"}, {"teachers:x", "global"},
+        {"global", "global"},  {"mn", "global"},         {"Class:1", "global"},
     };
     for (const auto& [id, kind] : cases)
         EXPECT_EQ(roomKind(QString::fromUtf8(id)), QString::fromUtf8(kind)) << id;
@@ -34,7 +34,8 @@ TEST(RoomKinds, UnreadFiguresOfTheRoomList)
         {"room":"local:x","kind":"local","unread":0}]})");
     EXPECT_FALSE(publicRoomsUnread(&quiet));
     EXPECT_EQ(classRoomsUnread(&quiet), 5);
-    const RoomsSnapshot busy = snapshot(R"({"rooms":[{"room":"local:x","kind":"local","unread":1}]})");
+    const RoomsSnapshot busy =
+        snapshot(R"({"rooms":[{"room":"local:x","kind":"local","unread":1}]})");
     EXPECT_TRUE(publicRoomsUnread(&busy));
     EXPECT_EQ(classRoomsUnread(&busy), 0);
 }
@@ -94,7 +95,8 @@ TEST_F(RoomChatTest, RefusalsForProfanityOrMuteStoreTheMuteWithTheReason)
     auto sub = opened("global");
     const std::string mute = std::string(R"({"until":)") + kFarFuture + "}";
     script("room:send", R"([{"ok":false,"code":"MUTED","data":)" + mute + R"(},
-        {"ok":false,"code":"PROFANITY","message":"Bad word","data":)" + mute + R"(},
+        {"ok":false,"code":"PROFANITY","message":"Bad word","data":)"
+                            + mute + R"(},
         {"ok":false,"code":"PROFANITY","data":{}}])");
     script("room:react", R"([{"ok":false,"code":"MUTED","data":)" + mute + "}]");
     auto ctl = room("global");
@@ -104,8 +106,7 @@ TEST_F(RoomChatTest, RefusalsForProfanityOrMuteStoreTheMuteWithTheReason)
     EXPECT_EQ(runTask(ctl->send(QStringLiteral("b"))),
               (AckResult{false, QStringLiteral("PROFANITY"), QStringLiteral("Bad word")}));
     // Without an end time there is no mute to store; the refusal is still logged.
-    EXPECT_FALSE(
-        runTask(ctl->sendReward(ChatReward{"badge", "b1"}, QStringLiteral("🏅"))).ok);
+    EXPECT_FALSE(runTask(ctl->sendReward(ChatReward{"badge", "b1"}, QStringLiteral("🏅"))).ok);
     EXPECT_EQ(mutes.size(), 2u);
     EXPECT_EQ(mutes[0].until.toMSecsSinceEpoch(), 4102444800000);
     EXPECT_EQ(reasonsLogged(),
@@ -127,7 +128,8 @@ TEST_F(RoomChatTest, RefusalsForProfanityOrMuteStoreTheMuteWithTheReason)
     EXPECT_EQ(sends[0].at("room"), "global");
     EXPECT_EQ(sends[0].at("text"), "a");
     EXPECT_EQ(sends[2].at("reward"), parseJson(R"({"kind":"badge","slug":"b1"})"));
-    EXPECT_EQ(sent("room:react")[0], parseJson(R"({"room":"global","messageId":"g1","kind":"sad"})"));
+    EXPECT_EQ(sent("room:react")[0],
+              parseJson(R"({"room":"global","messageId":"g1","kind":"sad"})"));
 }
 
 TEST_F(RoomChatTest, ChallengeCardsFromPostToExpiry)
@@ -203,8 +205,9 @@ TEST_F(RoomChatTest, ReactionEventsSetTheOwnKindOnlyForTheUser)
     connect();
     history = {200, R"({"items":[{"id":"g1","room":"global","fromUserId":"u7"}]})"};
     auto sub = opened("global");
-    push("room:reaction",
-         R"({"room":"global","messageId":"g1","userId":"u1","reactions":{"like":1},"kind":"like"})");
+    push(
+        "room:reaction",
+        R"({"room":"global","messageId":"g1","userId":"u1","reactions":{"like":1},"kind":"like"})");
     push("room:reaction", R"({"room":"global","messageId":"g1","userId":"u7",
         "reactions":{"sad":1,"like":1},"kind":"sad"})");
     ASSERT_TRUE(waitUntil([&] { return message("global", "g1").reactions.size() == 2; }));
