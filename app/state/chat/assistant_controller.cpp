@@ -68,7 +68,7 @@ void AssistantController::start()
 void AssistantController::dispose()
 {
     m_updates.close();
-    m_poll.cancel();
+    m_pollTimer.cancel();
     m_hooks.assistantScreenOpen(false);
 }
 
@@ -123,13 +123,13 @@ void AssistantController::merge(const std::vector<AssistantMessage>& incoming,
 void AssistantController::syncPoll()
 {
     if (!state().status.pending) {
-        m_poll.cancel();
+        m_pollTimer.cancel();
         return;
     }
-    if (m_poll.isActive())
+    if (m_pollTimer.isActive())
         return;
     // While the realtime channel is up the answer comes as an event.
-    m_poll = platform::time::every(kReloadEvery, [this, alive = alive()] {
+    m_pollTimer = platform::time::every(kReloadEvery, [this, alive = alive()] {
         if (alive && !SocketService::instance().connected.value())
             refresh();
     });

@@ -53,7 +53,7 @@ public:
     // "ai" or "human"; true when the server accepted it.
     QCoro::Task<bool> setMode(QString mode);
 
-    bool reloading() const { return m_poll.isActive(); }
+    bool pollTimerActive() const { return m_pollTimer.isActive(); }
 
 private:
     QCoro::Task<void> load();
@@ -67,7 +67,7 @@ private:
     ChatHooks m_hooks;
     bool m_loadingOlder = false;
     platform::state::Subscription m_updates;
-    platform::time::Timer m_poll;
+    platform::time::Timer m_pollTimer;
 };
 
 extern const platform::state::NotifierProvider<AssistantController> assistantControllerProvider;

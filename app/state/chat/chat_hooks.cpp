@@ -26,6 +26,8 @@ QCoro::Task<AckResult> ChatHooks::refuseChallenge(QString, DuelMode, QString)
     co_return AckResult{};
 }
 
+// The app replaces this body with one that reaches the rooms, duel and assistant-summary
+// controllers; until then chats run on the harmless defaults.
 const platform::state::Provider<ChatHooks>
     chatHooksProvider("chatHooks", [](platform::state::Ref&) { return ChatHooks{}; });
 

@@ -101,7 +101,7 @@ TEST_F(AssistantTest, UpdatesMergeAndAnAnswerEndsThePendingState)
     EXPECT_EQ(state().status.unread, 0);
     EXPECT_EQ(calls("/api/me/assistant/read"), 1);
     EXPECT_TRUE(state().status.pending);
-    EXPECT_TRUE(ctl()->reloading());
+    EXPECT_TRUE(ctl()->pollTimerActive());
 
     // Only known or empty messages: the status still applies, and the question is still open.
     push(
@@ -115,7 +115,7 @@ TEST_F(AssistantTest, UpdatesMergeAndAnAnswerEndsThePendingState)
         "state":{"pending":true,"unread":1}})");
     ASSERT_TRUE(waitUntil([&] { return state().messages.size() == 2; }));
     EXPECT_FALSE(state().status.pending);
-    EXPECT_FALSE(ctl()->reloading());
+    EXPECT_FALSE(ctl()->pollTimerActive());
     EXPECT_EQ(state().status.unread, 0);
     EXPECT_TRUE(waitUntil([&] { return calls("/api/me/assistant/read") == 2; }));
 
@@ -148,7 +148,7 @@ TEST_F(AssistantTest, ReloadsEvery4sOnlyWhilePendingAndTheSocketIsDown)
         "pending":true})"};
     runTask(ctl()->refresh());
     EXPECT_TRUE(state().status.pending);
-    EXPECT_TRUE(ctl()->reloading());
+    EXPECT_TRUE(ctl()->pollTimerActive());
     advance(8000);
     EXPECT_EQ(loads(), 4);
 }
@@ -186,7 +186,7 @@ TEST_F(AssistantTest, QuestionsReturnTheServerCodeOrNetworkAndTakeTheStatus)
     EXPECT_TRUE(runTask(ctl()->setMode(QStringLiteral("ai"))));
     EXPECT_EQ(idsOf(state().messages), qsl({"a1", "a9", "s1"}));
     EXPECT_EQ(state().status.mode, QStringLiteral("ai"));
-    EXPECT_FALSE(ctl()->reloading());
+    EXPECT_FALSE(ctl()->pollTimerActive());
     modeReply = {500, "{}"};
     EXPECT_FALSE(runTask(ctl()->setMode(QStringLiteral("human"))));
     EXPECT_EQ(logged("assistant_ai").size(), 1u);
