@@ -1,0 +1,77 @@
+#pragma once
+// One open chat room: its messages, acknowledged sends, optimistic reactions, duel challenge
+// cards, riddle answers, server mutes and read marks; and the unread figures of the room list.
+#include "app/data/models/chat_records.h"
+#include "app/data/models/duel_mode.h"
+#include "app/state/chat/chat_hooks.h"
+#include "app/state/chat/message_list.h"
+#include "platform/state/providers.h"
+#include "platform/state/subscription.h"
+
+#include <QCoroTask>
+#include <boost/json/object.hpp>
+#include <memory>
+
+namespace zirvel {
+
+struct SocketEvent;
+class RoomRepository;
+
+using RoomChatState = MessageListState<RoomMessage>;
+
+// "class", "local", "tour", "teachers" or "global", from the room id.
+QString roomKind(const QString& roomId);
+
+// Some public room that is not restricted has unread messages; false without a list.
+bool publicRoomsUnread(const RoomsSnapshot* rooms);
+// The unread messages of class and teachers rooms; 0 without a list.
+int classRoomsUnread(const RoomsSnapshot* rooms);
+
+class RoomChatController : public platform::state::Controller<RoomChatState> {
+public:
+    RoomChatController(QString room, std::shared_ptr<RoomRepository> repo, ChatHooks hooks);
+    ~RoomChatController() override;
+
+    // Subscribes and starts the first load; called once by the provider.
+    void start();
+    void dispose();
+
+    const QString& room() const { return m_room; }
+    QString kind() const { return roomKind(m_room); }
+
+    QCoro::Task<AckResult> send(QString text);
+    QCoro::Task<AckResult> sendReward(ChatReward reward, QString fallbackText);
+    QCoro::Task<AckResult> react(QString messageId, std::optional<QString> kind);
+    // Posts a duel challenge card for `subject` ("chem", "bio").
+    QCoro::Task<AckResult> postChallenge(DuelMode mode, QString subject);
+    // Withdraws the user's open card; cards change only through their update events.
+    QCoro::Task<void> cancelChallenge();
+    // Takes another member's card; on success the caller opens the duel.
+    QCoro::Task<AckResult> acceptChallenge(RoomMessage message, DuelMode mode);
+    // The next older page; a call while one loads does nothing.
+    QCoro::Task<void> loadMore();
+
+private:
+    QCoro::Task<void> load();
+    QCoro::Task<AckResult> emitSend(boost::json::object fields);
+    void storeMute(const std::optional<boost::json::object>& ack);
+    void markRead();
+    void patch(const QString& messageId, const RoomMessage::Changes& changes);
+    void onMessage(const SocketEvent& event);
+    void onReaction(const SocketEvent& event);
+    void onChallengeUpdate(const SocketEvent& event);
+    void onRiddleAnswer(const SocketEvent& event);
+    bool concerns(const SocketEvent& event) const;
+    void log(const QString& event, boost::json::object props) const;
+
+    QString m_room;
+    std::shared_ptr<RoomRepository> m_repo;
+    ChatHooks m_hooks;
+    bool m_loadingOlder = false;
+    std::vector<platform::state::Subscription> m_events;
+};
+
+extern const platform::state::Family<platform::state::NotifierProvider<RoomChatController>, QString>
+    roomChatProvider;
+
+}  // namespace zirvel

@@ -1,0 +1,266 @@
+// The direct chat: acknowledged sends, optimistic reactions, history pages merged with what
+// arrives meanwhile, and which chat the unread counts treat as open.
+#include "chat_fixture.h"
+
+#include "app/state/chat/chat_controller.h"
+#include "app/state/social/friends_controller.h"
+
+#include <deque>
+
+namespace zirvel::test {
+namespace {
+
+using Counts = ReactionCounts;
+
+class DirectChatTest : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        api.handler = [this](const ApiCall& call) {
+            if (call.method == "GET" && call.path.startsWith("/api/me/chat/")) {
+                if (beforePage)
+                    std::exchange(beforePage, nullptr)();
+                if (pages.empty())
+                    return ApiReply{200, R"({"items":[]})"};
+                ApiReply reply = pages.front();
+                pages.pop_front();
+                return reply;
+            }
+            return ApiReply{200, "{}"};
+        };
+    }
+
+    platform::state::Subscription open(const char* peer)
+    {
+        return c().listen(chatControllerProvider(QString::fromUtf8(peer)), [](const ChatState&) {});
+    }
+    std::shared_ptr<ChatController> chat(const char* peer = "f1")
+    {
+        return c().notifier(chatControllerProvider(QString::fromUtf8(peer)));
+    }
+    ChatState state(const char* peer = "f1") { return chat(peer)->state(); }
+    bool loaded(const char* peer = "f1")
+    {
+        return waitUntil([&] { return !state(peer).loading; });
+    }
+    std::vector<QString> ids(const char* peer = "f1")
+    {
+        std::vector<QString> out;
+        for (const auto& m : state(peer).messages)
+            out.push_back(m.id);
+        return out;
+    }
+    const ChatMessage& message(const QString& id)
+    {
+        m_last = state();
+        for (const auto& m : m_last.messages)
+            if (m.id == id)
+                return m;
+        throw std::runtime_error("no such message");
+    }
+    int historyCalls() const
+    {
+        int n = 0;
+        for (const auto& call : api.calls)
+            n += call.method == "GET" && call.path.startsWith("/api/me/chat/");
+        return n;
+    }
+
+    std::deque<ApiReply> pages;
+    std::function<void()> beforePage;
+
+private:
+    ChatState m_last;
+};
+
+std::vector<QString> qsl(std::initializer_list<const char*> list)
+{
+    std::vector<QString> out;
+    for (const char* s : list)
+        out.push_back(QString::fromUtf8(s));
+    return out;
+}
+
+TEST_F(DirectChatTest, SendTrimsRefusesWhileSendingAndTakesOwnMessagesOnlyFromTheAck)
+{
+    connect();
+    auto sub = open("f1");
+    ASSERT_TRUE(loaded());
+    script("chat:send",
+           R"([{"ok":true,"data":{"message":{"id":"m9","fromUserId":"u1","text":"salam"}}}])");
+    auto ctl = chat();
+
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("  \n "))));
+    auto first = ctl->send(QStringLiteral("  salam "));
+    EXPECT_TRUE(ctl->state().sending);
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("again"))));
+    EXPECT_EQ(runTask(ctl->sendReward(ChatReward{"badge", "b1"}, QStringLiteral("🏅"))),
+              AckResult{});
+    EXPECT_TRUE(runTask(std::move(first)));
+    EXPECT_FALSE(state().sending);
+    EXPECT_EQ(ids(), qsl({"m9"}));
+
+    // The user's own message event and another partner's message stay out; the partner's enters.
+    push("chat:message", R"({"id":"m9","fromUserId":"u1","text":"salam"})");
+    push("chat:message", R"({"id":"x1","fromUserId":"f2","text":"yo"})");
+    push("chat:message", R"({"id":"m10","fromUserId":"f1","text":"sain"})");
+    ASSERT_TRUE(waitUntil([&] { return state().messages.size() == 2; }));
+    EXPECT_EQ(ids(), qsl({"m10", "m9"}));
+
+    const auto sends = sent("chat:send");
+    ASSERT_EQ(sends.size(), 1u);
+    const json::object& payload = sends[0].as_object();
+    std::vector<std::string> keys;
+    for (const auto& field : payload)
+        keys.push_back(std::string(field.key()));
+    EXPECT_EQ(keys, (std::vector<std::string>{"to", "text", "clientId"}));
+    EXPECT_EQ(payload.at("to"), "f1");
+    EXPECT_EQ(payload.at("text"), "salam");
+    bool digits = false;
+    qs(payload.at("clientId").as_string()).toLongLong(&digits);
+    EXPECT_TRUE(digits);
+    // Opening and the partner's message each mark the chat read.
+    EXPECT_EQ(sent("chat:read").size(), 2u);
+    EXPECT_EQ(sent("chat:read")[0], parseJson(R"({"peerId":"f1"})"));
+    EXPECT_EQ(api.callsTo("/api/me/chat/f1/read").size(), 2u);
+    EXPECT_EQ(logged("chat_send").size(), 1u);
+}
+
+TEST_F(DirectChatTest, MissingOrRefusedAckFailsWithTextUntilTheNextChange)
+{
+    connect();
+    auto sub = open("f1");
+    ASSERT_TRUE(loaded());
+    script("chat:send", R"(["__no_ack__",{"ok":false,"code":"NOT_EARNED","message":"Not yours"}])");
+    auto ctl = chat();
+
+    auto task = ctl->send(QStringLiteral("hi"));
+    settle(100);
+    time.advanceMs(SocketService::ackLimit.count());
+    EXPECT_FALSE(runTask(std::move(task)));
+    EXPECT_FALSE(state().sending);
+    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+
+    EXPECT_EQ(runTask(ctl->sendReward(ChatReward{"sticker", "s1"}, QStringLiteral("x"))),
+              (AckResult{false, QStringLiteral("NOT_EARNED"), QStringLiteral("Not yours")}));
+    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+    EXPECT_TRUE(state().messages.empty());
+
+    push("chat:message", R"({"id":"m1","fromUserId":"f1","text":"?"})");
+    ASSERT_TRUE(waitUntil([&] { return !state().messages.empty(); }));
+    EXPECT_FALSE(state().error);
+
+    // Without a connection nothing goes out and the send fails at once.
+    socket().disconnect();
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("hi")), 100));
+    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+}
+
+TEST_F(DirectChatTest, ReactionsAreOptimisticAndRollBackExactly)
+{
+    connect();
+    pages.push_back({200, R"({"items":[{"id":"m1","fromUserId":"f1","text":"a",
+        "reactions":{"like":2,"heart":1},"myReaction":"like"}]})"});
+    auto sub = open("f1");
+    ASSERT_TRUE(loaded());
+    script("chat:react", R"([{"ok":false,"code":"RATE_LIMITED"},
+        {"ok":true,"data":{"reactions":{"sad":1,"heart":1,"haha":3},"myReaction":null}}])");
+    auto ctl = chat();
+    const QString m1 = QStringLiteral("m1");
+
+    auto refused = ctl->react(m1, QStringLiteral("heart"));
+    EXPECT_EQ(message(m1).reactions, (Counts{{"heart", 2}, {"like", 1}}));
+    EXPECT_EQ(message(m1).myReaction, QStringLiteral("heart"));
+    EXPECT_EQ(runTask(std::move(refused)), (AckResult{false, QStringLiteral("RATE_LIMITED"), {}}));
+    EXPECT_EQ(message(m1).reactions, (Counts{{"heart", 1}, {"like", 2}}));
+    EXPECT_EQ(message(m1).myReaction, QStringLiteral("like"));
+    EXPECT_FALSE(state().error);
+
+    EXPECT_TRUE(runTask(ctl->react(m1, std::nullopt)).ok);
+    EXPECT_EQ(message(m1).reactions, (Counts{{"heart", 1}, {"haha", 3}, {"sad", 1}}));
+    EXPECT_FALSE(message(m1).myReaction);
+
+    EXPECT_EQ(runTask(ctl->react(QStringLiteral("nope"), QStringLiteral("like"))), AckResult{});
+    const auto reacts = sent("chat:react");
+    ASSERT_EQ(reacts.size(), 2u);
+    EXPECT_EQ(reacts[0], parseJson(R"({"messageId":"m1","kind":"heart"})"));
+    EXPECT_EQ(reacts[1], parseJson(R"({"messageId":"m1","kind":null})"));
+
+    // Counts from others: only for this partner and with a message id; the own kind stays.
+    push("chat:reaction", R"({"peerId":"f2","messageId":"m1","reactions":{"angry":5}})");
+    push("chat:reaction", R"({"peerId":"f1","reactions":{"angry":6}})");
+    push("chat:reaction", R"({"peerId":"f1","messageId":"m1","reactions":{"angry":2,"like":1}})");
+    ASSERT_TRUE(waitUntil([&] { return message(m1).reactions.size() == 2; }));
+    EXPECT_EQ(message(m1).reactions, (Counts{{"like", 1}, {"angry", 2}}));
+}
+
+TEST_F(DirectChatTest, FirstPageKeepsWhatArrivedMeanwhileAndOlderPagesLoadOneAtATime)
+{
+    connect();
+    script("chat:send",
+           R"([{"ok":true,"data":{"message":{"id":"m8","fromUserId":"u1","text":"mine"}}}])");
+    pages.push_back({200, R"({"items":[{"id":"m2","fromUserId":"f1"},{"id":"m1","fromUserId":"u1"}],
+        "hasMore":true,"nextBefore":"c1"})"});
+    pages.push_back({200, R"({"items":[{"id":"m1","fromUserId":"u1"},{"id":"m0","fromUserId":"f1"}],
+        "hasMore":false})"});
+    // The first page is answered only after a send and two events have landed.
+    beforePage = [this] {
+        EXPECT_TRUE(waitUntil([&] { return ids().size() == 1; }));
+        push("chat:message", R"({"id":"m7","fromUserId":"f1"})");
+        push("chat:message", R"({"id":"m2","fromUserId":"f1"})");
+        EXPECT_TRUE(waitUntil([&] { return ids().size() == 3; }));
+    };
+    auto sub = open("f1");
+    auto send = chat()->send(QStringLiteral("mine"));
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(runTask(std::move(send)));
+    EXPECT_EQ(ids(), qsl({"m7", "m8", "m2", "m1"}));
+
+    auto ctl = chat();
+    auto older = ctl->loadMore();
+    auto overlapping = ctl->loadMore();
+    EXPECT_TRUE(overlapping.isReady());
+    runTask(std::move(older));
+    EXPECT_EQ(historyCalls(), 2);
+    EXPECT_EQ(ids(), qsl({"m7", "m8", "m2", "m1", "m0"}));
+    EXPECT_FALSE(state().hasMore);
+
+    runTask(ctl->loadMore());
+    EXPECT_EQ(historyCalls(), 2);
+}
+
+TEST_F(DirectChatTest, OpenChatIsActiveUntilClosedUnlessAnotherTookOver)
+{
+    c().notifier(unreadProvider)->seed({{"f1", 3}, {"f2", 1}});
+    auto first = open("f1");
+    settle();
+    EXPECT_EQ(c().notifier(unreadProvider)->active(), QStringLiteral("f1"));
+    EXPECT_EQ(c().read(totalUnreadProvider), 1);
+
+    auto second = open("f2");
+    settle();
+    first.close();
+    settle();
+    EXPECT_EQ(c().notifier(unreadProvider)->active(), QStringLiteral("f2"));
+    EXPECT_EQ(c().read(totalUnreadProvider), 0);
+    second.close();
+    settle();
+    EXPECT_FALSE(c().notifier(unreadProvider)->active());
+}
+
+TEST_F(DirectChatTest, FailedLoadShowsTheServerTextOrTheFallback)
+{
+    pages.push_back({500, R"({"error":"Boom"})"});
+    pages.push_back({502, "{}"});
+    auto a = open("f1");
+    ASSERT_TRUE(loaded("f1"));
+    auto b = open("f2");
+    ASSERT_TRUE(loaded("f2"));
+    EXPECT_EQ(state("f1").error, QStringLiteral("Boom"));
+    EXPECT_EQ(state("f2").error, QStringLiteral("Ачаалж чадсангүй"));
+    EXPECT_TRUE(state("f2").messages.empty());
+}
+
+}  // namespace
+}  // namespace zirvel::test
