@@ -1,6 +1,8 @@
 #include "app/state/chat/chat_hooks.h"
 
 #include "app/core/services/json_text.h"
+#include "app/state/social/assistant_summary_controller.h"
+#include "app/state/social/rooms_controller.h"
 
 namespace zirvel {
 
@@ -26,9 +28,49 @@ QCoro::Task<AckResult> ChatHooks::refuseChallenge(QString, DuelMode, QString)
     co_return AckResult{};
 }
 
-// The app replaces this body with one that reaches the rooms, duel and assistant-summary
-// controllers; until then chats run on the harmless defaults.
+namespace {
+
+// Reaches a controller of the container while it lives; a hook called during tear-down does
+// nothing.
+template <typename P, typename F>
+void withNotifier(platform::state::ContainerHandle handle, const P& provider, F&& use)
+{
+    platform::state::ProviderContainer* container = handle.get();
+    if (!container || container->isDisposed())
+        return;
+    use(*container->notifier(provider));
+}
+
+}  // namespace
+
+// The duel hooks keep their defaults until the duel controller is connected here.
 const platform::state::Provider<ChatHooks>
-    chatHooksProvider("chatHooks", [](platform::state::Ref&) { return ChatHooks{}; });
+    chatHooksProvider("chatHooks", [](platform::state::Ref& ref) {
+        ChatHooks hooks;
+        const auto handle = ref.container().handle();
+        hooks.setActiveRoom = [handle](std::optional<QString> room) {
+            withNotifier(handle, roomsProvider,
+                         [&](RoomsController& rooms) { rooms.setActive(std::move(room)); });
+        };
+        hooks.activeRoom = [handle] {
+            std::optional<QString> active;
+            withNotifier(handle, roomsProvider,
+                         [&](RoomsController& rooms) { active = rooms.activeRoom(); });
+            return active;
+        };
+        hooks.clearRoomUnread = [handle](const QString& room) {
+            withNotifier(handle, roomsProvider,
+                         [&](RoomsController& rooms) { rooms.clearUnread(room); });
+        };
+        hooks.setRoomMute = [handle](const ChatMute& mute) {
+            withNotifier(handle, roomsProvider,
+                         [&](RoomsController& rooms) { rooms.setMute(mute); });
+        };
+        hooks.assistantScreenOpen = [handle](bool open) {
+            withNotifier(handle, assistantSummaryProvider,
+                         [&](AssistantSummaryController& s) { s.setScreenOpen(open); });
+        };
+        return hooks;
+    });
 
 }  // namespace zirvel

@@ -39,26 +39,6 @@ QString roomKind(const QString& roomId)
     return QStringLiteral("global");
 }
 
-bool publicRoomsUnread(const RoomsSnapshot* rooms)
-{
-    if (!rooms)
-        return false;
-    for (const RoomInfo& room : rooms->rooms)
-        if (room.isPublic() && !room.restricted && room.unread >= 1)
-            return true;
-    return false;
-}
-
-int classRoomsUnread(const RoomsSnapshot* rooms)
-{
-    int total = 0;
-    if (rooms)
-        for (const RoomInfo& room : rooms->rooms)
-            if (room.isClass() || room.isTeachers())
-                total += room.unread;
-    return total;
-}
-
 RoomChatController::RoomChatController(QString room, std::shared_ptr<RoomRepository> repo,
                                        ChatHooks hooks)
     : Controller(RoomChatState{})

@@ -22,11 +22,6 @@ using RoomChatState = MessageListState<RoomMessage>;
 // "class", "local", "tour", "teachers" or "global", from the room id.
 QString roomKind(const QString& roomId);
 
-// Some public room that is not restricted has unread messages; false without a list.
-bool publicRoomsUnread(const RoomsSnapshot* rooms);
-// The unread messages of class and teachers rooms; 0 without a list.
-int classRoomsUnread(const RoomsSnapshot* rooms);
-
 class RoomChatController : public platform::state::Controller<RoomChatState> {
 public:
     RoomChatController(QString room, std::shared_ptr<RoomRepository> repo, ChatHooks hooks);

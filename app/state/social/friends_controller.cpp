@@ -1,5 +1,6 @@
 #include "app/state/social/friends_controller.h"
 
+#include "app/core/services/auth_session.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/services/json_text.h"
 #include "app/core/services/push_messaging.h"
@@ -51,7 +52,8 @@ UnreadController::~UnreadController() = default;
 void UnreadController::onMessage(const SocketEvent& event)
 {
     const auto from = json::stringOf(event.data.if_contains("fromUserId"));
-    if (!from || (m_active && *m_active == *from))
+    // The user's own messages (sent from another device) are never unread.
+    if (!from || (m_active && *m_active == *from) || AuthSession::userId() == from)
         return;
     UnreadCounts next = state();
     next[*from] += 1;

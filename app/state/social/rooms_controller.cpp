@@ -178,23 +178,34 @@ const platform::state::NotifierProvider<RoomsController> roomsProvider("rooms", 
     return controller;
 });
 
-const platform::state::Provider<int> classRoomsUnreadProvider("classRoomsUnread", [](Ref& ref) {
+bool publicRoomsUnread(const RoomsSnapshot* rooms)
+{
+    if (!rooms)
+        return false;
+    for (const RoomInfo& room : rooms->rooms)
+        if (room.isPublic() && !room.restricted && room.unread >= 1)
+            return true;
+    return false;
+}
+
+int classRoomsUnread(const RoomsSnapshot* rooms)
+{
     int total = 0;
-    const AsyncValue<RoomsSnapshot> rooms = ref.watch(roomsProvider);
-    if (const RoomsSnapshot* snapshot = rooms.valueOrNull())
-        for (const RoomInfo& r : snapshot->rooms)
-            if (r.isClass() || r.isTeachers())
-                total += r.unread;
+    if (rooms)
+        for (const RoomInfo& room : rooms->rooms)
+            if (room.isClass() || room.isTeachers())
+                total += room.unread;
     return total;
+}
+
+const platform::state::Provider<int> classRoomsUnreadProvider("classRoomsUnread", [](Ref& ref) {
+    const AsyncValue<RoomsSnapshot> rooms = ref.watch(roomsProvider);
+    return classRoomsUnread(rooms.valueOrNull());
 });
 
 const platform::state::Provider<bool> publicRoomsUnreadProvider("publicRoomsUnread", [](Ref& ref) {
     const AsyncValue<RoomsSnapshot> rooms = ref.watch(roomsProvider);
-    if (const RoomsSnapshot* snapshot = rooms.valueOrNull())
-        for (const RoomInfo& r : snapshot->rooms)
-            if (r.isPublic() && !r.restricted && r.unread >= 1)
-                return true;
-    return false;
+    return publicRoomsUnread(rooms.valueOrNull());
 });
 
 }  // namespace zirvel

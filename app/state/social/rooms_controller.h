@@ -53,6 +53,11 @@ private:
     platform::state::Subscription m_user;
 };
 
+// Some public room that is not restricted has unread messages; false without a list.
+bool publicRoomsUnread(const RoomsSnapshot* rooms);
+// The unread messages of class and teachers rooms; 0 without a list.
+int classRoomsUnread(const RoomsSnapshot* rooms);
+
 extern const platform::state::NotifierProvider<RoomsController> roomsProvider;
 // Unread messages over the loaded class and teachers' rooms.
 extern const platform::state::Provider<int> classRoomsUnreadProvider;

@@ -3,6 +3,7 @@
 #include "chat_fixture.h"
 
 #include "app/state/chat/room_chat_controller.h"
+#include "app/state/social/rooms_controller.h"
 
 namespace zirvel::test {
 namespace {

@@ -153,9 +153,11 @@ TEST_F(FriendsControllerTest, UnreadCountsSkipActivePartnerAndAnonymousMessages)
     EXPECT_EQ(unread().value("f1"), 0);
     event("chat:message", R"({"fromUserId":"f1","text":"hi"})");
     event("chat:message", R"({"text":"no sender"})");
+    event("chat:message", R"({"fromUserId":"u1"})");  // the user's own, from another device
     event("chat:message", R"({"fromUserId":"f2"})");
     event("chat:message", R"({"fromUserId":"f2"})");
     EXPECT_EQ(unread().value("f1"), 0);
+    EXPECT_EQ(unread().value("u1"), 0);
     EXPECT_EQ(unread().value("f2"), 2);
     EXPECT_EQ(c().read(totalUnreadProvider), 2);
     counts->clear(QStringLiteral("f2"));

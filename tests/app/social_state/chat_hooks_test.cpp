@@ -1,0 +1,41 @@
+// The chat controllers reach the rooms list and the assistant summary through the app's hooks.
+#include "../state/state_fixture.h"
+
+#include "app/core/services/socket_service.h"
+#include "app/state/chat/chat_hooks.h"
+#include "app/state/social/assistant_summary_controller.h"
+#include "app/state/social/rooms_controller.h"
+
+namespace zirvel::test {
+namespace {
+
+class ChatHooksTest : public StateTest {
+protected:
+    void TearDown() override
+    {
+        StateTest::TearDown();
+        SocketService::resetForTest();
+    }
+};
+
+TEST_F(ChatHooksTest, HooksReachRoomsAndAssistantSummary)
+{
+    restored();
+    const ChatHooks hooks = c().read(chatHooksProvider);
+    hooks.setActiveRoom(QStringLiteral("class:7"));
+    EXPECT_EQ(c().notifier(roomsProvider)->activeRoom(), QStringLiteral("class:7"));
+    EXPECT_EQ(hooks.activeRoom(), QStringLiteral("class:7"));
+    hooks.setActiveRoom(std::nullopt);
+    EXPECT_FALSE(hooks.activeRoom());
+
+    hooks.assistantScreenOpen(true);
+    EXPECT_TRUE(c().notifier(assistantSummaryProvider)->screenOpen());
+
+    // Called while the app's state is torn down: nothing happens.
+    container->dispose();
+    hooks.setActiveRoom(QStringLiteral("class:8"));
+    EXPECT_FALSE(hooks.activeRoom());
+}
+
+}  // namespace
+}  // namespace zirvel::test
