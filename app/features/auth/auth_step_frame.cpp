@@ -458,6 +458,8 @@ void AuthStepCard::build()
             m_input->setParentItem(this);
             m_input->hide();
         }
+        m_card->hide();
+        release(m_card);
         m_card->setParentItem(nullptr);
         m_card->deleteLater();
         m_card = nullptr;
