@@ -418,7 +418,9 @@ QCoro::Task<void> AuthScreen::login()
     m_showAuthError = false;
     QPointer<AuthScreen> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    co_await controller->login(trimmedEmail(), password);
+    // Arguments are built outside the co_await: g++ 12 destroys temporaries there twice.
+    QCoro::Task<void> task = controller->login(trimmedEmail(), password);
+    co_await std::move(task);
     if (!self)
         co_return;
     if (m_container.read(authControllerProvider).user) {
@@ -523,10 +525,11 @@ QCoro::Task<void> AuthScreen::registerAccount()
                                              : std::nullopt;
     QPointer<AuthScreen> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    co_await controller->registerAccount(
+    QCoro::Task<void> task = controller->registerAccount(
         trimmedEmail(), password, parseBirthYear(m_texts[size_t(Field::birthYear)]),
         name.isEmpty() ? std::nullopt : std::optional<QString>(name), phone, teacherPlace(),
         m_role.value_or(SignupRole::student));
+    co_await std::move(task);
     if (!self)
         co_return;
     if (m_container.read(authControllerProvider).user) {
@@ -549,7 +552,9 @@ QCoro::Task<void> AuthScreen::socialRegister()
                                              : std::nullopt;
     QPointer<AuthScreen> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    co_await controller->socialRegister(*m_socialSignup, *year, phone, teacherPlace(), *m_role);
+    QCoro::Task<void> task =
+        controller->socialRegister(*m_socialSignup, *year, phone, teacherPlace(), *m_role);
+    co_await std::move(task);
     if (!self)
         co_return;
     if (m_container.read(authControllerProvider).user) {

@@ -287,7 +287,8 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     std::optional<int> status;
     try {
         auto repo = m_container.read(authRepoProvider);
-        co_await repo->resetPassword(address, m_texts[kCode].trimmed(), password);
+        const QString code = m_texts[kCode].trimmed();
+        co_await repo->resetPassword(address, code, password);
     } catch (const HttpError& e) {
         failure = std::current_exception();
         status = e.status();
