@@ -149,6 +149,22 @@ protected:
         return fit ? fit->shownText() : QString();
     }
 
+    // The text of the first label inside a keyed control.
+    QString labelOf(const QString& k) const
+    {
+        QGraphicsWidget* item = key(k);
+        if (!item)
+            return {};
+        QList<QGraphicsItem*> todo{item};
+        while (!todo.isEmpty()) {
+            QGraphicsItem* next = todo.takeFirst();
+            if (auto* fit = qobject_cast<FitText*>(next->toGraphicsObject()))
+                return fit->shownText();
+            todo.append(next->childItems());
+        }
+        return {};
+    }
+
     // Types into the current field and presses its submit key.
     void type(const QString& text, bool submit = true)
     {
