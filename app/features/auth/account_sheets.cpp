@@ -329,7 +329,7 @@ private:
 }  // namespace
 
 LanguageSheet::LanguageSheet(QString current, int columns, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : KitPanel(parent)
     , m_columns(columns)
 {
     setObjectName(QStringLiteral("language-sheet"));
@@ -347,18 +347,7 @@ LanguageSheet::LanguageSheet(QString current, int columns, QGraphicsItem* parent
     column->setPadding(QMarginsF(20, 4, 20, 20));
     auto* scroll = new ScrollView;
     scroll->setContent(column);
-    m_content = scroll;
-    adopt(scroll);
-}
-
-QSizeF LanguageSheet::measureContent(QSizeF constraint) const
-{
-    return measure(m_content, constraint);
-}
-
-void LanguageSheet::arrange(const QRectF& content)
-{
-    place(m_content, content);
+    setBody(scroll);
 }
 
 QCoro::Task<void> showLanguageSheet(QGraphicsItem* context)

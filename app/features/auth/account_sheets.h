@@ -67,7 +67,7 @@ QCoro::Task<bool> showChangeNameDialog(QGraphicsItem* context,
                                        QString currentName);
 
 // The grid of languages inside the sheet.
-class LanguageSheet : public platform::ui::LayoutBox {
+class LanguageSheet : public KitPanel {
     Q_OBJECT
 public:
     LanguageSheet(QString current, int columns, QGraphicsItem* parent = nullptr);
@@ -76,12 +76,7 @@ public:
 Q_SIGNALS:
     void picked(const QString& code);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
-    QGraphicsWidget* m_content;
     int m_columns;
 };
 

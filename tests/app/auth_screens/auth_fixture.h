@@ -115,6 +115,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents();
             time.advanceMs(ms / 4);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCoreApplication::processEvents();
     }
