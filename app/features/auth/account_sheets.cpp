@@ -53,10 +53,10 @@ QString languageNativeName(const QString& code)
 
 const QStringList& languageSheetOrder()
 {
-    static const QStringList order{
-        QStringLiteral("en"), QStringLiteral("mn"), QStringLiteral("ru"), QStringLiteral("de"),
-        QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pl"), QStringLiteral("sv"),
-        QStringLiteral("kk"), QStringLiteral("uz"), QStringLiteral("ky")};
+    static const QStringList order{QStringLiteral("en"), QStringLiteral("mn"), QStringLiteral("ru"),
+                                   QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                   QStringLiteral("pl"), QStringLiteral("sv"), QStringLiteral("kk"),
+                                   QStringLiteral("uz"), QStringLiteral("ky")};
     return order;
 }
 
@@ -104,8 +104,8 @@ StickerButton* dialogButton(const QString& key, QGraphicsWidget* content, quint3
 
 QGraphicsWidget* buttonLabel(const QString& text, quint32 color)
 {
-    auto* label = new FitText(text, AppText::body(14, {.color = color, .letterSpacing = 1.5,
-                                                      .weight = 900}));
+    auto* label =
+        new FitText(text, AppText::body(14, {.color = color, .letterSpacing = 1.5, .weight = 900}));
     label->setTextAlign(Qt::AlignCenter);
     return label;
 }
@@ -180,16 +180,16 @@ void ChangeNameDialog::showState()
     }
     auto* row = new Row;
     row->setSpacing(10);
-    auto* cancelButton = dialogButton(QStringLiteral("change-name-cancel"),
-                                buttonLabel(zirvel::tr(QStringLiteral("Болих")).toUpper(),
-                                            AppColors::ink),
-                                AppColors::white, [this] { this->cancel(); });
+    auto* cancelButton =
+        dialogButton(QStringLiteral("change-name-cancel"),
+                     buttonLabel(zirvel::tr(QStringLiteral("Болих")).toUpper(), AppColors::ink),
+                     AppColors::white, [this] { this->cancel(); });
     QGraphicsWidget* saveContent =
         m_busy ? static_cast<QGraphicsWidget*>(
-                     new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::white), 18)))
+            new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::white), 18)))
                : buttonLabel(QStringLiteral("ХАДГАЛАХ"), AppColors::white);
-    auto* saveButton = dialogButton(QStringLiteral("change-name-save"), saveContent, AppColors::orange,
-                              [this] { this->save(); });
+    auto* saveButton = dialogButton(QStringLiteral("change-name-save"), saveContent,
+                                    AppColors::orange, [this] { this->save(); });
     saveButton->setForeground(AppColors::white);
     cancelButton->setEnabled(!m_busy);
     saveButton->setEnabled(!m_busy);
@@ -197,6 +197,10 @@ void ChangeNameDialog::showState()
     row->addFlex(saveButton);
     m_buttons = row;
     slot->add(row);
+    // The error line changes the panel's height, which the dialog around it sets.
+    updateGeometry();
+    if (Overlay* overlay = Overlay::of(this))
+        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
 }
 
 void ChangeNameDialog::cancel()
@@ -213,7 +217,8 @@ QCoro::Task<void> ChangeNameDialog::save()
         co_return;
     const QString name = cleanDisplayName(m_field ? m_field->text() : QString());
     if (!displayNameAcceptable(name)) {
-        m_error = zirvel::tr(QStringLiteral("Нэр 2–40 тэмдэгттэй, дор хаяж нэг үсэгтэй байх ёстой."));
+        m_error =
+            zirvel::tr(QStringLiteral("Нэр 2–40 тэмдэгттэй, дор хаяж нэг үсэгтэй байх ёстой."));
         showState();
         co_return;
     }
@@ -292,8 +297,8 @@ public:
         QColor fill = QColor::fromRgba(m_current ? 0xFFFFF3C4 : AppColors::white);
         if (m_pressed)
             fill = fill.darker(106);
-        painter->setPen(QPen(QColor::fromRgba(m_current ? AppColors::ink : 0x332A1F1D),
-                             m_current ? 2 : 1.5));
+        painter->setPen(
+            QPen(QColor::fromRgba(m_current ? AppColors::ink : 0x332A1F1D), m_current ? 2 : 1.5));
         painter->setBrush(fill);
         painter->drawRoundedRect(rect().adjusted(1, 1, -1, -1), 14, 14);
     }

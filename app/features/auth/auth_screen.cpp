@@ -282,7 +282,8 @@ void AuthScreen::clearErrors()
 std::optional<TeacherPlace> AuthScreen::teacherPlace() const
 {
     const auto list = steps();
-    if (m_role != SignupRole::teacher || std::find(list.begin(), list.end(), Step::school) == list.end())
+    if (m_role != SignupRole::teacher
+        || std::find(list.begin(), list.end(), Step::school) == list.end())
         return std::nullopt;
     return TeacherPlace{m_texts[size_t(Field::aimag)], m_texts[size_t(Field::sum)],
                         m_texts[size_t(Field::school)]};

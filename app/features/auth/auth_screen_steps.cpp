@@ -253,10 +253,9 @@ QGraphicsWidget* AuthScreen::socialButton(SocialProvider provider, const QString
         row->addFlex(label, 1, FlexFit::Loose);
         content = row;
     }
-    auto* button = new StickerButton(content, enabled ? std::function<void()>([this, provider] {
-        startSocial(provider);
-    })
-                                                      : std::function<void()>{});
+    auto* button = new StickerButton(
+        content, enabled ? std::function<void()>([this, provider] { startSocial(provider); })
+                         : std::function<void()>{});
     button->setObjectName(key);
     button->setBackground(AppColors::white);
     button->setRadius(999);
@@ -311,8 +310,9 @@ QGraphicsWidget* AuthScreen::identityRow()
                               AppText::body(12, {.color = AppColors::muted, .weight = 600}));
     texts->add(email);
     row->addFlex(texts);
-    row->add(authLink(QStringLiteral("auth-social-change"), QStringLiteral("Солих"),
-                      [this] { leaveSocial(); }, AppColors::orange, !busy()));
+    row->add(authLink(
+        QStringLiteral("auth-social-change"), QStringLiteral("Солих"), [this] { leaveSocial(); },
+        AppColors::orange, !busy()));
     auto* box = new CreamBox(row);
     box->setObjectName(QStringLiteral("auth-social-identity"));
     return box;
@@ -326,14 +326,18 @@ QGraphicsWidget* AuthScreen::roleOptions()
                       const QString& key) -> QGraphicsWidget* {
         const bool picked = m_role == role;
         const quint32 ink = picked ? AppColors::white : AppColors::ink;
-        auto* text = new FitText(label, AppText::body(14, {.color = ink, .letterSpacing = 1.5,
-                                                          .weight = 900}));
+        auto* text = new FitText(
+            label, AppText::body(14, {.color = ink, .letterSpacing = 1.5, .weight = 900}));
         text->setTextAlign(Qt::AlignCenter);
         LinearBox* box = compact ? static_cast<LinearBox*>(new Row) : new Column;
         box->setCrossAlign(CrossAlign::Center);
         box->setMainAlign(MainAlign::Center);
         box->setSpacing(compact ? 6 : 4);
-        box->add(new EmojiIcon(emoji, compact ? 20 : 30));
+        // A square box, so both labels sit on one line whatever each picture's own height.
+        const double iconSize = compact ? 20 : 30;
+        auto* icon = new SizedBox(QSizeF(iconSize, iconSize), new EmojiIcon(emoji, iconSize));
+        icon->setAlignment(Qt::AlignCenter);
+        box->add(icon);
         if (compact)
             box->addFlex(text, 1, FlexFit::Loose);
         else
@@ -379,15 +383,17 @@ QGraphicsWidget* AuthScreen::passwordLinks()
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     if (m_emailUnknown) {
-        row->add(authLink(QStringLiteral("auth-register-link"),
-                          QStringLiteral("Бүртгэлгүй юу? Шинээр бүртгүүлэх"),
-                          [this] { startRegisterFromLogin(); }, AppColors::green, enabled));
+        row->add(authLink(
+            QStringLiteral("auth-register-link"),
+            QStringLiteral("Бүртгэлгүй юу? Шинээр бүртгүүлэх"),
+            [this] { startRegisterFromLogin(); }, AppColors::green, enabled));
         row->addStretch();
     } else {
         row->addStretch();
     }
-    row->add(authLink(QStringLiteral("auth-forgot-link"), QStringLiteral("Нууц үгээ мартсан уу?"),
-                      [this] { openForgot(); }, std::nullopt, enabled));
+    row->add(authLink(
+        QStringLiteral("auth-forgot-link"), QStringLiteral("Нууц үгээ мартсан уу?"),
+        [this] { openForgot(); }, std::nullopt, enabled));
     return row;
 }
 
@@ -403,11 +409,10 @@ QGraphicsWidget* AuthScreen::browserWaitCard()
     badge->add(ring, Qt::AlignCenter);
     column->add(new Align(Qt::AlignCenter, new SizedBox(QSizeF(80, 80), badge)));
     column->addSpacing(12);
-    auto* title = kitText(zirvel::trArgs(QStringLiteral("Хөтөч дээр {0} бүртгэлээ сонгоорой"),
-                                         {providerLabel(provider)}),
-                          AppText::display(20, {.color = AppColors::ink, .height = 1.1,
-                                                .weight = 900}),
-                          3);
+    auto* title =
+        kitText(zirvel::trArgs(QStringLiteral("Хөтөч дээр {0} бүртгэлээ сонгоорой"),
+                               {providerLabel(provider)}),
+                AppText::display(20, {.color = AppColors::ink, .height = 1.1, .weight = 900}), 3);
     title->setTextAlign(Qt::AlignCenter);
     column->add(title);
     column->addSpacing(6);
@@ -417,9 +422,9 @@ QGraphicsWidget* AuthScreen::browserWaitCard()
     text->setTextAlign(Qt::AlignCenter);
     column->add(text);
     column->addSpacing(14);
-    auto* cancelLabel = new FitText(QStringLiteral("БОЛИХ"),
-                                    AppText::body(14, {.color = AppColors::ink,
-                                                       .letterSpacing = 2, .weight = 900}));
+    auto* cancelLabel = new FitText(
+        QStringLiteral("БОЛИХ"),
+        AppText::body(14, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900}));
     cancelLabel->setTextAlign(Qt::AlignCenter);
     auto* cancel = new StickerButton(cancelLabel, [this] {
         if (m_social.cancelBrowser)

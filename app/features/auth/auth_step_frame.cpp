@@ -81,9 +81,8 @@ void authObscureToggle(LineInput* field, bool obscured, std::function<void()> on
 QGraphicsWidget* authLink(const QString& key, const QString& source, std::function<void()> action,
                           std::optional<quint32> color, bool enabled)
 {
-    auto* label = kitText(source,
-                          AppText::body(12.5, {.color = color.value_or(AppColors::muted),
-                                               .weight = 700}));
+    auto* label = kitText(
+        source, AppText::body(12.5, {.color = color.value_or(AppColors::muted), .weight = 700}));
     auto* button = new TextButtonBox(key, label, std::move(action));
     button->setPadding(QMarginsF(8, 4, 8, 4));
     button->setMinHeight(26);
@@ -213,12 +212,13 @@ void AuthSidePane::build()
     column->setCrossAlign(CrossAlign::Start);
     column->add(new AtomBuddy(AtomBuddySize::md));
     column->addSpacing(10);
-    column->add(kitText(m_eyebrow, AppText::body(12, {.color = m_accent, .letterSpacing = 2.5,
-                                                      .weight = 900})));
+    column->add(kitText(
+        m_eyebrow, AppText::body(12, {.color = m_accent, .letterSpacing = 2.5, .weight = 900})));
     column->addSpacing(6);
-    auto* headline =
-        new FitText(m_headline, AppText::display(36, {.color = AppColors::ink, .height = 1.0,
-                                                      .letterSpacing = -1.5, .weight = 900}));
+    auto* headline = new FitText(
+        m_headline,
+        AppText::display(
+            36, {.color = AppColors::ink, .height = 1.0, .letterSpacing = -1.5, .weight = 900}));
     headline->setObjectName(QStringLiteral("auth-side-headline"));
     headline->setMaxLines(2);
     headline->setMinFontSize(26);
@@ -227,9 +227,9 @@ void AuthSidePane::build()
     column->add(new WavyUnderline(120, m_accent, 4));
     if (m_body) {
         column->addSpacing(14);
-        column->add(kitText(*m_body, AppText::body(13, {.color = AppColors::muted, .height = 1.35}),
-                            6),
-                    CrossAlign::Stretch);
+        column->add(
+            kitText(*m_body, AppText::body(13, {.color = AppColors::muted, .height = 1.35}), 6),
+            CrossAlign::Stretch);
     }
     auto* holder = new MinHeightColumn(column);
     holder->setPadding(QMarginsF(36, 12, 36, 12));
@@ -316,8 +316,8 @@ void AuthStepDots::arrange(const QRectF& content)
         const double free = std::max(0.0, m_dotsArea.left() - 10 - left);
         const QSizeF t = measure(m_trailing, {free, -1});
         const double w = std::min(t.width(), free);
-        place(m_trailing, QRectF(left + free - w, content.center().y() - t.height() / 2, w,
-                                 t.height()));
+        place(m_trailing,
+              QRectF(left + free - w, content.center().y() - t.height() / 2, w, t.height()));
     }
     update();
 }
@@ -352,8 +352,8 @@ void AuthStepDots::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
             fill = QColor::fromRgba(AppColors::cream);
             border = QColor::fromRgba(AppColors::ink);
         }
-        const QRectF inner = r.adjusted(look.border / 2, look.border / 2, -look.border / 2,
-                                        -look.border / 2);
+        const QRectF inner =
+            r.adjusted(look.border / 2, look.border / 2, -look.border / 2, -look.border / 2);
         painter->setPen(QPen(border, look.border));
         painter->setBrush(fill);
         painter->drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
@@ -474,9 +474,11 @@ void AuthStepCard::build()
         column->add(m_spec.header());
         column->addSpacing(10);
     }
-    auto* title = kitText(m_spec.title, AppText::display(22, {.color = AppColors::ink, .height = 1.1,
-                                                              .letterSpacing = -0.5, .weight = 900}),
-                          3);
+    auto* title = kitText(
+        m_spec.title,
+        AppText::display(
+            22, {.color = AppColors::ink, .height = 1.1, .letterSpacing = -0.5, .weight = 900}),
+        3);
     title->setObjectName(QStringLiteral("auth-step-title"));
     column->add(title);
     if (m_spec.subtitle) {
@@ -509,8 +511,8 @@ void AuthStepCard::build()
         column->add(m_spec.afterInput());
     if (m_spec.error) {
         column->addSpacing(10);
-        auto* error = kitText(*m_spec.error,
-                              AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
+        auto* error =
+            kitText(*m_spec.error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
         error->setObjectName(QStringLiteral("auth-step-error"));
         column->add(error);
     }

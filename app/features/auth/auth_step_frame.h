@@ -29,7 +29,8 @@ TextStyle authFieldStyle();
 void styleAuthField(platform::ui::LineInput* field, const QString& placeholder);
 // The trailing eye button of a password field; it lives inside the field, so it never takes the
 // keyboard focus. Calling it again updates the icon.
-void authObscureToggle(platform::ui::LineInput* field, bool obscured, std::function<void()> onToggle);
+void authObscureToggle(platform::ui::LineInput* field, bool obscured,
+                       std::function<void()> onToggle);
 
 // Tells the views below it whether the layout is compact.
 class AuthLayoutScope : public platform::ui::LayoutBox {
@@ -60,7 +61,8 @@ class AuthSidePane : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     AuthSidePane(const QString& eyebrow, const QString& headline, quint32 accent,
-                 const std::optional<QString>& body = std::nullopt, QGraphicsItem* parent = nullptr);
+                 const std::optional<QString>& body = std::nullopt,
+                 QGraphicsItem* parent = nullptr);
     // Source texts; the pane translates them.
     void setContent(const QString& eyebrow, const QString& headline, quint32 accent,
                     const std::optional<QString>& body = std::nullopt);

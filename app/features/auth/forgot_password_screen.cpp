@@ -98,7 +98,8 @@ ForgotPasswordScreen::ForgotPasswordScreen(platform::state::ProviderContainer& c
     m_switcher = new AuthStepSwitcher;
     std::vector<AuthDecoration> blobs{
         {new Blob(300, AppColors::sky, 0.37, 0.16), Qt::AlignTop | Qt::AlignLeft, {-110, -120}},
-        {new Blob(320, AppColors::yellow, 0.83, 0.22), Qt::AlignBottom | Qt::AlignRight,
+        {new Blob(320, AppColors::yellow, 0.83, 0.22),
+         Qt::AlignBottom | Qt::AlignRight,
          {110, 120}}};
     m_scaffold = new AuthStepScaffold(m_side, std::move(blobs), m_switcher);
     adopt(m_scaffold);
@@ -169,8 +170,8 @@ void ForgotPasswordScreen::updateSide()
             "И-мэйл дотроо ирсэн 6 оронтой кодоо оруулаарай. Код 10 минут хүчинтэй.");
         break;
     case Step::password:
-        hint = QStringLiteral(
-            "Одоо шинэ нууц үгээ зохиогоорой — 6-аас доошгүй тэмдэгт байх ёстой.");
+        hint =
+            QStringLiteral("Одоо шинэ нууц үгээ зохиогоорой — 6-аас доошгүй тэмдэгт байх ёстой.");
         break;
     case Step::done:
         hint = m_create ? QStringLiteral("Нууц үг үүслээ.")
@@ -367,8 +368,8 @@ void ForgotPasswordScreen::moveTo(Step step, bool forward)
     platform::time::afterNextFrame([self] {
         if (!self)
             return;
-        const int index = self->m_step == Step::email  ? kEmail
-                          : self->m_step == Step::code ? kCode
+        const int index = self->m_step == Step::email      ? kEmail
+                          : self->m_step == Step::code     ? kCode
                           : self->m_step == Step::password ? kNew
                                                            : -1;
         if (index >= 0)

@@ -121,7 +121,6 @@ private:
 
 // The screen of "/forgot" from the route's extra value.
 QGraphicsWidget* makeForgotPasswordScreen(platform::state::ProviderContainer& container,
-                                          platform::router::Router& router,
-                                          const QVariant& extra);
+                                          platform::router::Router& router, const QVariant& extra);
 
 }  // namespace zirvel

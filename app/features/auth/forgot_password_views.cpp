@@ -51,9 +51,9 @@ LineInput* ForgotPasswordScreen::fieldAt(int index)
         case kCode: {
             styleAuthField(input, QStringLiteral("6 оронтой код"));
             input->setFilter({.digitsOnly = true, .maxLength = 6});
-            QFont font = AppText::body(22, {.color = AppColors::ink, .letterSpacing = 6,
-                                            .weight = 800})
-                             .font();
+            QFont font =
+                AppText::body(22, {.color = AppColors::ink, .letterSpacing = 6, .weight = 800})
+                    .font();
             edit->setFont(font);
             edit->setAlignment(Qt::AlignCenter);
             edit->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -108,21 +108,21 @@ LineInput* ForgotPasswordScreen::fieldAt(int index)
 
 QGraphicsWidget* ForgotPasswordScreen::backToLoginLink()
 {
-    return new Align(Qt::AlignCenter,
-                     authLink(QStringLiteral("forgot-back-to-login"),
-                              QStringLiteral("Нэвтрэх рүү буцах"), [this] { backToLogin(); },
-                              std::nullopt, !m_busy));
+    return new Align(Qt::AlignCenter, authLink(
+                                          QStringLiteral("forgot-back-to-login"),
+                                          QStringLiteral("Нэвтрэх рүү буцах"),
+                                          [this] { backToLogin(); }, std::nullopt, !m_busy));
 }
 
 QGraphicsWidget* ForgotPasswordScreen::resendLink()
 {
     const bool ready = m_cooldown == 0;
-    const QString text =
-        ready ? zirvel::tr(QStringLiteral("Код ирээгүй юу? Дахин илгээх"))
-              : zirvel::trArgs(QStringLiteral("Дахин илгээх ({0} сек)"), {QString::number(m_cooldown)});
-    auto* link = authLink(QStringLiteral("forgot-resend"), text, [this] { sendCode(true); },
-                          ready ? std::optional<quint32>(AppColors::orange) : std::nullopt,
-                          ready && !m_busy);
+    const QString text = ready ? zirvel::tr(QStringLiteral("Код ирээгүй юу? Дахин илгээх"))
+                               : zirvel::trArgs(QStringLiteral("Дахин илгээх ({0} сек)"),
+                                                {QString::number(m_cooldown)});
+    auto* link = authLink(
+        QStringLiteral("forgot-resend"), text, [this] { sendCode(true); },
+        ready ? std::optional<quint32>(AppColors::orange) : std::nullopt, ready && !m_busy);
     return new Align(Qt::AlignRight | Qt::AlignVCenter, link);
 }
 
@@ -130,10 +130,11 @@ QGraphicsWidget* ForgotPasswordScreen::doneCard()
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
-    column->add(kitText(QStringLiteral("Нууц үг шинэчлэгдлээ"),
-                        AppText::display(22, {.color = AppColors::ink, .height = 1.1,
-                                              .letterSpacing = -0.5, .weight = 900}),
-                        2));
+    column->add(kitText(
+        QStringLiteral("Нууц үг шинэчлэгдлээ"),
+        AppText::display(
+            22, {.color = AppColors::ink, .height = 1.1, .letterSpacing = -0.5, .weight = 900}),
+        2));
     column->addSpacing(8);
     if (!m_serverError) {
         column->add(kitText(QStringLiteral("Шинэ нууц үгээрээ нэвтэрч байна…"),
@@ -143,8 +144,8 @@ QGraphicsWidget* ForgotPasswordScreen::doneCard()
                                            "Нэвтрэх дэлгэцээс дахин оролдоно уу."),
                             AppText::body(13, {.color = AppColors::muted, .height = 1.35}), 4));
         column->addSpacing(8);
-        auto* error = kitText(*m_serverError,
-                              AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
+        auto* error =
+            kitText(*m_serverError, AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
         error->setObjectName(QStringLiteral("forgot-done-error"));
         column->add(error);
     }

@@ -23,10 +23,12 @@ protected:
         auto* overlay = root->topOverlay();
         return overlay ? qobject_cast<ChangeNameDialog*>(overlay->content()) : nullptr;
     }
-    static QCoro::Task<void> openDialog(QGraphicsItem* context, platform::state::ProviderContainer* c,
+    static QCoro::Task<void> openDialog(QGraphicsItem* context,
+                                        platform::state::ProviderContainer* c,
                                         std::shared_ptr<std::optional<bool>> result)
     {
-        const bool changed = co_await showChangeNameDialog(context, *c, QStringLiteral("Бат Эрдэнэ"));
+        const bool changed =
+            co_await showChangeNameDialog(context, *c, QStringLiteral("Бат Эрдэнэ"));
         *result = changed;
     }
     static QCoro::Task<void> openSheet(QGraphicsItem* context, std::shared_ptr<bool> done)
@@ -49,10 +51,8 @@ TEST_F(AccountSheetsTest, NamesAreCleanedAndTestedBeforeSending)
         std::optional<QString> error;  // none: sent
     };
     const std::vector<Case> cases{
-        {QStringLiteral("Б"), rule},
-        {QStringLiteral("1234 !!"), rule},
-        {QString::fromUtf8("😀😀"), rule},
-        {QStringLiteral("  Бат   Эрдэнэ "), same},
+        {QStringLiteral("Б"), rule},     {QStringLiteral("1234 !!"), rule},
+        {QString::fromUtf8("😀😀"), rule}, {QStringLiteral("  Бат   Эрдэнэ "), same},
         {marked, std::nullopt},
     };
     api.handler = [](const ApiCall& call) {

@@ -76,17 +76,13 @@ protected:
             route(QStringLiteral("/"), placeholder(QStringLiteral("home-page"))),
             route(QStringLiteral("/heard-from"), placeholder(QStringLiteral("heard-page"))),
             route(QStringLiteral("/login"),
-                     [this](const RouteMatch&) {
-                         return new AuthScreen(c(), *router, social);
-                     }),
+                  [this](const RouteMatch&) { return new AuthScreen(c(), *router, social); }),
             route(QStringLiteral("/register"),
-                     [this](const RouteMatch&) {
-                         return new AuthScreen(c(), *router, social);
-                     }),
+                  [this](const RouteMatch&) { return new AuthScreen(c(), *router, social); }),
             route(QStringLiteral("/forgot"),
-                     [this](const RouteMatch& m) {
-                         return makeForgotPasswordScreen(c(), *router, m.extra);
-                     }),
+                  [this](const RouteMatch& m) {
+                      return makeForgotPasswordScreen(c(), *router, m.extra);
+                  }),
         };
         router = std::make_unique<platform::router::Router>(config);
         view = std::make_unique<platform::router::RouterView>(router.get(), screens, root);
@@ -180,8 +176,7 @@ protected:
     {
         QGraphicsWidget* item = key(k);
         ASSERT_TRUE(item) << k.toStdString();
-        const QPoint at =
-            engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
+        const QPoint at = engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
         QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
         ui();
     }

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(ForgotTest, ExtraValueChoosesEmailAndMode)
 {
-    const auto map = ForgotPasswordInput::fromExtra(
-        QVariantMap{{"email", "a@b.mn"}, {"create", true}});
+    const auto map =
+        ForgotPasswordInput::fromExtra(QVariantMap{{"email", "a@b.mn"}, {"create", true}});
     EXPECT_EQ(map.email, QStringLiteral("a@b.mn"));
     EXPECT_TRUE(map.create);
     EXPECT_FALSE(ForgotPasswordInput::fromExtra(QVariantMap{{"create", "true"}}).create);
@@ -80,7 +80,6 @@ TEST_F(ForgotTest, CooldownIsKeptPerAddressAcrossPages)
     EXPECT_EQ(f->cooldown(), 60);
     EXPECT_EQ(labelOf(QStringLiteral("forgot-resend")), QStringLiteral("Дахин илгээх (60 сек)"));
     EXPECT_FALSE(key(QStringLiteral("forgot-resend"))->isEnabled());
-    shot(QStringLiteral("21-forgot-code"));
     time.advanceMs(20'000);
     ui();
     EXPECT_EQ(f->cooldown(), 40);
@@ -92,6 +91,7 @@ TEST_F(ForgotTest, CooldownIsKeptPerAddressAcrossPages)
     EXPECT_EQ(api.callsTo("/api/auth/forgot").size(), 2u);
     // About 40: the steps in between let a little fake time pass.
     EXPECT_NEAR(f->cooldown(), 40, 2);
+    shot(QStringLiteral("21-forgot-code"));
     f->back();
     ui();
     sendFor(f, QStringLiteral("c@b.mn"));

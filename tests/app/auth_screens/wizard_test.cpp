@@ -50,14 +50,22 @@ TEST_F(WizardTest, StepListsFollowPathRoleAndCountry)
         std::vector<Step> steps;
     };
     const std::vector<Case> cases{
-        {false, SignupRole::student, "MN",
+        {false,
+         SignupRole::student,
+         "MN",
          {Step::email, Step::name, Step::birthYear, Step::role, Step::newPassword}},
-        {false, SignupRole::teacher, "MN",
+        {false,
+         SignupRole::teacher,
+         "MN",
          {Step::email, Step::name, Step::birthYear, Step::role, Step::aimag, Step::sum,
           Step::school, Step::phone, Step::newPassword}},
-        {false, SignupRole::teacher, "KZ",
+        {false,
+         SignupRole::teacher,
+         "KZ",
          {Step::email, Step::name, Step::birthYear, Step::role, Step::phone, Step::newPassword}},
-        {true, SignupRole::teacher, "MN",
+        {true,
+         SignupRole::teacher,
+         "MN",
          {Step::birthYear, Step::role, Step::aimag, Step::sum, Step::school, Step::phone}},
         {true, SignupRole::teacher, "KZ", {Step::birthYear, Step::role, Step::phone}},
     };
@@ -100,7 +108,8 @@ TEST_F(WizardTest, BadAddressIsRefusedLocallyAndAnAddressIsCheckedOnce)
     AuthScreen* w = openWizard();
     type(QStringLiteral("no-at-sign"));
     EXPECT_EQ(w->shownError(), QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
-    EXPECT_EQ(textOf(QStringLiteral("auth-step-error")), QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-error")),
+              QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
     EXPECT_TRUE(api.calls.empty());
     // Any edit clears the line.
     w->currentField()->setText(QStringLiteral("a@b.mn"));
@@ -147,10 +156,12 @@ TEST_F(WizardTest, PasswordlessAccountShowsItsProviderAndOpensCreateMode)
     type(QStringLiteral("a@b.mn"));
     ASSERT_TRUE(until([&] { return w->step() == Step::noPassword; }));
     EXPECT_EQ(counter(), "АЛХАМ 2/2");
-    EXPECT_EQ(textOf(QStringLiteral("auth-step-title")), QStringLiteral("Энэ бүртгэл Facebook-ээр үүссэн"));
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-title")),
+              QStringLiteral("Энэ бүртгэл Facebook-ээр үүссэн"));
     EXPECT_TRUE(key(QStringLiteral("auth-nopassword-google")));
     EXPECT_FALSE(key(QStringLiteral("auth-nopassword-facebook")));
-    EXPECT_TRUE(textOf(QStringLiteral("auth-step-subtitle")).startsWith(QStringLiteral("Google товчоор")));
+    EXPECT_TRUE(
+        textOf(QStringLiteral("auth-step-subtitle")).startsWith(QStringLiteral("Google товчоор")));
     shot(QStringLiteral("03-no-password"));
     w->primaryAction();
     ui();
@@ -168,7 +179,8 @@ TEST_F(WizardTest, FacebookOnlyAccountOffersNoButton)
     ASSERT_TRUE(until([&] { return w->step() == Step::noPassword; }));
     EXPECT_FALSE(key(QStringLiteral("auth-nopassword-facebook")));
     EXPECT_EQ(textOf(QStringLiteral("auth-step-subtitle")),
-              QStringLiteral("Энд нэвтрэхийн тулд нэг удаа нууц үг үүсгээрэй. Кодыг a@b.mn руу илгээнэ."));
+              QStringLiteral(
+                  "Энд нэвтрэхийн тулд нэг удаа нууц үг үүсгээрэй. Кодыг a@b.mn руу илгээнэ."));
 }
 
 TEST_F(WizardTest, ShortPasswordStaysLocalAndBlanksAreSent)
@@ -266,7 +278,8 @@ TEST_F(WizardTest, TeacherAbroadSendsNoPlace)
               QStringLiteral("Утасны дугаараа улсын кодтой оруулна уу (ж: +7 701 123 4567)"));
     type(QStringLiteral("+7 701 123 4567"));
     type(QStringLiteral("secret1"));
-    ASSERT_TRUE(until([&] { return !api.callsTo("/api/auth/register").empty() && !auth().loading; }));
+    ASSERT_TRUE(
+        until([&] { return !api.callsTo("/api/auth/register").empty() && !auth().loading; }));
     const json::object body = api.callsTo("/api/auth/register")[0].body.as_object();
     EXPECT_FALSE(body.contains("aimag") || body.contains("sum") || body.contains("school"));
     EXPECT_TRUE(body.contains("phone"));
@@ -276,8 +289,8 @@ TEST_F(WizardTest, SocialStudentSignsUpFromTheRoleStep)
 {
     serve(R"({"exists":false})", [](const ApiCall& call) {
         if (call.path == "/api/auth/social")
-            return ApiReply{200,
-                            R"({"needsSignup":true,"signupToken":"st","email":"g@b.mn","name":"Gan"})"};
+            return ApiReply{
+                200, R"({"needsSignup":true,"signupToken":"st","email":"g@b.mn","name":"Gan"})"};
         if (call.path == "/api/auth/social/register")
             return ApiReply{201, loginReply(kNewUserJson)};
         return ApiReply{500, "{}"};
