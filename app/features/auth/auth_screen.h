@@ -30,7 +30,7 @@ class AuthSidePane;
 class AuthStepCard;
 class AuthStepScaffold;
 class AuthStepSwitcher;
-struct AuthStepCardSpec;
+struct AuthStepCardParts;
 
 // The outside sign-in the wizard runs; tests give their own.
 struct SocialSignInHooks {
@@ -135,7 +135,7 @@ private:
     void refresh();
     void showCurrent(bool forward);
     void updateSidePane();
-    AuthStepCardSpec specFor(Step step);
+    AuthStepCardParts partsFor(Step step);
     platform::ui::LineInput* fieldFor(Step step);
     platform::ui::LineInput* makeField(Step step);
     QGraphicsWidget* socialFooter(const std::vector<SocialProvider>& providers,

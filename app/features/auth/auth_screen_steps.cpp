@@ -144,7 +144,7 @@ void AuthScreen::refresh()
     if (!card)
         return;
     m_refreshing = true;
-    card->setSpec(specFor(m_step));
+    card->setParts(partsFor(m_step));
     m_switcher->contentChanged();
     m_refreshing = false;
 }
@@ -454,18 +454,18 @@ QGraphicsWidget* AuthScreen::browserWaitCard()
     return card;
 }
 
-AuthStepCardSpec AuthScreen::specFor(Step step)
+AuthStepCardParts AuthScreen::partsFor(Step step)
 {
     const bool loading = busy();
     const bool signup = m_path == Path::registration || m_path == Path::social;
-    AuthStepCardSpec spec;
-    spec.step = numberOf(step);
-    spec.count = int(steps().size());
-    spec.accent = signup ? AppColors::green : AppColors::orange;
-    spec.error = shownError();
-    const auto finalAction = [&spec] {
-        spec.actionColor = AppColors::yellow;
-        spec.actionTextColor = AppColors::ink;
+    AuthStepCardParts parts;
+    parts.step = numberOf(step);
+    parts.count = int(steps().size());
+    parts.accent = signup ? AppColors::green : AppColors::orange;
+    parts.error = shownError();
+    const auto finalAction = [&parts] {
+        parts.actionColor = AppColors::yellow;
+        parts.actionTextColor = AppColors::ink;
     };
     std::function<void()> run = [this] { primaryAction(); };
     const auto runUnlessBusy = [&]() -> std::function<void()> {
@@ -477,40 +477,40 @@ AuthStepCardSpec AuthScreen::specFor(Step step)
             return {};
         return [this] { return identityRow(); };
     };
-    spec.onBack = [this] { back(); };
+    parts.onBack = [this] { back(); };
 
     switch (step) {
     case Step::email:
-        spec.title = QStringLiteral("И-мэйл хаягаа оруулаарай");
-        spec.input = fieldFor(step);
-        spec.actionLabel = kNext;
-        spec.onAction = loading || m_checkingEmail || m_socialBusy ? std::function<void()>{} : run;
-        spec.busy = m_checkingEmail;
-        spec.tilt = -0.6;
-        spec.footer = [this] {
+        parts.title = QStringLiteral("И-мэйл хаягаа оруулаарай");
+        parts.input = fieldFor(step);
+        parts.actionLabel = kNext;
+        parts.onAction = loading || m_checkingEmail || m_socialBusy ? std::function<void()>{} : run;
+        parts.busy = m_checkingEmail;
+        parts.tilt = -0.6;
+        parts.footer = [this] {
             return socialFooter({SocialProvider::google}, QStringLiteral("auth-social-"),
                                 !busy() && !m_checkingEmail && !m_socialBusy);
         };
-        spec.onBack = m_router.canPop() ? spec.onBack : std::function<void()>{};
+        parts.onBack = m_router.canPop() ? parts.onBack : std::function<void()>{};
         break;
     case Step::password:
-        spec.title = QStringLiteral("Нууц үгээ оруулаарай");
-        spec.subtitle = trimmedEmail();
-        spec.input = fieldFor(step);
-        spec.actionLabel = QStringLiteral("НЭВТРЭХ");
+        parts.title = QStringLiteral("Нууц үгээ оруулаарай");
+        parts.subtitle = trimmedEmail();
+        parts.input = fieldFor(step);
+        parts.actionLabel = QStringLiteral("НЭВТРЭХ");
         finalAction();
-        spec.onAction = runUnlessBusy();
-        spec.busy = loading;
-        spec.tilt = 0.6;
-        spec.afterInput = [this] { return passwordLinks(); };
+        parts.onAction = runUnlessBusy();
+        parts.busy = loading;
+        parts.tilt = 0.6;
+        parts.afterInput = [this] { return passwordLinks(); };
         break;
     case Step::noPassword: {
         const auto offered = offeredAccountProviders();
         const bool hasFirst = m_emailCheck && !m_emailCheck->providers.empty();
-        spec.title = hasFirst ? zirvel::trArgs(QStringLiteral("Энэ бүртгэл {0}-ээр үүссэн"),
-                                               {providerLabel(m_emailCheck->providers.front())})
-                              : zirvel::tr(QStringLiteral("Энэ бүртгэлд нууц үг байхгүй"));
-        spec.subtitle =
+        parts.title = hasFirst ? zirvel::trArgs(QStringLiteral("Энэ бүртгэл {0}-ээр үүссэн"),
+                                                {providerLabel(m_emailCheck->providers.front())})
+                               : zirvel::tr(QStringLiteral("Энэ бүртгэлд нууц үг байхгүй"));
+        parts.subtitle =
             offered.empty()
                 ? zirvel::trArgs(QStringLiteral("Энд нэвтрэхийн тулд нэг удаа нууц үг үүсгээрэй. "
                                                 "Кодыг {0} руу илгээнэ."),
@@ -518,91 +518,91 @@ AuthStepCardSpec AuthScreen::specFor(Step step)
                 : zirvel::trArgs(QStringLiteral("{0} товчоор шууд нэвтэрч болно. Эсвэл нэг удаа "
                                                 "нууц үг үүсгээрэй, кодыг {1} руу илгээнэ."),
                                  {providerLabel(offered.front()), trimmedEmail()});
-        spec.input = noPasswordBadge();
-        spec.actionLabel = QStringLiteral("НУУЦ ҮГ ҮҮСГЭХ");
+        parts.input = noPasswordBadge();
+        parts.actionLabel = QStringLiteral("НУУЦ ҮГ ҮҮСГЭХ");
         finalAction();
-        spec.onAction = loading || m_socialBusy ? std::function<void()>{} : run;
-        spec.tilt = 0.6;
+        parts.onAction = loading || m_socialBusy ? std::function<void()>{} : run;
+        parts.tilt = 0.6;
         if (!offered.empty())
-            spec.footer = [this, offered] {
+            parts.footer = [this, offered] {
                 return socialFooter(offered, QStringLiteral("auth-nopassword-"),
                                     !busy() && !m_socialBusy);
             };
         break;
     }
     case Step::name:
-        spec.title = QStringLiteral("Чамайг хэн гэдэг вэ?");
-        spec.input = fieldFor(step);
-        spec.actionLabel = kNext;
-        spec.onAction = runUnlessBusy();
-        spec.tilt = 0.6;
+        parts.title = QStringLiteral("Чамайг хэн гэдэг вэ?");
+        parts.input = fieldFor(step);
+        parts.actionLabel = kNext;
+        parts.onAction = runUnlessBusy();
+        parts.tilt = 0.6;
         break;
     case Step::birthYear:
-        spec.title = QStringLiteral("Хэдэн онд төрсөн бэ?");
-        spec.subtitle = QStringLiteral("Насанд тохирсон горим тохируулна. Бусдад харагдахгүй.");
-        spec.input = fieldFor(step);
-        spec.actionLabel = kNext;
-        spec.onAction = runUnlessBusy();
-        spec.tilt = -0.6;
-        spec.header = header();
+        parts.title = QStringLiteral("Хэдэн онд төрсөн бэ?");
+        parts.subtitle = QStringLiteral("Насанд тохирсон горим тохируулна. Бусдад харагдахгүй.");
+        parts.input = fieldFor(step);
+        parts.actionLabel = kNext;
+        parts.onAction = runUnlessBusy();
+        parts.tilt = -0.6;
+        parts.header = header();
         break;
     case Step::role:
-        spec.title = QStringLiteral("Сурагч уу, багш уу?");
-        spec.subtitle = userInMongolia()
-                            ? QStringLiteral("Багш бол сургууль, утасны дугаараа бичнэ.")
-                            : QStringLiteral("Багш бол дараагийн алхамд утасны дугаараа үлдээнэ.");
-        spec.input = roleOptions();
+        parts.title = QStringLiteral("Сурагч уу, багш уу?");
+        parts.subtitle = userInMongolia()
+                             ? QStringLiteral("Багш бол сургууль, утасны дугаараа бичнэ.")
+                             : QStringLiteral("Багш бол дараагийн алхамд утасны дугаараа үлдээнэ.");
+        parts.input = roleOptions();
         if (m_path == Path::social && m_role != SignupRole::teacher) {
-            spec.actionLabel = kStart;
+            parts.actionLabel = kStart;
             finalAction();
         } else {
-            spec.actionLabel = kNext;
+            parts.actionLabel = kNext;
         }
-        spec.onAction = runUnlessBusy();
-        spec.busy = m_path == Path::social && loading;
-        spec.tilt = 0.6;
-        spec.header = header();
+        parts.onAction = runUnlessBusy();
+        parts.busy = m_path == Path::social && loading;
+        parts.tilt = 0.6;
+        parts.header = header();
         break;
     case Step::aimag:
     case Step::sum:
     case Step::school:
-        spec.title = step == Step::aimag ? QStringLiteral("Аль аймаг, хотод багшилдаг вэ?")
-                     : step == Step::sum ? QStringLiteral("Аль сум, дүүрэгт багшилдаг вэ?")
-                                         : QStringLiteral("Аль сургуульд багшилдаг вэ?");
-        spec.subtitle = kTeacherHint;
-        spec.input = fieldFor(step);
-        spec.actionLabel = kNext;
-        spec.onAction = runUnlessBusy();
-        spec.tilt = step == Step::sum ? 0.6 : -0.6;
-        spec.header = header();
+        parts.title = step == Step::aimag ? QStringLiteral("Аль аймаг, хотод багшилдаг вэ?")
+                      : step == Step::sum ? QStringLiteral("Аль сум, дүүрэгт багшилдаг вэ?")
+                                          : QStringLiteral("Аль сургуульд багшилдаг вэ?");
+        parts.subtitle = kTeacherHint;
+        parts.input = fieldFor(step);
+        parts.actionLabel = kNext;
+        parts.onAction = runUnlessBusy();
+        parts.tilt = step == Step::sum ? 0.6 : -0.6;
+        parts.header = header();
         break;
     case Step::phone:
-        spec.title = QStringLiteral("Утасны дугаараа оруулаарай");
-        spec.subtitle = kTeacherHint;
-        spec.input = fieldFor(step);
+        parts.title = QStringLiteral("Утасны дугаараа оруулаарай");
+        parts.subtitle = kTeacherHint;
+        parts.input = fieldFor(step);
         if (m_path == Path::social) {
-            spec.actionLabel = kStart;
+            parts.actionLabel = kStart;
             finalAction();
         } else {
-            spec.actionLabel = kNext;
+            parts.actionLabel = kNext;
         }
-        spec.onAction = runUnlessBusy();
-        spec.busy = m_path == Path::social && loading;
-        spec.tilt = -0.6;
-        spec.header = header();
+        parts.onAction = runUnlessBusy();
+        parts.busy = m_path == Path::social && loading;
+        parts.tilt = -0.6;
+        parts.header = header();
         break;
     case Step::newPassword:
-        spec.title = QStringLiteral("Нууц үгээ зохиогоорой");
-        spec.subtitle = QStringLiteral("Дор хаяж 6 тэмдэгт. Мартахааргүй нэгийг сонгоорой!");
-        spec.input = fieldFor(step);
-        spec.actionLabel = QStringLiteral("БҮРТГҮҮЛЭХ");
+        parts.title = QStringLiteral("Нууц үгээ зохиогоорой");
+        parts.subtitle = QStringLiteral("Дор хаяж 6 тэмдэгт. Мартахааргүй нэгийг сонгоорой!");
+        parts.input = fieldFor(step);
+        parts.actionLabel = QStringLiteral("БҮРТГҮҮЛЭХ");
         finalAction();
-        spec.onAction = runUnlessBusy();
-        spec.busy = loading;
-        spec.tilt = 0.6;
+        parts.onAction = runUnlessBusy();
+        parts.busy = loading;
+        parts.tilt = 0.6;
         break;
     }
-    return spec;
+    return parts;
 }
 
 }  // namespace zirvel

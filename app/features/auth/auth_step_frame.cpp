@@ -368,12 +368,12 @@ AuthStepCard::AuthStepCard(const QString& key, QGraphicsItem* parent)
     setObjectName(key);
 }
 
-void AuthStepCard::setSpec(AuthStepCardSpec spec)
+void AuthStepCard::setParts(AuthStepCardParts parts)
 {
-    if (m_input && m_input != spec.input)
+    if (m_input && m_input != parts.input)
         m_input->deleteLater();
-    m_input = spec.input;
-    m_spec = std::move(spec);
+    m_input = parts.input;
+    m_parts = std::move(parts);
     build();
 }
 
@@ -402,22 +402,22 @@ QVariant AuthStepCard::itemChange(GraphicsItemChange change, const QVariant& val
 
 QGraphicsWidget* AuthStepCard::backButton()
 {
-    auto* back = makeStickerIconButton(QString::fromUtf8("←"), m_spec.onBack);
+    auto* back = makeStickerIconButton(QString::fromUtf8("←"), m_parts.onBack);
     back->setObjectName(QStringLiteral("auth-back"));
-    back->setEnabled(!m_spec.busy);
+    back->setEnabled(!m_parts.busy);
     return back;
 }
 
 QGraphicsWidget* AuthStepCard::actionButton()
 {
     auto* label = new FitText(
-        m_spec.actionLabel,
-        AppText::body(14, {.color = m_spec.actionTextColor, .letterSpacing = 2, .weight = 900}));
+        m_parts.actionLabel,
+        AppText::body(14, {.color = m_parts.actionTextColor, .letterSpacing = 2, .weight = 900}));
     label->setTextAlign(Qt::AlignCenter);
     label->setObjectName(QStringLiteral("auth-action-label"));
     QGraphicsWidget* content = label;
-    if (m_spec.busy) {
-        auto* spinner = new Spinner(QColor::fromRgba(m_spec.actionTextColor), 20);
+    if (m_parts.busy) {
+        auto* spinner = new Spinner(QColor::fromRgba(m_parts.actionTextColor), 20);
         spinner->setStrokeWidth(2.5);
         spinner->setObjectName(QStringLiteral("auth-action-spinner"));
         if (m_compact) {
@@ -432,17 +432,17 @@ QGraphicsWidget* AuthStepCard::actionButton()
             content = new Align(Qt::AlignCenter, spinner);
         }
     }
-    const bool enabled = !m_spec.busy && m_spec.onAction;
-    auto* button = new StickerButton(content, enabled ? m_spec.onAction : std::function<void()>{});
+    const bool enabled = !m_parts.busy && m_parts.onAction;
+    auto* button = new StickerButton(content, enabled ? m_parts.onAction : std::function<void()>{});
     button->setObjectName(QStringLiteral("auth-action"));
-    button->setBackground(m_spec.actionColor);
-    button->setForeground(m_spec.actionTextColor);
+    button->setBackground(m_parts.actionColor);
+    button->setForeground(m_parts.actionTextColor);
     button->setRadius(999);
     button->setBorderWidth(2.5);
     button->setDepth(4);
     button->setPadding(QMarginsF(m_compact ? 22 : 32, 13, m_compact ? 22 : 32, 13));
     button->setEnabled(enabled);
-    if (!enabled && !m_spec.busy)
+    if (!enabled && !m_parts.busy)
         button->setOpacity(0.55);
     if (!m_compact)
         button->setFullWidth(true);
@@ -467,23 +467,23 @@ void AuthStepCard::build()
 
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
-    QGraphicsWidget* trailing = m_compact && m_spec.afterInput ? m_spec.afterInput() : nullptr;
-    column->add(new AuthStepDots(m_spec.step, m_spec.count, m_spec.accent, trailing));
+    QGraphicsWidget* trailing = m_compact && m_parts.afterInput ? m_parts.afterInput() : nullptr;
+    column->add(new AuthStepDots(m_parts.step, m_parts.count, m_parts.accent, trailing));
     column->addSpacing(m_compact ? 8 : 12);
-    if (!m_compact && m_spec.header) {
-        column->add(m_spec.header());
+    if (!m_compact && m_parts.header) {
+        column->add(m_parts.header());
         column->addSpacing(10);
     }
     auto* title = kitText(
-        m_spec.title,
+        m_parts.title,
         AppText::display(
             22, {.color = AppColors::ink, .height = 1.1, .letterSpacing = -0.5, .weight = 900}),
         3);
     title->setObjectName(QStringLiteral("auth-step-title"));
     column->add(title);
-    if (m_spec.subtitle) {
+    if (m_parts.subtitle) {
         column->addSpacing(6);
-        auto* subtitle = kitText(*m_spec.subtitle,
+        auto* subtitle = kitText(*m_parts.subtitle,
                                  AppText::body(12, {.color = AppColors::muted, .height = 1.35}), 4);
         subtitle->setObjectName(QStringLiteral("auth-step-subtitle"));
         column->add(subtitle);
@@ -494,7 +494,7 @@ void AuthStepCard::build()
     inputRow->setObjectName(QStringLiteral("auth-step-input-row"));
     inputRow->setCrossAlign(CrossAlign::Center);
     inputRow->setSpacing(10);
-    if (m_compact && m_spec.onBack)
+    if (m_compact && m_parts.onBack)
         inputRow->add(backButton());
     if (m_input) {
         m_input->show();
@@ -507,12 +507,12 @@ void AuthStepCard::build()
     if (m_compact)
         inputRow->add(actionButton());
     column->add(inputRow);
-    if (!m_compact && m_spec.afterInput)
-        column->add(m_spec.afterInput());
-    if (m_spec.error) {
+    if (!m_compact && m_parts.afterInput)
+        column->add(m_parts.afterInput());
+    if (m_parts.error) {
         column->addSpacing(10);
         auto* error =
-            kitText(*m_spec.error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
+            kitText(*m_parts.error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
         error->setObjectName(QStringLiteral("auth-step-error"));
         column->add(error);
     }
@@ -521,17 +521,17 @@ void AuthStepCard::build()
         auto* actions = new Row;
         actions->setCrossAlign(CrossAlign::Center);
         actions->setSpacing(10);
-        if (m_spec.onBack)
+        if (m_parts.onBack)
             actions->add(backButton());
         actions->addFlex(actionButton());
         column->add(actions);
-        if (m_spec.footer)
-            column->add(m_spec.footer());
+        if (m_parts.footer)
+            column->add(m_parts.footer());
     }
 
     auto* card = new PaperCard(column);
     card->setRadius(32);
-    card->setTilt(m_spec.tilt);
+    card->setTilt(m_parts.tilt);
     card->setBorderWidth(2.5);
     card->setShadowOffset(QPointF(0, 6));
     card->setColor(AppColors::white);

@@ -110,7 +110,7 @@ private:
 
 // What a step card shows. `input` stays with the card across updates while the same pointer is
 // given again; the optional parts are made anew on every update.
-struct AuthStepCardSpec {
+struct AuthStepCardParts {
     int step = 1;  // 0 makes every dot a later one
     int count = 1;
     quint32 accent = AppColors::orange;
@@ -134,8 +134,8 @@ class AuthStepCard : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     explicit AuthStepCard(const QString& key, QGraphicsItem* parent = nullptr);
-    void setSpec(AuthStepCardSpec spec);
-    const AuthStepCardSpec& spec() const { return m_spec; }
+    void setParts(AuthStepCardParts parts);
+    const AuthStepCardParts& parts() const { return m_parts; }
     bool compact() const { return m_compact; }
     // Rebuilds with the compact flag of its scope when that differs.
     void syncCompact();
@@ -150,7 +150,7 @@ private:
     QGraphicsWidget* actionButton();
     QGraphicsWidget* backButton();
 
-    AuthStepCardSpec m_spec;
+    AuthStepCardParts m_parts;
     QPointer<QGraphicsWidget> m_input;
     QGraphicsWidget* m_card = nullptr;
     QPointer<AuthLayoutScope> m_scope;

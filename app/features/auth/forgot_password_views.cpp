@@ -159,41 +159,41 @@ QGraphicsWidget* ForgotPasswordScreen::doneCard()
 
 void ForgotPasswordScreen::fillCard(AuthStepCard* card, Step step)
 {
-    AuthStepCardSpec spec;
-    spec.count = 3;
-    spec.accent = AppColors::orange;
-    spec.busy = m_busy;
-    spec.error = m_localError ? m_localError : m_serverError;
-    spec.actionColor = AppColors::ink;
-    spec.actionTextColor = AppColors::white;
+    AuthStepCardParts parts;
+    parts.count = 3;
+    parts.accent = AppColors::orange;
+    parts.busy = m_busy;
+    parts.error = m_localError ? m_localError : m_serverError;
+    parts.actionColor = AppColors::ink;
+    parts.actionTextColor = AppColors::white;
     switch (step) {
     case Step::email:
-        spec.step = 1;
-        spec.title = QStringLiteral("Нууц үг сэргээх");
-        spec.subtitle = QStringLiteral("Бүртгэлтэй и-мэйл хаягаа оруулаарай.");
-        spec.input = fieldAt(kEmail);
-        spec.actionLabel = QStringLiteral("КОД ИЛГЭЭХ");
-        spec.onAction = [this] { sendCode(); };
+        parts.step = 1;
+        parts.title = QStringLiteral("Нууц үг сэргээх");
+        parts.subtitle = QStringLiteral("Бүртгэлтэй и-мэйл хаягаа оруулаарай.");
+        parts.input = fieldAt(kEmail);
+        parts.actionLabel = QStringLiteral("КОД ИЛГЭЭХ");
+        parts.onAction = [this] { sendCode(); };
         if (m_router.canPop())
-            spec.onBack = [this] { back(); };
-        spec.tilt = -0.6;
+            parts.onBack = [this] { back(); };
+        parts.tilt = -0.6;
         break;
     case Step::code:
-        spec.step = 2;
-        spec.title = QStringLiteral("Кодоо оруулаарай");
-        spec.subtitle = zirvel::trArgs(QStringLiteral("{0} хаяг руу код илгээлээ."),
-                                       {m_texts[kEmail].trimmed()});
-        spec.input = fieldAt(kCode);
-        spec.afterInput = [this] { return resendLink(); };
-        spec.actionLabel = QStringLiteral("ЦААШ");
-        spec.onAction = [this] { confirmCode(); };
-        spec.onBack = [this] { back(); };
-        spec.tilt = 0.6;
+        parts.step = 2;
+        parts.title = QStringLiteral("Кодоо оруулаарай");
+        parts.subtitle = zirvel::trArgs(QStringLiteral("{0} хаяг руу код илгээлээ."),
+                                        {m_texts[kEmail].trimmed()});
+        parts.input = fieldAt(kCode);
+        parts.afterInput = [this] { return resendLink(); };
+        parts.actionLabel = QStringLiteral("ЦААШ");
+        parts.onAction = [this] { confirmCode(); };
+        parts.onBack = [this] { back(); };
+        parts.tilt = 0.6;
         break;
     case Step::password: {
-        spec.step = 3;
-        spec.title = QStringLiteral("Шинэ нууц үг");
-        spec.subtitle = QStringLiteral("Дор хаяж 6 тэмдэгт. Мартахааргүй нэгийг сонгоорой!");
+        parts.step = 3;
+        parts.title = QStringLiteral("Шинэ нууц үг");
+        parts.subtitle = QStringLiteral("Дор хаяж 6 тэмдэгт. Мартахааргүй нэгийг сонгоорой!");
         LineInput* first = fieldAt(kNew);
         LineInput* second = fieldAt(kRepeat);
         if (!m_passwordInput) {
@@ -204,17 +204,17 @@ void ForgotPasswordScreen::fillCard(AuthStepCard* card, Step step)
             both->add(second);
             m_passwordInput = both;
         }
-        spec.input = m_passwordInput;
-        spec.actionLabel = QStringLiteral("ХАДГАЛАХ");
-        spec.onAction = [this] { resetAndLogin(); };
-        spec.onBack = [this] { back(); };
-        spec.tilt = -0.6;
+        parts.input = m_passwordInput;
+        parts.actionLabel = QStringLiteral("ХАДГАЛАХ");
+        parts.onAction = [this] { resetAndLogin(); };
+        parts.onBack = [this] { back(); };
+        parts.tilt = -0.6;
         break;
     }
     case Step::done:
         break;
     }
-    card->setSpec(std::move(spec));
+    card->setParts(std::move(parts));
 }
 
 QGraphicsWidget* ForgotPasswordScreen::makeStepView(Step step)
