@@ -248,10 +248,10 @@ QCoro::Task<void> RaceController::inviteFriend(QString userId)
 {
     if (state().phase != RacePhase::lobby || !state().roomId)
         return nothing();
-    return lobbyAction(QStringLiteral("race:invite"),
-                       json::object{{"roomId", jsonf::jstr(*state().roomId)},
-                                    {"toUserId", jsonf::jstr(userId)}},
-                       tr(QStringLiteral("Урилга илгээлээ ✉️")));
+    return lobbyAction(
+        QStringLiteral("race:invite"),
+        json::object{{"roomId", jsonf::jstr(*state().roomId)}, {"toUserId", jsonf::jstr(userId)}},
+        tr(QStringLiteral("Урилга илгээлээ ✉️")));
 }
 
 QCoro::Task<void> RaceController::addBot()

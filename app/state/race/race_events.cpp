@@ -271,8 +271,8 @@ void RaceController::onStart(const json::object& data)
                               .tiles = tilesFromList(data, "tiles"),
                               .playStartsLocal = toLocal(data, "startAt"),
                               .eventSeq = 0,
-                              .tournament = tagValue ? TournamentTag::fromJson(*tagValue)
-                                                     : std::nullopt};
+                              .tournament =
+                                  tagValue ? TournamentTag::fromJson(*tagValue) : std::nullopt};
     update(changes);
     logDataEvent(QStringLiteral("race_start"), json::object{{"goal", state().goal},
                                                             {"theme", jsonf::jstr(theme.wire())},
@@ -296,9 +296,9 @@ void RaceController::onResume(const json::object& data)
                                 optString(p, "action").value_or(QStringLiteral("push")),
                                 choiceOptions(p), deadline};
         else if (kind == QLatin1String("question"))
-            question = RaceQuestion{optString(p, "userId").value_or(QString()),
-                                    optString(p, "q").value_or(QString()), questionOptions(p),
-                                    deadline};
+            question =
+                RaceQuestion{optString(p, "userId").value_or(QString()),
+                             optString(p, "q").value_or(QString()), questionOptions(p), deadline};
     }
     const json::value* tagValue = jsonf::present(data, "tournament");
     RaceState next;
@@ -338,8 +338,8 @@ QList<RacePlayer> RaceController::applySnapshots(const json::object& data) const
     QList<RacePlayer> players = state().players;
     const json::value* positions = jsonf::present(data, "positions");
     const json::value* statuses = jsonf::present(data, "statuses");
-    const json::object* posMap = positions && positions->is_object() ? &positions->as_object()
-                                                                     : nullptr;
+    const json::object* posMap =
+        positions && positions->is_object() ? &positions->as_object() : nullptr;
     const json::object* statusMap =
         statuses && statuses->is_object() ? &statuses->as_object() : nullptr;
     for (RacePlayer& p : players) {
@@ -454,8 +454,8 @@ void RaceController::onEnd(const json::object& data)
                               {"theme", jsonf::jstr(state().theme.wire())},
                               {"players", ranking.size()},
                               {"won", winner.has_value() && winner == m_userId},
-                              {"end_reason", reason ? json::value(jsonf::jstr(*reason))
-                                                    : json::value(nullptr)}});
+                              {"end_reason",
+                               reason ? json::value(jsonf::jstr(*reason)) : json::value(nullptr)}});
 }
 
 // ---- texts ----
@@ -516,7 +516,8 @@ QString RaceController::effectText(const json::object& data) const
     if (type == QLatin1String("forward"))
         return with(u"⚗️ Катализатор! {0} урагшиллаа");
     if (type == QLatin1String("skip"))
-        return with(u"❄️ Шингэн азот! {0} хөлдөж, дараагийн ээлжээ алгасна");
+        return with(u"❄️ Шингэн азот! {0} хөлдөж, дараагийн ээлжээ "
+                    u"алгасна");
     if (type == QLatin1String("skip_consumed"))
         return with(u"❄️ {0} хөлдсөн тул ээлжээ алгаслаа");
     if (type == QLatin1String("again"))
@@ -524,7 +525,8 @@ QString RaceController::effectText(const json::object& data) const
     if (type == QLatin1String("rocket"))
         return trArgs(QStringLiteral("🚀 Пуужингийн түлш! {0} дараагийн шоо ×2"), {gen(by)});
     if (type == QLatin1String("curse"))
-        return with(u"☢️ {0} цацрагт өртлөө — дараагийн шоо ухраана");
+        return with(
+            u"☢️ {0} цацрагт өртлөө — дараагийн шоо ухраана");
     if (type == QLatin1String("disaster"))
         return tr(QStringLiteral("💥 Их дэлбэрэлт! Бусад бүгд 2 ухарлаа"));
     if (type == QLatin1String("pull"))

@@ -87,9 +87,8 @@ void TourMatchController::dispose()
     m_events.close();
     m_connected.close();
     if (m_joinRequested)
-        SocketService::instance().emitAck(
-            QStringLiteral("tour:leave_match"),
-            json::object{{"id", jsonf::jstr(m_id)}, {"idx", m_idx}});
+        SocketService::instance().emitAck(QStringLiteral("tour:leave_match"),
+                                          json::object{{"id", jsonf::jstr(m_id)}, {"idx", m_idx}});
 }
 
 QCoro::Task<void> TourMatchController::join()
@@ -115,8 +114,7 @@ QCoro::Task<void> TourMatchController::join()
             dataValue && dataValue->is_object() ? dataValue->as_object() : json::object{};
         TourClock::sync(data.if_contains("serverNow"));
         update({.joining = false,
-                .status = textOf(data.if_contains("status"))
-                              .value_or(QStringLiteral("ready")),
+                .status = textOf(data.if_contains("status")).value_or(QStringLiteral("ready")),
                 .deadline = isoTime(data.if_contains("deadline")),
                 .joined = true,
                 .clearError = true});
@@ -158,8 +156,9 @@ void TourMatchController::onEvent(const SocketEvent& event)
     if (!message)
         return;
     update({.status = QStringLiteral("ready"),
-            .deadline = message->deadline ? std::optional<QDateTime>(message->deadline->toLocalTime())
-                                          : std::nullopt});
+            .deadline = message->deadline
+                            ? std::optional<QDateTime>(message->deadline->toLocalTime())
+                            : std::nullopt});
     if (m_joinRequested)
         join();
 }

@@ -52,9 +52,8 @@ void MyTournamentsController::start()
     });
     m_events = SocketService::instance().listen([this](const SocketEvent& e) { onEvent(e); });
     m_lifecycleContext = std::make_unique<QObject>();
-    QObject::connect(&platform::app::Lifecycle::instance(),
-                     &platform::app::Lifecycle::stateChanged, m_lifecycleContext.get(),
-                     [this](platform::app::LifecycleState s) {
+    QObject::connect(&platform::app::Lifecycle::instance(), &platform::app::Lifecycle::stateChanged,
+                     m_lifecycleContext.get(), [this](platform::app::LifecycleState s) {
                          if (s == platform::app::LifecycleState::Resumed)
                              load();
                      });

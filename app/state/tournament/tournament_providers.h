@@ -8,10 +8,10 @@
 #include "platform/time/clock.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <memory>
 #include <optional>
-#include <QList>
 
 namespace zirvel {
 

@@ -205,9 +205,9 @@ QCoro::Task<void> TournamentViewController::restLoad()
     if (s.tournament && s.tournament->id == record->id && s.watching
         && m_snapshotSeq != snapshotAtStart && m_gapSeqSeen == m_gapSeq) {
         // The realtime record is newer; only the user's own flags are merged.
-        const Tournament merged = s.tournament->copyWith(
-            {.registered = s.tournament->registered || record->registered,
-             .checkedIn = s.tournament->checkedIn || record->checkedIn});
+        const Tournament merged =
+            s.tournament->copyWith({.registered = s.tournament->registered || record->registered,
+                                    .checkedIn = s.tournament->checkedIn || record->checkedIn});
         update({.tournament = merged, .loading = false, .notFound = false, .clearError = true});
         co_return;
     }
@@ -272,8 +272,8 @@ QCoro::Task<void> TournamentViewController::watch()
         co_return;
     const auto alive = this->alive();
     json::object request{{"id", jsonf::jstr(m_id)}, {"v", 2}};
-    const std::optional<json::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("tour:watch"), std::move(request));
+    const std::optional<json::object> ack = co_await SocketService::instance().emitAck(
+        QStringLiteral("tour:watch"), std::move(request));
     if (!alive)
         co_return;
     if (!acknowledged(ack)) {
@@ -343,9 +343,9 @@ void TournamentViewController::onEvent(const SocketEvent& event)
     } else if (event.name == QLatin1String("tour:checkin")) {
         if (!state().tournament)
             return;
-        update({.tournament = state().tournament->copyWith(
-                    {.participantCount = numberOf(d, "registered"),
-                     .checkedInCount = numberOf(d, "checkedIn")})});
+        update({.tournament =
+                    state().tournament->copyWith({.participantCount = numberOf(d, "registered"),
+                                                  .checkedInCount = numberOf(d, "checkedIn")})});
     } else if (event.name == QLatin1String("tour:live")) {
         const auto idx = numberOf(d, "idx");
         const json::value* snapValue = d.if_contains("snap");
@@ -628,16 +628,16 @@ QCoro::Task<std::optional<TournamentApiError>> TournamentViewController::checkIn
 }
 
 const platform::state::Family<platform::state::NotifierProvider<TournamentViewController>, QString>
-    tournamentViewProvider = platform::state::NotifierProvider<TournamentViewController>::family<
-        QString>(
-        "tournamentView",
-        [](Ref& ref, const QString& id) {
-            auto controller = std::make_shared<TournamentViewController>(
-                ref.container(), ref.read(tournamentRepoProvider), id);
-            ref.onDispose([c = controller.get()] { c->dispose(); });
-            controller->start();
-            return controller;
-        },
-        platform::state::autoDispose);
+    tournamentViewProvider =
+        platform::state::NotifierProvider<TournamentViewController>::family<QString>(
+            "tournamentView",
+            [](Ref& ref, const QString& id) {
+                auto controller = std::make_shared<TournamentViewController>(
+                    ref.container(), ref.read(tournamentRepoProvider), id);
+                ref.onDispose([c = controller.get()] { c->dispose(); });
+                controller->start();
+                return controller;
+            },
+            platform::state::autoDispose);
 
 }  // namespace zirvel

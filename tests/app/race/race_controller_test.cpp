@@ -117,7 +117,8 @@ TEST_F(RaceTest, CreateStartAndTheClock)
     signIn();
     if (!connectLive())
         GTEST_SKIP() << "node is not installed";
-    script("race:create", R"([{"ok":true,"data":{"roomId":"r9"}},{"ok":false,"code":"ROOM_GONE"}])");
+    script("race:create",
+           R"([{"ok":true,"data":{"roomId":"r9"}},{"ok":false,"code":"ROOM_GONE"}])");
     runTask(ctl()->createRoom(50, RaceTheme::volcano));
     EXPECT_EQ(race().phase, RacePhase::lobby);
     EXPECT_EQ(race().roomId, "r9");
@@ -242,8 +243,8 @@ TEST_F(RaceTest, BannerTextsAndSnapshots)
     deliver("race:rolled", R"({"raceId":"r1","userId":"u2","face":4,"mult":2,"dir":-1,
         "overshoot":true,"auto":true,"positions":{"u2":9.7,"nobody":3},
         "statuses":{"u2":{"rocket":true,"connected":false},"u1":"bad"}})");
-    EXPECT_EQ(race().eventText,
-              "Anu 🎲 4 ×2 🚀 — ☢️ ухарлаа! — яг таарсангүй, байрандаа! (авто)");
+    EXPECT_EQ(race().eventText, "Anu 🎲 4 ×2 🚀 — ☢️ ухарлаа! — яг таарсангүй, байрандаа! "
+                                "(авто)");
     EXPECT_EQ(seq(), 1);
     const RacePlayer* anu = race().playerOf("u2");
     EXPECT_EQ(anu->pos, 9);
@@ -271,7 +272,8 @@ TEST_F(RaceTest, BannerTextsAndSnapshots)
         {R"({"type":"pull","byUserId":"u9","targetUserId":"u2"})",
          "🧲 Соронз! Тоглогч Anu-г татаж авчирлаа"},
         {R"({"type":"disaster"})", "💥 Их дэлбэрэлт! Бусад бүгд 2 ухарлаа"},
-        {R"({"type":"skip_consumed","byUserId":"u1"})", "❄️ Та хөлдсөн тул ээлжээ алгаслаа"},
+        {R"({"type":"skip_consumed","byUserId":"u1"})",
+         "❄️ Та хөлдсөн тул ээлжээ алгаслаа"},
         {R"({"type":"teleport","byUserId":"u1"})", ""},
     };
     for (const auto& [data, text] : effects) {

@@ -47,7 +47,8 @@ protected:
             return false;
         script("tour:watch", watchAnswer);
         view();
-        EXPECT_TRUE(waitUntil([&] { return viewState().watching && calls("/api/tournaments/t1"); }));
+        EXPECT_TRUE(
+            waitUntil([&] { return viewState().watching && calls("/api/tournaments/t1"); }));
         settle(50);
         return true;
     }
@@ -96,6 +97,12 @@ TEST_F(TournamentTest, PatchesThatCannotApplyReloadTheRecord)
     EXPECT_EQ(viewState().tournament->participantCount, 30);
     settle(50);
     EXPECT_EQ(calls("/api/tournaments/t1"), 3);
+
+    // Without a realtime watch the record is refreshed every 20 s.
+    advance(19990);
+    EXPECT_EQ(calls("/api/tournaments/t1"), 3);
+    advance(10);
+    ASSERT_TRUE(waitUntil([&] { return calls("/api/tournaments/t1") == 4; }));
 }
 
 TEST_F(TournamentTest, FeedKeepsTheNewestFortyAndPruningFollowsTheRecord)
@@ -106,9 +113,8 @@ TEST_F(TournamentTest, FeedKeepsTheNewestFortyAndPruningFollowsTheRecord)
     ASSERT_TRUE(settled());
     const json::value duel("duel");
     for (int score = 0; score <= 45; ++score) {
-        const std::string snap =
-            R"({"status":"active","players":[{"id":"a","name":"A","score":)"
-            + std::to_string(score) + "}]}";
+        const std::string snap = R"({"status":"active","players":[{"id":"a","name":"A","score":)"
+                                 + std::to_string(score) + "}]}";
         view()->applySnap(*TourLiveSnap::fromJson(0, &duel, parseJson(snap)), std::nullopt);
         time.advanceMs(10);
     }
@@ -192,8 +198,8 @@ TEST_F(TournamentTest, MatchWaitingRoom)
         GTEST_SKIP() << "node is not installed";
     script("tour:join_match", R"([{"ok":true,"data":{"deadline":"2031-05-01T10:00:00Z"}},
         "__no_ack__",{"ok":false,"code":"TOO_LATE"},{"ok":true,"data":{"status":"live"}}])");
-    auto sub = c().listen(tourMatchProvider({QStringLiteral("t1"), 5}),
-                          [](const TourWaitState&) {});
+    auto sub =
+        c().listen(tourMatchProvider({QStringLiteral("t1"), 5}), [](const TourWaitState&) {});
     auto match = c().notifier(tourMatchProvider({QStringLiteral("t1"), 5}));
     const auto state = [&] { return match->state(); };
 
