@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <atomic>
-#include <chrono>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -47,7 +47,8 @@ DuelState fullState()
     s.mode = DuelMode::quizBlitz;
     s.duelId = QStringLiteral("duel-0123456789");
     s.activityId = QStringLiteral("activity-abcdef");
-    s.opponent = DuelOpponent{QStringLiteral("Бат-Эрдэнэ"), QStringLiteral("https://a/b.png"), true};
+    s.opponent =
+        DuelOpponent{QStringLiteral("Бат-Эрдэнэ"), QStringLiteral("https://a/b.png"), true};
     s.startAtLocal = QDateTime::currentMSecsSinceEpoch();
     s.duration = std::chrono::hours(1);
     s.endsAtLocal = *s.startAtLocal + s.duration.count();
@@ -86,11 +87,11 @@ DuelState fullState()
     s.tug = TugConfig{};
     s.tugRound = TugRound{3, QStringLiteral("Асуулт"), {QStringLiteral("a"), QStringLiteral("b")}};
     s.memory = MemoryConfig{};
-    s.tournament = TournamentTag{QStringLiteral("t1"), 2, QStringLiteral("1/4"),
-                                 QStringLiteral("Тэмцээн")};
-    s.incomingInvite = DuelInvite{QStringLiteral("i1"), QStringLiteral("f1"),
-                                  QStringLiteral("Найз"), DuelMode::tug, false,
-                                  QStringLiteral("chem")};
+    s.tournament =
+        TournamentTag{QStringLiteral("t1"), 2, QStringLiteral("1/4"), QStringLiteral("Тэмцээн")};
+    s.incomingInvite = DuelInvite{
+        QStringLiteral("i1"),  QStringLiteral("f1"), QStringLiteral("Найз"), DuelMode::tug, false,
+        QStringLiteral("chem")};
     return s;
 }
 
@@ -101,9 +102,8 @@ void BM_DuelTick(benchmark::State& state)
     auto controller = container.notifier(duelControllerProvider);
     controller->patch([](const DuelState&) { return fullState(); });
     int seen = 0;
-    auto screen = container.listen(duelControllerProvider, [&seen](const DuelState& s) {
-        seen += int(s.rounds.size() > 0);
-    });
+    auto screen = container.listen(
+        duelControllerProvider, [&seen](const DuelState& s) { seen += int(s.rounds.size() > 0); });
     long long allocations = 0;
     std::chrono::nanoseconds spent{0};
     for (auto _ : state) {

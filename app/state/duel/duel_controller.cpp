@@ -35,11 +35,10 @@ std::chrono::milliseconds remainingUntil(qint64 endsAt, qint64 now, std::chrono:
 DuelController::DuelController(platform::state::Ref& ref)
     : Controller<DuelState>(DuelState{})
 {
-    ref.listen(duelUserIdProvider,
-               [this](const std::optional<std::optional<QString>>& previous,
-                      const std::optional<QString>& next) {
-                   onUserChange(previous.value_or(std::nullopt), next);
-               });
+    ref.listen(duelUserIdProvider, [this](const std::optional<std::optional<QString>>& previous,
+                                          const std::optional<QString>& next) {
+        onUserChange(previous.value_or(std::nullopt), next);
+    });
 }
 
 DuelController::~DuelController() = default;
@@ -193,7 +192,8 @@ void DuelController::onStart(const json::object& message, bool resume)
     if (guessWho)
         s.guessWho = std::make_shared<const GuessWhoData>(GuessWhoData::fromJson(*guessWho));
     if (const json::object* periodic = object(message, "periodic"))
-        s.periodic = std::make_shared<const PeriodicDuelData>(PeriodicDuelData::fromJson(*periodic));
+        s.periodic =
+            std::make_shared<const PeriodicDuelData>(PeriodicDuelData::fromJson(*periodic));
     const json::object* tug = object(message, "tug");
     if (tug)
         s.tug = TugConfig::fromJson(*tug);
@@ -364,8 +364,8 @@ bool DuelController::assetsReady(DuelMode mode, const QString& subject) const
     return duelAssetsReady(mode, subject, *ref().read(contentStoreProvider));
 }
 
-QCoro::Task<void> DuelController::storeActivityWin(QString userId, QString activityId,
-                                                   int myScore, int oppScore)
+QCoro::Task<void> DuelController::storeActivityWin(QString userId, QString activityId, int myScore,
+                                                   int oppScore)
 {
     const platform::state::AliveToken alive = this->alive();
     co_await DuelActivityWins::mark(userId, activityId, myScore, oppScore);

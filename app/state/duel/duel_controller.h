@@ -81,11 +81,9 @@ public:
     void cancelSearch();
     void waitMoreInQueue();
     QCoro::Task<void> playBotFromQueue();
-    QCoro::Task<std::optional<DuelRequestError>> inviteFriend(QString userId, DuelMode mode,
-                                                              std::optional<QString> name,
-                                                              QString subject);
-    QCoro::Task<ChallengeAnswer> acceptChallenge(QString messageId, DuelMode mode,
-                                                 QString subject);
+    QCoro::Task<std::optional<DuelRequestError>>
+    inviteFriend(QString userId, DuelMode mode, std::optional<QString> name, QString subject);
+    QCoro::Task<ChallengeAnswer> acceptChallenge(QString messageId, DuelMode mode, QString subject);
     void challengeClosed(const QString& messageId);
     void cancelTournamentWait(const TournamentTag& tournament);
     QCoro::Task<void> rematch();

@@ -140,8 +140,8 @@ void DuelController::handleEvent(const SocketEvent& event)
             n.rpsMyPick.reset();
         }));
     } else if (name == QLatin1String("duel:turn")) {
-        const qint64 turnMs = number(data, "turnMs").value_or(s.guessWho ? s.guessWho->turnMs
-                                                                         : 12'000);
+        const qint64 turnMs =
+            number(data, "turnMs").value_or(s.guessWho ? s.guessWho->turnMs : 12'000);
         setState(s.copyWith([&](DuelState& n) {
             n.turnUserId = text(data, "turnUserId");
             n.turnEndsLocal = now + turnMs;
@@ -157,8 +157,7 @@ void DuelController::handleEvent(const SocketEvent& event)
         }));
     } else if (name == QLatin1String("duel:tug_round")) {
         const TugRound round = TugRound::fromJson(data);
-        const qint64 roundMs =
-            number(data, "roundMs").value_or(s.tug ? s.tug->roundMs : 15'000);
+        const qint64 roundMs = number(data, "roundMs").value_or(s.tug ? s.tug->roundMs : 15'000);
         setState(s.copyWith([&](DuelState& n) {
             n.tugRound = round;
             n.tugRoundEndsLocal = now + roundMs;
@@ -207,8 +206,7 @@ void DuelController::handleEvent(const SocketEvent& event)
             }
         }
         const bool match = isTrue(data, "match");
-        const QString owner =
-            byMe(data) ? QStringLiteral("you") : QStringLiteral("opp");
+        const QString owner = byMe(data) ? QStringLiteral("you") : QStringLiteral("opp");
         setState(s.copyWith([&](DuelState& n) {
             if (match) {
                 for (int i : cards)
@@ -340,17 +338,17 @@ void DuelController::onEnd(const json::object& data)
 
     const DuelState& e = state();
     const auto user = myId();
-    if (e.result == QStringLiteral("win") && e.activityId && text(data, "activityId") == e.activityId
-        && user) {
+    if (e.result == QStringLiteral("win") && e.activityId
+        && text(data, "activityId") == e.activityId && user) {
         auto stored = storeActivityWin(*user, *e.activityId, e.myScore, e.oppScore);
         Q_UNUSED(stored);
     }
-    json::object props{{"mode", e.mode ? json::value(jsonText(e.mode->wire())) : json::value()},
-                       {"result", e.result ? json::value(jsonText(*e.result)) : json::value()},
-                       {"my_score", e.myScore},
-                       {"opp_score", e.oppScore},
-                       {"end_reason",
-                        e.endReason ? json::value(jsonText(*e.endReason)) : json::value()}};
+    json::object props{
+        {"mode", e.mode ? json::value(jsonText(e.mode->wire())) : json::value()},
+        {"result", e.result ? json::value(jsonText(*e.result)) : json::value()},
+        {"my_score", e.myScore},
+        {"opp_score", e.oppScore},
+        {"end_reason", e.endReason ? json::value(jsonText(*e.endReason)) : json::value()}};
     if (e.activityId)
         props["activity_id"] = jsonText(*e.activityId);
     Analytics::instance().log(QStringLiteral("duel_end"), props);

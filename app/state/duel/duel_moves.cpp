@@ -53,8 +53,7 @@ QCoro::Task<void> DuelController::sendAnswer(int choice, bool periodic)
     if (periodic && !s.periodic)
         co_return;
     const qsizetype count = periodic ? qsizetype(s.periodic->rounds.size()) : s.rounds.size();
-    if (s.phase != DuelPhase::playing || s.awaitingAck || s.index >= count
-        || s.remaining <= 0ms)
+    if (s.phase != DuelPhase::playing || s.awaitingAck || s.index >= count || s.remaining <= 0ms)
         co_return;
     const int round = s.index;
     const json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"choice", choice}};
@@ -83,7 +82,8 @@ QCoro::Task<void> DuelController::sendAnswer(int choice, bool periodic)
     const json::object empty;
     const json::object* data = ackData(ack);
     const json::object& d = data ? *data : empty;
-    const LastAnswer last{round, choice, integer(d, "correct").value_or(-1), isTrue(d, "isCorrect")};
+    const LastAnswer last{round, choice, integer(d, "correct").value_or(-1),
+                          isTrue(d, "isCorrect")};
     const auto score = integer(d, "score");
     setState(state().copyWith([&](DuelState& n) {
         n.awaitingAck = false;
@@ -144,8 +144,7 @@ QCoro::Task<void> DuelController::rpsPick(QString pick)
         std::clamp<qint64>(elapsed / roundMs, 0, std::max(0, s.rps->roundCount - 1));
     if (elapsed - round * roundMs >= s.rps->pickMs)
         co_return;
-    json::object payload{
-        {"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonText(pick)}};
+    json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonText(pick)}};
     setState(s.copyWith([&](DuelState& n) { n.rpsMyPick = pick; }));
     auto task = socket().emitAck(QStringLiteral("duel:answer"), std::move(payload));
     const DuelAck ack = co_await std::move(task);

@@ -124,9 +124,8 @@ const NotifierProvider<DuelQueueCounts> duelQueueCountsProvider(
 
 int duelQueueCount(const DuelQueueCountMap& counts, DuelMode mode, const QString& subject)
 {
-    const QString key = subject == QLatin1String("chem")
-                            ? mode.wire()
-                            : mode.wire() + QLatin1Char(':') + subject;
+    const QString key =
+        subject == QLatin1String("chem") ? mode.wire() : mode.wire() + QLatin1Char(':') + subject;
     return counts.value(key, 0);
 }
 
@@ -137,8 +136,7 @@ const Provider<std::shared_ptr<DuelRepository>> duelRepoProvider("duelRepo", [](
 });
 
 const FutureProvider<DuelHistory> duelHistoryProvider(
-    "duelHistory", [](Ref& ref) { return historyFrom(ref.watch(duelRepoProvider)); },
-    autoDispose);
+    "duelHistory", [](Ref& ref) { return historyFrom(ref.watch(duelRepoProvider)); }, autoDispose);
 
 const Provider<std::shared_ptr<LeaderboardRepository>>
     leaderboardRepoProvider("leaderboardRepo", [](Ref&) {

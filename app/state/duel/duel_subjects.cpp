@@ -17,13 +17,11 @@ namespace {
 const QString kChem = QStringLiteral("chem");
 const QString kBio = QStringLiteral("bio");
 
-QCoro::Task<std::optional<DuelActivityWin>> wonFor(std::optional<QString> user,
-                                                   QString activityId)
+QCoro::Task<std::optional<DuelActivityWin>> wonFor(std::optional<QString> user, QString activityId)
 {
     if (!user)
         co_return std::nullopt;
-    const std::optional<DuelActivityWin> win =
-        co_await DuelActivityWins::read(*user, activityId);
+    const std::optional<DuelActivityWin> win = co_await DuelActivityWins::read(*user, activityId);
     co_return win;
 }
 

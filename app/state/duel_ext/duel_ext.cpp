@@ -19,10 +19,11 @@ std::optional<DuelState> duelExtOnEvent(const DuelState&, const SocketEvent&,
     return std::nullopt;
 }
 
-void duelExtTick(DuelController&) {}
+void duelExtTick(DuelController&)
+{
+}
 
-std::pair<std::optional<QString>, std::optional<qint64>>
-xoResumeTurn(const json::object& message)
+std::pair<std::optional<QString>, std::optional<qint64>> xoResumeTurn(const json::object& message)
 {
     const auto it = message.find("xo");
     if (it == message.end() || !it->value().is_object())
@@ -39,10 +40,20 @@ xoResumeTurn(const json::object& message)
     return {turn, platform::time::nowMs() + remaining};
 }
 
-void bubblePopImpl(DuelController&, int) {}
-void hotcoldTapImpl(DuelController&, int) {}
-void measureDropImpl(DuelController&) {}
-void measurePourStartImpl(DuelController&) {}
-void measurePourStopImpl(DuelController&) {}
+void bubblePopImpl(DuelController&, int)
+{
+}
+void hotcoldTapImpl(DuelController&, int)
+{
+}
+void measureDropImpl(DuelController&)
+{
+}
+void measurePourStartImpl(DuelController&)
+{
+}
+void measurePourStopImpl(DuelController&)
+{
+}
 
 }  // namespace zirvel

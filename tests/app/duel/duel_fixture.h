@@ -35,10 +35,8 @@ inline json::object obj(std::string_view text)
 }
 
 // The signed-in user as the duel providers see it.
-inline const platform::state::StateProvider<std::optional<QString>>
-    testUserProvider("testUser", [](platform::state::Ref&) {
-        return std::optional<QString>(QStringLiteral("u1"));
-    });
+inline const platform::state::StateProvider<std::optional<QString>> testUserProvider(
+    "testUser", [](platform::state::Ref&) { return std::optional<QString>(QStringLiteral("u1")); });
 
 // Pack downloads started (each ends at once: the test store is closed).
 inline int g_packFetches = 0;
@@ -172,8 +170,9 @@ protected:
     void startQuiz(std::string_view duelId = "d1")
     {
         say("duel:start",
-            startMessage("quiz_blitz", duelId, -1000, 60'000,
-                         R"({"rounds":[{"q":"a","options":["x","y"]},{"q":"b","options":["x","y"]}]})"));
+            startMessage(
+                "quiz_blitz", duelId, -1000, 60'000,
+                R"({"rounds":[{"q":"a","options":["x","y"]},{"q":"b","options":["x","y"]}]})"));
     }
 
     platform::time::FakeTime time;

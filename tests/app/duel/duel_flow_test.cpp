@@ -89,9 +89,11 @@ TEST_F(DuelFlowTest, OnlyAnExpectedStartIsTaken)
     const TournamentTag match{QStringLiteral("t1"), 2};
     EXPECT_TRUE(duel()->expectTournamentMatch(DuelMode::tug, match));
     EXPECT_EQ(state().phase, DuelPhase::waitingStart);
-    say("duel:start", startMessage("tug", "d3", -1'000, 60'000, R"({"tournament":{"id":"t1","idx":3}})"));
+    say("duel:start",
+        startMessage("tug", "d3", -1'000, 60'000, R"({"tournament":{"id":"t1","idx":3}})"));
     EXPECT_EQ(state().phase, DuelPhase::waitingStart);
-    say("duel:start", startMessage("tug", "d4", -1'000, 60'000, R"({"tournament":{"id":"t1","idx":2}})"));
+    say("duel:start",
+        startMessage("tug", "d4", -1'000, 60'000, R"({"tournament":{"id":"t1","idx":2}})"));
     EXPECT_EQ(state().phase, DuelPhase::playing);
     EXPECT_TRUE(match.same(state().tournament));
     EXPECT_FALSE(duel()->expectTournamentMatch(DuelMode::tug, match)) << "busy in a duel";
@@ -213,8 +215,8 @@ TEST_F(DuelFlowTest, AResumeRestoresTheSnapshotOfEachMode)
 TEST_F(DuelFlowTest, AWonDuelActivityIsStoredWhenTheEndNamesTheSameActivity)
 {
     answerWith("duel:queue_join", R"([{"ok":true},{"ok":true}])");
-    runTask(duel()->joinQueue(DuelMode::quizBlitz, QStringLiteral("chem"), true,
-                              QStringLiteral("a1")));
+    runTask(
+        duel()->joinQueue(DuelMode::quizBlitz, QStringLiteral("chem"), true, QStringLiteral("a1")));
     // The server leaves out the activity: the search's activity stays with the same mode.
     say("duel:start", startMessage("quiz_blitz", "d1", -1'000));
     EXPECT_EQ(state().activityId, QStringLiteral("a1"));

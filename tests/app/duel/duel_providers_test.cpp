@@ -45,7 +45,8 @@ TEST_F(DuelProvidersTest, QueueCountsFollowTheConnectionWhileWatched)
     EXPECT_EQ(sent("duel:queue_watch").size(), 2u);
 
     // Closed: unwatched once, and a late answer changes nothing.
-    answerWith("duel:queue_watch", R"([{"$hold":true,"answer":{"ok":true,"data":{"counts":{"tug":9}}}}])");
+    answerWith("duel:queue_watch",
+               R"([{"$hold":true,"answer":{"ok":true,"data":{"counts":{"tug":9}}}}])");
     socket().disconnect();
     connectNow();
     auto notifier = c().notifier(duelQueueCountsProvider);
@@ -63,8 +64,8 @@ TEST_F(DuelProvidersTest, BiologyDuelsAreOfferedOnlyWhenListedAndInMongolian)
     const Subject chem = subjectById(QStringLiteral("chem"));
     const Subject bio = subjectById(QStringLiteral("bio"));
     c();
-    container = std::make_unique<platform::state::ProviderContainer>(
-        std::vector<platform::state::Override>{
+    container =
+        std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
             visibleSubjectsProvider.overrideWithValue({chem, bio}),
         });
     RemoteConfig& config = RemoteConfig::instance();
@@ -86,8 +87,8 @@ TEST_F(DuelProvidersTest, BiologyDuelsAreOfferedOnlyWhenListedAndInMongolian)
     config.duelSubjects.setValue({QStringLiteral("chem")});
 
     // With one visible subject only chemistry, whatever the server lists.
-    container = std::make_unique<platform::state::ProviderContainer>(
-        std::vector<platform::state::Override>{
+    container =
+        std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
             visibleSubjectsProvider.overrideWithValue({chem}),
         });
     config.duelSubjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
@@ -111,8 +112,9 @@ TEST_F(DuelProvidersTest, StoredWinsReadOnlyAsTwoWholeNumbers)
     EXPECT_EQ(DuelActivityWins::key("u1", "a1"), QStringLiteral("duel_act_won_u1_a1"));
     runTask(DuelActivityWins::mark("u1", "a1", 7, 4));
     EXPECT_EQ(std::get<QString>(prefs->values().at("duel_act_won_u1_a1")), QStringLiteral("7:4"));
-    auto sub = c().listen(duelActivityWonProvider(QStringLiteral("a1")),
-                          [](const platform::state::AsyncValue<std::optional<DuelActivityWin>>&) {});
+    auto sub =
+        c().listen(duelActivityWonProvider(QStringLiteral("a1")),
+                   [](const platform::state::AsyncValue<std::optional<DuelActivityWin>>&) {});
     EXPECT_EQ(runTask(c().future(duelActivityWonProvider(QStringLiteral("a1")))),
               (DuelActivityWin{7, 4}));
     signInAs(QStringLiteral("u2"));

@@ -48,12 +48,12 @@ TEST_F(DuelRequestsTest, TheQueueJoinCarriesOnlyWhatAppliesAndReadsTheOfferTimes
         runTask(duel()->joinQueue(k.mode, QString::fromLatin1(k.subject), k.vsBot, k.activity));
         EXPECT_EQ(state().phase, DuelPhase::searching);
         EXPECT_EQ(sent("duel:queue_join").back(), obj(k.payload));
-        EXPECT_EQ(state().queueOfferAfter, k.offerAfter ? std::optional(std::chrono::milliseconds(
-                                                              *k.offerAfter))
-                                                        : std::nullopt);
-        EXPECT_EQ(state().queueMaxAfter, k.maxAfter ? std::optional(std::chrono::milliseconds(
-                                                          *k.maxAfter))
-                                                    : std::nullopt);
+        EXPECT_EQ(state().queueOfferAfter,
+                  k.offerAfter ? std::optional(std::chrono::milliseconds(*k.offerAfter))
+                               : std::nullopt);
+        EXPECT_EQ(state().queueMaxAfter, k.maxAfter
+                                             ? std::optional(std::chrono::milliseconds(*k.maxAfter))
+                                             : std::nullopt);
         duel()->cancelSearch();
         EXPECT_EQ(state().phase, DuelPhase::idle);
     }
@@ -117,8 +117,8 @@ TEST_F(DuelRequestsTest, RefusalTextsComeFromTheMessageThenTheCode)
     EXPECT_EQ(sent("duel:invite").back(), obj(R"({"toUserId":"f1","mode":"tug"})"));
 
     answerWith("room:challenge_accept", R"([{"ok":false,"code":"CHALLENGE_CLOSED"}])");
-    auto taken = runTask(duel()->acceptChallenge(QStringLiteral("m1"), DuelMode::tug,
-                                                 QStringLiteral("chem")));
+    auto taken = runTask(
+        duel()->acceptChallenge(QStringLiteral("m1"), DuelMode::tug, QStringLiteral("chem")));
     EXPECT_FALSE(taken.ok);
     EXPECT_EQ(taken.code, QStringLiteral("CHALLENGE_CLOSED"));
     EXPECT_EQ(taken.message, QStringLiteral("Энэ урилга хаагдсан байна."));
@@ -126,8 +126,8 @@ TEST_F(DuelRequestsTest, RefusalTextsComeFromTheMessageThenTheCode)
     EXPECT_FALSE(state().notice) << "the room card shows the refusal";
 
     // No acknowledgement within 4 s reads as the connection text.
-    auto waiting = duel()->acceptChallenge(QStringLiteral("m2"), DuelMode::tug,
-                                           QStringLiteral("chem"));
+    auto waiting =
+        duel()->acceptChallenge(QStringLiteral("m2"), DuelMode::tug, QStringLiteral("chem"));
     EXPECT_EQ(sent("room:challenge_accept").size(), 2u);
     time.advanceMs(4'000);
     taken = runTask(std::move(waiting));
@@ -185,8 +185,9 @@ TEST_F(DuelRequestsTest, ARateLimitedAnswerIsSentAgainOnlyForTheSameRound)
     answerWith("duel:queue_join", R"([{"ok":true}])");
     runTask(duel()->joinQueue(DuelMode::quizBlitz, QStringLiteral("chem"), false));
     startQuiz();
-    answerWith("duel:answer",
-               R"([{"ok":false,"code":"RATE_LIMITED"},{"ok":true,"data":{"correct":1,"isCorrect":true,"score":5}}])");
+    answerWith(
+        "duel:answer",
+        R"([{"ok":false,"code":"RATE_LIMITED"},{"ok":true,"data":{"correct":1,"isCorrect":true,"score":5}}])");
     auto answer = duel()->answer(1);
     EXPECT_TRUE(state().awaitingAck);
     sync();  // the refusal has arrived
@@ -207,8 +208,9 @@ TEST_F(DuelRequestsTest, ARateLimitedAnswerIsSentAgainOnlyForTheSameRound)
     answerWith("duel:answer", R"([{"ok":false,"code":"RATE_LIMITED"}])");
     answer = duel()->answer(0);
     sync();
-    say("duel:resume", startMessage("quiz_blitz", "d1", -1'000, 60'000,
-                                    R"({"rounds":[{"q":"a"},{"q":"b"},{"q":"c"}],"you":{"cursor":2}})"));
+    say("duel:resume",
+        startMessage("quiz_blitz", "d1", -1'000, 60'000,
+                     R"({"rounds":[{"q":"a"},{"q":"b"},{"q":"c"}],"you":{"cursor":2}})"));
     time.advanceMs(1'000);
     runTask(std::move(answer));
     EXPECT_EQ(sent("duel:answer").size(), 3u);
@@ -216,7 +218,8 @@ TEST_F(DuelRequestsTest, ARateLimitedAnswerIsSentAgainOnlyForTheSameRound)
     EXPECT_FALSE(state().awaitingAck);
 
     // A refused answer leaves the round open; every round answered sends nothing.
-    answerWith("duel:answer", R"([{"ok":false,"code":"WRONG"},{"ok":true,"data":{"isCorrect":false}}])");
+    answerWith("duel:answer",
+               R"([{"ok":false,"code":"WRONG"},{"ok":true,"data":{"isCorrect":false}}])");
     runTask(duel()->answer(1));
     EXPECT_EQ(state().index, 2);
     runTask(duel()->answer(1));
@@ -233,7 +236,9 @@ TEST_F(DuelRequestsTest, TugAndRockPaperScissorsPicksFollowTheirRounds)
     say("duel:tug_round", R"({"duelId":"d1","round":1,"q":"?","options":["a","b","c"]})");
     EXPECT_EQ(*state().tugRoundEndsLocal - platform::time::nowMs(), 9'000);
 
-    answerWith("duel:answer", R"([{"ok":false,"code":"ROUND_CLOSED"},{"ok":false,"code":"X"},{"ok":true,"data":{"isCorrect":true}}])");
+    answerWith(
+        "duel:answer",
+        R"([{"ok":false,"code":"ROUND_CLOSED"},{"ok":false,"code":"X"},{"ok":true,"data":{"isCorrect":true}}])");
     runTask(duel()->tugAnswer(2));
     EXPECT_EQ(state().tugMyChoice, 2) << "a closed round keeps the pick";
     say("duel:tug_round", R"({"duelId":"d1","round":2,"options":["a","b"]})");
@@ -254,7 +259,10 @@ TEST_F(DuelRequestsTest, TugAndRockPaperScissorsPicksFollowTheirRounds)
     const struct {
         qint64 atMs;
         std::optional<int> round;
-    } picks[] = {{3'000, 0}, {5'000, std::nullopt}, {7'000, 1}, {58'000, std::nullopt},
+    } picks[] = {{3'000, 0},
+                 {5'000, std::nullopt},
+                 {7'000, 1},
+                 {58'000, std::nullopt},
                  {70'000, std::nullopt}};
     qint64 clock = 0;
     for (const auto& p : picks) {
