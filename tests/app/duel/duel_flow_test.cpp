@@ -86,7 +86,7 @@ TEST_F(DuelFlowTest, OnlyAnExpectedStartIsTaken)
 
     // Waiting for a tournament match takes only that match's start.
     duel()->exit();
-    const TournamentTag match{QStringLiteral("t1"), 2};
+    const TournamentTag match{QStringLiteral("t1"), 2, {}, {}};
     EXPECT_TRUE(duel()->expectTournamentMatch(DuelMode::tug, match));
     EXPECT_EQ(state().phase, DuelPhase::waitingStart);
     say("duel:start",
