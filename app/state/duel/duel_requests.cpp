@@ -240,6 +240,11 @@ QCoro::Task<ChallengeAnswer> DuelController::acceptChallenge(QString messageId, 
         const ChallengeAnswer offline{QStringLiteral("OFFLINE"), ackError(std::nullopt), false};
         co_return offline;
     }
+    if (state().phase != DuelPhase::waitingStart) {
+        // Left while connecting: the challenge is not taken.
+        const ChallengeAnswer left{std::nullopt, QString(), false};
+        co_return left;
+    }
     json::object payload{{"messageId", jsonText(messageId)}};
     auto task = socket().emitAck(QStringLiteral("room:challenge_accept"), std::move(payload));
     const DuelAck ack = co_await std::move(task);

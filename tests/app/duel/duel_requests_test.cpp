@@ -287,5 +287,90 @@ TEST_F(DuelRequestsTest, TugAndRockPaperScissorsPicksFollowTheirRounds)
     }
 }
 
+TEST_F(DuelRequestsTest, PuzzleSwapsAndCardFlipsSendOnlyWhatIsStillCurrent)
+{
+    answerWith("duel:queue_join", R"([{"ok":true}])");
+    runTask(duel()->joinQueue(DuelMode::puzzle, QStringLiteral("chem"), false));
+    say("duel:start", startMessage("puzzle", "d1", -1'000, 60'000,
+                                   R"({"puzzle":{"imageId":"p1","permutation":[1,0,2]}})"));
+    EXPECT_EQ(state().myPlaced(), 1);
+    duel()->puzzleTap(0);
+    duel()->puzzleTap(0);  // the selected tile again: only unselects
+    EXPECT_FALSE(state().selectedTile);
+    EXPECT_TRUE(sent("duel:puzzle_move").empty());
+
+    // A refused swap is sent again a second later while it is the newest arrangement.
+    answerWith("duel:puzzle_move", R"([{"ok":false},{"ok":true,"data":{"placed":3}}])");
+    duel()->puzzleTap(0);
+    duel()->puzzleTap(1);
+    EXPECT_EQ(state().arrangement, (QList<int>{0, 1, 2}));
+    sync();
+    time.advanceMs(1'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().myScore == 3; }, 3000));
+    const auto moves = sent("duel:puzzle_move");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1], obj(R"({"duelId":"d1","arrangement":[0,1,2]})"));
+
+    // A newer swap makes the older arrangement obsolete.
+    answerWith("duel:puzzle_move", R"([{"ok":false},{"ok":true}])");
+    duel()->puzzleTap(0);
+    duel()->puzzleTap(2);
+    sync();
+    duel()->puzzleTap(0);
+    duel()->puzzleTap(2);
+    sync();
+    time.advanceMs(5'000);
+    EXPECT_EQ(sent("duel:puzzle_move").size(), 4u);
+
+    // Memory: a flip on the user's turn shows the acknowledged card; two open cards block.
+    say("duel:resume", startMessage("memory", "d2", -1'000, 60'000,
+                                    R"({"memory":{"cards":[null,null,null,null],"board":0,
+                                        "turn":1,"turnUserId":"u1","turnRemainingMs":9000}})"));
+    answerWith(
+        "duel:flip",
+        R"([{"ok":true,"data":{"card":{"face":"Fe"}}},{"ok":true,"data":{"card":{"face":"Cu"}}}])");
+    runTask(duel()->memoryFlip(2));
+    EXPECT_EQ(state().memFaces[2]->face, QStringLiteral("Fe"));
+    EXPECT_FALSE(state().memAwaitingFlip);
+    runTask(duel()->memoryFlip(2));  // face up already
+    runTask(duel()->memoryFlip(0));
+    runTask(duel()->memoryFlip(1));  // two unmatched cards are open
+    EXPECT_EQ(sent("duel:flip").size(), 2u);
+    EXPECT_EQ(sent("duel:flip").back(), obj(R"({"duelId":"d2","board":0,"index":0})"));
+    say("duel:turn", R"({"duelId":"d2","turnUserId":"u2","turn":2})");
+    runTask(duel()->memoryFlip(1));  // not the user's turn
+    EXPECT_EQ(sent("duel:flip").size(), 2u);
+}
+
+TEST_F(DuelRequestsTest, AnExamDuelEndReadsItsReviewRowsInOrderOfPlace)
+{
+    const std::pair<const char*, const char*> ends[] = {
+        {R"({"review":[{"taskId":"r"}],"eesh":{"rounds":[{"taskId":"e"}]},"rounds":[{"taskId":"x"}]})",
+         "r"},
+        {R"({"eesh":{"rounds":[{"taskId":"e"}]},"rounds":[{"taskId":"x"}]})", "e"},
+        {R"({"rounds":[{"taskId":"x"},{"noTask":1}]})", "x"},
+    };
+    int n = 0;
+    for (const auto& [end, task] : ends) {
+        SCOPED_TRACE(end);
+        const std::string id = "e" + std::to_string(++n);
+        say("duel:resume", startMessage("eesh", id, -1'000));
+        json::object message = obj(end);
+        message["duelId"] = id;
+        message["result"] = "draw";
+        say("duel:end", message);
+        EXPECT_EQ(state().phase, DuelPhase::ended);
+        ASSERT_EQ(state().eeshReview.size(), 1);
+        EXPECT_EQ(state().eeshReview[0].taskId, QString::fromLatin1(task));
+    }
+    // A notice lasts exactly one update.
+    say("duel:resume", startMessage("quiz_blitz", "q1", -1'000));
+    say("duel:cancelled", R"({})");
+    EXPECT_EQ(state().notice, QStringLiteral("Дуэл цуцлагдлаа."));
+    time.advanceMs(200);
+    EXPECT_FALSE(state().notice);
+    EXPECT_EQ(state().phase, DuelPhase::idle);
+}
+
 }  // namespace
 }  // namespace zirvel::test
