@@ -85,6 +85,15 @@ TEST_F(DuelRequestsTest, CancellingWhileConnectingSendsNoJoin)
     EXPECT_TRUE(socket().connected.value());
     EXPECT_FALSE(state().notice) << "the controller's own connection stops nothing";
     EXPECT_TRUE(sent("duel:queue_join").empty());
+
+    // Nor is a room challenge taken after the user left while connecting.
+    socket().disconnect();
+    auto take =
+        duel()->acceptChallenge(QStringLiteral("m1"), DuelMode::tug, QStringLiteral("chem"));
+    EXPECT_EQ(state().phase, DuelPhase::waitingStart);
+    duel()->exit();
+    EXPECT_FALSE(runTask(std::move(take)).ok);
+    EXPECT_TRUE(sent("room:challenge_accept").empty());
 }
 
 TEST_F(DuelRequestsTest, RefusalTextsComeFromTheMessageThenTheCode)
