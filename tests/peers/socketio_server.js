@@ -47,12 +47,47 @@ const scripts = new Map();
 const received = [];
 const builtIns = new Set(["echo", "ack", "ack-later", "never-ack", "ask", "kick", "emit-me",
     "presence:update", "whoami", "answer-with", "binary", "script", "received", "clear-received",
-    "emit-all"]);
+    "emit-all", "script:acks", "script:release", "script:log"]);
+
+// Scripted acknowledgements for the app's own events, shared by every connection so that they
+// survive a reconnection. "script:acks" {event: [answer, ...]} queues the answers given to the
+// next requests of that event in turn; an answer {"$hold": true, "answer": x} is kept back until
+// "script:release". A request with nothing queued is never answered. "script:log" answers
+// {events: [{name, payload, ack}]} with every other event received since the last call.
+const scriptedAcks = new Map();
+const heldAcks = [];
+const receivedEvents = [];
 
 const withoutAck = (args) => (typeof args[args.length - 1] === "function" ? args.slice(0, -1) : args);
 
 io.on("connection", (socket) => {
     socket.emit("welcome", { auth: socket.handshake.auth, sid: socket.id, pid: process.pid });
+
+    socket.on("script:acks", (rules, cb) => {
+        for (const [name, answers] of Object.entries(rules))
+            scriptedAcks.set(name, [...(scriptedAcks.get(name) || []), ...answers]);
+        cb({ ok: true });
+    });
+    socket.on("script:release", (...a) => {
+        const released = heldAcks.splice(0);
+        released.forEach((answer) => answer());
+        a.pop()({ released: released.length });
+    });
+    socket.on("script:log", (...a) => a.pop()({ events: receivedEvents.splice(0) }));
+    socket.onAny((name, ...args) => {
+        if (name.startsWith("script:"))
+            return;
+        const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
+        receivedEvents.push({ name, payload: args.length > 0 ? args[0] : null, ack: ack !== null });
+        const queue = scriptedAcks.get(name);
+        if (!ack || !queue || queue.length === 0)
+            return;
+        const answer = queue.shift();
+        if (answer && answer.$hold)
+            heldAcks.push(() => ack(answer.answer));
+        else
+            ack(answer);
+    });
 
     socket.on("echo", (...a) => socket.emit("echo", ...withoutAck(a)));
     socket.on("ack", (...a) => {

@@ -1,0 +1,399 @@
+// How the server's duel messages change the state, the answer to an incoming invitation and the
+// texts of refused requests.
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/analytics.h"
+#include "app/core/services/error_reporter.h"
+#include "app/core/services/socket_service.h"
+#include "app/data/data_errors.h"
+#include "app/state/duel/duel_controller.h"
+#include "app/state/duel/duel_json.h"
+
+namespace zirvel {
+
+namespace json = boost::json;
+using namespace duel_json;
+
+namespace {
+
+// Applies `scores` {you, opp}; each side stays when missing.
+void applyScores(DuelState& s, const json::object& data)
+{
+    if (const json::object* scores = object(data, "scores")) {
+        s.myScore = integer(*scores, "you").value_or(s.myScore);
+        s.oppScore = integer(*scores, "opp").value_or(s.oppScore);
+    }
+}
+
+}  // namespace
+
+QString DuelController::picturesMissingText()
+{
+    return QStringLiteral(
+        "Эвлүүлгийн зураг татагдаж дуусаагүй байна. Түр хүлээгээд дахин оролдоорой.");
+}
+
+QString DuelController::ackError(const DuelAck& ack)
+{
+    if (!ack)
+        return tr(QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу."));
+    if (auto message = text(*ack, "message"); message && !message->isEmpty())
+        return *message;
+    static const std::pair<const char*, const char*> table[] = {
+        {"TARGET_BUSY", "Найз чинь одоо завгүй байна."},
+        {"ALREADY_IN_DUEL", "Та дуэлд орчихсон байна."},
+        {"ALREADY_IN_RACE", "Та шоо уралдаанд байна."},
+        {"ALREADY_IN_QUEUE", "Та аль хэдийн хүлээлгэнд байна."},
+        {"ALREADY_INVITED", "Өмнөх урилга хүлээгдэж байна."},
+        {"CHALLENGE_CLOSED", "Энэ урилга хаагдсан байна."},
+        {"NOT_FRIENDS", "Эхлээд найз болох хэрэгтэй."},
+        {"EESH_DUEL_NOT_ELIGIBLE",
+         "ЭЕШ-ийн дуэлийг зөвхөн монгол хэлээр, 13-аас дээш насны хоёр хэрэглэгч тоглоно."},
+    };
+    const QString code = text(*ack, "code").value_or(QString());
+    for (const auto& [key, message] : table) {
+        if (code == QLatin1String(key))
+            return tr(QString::fromUtf8(message));
+    }
+    return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
+}
+
+bool DuelController::byMe(const json::object& data) const
+{
+    const auto me = myId();
+    return me && text(data, "byUserId") == me;
+}
+
+void DuelController::onEvent(const SocketEvent& event)
+{
+    // A malformed message leaves the published state as it was.
+    try {
+        handleEvent(event);
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error, QString(), QStringLiteral("duel"));
+    }
+}
+
+void DuelController::handleEvent(const SocketEvent& event)
+{
+    if (!event.name.startsWith(QLatin1String("duel:"))
+        && event.name != QLatin1String("tour:match_ready"))
+        return;
+    const json::object& data = event.data;
+    const QString& name = event.name;
+    const DuelState& s = state();
+    const bool current = text(data, "duelId") == s.duelId;
+    const qint64 now = platform::time::nowMs();
+
+    if (name == QLatin1String("duel:invited")) {
+        onInvited(data);
+    } else if (name == QLatin1String("duel:invite_result")) {
+        if (s.phase == DuelPhase::inviteSent) {
+            const bool declined = text(data, "status") == QStringLiteral("declined");
+            setState(s.copyWith([declined](DuelState& n) {
+                n.phase = DuelPhase::idle;
+                n.notice = declined ? tr(QStringLiteral("Урилгыг хүлээж авсангүй."))
+                                    : tr(QStringLiteral("Урилгын хугацаа дууслаа."));
+            }));
+        }
+    } else if (name == QLatin1String("duel:queue_timeout")) {
+        if (s.phase == DuelPhase::searching) {
+            setState(s.copyWith([](DuelState& n) {
+                n.phase = DuelPhase::idle;
+                n.notice = tr(QStringLiteral("Өрсөлдөгч олдсонгүй. Дахин оролдоорой."));
+            }));
+        }
+    } else if (name == QLatin1String("duel:cancelled")) {
+        const auto inviteId = text(data, "inviteId");
+        if (inviteId && s.incomingInvite && *inviteId == s.incomingInvite->inviteId) {
+            setState(s.copyWith([](DuelState& n) { n.incomingInvite.reset(); }));
+        } else if (s.inDuelFlow()) {
+            setState(s.copyWith([](DuelState& n) {
+                n.phase = DuelPhase::idle;
+                n.notice = tr(QStringLiteral("Дуэл цуцлагдлаа."));
+            }));
+        }
+    } else if (name == QLatin1String("duel:start")) {
+        onStartMessage(data);
+    } else if (name == QLatin1String("duel:resume")) {
+        const auto duelId = text(data, "duelId");
+        if (!duelId || duelId != m_leftDuelId)
+            onStart(data, true);
+    } else if (!current) {
+        // Every other duel message concerns the current duel only.
+    } else if (name == QLatin1String("duel:opponent_progress")) {
+        const auto score = integer(data, "score");
+        auto progress = integer(data, "answered");
+        if (!member(data, "answered"))
+            progress = integer(data, "placed");
+        setState(s.copyWith([&](DuelState& n) {
+            n.oppScore = score.value_or(n.oppScore);
+            n.oppProgress = progress.value_or(n.oppProgress);
+        }));
+    } else if (name == QLatin1String("duel:round_result")) {
+        const auto round = integer(data, "round");
+        if (!round)
+            throw DataTypeError("duel:round_result without a round");
+        setState(s.copyWith([&](DuelState& n) {
+            n.rpsLast = RpsRoundResult{*round, text(data, "yourPick"), text(data, "oppPick"),
+                                       text(data, "winner").value_or(QStringLiteral("draw"))};
+            applyScores(n, data);
+            n.rpsMyPick.reset();
+        }));
+    } else if (name == QLatin1String("duel:turn")) {
+        const qint64 turnMs =
+            number(data, "turnMs").value_or(s.guessWho ? s.guessWho->turnMs : 12'000);
+        setState(s.copyWith([&](DuelState& n) {
+            n.turnUserId = text(data, "turnUserId");
+            n.turnEndsLocal = now + turnMs;
+            if (n.mode == DuelMode::memory) {
+                for (qsizetype i = 0; i < n.memFaces.size(); ++i) {
+                    const bool owned = i < n.memOwners.size() && n.memOwners[i].has_value();
+                    if (!owned && n.memFaces[i])
+                        n.memFaces[i].reset();
+                }
+                n.memMismatch.clear();
+                n.memTurn = integer(data, "turn").value_or(n.memTurn + 1);
+            }
+        }));
+    } else if (name == QLatin1String("duel:tug_round")) {
+        const TugRound round = TugRound::fromJson(data);
+        const qint64 roundMs = number(data, "roundMs").value_or(s.tug ? s.tug->roundMs : 15'000);
+        setState(s.copyWith([&](DuelState& n) {
+            n.tugRound = round;
+            n.tugRoundEndsLocal = now + roundMs;
+            n.tugMyChoice.reset();
+            n.tugMyCorrect.reset();
+            n.tugOppWrong = false;
+        }));
+    } else if (name == QLatin1String("duel:tug_opp")) {
+        if (s.tugRound && integer(data, "round") == s.tugRound->round)
+            setState(s.copyWith([](DuelState& n) { n.tugOppWrong = true; }));
+    } else if (name == QLatin1String("duel:tug_result")) {
+        const TugResult result = TugResult::fromJson(data);
+        setState(s.copyWith([&](DuelState& n) {
+            n.tugResult = result;
+            applyScores(n, data);
+        }));
+    } else if (name == QLatin1String("duel:memory_board")) {
+        const int cards = std::max(0, integer(data, "cardCount").value_or(0));
+        setState(s.copyWith([&](DuelState& n) {
+            n.memBoard = integer(data, "board").value_or(0);
+            n.memBoardCount = integer(data, "boardCount").value_or(n.memBoardCount);
+            n.memTitle = text(data, "title").value_or(QString());
+            n.memFaces = QList<std::optional<MemoryFace>>(cards);
+            n.memOwners = QList<std::optional<QString>>(cards);
+            n.memMismatch.clear();
+        }));
+    } else if (name == QLatin1String("duel:memory_flip")) {
+        const int index = integer(data, "index").value_or(-1);
+        const json::object* card = object(data, "card");
+        if (integer(data, "board") == s.memBoard && index >= 0 && index < s.memFaces.size()
+            && card) {
+            const MemoryFace face = MemoryFace::fromJson(*card);
+            setState(s.copyWith([&](DuelState& n) { n.memFaces[index] = face; }));
+        }
+    } else if (name == QLatin1String("duel:memory_resolve")) {
+        if (integer(data, "board") != s.memBoard)
+            return;
+        QList<int> cards;
+        if (const json::array* indices = array(data, "indices")) {
+            for (const json::value& v : *indices) {
+                if (!v.is_number())
+                    continue;
+                const int i = int(v.to_number<double>());
+                if (i >= 0 && i < s.memOwners.size())
+                    cards.append(i);
+            }
+        }
+        const bool match = isTrue(data, "match");
+        const QString owner = byMe(data) ? QStringLiteral("you") : QStringLiteral("opp");
+        setState(s.copyWith([&](DuelState& n) {
+            if (match) {
+                for (int i : cards)
+                    n.memOwners[i] = owner;
+                n.memMismatch.clear();
+            } else {
+                n.memMismatch = cards;
+            }
+            applyScores(n, data);
+        }));
+    } else if (name == QLatin1String("duel:qa")) {
+        const QaEntry entry = QaEntry::fromJson(data);
+        const bool mine = byMe(data);
+        setState(s.copyWith([&](DuelState& n) {
+            n.qaLog.append(entry);
+            if (mine)
+                n.askedByMe.insert(entry.qid);
+        }));
+    } else if (name == QLatin1String("duel:guess_result")) {
+        if (isTrue(data, "correct"))
+            return;
+        const int wrong = integer(data, "wrongCount").value_or(0);
+        const bool mine = byMe(data);
+        setState(s.copyWith([&](DuelState& n) {
+            if (mine) {
+                n.wrongMine = wrong;
+                n.notice = tr(QStringLiteral("Буруу таалт!"));
+            } else {
+                n.wrongTheirs = wrong;
+            }
+        }));
+    } else if (name == QLatin1String("duel:opponent_disconnected")) {
+        setState(s.copyWith([](DuelState& n) { n.opponentOffline = true; }));
+    } else if (name == QLatin1String("duel:opponent_reconnected")) {
+        setState(s.copyWith([](DuelState& n) { n.opponentOffline = false; }));
+    } else if (name == QLatin1String("duel:end")) {
+        onEnd(data);
+    } else if (name == QLatin1String("duel:rematch_offer")) {
+        setState(s.copyWith([](DuelState& n) { n.rematchTheirs = true; }));
+    } else if (name == QLatin1String("duel:rematch_decline")) {
+        setState(s.copyWith([](DuelState& n) { n.rematchDead = true; }));
+    }
+
+    if (name == QLatin1String("tour:match_ready")) {
+        const auto ready = TourMatchReady::fromJson(json::value(data));
+        const DuelState& now_ = state();
+        if (ready && ready->replay && now_.phase == DuelPhase::ended && now_.tournament
+            && now_.tournament->id == ready->id && now_.tournament->idx == ready->idx)
+            setState(now_.copyWith([](DuelState& n) { n.tourReplayReady = true; }));
+        return;
+    }
+    if (state().ext) {
+        if (auto next = duelExtOnEvent(state(), event, myId()))
+            setState(std::move(*next));
+    }
+}
+
+void DuelController::onInvited(const json::object& data)
+{
+    const DuelInvite invite = DuelInvite::fromJson(data);
+    if (state().phase == DuelPhase::ended && m_screenCount == 0)
+        exit();
+    const DuelState& s = state();
+    const bool racing = socket().raceActive && socket().raceActive();
+    if (s.phase == DuelPhase::idle && !s.incomingInvite && !racing) {
+        setState(s.copyWith([&](DuelState& n) { n.incomingInvite = invite; }));
+        return;
+    }
+    json::object decline{{"inviteId", jsonText(invite.inviteId)}, {"accept", false}};
+    auto reply = socket().emitAck(QStringLiteral("duel:invite_respond"), std::move(decline));
+    Q_UNUSED(reply);
+}
+
+void DuelController::onStartMessage(const json::object& data)
+{
+    const DuelState& s = state();
+    const bool fromChallenge =
+        openChallengeId && text(data, "matchedBy") == QStringLiteral("challenge");
+    if (!s.inDuelFlow() && !(s.phase == DuelPhase::ended && s.rematchMine) && !fromChallenge)
+        return;
+    const auto duelId = text(data, "duelId");
+    if (duelId && duelId == m_leftDuelId)
+        return;
+    if (s.phase == DuelPhase::waitingStart && s.tournament) {
+        const json::value* tag = member(data, "tournament");
+        if (!s.tournament->same(tag ? TournamentTag::fromJson(*tag) : std::nullopt))
+            return;
+    }
+    onStart(data, false);
+    if (fromChallenge) {
+        openChallengeId.reset();
+        challengeStarts.setValue(challengeStarts.value() + 1);
+    }
+}
+
+void DuelController::onEnd(const json::object& data)
+{
+    m_clock.cancel();
+    const DuelState& s = state();
+    const json::object* you = object(data, "you");
+    const json::object* opponent = object(data, "opponent");
+    std::optional<QList<EeshDuelRow>> review;
+    if (s.mode == DuelMode::eesh) {
+        const json::value* rows = member(data, "review");
+        if (!rows) {
+            if (const json::object* eesh = object(data, "eesh"))
+                rows = member(*eesh, "rounds");
+            else if (array(data, "rounds"))
+                rows = member(data, "rounds");
+        }
+        const std::vector<EeshDuelRow> list = EeshDuelRow::listFrom(rows);
+        review = QList<EeshDuelRow>(list.begin(), list.end());
+    }
+    const json::value* stats = member(data, "stats");
+    setState(s.copyWith([&](DuelState& n) {
+        n.phase = DuelPhase::ended;
+        n.result = text(data, "result").has_value() ? text(data, "result") : n.result;
+        n.endReason = text(data, "endReason").has_value() ? text(data, "endReason") : n.endReason;
+        n.xpGained = integer(data, "xpGained").has_value() ? integer(data, "xpGained") : n.xpGained;
+        if (you)
+            n.myScore = integer(*you, "score").value_or(n.myScore);
+        if (opponent)
+            n.oppScore = integer(*opponent, "score").value_or(n.oppScore);
+        if (stats)
+            n.stats = DuelStats::fromJson(stats->is_object() ? &stats->get_object() : nullptr);
+        if (review)
+            n.eeshReview = *review;
+    }));
+
+    const DuelState& e = state();
+    const auto user = myId();
+    if (e.result == QStringLiteral("win") && e.activityId
+        && text(data, "activityId") == e.activityId && user) {
+        auto stored = storeActivityWin(*user, *e.activityId, e.myScore, e.oppScore);
+        Q_UNUSED(stored);
+    }
+    json::object props{
+        {"mode", e.mode ? json::value(jsonText(e.mode->wire())) : json::value()},
+        {"result", e.result ? json::value(jsonText(*e.result)) : json::value()},
+        {"my_score", e.myScore},
+        {"opp_score", e.oppScore},
+        {"end_reason", e.endReason ? json::value(jsonText(*e.endReason)) : json::value()}};
+    if (e.activityId)
+        props["activity_id"] = jsonText(*e.activityId);
+    Analytics::instance().log(QStringLiteral("duel_end"), props);
+}
+
+QCoro::Task<void> DuelController::respondInvite(bool accept)
+{
+    const platform::state::AliveToken alive = this->alive();
+    const std::optional<DuelInvite> invite = state().incomingInvite;
+    if (!invite)
+        co_return;
+    const QString event = QStringLiteral("duel:invite_respond");
+    if (accept && invite->mode && !assetsReady(*invite->mode, invite->subject)) {
+        fetchDuelAssets(invite->subject);
+        setState(state().copyWith([](DuelState& n) {
+            n.incomingInvite.reset();
+            n.notice = picturesMissingText();
+        }));
+        json::object decline{{"inviteId", jsonText(invite->inviteId)}, {"accept", false}};
+        auto task = socket().emitAck(event, std::move(decline));
+        const DuelAck ignored = co_await std::move(task);
+        Q_UNUSED(ignored);
+        co_return;
+    }
+    setState(state().copyWith([&](DuelState& n) {
+        n.incomingInvite.reset();
+        if (accept) {
+            n.phase = DuelPhase::waitingStart;
+            n.mode = invite->mode;
+            n.subject = invite->subject;
+        }
+    }));
+    json::object answer{{"inviteId", jsonText(invite->inviteId)}, {"accept", accept}};
+    auto task = socket().emitAck(event, std::move(answer));
+    const DuelAck ack = co_await std::move(task);
+    if (!alive)
+        co_return;
+    const bool ok = ack && isTrue(*ack, "ok");
+    if (accept && !ok && state().phase == DuelPhase::waitingStart) {
+        const QString text = ackError(ack);
+        setState(state().copyWith([&](DuelState& n) {
+            n.phase = DuelPhase::idle;
+            n.notice = text;
+        }));
+    }
+}
+
+}  // namespace zirvel
