@@ -1,6 +1,9 @@
 #include "app/state/chat/chat_hooks.h"
 
+#include "app/core/content/subject_pack_service.h"
 #include "app/core/services/json_text.h"
+#include "app/state/duel/duel_providers.h"
+#include "app/state/duel_ext/duel_kit.h"
 #include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/rooms_controller.h"
 
@@ -41,9 +44,22 @@ void withNotifier(platform::state::ContainerHandle handle, const P& provider, F&
     use(*container->notifier(provider));
 }
 
+QCoro::Task<AckResult> acceptThroughDuel(platform::state::ContainerHandle handle, QString messageId,
+                                         DuelMode mode, QString subject)
+{
+    platform::state::ProviderContainer* container = handle.get();
+    if (!container || container->isDisposed())
+        co_return AckResult{};
+    const std::shared_ptr<DuelController> duel = container->notifier(duelControllerProvider);
+    const ChallengeAnswer answer =
+        co_await duel->acceptChallenge(std::move(messageId), mode, std::move(subject));
+    co_return AckResult{answer.ok, answer.code,
+                        answer.message.isEmpty() ? std::nullopt
+                                                 : std::optional<QString>(answer.message)};
+}
+
 }  // namespace
 
-// The duel hooks keep their defaults until the duel controller is connected here.
 const platform::state::Provider<ChatHooks>
     chatHooksProvider("chatHooks", [](platform::state::Ref& ref) {
         ChatHooks hooks;
@@ -65,6 +81,27 @@ const platform::state::Provider<ChatHooks>
         hooks.setRoomMute = [handle](const ChatMute& mute) {
             withNotifier(handle, roomsProvider,
                          [&](RoomsController& rooms) { rooms.setMute(mute); });
+        };
+        hooks.acceptChallenge = [handle](QString messageId, DuelMode mode, QString subject) {
+            return acceptThroughDuel(handle, std::move(messageId), mode, std::move(subject));
+        };
+        hooks.setOpenChallenge = [handle](const QString& messageId) {
+            withNotifier(handle, duelControllerProvider,
+                         [&](DuelController& duel) { duel.openChallengeId = messageId; });
+        };
+        hooks.challengeClosed = [handle](const QString& messageId) {
+            withNotifier(handle, duelControllerProvider,
+                         [&](DuelController& duel) { duel.challengeClosed(messageId); });
+        };
+        hooks.duelAssetsReady = [handle](DuelMode mode, const QString& subject) {
+            platform::state::ProviderContainer* container = handle.get();
+            if (!container || container->isDisposed())
+                return true;
+            return duelAssetsReady(mode, subject, *container->read(contentStoreProvider));
+        };
+        hooks.fetchDuelAssets = [handle](const QString& subject) {
+            withNotifier(handle, duelControllerProvider,
+                         [&](DuelController& duel) { duel.fetchDuelAssets(subject); });
         };
         hooks.assistantScreenOpen = [handle](bool open) {
             withNotifier(handle, assistantSummaryProvider,

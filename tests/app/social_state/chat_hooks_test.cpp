@@ -1,8 +1,10 @@
-// The chat controllers reach the rooms list and the assistant summary through the app's hooks.
+// The chat controllers reach the rooms list, the assistant summary and the duel controller
+// through the app's hooks.
 #include "../state/state_fixture.h"
 
 #include "app/core/services/socket_service.h"
 #include "app/state/chat/chat_hooks.h"
+#include "app/state/duel/duel_providers.h"
 #include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/rooms_controller.h"
 
@@ -18,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(ChatHooksTest, HooksReachRoomsAndAssistantSummary)
+TEST_F(ChatHooksTest, HooksReachRoomsAssistantSummaryAndDuel)
 {
     restored();
     const ChatHooks hooks = c().read(chatHooksProvider);
@@ -30,6 +32,12 @@ TEST_F(ChatHooksTest, HooksReachRoomsAndAssistantSummary)
 
     hooks.assistantScreenOpen(true);
     EXPECT_TRUE(c().notifier(assistantSummaryProvider)->screenOpen());
+
+    // The user's own challenge card is remembered by the duel controller until it closes.
+    hooks.setOpenChallenge(QStringLiteral("m9"));
+    EXPECT_EQ(c().notifier(duelControllerProvider)->openChallengeId, QStringLiteral("m9"));
+    hooks.challengeClosed(QStringLiteral("m9"));
+    EXPECT_FALSE(c().notifier(duelControllerProvider)->openChallengeId);
 
     // Called while the app's state is torn down: nothing happens.
     container->dispose();
