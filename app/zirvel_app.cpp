@@ -316,7 +316,7 @@ void ZirvelApp::onForcedLogout()
     const QString text = SessionEvents::instance().lastReason == ForcedLogoutReason::deviceMismatch
                              ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
                              : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
-    showNotice(tr(text));
+    showNotice(zirvel::tr(text));
     m_router->go(QStringLiteral("/login"));
 }
 
@@ -336,8 +336,8 @@ void ZirvelApp::onIncomingChat(const ChatMessage& message)
                                             ? liveHooks().friendName(*this, message.fromUserId)
                                             : std::nullopt;
     const QString location = chatLocation(message.fromUserId);
-    showRealtimeBanner(QStringLiteral("💬"), tr(name.value_or(QStringLiteral("Найз"))),
-                       tr(message.text), tr(QStringLiteral("Нээх")),
+    showRealtimeBanner(QStringLiteral("💬"), zirvel::tr(name.value_or(QStringLiteral("Найз"))),
+                       zirvel::tr(message.text), zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)
                                r->push(location);
@@ -356,10 +356,10 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
     const std::optional<QString> label =
         liveHooks().roomLabel ? liveHooks().roomLabel(*this, message.room) : std::nullopt;
     const QString title = label ? *label + QStringLiteral(" · ") + message.name : message.name;
-    const QString line = message.exam ? QStringLiteral("📝 ") + tr(message.exam->title)
-                                      : tr(message.text);
+    const QString line = message.exam ? QStringLiteral("📝 ") + zirvel::tr(message.exam->title)
+                                      : zirvel::tr(message.text);
     const QString location = roomLocation(message.room);
-    showRealtimeBanner(QStringLiteral("🏫"), tr(title), line, tr(QStringLiteral("Нээх")),
+    showRealtimeBanner(QStringLiteral("🏫"), zirvel::tr(title), line, zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)
                                r->push(location);
@@ -375,7 +375,7 @@ void ZirvelApp::onTourMatchReady(const TourMatchReady& ready)
     const QString id = ready.id;
     const int idx = ready.idx;
     showRealtimeBanner(QStringLiteral("🏆"), trArgs(text, {ready.name, ready.label}), QString(),
-                       tr(QStringLiteral("ТОГЛОХ")),
+                       zirvel::tr(QStringLiteral("ТОГЛОХ")),
                        [r = QPointer<Router>(m_router.get()), id, idx] {
                            if (r)
                                r->push(tournamentMatchLocation(id, idx));
@@ -468,20 +468,20 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
         column->setSpacing(12);
         column->setCrossAlign(platform::ui::CrossAlign::Center);
         column->add(kitText(QStringLiteral("🎲"), AppText::body(44)));
-        auto* title = kitText(trArgs(QStringLiteral("{0} таныг шоо уралдаанд урьж байна!"),
+        auto* title = kitText(zirvel::trArgs(QStringLiteral("{0} таныг шоо уралдаанд урьж байна!"),
                                      {invite.inviterName}),
                               AppText::display(20, {.weight = 900}), 2);
         title->setTextAlign(Qt::AlignHCenter);
         column->add(title);
-        column->add(kitText(trArgs(QStringLiteral("{0} {1} · {2} нүд"),
-                                   {invite.themeEmoji, tr(invite.themeTitle),
+        column->add(kitText(zirvel::trArgs(QStringLiteral("{0} {1} · {2} нүд"),
+                                   {invite.themeEmoji, zirvel::tr(invite.themeTitle),
                                     QString::number(invite.goal)}),
                             AppText::body(14, {.color = AppColors::muted, .weight = 700})));
         auto* buttons = new platform::ui::Row;
         buttons->setSpacing(12);
         const auto button = [](const QString& label, quint32 bg, quint32 fg,
                                std::function<void()> onTap) {
-            auto* b = new StickerButton(kitText(tr(label), AppText::body(15, {.color = fg, .weight = 900})),
+            auto* b = new StickerButton(kitText(label, AppText::body(15, {.color = fg, .weight = 900})),
                                         std::move(onTap));
             b->setBackground(bg);
             b->setPadding(QMarginsF(20, 12, 20, 12));
@@ -545,8 +545,11 @@ QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
     for (const Subject& subject : subjects) {
         if (!self)
             co_return;
-        if (subject.downloadable)
-            co_await SubjectPackService::instance().updateInstalled({subject});
+        if (!subject.downloadable)
+            continue;
+        std::vector<Subject> one;
+        one.push_back(subject);
+        co_await SubjectPackService::instance().updateInstalled(std::move(one));
     }
 }
 

@@ -178,7 +178,7 @@ QCoro::Task<void> InviteProcessor::process()
     if (!signIn.signedIn) {
         if (m_lastPrompted != code) {
             m_lastPrompted = code;
-            m_env.banner(tr(QStringLiteral("Найзаа нэмэхийн тулд нэвтэрнэ үү.")));
+            m_env.banner(zirvel::tr(QStringLiteral("Найзаа нэмэхийн тулд нэвтэрнэ үү.")));
             m_env.push(QStringLiteral("/login"));
         }
         co_return;
@@ -199,7 +199,7 @@ QCoro::Task<void> InviteProcessor::lookUp(InviteProcessor* self, std::shared_ptr
         if (error.hasResponse()) {
             const std::optional<QString> text = error.errorText();
             refusal = text && !text->isEmpty() ? *text
-                                                : tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
+                                                : zirvel::tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
         }
     } catch (...) {
         // No answer from the server: the code stays for a later attempt.
@@ -211,7 +211,7 @@ QCoro::Task<void> InviteProcessor::lookUp(InviteProcessor* self, std::shared_ptr
     self->m_busy = false;
     if (owner) {
         if (owner->self)
-            self->m_env.banner(tr(QStringLiteral("Энэ бол таны өөрийн урилгын холбоос.")));
+            self->m_env.banner(zirvel::tr(QStringLiteral("Энэ бол таны өөрийн урилгын холбоос.")));
         else
             self->m_env.push(QStringLiteral("/user/") + encodeSegment(owner->userId));
     } else if (refusal) {

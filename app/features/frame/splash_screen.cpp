@@ -160,7 +160,7 @@ SplashScreen::~SplashScreen()
 QString SplashScreen::taglineFor(bool multiSubject)
 {
     return multiSubject ? QStringLiteral("Тоглонгоо хими, биологи сурцгаая")
-                        : tr(QStringLiteral("Тоглонгоо хими сурцгаая"));
+                        : zirvel::tr(QStringLiteral("Тоглонгоо хими сурцгаая"));
 }
 
 double SplashScreen::dotScale(int index, double d)
