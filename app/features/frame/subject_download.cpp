@@ -271,7 +271,7 @@ void SubjectDownloadView::rebuild()
     left->setSpacing(8);
     left->setCrossAlign(platform::ui::CrossAlign::Center);
     auto* iconBox = new DecoratedBox(new platform::ui::Align(
-        Qt::AlignCenter, new ContentImage(m_subject.iconAsset, side * 0.76, side * 0.76)));
+        Qt::AlignCenter, subjectIcon(m_subject, side * 0.76)));
     platform::ui::BoxStyle iconStyle;
     iconStyle.fill = subjectTint(m_subject);
     iconStyle.radius = 18;

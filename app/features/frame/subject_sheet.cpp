@@ -1,6 +1,7 @@
 #include "app/features/frame/subject_sheet.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -84,7 +85,7 @@ private:
 QGraphicsWidget* iconBox(const Subject& subject, bool selected, double side, double iconSize,
                          std::optional<double> height = std::nullopt)
 {
-    auto* image = new ContentImage(subject.iconAsset, iconSize, iconSize);
+    auto* image = subjectIcon(subject, iconSize);
     auto* box = new DecoratedBox(new platform::ui::Align(Qt::AlignCenter, image));
     platform::ui::BoxStyle style;
     style.fill = selected ? AppColors::color(AppColors::white) : subjectTint(subject);
@@ -152,6 +153,17 @@ PaperCard* subjectCard(const Subject& subject, bool selected, double scale, bool
 
 }  // namespace
 
+QGraphicsWidget* subjectIcon(const Subject& subject, double size)
+{
+    const QString emoji = subject.id == QLatin1String("bio")    ? QStringLiteral("🧬")
+                          : subject.id == QLatin1String("chem") ? QStringLiteral("🧪")
+                                                                : QStringLiteral("📘");
+    return new ContentImage(subject.iconAsset, size, size, ImageFit::contain,
+                            [emoji, size](const QString&) -> QGraphicsItem* {
+                                return new EmojiIcon(emoji, size, size * 0.8);
+                            });
+}
+
 QColor subjectTint(const Subject& subject)
 {
     const QColor c = QColor::fromRgba(subject.color);
@@ -173,7 +185,7 @@ SubjectButton::SubjectButton(const Subject& subject, double scale, bool iconOnly
     auto* row = new platform::ui::Row;
     row->setSpacing(6);
     row->setCrossAlign(platform::ui::CrossAlign::Center);
-    row->add(new ContentImage(subject.iconAsset, 26 * scale, 26 * scale));
+    row->add(subjectIcon(subject, 26 * scale));
     if (!iconOnly) {
         auto* title = new FitText(subject.title,
                                   AppText::display(15 * scale, {.height = 1.15,

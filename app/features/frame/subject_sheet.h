@@ -13,6 +13,8 @@ namespace zirvel {
 
 // The subject's colour at 16 % over white.
 QColor subjectTint(const Subject& subject);
+// The subject's icon picture, or its emoji while the picture is not on the device.
+QGraphicsWidget* subjectIcon(const Subject& subject, double size);
 // 1.25 when the window's shorter side is at least 600, else 1.
 double frameLayoutScale(QSizeF window);
 
