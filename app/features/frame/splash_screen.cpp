@@ -8,6 +8,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/frame/live_wiring.h"
+#include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
@@ -64,7 +65,8 @@ QCoro::Task<void> leaveAsGuest(QPointer<SplashScreen> self, QPointer<platform::r
     }
     if (!self || !router)
         co_return;
-    router->go(seen ? QStringLiteral("/") : QStringLiteral("/onboarding"));
+    const bool intro = !seen && hasScreen(QStringLiteral("/onboarding"));
+    router->go(intro ? QStringLiteral("/onboarding") : QStringLiteral("/"));
 }
 
 }  // namespace
@@ -205,7 +207,8 @@ void SplashScreen::navigate()
     m_navigated = true;
     m_minTimer.cancel();
     m_fallbackTimer.cancel();
-    if (!AppLocale::instance().hasChosen()) {
+    // Until the first-run screens exist, their steps are skipped and the user lands on home.
+    if (!AppLocale::instance().hasChosen() && hasScreen(QStringLiteral("/language"))) {
         m_router->go(QStringLiteral("/language"));
         return;
     }
