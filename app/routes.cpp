@@ -33,10 +33,13 @@ const std::vector<RouteRow> kRows = {
     {"/groups", "GroupListScreen", ContentGuard::none, RouteFlag::none},
     {"/group/:groupSlug", "TopicListScreen", ContentGuard::group, RouteFlag::ageGuard},
     {"/topic/:topicSlug", "ActivityListScreen", ContentGuard::topic, RouteFlag::ageGuard},
-    {"/topic/:topicSlug/test", "TopicTestScreen", ContentGuard::topic, RouteFlag::focus | RouteFlag::ageGuard},
-    {"/activity/:activityId", "ActivityDetailScreen", ContentGuard::activity, RouteFlag::focus | RouteFlag::ageGuard},
+    {"/topic/:topicSlug/test", "TopicTestScreen", ContentGuard::topic,
+     RouteFlag::focus | RouteFlag::ageGuard},
+    {"/activity/:activityId", "ActivityDetailScreen", ContentGuard::activity,
+     RouteFlag::focus | RouteFlag::ageGuard},
     {"/exam/:examId", "ExamScreen", ContentGuard::none, RouteFlag::focus},
-    {"/exam/:examId/item/:itemId/activity/:activityId", "ActivityDetailScreen", ContentGuard::activity, RouteFlag::focus | RouteFlag::ageGuard | RouteFlag::inExam},
+    {"/exam/:examId/item/:itemId/activity/:activityId", "ActivityDetailScreen",
+     ContentGuard::activity, RouteFlag::focus | RouteFlag::ageGuard | RouteFlag::inExam},
     {"/exam/:examId/quiz/:itemId", "ExamQuizScreen", ContentGuard::none, RouteFlag::focus},
     {"/parents", "ParentsScreen", ContentGuard::none, RouteFlag::none},
     {"/privacy", "PrivacyPolicyScreen", ContentGuard::none, RouteFlag::none},
@@ -63,12 +66,16 @@ const std::vector<RouteRow> kRows = {
     {"/daily", "DailyChallengeScreen", ContentGuard::none, RouteFlag::focus},
     {"/eesh", "EeshHubScreen", ContentGuard::none, RouteFlag::eeshGate},
     {"/eesh/pick", "EeshPickScreen", ContentGuard::none, RouteFlag::eeshGate},
-    {"/eesh/attempt/:id", "EeshAttemptScreen", ContentGuard::none, RouteFlag::focus | RouteFlag::eeshGate},
+    {"/eesh/attempt/:id", "EeshAttemptScreen", ContentGuard::none,
+     RouteFlag::focus | RouteFlag::eeshGate},
     {"/eesh/result/:id", "EeshResultScreen", ContentGuard::none, RouteFlag::eeshGate},
-    {"/eesh/review/:id", "EeshReviewScreen", ContentGuard::none, RouteFlag::focus | RouteFlag::eeshGate},
-    {"/eesh/playground", "EeshPlaygroundScreen", ContentGuard::none, RouteFlag::focus | RouteFlag::eeshGate},
+    {"/eesh/review/:id", "EeshReviewScreen", ContentGuard::none,
+     RouteFlag::focus | RouteFlag::eeshGate},
+    {"/eesh/playground", "EeshPlaygroundScreen", ContentGuard::none,
+     RouteFlag::focus | RouteFlag::eeshGate},
     {"/eesh/progress", "EeshProgressScreen", ContentGuard::none, RouteFlag::eeshGate},
-    {"/eesh/mistakes", "EeshMistakesScreen", ContentGuard::none, RouteFlag::focus | RouteFlag::eeshGate},
+    {"/eesh/mistakes", "EeshMistakesScreen", ContentGuard::none,
+     RouteFlag::focus | RouteFlag::eeshGate},
     {"/eesh/plan", "EeshPlanScreen", ContentGuard::none, RouteFlag::eeshGate},
     {"/eesh/contest", "EeshContestScreen", ContentGuard::none, RouteFlag::eeshGate},
     {"/eesh/contest/:id/board", "EeshContestBoardScreen", ContentGuard::none, RouteFlag::eeshGate},
@@ -139,9 +146,10 @@ QGraphicsWidget* buildScreen(const RouteRow& row, const ScreenArgs& args)
 {
     const QString pattern = QLatin1String(row.pattern);
     const auto it = registry().constFind(pattern);
-    QGraphicsWidget* screen = it != registry().cend() && *it
-                                  ? (*it)(args)
-                                  : notBuiltPage(QLatin1String(row.screen), args.match, &args.router);
+    QGraphicsWidget* screen =
+        it != registry().cend() && *it
+            ? (*it)(args)
+            : notBuiltPage(QLatin1String(row.screen), args.match, &args.router);
     if ((row.flags & RouteFlag::eeshGate) && eeshWrapper())
         screen = eeshWrapper()(screen, args);
     if (row.guard != ContentGuard::none) {
@@ -222,8 +230,8 @@ void setEeshGateWrapper(ScreenWrapper wrapper)
 
 bool requiresAuth(const QString& path)
 {
-    static const QStringList exact = {"/parents", "/me",          "/friends", "/assistant",
-                                      "/blocked", "/leaderboard", "/chats",   "/feedback",
+    static const QStringList exact = {"/parents",    "/me",          "/friends", "/assistant",
+                                      "/blocked",    "/leaderboard", "/chats",   "/feedback",
                                       "/heard-from", "/eesh"};
     static const QStringList prefixes = {"/chat/", "/user/", "/duel", "/race", "/exam/", "/eesh/"};
     static const QRegularExpression match(QStringLiteral("^/tournament/[^/]+/match/"));

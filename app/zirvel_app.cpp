@@ -5,6 +5,7 @@
 #include "app/core/content/subject_pack_service.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/api_client.h"
 #include "app/core/services/desktop_zoom.h"
 #include "app/core/services/invite_links.h"
 #include "app/core/services/push_messaging.h"
@@ -26,7 +27,6 @@
 #include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
-#include "app/core/services/api_client.h"
 #include "platform/app/lifecycle.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
@@ -58,7 +58,8 @@ QPointer<ZirvelApp> g_current;
 // A tap that no control below claims takes the keyboard focus away from the focused field.
 class TapCatcher : public FillBox {
 public:
-    explicit TapCatcher(QGraphicsWidget* content) : FillBox(content)
+    explicit TapCatcher(QGraphicsWidget* content)
+        : FillBox(content)
     {
         setObjectName(QStringLiteral("tap-catcher"));
         setAcceptedMouseButtons(Qt::LeftButton);
@@ -155,8 +156,8 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     page = new WindowsUpdateBanner(page, m_location);
     page = new ForceUpdateGate(page);
     m_overlays->setContent(page);
-    m_routerView = new platform::router::RouterView(m_router.get(), m_screens, m_overlays,
-                                                    m_context.get());
+    m_routerView =
+        new platform::router::RouterView(m_router.get(), m_screens, m_overlays, m_context.get());
 
     m_invites = std::make_unique<InviteProcessor>(InviteProcessor::Env{
         .currentPath = [this] { return m_router->currentPath(); },
@@ -206,7 +207,8 @@ void ZirvelApp::wireSources()
     // 4. The socket follows whether somebody is signed in (offline mode with a cached user too).
     const auto signedIn =
         authControllerProvider.select([](const AuthState& s) { return s.user.has_value(); });
-    m_subs.push_back(m_container->listen(signedIn, [this](bool on) { followSignIn(on); }, true));
+    m_subs.push_back(m_container->listen(
+        signedIn, [this](bool on) { followSignIn(on); }, true));
     // 5. Back in the foreground: a sign-out's pending push unbinding is retried.
     QObject::connect(&platform::app::Lifecycle::instance(), &platform::app::Lifecycle::resumed, ctx,
                      [] { platform::ui::launch(retryPushUnbind); });
@@ -332,9 +334,8 @@ void ZirvelApp::onIncomingChat(const ChatMessage& message)
         liveHooks().activeChatPeer ? liveHooks().activeChatPeer(*this) : std::nullopt;
     if (!chatBannerShows(message.fromUserId, peer, currentLocation()))
         return;
-    const std::optional<QString> name = liveHooks().friendName
-                                            ? liveHooks().friendName(*this, message.fromUserId)
-                                            : std::nullopt;
+    const std::optional<QString> name =
+        liveHooks().friendName ? liveHooks().friendName(*this, message.fromUserId) : std::nullopt;
     const QString location = chatLocation(message.fromUserId);
     showRealtimeBanner(QStringLiteral("💬"), zirvel::tr(name.value_or(QStringLiteral("Найз"))),
                        zirvel::tr(message.text), zirvel::tr(QStringLiteral("Нээх")),
@@ -359,7 +360,8 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
     const QString line = message.exam ? QStringLiteral("📝 ") + zirvel::tr(message.exam->title)
                                       : zirvel::tr(message.text);
     const QString location = roomLocation(message.room);
-    showRealtimeBanner(QStringLiteral("🏫"), zirvel::tr(title), line, zirvel::tr(QStringLiteral("Нээх")),
+    showRealtimeBanner(QStringLiteral("🏫"), zirvel::tr(title), line,
+                       zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)
                                r->push(location);
@@ -374,13 +376,14 @@ void ZirvelApp::onTourMatchReady(const TourMatchReady& ready)
                                       : QStringLiteral("Тэмцээний тоглолт бэлэн: {0} · {1}");
     const QString id = ready.id;
     const int idx = ready.idx;
-    showRealtimeBanner(QStringLiteral("🏆"), trArgs(text, {ready.name, ready.label}), QString(),
-                       zirvel::tr(QStringLiteral("ТОГЛОХ")),
-                       [r = QPointer<Router>(m_router.get()), id, idx] {
-                           if (r)
-                               r->push(tournamentMatchLocation(id, idx));
-                       },
-                       2);
+    showRealtimeBanner(
+        QStringLiteral("🏆"), trArgs(text, {ready.name, ready.label}), QString(),
+        zirvel::tr(QStringLiteral("ТОГЛОХ")),
+        [r = QPointer<Router>(m_router.get()), id, idx] {
+            if (r)
+                r->push(tournamentMatchLocation(id, idx));
+        },
+        2);
     // Unlike the chat banners, a ready match is only worth announcing for a while.
     if (auto* bar = messenger() ? messenger()->current() : nullptr) {
         QPointer<platform::ui::SnackBar> keep(bar);
@@ -459,8 +462,8 @@ void ZirvelApp::raceInviteChanged(bool hasInvite, InviteDialog dialog)
 }
 
 ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invite,
-                                                     std::function<void()> accept,
-                                                     std::function<void()> decline)
+                                                    std::function<void()> accept,
+                                                    std::function<void()> decline)
 {
     QPointer<ZirvelApp> self(this);
     return [self, invite, accept, decline](std::function<void()> close) -> QGraphicsWidget* {
@@ -469,39 +472,39 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
         column->setCrossAlign(platform::ui::CrossAlign::Center);
         column->add(kitText(QStringLiteral("🎲"), AppText::body(44)));
         auto* title = kitText(zirvel::trArgs(QStringLiteral("{0} таныг шоо уралдаанд урьж байна!"),
-                                     {invite.inviterName}),
+                                             {invite.inviterName}),
                               AppText::display(20, {.weight = 900}), 2);
         title->setTextAlign(Qt::AlignHCenter);
         column->add(title);
         column->add(kitText(zirvel::trArgs(QStringLiteral("{0} {1} · {2} нүд"),
-                                   {invite.themeEmoji, zirvel::tr(invite.themeTitle),
-                                    QString::number(invite.goal)}),
+                                           {invite.themeEmoji, zirvel::tr(invite.themeTitle),
+                                            QString::number(invite.goal)}),
                             AppText::body(14, {.color = AppColors::muted, .weight = 700})));
         auto* buttons = new platform::ui::Row;
         buttons->setSpacing(12);
         const auto button = [](const QString& label, quint32 bg, quint32 fg,
                                std::function<void()> onTap) {
-            auto* b = new StickerButton(kitText(label, AppText::body(15, {.color = fg, .weight = 900})),
-                                        std::move(onTap));
+            auto* b = new StickerButton(
+                kitText(label, AppText::body(15, {.color = fg, .weight = 900})), std::move(onTap));
             b->setBackground(bg);
             b->setPadding(QMarginsF(20, 12, 20, 12));
             return b;
         };
-        auto* no = button(QStringLiteral("ТАТГАЛЗАХ"), AppColors::white, AppColors::ink,
-                          [close, decline] {
-                              close();
-                              if (decline)
-                                  decline();
-                          });
+        auto* no =
+            button(QStringLiteral("ТАТГАЛЗАХ"), AppColors::white, AppColors::ink, [close, decline] {
+                close();
+                if (decline)
+                    decline();
+            });
         no->setObjectName(QStringLiteral("race-invite-decline"));
-        auto* yes = button(QStringLiteral("ОРОЛЦОХ"), AppColors::green, AppColors::white,
-                           [self, close, accept] {
-                               close();
-                               if (accept)
-                                   accept();
-                               if (self && !self->currentLocation().startsWith(QLatin1String("/race")))
-                                   self->router().push(QStringLiteral("/race"));
-                           });
+        auto* yes = button(
+            QStringLiteral("ОРОЛЦОХ"), AppColors::green, AppColors::white, [self, close, accept] {
+                close();
+                if (accept)
+                    accept();
+                if (self && !self->currentLocation().startsWith(QLatin1String("/race")))
+                    self->router().push(QStringLiteral("/race"));
+            });
         yes->setObjectName(QStringLiteral("race-invite-accept"));
         buttons->addFlex(no);
         buttons->addFlex(yes);

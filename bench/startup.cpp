@@ -73,7 +73,12 @@ void BM_FirstSplashFrame(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_FirstSplashFrame)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSplashFrame)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HomeReady(benchmark::State& state)
 {
@@ -88,7 +93,12 @@ void BM_HomeReady(benchmark::State& state)
     }
     zirvel::SplashScreen::setMinimumWaitForTest(std::nullopt);
 }
-BENCHMARK(BM_HomeReady)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeReady)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

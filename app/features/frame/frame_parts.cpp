@@ -50,7 +50,10 @@ FocusPage::FocusPage(QGraphicsWidget* screen, QGraphicsItem* parent)
     setObjectName(QStringLiteral("focus-page"));
 }
 
-PaperPage::PaperPage(QGraphicsItem* parent) : QGraphicsWidget(parent) {}
+PaperPage::PaperPage(QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+{
+}
 
 void PaperPage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -69,8 +72,10 @@ public:
         column->setSpacing(10);
         column->setCrossAlign(platform::ui::CrossAlign::Center);
         column->add(kitText(screen, AppText::display(30, {.weight = 900})));
-        column->add(kitText(QStringLiteral("not built yet"), AppText::body(16, {.color = AppColors::muted})));
-        column->add(kitText(match.location.format(), AppText::body(13, {.color = AppColors::muted})));
+        column->add(kitText(QStringLiteral("not built yet"),
+                            AppText::body(16, {.color = AppColors::muted})));
+        column->add(
+            kitText(match.location.format(), AppText::body(13, {.color = AppColors::muted})));
         if (router && router->canPop()) {
             QPointer<platform::router::Router> r(router);
             column->addSpacing(12);

@@ -134,16 +134,16 @@ bool roomBannerShows(const QString& roomId, const QString& senderId,
     return !location.startsWith(QLatin1String("/chats"));
 }
 
-bool tourBannerShows(const QString& language, const QString& location,
-                     const QString& tournamentId)
+bool tourBannerShows(const QString& language, const QString& location, const QString& tournamentId)
 {
     if (language != QLatin1String("mn"))
         return false;
     if (location == QLatin1String("/duel/play") || location == QLatin1String("/race/play"))
         return false;
-    const QString prefix = QStringLiteral("/tournament/") + encodeSegment(tournamentId)
-                           + QStringLiteral("/match/");
-    const QString rawPrefix = QStringLiteral("/tournament/") + tournamentId + QStringLiteral("/match/");
+    const QString prefix =
+        QStringLiteral("/tournament/") + encodeSegment(tournamentId) + QStringLiteral("/match/");
+    const QString rawPrefix =
+        QStringLiteral("/tournament/") + tournamentId + QStringLiteral("/match/");
     return !location.startsWith(prefix) && !location.startsWith(rawPrefix);
 }
 
@@ -157,7 +157,10 @@ InviteAction inviteActionFor(bool hasInvite, bool modeKnown, bool dialogOpen)
     return dialogOpen ? InviteAction::closeDialogs : InviteAction::none;
 }
 
-InviteProcessor::InviteProcessor(Env env) : m_env(std::move(env)) {}
+InviteProcessor::InviteProcessor(Env env)
+    : m_env(std::move(env))
+{
+}
 
 InviteProcessor::~InviteProcessor()
 {
@@ -198,8 +201,9 @@ QCoro::Task<void> InviteProcessor::lookUp(InviteProcessor* self, std::shared_ptr
     } catch (const platform::http::HttpError& error) {
         if (error.hasResponse()) {
             const std::optional<QString> text = error.errorText();
-            refusal = text && !text->isEmpty() ? *text
-                                                : zirvel::tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
+            refusal = text && !text->isEmpty()
+                          ? *text
+                          : zirvel::tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
         }
     } catch (...) {
         // No answer from the server: the code stays for a later attempt.

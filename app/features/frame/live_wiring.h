@@ -40,8 +40,7 @@ bool chatBannerShows(const QString& senderId, const std::optional<QString>& acti
 bool roomBannerShows(const QString& roomId, const QString& senderId,
                      const std::optional<QString>& selfId, const std::optional<QString>& activeRoom,
                      const QString& location);
-bool tourBannerShows(const QString& language, const QString& location,
-                     const QString& tournamentId);
+bool tourBannerShows(const QString& language, const QString& location, const QString& tournamentId);
 
 // What a change of the incoming invitation does.
 enum class InviteAction { none, show, decline, closeDialogs };

@@ -24,12 +24,13 @@ MinAgeHiddenView::MinAgeHiddenView(platform::router::Router* router, QGraphicsIt
     column->setCrossAlign(platform::ui::CrossAlign::Center);
     column->add(kitText(QStringLiteral("Сэдэв олдсонгүй"), AppText::display(26, {.weight = 900})));
     QPointer<platform::router::Router> r(router);
-    auto* back = new StickerButton(
-        kitText(QStringLiteral("БУЦАХ"), AppText::body(15, {.color = AppColors::ink, .weight = 900})),
-        [r] {
-            if (r)
-                r->popOrGo(QStringLiteral("/"));
-        });
+    auto* back =
+        new StickerButton(kitText(QStringLiteral("БУЦАХ"),
+                                  AppText::body(15, {.color = AppColors::ink, .weight = 900})),
+                          [r] {
+                              if (r)
+                                  r->popOrGo(QStringLiteral("/"));
+                          });
     back->setBackground(AppColors::yellow);
     back->setPadding(QMarginsF(20, 10, 20, 10));
     back->setObjectName(QStringLiteral("min-age-back"));

@@ -55,7 +55,8 @@ public:
     }
 };
 
-QCoro::Task<void> leaveAsGuest(QPointer<SplashScreen> self, QPointer<platform::router::Router> router)
+QCoro::Task<void> leaveAsGuest(QPointer<SplashScreen> self,
+                               QPointer<platform::router::Router> router)
 {
     bool seen = false;
     try {
@@ -234,8 +235,8 @@ void SplashScreen::layoutScene()
     m_background->setGeometry(QRectF(QPointF(0, 0), area));
     const double w = area.width();
     const double h = area.height();
-    const QPointF spots[] = {{-90, -80},          {w - 150, -60},     {-70, h - 150},
-                             {w - 190, h - 170},  {w - 330, h - 300}};
+    const QPointF spots[] = {
+        {-90, -80}, {w - 150, -60}, {-70, h - 150}, {w - 190, h - 170}, {w - 330, h - 300}};
     for (int i = 0; i < m_decorations.size(); ++i)
         m_decorations[i]->setPos(spots[i]);
     const QSizeF natural = m_centre->size();

@@ -64,8 +64,9 @@ void installCoroutineErrorHook()
         } catch (const std::exception& e) {
             ErrorReporter::report(e, QString(), QStringLiteral("coroutine"));
         } catch (...) {
-            ErrorReporter::report(QStringLiteral("unknown"), QStringLiteral("non-standard exception"),
-                                  QString(), QStringLiteral("coroutine"));
+            ErrorReporter::report(QStringLiteral("unknown"),
+                                  QStringLiteral("non-standard exception"), QString(),
+                                  QStringLiteral("coroutine"));
         }
     });
 }
@@ -164,8 +165,8 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("geoCountry", 3s, [] { return GeoCountry::init(); });
     add("appLocale", 3s, [] { return AppLocale::instance().init(); });
     add("catalogueFollowsLanguage", 0ms, direct([] {
-            QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged, &AppLocale::instance(),
-                             [] { StaticData::instance().invalidate(); });
+            QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged,
+                             &AppLocale::instance(), [] { StaticData::instance().invalidate(); });
         }));
     add("remoteConfig", 4s, [] { return RemoteConfig::instance().load(); });
     add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });

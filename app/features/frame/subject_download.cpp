@@ -133,8 +133,9 @@ DownloadTexts downloadTexts(const Subject& subject, PackTier tier, bool packInst
     const QString sizeLine =
         amounts.total < 1
             ? zirvel::tr(QStringLiteral("Нэг л удаа татна."))
-            : zirvel::trArgs(QStringLiteral("{0} МБ. Нэг л удаа татна."),
-                     {QString::number(std::max<qint64>(1, sizeInMegabytes(amounts.total)))});
+            : zirvel::trArgs(
+                QStringLiteral("{0} МБ. Нэг л удаа татна."),
+                {QString::number(std::max<qint64>(1, sizeInMegabytes(amounts.total)))});
     DownloadTexts out;
     out.leave = zirvel::tr(QStringLiteral("Болих")).toUpper();
     if (last.failure) {
@@ -149,12 +150,13 @@ DownloadTexts downloadTexts(const Subject& subject, PackTier tier, bool packInst
                 std::max<qint64>(1, sizeInMegabytes(amounts.total - amounts.received));
             out.title = zirvel::tr(QStringLiteral("Санах ой хүрэлцэхгүй байна"));
             out.sub = zirvel::trArgs(QStringLiteral("{0} МБ сул зай гаргаад дахин оролдоно уу."),
-                             {QString::number(missing)});
+                                     {QString::number(missing)});
             out.retry = true;
             break;
         }
         case PackFailure::unavailable:
-            out.title = zirvel::trArgs(QStringLiteral("{0} одоогоор нээгдээгүй байна"), {tr(subject.title)});
+            out.title = zirvel::trArgs(QStringLiteral("{0} одоогоор нээгдээгүй байна"),
+                                       {tr(subject.title)});
             out.sub = zirvel::tr(QStringLiteral("Дараа дахин оролдоно уу."));
             out.bar = false;
             out.leave = zirvel::tr(QStringLiteral("БУЦАХ"));
@@ -270,8 +272,8 @@ void SubjectDownloadView::rebuild()
     auto* left = new platform::ui::Column;
     left->setSpacing(8);
     left->setCrossAlign(platform::ui::CrossAlign::Center);
-    auto* iconBox = new DecoratedBox(new platform::ui::Align(
-        Qt::AlignCenter, subjectIcon(m_subject, side * 0.76)));
+    auto* iconBox = new DecoratedBox(
+        new platform::ui::Align(Qt::AlignCenter, subjectIcon(m_subject, side * 0.76)));
     platform::ui::BoxStyle iconStyle;
     iconStyle.fill = subjectTint(m_subject);
     iconStyle.radius = 18;
@@ -333,11 +335,13 @@ void SubjectDownloadView::rebuild()
             buttons->add(leave);
         }
         if (texts.retry) {
-            auto* retry = button(zirvel::tr(QStringLiteral("ДАХИН ОРОЛДОХ")), AppColors::yellow,
-                                 [this] { platform::time::defer([self = QPointer(this)] {
-                                     if (self)
-                                         self->start();
-                                 }); });
+            auto* retry =
+                button(zirvel::tr(QStringLiteral("ДАХИН ОРОЛДОХ")), AppColors::yellow, [this] {
+                    platform::time::defer([self = QPointer(this)] {
+                        if (self)
+                            self->start();
+                    });
+                });
             retry->setObjectName(QStringLiteral("subject-download-retry"));
             buttons->add(retry);
         }
@@ -373,10 +377,10 @@ void SubjectDownloadView::layoutPage()
     const double cardWidth = std::min(620 * frameLayoutScale(area), area.width() - 2 * margin);
     const double height =
         platform::ui::LayoutBox::measure(m_card, QSizeF(std::max(0.0, cardWidth), -1)).height();
-    m_card->setGeometry(QRectF((area.width() - cardWidth) / 2,
-                               std::max(std::min(0.05 * area.height(), 24.0),
-                                        (area.height() - height) / 2),
-                               std::max(0.0, cardWidth), height));
+    m_card->setGeometry(
+        QRectF((area.width() - cardWidth) / 2,
+               std::max(std::min(0.05 * area.height(), 24.0), (area.height() - height) / 2),
+               std::max(0.0, cardWidth), height));
 }
 
 void SubjectDownloadView::resizeEvent(QGraphicsSceneResizeEvent* event)
@@ -400,8 +404,8 @@ bool subjectNeedsDownload(platform::state::ProviderContainer& container, const S
 }
 
 QCoro::Task<bool> ensureSubjectReady(platform::router::Router* router,
-                                     platform::state::ProviderContainer& container,
-                                     Subject subject, PackTier tier)
+                                     platform::state::ProviderContainer& container, Subject subject,
+                                     PackTier tier)
 {
     if (!subject.downloadable || storeOf(container)->isReady(subject, tier))
         co_return true;
@@ -438,8 +442,8 @@ QCoro::Task<bool> resumeSavedSubject(platform::router::Router* router,
     if (!id)
         co_return false;
     const std::vector<Subject> visible = container.read(visibleSubjectsProvider);
-    const auto it = std::find_if(visible.begin(), visible.end(),
-                                 [&](const Subject& s) { return s.id == *id; });
+    const auto it =
+        std::find_if(visible.begin(), visible.end(), [&](const Subject& s) { return s.id == *id; });
     if (it == visible.end() || !it->downloadable)
         co_return false;
     if (storeOf(container)->isReady(*it, PackTier::free))
@@ -491,7 +495,8 @@ void SubjectFilesGuard::update()
     if (!container)
         return;
     const Subject subject = subjectOfId(m_contentId);
-    const bool ready = !subject.downloadable || storeOf(*container)->isReady(subject, PackTier::full);
+    const bool ready =
+        !subject.downloadable || storeOf(*container)->isReady(subject, PackTier::full);
     if (ready) {
         delete m_page.data();
         m_pageKey.clear();
@@ -518,8 +523,8 @@ void SubjectFilesGuard::update()
         if (router)
             router->popOrGo(QStringLiteral("/"));
     };
-    m_page = new SubjectDownloadView(*container, subject, PackTier::full, [] {}, leave,
-                                     unavailable, this);
+    m_page = new SubjectDownloadView(
+        *container, subject, PackTier::full, [] {}, leave, unavailable, this);
     m_page->setGeometry(QRectF(QPointF(0, 0), size()));
 }
 

@@ -46,9 +46,8 @@ class SubjectDownloadView : public QGraphicsWidget {
     Q_OBJECT
 public:
     SubjectDownloadView(platform::state::ProviderContainer& container, Subject subject,
-                        PackTier tier, std::function<void()> onDone,
-                        std::function<void()> onCancel, bool startsUnavailable = false,
-                        QGraphicsItem* parent = nullptr);
+                        PackTier tier, std::function<void()> onDone, std::function<void()> onCancel,
+                        bool startsUnavailable = false, QGraphicsItem* parent = nullptr);
     ~SubjectDownloadView() override;
 
     const PackProgress& lastProgress() const { return m_last; }
@@ -92,8 +91,8 @@ private:
 bool subjectNeedsDownload(platform::state::ProviderContainer& container, const Subject& subject);
 // Shows the download page above every route until the content is there; true when it is.
 QCoro::Task<bool> ensureSubjectReady(platform::router::Router* router,
-                                     platform::state::ProviderContainer& container,
-                                     Subject subject, PackTier tier = PackTier::free);
+                                     platform::state::ProviderContainer& container, Subject subject,
+                                     PackTier tier = PackTier::free);
 // At the first home build: resumes the remembered subject's download; true when it dealt with one.
 QCoro::Task<bool> resumeSavedSubject(platform::router::Router* router,
                                      platform::state::ProviderContainer& container);

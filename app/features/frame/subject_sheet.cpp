@@ -115,8 +115,9 @@ PaperCard* subjectCard(const Subject& subject, bool selected, double scale, bool
         title->setMinFontSize(12);
         texts->add(title, platform::ui::CrossAlign::Stretch);
         if (selected)
-            texts->add(kitText(QStringLiteral("Сонгосон"),
-                               AppText::body(13 * scale, {.color = AppColors::inkSoft, .weight = 800})));
+            texts->add(
+                kitText(QStringLiteral("Сонгосон"),
+                        AppText::body(13 * scale, {.color = AppColors::inkSoft, .weight = 800})));
         row->addFlex(texts);
         if (selected)
             row->add(new CheckMark(32 * scale, false));
@@ -143,9 +144,8 @@ PaperCard* subjectCard(const Subject& subject, bool selected, double scale, bool
         check->setZValue(2);
         QObject::connect(card, &QGraphicsWidget::geometryChanged, check, [card, check] {
             const QSizeF s = check->preferredSize();
-            check->setGeometry(QRectF(QPointF(card->size().width() - s.width() * 0.6,
-                                              -s.height() * 0.4),
-                                      s));
+            check->setGeometry(
+                QRectF(QPointF(card->size().width() - s.width() * 0.6, -s.height() * 0.4), s));
         });
     }
     return card;
@@ -187,10 +187,9 @@ SubjectButton::SubjectButton(const Subject& subject, double scale, bool iconOnly
     row->setCrossAlign(platform::ui::CrossAlign::Center);
     row->add(subjectIcon(subject, 26 * scale));
     if (!iconOnly) {
-        auto* title = new FitText(subject.title,
-                                  AppText::display(15 * scale, {.height = 1.15,
-                                                                .letterSpacing = -0.2,
-                                                                .weight = 900}));
+        auto* title = new FitText(
+            subject.title,
+            AppText::display(15 * scale, {.height = 1.15, .letterSpacing = -0.2, .weight = 900}));
         title->setMinFontSize(8);
         row->addFlex(title, 1, platform::ui::FlexFit::Loose);
     }
@@ -226,11 +225,12 @@ SubjectSheet::SubjectSheet(std::vector<Subject> subjects, const Subject& current
     auto* titleRow = new platform::ui::Row;
     titleRow->setSpacing(12);
     titleRow->setCrossAlign(platform::ui::CrossAlign::Center);
-    auto* title = kitText(QStringLiteral("Хичээлээ сонгоно уу"), AppText::display(24 * scale, {.weight = 900}));
+    auto* title = kitText(QStringLiteral("Хичээлээ сонгоно уу"),
+                          AppText::display(24 * scale, {.weight = 900}));
     title->setMinFontSize(12);
     titleRow->addFlex(title);
-    auto* close = kitIconButton(KitIcon::close, [onDone] { onDone(std::nullopt); },
-                                AppColors::white, AppColors::ink, 40);
+    auto* close = kitIconButton(
+        KitIcon::close, [onDone] { onDone(std::nullopt); }, AppColors::white, AppColors::ink, 40);
     close->setObjectName(QStringLiteral("subject-sheet-close"));
     titleRow->add(close);
     column->add(titleRow, platform::ui::CrossAlign::Stretch);
@@ -239,7 +239,8 @@ SubjectSheet::SubjectSheet(std::vector<Subject> subjects, const Subject& current
         auto* row = new platform::ui::Row;
         row->setSpacing(14 * scale);
         for (const Subject& s : m_subjects)
-            row->addFlex(subjectCard(s, s.id == current.id, scale, false, [onDone, s] { onDone(s); }));
+            row->addFlex(
+                subjectCard(s, s.id == current.id, scale, false, [onDone, s] { onDone(s); }));
         column->add(row, platform::ui::CrossAlign::Stretch);
     } else {
         auto* cards = new platform::ui::Grid(gridColumns());
@@ -264,7 +265,8 @@ int SubjectSheet::gridColumns() const
 
 QSizeF SubjectSheet::measureContent(QSizeF constraint) const
 {
-    const double width = constraint.width() < 0 ? m_maxWidth : std::min(m_maxWidth, constraint.width());
+    const double width =
+        constraint.width() < 0 ? m_maxWidth : std::min(m_maxWidth, constraint.width());
     const QSizeF box = measure(m_box, QSizeF(width, -1));
     return {width, box.height()};
 }

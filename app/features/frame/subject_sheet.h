@@ -21,8 +21,8 @@ double frameLayoutScale(QSizeF window);
 class SubjectButton : public StickerButton {
     Q_OBJECT
 public:
-    SubjectButton(const Subject& subject, double scale, bool iconOnly,
-                  std::function<void()> onTap, QGraphicsItem* parent = nullptr);
+    SubjectButton(const Subject& subject, double scale, bool iconOnly, std::function<void()> onTap,
+                  QGraphicsItem* parent = nullptr);
     // The width that shows the translated title in full.
     static double naturalWidth(const Subject& subject, double scale);
     static constexpr double kMaxWidth = 170;

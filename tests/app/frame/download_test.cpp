@@ -1,8 +1,8 @@
 #include "app/core/content/content_store.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/frame/min_age_guard.h"
 #include "app/features/frame/subject_download.h"
 #include "app/features/frame/subject_sheet.h"
-#include "app/core/widgets/fit_text.h"
 #include "frame_fixture.h"
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
@@ -51,7 +51,8 @@ TEST(DownloadAmounts, SizesAreWholeMebibytesOfAtLeastOne)
 {
     const Subject bio = subjectById("bio");
     const auto sub = [&](const PackProgress& p) {
-        return downloadTexts(bio, PackTier::free, false, p, shownAmounts(p, std::nullopt), false).sub;
+        return downloadTexts(bio, PackTier::free, false, p, shownAmounts(p, std::nullopt), false)
+            .sub;
     };
     EXPECT_EQ(sub(progress(0, MB * 3 / 10)), QString::fromUtf8("1 МБ. Нэг л удаа татна."));
     EXPECT_EQ(sub(progress(0, 100 * MB + 1)), QString::fromUtf8("101 МБ. Нэг л удаа татна."));
@@ -67,8 +68,8 @@ TEST(DownloadAmounts, SizesAreWholeMebibytesOfAtLeastOne)
     const DownloadTexts otherGroups =
         downloadTexts(bio, PackTier::full, true, progress(1, 10), {1, 10}, false);
     EXPECT_EQ(otherGroups.title, QString::fromUtf8("Бусад бүлгийн зураг татаж байна…"));
-    const DownloadTexts finished = downloadTexts(bio, PackTier::free, false, progress(10, 10),
-                                                 {10, 10}, true);
+    const DownloadTexts finished =
+        downloadTexts(bio, PackTier::free, false, progress(10, 10), {10, 10}, true);
     EXPECT_EQ(finished.title, QString::fromUtf8("Бэлэн боллоо"));
     EXPECT_FALSE(finished.leave);
 }
@@ -89,14 +90,15 @@ TEST_F(Guards, HiddenUninstalledSubjectShowsTheUnavailablePage)
     platform::time::FakeTime time;
     signIn(std::nullopt);
     auto* child = new QGraphicsWidget;
-    auto* guard =
-        new SubjectFilesGuard(PackContentKind::simulator, "bio-sim-heart", child, false, c(), nullptr);
+    auto* guard = new SubjectFilesGuard(PackContentKind::simulator, "bio-sim-heart", child, false,
+                                        c(), nullptr);
     scene.addItem(guard);
     guard->resize(900, 600);
     ASSERT_NE(guard->downloadView(), nullptr);
     EXPECT_EQ(guard->downloadView()->lastProgress().failure, PackFailure::unavailable);
     EXPECT_FALSE(child->isVisible());
-    const auto* title = platform::ui::findByKey<FitText>(static_cast<QGraphicsItem*>(guard->downloadView()), "subject-download-title");
+    const auto* title = platform::ui::findByKey<FitText>(
+        static_cast<QGraphicsItem*>(guard->downloadView()), "subject-download-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QString::fromUtf8("Биологи одоогоор нээгдээгүй байна"));
 

@@ -116,7 +116,8 @@ TEST(RouteArguments, FallBackAsTheTableSays)
     EXPECT_EQ(roundNumber(matchOf("/tournament/t/round/r2", "/tournament/:id/round/:r")), 0);
     EXPECT_EQ(roundNumber(matchOf("/tournament/t/round/2", "/tournament/:id/round/:r")), 2);
     EXPECT_EQ(topicTestPhase(matchOf("/topic/a/test", "/topic/:topicSlug/test")), "pre");
-    EXPECT_EQ(topicTestPhase(matchOf("/topic/a/test?phase=post", "/topic/:topicSlug/test")), "post");
+    EXPECT_EQ(topicTestPhase(matchOf("/topic/a/test?phase=post", "/topic/:topicSlug/test")),
+              "post");
     EXPECT_TRUE(progressAtBadges(matchOf("/progress?section=badges", "/progress")));
     EXPECT_FALSE(progressAtBadges(matchOf("/progress?section=x", "/progress")));
     EXPECT_EQ(searchScope(matchOf("/search?scope=sim", "/search")), SearchScope::simulator);

@@ -38,12 +38,28 @@ TEST(Startup, StepsRunInOrderWithTheirLimits)
         names << step.name;
         limitSum += step.limit.count();
     }
-    EXPECT_EQ(names, QStringList({"errorReporter", "trustedRoots", "pendingUpdate", "updatePath",
-                                  "contentStore", "sealContentStore", "builtInFonts", "orientation",
-                                  "geoCountry", "appLocale", "catalogueFollowsLanguage",
-                                  "remoteConfig", "subjectPickGate", "winterTheme", "desktopZoom",
-                                  "iconAssets", "analytics", "push", "inviteLinks",
-                                  "clickSoundAndFirstSeen", "root", "updateChecks"}));
+    EXPECT_EQ(names, QStringList({"errorReporter",
+                                  "trustedRoots",
+                                  "pendingUpdate",
+                                  "updatePath",
+                                  "contentStore",
+                                  "sealContentStore",
+                                  "builtInFonts",
+                                  "orientation",
+                                  "geoCountry",
+                                  "appLocale",
+                                  "catalogueFollowsLanguage",
+                                  "remoteConfig",
+                                  "subjectPickGate",
+                                  "winterTheme",
+                                  "desktopZoom",
+                                  "iconAssets",
+                                  "analytics",
+                                  "push",
+                                  "inviteLinks",
+                                  "clickSoundAndFirstSeen",
+                                  "root",
+                                  "updateChecks"}));
     // Every guarded step overrunning: the root view comes after about 46 s.
     EXPECT_EQ(limitSum, 46000);
     const auto limitOf = [&](const char* name) {

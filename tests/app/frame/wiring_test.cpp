@@ -45,7 +45,8 @@ TEST(NotificationLinks, PayloadsOpenTheirLocationsWithIdsEncoded)
         {{{"type", 3}}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(deepLinkLocation(c.payload), c.location) << c.payload.value("type").toString().toStdString();
+        EXPECT_EQ(deepLinkLocation(c.payload), c.location)
+            << c.payload.value("type").toString().toStdString();
     EXPECT_TRUE(PendingNav::holdFor(""));
     EXPECT_TRUE(PendingNav::holdFor("/splash"));
     EXPECT_TRUE(PendingNav::holdFor("/language?x=1"));
