@@ -5,6 +5,7 @@
 #include "app/core/content/subject_pack_service.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/analytics_nav_observer.h"
 #include "app/core/services/api_client.h"
 #include "app/core/services/desktop_zoom.h"
 #include "app/core/services/invite_links.h"
@@ -118,6 +119,28 @@ QCoro::Task<FriendsRepository::CodeOwner> lookupInviteCode(QString code)
     co_return owner;
 }
 
+// Screen views for analytics: every route shown by a push or a go, and the one a pop reveals.
+class ScreenViews : public platform::router::NavigationObserver {
+public:
+    void didPush(const platform::router::Page& page, const platform::router::Page*) override
+    {
+        if (!page.dialog)
+            m_log.didPush(page.location().path());
+    }
+    void didReplace(const platform::router::Page& page, const platform::router::Page&) override
+    {
+        didPush(page, nullptr);
+    }
+    void didPop(const platform::router::Page&, const platform::router::Page* previous) override
+    {
+        if (previous && !previous->dialog)
+            m_log.didPop(previous->location().path());
+    }
+
+private:
+    AnalyticsNavObserver m_log;
+};
+
 }  // namespace
 
 LiveHooks& liveHooks()
@@ -139,6 +162,9 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
         buildRouterConfig(container, [self = QPointer<ZirvelApp>(this)]() -> Router* {
             return self ? self->m_router.get() : nullptr;
         }));
+
+    m_screenViews = std::make_unique<ScreenViews>();
+    m_router->addObserver(m_screenViews.get());
 
     // The frame, outermost first: seasonal scope, tablet text scale, overlays (dialogs, banners)
     // over the forced-update gate, the update banner, the controller gates, snowfall, the tap
@@ -190,6 +216,7 @@ ZirvelApp::~ZirvelApp()
     delete m_overlays;
     m_overlays = nullptr;
     m_router.reset();
+    m_screenViews.reset();
 }
 
 void ZirvelApp::wireSources()

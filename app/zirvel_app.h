@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace platform::router {
+class NavigationObserver;
 class Router;
 class RouterView;
 }  // namespace platform::router
@@ -145,6 +146,7 @@ private:
     static QCoro::Task<void> runContentUpdate(QPointer<ZirvelApp> self);
 
     platform::state::ProviderContainer* m_container;
+    std::unique_ptr<platform::router::NavigationObserver> m_screenViews;
     std::unique_ptr<platform::router::Router> m_router;
     platform::ui::OverlayHost* m_overlays = nullptr;
     platform::ui::ScreenHost* m_screens = nullptr;

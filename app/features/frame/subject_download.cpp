@@ -429,6 +429,15 @@ QCoro::Task<bool> ensureSubjectReady(platform::router::Router* router,
                         r->pop(false);
                 });
             page->setProperty("pageName", QStringLiteral("/subject-download"));
+            // The back action leaves the page the way its cancel button does.
+            if (r)
+                r->addBackHandler(
+                    [page = QPointer<SubjectDownloadView>(page)] {
+                        if (page)
+                            page->cancel();
+                        return true;
+                    },
+                    page);
             return page;
         },
         false);
@@ -526,6 +535,14 @@ void SubjectFilesGuard::update()
     m_page = new SubjectDownloadView(
         *container, subject, PackTier::full, [] {}, leave, unavailable, this);
     m_page->setGeometry(QRectF(QPointF(0, 0), size()));
+    if (router)
+        router->addBackHandler(
+            [page = QPointer<SubjectDownloadView>(downloadView())] {
+                if (page)
+                    page->cancel();
+                return true;
+            },
+            m_page);
 }
 
 void SubjectFilesGuard::resizeEvent(QGraphicsSceneResizeEvent* event)

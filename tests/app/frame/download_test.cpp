@@ -3,7 +3,9 @@
 #include "app/features/frame/min_age_guard.h"
 #include "app/features/frame/subject_download.h"
 #include "app/features/frame/subject_sheet.h"
+#include "app/routes.h"
 #include "frame_fixture.h"
+#include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/motion/find_item.h"
@@ -109,6 +111,24 @@ TEST_F(Guards, HiddenUninstalledSubjectShowsTheUnavailablePage)
     EXPECT_EQ(chem->downloadView(), nullptr);
     EXPECT_FALSE(subjectNeedsDownload(c(), subjectById("chem")));
     EXPECT_TRUE(subjectNeedsDownload(c(), subjectById("bio")));
+}
+
+TEST_F(Guards, BackFromTheUnavailablePageLeavesTheRoute)
+{
+    platform::time::FakeTime time;
+    signIn(std::nullopt);
+    std::unique_ptr<platform::router::Router> router;
+    router = std::make_unique<platform::router::Router>(
+        buildRouterConfig(c(), [&] { return router.get(); }));
+    router->start();
+    router->go("/");
+    router->push("/simulator/bio-sim-heart");
+    auto* guard = dynamic_cast<SubjectFilesGuard*>(router->top()->item.data());
+    ASSERT_NE(guard, nullptr);
+    ASSERT_NE(guard->downloadView(), nullptr);
+    EXPECT_TRUE(router->requestBack());
+    EXPECT_EQ(router->currentPath(), "/");
+    router.reset();
 }
 
 TEST(MinAge, HidesByKindAndNeverASimulator)
