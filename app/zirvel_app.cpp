@@ -75,24 +75,6 @@ protected:
     }
 };
 
-// The content of a realtime banner: the emoji beside one or two lines.
-QGraphicsWidget* bannerContent(const QString& emoji, const QString& title, const QString& line,
-                               int maxLines)
-{
-    auto* row = new platform::ui::Row;
-    row->setSpacing(10);
-    row->setCrossAlign(platform::ui::CrossAlign::Center);
-    row->add(kitText(emoji, AppText::body(20)));
-    auto* column = new platform::ui::Column;
-    column->setSpacing(2);
-    const TextStyle white = AppText::body(14, {.color = AppColors::white, .weight = 800});
-    column->add(kitText(title, white, maxLines));
-    if (!line.isEmpty())
-        column->add(kitText(line, AppText::body(13, {.color = AppColors::white}), 1));
-    row->addFlex(column);
-    return row;
-}
-
 QCoro::Task<void> connectSocket()
 {
     co_await SocketService::instance().connect();
@@ -323,7 +305,12 @@ void ZirvelApp::showRealtimeBanner(const QString& emoji, const QString& title, c
     if (!m)
         return;
     platform::ui::SnackBarOptions options;
-    options.content = bannerContent(emoji, title, line, maxLines);
+    // Plain text, not a content item: a laid-out content item torn down together with the
+    // overlay host crashes inside the graphics framework.
+    (void)maxLines;
+    options.text = emoji + QStringLiteral("  ") + title
+                   + (line.isEmpty() ? QString() : QStringLiteral("\n") + line);
+    options.textWeight = QFont::DemiBold;
     options.key = QStringLiteral("realtime-banner");
     options.actionLabel = actionLabel;
     options.onAction = std::move(action);
@@ -337,6 +324,12 @@ void ZirvelApp::followSignIn(bool signedIn)
         platform::ui::launch(connectSocket);
     else
         SocketService::instance().disconnect();
+    if (!signedIn && std::exchange(m_loginAfterSignOut, false)) {
+        platform::time::defer([self = QPointer<ZirvelApp>(this)] {
+            if (self)
+                self->m_router->go(QStringLiteral("/login"));
+        });
+    }
 }
 
 void ZirvelApp::onForcedLogout()
@@ -346,7 +339,12 @@ void ZirvelApp::onForcedLogout()
                              ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
                              : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
     showNotice(zirvel::tr(text));
-    m_router->go(QStringLiteral("/login"));
+    // The sign-in redirect sends "/login" home while a user is still signed in, so the move
+    // waits until the sign-out has gone through.
+    if (m_container->read(authControllerProvider).user)
+        m_loginAfterSignOut = true;
+    else
+        m_router->go(QStringLiteral("/login"));
 }
 
 void ZirvelApp::onChallengeStart()

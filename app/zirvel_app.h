@@ -159,6 +159,7 @@ private:
     platform::time::Timer m_contentUpdate;
     bool m_duelDialogOpen = false;
     bool m_raceDialogOpen = false;
+    bool m_loginAfterSignOut = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -77,7 +77,8 @@ int main(int argc, char** argv)
         // A sign-in state that stays loading, so the splash never leaves while it is shot.
         platform::state::ProviderContainer container(
             {authControllerProvider.overrideWith([](platform::state::Ref& ref) {
-                return std::make_shared<AuthController>(ref.container(), nullptr, nullptr);
+                return std::make_shared<AuthController>(ref.container(), ref.read(authRepoProvider),
+                                                        ref.read(progressRepoProvider));
             })});
         platform::router::Router router({});
         engine.setRoot(new SplashScreen(container, router));

@@ -31,7 +31,8 @@ protected:
     static platform::state::Override manualSignIn()
     {
         return authControllerProvider.overrideWith([](platform::state::Ref& ref) {
-            return std::make_shared<AuthController>(ref.container(), nullptr, nullptr);
+            return std::make_shared<AuthController>(ref.container(), ref.read(authRepoProvider),
+                                                    ref.read(progressRepoProvider));
         });
     }
 

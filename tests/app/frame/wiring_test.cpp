@@ -1,6 +1,8 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/invite_links.h"
+#include "app/core/services/session_events.h"
 #include "app/data/models/chat_records.h"
+#include "app/data/models/tour_records.h"
 #include "app/features/frame/live_wiring.h"
 #include "app/zirvel_app.h"
 #include "frame_fixture.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/scene/messenger.h"
 #include "support/run_task.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
 
@@ -230,6 +233,40 @@ TEST_F(RootView, StartsAtSplashAndSuppressesTheOpenChatsBanner)
     app->onIncomingChat(chat("u3"));
     ASSERT_NE(app->messenger()->current(), nullptr);
     EXPECT_EQ(app->messenger()->current()->objectName(), "realtime-banner");
+}
+
+TEST_F(RootView, ForcedLogoutLeadsToSignInAndMatchBannerCloses)
+{
+    platform::time::FakeTime time;
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    SessionEvents::instance().triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
+    for (int i = 0; i < 100 && app->router().currentPath() != "/login"; ++i) {
+        time.advanceMs(100);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(app->router().currentPath(), "/login");
+    EXPECT_FALSE(c().read(authControllerProvider).user);
+    ASSERT_NE(app->messenger()->current(), nullptr);
+    EXPECT_EQ(app->messenger()->current()->options().text,
+              QString::fromUtf8("Өөр төхөөрөмж дээр нэвтэрсэн байна."));
+    app->messenger()->clearAll();
+    time.advanceMs(1000);
+
+    TourMatchReady ready;
+    ready.id = "t1";
+    ready.name = "Өвлийн аварга";
+    ready.idx = 2;
+    ready.label = "1/4";
+    app->onTourMatchReady(ready);
+    QPointer<platform::ui::SnackBar> bar = app->messenger()->current();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->objectName(), "realtime-banner");
+    time.advanceMs(7900);
+    EXPECT_TRUE(bar && bar->phase() != platform::ui::SnackBar::Phase::Leaving);
+    time.advanceMs(1000);
+    EXPECT_TRUE(!bar || bar->phase() == platform::ui::SnackBar::Phase::Leaving);
 }
 
 TEST_F(RootView, NotificationDuringSplashIsHeld)
