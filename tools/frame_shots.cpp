@@ -1,11 +1,13 @@
 // frame_shots: renders the splash screen (mid-way and after its entry animation) and the subject
 // sheet (two subjects as rows, four as a grid) offscreen to PNG files, on fake time.
 //   frame_shots [out-dir]
+#include "app/core/content/content_store.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/frame/frame_parts.h"
 #include "app/features/frame/splash_screen.h"
+#include "app/features/frame/subject_download.h"
 #include "app/features/frame/subject_sheet.h"
 #include "app/state/auth_controller.h"
 #include "platform/app/assets.h"
@@ -103,6 +105,19 @@ int main(int argc, char** argv)
         };
         sheet(kSubjects, QStringLiteral("/subject_sheet.png"));
         sheet(fourSubjects(), QStringLiteral("/subject_sheet_grid.png"));
+
+        // The download page of a subject that is neither visible nor installed.
+        ContentStore store{ContentStoreOptions{}};
+        platform::state::ProviderContainer guarded(
+            {contentStoreProvider.overrideWithValue(&store)});
+        auto* guard = new SubjectFilesGuard(PackContentKind::simulator, QStringLiteral("bio-sim-x"),
+                                            new QGraphicsWidget, false, guarded, nullptr);
+        engine.setRoot(guard);
+        guard->setGeometry(QRectF(0, 0, kWidth, kHeight));
+        time.advanceMs(100);
+        failures += !shoot(engine, dir + QStringLiteral("/subject_unavailable.png"));
+        engine.setRoot(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     platform::ui::CacheRegistry::clearAll();
     return failures == 0 ? 0 : 1;
