@@ -1,5 +1,7 @@
 #include "app/routes.h"
 
+#include "app/screens.h"
+
 #include "app/features/frame/frame_parts.h"
 #include "app/features/frame/min_age_guard.h"
 #include "app/features/frame/splash_screen.h"
@@ -110,6 +112,7 @@ QHash<QString, ScreenFactory>& registry()
         m.insert(QStringLiteral("/splash"), [](const ScreenArgs& a) -> QGraphicsWidget* {
             return new SplashScreen(a.container, a.router);
         });
+        addBuiltScreens(m);
         return m;
     }();
     return map;

@@ -6,6 +6,7 @@
 #include "app/data/repositories/auth_repository.h"
 #include "platform/state/subscription.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/text_input.h"
 
 #include <QCoroTask>
 #include <QPointer>
