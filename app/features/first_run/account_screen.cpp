@@ -58,6 +58,34 @@ void PaperPage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->fillRect(rect(), AppColors::color(AppColors::paper));
 }
 
+Collapsible::Collapsible(QGraphicsWidget* child, bool open, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_child(child)
+    , m_open(open)
+{
+    adopt(child);
+    child->setVisible(open);
+}
+
+void Collapsible::setOpen(bool open)
+{
+    if (open == m_open)
+        return;
+    m_open = open;
+    m_child->setVisible(open);
+    updateGeometry();
+}
+
+QSizeF Collapsible::measureContent(QSizeF constraint) const
+{
+    return m_open ? measure(m_child, constraint) : QSizeF(0, 0);
+}
+
+void Collapsible::arrange(const QRectF& content)
+{
+    place(m_child, m_open ? content : QRectF(content.topLeft(), QSizeF(0, 0)));
+}
+
 QGraphicsWidget* verbatimText(const QString& text, const TextStyle& style, int maxLines,
                               Qt::Alignment align)
 {

@@ -48,6 +48,24 @@ private:
     QPointer<QGraphicsWidget> m_content;
 };
 
+// Holds a child that takes no room while closed.
+class Collapsible : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit Collapsible(QGraphicsWidget* child, bool open = false, QGraphicsItem* parent = nullptr);
+    void setOpen(bool open);
+    bool isOpen() const { return m_open; }
+    QGraphicsWidget* child() const { return m_child; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child;
+    bool m_open;
+};
+
 // A text shown as it stands, never through the translation table.
 QGraphicsWidget* verbatimText(const QString& text, const TextStyle& style, int maxLines = 0,
                               Qt::Alignment align = Qt::AlignLeft);

@@ -128,8 +128,8 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     m_send->setForeground(AppColors::white);
     otherRow->add(m_send.data());
     otherColumn->add(otherRow);
-    m_otherRow = otherColumn;
-    column->add(otherColumn);
+    m_otherRow = new Collapsible(otherColumn);
+    column->add(m_otherRow.data());
     column->addSpacing(10);
 
     m_skip = new TextButtonBox(
@@ -158,7 +158,7 @@ void HeardFromScreen::refresh()
         button->setEnabled(!locked);
     }
     if (m_otherRow)
-        m_otherRow->setVisible(m_form.otherOpen);
+        m_otherRow->setOpen(m_form.otherOpen);
     if (m_form.field)
         m_form.field->setEnabled(!locked);
     if (m_send)
@@ -285,7 +285,7 @@ HeardFromCard::HeardFromCard(platform::state::ProviderContainer* container, QGra
     m_form.buttons[QStringLiteral("send")] = send;
     otherRow->add(send);
     otherColumn->add(otherRow);
-    m_otherRow = new Padding(QMarginsF(0, 12, 0, 0), otherColumn);
+    m_otherRow = new Collapsible(new Padding(QMarginsF(0, 12, 0, 0), otherColumn));
     column->add(m_otherRow.data());
 
     setChild(column);
@@ -309,7 +309,7 @@ void HeardFromCard::refresh()
         button->setOpacity(chosen && !lit && key != QLatin1String("send") ? 0.4 : 1.0);
     }
     if (m_otherRow)
-        m_otherRow->setVisible(m_form.otherOpen);
+        m_otherRow->setOpen(m_form.otherOpen);
     if (m_form.field)
         m_form.field->setEnabled(!chosen);
 }

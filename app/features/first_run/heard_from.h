@@ -54,7 +54,7 @@ private:
     AccountScreenContext m_context;
     QPointer<platform::router::Router> m_router;
     HeardFromForm m_form;
-    QPointer<QGraphicsWidget> m_otherRow;
+    QPointer<Collapsible> m_otherRow;
     QPointer<StickerButton> m_send;
     QPointer<QGraphicsWidget> m_skip;
 };
@@ -77,7 +77,7 @@ private:
 
     platform::state::ProviderContainer* m_container;
     HeardFromForm m_form;
-    QPointer<QGraphicsWidget> m_otherRow;
+    QPointer<Collapsible> m_otherRow;
 };
 
 }  // namespace zirvel
