@@ -189,8 +189,6 @@ void FeedbackScreen::refreshForm()
         label->add(kitText(QString::fromUtf8("Илгээх"),
                            AppText::body(17, {.color = AppColors::white, .weight = 900})));
     }
-    if (auto* old = m_sendButton->child())
-        old->deleteLater();
     m_sendButton->setChild(new SizedBox(QSizeF(-1, 24), label));
 }
 

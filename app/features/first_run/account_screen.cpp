@@ -30,6 +30,7 @@ void PaperPage::setBlobColors(quint32 first, quint32 second)
     for (Blob* old : {m_first.data(), m_second.data()}) {
         if (old) {
             remove(old);
+            old->hide();
             old->deleteLater();
         }
     }
@@ -92,7 +93,6 @@ QGraphicsWidget* verbatimText(const QString& text, const TextStyle& style, int m
     auto* block = new TextBlock(text);
     block->setFont(style.font());
     block->setColor(AppColors::color(style.color));
-    block->setLineHeight(style.height > 0 ? style.height : 1.0);
     block->setMaxLines(maxLines);
     block->setAlignment(align);
     return block;

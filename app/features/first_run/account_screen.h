@@ -66,7 +66,8 @@ private:
     bool m_open;
 };
 
-// A text shown as it stands, never through the translation table.
+// A text shown as it stands, never through the translation table, at the face's own line
+// spacing.
 QGraphicsWidget* verbatimText(const QString& text, const TextStyle& style, int maxLines = 0,
                               Qt::Alignment align = Qt::AlignLeft);
 

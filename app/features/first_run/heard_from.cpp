@@ -20,10 +20,11 @@ using namespace platform::ui;
 namespace {
 const QString kOther = QStringLiteral("other");
 
-StickerButton* answerButton(const QString& label, std::function<void()> onTap)
+StickerButton* answerButton(const QString& label, std::function<void()> onTap,
+                            quint32 color = AppColors::ink)
 {
     auto* button = new StickerButton(
-        kitText(label, AppText::body(16, {.weight = 800})), std::move(onTap));
+        kitText(label, AppText::body(16, {.color = color, .weight = 800})), std::move(onTap));
     button->setPadding(QMarginsF(18, 11, 18, 11));
     button->setBorderWidth(2.5);
     button->setDepth(4);
@@ -114,6 +115,7 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     column->addSpacing(16);
 
     auto* otherColumn = new Column;
+    otherColumn->setCrossAlign(CrossAlign::Stretch);
     otherColumn->setSpacing(6);
     otherColumn->add(fieldLabel());
     auto* otherRow = new Row;
@@ -122,7 +124,7 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     auto* field = m_form.makeField(QStringLiteral("heard-from-other-input"), false);
     connect(field, &LineInput::submitted, this, [this] { submitOther(); });
     otherRow->addFlex(field);
-    m_send = answerButton(QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); });
+    m_send = answerButton(QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); }, AppColors::white);
     m_send->setObjectName(QStringLiteral("heard-from-other-send"));
     m_send->setBackground(AppColors::orange);
     m_send->setForeground(AppColors::white);
@@ -272,6 +274,7 @@ HeardFromCard::HeardFromCard(platform::state::ProviderContainer* container, QGra
     column->add(flow);
 
     auto* otherColumn = new Column;
+    otherColumn->setCrossAlign(CrossAlign::Stretch);
     otherColumn->setSpacing(6);
     otherColumn->add(fieldLabel());
     auto* otherRow = new Row;

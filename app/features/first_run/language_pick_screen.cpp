@@ -134,7 +134,7 @@ void LanguagePickScreen::setGeometry(const QRectF& rect)
             row->remove(old);
             row->addFlex(m_grid, 3);
         }
-        old->deleteLater();
+        delete old;  // nothing of it is running here
     }
     PaperPage::setGeometry(rect);
 }

@@ -249,7 +249,9 @@ void OnboardingScreen::showSlide(bool animate)
     setBlobColors(slide.first, slide.second);
     m_dots->setCurrent(m_page);
     if (m_card) {
+        // The card's own button may be running this: hide it now, delete it later.
         m_slot->remove(m_card.data());
+        m_card->hide();
         m_card->deleteLater();
     }
     m_card = slideCard(slide, m_page == kOnboardingPages - 1, [this] { next(); });
