@@ -126,7 +126,8 @@ struct Stage {
     {
         settle();
         const QSize size = engine.view()->size();
-        platform::ui::saveScenePng(engine.scene(), QRectF(QPointF(), size), QDir(g_out).filePath(name));
+        platform::ui::saveScenePng(engine.scene(), QRectF(QPointF(), size),
+                                   QDir(g_out).filePath(name));
     }
 
     platform::time::FakeTime time;

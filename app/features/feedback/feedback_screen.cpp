@@ -147,16 +147,17 @@ FeedbackScreen::FeedbackScreen(AccountScreenContext context, QGraphicsItem* pare
     column->add(formCard);
 
     column->addSpacing(6);
-    column->add(kitText(QString::fromUtf8("Илгээсэн санал хүсэлт"),
-                        AppText::display(20, {.weight = 900})));
+    column->add(
+        kitText(QString::fromUtf8("Илгээсэн санал хүсэлт"), AppText::display(20, {.weight = 900})));
     m_list = new Column;
     m_list->setCrossAlign(CrossAlign::Stretch);
     m_list->setSpacing(12);
     column->add(m_list);
 
     auto* scroll = new ScrollView;
-    scroll->setContent(new Align(Qt::AlignHCenter | Qt::AlignTop,
-                                 new BoundedPanel(720, new Padding(QMarginsF(20, 24, 20, 32), column))));
+    scroll->setContent(
+        new Align(Qt::AlignHCenter | Qt::AlignTop,
+                  new BoundedPanel(720, new Padding(QMarginsF(20, 24, 20, 32), column))));
     auto* pull = new PullToRefresh(scroll);
     pull->setOnRefresh([self = QPointer<FeedbackScreen>(this)]() { return reload(self); });
     setContent(pull);
@@ -197,7 +198,8 @@ void FeedbackScreen::showThreads(platform::state::Consumer& consumer)
     const auto threads = consumer.watch(feedbackListProvider);
     m_list->clear();
     auto note = [this](const QString& source) {
-        auto* text = kitText(source, AppText::body(15, {.color = AppColors::muted, .weight = 600}), 3);
+        auto* text =
+            kitText(source, AppText::body(15, {.color = AppColors::muted, .weight = 600}), 3);
         text->setObjectName(QStringLiteral("feedback-note"));
         m_list->add(text);
     };
@@ -209,7 +211,8 @@ void FeedbackScreen::showThreads(platform::state::Consumer& consumer)
     } else if (threads.hasError()) {
         note(QString::fromUtf8("Ачаалж чадсангүй. Дараа дахин оролдоно уу."));
     } else {
-        m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
+        m_list->add(
+            new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
     }
 }
 

@@ -52,7 +52,8 @@ private:
 class Collapsible : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
-    explicit Collapsible(QGraphicsWidget* child, bool open = false, QGraphicsItem* parent = nullptr);
+    explicit Collapsible(QGraphicsWidget* child, bool open = false,
+                         QGraphicsItem* parent = nullptr);
     void setOpen(bool open);
     bool isOpen() const { return m_open; }
     QGraphicsWidget* child() const { return m_child; }

@@ -33,8 +33,8 @@ StickerButton* answerButton(const QString& label, std::function<void()> onTap,
 
 StickerButton* chip(const QString& label, std::function<void()> onTap)
 {
-    auto* button = new StickerButton(
-        kitText(label, AppText::body(14, {.weight = 800})), std::move(onTap));
+    auto* button =
+        new StickerButton(kitText(label, AppText::body(14, {.weight = 800})), std::move(onTap));
     button->setPadding(QMarginsF(14, 7, 14, 7));
     button->setBorderWidth(2);
     button->setDepth(2);
@@ -93,8 +93,7 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     column->add(eyebrowText(QString::fromUtf8("НЭГ АСУУЛТ")));
     column->addSpacing(6);
     column->add(kitText(QString::fromUtf8("Zirvel chem-ийн талаар хаанаас сонссон бэ?"),
-                        AppText::display(30, {.height = 1.1, .letterSpacing = -0.5,
-                                              .weight = 900}),
+                        AppText::display(30, {.height = 1.1, .letterSpacing = -0.5, .weight = 900}),
                         3));
     column->addSpacing(6);
     column->add(kitText(QString::fromUtf8("Нэгийг нь сонго — бидэнд их тус болно."),
@@ -124,7 +123,8 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     auto* field = m_form.makeField(QStringLiteral("heard-from-other-input"), false);
     connect(field, &LineInput::submitted, this, [this] { submitOther(); });
     otherRow->addFlex(field);
-    m_send = answerButton(QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); }, AppColors::white);
+    m_send = answerButton(
+        QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); }, AppColors::white);
     m_send->setObjectName(QStringLiteral("heard-from-other-send"));
     m_send->setBackground(AppColors::orange);
     m_send->setForeground(AppColors::white);
@@ -221,8 +221,8 @@ QCoro::Task<void> HeardFromScreen::submit(QPointer<HeardFromScreen> self, QStrin
         if (!self)
             co_return;
     } else {
-        showAccountSnack(self.data(), QString::fromUtf8("Хадгалж чадсангүй. Дараа дахин оролдоно уу."),
-                         true);
+        showAccountSnack(self.data(),
+                         QString::fromUtf8("Хадгалж чадсангүй. Дараа дахин оролдоно уу."), true);
     }
     self->leave();
 }

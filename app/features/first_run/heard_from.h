@@ -2,8 +2,8 @@
 // Where the user heard of the app, asked once per signed-in user: as its own page (after sign-up
 // or from home) and as a card in the parents area. Both send the answer to the server through the
 // sign-in controller.
-#include "app/features/first_run/account_screen.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/first_run/account_screen.h"
 
 #include <map>
 #include <vector>

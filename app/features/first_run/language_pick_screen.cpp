@@ -4,8 +4,8 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/services/geo_country.h"
-#include "app/core/widgets/flag_badge.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/flag_badge.h"
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/auth_controller.h"
@@ -99,8 +99,8 @@ LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsIt
 
     auto* scroll = new ScrollView;
     scroll->setFillViewport(true);
-    scroll->setContent(
-        new Align(Qt::AlignCenter, new BoundedPanel(1150, new Padding(QMarginsF(32, 28, 32, 28), columns))));
+    scroll->setContent(new Align(
+        Qt::AlignCenter, new BoundedPanel(1150, new Padding(QMarginsF(32, 28, 32, 28), columns))));
     setContent(scroll);
 
     m_country = GeoCountry::code().listen([this](const std::optional<QString>&) {

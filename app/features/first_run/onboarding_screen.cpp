@@ -48,29 +48,28 @@ QGraphicsWidget* slideCard(const OnboardingSlide& slide, bool last, std::functio
     emojiBox->setBoxStyle(box);
     top->add(new SizedBox(QSizeF(48, 48), emojiBox));
     top->addSpacing(12);
-    top->addFlex(kitText(slide.step, AppText::body(13, {.color = AppColors::muted,
-                                                        .letterSpacing = 2,
-                                                        .weight = 900})));
+    top->addFlex(
+        kitText(slide.step,
+                AppText::body(13, {.color = AppColors::muted, .letterSpacing = 2, .weight = 900})));
     top->addSpacing(96);  // room for the tape
     column->add(top);
     column->addSpacing(18);
 
-    auto* title = kitText(slide.title, AppText::display(40, {.height = 1.05,
-                                                             .letterSpacing = -1,
-                                                             .weight = 900}),
-                          4);
+    auto* title = kitText(
+        slide.title, AppText::display(40, {.height = 1.05, .letterSpacing = -1, .weight = 900}), 4);
     title->setObjectName(QStringLiteral("onboarding-title"));
     column->add(title);
     column->addSpacing(12);
-    column->add(kitText(slide.body, AppText::body(17, {.color = AppColors::inkSoft, .height = 1.35}), 4));
+    column->add(
+        kitText(slide.body, AppText::body(17, {.color = AppColors::inkSoft, .height = 1.35}), 4));
     column->addSpacing(22);
 
     auto* label = new Row;
     label->setCrossAlign(CrossAlign::Center);
     label->setSpacing(8);
-    label->add(kitText(last ? QString::fromUtf8("ЭХЛЭХ") : QString::fromUtf8("ЦААШ"),
-                       AppText::body(17, {.color = AppColors::white, .letterSpacing = 1.5,
-                                          .weight = 900})));
+    label->add(kitText(
+        last ? QString::fromUtf8("ЭХЛЭХ") : QString::fromUtf8("ЦААШ"),
+        AppText::body(17, {.color = AppColors::white, .letterSpacing = 1.5, .weight = 900})));
     label->add(kitIcon(KitIcon::arrowForward, 20, AppColors::white));
     auto* next = new StickerButton(label, std::move(onNext));
     next->setObjectName(QStringLiteral("onboarding-next"));
@@ -96,24 +95,32 @@ OnboardingSlide onboardingSlide(int index, bool multiSubject)
 {
     switch (index) {
     case 0:
-        return {QString::fromUtf8("🧪"), QString::fromUtf8("АЛХАМ 01"),
+        return {QString::fromUtf8("🧪"),
+                QString::fromUtf8("АЛХАМ 01"),
                 QString::fromUtf8("Тогло.\nТурш.\nНээж ол."),
                 QString::fromUtf8("Хийн бөмбөлөг, өнгө, атом молекулуудтай туршилт хий."),
-                0xFF3D84C6, 0xFFE95A8F};
+                0xFF3D84C6,
+                0xFFE95A8F};
     case 1:
         if (multiSubject)
-            return {QString::fromUtf8("\u2697\uFE0F"), QString::fromUtf8("АЛХАМ 02"),
+            return {QString::fromUtf8("\u2697\uFE0F"),
+                    QString::fromUtf8("АЛХАМ 02"),
                     QString::fromUtf8("Хими, биологийн\nсэдвүүдийг адал\nявдалтай сурцгаая."),
                     QString::fromUtf8("Атом, урвал, эс, удамшил — сэдэв бүр шинэ нээлт."),
-                    0xFF4F9E53, 0xFFEAB308};
-        return {QString::fromUtf8("\u2697\uFE0F"), QString::fromUtf8("АЛХАМ 02"),
+                    0xFF4F9E53,
+                    0xFFEAB308};
+        return {QString::fromUtf8("\u2697\uFE0F"),
+                QString::fromUtf8("АЛХАМ 02"),
                 QString::fromUtf8("Химийн сэдвүүдийг\nадал явдалтай\nсурцгаая."),
                 QString::fromUtf8("Атом, холбоо, урвал, органик — сэдэв бүр шинэ нээлт."),
-                0xFF4F9E53, 0xFFEAB308};
+                0xFF4F9E53,
+                0xFFEAB308};
     default:
-        return {QString::fromUtf8("⭐"), QString::fromUtf8("АЛХАМ 03"),
+        return {QString::fromUtf8("⭐"),
+                QString::fromUtf8("АЛХАМ 03"),
                 QString::fromUtf8("Од,\nстикер\nцуглуул."),
-                QString::fromUtf8("Өдөр бүр тоглож, цуглуулгаа нэмээрэй."), 0xFFFFD166,
+                QString::fromUtf8("Өдөр бүр тоглож, цуглуулгаа нэмээрэй."),
+                0xFFFFD166,
                 0xFFE95A8F};
     }
 }
@@ -183,11 +190,11 @@ OnboardingScreen::OnboardingScreen(AccountScreenContext context, QGraphicsItem* 
     left->addSpacing(24);
     m_dots = left->add(new PageDots(kOnboardingPages));
     left->addSpacing(22);
-    auto* skip = new TextButtonBox(
-        QStringLiteral("onboarding-skip"),
-        kitText(QString::fromUtf8("алгасах →"),
-                AppText::body(16, {.color = AppColors::muted, .weight = 800})),
-        [this] { finish(); });
+    auto* skip =
+        new TextButtonBox(QStringLiteral("onboarding-skip"),
+                          kitText(QString::fromUtf8("алгасах →"),
+                                  AppText::body(16, {.color = AppColors::muted, .weight = 800})),
+                          [this] { finish(); });
     left->add(skip);
     auto* login = new TextButtonBox(
         QStringLiteral("onboarding-login"),
@@ -206,8 +213,7 @@ OnboardingScreen::OnboardingScreen(AccountScreenContext context, QGraphicsItem* 
     auto* scroll = new ScrollView;
     scroll->setFillViewport(true);
     scroll->setContent(new Align(
-        Qt::AlignCenter,
-        new BoundedPanel(1150, new Padding(QMarginsF(32, 24, 32, 24), columns))));
+        Qt::AlignCenter, new BoundedPanel(1150, new Padding(QMarginsF(32, 24, 32, 24), columns))));
     setContent(scroll);
 
     m_enter.setDuration(std::chrono::milliseconds(400));

@@ -2,7 +2,6 @@
 
 #include "app/core/content/content_image.h"
 #include "app/core/l10n/l10n_string.h"
-#include "platform/ui/a11y/semantics.h"
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_parts.h"
@@ -10,6 +9,7 @@
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -42,14 +42,16 @@ QGraphicsWidget* pickCard(const Subject& subject, const SubjectPickSizing& z,
     iconBox->setBoxStyle(box);
     column->add(new SizedBox(QSizeF(-1, z.iconBox), iconBox));
     column->addSpacing(10 * s);
-    auto* title = new FitText(subject.title, AppText::display(24 * s, {.height = 1.2, .weight = 900}));
+    auto* title =
+        new FitText(subject.title, AppText::display(24 * s, {.height = 1.2, .weight = 900}));
     title->setMinFontSize(12);
     title->setTextAlign(Qt::AlignHCenter);
     column->add(title);
 
     auto* card = new PaperCard(column, std::move(onTap));
     card->setObjectName(QStringLiteral("subject-pick-") + subject.id);
-    setSemantics(card, {.label = zirvel::tr(subject.title), .role = SemanticsRole::Button,
+    setSemantics(card, {.label = zirvel::tr(subject.title),
+                        .role = SemanticsRole::Button,
                         .mergeDescendants = true});
     card->setRadius(24 * s);
     card->setPadding(QMarginsF(12 * s, 12 * s, 12 * s, 12 * s));
@@ -124,16 +126,16 @@ void SubjectPickScreen::rebuild(QSizeF size)
 
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Center);
-    auto* heading = new FitText(QString::fromUtf8("Аль хичээлээс эхлэх вэ?"),
-                                AppText::display(32 * s, {.height = 1.1, .letterSpacing = -0.5,
-                                                          .weight = 900}));
+    auto* heading = new FitText(
+        QString::fromUtf8("Аль хичээлээс эхлэх вэ?"),
+        AppText::display(32 * s, {.height = 1.1, .letterSpacing = -0.5, .weight = 900}));
     heading->setMinFontSize(16);
     heading->setTextAlign(Qt::AlignHCenter);
     column->add(heading, CrossAlign::Stretch);
     column->addSpacing(6 * s);
-    auto* subtitle = new FitText(QString::fromUtf8("Дараа нь нүүр хуудаснаас сольж болно."),
-                                 AppText::body(15 * s, {.color = AppColors::muted, .height = 1.35,
-                                                        .weight = 700}));
+    auto* subtitle = new FitText(
+        QString::fromUtf8("Дараа нь нүүр хуудаснаас сольж болно."),
+        AppText::body(15 * s, {.color = AppColors::muted, .height = 1.35, .weight = 700}));
     subtitle->setMaxLines(2);
     subtitle->setTextAlign(Qt::AlignHCenter);
     column->add(subtitle, CrossAlign::Stretch);

@@ -117,9 +117,8 @@ DeleteAccountDialog::DeleteAccountDialog(QGraphicsItem* parent)
     setBody(new BoundedPanel(460, scroll));
 }
 
-PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color,
-                          const QString& title, const QString& subtitle,
-                          std::function<void()> onTap)
+PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color, const QString& title,
+                          const QString& subtitle, std::function<void()> onTap)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
@@ -162,15 +161,16 @@ ParentsScreen::ParentsScreen(AccountScreenContext context, QGraphicsItem* parent
                                    if (m_router)
                                        m_router->push(QStringLiteral("/privacy"));
                                }));
-    column->add(makeActionTile(
-        QStringLiteral("parents-delete-account"), TileGlyph::trash, AppColors::red,
-        QString::fromUtf8("Бүртгэл устгах"),
-        QString::fromUtf8("Бүртгэл, ахиц, төлбөрийн мэдээллийг бүрмөсөн устгана"),
-        [this] { deleteAccount(); }));
+    column->add(
+        makeActionTile(QStringLiteral("parents-delete-account"), TileGlyph::trash, AppColors::red,
+                       QString::fromUtf8("Бүртгэл устгах"),
+                       QString::fromUtf8("Бүртгэл, ахиц, төлбөрийн мэдээллийг бүрмөсөн устгана"),
+                       [this] { deleteAccount(); }));
 
     auto* scroll = new ScrollView;
-    scroll->setContent(new Align(Qt::AlignHCenter | Qt::AlignTop,
-                                 new BoundedPanel(640, new Padding(QMarginsF(20, 24, 20, 32), column))));
+    scroll->setContent(
+        new Align(Qt::AlignHCenter | Qt::AlignTop,
+                  new BoundedPanel(640, new Padding(QMarginsF(20, 24, 20, 32), column))));
     setContent(scroll);
 
     if (m_context.container) {
@@ -234,7 +234,8 @@ QCoro::Task<void> ParentsScreen::handleDeleteAccount(QPointer<ParentsScreen> sel
     if (deleted)
         self->m_router->go(QStringLiteral("/login"));
     else
-        showAccountSnack(self.data(), QString::fromUtf8("Устгаж чадсангүй. Дахин оролдоно уу."), true);
+        showAccountSnack(self.data(), QString::fromUtf8("Устгаж чадсангүй. Дахин оролдоно уу."),
+                         true);
 }
 
 QGraphicsWidget* makeParentsScreen(const AccountScreenContext& context)

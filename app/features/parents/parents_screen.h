@@ -25,9 +25,8 @@ public:
 enum class TileGlyph { shield, trash };
 
 // A tappable paper row: a tinted round badge with the icon, title over subtitle, a chevron.
-PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color,
-                          const QString& title, const QString& subtitle,
-                          std::function<void()> onTap);
+PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color, const QString& title,
+                          const QString& subtitle, std::function<void()> onTap);
 
 class ParentsScreen : public PaperPage {
     Q_OBJECT

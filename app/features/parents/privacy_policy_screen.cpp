@@ -92,9 +92,9 @@ QGraphicsWidget* policyScreen(const AccountScreenContext& context)
     auto* card = new Column;
     card->setCrossAlign(CrossAlign::Stretch);
     card->setSpacing(16);
-    card->add(verbatimText(
-        zirvel::trArgs(QString::fromUtf8("Хүчинтэй огноо: {0}"), {QString::fromLatin1(kPolicyValidFrom)}),
-        AppText::body(13, {.color = AppColors::muted, .weight = 700})));
+    card->add(verbatimText(zirvel::trArgs(QString::fromUtf8("Хүчинтэй огноо: {0}"),
+                                          {QString::fromLatin1(kPolicyValidFrom)}),
+                           AppText::body(13, {.color = AppColors::muted, .weight = 700})));
     int index = 0;
     for (const PolicySection& section : privacyPolicySections()) {
         auto* block = new Column;
@@ -111,16 +111,16 @@ QGraphicsWidget* policyScreen(const AccountScreenContext& context)
     paper->setPadding(QMarginsF(24, 22, 24, 24));
 
     auto* scroll = new ScrollView;
-    scroll->setContent(new Align(Qt::AlignHCenter | Qt::AlignTop,
-                                 new BoundedPanel(760, new Padding(QMarginsF(20, 8, 20, 32), paper))));
+    scroll->setContent(
+        new Align(Qt::AlignHCenter | Qt::AlignTop,
+                  new BoundedPanel(760, new Padding(QMarginsF(20, 8, 20, 32), paper))));
 
     auto* layout = new Column;
     layout->setCrossAlign(CrossAlign::Stretch);
     auto* header = new Row;
     header->setCrossAlign(CrossAlign::Center);
-    auto* back = makeStickerIconButton(QStringLiteral("←"), [router] {
-        leavePage(router, QStringLiteral("/me"));
-    });
+    auto* back = makeStickerIconButton(QStringLiteral("←"),
+                                       [router] { leavePage(router, QStringLiteral("/me")); });
     back->setObjectName(QStringLiteral("back"));
     header->add(back);
     header->addSpacing(14);

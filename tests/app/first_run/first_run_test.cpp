@@ -2,6 +2,8 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/first_run_prefs.h"
+#include "app/core/services/geo_country.h"
+#include "app/core/widgets/kit_parts.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -112,10 +114,7 @@ protected:
         router->start();
     }
 
-    template <typename T> T* top() const
-    {
-        return qobject_cast<T*>(router->top()->item.data());
-    }
+    template <typename T> T* top() const { return qobject_cast<T*>(router->top()->item.data()); }
     QString path() const { return router->currentPath(); }
     QStringList stack() const
     {
@@ -135,13 +134,19 @@ protected:
         prefs = std::make_shared<platform::storage::MemoryPreferences>();
         platform::storage::setPreferences(prefs);
     }
-    static bool seenIntro() { return runTask(FirstRunPrefs::get(QString::fromLatin1(kOnboardingSeenKey))); }
+    static bool seenIntro()
+    {
+        return runTask(FirstRunPrefs::get(QString::fromLatin1(kOnboardingSeenKey)));
+    }
     static bool promptMarked()
     {
         return runTask(FirstRunPrefs::getForUser(QString::fromLatin1(kHeardFromPromptKey),
                                                  QStringLiteral("u1")));
     }
-    bool waitFor(const QString& at) { return waitUntil([&] { return path() == at; }); }
+    bool waitFor(const QString& at)
+    {
+        return waitUntil([&] { return path() == at; });
+    }
 
     QGraphicsScene scene;
     platform::ui::OverlayHost* overlays = nullptr;
@@ -205,6 +210,36 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
     router->go(QStringLiteral("/subject"));
     EXPECT_TRUE(router->requestBack());
     EXPECT_EQ(stack(), QStringList({"/"}));
+}
+
+TEST_F(FirstRunTest, LanguageHighlightFollowsTheCountryLookup)
+{
+    GeoCountry::resetForTest();
+    AppLocale::instance().setDeviceLocalesForTest(QStringList{QStringLiteral("xx-YY")});
+    start(QStringLiteral("/language"));
+    auto* page = top<LanguagePickScreen>();
+    // The suggested tile is the one with the chevron.
+    const auto lit = [&](const QString& code) {
+        QList<QGraphicsItem*> open = {
+            platform::ui::findByKey(page, QStringLiteral("pick-lang-") + code)};
+        while (!open.isEmpty()) {
+            QGraphicsItem* item = open.takeLast();
+            if (!item)
+                continue;
+            if (auto* object = item->toGraphicsObject();
+                object && qobject_cast<KitIconView*>(object))
+                return true;
+            open.append(item->childItems());
+        }
+        return false;
+    };
+    EXPECT_EQ(page->suggestion(), "mn");
+    EXPECT_TRUE(lit(QStringLiteral("mn")));
+    GeoCountry::setCurrent(QStringLiteral("DE"));
+    EXPECT_EQ(page->suggestion(), "en");
+    EXPECT_TRUE(lit(QStringLiteral("en")));
+    EXPECT_FALSE(lit(QStringLiteral("mn")));
+    GeoCountry::resetForTest();
 }
 
 TEST_F(FirstRunTest, LanguagePickRoutesBySignInAndIntroFlag)
@@ -275,8 +310,10 @@ protected:
             sent.push_back(call.body);
             if (failHeardFrom)
                 return {500, "{}"};
-            return {200, userReply(
-                             R"({"_id":"u1","email":"a@b.mn","heardFrom":"other","hasPassword":true,"linkedProviders":[]})")};
+            return {
+                200,
+                userReply(
+                    R"({"_id":"u1","email":"a@b.mn","heardFrom":"other","hasPassword":true,"linkedProviders":[]})")};
         }
         if (call.method == "DELETE" && call.path == "/api/me")
             return {failDelete ? 500 : 200, "{}"};

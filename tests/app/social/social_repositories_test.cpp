@@ -396,7 +396,7 @@ TEST_F(SocialRepositories, FeedbackThreads)
     for (const char* item : {"1", "{}", R"({"id":7})", R"({"id":"t","status":1})",
                              R"({"id":"t","messages":[{"text":2}]})",
                              R"({"id":"t","lastMessageAt":5})"}) {
-        reply = std::string(R"({"items":[{"id":"a"},)") + item + R"(,{"id":"b"}]})";
+        reply = QByteArray(R"({"items":[{"id":"a"},)") + item + R"(,{"id":"b"}]})";
         const std::vector<FeedbackThread> kept = runTask(repo.list());
         ASSERT_EQ(kept.size(), 2u) << item;
         EXPECT_EQ(kept[0].id, "a");
