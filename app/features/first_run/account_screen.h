@@ -1,5 +1,5 @@
 #pragma once
-// What the first-run and account pages need from the app frame, and the pieces they share: the
+// What the first-run and account pages need from the app frame, and the parts they share: the
 // dotted paper page with two blobs, the header with a round back button, the small heading,
 // verbatim text and the floating snack bars after an action.
 #include "app/core/subjects/subject.h"
