@@ -8,6 +8,9 @@ namespace {
 const char* const kBackendDefault = "https://api.zirvel.example";
 const char* const kGeoDefault = "https://geo.zirvel.example";
 const char* const kSiteDefault = "https://zirvel.example";
+const char* const kSupportEmailDefault = "support@zirvel.example";
+const char* const kDashboardDefault = "teacher.zirvel.example";
+const char* const kServicesDefault = "push.example, mail.example, storage.example";
 
 std::optional<QString> g_backend;
 std::optional<QString> g_geo;
@@ -35,6 +38,21 @@ QString AppConfig::geoLookupBaseUrl()
 QString AppConfig::siteUrl()
 {
     return setting("ZIRVEL_SITE_URL", kSiteDefault);
+}
+
+QString AppConfig::supportEmail()
+{
+    return setting("ZIRVEL_SUPPORT_EMAIL", kSupportEmailDefault);
+}
+
+QString AppConfig::teacherDashboard()
+{
+    return setting("ZIRVEL_TEACHER_DASHBOARD", kDashboardDefault);
+}
+
+QString AppConfig::outsideServices()
+{
+    return setting("ZIRVEL_OUTSIDE_SERVICES", kServicesDefault);
 }
 
 void AppConfig::setBackendBaseUrl(const QString& url)

@@ -1,7 +1,8 @@
 #pragma once
-// Build settings: the origins the app talks to. The defaults are placeholders; a deployment sets
-// them through the environment (ZIRVEL_BACKEND_URL, ZIRVEL_GEO_URL, ZIRVEL_SITE_URL) and tests
-// point them at a loopback server with the setters.
+// Build settings: the origins the app talks to and the names the privacy policy gives. The
+// defaults are placeholders; a deployment sets them through the environment (ZIRVEL_BACKEND_URL,
+// ZIRVEL_GEO_URL, ZIRVEL_SITE_URL, ZIRVEL_SUPPORT_EMAIL, ZIRVEL_TEACHER_DASHBOARD,
+// ZIRVEL_OUTSIDE_SERVICES) and tests point the origins at a loopback server with the setters.
 #include <QString>
 
 namespace zirvel {
@@ -14,6 +15,12 @@ public:
     static QString geoLookupBaseUrl();
     // The product's public web site.
     static QString siteUrl();
+    // The address that takes privacy questions and deletion requests.
+    static QString supportEmail();
+    // The maker's web site where class teachers see their students.
+    static QString teacherDashboard();
+    // The outside services for push messages, system e-mail and storage, as a reader sees them.
+    static QString outsideServices();
 
     static void setBackendBaseUrl(const QString& url);
     static void setGeoLookupBaseUrl(const QString& url);

@@ -24,8 +24,18 @@ QCoro::Task<std::vector<FeedbackThread>> FeedbackRepository::list()
 {
     const HttpResponse response = co_await m_http->get(kPath);
     std::vector<FeedbackThread> threads;
-    for (const json::object* item : records::objectList(replyObject(response), "items"))
-        threads.push_back(FeedbackThread::fromJson(*item));
+    const json::array* items = records::optArray(replyObject(response), "items");
+    if (!items)
+        co_return threads;
+    // One unreadable thread must not hide the others.
+    for (const json::value& item : *items) {
+        if (!item.is_object())
+            continue;
+        try {
+            threads.push_back(FeedbackThread::fromJson(item.as_object()));
+        } catch (const DataTypeError&) {
+        }
+    }
     co_return threads;
 }
 

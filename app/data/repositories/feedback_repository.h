@@ -1,6 +1,6 @@
 #pragma once
 // The signed-in user's feedback threads. HTTP failures reach the caller unchanged; a reply of the
-// wrong shape throws DataTypeError.
+// wrong shape throws DataTypeError, while a list item that cannot be read is left out.
 #include "app/data/models/feedback.h"
 #include "platform/http/http_client.h"
 

@@ -388,13 +388,19 @@ TEST_F(SocialRepositories, FeedbackThreads)
     reply = "{}";
     EXPECT_TRUE(runTask(repo.list()).empty());
 
-    // A reply or member of the wrong shape fails the read.
-    for (const char* bad : {"[]", R"({"items":{}})", R"({"items":[1]})", R"({"items":[{}]})",
-                            R"({"items":[{"id":7}]})", R"({"items":[{"id":"t","status":1}]})",
-                            R"({"items":[{"id":"t","messages":[{"text":2}]}]})",
-                            R"({"items":[{"id":"t","lastMessageAt":5}]})"}) {
+    // A reply of the wrong shape fails the read; a thread that cannot be read is left out.
+    for (const char* bad : {"[]", R"({"items":{}})"}) {
         reply = bad;
         EXPECT_THROW(runTask(repo.list()), DataTypeError) << bad;
+    }
+    for (const char* item : {"1", "{}", R"({"id":7})", R"({"id":"t","status":1})",
+                             R"({"id":"t","messages":[{"text":2}]})",
+                             R"({"id":"t","lastMessageAt":5})"}) {
+        reply = QByteArray(R"({"items":[{"id":"a"},)") + item + R"(,{"id":"b"}]})";
+        const std::vector<FeedbackThread> kept = runTask(repo.list());
+        ASSERT_EQ(kept.size(), 2u) << item;
+        EXPECT_EQ(kept[0].id, "a");
+        EXPECT_EQ(kept[1].id, "b");
     }
 
     reply = R"({"id":"new","messages":[{"text":"Сайн уу \"баг\""}]})";

@@ -1,0 +1,355 @@
+#include "app/features/first_run/heard_from.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/first_run_prefs.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_parts.h"
+#include "app/state/auth_controller.h"
+#include "platform/router/router.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/text_input.h"
+
+#include <QLineEdit>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+const QString kOther = QStringLiteral("other");
+
+StickerButton* answerButton(const QString& label, std::function<void()> onTap,
+                            quint32 color = AppColors::ink)
+{
+    auto* button = new StickerButton(
+        kitText(label, AppText::body(16, {.color = color, .weight = 800})), std::move(onTap));
+    button->setPadding(QMarginsF(18, 11, 18, 11));
+    button->setBorderWidth(2.5);
+    button->setDepth(4);
+    return button;
+}
+
+StickerButton* chip(const QString& label, std::function<void()> onTap)
+{
+    auto* button =
+        new StickerButton(kitText(label, AppText::body(14, {.weight = 800})), std::move(onTap));
+    button->setPadding(QMarginsF(14, 7, 14, 7));
+    button->setBorderWidth(2);
+    button->setDepth(2);
+    return button;
+}
+
+QGraphicsWidget* fieldLabel()
+{
+    return kitText(QString::fromUtf8("Хаанаас сонссон бэ?"),
+                   AppText::body(13, {.color = AppColors::muted, .weight = 800}));
+}
+}  // namespace
+
+const std::vector<HeardFromAnswer>& heardFromAnswers()
+{
+    static const std::vector<HeardFromAnswer> answers = {
+        {QStringLiteral("facebook"), QStringLiteral("Facebook")},
+        {QStringLiteral("instagram"), QStringLiteral("Instagram")},
+        {QStringLiteral("tiktok"), QStringLiteral("TikTok")},
+        {QStringLiteral("youtube"), QStringLiteral("YouTube")},
+        {QStringLiteral("google"), QStringLiteral("Google")},
+        {QStringLiteral("chatgpt"), QStringLiteral("ChatGPT")},
+        {QStringLiteral("friend"), QString::fromUtf8("Найзаасаа")},
+        {QStringLiteral("teacher"), QString::fromUtf8("Багшаасаа")},
+        {QStringLiteral("school"), QString::fromUtf8("Сургуулиасаа")},
+        {QStringLiteral("store_search"), QStringLiteral("App Store / Play Store")},
+        {QStringLiteral("other"), QString::fromUtf8("Бусад")},
+    };
+    return answers;
+}
+
+LineInput* HeardFromForm::makeField(const QString& key, bool dense)
+{
+    field = new LineInput(key);
+    field->setMaxLength(kHeardFromTextLimit);
+    field->setPlaceholder(zirvel::tr(QString::fromUtf8("ж: сурталчилгаа, эмч, ах эгч…")));
+    field->lineEdit()->setFont(AppText::body(dense ? 14 : 16, {.weight = 600}).font());
+    return field;
+}
+
+QString HeardFromForm::typed() const
+{
+    return field ? field->text().trimmed() : QString();
+}
+
+// ---- the page ----
+
+HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* parent)
+    : PaperPage(AppColors::yellow, AppColors::pink, parent)
+    , m_context(std::move(context))
+    , m_router(m_context.router)
+{
+    setObjectName(QStringLiteral("heard-from"));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->add(eyebrowText(QString::fromUtf8("НЭГ АСУУЛТ")));
+    column->addSpacing(6);
+    column->add(kitText(QString::fromUtf8("Zirvel chem-ийн талаар хаанаас сонссон бэ?"),
+                        AppText::display(30, {.height = 1.1, .letterSpacing = -0.5, .weight = 900}),
+                        3));
+    column->addSpacing(6);
+    column->add(kitText(QString::fromUtf8("Нэгийг нь сонго — бидэнд их тус болно."),
+                        AppText::body(16, {.color = AppColors::muted, .weight = 600}), 2));
+    column->addSpacing(20);
+
+    auto* flow = new Flow;
+    flow->setSpacing(10);
+    flow->setRunSpacing(12);
+    for (const HeardFromAnswer& answer : heardFromAnswers()) {
+        const QString key = answer.key;
+        auto* button = answerButton(answer.label, [this, key] { choose(key); });
+        button->setObjectName(QStringLiteral("heard-from-") + key);
+        m_form.buttons[key] = button;
+        flow->add(button);
+    }
+    column->add(flow);
+    column->addSpacing(16);
+
+    auto* otherColumn = new Column;
+    otherColumn->setCrossAlign(CrossAlign::Stretch);
+    otherColumn->setSpacing(6);
+    otherColumn->add(fieldLabel());
+    auto* otherRow = new Row;
+    otherRow->setCrossAlign(CrossAlign::Center);
+    otherRow->setSpacing(10);
+    auto* field = m_form.makeField(QStringLiteral("heard-from-other-input"), false);
+    connect(field, &LineInput::submitted, this, [this] { submitOther(); });
+    otherRow->addFlex(field);
+    m_send = answerButton(
+        QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); }, AppColors::white);
+    m_send->setObjectName(QStringLiteral("heard-from-other-send"));
+    m_send->setBackground(AppColors::orange);
+    m_send->setForeground(AppColors::white);
+    otherRow->add(m_send.data());
+    otherColumn->add(otherRow);
+    m_otherRow = new Collapsible(otherColumn);
+    column->add(m_otherRow.data());
+    column->addSpacing(10);
+
+    m_skip = new TextButtonBox(
+        QStringLiteral("heard-from-skip"),
+        kitText(QString::fromUtf8("АЛГАСАХ →"),
+                AppText::body(15, {.color = AppColors::muted, .letterSpacing = 1, .weight = 900})),
+        [this] { skip(); });
+    column->add(m_skip.data(), CrossAlign::End);
+
+    auto* scroll = new ScrollView;
+    scroll->setFillViewport(true);
+    scroll->setContent(new Align(
+        Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 28), column))));
+    setContent(scroll);
+    refresh();
+}
+
+void HeardFromScreen::refresh()
+{
+    const bool locked = m_form.chosen.has_value();
+    for (const auto& [key, button] : m_form.buttons) {
+        if (!button)
+            continue;
+        const bool lit = m_form.chosen == key || (key == kOther && m_form.otherOpen);
+        button->setBackground(lit ? AppColors::yellow : AppColors::white);
+        button->setEnabled(!locked);
+    }
+    if (m_otherRow)
+        m_otherRow->setOpen(m_form.otherOpen);
+    if (m_form.field)
+        m_form.field->setEnabled(!locked);
+    if (m_send)
+        m_send->setEnabled(!locked);
+    if (m_skip)
+        m_skip->setEnabled(!locked);
+}
+
+void HeardFromScreen::choose(const QString& key)
+{
+    if (m_form.chosen)
+        return;
+    if (key != kOther || m_form.otherOpen) {
+        submit(this, key, QString());
+        return;
+    }
+    m_form.otherOpen = true;
+    refresh();
+    if (m_form.field)
+        m_form.field->focus();
+}
+
+void HeardFromScreen::submitOther()
+{
+    submit(this, kOther, m_form.typed());
+}
+
+std::optional<QString> HeardFromScreen::userId() const
+{
+    if (!m_context.container)
+        return std::nullopt;
+    const AuthState auth = m_context.container->read(authControllerProvider);
+    if (!auth.user)
+        return std::nullopt;
+    return auth.user->id;
+}
+
+QCoro::Task<void> HeardFromScreen::submit(QPointer<HeardFromScreen> self, QString key, QString text)
+{
+    if (self->m_form.chosen)
+        co_return;
+    self->m_form.chosen = key;
+    self->refresh();
+    const std::optional<QString> user = self->userId();
+    const auto controller = self->m_context.container->notifier(authControllerProvider);
+    bool saved = true;
+    try {
+        co_await controller->setHeardFrom(key, text);
+    } catch (...) {
+        saved = false;
+    }
+    if (!self)
+        co_return;
+    if (saved) {
+        // Only a stored answer ends the prompt; a failed one is asked again later.
+        if (user)
+            co_await FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);
+        if (!self)
+            co_return;
+    } else {
+        showAccountSnack(self.data(),
+                         QString::fromUtf8("Хадгалж чадсангүй. Дараа дахин оролдоно уу."), true);
+    }
+    self->leave();
+}
+
+void HeardFromScreen::skip()
+{
+    if (m_form.chosen)
+        return;
+    if (const std::optional<QString> user = userId())
+        FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);  // runs on
+    leave();
+}
+
+void HeardFromScreen::leave()
+{
+    if (pageShown(this, m_router))
+        leavePage(m_router, QStringLiteral("/"));
+}
+
+QGraphicsWidget* makeHeardFromScreen(const AccountScreenContext& context)
+{
+    return new HeardFromScreen(context);
+}
+
+// ---- the parents area's card ----
+
+HeardFromCard::HeardFromCard(platform::state::ProviderContainer* container, QGraphicsItem* parent)
+    : PaperCard(nullptr, {}, parent)
+    , m_container(container)
+{
+    setObjectName(QStringLiteral("parents-heard-from"));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->add(eyebrowText(QString::fromUtf8("НЭГ АСУУЛТ")));
+    column->addSpacing(4);
+    column->add(kitText(QString::fromUtf8("Та Zirvel-ийн талаар хаанаас сонссон бэ?"),
+                        AppText::display(20, {.height = 1.15, .weight = 900}), 2));
+    column->addSpacing(12);
+    auto* flow = new Flow;
+    flow->setSpacing(8);
+    flow->setRunSpacing(8);
+    for (const HeardFromAnswer& answer : heardFromAnswers()) {
+        const QString key = answer.key;
+        auto* button = chip(answer.label, [this, key] { pick(key); });
+        button->setObjectName(QStringLiteral("parents-heard-from-") + key);
+        m_form.buttons[key] = button;
+        flow->add(button);
+    }
+    column->add(flow);
+
+    auto* otherColumn = new Column;
+    otherColumn->setCrossAlign(CrossAlign::Stretch);
+    otherColumn->setSpacing(6);
+    otherColumn->add(fieldLabel());
+    auto* otherRow = new Row;
+    otherRow->setCrossAlign(CrossAlign::Center);
+    otherRow->setSpacing(8);
+    auto* field = m_form.makeField(QStringLiteral("parents-heard-from-other-input"), true);
+    connect(field, &LineInput::submitted, this, [this] { pick(kOther); });
+    otherRow->addFlex(field);
+    auto* send = chip(QString::fromUtf8("ИЛГЭЭХ"), [this] { pick(kOther); });
+    send->setObjectName(QStringLiteral("parents-heard-from-other-send"));
+    m_form.buttons[QStringLiteral("send")] = send;
+    otherRow->add(send);
+    otherColumn->add(otherRow);
+    m_otherRow = new Collapsible(new Padding(QMarginsF(0, 12, 0, 0), otherColumn));
+    column->add(m_otherRow.data());
+
+    setChild(column);
+    setTilt(-0.4);
+    setPadding(QMarginsF(20, 18, 20, 18));
+    refresh();
+}
+
+void HeardFromCard::refresh()
+{
+    const auto& chosen = m_form.chosen;
+    for (const auto& [key, button] : m_form.buttons) {
+        if (!button)
+            continue;
+        const QString own = key == QLatin1String("send") ? kOther : key;
+        const bool lit = chosen == own;
+        button->setBackground(lit ? AppColors::blue : AppColors::white);
+        button->setForeground(lit ? AppColors::white : AppColors::ink);
+        if (auto* label = qobject_cast<FitText*>(button->child()))
+            label->setStyle(label->style().withColor(lit ? AppColors::white : AppColors::ink));
+        button->setOpacity(chosen && !lit && key != QLatin1String("send") ? 0.4 : 1.0);
+    }
+    if (m_otherRow)
+        m_otherRow->setOpen(m_form.otherOpen);
+    if (m_form.field)
+        m_form.field->setEnabled(!chosen);
+}
+
+void HeardFromCard::pick(const QString& key)
+{
+    if (m_form.chosen)
+        return;
+    if (key != kOther || m_form.otherOpen) {
+        send(this, key, key == kOther ? m_form.typed() : QString());
+        return;
+    }
+    m_form.otherOpen = true;
+    refresh();
+    if (m_form.field)
+        m_form.field->focus();
+}
+
+QCoro::Task<void> HeardFromCard::send(QPointer<HeardFromCard> self, QString key, QString text)
+{
+    if (self->m_form.chosen)
+        co_return;
+    self->m_form.chosen = key;
+    self->refresh();
+    const auto controller = self->m_container->notifier(authControllerProvider);
+    bool saved = true;
+    try {
+        co_await controller->setHeardFrom(key, text);
+    } catch (...) {
+        saved = false;
+    }
+    if (saved || !self)
+        co_return;
+    self->m_form.chosen.reset();
+    self->refresh();
+    showAccountSnack(self.data(), QString::fromUtf8("Хадгалж чадсангүй. Дараа дахин оролдоно уу."),
+                     true);
+}
+
+}  // namespace zirvel
