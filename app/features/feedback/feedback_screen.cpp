@@ -106,7 +106,7 @@ QGraphicsWidget* makeFeedbackCard(const FeedbackThread& thread)
 }
 
 FeedbackScreen::FeedbackScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(AppColors::orange, AppColors::sky, parent)
+    : AccountPaperPage(AppColors::orange, AppColors::sky, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {

@@ -26,7 +26,7 @@ QString feedbackDate(const std::optional<QDateTime>& time);
 // One thread: status chip and date, the user's text, the staff reply.
 QGraphicsWidget* makeFeedbackCard(const FeedbackThread& thread);
 
-class FeedbackScreen : public PaperPage {
+class FeedbackScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit FeedbackScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

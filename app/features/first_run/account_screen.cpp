@@ -16,7 +16,7 @@ namespace zirvel {
 
 using namespace platform::ui;
 
-PaperPage::PaperPage(quint32 firstBlob, quint32 secondBlob, QGraphicsItem* parent)
+AccountPaperPage::AccountPaperPage(quint32 firstBlob, quint32 secondBlob, QGraphicsItem* parent)
     : Stack(parent)
 {
     setObjectName(QStringLiteral("paper-page"));
@@ -24,7 +24,7 @@ PaperPage::PaperPage(quint32 firstBlob, quint32 secondBlob, QGraphicsItem* paren
     setBlobColors(firstBlob, secondBlob);
 }
 
-void PaperPage::setBlobColors(quint32 first, quint32 second)
+void AccountPaperPage::setBlobColors(quint32 first, quint32 second)
 {
     // Blobs keep their colour for life; new colours mean new blobs below the content.
     for (Blob* old : {m_first.data(), m_second.data()}) {
@@ -46,7 +46,7 @@ void PaperPage::setBlobColors(quint32 first, quint32 second)
     }
 }
 
-void PaperPage::setContent(QGraphicsWidget* content)
+void AccountPaperPage::setContent(QGraphicsWidget* content)
 {
     if (m_content)
         remove(m_content.data());
@@ -54,7 +54,7 @@ void PaperPage::setContent(QGraphicsWidget* content)
     add(content);
 }
 
-void PaperPage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void AccountPaperPage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->fillRect(rect(), AppColors::color(AppColors::paper));
 }

@@ -34,10 +34,10 @@ struct AccountScreenContext {
 };
 
 // The dotted paper page with a blob at the top left and one at the bottom right.
-class PaperPage : public platform::ui::Stack {
+class AccountPaperPage : public platform::ui::Stack {
     Q_OBJECT
 public:
-    PaperPage(quint32 firstBlob, quint32 secondBlob, QGraphicsItem* parent = nullptr);
+    AccountPaperPage(quint32 firstBlob, quint32 secondBlob, QGraphicsItem* parent = nullptr);
     void setBlobColors(quint32 first, quint32 second);
     void setContent(QGraphicsWidget* content);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

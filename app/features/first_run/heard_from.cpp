@@ -83,7 +83,7 @@ QString HeardFromForm::typed() const
 // ---- the page ----
 
 HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(AppColors::yellow, AppColors::pink, parent)
+    : AccountPaperPage(AppColors::yellow, AppColors::pink, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {

@@ -35,7 +35,7 @@ public:
     QString typed() const;
 };
 
-class HeardFromScreen : public PaperPage {
+class HeardFromScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit HeardFromScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

@@ -69,7 +69,7 @@ const std::vector<LanguageChoice>& languagePickOrder()
 }
 
 LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(AppColors::yellow, AppColors::sky, parent)
+    : AccountPaperPage(AppColors::yellow, AppColors::sky, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {
@@ -136,7 +136,7 @@ void LanguagePickScreen::setGeometry(const QRectF& rect)
         }
         delete old;  // nothing of it is running here
     }
-    PaperPage::setGeometry(rect);
+    AccountPaperPage::setGeometry(rect);
 }
 
 void LanguagePickScreen::choose(const QString& code)

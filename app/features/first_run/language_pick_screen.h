@@ -21,7 +21,7 @@ const std::vector<LanguageChoice>& languagePickOrder();
 
 inline constexpr const char* kOnboardingSeenKey = "onboarding_seen_v1";
 
-class LanguagePickScreen : public PaperPage {
+class LanguagePickScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit LanguagePickScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

@@ -178,7 +178,7 @@ void PageDots::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 }
 
 OnboardingScreen::OnboardingScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(onboardingSlide(0, false).first, onboardingSlide(0, false).second, parent)
+    : AccountPaperPage(onboardingSlide(0, false).first, onboardingSlide(0, false).second, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {

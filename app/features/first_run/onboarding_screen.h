@@ -46,7 +46,7 @@ private:
     platform::ui::Tween<double> m_move{1.0};
 };
 
-class OnboardingScreen : public PaperPage {
+class OnboardingScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit OnboardingScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

@@ -80,7 +80,7 @@ SubjectPickSizing subjectPickSizing(QSizeF window, QSizeF available, int cardCou
 }
 
 SubjectPickScreen::SubjectPickScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(AppColors::leaf, AppColors::sky, parent)
+    : AccountPaperPage(AppColors::leaf, AppColors::sky, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {
@@ -111,7 +111,7 @@ void SubjectPickScreen::setGeometry(const QRectF& rect)
 {
     if (rect.size() != m_builtFor && rect.width() > 0 && rect.height() > 0)
         rebuild(rect.size());
-    PaperPage::setGeometry(rect);
+    AccountPaperPage::setGeometry(rect);
 }
 
 void SubjectPickScreen::rebuild(QSizeF size)

@@ -24,7 +24,7 @@ struct SubjectPickSizing {
 SubjectPickSizing subjectPickSizing(QSizeF window, QSizeF available, int cardCount,
                                     double textScale = 1.0);
 
-class SubjectPickScreen : public PaperPage {
+class SubjectPickScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit SubjectPickScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

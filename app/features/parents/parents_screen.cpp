@@ -140,7 +140,7 @@ PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color, co
 }
 
 ParentsScreen::ParentsScreen(AccountScreenContext context, QGraphicsItem* parent)
-    : PaperPage(AppColors::teal, AppColors::yellow, parent)
+    : AccountPaperPage(AppColors::teal, AppColors::yellow, parent)
     , m_context(std::move(context))
     , m_router(m_context.router)
 {

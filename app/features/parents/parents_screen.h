@@ -28,7 +28,7 @@ enum class TileGlyph { shield, trash };
 PaperCard* makeActionTile(const QString& key, TileGlyph glyph, quint32 color, const QString& title,
                           const QString& subtitle, std::function<void()> onTap);
 
-class ParentsScreen : public PaperPage {
+class ParentsScreen : public AccountPaperPage {
     Q_OBJECT
 public:
     explicit ParentsScreen(AccountScreenContext context, QGraphicsItem* parent = nullptr);

@@ -85,7 +85,7 @@ QString policyBody(const PolicySection& section)
 namespace {
 QGraphicsWidget* policyScreen(const AccountScreenContext& context)
 {
-    auto* page = new PaperPage(AppColors::blue, AppColors::yellow);
+    auto* page = new AccountPaperPage(AppColors::blue, AppColors::yellow);
     page->setObjectName(QStringLiteral("privacy-policy"));
     const QPointer<platform::router::Router> router = context.router;
 
