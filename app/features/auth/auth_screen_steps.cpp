@@ -1,0 +1,608 @@
+// What each step of the sign-in wizard shows: its card, fields, links and the small views that
+// only the wizard uses (role options, social buttons, identity row, browser wait).
+#include "app/core/auth/social_auth.h"
+#include "app/core/decorations/brand_logo.h"
+#include "app/core/decorations/decorations.h"
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/auth/auth_screen.h"
+#include "app/features/auth/auth_step_frame.h"
+#include "app/state/auth_controller.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/router/router.h"
+#include "platform/state/container.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_input.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+const QString kNext = QStringLiteral("ЦААШ");
+const QString kStart = QStringLiteral("ЭХЛЭХ");
+const QString kTeacherHint = QStringLiteral("Санал, тусламж өгөхөд ашиглана. Бусдад харагдахгүй.");
+
+// A filled circle behind a child (badges of the no-password step and the browser wait).
+class CircleBadge : public LayoutBox {
+public:
+    CircleBadge(double size, quint32 fill, QGraphicsWidget* child)
+        : m_size(size)
+        , m_fill(fill)
+        , m_child(child)
+    {
+        adopt(child);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+        painter->setBrush(QColor::fromRgba(m_fill));
+        painter->drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override { return {m_size, m_size}; }
+    void arrange(const QRectF& content) override
+    {
+        const QSizeF s = measure(m_child);
+        place(m_child, QRectF(content.center() - QPointF(s.width() / 2, s.height() / 2), s));
+    }
+
+private:
+    double m_size;
+    quint32 m_fill;
+    QGraphicsWidget* m_child;
+};
+
+// A rounded cream box around a row.
+class CreamBox : public LayoutBox {
+public:
+    explicit CreamBox(QGraphicsWidget* child)
+        : m_child(child)
+    {
+        adopt(child);
+        setPadding(QMarginsF(12, 8, 6, 8));
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor::fromRgba(0x332A1F1D), 1.5));
+        painter->setBrush(QColor::fromRgba(AppColors::cream));
+        painter->drawRoundedRect(rect().adjusted(0.75, 0.75, -0.75, -0.75), 16, 16);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override { return measure(m_child, constraint); }
+    void arrange(const QRectF& content) override { place(m_child, content); }
+
+private:
+    QGraphicsWidget* m_child;
+};
+
+// A thin ink line across whatever width it is given.
+class Divider : public QGraphicsWidget {
+public:
+    Divider() { setPreferredSize(10, 2); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(QRectF(0, 0.5, rect().width(), 1.5), QColor::fromRgba(0x402A1F1D));
+    }
+};
+
+}  // namespace
+
+void AuthScreen::updateSidePane()
+{
+    const bool multi = m_container.read(multiSubjectProvider);
+    const bool signup = m_path == Path::registration || m_path == Path::social;
+    if (signup)
+        m_side->setContent(QStringLiteral("ШИНЭ БҮРТГЭЛ"),
+                           multi ? QStringLiteral("Хими, биологийн\nсурагч болоорой")
+                                 : QStringLiteral("Химийн сурагч\nболоорой"),
+                           AppColors::green);
+    else
+        m_side->setContent(QStringLiteral("Тавтай морил"),
+                           multi ? QStringLiteral("Хими, биологийн\nертөнцөд бэлэн үү?")
+                                 : QStringLiteral("Химийн ертөнцөд\nбэлэн үү?"),
+                           AppColors::orange);
+}
+
+AuthStepCard* AuthScreen::currentCard() const
+{
+    return qobject_cast<AuthStepCard*>(m_switcher->current());
+}
+
+void AuthScreen::showCurrent(bool forward)
+{
+    if (browserWaitShown()) {
+        m_switcher->show(QStringLiteral("auth-step-browser"), forward,
+                         [this] { return browserWaitCard(); });
+        return;
+    }
+    const QString key = QStringLiteral("auth-step-") + stepName(m_step);
+    m_switcher->show(key, forward, [key] { return new AuthStepCard(key); });
+    refresh();
+}
+
+void AuthScreen::refresh()
+{
+    if (m_refreshing || browserWaitShown())
+        return;
+    AuthStepCard* card = currentCard();
+    if (!card)
+        return;
+    m_refreshing = true;
+    card->setSpec(specFor(m_step));
+    m_switcher->contentChanged();
+    m_refreshing = false;
+}
+
+LineInput* AuthScreen::makeField(Step step)
+{
+    const Field field = *fieldOf(step);
+    auto* input = new LineInput(QStringLiteral("auth-field-") + stepName(step));
+    QLineEdit* edit = input->lineEdit();
+    switch (step) {
+    case Step::email:
+        styleAuthField(input, QStringLiteral("И-мэйл"));
+        edit->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+        break;
+    case Step::password:
+    case Step::newPassword:
+        styleAuthField(input, QStringLiteral("Нууц үг"));
+        edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData);
+        break;
+    case Step::name:
+        styleAuthField(input, QStringLiteral("Нэр (заавал биш)"));
+        break;
+    case Step::birthYear:
+        styleAuthField(input, QStringLiteral("Төрсөн он"));
+        input->setFilter({.digitsOnly = true, .maxLength = 4});
+        edit->setInputMethodHints(Qt::ImhDigitsOnly);
+        break;
+    case Step::aimag:
+        styleAuthField(input, QStringLiteral("Аймаг, хот"));
+        input->setMaxLength(40);
+        break;
+    case Step::sum:
+        styleAuthField(input, QStringLiteral("Сум, дүүрэг"));
+        input->setMaxLength(40);
+        break;
+    case Step::school:
+        styleAuthField(input, QStringLiteral("Сургууль"));
+        input->setMaxLength(80);
+        break;
+    case Step::phone: {
+        styleAuthField(input, QStringLiteral("Утасны дугаар"));
+        // Only ASCII characters pass, so counting code units counts what the user sees.
+        static const QRegularExpression allowed(QStringLiteral("[0-9+\\-\\s()]{0,22}"));
+        edit->setValidator(new QRegularExpressionValidator(allowed, edit));
+        edit->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        break;
+    }
+    case Step::noPassword:
+    case Step::role:
+        break;
+    }
+    input->setText(m_texts[size_t(field)]);
+    connect(input, &LineInput::textChanged, this, [this, field](const QString& text) {
+        m_texts[size_t(field)] = text;
+        clearErrors();
+    });
+    connect(input, &LineInput::submitted, this, [this] { primaryAction(); });
+    m_fields[size_t(field)] = input;
+    return input;
+}
+
+LineInput* AuthScreen::fieldFor(Step step)
+{
+    const Field field = *fieldOf(step);
+    LineInput* input = m_fields[size_t(field)];
+    if (!input)
+        input = makeField(step);
+    const bool loading = busy();
+    input->setEnabled(!loading);
+    if (step == Step::email)
+        input->lineEdit()->setReadOnly(m_checkingEmail);
+    if (step == Step::password || step == Step::newPassword)
+        authObscureToggle(input, m_obscure, [this] {
+            m_obscure = !m_obscure;
+            for (Field f : {Field::password, Field::newPassword})
+                if (LineInput* other = m_fields[size_t(f)])
+                    authObscureToggle(other, m_obscure, {});
+            refresh();
+        });
+    return input;
+}
+
+std::vector<SocialProvider> AuthScreen::offeredAccountProviders() const
+{
+    std::vector<SocialProvider> out;
+    if (m_emailCheck)
+        for (SocialProvider p : m_emailCheck->providers)
+            if (socialProviderOffered(p) && std::find(out.begin(), out.end(), p) == out.end())
+                out.push_back(p);
+    return out;
+}
+
+QGraphicsWidget* AuthScreen::socialButton(SocialProvider provider, const QString& key, bool enabled)
+{
+    QGraphicsWidget* content;
+    if (m_socialBusy == provider) {
+        content = new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::ink), 17));
+    } else {
+        auto* row = new Row;
+        row->setCrossAlign(CrossAlign::Center);
+        row->setMainAlign(MainAlign::Center);
+        row->setSpacing(8);
+        row->add(new BrandLogo(provider, 17));
+        auto* label = new FitText(providerLabel(provider),
+                                  AppText::body(14, {.color = AppColors::ink, .weight = 800}));
+        row->addFlex(label, 1, FlexFit::Loose);
+        content = row;
+    }
+    auto* button = new StickerButton(
+        content, enabled ? std::function<void()>([this, provider] { startSocial(provider); })
+                         : std::function<void()>{});
+    button->setObjectName(key);
+    button->setBackground(AppColors::white);
+    button->setRadius(999);
+    button->setBorderWidth(2.5);
+    button->setDepth(4);
+    button->setPadding(QMarginsF(16, 10, 16, 10));
+    button->setEnabled(enabled);
+    if (!enabled && m_socialBusy != provider)
+        button->setOpacity(0.55);
+    return button;
+}
+
+QGraphicsWidget* AuthScreen::socialFooter(const std::vector<SocialProvider>& providers,
+                                          const QString& keyPrefix, bool enabled)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    if (keyPrefix == QLatin1String("auth-social-")) {
+        column->addSpacing(12);
+        auto* divider = new Row;
+        divider->setCrossAlign(CrossAlign::Center);
+        divider->setSpacing(10);
+        divider->addFlex(new Divider);
+        divider->add(kitText(QStringLiteral("эсвэл"),
+                             AppText::body(12, {.color = AppColors::muted, .weight = 700})));
+        divider->addFlex(new Divider);
+        column->add(divider);
+    }
+    column->addSpacing(10);
+    auto* row = new Row;
+    row->setSpacing(8);
+    for (SocialProvider p : providers)
+        row->addFlex(socialButton(p, keyPrefix + wireName(p), enabled));
+    column->add(row);
+    return column;
+}
+
+QGraphicsWidget* AuthScreen::identityRow()
+{
+    if (!m_socialSignup)
+        return nullptr;
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(10);
+    row->add(new BrandLogo(m_socialSignup->provider, 18));
+    auto* texts = new Column;
+    texts->setCrossAlign(CrossAlign::Stretch);
+    const QString name = m_socialSignup->name.value_or(QString()).trimmed();
+    if (!name.isEmpty())
+        texts->add(new FitText(name, AppText::body(13, {.color = AppColors::ink, .weight = 800})));
+    auto* email = new FitText(m_socialSignup->email,
+                              AppText::body(12, {.color = AppColors::muted, .weight = 600}));
+    texts->add(email);
+    row->addFlex(texts);
+    row->add(authLink(
+        QStringLiteral("auth-social-change"), QStringLiteral("Солих"), [this] { leaveSocial(); },
+        AppColors::orange, !busy()));
+    auto* box = new CreamBox(row);
+    box->setObjectName(QStringLiteral("auth-social-identity"));
+    return box;
+}
+
+QGraphicsWidget* AuthScreen::roleOptions()
+{
+    const bool compact = m_scaffold->compact();
+    const bool enabled = !busy();
+    auto option = [&](SignupRole role, const QString& label, const QString& emoji,
+                      const QString& key) -> QGraphicsWidget* {
+        const bool picked = m_role == role;
+        const quint32 ink = picked ? AppColors::white : AppColors::ink;
+        auto* text = new FitText(
+            label, AppText::body(14, {.color = ink, .letterSpacing = 1.5, .weight = 900}));
+        text->setTextAlign(Qt::AlignCenter);
+        LinearBox* box = compact ? static_cast<LinearBox*>(new Row) : new Column;
+        box->setCrossAlign(CrossAlign::Center);
+        box->setMainAlign(MainAlign::Center);
+        box->setSpacing(compact ? 6 : 4);
+        // A square box, so both labels sit on one line whatever each picture's own height.
+        const double iconSize = compact ? 20 : 30;
+        auto* icon = new SizedBox(QSizeF(iconSize, iconSize), new EmojiIcon(emoji, iconSize));
+        icon->setAlignment(Qt::AlignCenter);
+        box->add(icon);
+        if (compact)
+            box->addFlex(text, 1, FlexFit::Loose);
+        else
+            box->add(text, CrossAlign::Stretch);
+        auto* button = new StickerButton(
+            box, enabled ? std::function<void()>([this, role] { chooseRole(role); })
+                         : std::function<void()>{});
+        button->setObjectName(key);
+        button->setBackground(picked ? AppColors::green : AppColors::white);
+        button->setForeground(ink);
+        button->setRadius(999);
+        button->setBorderWidth(2.5);
+        button->setDepth(4);
+        button->setPadding(compact ? QMarginsF(12, 8, 12, 8) : QMarginsF(12, 10, 12, 10));
+        button->setEnabled(enabled);
+        return button;
+    };
+    auto* row = new Row;
+    row->setSpacing(12);
+    row->addFlex(option(SignupRole::student, QStringLiteral("СУРАГЧ"), QString::fromUtf8("🎒"),
+                        QStringLiteral("auth-role-student")));
+    row->addFlex(option(SignupRole::teacher, QStringLiteral("БАГШ"),
+                        QString::fromUtf8("🧑‍🏫"), QStringLiteral("auth-role-teacher")));
+    return row;
+}
+
+QGraphicsWidget* AuthScreen::noPasswordBadge()
+{
+    const std::optional<SocialProvider> first =
+        m_emailCheck && !m_emailCheck->providers.empty()
+            ? std::optional<SocialProvider>(m_emailCheck->providers.front())
+            : std::nullopt;
+    QGraphicsWidget* mark = first ? static_cast<QGraphicsWidget*>(new BrandLogo(*first, 28))
+                                  : new EmojiIcon(QString::fromUtf8("🔑"), 28);
+    auto* badge = new CircleBadge(52, AppColors::cream, mark);
+    badge->setObjectName(QStringLiteral("auth-nopassword-logo"));
+    return new Align(Qt::AlignCenter, badge);
+}
+
+QGraphicsWidget* AuthScreen::passwordLinks()
+{
+    const bool enabled = !busy();
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    if (m_emailUnknown) {
+        row->add(authLink(
+            QStringLiteral("auth-register-link"),
+            QStringLiteral("Бүртгэлгүй юу? Шинээр бүртгүүлэх"),
+            [this] { startRegisterFromLogin(); }, AppColors::green, enabled));
+        row->addStretch();
+    } else {
+        row->addStretch();
+    }
+    row->add(authLink(
+        QStringLiteral("auth-forgot-link"), QStringLiteral("Нууц үгээ мартсан уу?"),
+        [this] { openForgot(); }, std::nullopt, enabled));
+    return row;
+}
+
+QGraphicsWidget* AuthScreen::browserWaitCard()
+{
+    const SocialProvider provider = m_socialBusy.value_or(SocialProvider::google);
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* badge = new Stack;
+    badge->add(new CircleBadge(64, AppColors::cream, new BrandLogo(provider, 30)), Qt::AlignCenter);
+    auto* ring = new Spinner(QColor::fromRgba(AppColors::orange), 76);
+    ring->setStrokeWidth(3);
+    badge->add(ring, Qt::AlignCenter);
+    column->add(new Align(Qt::AlignCenter, new SizedBox(QSizeF(80, 80), badge)));
+    column->addSpacing(12);
+    auto* title =
+        kitText(zirvel::trArgs(QStringLiteral("Хөтөч дээр {0} бүртгэлээ сонгоорой"),
+                               {providerLabel(provider)}),
+                AppText::display(20, {.color = AppColors::ink, .height = 1.1, .weight = 900}), 3);
+    title->setTextAlign(Qt::AlignCenter);
+    column->add(title);
+    column->addSpacing(6);
+    auto* text = kitText(QStringLiteral("Компьютерийн хөтөч нээгдлээ. Тэнд бүртгэлээ сонгомогц "
+                                        "энд өөрөө нэвтэрнэ."),
+                         AppText::body(13, {.color = AppColors::muted, .height = 1.35}), 4);
+    text->setTextAlign(Qt::AlignCenter);
+    column->add(text);
+    column->addSpacing(14);
+    auto* cancelLabel = new FitText(
+        QStringLiteral("БОЛИХ"),
+        AppText::body(14, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900}));
+    cancelLabel->setTextAlign(Qt::AlignCenter);
+    auto* cancel = new StickerButton(cancelLabel, [this] {
+        if (m_social.cancelBrowser)
+            m_social.cancelBrowser();
+    });
+    cancel->setObjectName(QStringLiteral("auth-browser-cancel"));
+    cancel->setBackground(AppColors::white);
+    cancel->setRadius(999);
+    cancel->setBorderWidth(2.5);
+    cancel->setDepth(4);
+    cancel->setPadding(QMarginsF(32, 13, 32, 13));
+    cancel->setFullWidth(true);
+    column->add(cancel);
+    column->addSpacing(6);
+    column->add(new Align(Qt::AlignCenter,
+                          authLink(QStringLiteral("auth-browser-reopen"),
+                                   QStringLiteral("Хөтөч нээгдээгүй юу? Дахин нээх"), [this] {
+                                       if (m_social.reopenBrowser)
+                                           m_social.reopenBrowser();
+                                   })));
+    auto* card = new PaperCard(column);
+    card->setObjectName(QStringLiteral("auth-step-browser"));
+    card->setRadius(32);
+    card->setTilt(-0.6);
+    card->setColor(AppColors::white);
+    card->setPadding(QMarginsF(24, 18, 24, 16));
+    return card;
+}
+
+AuthStepCardSpec AuthScreen::specFor(Step step)
+{
+    const bool loading = busy();
+    const bool signup = m_path == Path::registration || m_path == Path::social;
+    AuthStepCardSpec spec;
+    spec.step = numberOf(step);
+    spec.count = int(steps().size());
+    spec.accent = signup ? AppColors::green : AppColors::orange;
+    spec.error = shownError();
+    const auto finalAction = [&spec] {
+        spec.actionColor = AppColors::yellow;
+        spec.actionTextColor = AppColors::ink;
+    };
+    std::function<void()> run = [this] { primaryAction(); };
+    const auto runUnlessBusy = [&]() -> std::function<void()> {
+        return loading ? std::function<void()>{} : run;
+    };
+    const bool socialHeader = m_path == Path::social;
+    const auto header = [this, socialHeader]() -> std::function<QGraphicsWidget*()> {
+        if (!socialHeader)
+            return {};
+        return [this] { return identityRow(); };
+    };
+    spec.onBack = [this] { back(); };
+
+    switch (step) {
+    case Step::email:
+        spec.title = QStringLiteral("И-мэйл хаягаа оруулаарай");
+        spec.input = fieldFor(step);
+        spec.actionLabel = kNext;
+        spec.onAction = loading || m_checkingEmail || m_socialBusy ? std::function<void()>{} : run;
+        spec.busy = m_checkingEmail;
+        spec.tilt = -0.6;
+        spec.footer = [this] {
+            return socialFooter({SocialProvider::google}, QStringLiteral("auth-social-"),
+                                !busy() && !m_checkingEmail && !m_socialBusy);
+        };
+        spec.onBack = m_router.canPop() ? spec.onBack : std::function<void()>{};
+        break;
+    case Step::password:
+        spec.title = QStringLiteral("Нууц үгээ оруулаарай");
+        spec.subtitle = trimmedEmail();
+        spec.input = fieldFor(step);
+        spec.actionLabel = QStringLiteral("НЭВТРЭХ");
+        finalAction();
+        spec.onAction = runUnlessBusy();
+        spec.busy = loading;
+        spec.tilt = 0.6;
+        spec.afterInput = [this] { return passwordLinks(); };
+        break;
+    case Step::noPassword: {
+        const auto offered = offeredAccountProviders();
+        const bool hasFirst = m_emailCheck && !m_emailCheck->providers.empty();
+        spec.title = hasFirst ? zirvel::trArgs(QStringLiteral("Энэ бүртгэл {0}-ээр үүссэн"),
+                                               {providerLabel(m_emailCheck->providers.front())})
+                              : zirvel::tr(QStringLiteral("Энэ бүртгэлд нууц үг байхгүй"));
+        spec.subtitle =
+            offered.empty()
+                ? zirvel::trArgs(QStringLiteral("Энд нэвтрэхийн тулд нэг удаа нууц үг үүсгээрэй. "
+                                                "Кодыг {0} руу илгээнэ."),
+                                 {trimmedEmail()})
+                : zirvel::trArgs(QStringLiteral("{0} товчоор шууд нэвтэрч болно. Эсвэл нэг удаа "
+                                                "нууц үг үүсгээрэй, кодыг {1} руу илгээнэ."),
+                                 {providerLabel(offered.front()), trimmedEmail()});
+        spec.input = noPasswordBadge();
+        spec.actionLabel = QStringLiteral("НУУЦ ҮГ ҮҮСГЭХ");
+        finalAction();
+        spec.onAction = loading || m_socialBusy ? std::function<void()>{} : run;
+        spec.tilt = 0.6;
+        if (!offered.empty())
+            spec.footer = [this, offered] {
+                return socialFooter(offered, QStringLiteral("auth-nopassword-"),
+                                    !busy() && !m_socialBusy);
+            };
+        break;
+    }
+    case Step::name:
+        spec.title = QStringLiteral("Чамайг хэн гэдэг вэ?");
+        spec.input = fieldFor(step);
+        spec.actionLabel = kNext;
+        spec.onAction = runUnlessBusy();
+        spec.tilt = 0.6;
+        break;
+    case Step::birthYear:
+        spec.title = QStringLiteral("Хэдэн онд төрсөн бэ?");
+        spec.subtitle = QStringLiteral("Насанд тохирсон горим тохируулна. Бусдад харагдахгүй.");
+        spec.input = fieldFor(step);
+        spec.actionLabel = kNext;
+        spec.onAction = runUnlessBusy();
+        spec.tilt = -0.6;
+        spec.header = header();
+        break;
+    case Step::role:
+        spec.title = QStringLiteral("Сурагч уу, багш уу?");
+        spec.subtitle = userInMongolia()
+                            ? QStringLiteral("Багш бол сургууль, утасны дугаараа бичнэ.")
+                            : QStringLiteral("Багш бол дараагийн алхамд утасны дугаараа үлдээнэ.");
+        spec.input = roleOptions();
+        if (m_path == Path::social && m_role != SignupRole::teacher) {
+            spec.actionLabel = kStart;
+            finalAction();
+        } else {
+            spec.actionLabel = kNext;
+        }
+        spec.onAction = runUnlessBusy();
+        spec.busy = m_path == Path::social && loading;
+        spec.tilt = 0.6;
+        spec.header = header();
+        break;
+    case Step::aimag:
+    case Step::sum:
+    case Step::school:
+        spec.title = step == Step::aimag ? QStringLiteral("Аль аймаг, хотод багшилдаг вэ?")
+                     : step == Step::sum ? QStringLiteral("Аль сум, дүүрэгт багшилдаг вэ?")
+                                         : QStringLiteral("Аль сургуульд багшилдаг вэ?");
+        spec.subtitle = kTeacherHint;
+        spec.input = fieldFor(step);
+        spec.actionLabel = kNext;
+        spec.onAction = runUnlessBusy();
+        spec.tilt = step == Step::sum ? 0.6 : -0.6;
+        spec.header = header();
+        break;
+    case Step::phone:
+        spec.title = QStringLiteral("Утасны дугаараа оруулаарай");
+        spec.subtitle = kTeacherHint;
+        spec.input = fieldFor(step);
+        if (m_path == Path::social) {
+            spec.actionLabel = kStart;
+            finalAction();
+        } else {
+            spec.actionLabel = kNext;
+        }
+        spec.onAction = runUnlessBusy();
+        spec.busy = m_path == Path::social && loading;
+        spec.tilt = -0.6;
+        spec.header = header();
+        break;
+    case Step::newPassword:
+        spec.title = QStringLiteral("Нууц үгээ зохиогоорой");
+        spec.subtitle = QStringLiteral("Дор хаяж 6 тэмдэгт. Мартахааргүй нэгийг сонгоорой!");
+        spec.input = fieldFor(step);
+        spec.actionLabel = QStringLiteral("БҮРТГҮҮЛЭХ");
+        finalAction();
+        spec.onAction = runUnlessBusy();
+        spec.busy = loading;
+        spec.tilt = 0.6;
+        break;
+    }
+    return spec;
+}
+
+}  // namespace zirvel

@@ -1,0 +1,221 @@
+#pragma once
+// The frame shared by the two step-by-step account screens (sign-in wizard, password reset): a
+// decorative side pane, one step card at a time with its counter and dots, a sliding change
+// between steps, and a compact layout when the height is short. The views keep no state of
+// their own: the screen that uses them sets what they show.
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+
+namespace platform::ui {
+class KeyedSwitcher;
+class LineInput;
+class ScrollView;
+}  // namespace platform::ui
+
+namespace zirvel {
+
+class FitText;
+
+// The text style of every field of the account screens.
+TextStyle authFieldStyle();
+// Gives a field the look of the account screens (font, placeholder).
+void styleAuthField(platform::ui::LineInput* field, const QString& placeholder);
+// The trailing eye button of a password field; it lives inside the field, so it never takes the
+// keyboard focus. Calling it again updates the icon.
+void authObscureToggle(platform::ui::LineInput* field, bool obscured,
+                       std::function<void()> onToggle);
+
+// Tells the views below it whether the layout is compact.
+class AuthLayoutScope : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit AuthLayoutScope(QGraphicsWidget* child = nullptr, QGraphicsItem* parent = nullptr);
+    void setChild(QGraphicsWidget* child);
+    bool compact() const { return m_compact; }
+    // Signals only when the flag really changes.
+    void setCompact(bool compact);
+    // The flag of the nearest scope above the item; false without one.
+    static bool compactOf(const QGraphicsItem* item);
+    static AuthLayoutScope* of(const QGraphicsItem* item);
+
+Q_SIGNALS:
+    void compactChanged(bool compact);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child = nullptr;
+    bool m_compact = false;
+};
+
+class AuthSidePane : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    AuthSidePane(const QString& eyebrow, const QString& headline, quint32 accent,
+                 const std::optional<QString>& body = std::nullopt,
+                 QGraphicsItem* parent = nullptr);
+    // Source texts; the pane translates them.
+    void setContent(const QString& eyebrow, const QString& headline, quint32 accent,
+                    const std::optional<QString>& body = std::nullopt);
+    QString eyebrow() const { return m_eyebrow; }
+    QString headline() const { return m_headline; }
+    std::optional<QString> body() const { return m_body; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void build();
+    platform::ui::ScrollView* m_scroll = nullptr;
+    QGraphicsWidget* m_column = nullptr;
+    QString m_eyebrow, m_headline;
+    quint32 m_accent;
+    std::optional<QString> m_body;
+};
+
+class AuthStepDots : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget* trailing = nullptr,
+                 QGraphicsItem* parent = nullptr);
+    int step() const { return m_step; }
+    int count() const { return m_count; }
+    bool dense() const { return m_count > 6; }
+    // The rect of each dot at the current size (tests).
+    std::vector<QRectF> dotRects() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    double dotsWidth() const;
+    int m_step, m_count;
+    quint32 m_accent;
+    FitText* m_counter;
+    QGraphicsWidget* m_trailing;
+    QRectF m_dotsArea;
+};
+
+// What a step card shows. `input` stays with the card across updates while the same pointer is
+// given again; the optional parts are made anew on every update.
+struct AuthStepCardSpec {
+    int step = 1;  // 0 makes every dot a later one
+    int count = 1;
+    quint32 accent = AppColors::orange;
+    QString title;  // source texts are translated; translated ones pass unchanged
+    std::optional<QString> subtitle;
+    QGraphicsWidget* input = nullptr;
+    std::function<QGraphicsWidget*()> afterInput;
+    std::function<QGraphicsWidget*()> header;
+    std::function<QGraphicsWidget*()> footer;
+    std::optional<QString> error;
+    std::function<void()> onBack;  // none: no back button
+    QString actionLabel;
+    std::function<void()> onAction;  // none: the button is disabled
+    bool busy = false;
+    quint32 actionColor = AppColors::ink;
+    quint32 actionTextColor = AppColors::white;
+    double tilt = 0;
+};
+
+class AuthStepCard : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit AuthStepCard(const QString& key, QGraphicsItem* parent = nullptr);
+    void setSpec(AuthStepCardSpec spec);
+    const AuthStepCardSpec& spec() const { return m_spec; }
+    bool compact() const { return m_compact; }
+    // Rebuilds with the compact flag of its scope when that differs.
+    void syncCompact();
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void build();
+    QGraphicsWidget* actionButton();
+    QGraphicsWidget* backButton();
+
+    AuthStepCardSpec m_spec;
+    QPointer<QGraphicsWidget> m_input;
+    QGraphicsWidget* m_card = nullptr;
+    QPointer<AuthLayoutScope> m_scope;
+    bool m_compact = false;
+};
+
+// Cross-fades and slides from one step view to the next (forward from the right, back from the
+// left); a view with the same key is kept and updated in place.
+class AuthStepSwitcher : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit AuthStepSwitcher(QGraphicsItem* parent = nullptr);
+    QGraphicsWidget* show(const QString& key, bool forward,
+                          const std::function<QGraphicsWidget*()>& make);
+    QString key() const;
+    QGraphicsWidget* current() const;
+    platform::ui::KeyedSwitcher* switcher() const { return m_switcher; }
+    // The current view changed its size.
+    void contentChanged();
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    platform::ui::KeyedSwitcher* m_switcher;
+    bool m_forward = true;
+};
+
+struct AuthDecoration {
+    QGraphicsWidget* view;
+    Qt::Alignment corner;  // the corner it is placed at
+    QPointF offset;        // from that corner
+};
+
+class AuthStepScaffold : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    AuthStepScaffold(AuthSidePane* side, std::vector<AuthDecoration> decorations,
+                     AuthStepSwitcher* body, QGraphicsItem* parent = nullptr);
+    bool compact() const;
+    AuthSidePane* sidePane() const { return m_side; }
+    AuthStepSwitcher* body() const { return m_body; }
+    QGraphicsWidget* mainPane() const { return m_main; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+Q_SIGNALS:
+    void compactChanged(bool compact);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_background;
+    std::vector<AuthDecoration> m_decorations;
+    AuthSidePane* m_side;
+    AuthStepSwitcher* m_body;
+    AuthLayoutScope* m_scope;
+    QGraphicsWidget* m_main;  // the scroll view of the main pane
+    QGraphicsWidget* m_mainBody;
+};
+
+// A small text button of the account screens (size 12.5, bold), grey unless given a colour.
+QGraphicsWidget* authLink(const QString& key, const QString& source, std::function<void()> action,
+                          std::optional<quint32> color = std::nullopt, bool enabled = true);
+
+}  // namespace zirvel

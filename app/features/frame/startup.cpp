@@ -1,0 +1,293 @@
+#include "app/features/frame/startup.h"
+
+#include "app/core/content/content_store.h"
+#include "app/core/icons/icon_assets.h"
+#include "app/core/l10n/app_locale.h"
+#include "app/core/services/analytics.h"
+#include "app/core/services/click_sound.h"
+#include "app/core/services/desktop_zoom.h"
+#include "app/core/services/error_reporter.h"
+#include "app/core/services/geo_country.h"
+#include "app/core/services/invite_links.h"
+#include "app/core/services/push_messaging.h"
+#include "app/core/services/remote_config.h"
+#include "app/core/services/store_review.h"
+#include "app/core/services/trusted_roots.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/update/windows_updater.h"
+#include "app/core/winter/winter_theme.h"
+#include "app/data/catalogue/static_data.h"
+#include "app/state/auth_controller.h"
+#include "app/state/catalogue/current_subject.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "app/state/repository_providers.h"
+#include "platform/app/assets.h"
+#include "platform/app/system.h"
+#include "platform/state/providers.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/async.h"
+#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/text/font_fallback.h"
+
+namespace zirvel {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QCoro::Task<bool> finished(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+QCoro::Task<void> ready()
+{
+    co_return;
+}
+
+StartupWork direct(std::function<void()> fn)
+{
+    return [fn = std::move(fn)]() -> QCoro::Task<void> {
+        fn();
+        return ready();
+    };
+}
+
+void installCoroutineErrorHook()
+{
+    // Errors of coroutines started by controls reach the error reporter; the process lives on.
+    platform::ui::setCoroutineErrorHook([](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            ErrorReporter::report(e, QString(), QStringLiteral("coroutine"));
+        } catch (...) {
+            ErrorReporter::report(QStringLiteral("unknown"),
+                                  QStringLiteral("non-standard exception"), QString(),
+                                  QStringLiteral("coroutine"));
+        }
+    });
+}
+
+void useBuiltInFonts()
+{
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    // Symbols the app faces lack (✓ ✕ ↺ ↔ …) come from DejaVu Sans before the colour emoji font.
+    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
+}
+
+QCoro::Task<void> startAnalytics()
+{
+    QString version;
+    try {
+        version = platform::app::appVersion();
+    } catch (...) {
+    }
+    co_await Analytics::instance().init(version);
+}
+
+// The pending release found by the update step, while start-up runs.
+struct PendingUpdate {
+    std::optional<WinRelease> release;
+};
+
+QCoro::Task<void> askPendingRelease(std::shared_ptr<PendingUpdate> pending)
+{
+    const std::optional<WinRelease> release = co_await WindowsUpdater::instance().init();
+    pending->release = release;
+}
+
+QCoro::Task<void> pendingUpdatePath(std::shared_ptr<PendingUpdate> pending, StartupHooks hooks)
+{
+    if (!pending->release)
+        co_return;
+    useBuiltInFonts();
+    co_await guarded([] { return AppLocale::instance().init(); }, 3s);
+    QString version;
+    try {
+        version = platform::app::appVersion();
+    } catch (...) {
+    }
+    if (hooks.showUpdating)
+        hooks.showUpdating(version, pending->release->version);
+    co_await platform::time::sleepFor(900ms);
+    const WinRelease release = *pending->release;
+    // Ends the process; when the installer cannot start, start-up goes on below.
+    co_await WindowsUpdater::instance().install(release);
+}
+
+// First-run flag, asked flag.
+bool g_firstRun = false;
+bool g_asked = false;
+
+}  // namespace
+
+QCoro::Task<void> guarded(StartupWork step, std::chrono::milliseconds limit)
+{
+    std::optional<QCoro::Task<void>> task;
+    try {
+        task.emplace(step());
+    } catch (...) {
+        co_return;
+    }
+    try {
+        const std::optional<bool> done =
+            co_await platform::time::waitWithLimit(finished(std::move(*task)), limit);
+        (void)done;
+    } catch (...) {
+    }
+}
+
+std::vector<StartupStep> startupSteps(StartupHooks hooks)
+{
+    auto pending = std::make_shared<PendingUpdate>();
+    std::vector<StartupStep> steps;
+    const auto add = [&](const char* name, std::chrono::milliseconds limit, StartupWork run) {
+        steps.push_back({QString::fromLatin1(name), limit, std::move(run)});
+    };
+    add("errorReporter", 0ms, direct([] {
+            ErrorReporter::install();
+            installCoroutineErrorHook();
+        }));
+    add("trustedRoots", 0ms, direct([] { installTrustedRoots(); }));
+    add("pendingUpdate", 10s, [pending] { return askPendingRelease(pending); });
+    add("updatePath", 0ms, [pending, hooks] { return pendingUpdatePath(pending, hooks); });
+    add("contentStore", 3s, [] { return ContentStore::instance().init(); });
+    add("sealContentStore", 0ms, direct([] { ContentStore::instance().seal(); }));
+    add("builtInFonts", 0ms, direct([] {
+            useBuiltInFonts();
+            applyAppTheme();
+        }));
+    // The desktop window has no orientation or system bars to ask for.
+    add("orientation", 0ms, direct([] {}));
+    add("geoCountry", 3s, [] { return GeoCountry::init(); });
+    add("appLocale", 3s, [] { return AppLocale::instance().init(); });
+    add("catalogueFollowsLanguage", 0ms, direct([] {
+            QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged,
+                             &AppLocale::instance(), [] { StaticData::instance().invalidate(); });
+        }));
+    add("remoteConfig", 4s, [] { return RemoteConfig::instance().load(); });
+    add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });
+    add("winterTheme", 2s, [] { return WinterTheme::init(); });
+    add("desktopZoom", 2s, [] { return DesktopZoom::init(); });
+    add("iconAssets", 5s, [] { return IconAssets::load(); });
+    add("analytics", 4s, [] { return startAnalytics(); });
+    add("push", 5s, [] { return Push::init(); });
+    add("inviteLinks", 3s, [] { return InviteLinks::init(); });
+    add("clickSoundAndFirstSeen", 0ms, direct([] {
+            ClickSound::instance().init(true);
+            platform::ui::launch([] { return ReviewPrompt::markFirstSeen(); });
+        }));
+    add("root", 0ms, direct([hooks] {
+            if (hooks.showRoot)
+                hooks.showRoot();
+        }));
+    add("updateChecks", 0ms, direct([] { WindowsUpdater::instance().startBackgroundChecks(); }));
+    return steps;
+}
+
+bool replaceStartupStep(std::vector<StartupStep>& steps, const QString& name, StartupWork run)
+{
+    for (StartupStep& step : steps) {
+        if (step.name == name) {
+            step.run = std::move(run);
+            return true;
+        }
+    }
+    return false;
+}
+
+QCoro::Task<void> runStartup(std::vector<StartupStep> steps)
+{
+    for (const StartupStep& step : steps) {
+        if (step.limit.count() > 0)
+            co_await guarded(step.run, step.limit);
+        else
+            co_await step.run();
+    }
+}
+
+QCoro::Task<void> SubjectPickGate::initAtLaunch()
+{
+    try {
+        const std::optional<bool> seen =
+            co_await platform::storage::preferences().getBool(QStringLiteral("onboarding_seen_v1"));
+        g_firstRun = !seen.value_or(false);
+        const std::optional<QString> subject =
+            co_await platform::storage::preferences().getString(QLatin1String(kSubjectPrefKey));
+        CurrentSubjectController::savedSubjectId() = subject;
+    } catch (...) {
+        g_firstRun = false;
+    }
+}
+
+namespace {
+
+QCoro::Task<bool> progressSaysNew(platform::state::ContainerHandle handle)
+{
+    auto* container = handle.get();
+    if (!container)
+        co_return false;
+    const std::optional<UserProgress> progress = co_await platform::time::waitWithLimit(
+        container->future(userProgressProvider), std::chrono::milliseconds(4000));
+    if (!progress)
+        co_return false;
+    co_return progress->activitiesCompleted < 1 && progress->completedActivities.empty()
+        && progress->starsTotal < 1;
+}
+
+}  // namespace
+
+QCoro::Task<bool> SubjectPickGate::shouldAsk(platform::state::ProviderContainer& container)
+{
+    try {
+        if (!g_firstRun || g_asked)
+            co_return false;
+        if (!container.read(multiSubjectProvider))
+            co_return false;
+        auto handle = container.handle();
+        const std::optional<QString> stored =
+            co_await platform::storage::preferences().getString(QLatin1String(kSubjectPrefKey));
+        if (stored && !stored->isEmpty())
+            co_return false;
+        auto* c = handle.get();
+        if (!c)
+            co_return false;
+        if (c->read(authControllerProvider).user) {
+            const bool isNew = co_await progressSaysNew(handle);
+            if (!isNew)
+                co_return false;
+        }
+        if (g_asked)
+            co_return false;
+        g_asked = true;
+        co_return true;
+    } catch (...) {
+        co_return false;
+    }
+}
+
+bool SubjectPickGate::firstRun()
+{
+    return g_firstRun;
+}
+
+bool SubjectPickGate::asked()
+{
+    return g_asked;
+}
+
+std::optional<QString> SubjectPickGate::rememberedSubjectId()
+{
+    return CurrentSubjectController::savedSubjectId();
+}
+
+void SubjectPickGate::resetForTest()
+{
+    g_firstRun = false;
+    g_asked = false;
+}
+
+}  // namespace zirvel

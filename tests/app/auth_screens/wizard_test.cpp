@@ -1,0 +1,406 @@
+#include "auth_fixture.h"
+
+#include "platform/time/async.h"
+
+namespace zirvel::test {
+namespace {
+
+using Step = AuthScreen::Step;
+
+const char* kNewUserJson =
+    R"({"_id":"u9","email":"new@b.mn","name":"Sara","hasPassword":true,"linkedProviders":[],"canChangeName":true})";
+
+class WizardTest : public AuthScreenTest {
+protected:
+    // check-email answers with `check`; everything else as the test says.
+    void serve(std::string check, std::function<ApiReply(const ApiCall&)> rest = {})
+    {
+        api.handler = [check, rest](const ApiCall& call) {
+            if (call.path == "/api/auth/check-email")
+                return ApiReply{200, check};
+            if (rest)
+                return rest(call);
+            return ApiReply{500, "{}"};
+        };
+    }
+    std::string counter() { return textOf(QStringLiteral("auth-step-counter")).toStdString(); }
+};
+
+TEST_F(WizardTest, RegisterOpensAtEmailAndTheCheckPicksThePath)
+{
+    serve(R"({"exists":false})");
+    AuthScreen* w = openWizard(QStringLiteral("/register"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->step(), Step::email);
+    EXPECT_EQ(w->steps().size(), 2u);
+    shot(QStringLiteral("01-email"));
+    type(QStringLiteral("  new@b.mn "));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    EXPECT_EQ(api.callsTo("/api/auth/check-email")[0].body.at("email"), "new@b.mn");
+    EXPECT_EQ(w->path(), AuthScreen::Path::registration);
+    EXPECT_EQ(counter(), "АЛХАМ 2/5");
+}
+
+TEST_F(WizardTest, StepListsFollowPathRoleAndCountry)
+{
+    struct Case {
+        bool social;
+        SignupRole role;
+        const char* country;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {false,
+         SignupRole::student,
+         "MN",
+         {Step::email, Step::name, Step::birthYear, Step::role, Step::newPassword}},
+        {false,
+         SignupRole::teacher,
+         "MN",
+         {Step::email, Step::name, Step::birthYear, Step::role, Step::aimag, Step::sum,
+          Step::school, Step::phone, Step::newPassword}},
+        {false,
+         SignupRole::teacher,
+         "KZ",
+         {Step::email, Step::name, Step::birthYear, Step::role, Step::phone, Step::newPassword}},
+        {true,
+         SignupRole::teacher,
+         "MN",
+         {Step::birthYear, Step::role, Step::aimag, Step::sum, Step::school, Step::phone}},
+        {true, SignupRole::teacher, "KZ", {Step::birthYear, Step::role, Step::phone}},
+    };
+    serve(R"({"exists":false})", [](const ApiCall& call) {
+        if (call.path == "/api/auth/social")
+            return ApiReply{200, R"({"needsSignup":true,"signupToken":"st","email":"g@b.mn"})"};
+        return ApiReply{500, "{}"};
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases.data()));
+        GeoCountry::setCurrent(QString::fromLatin1(c.country));
+        AuthScreen* w = openWizard();
+        if (c.social) {
+            w->startSocial(SocialProvider::google);
+        } else {
+            type(QStringLiteral("x@b.mn"));
+            ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+            type({});
+        }
+        ASSERT_TRUE(until([&] { return w->step() == Step::birthYear; }));
+        type(QStringLiteral("2001"));
+        ASSERT_EQ(w->step(), Step::role);
+        w->chooseRole(c.role);
+        ui();
+        EXPECT_EQ(w->steps(), c.steps);
+        const auto at = std::find(c.steps.begin(), c.steps.end(), w->step());
+        ASSERT_NE(at, c.steps.end());
+        EXPECT_EQ(counter(), QStringLiteral("АЛХАМ %1/%2")
+                                 .arg(int(at - c.steps.begin()) + 1)
+                                 .arg(c.steps.size())
+                                 .toStdString());
+        router->pop();
+        ui();
+    }
+}
+
+TEST_F(WizardTest, BadAddressIsRefusedLocallyAndAnAddressIsCheckedOnce)
+{
+    serve(R"({"exists":true})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("no-at-sign"));
+    EXPECT_EQ(w->shownError(), QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-error")),
+              QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
+    EXPECT_TRUE(api.calls.empty());
+    // Any edit clears the line.
+    w->currentField()->setText(QStringLiteral("a@b.mn"));
+    EXPECT_FALSE(w->shownError());
+    w->primaryAction();
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    shot(QStringLiteral("02-password"));
+    w->back();
+    ui();
+    EXPECT_EQ(w->fieldText(Step::email), QStringLiteral("a@b.mn"));
+    w->primaryAction();
+    ui();
+    EXPECT_EQ(w->step(), Step::password);
+    EXPECT_EQ(api.callsTo("/api/auth/check-email").size(), 1u);
+}
+
+TEST_F(WizardTest, UnknownAccountOffersRegisterLinkAndFailedCheckShowsText)
+{
+    api.handler = [](const ApiCall&) { return ApiReply{404, "{}"}; };
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    ASSERT_TRUE(key(QStringLiteral("auth-register-link")));
+    tap(QStringLiteral("auth-register-link"));
+    EXPECT_EQ(w->step(), Step::name);
+
+    api.handler = [](const ApiCall&) { return ApiReply{400, "{}"}; };
+    w->back();
+    ui();
+    type(QStringLiteral("other@b.mn"));
+    ASSERT_TRUE(until([&] { return !w->checkingEmail(); }));
+    EXPECT_EQ(w->shownError(), QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
+    api.handler = [](const ApiCall&) { return ApiReply{503, "{}"}; };
+    w->currentField()->setText(QStringLiteral("third@b.mn"));
+    w->primaryAction();
+    ASSERT_TRUE(until([&] { return !w->checkingEmail(); }));
+    EXPECT_EQ(w->shownError(), QStringLiteral("Сервер түр ажиллахгүй байна. Дахин оролдоно уу."));
+}
+
+TEST_F(WizardTest, PasswordlessAccountShowsItsProviderAndOpensCreateMode)
+{
+    serve(R"({"exists":true,"passwordless":true,"providers":["facebook","google"]})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::noPassword; }));
+    EXPECT_EQ(counter(), "АЛХАМ 2/2");
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-title")),
+              QStringLiteral("Энэ бүртгэл Facebook-ээр үүссэн"));
+    EXPECT_TRUE(key(QStringLiteral("auth-nopassword-google")));
+    EXPECT_FALSE(key(QStringLiteral("auth-nopassword-facebook")));
+    EXPECT_TRUE(
+        textOf(QStringLiteral("auth-step-subtitle")).startsWith(QStringLiteral("Google товчоор")));
+    shot(QStringLiteral("03-no-password"));
+    w->primaryAction();
+    ui();
+    ForgotPasswordScreen* f = forgot();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->createMode());
+    EXPECT_EQ(f->emailText(), QStringLiteral("a@b.mn"));
+}
+
+TEST_F(WizardTest, FacebookOnlyAccountOffersNoButton)
+{
+    serve(R"({"exists":true,"passwordless":true,"providers":["facebook"]})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::noPassword; }));
+    EXPECT_FALSE(key(QStringLiteral("auth-nopassword-facebook")));
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-subtitle")),
+              QStringLiteral(
+                  "Энд нэвтрэхийн тулд нэг удаа нууц үг үүсгээрэй. Кодыг a@b.mn руу илгээнэ."));
+}
+
+TEST_F(WizardTest, ShortPasswordStaysLocalAndBlanksAreSent)
+{
+    serve(R"({"exists":true})", [](const ApiCall&) {
+        return ApiReply{401, R"({"error":"Нууц үг буруу"})"};
+    });
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    type(QStringLiteral("12345"));
+    EXPECT_EQ(w->shownError(), QStringLiteral("6+ тэмдэгт оруулна уу"));
+    EXPECT_TRUE(api.callsTo("/api/auth/login").empty());
+    type(QStringLiteral(" 1234 "));
+    ASSERT_TRUE(until([&] { return !api.callsTo("/api/auth/login").empty() && !auth().loading; }));
+    EXPECT_EQ(api.callsTo("/api/auth/login")[0].body.at("password"), " 1234 ");
+    // The server's text stays under the card, also one step back, until an edit.
+    EXPECT_EQ(w->shownError(), QStringLiteral("Нууц үг буруу"));
+    shot(QStringLiteral("02b-password-error"));
+    w->back();
+    ui();
+    EXPECT_EQ(w->shownError(), QStringLiteral("Нууц үг буруу"));
+    w->currentField()->setText(QStringLiteral("a@b.m"));
+    EXPECT_FALSE(w->shownError());
+}
+
+TEST_F(WizardTest, TeacherInMongoliaSendsTrimmedPlaceAndPhone)
+{
+    serve(R"({"exists":false})", [](const ApiCall& call) {
+        if (call.path == "/api/auth/register")
+            return ApiReply{201, loginReply(kNewUserJson)};
+        return ApiReply{500, "{}"};
+    });
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("new@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    shot(QStringLiteral("04-name"));
+    type(QStringLiteral(" Сараа "));
+    shot(QStringLiteral("05-birth-year"));
+    type(QStringLiteral("1990"));
+    EXPECT_EQ(w->step(), Step::role);
+    w->primaryAction();
+    EXPECT_EQ(w->shownError(), QStringLiteral("Сурагч эсвэл багш гэдгээ сонгоорой"));
+    shot(QStringLiteral("06-role"));
+    tap(QStringLiteral("auth-role-teacher"));
+    EXPECT_EQ(w->step(), Step::aimag);
+    shot(QStringLiteral("07-aimag"));
+    type(QStringLiteral("  Улаанбаатар "));
+    shot(QStringLiteral("08-sum"));
+    type(QString());
+    shot(QStringLiteral("09-school"));
+    type(QStringLiteral("1-р сургууль"));
+    shot(QStringLiteral("10-phone"));
+    // Letters never get in; an invalid number is refused with the Mongolian text.
+    w->currentField()->lineEdit()->setFocus();
+    QTest::keyClicks(w->currentField()->lineEdit(), QStringLiteral("99ab11"));
+    EXPECT_EQ(w->fieldText(Step::phone), QStringLiteral("9911"));
+    w->primaryAction();
+    EXPECT_EQ(w->shownError(), QStringLiteral("8 оронтой утасны дугаараа оруулна уу"));
+    type(QStringLiteral("9911 2233"));
+    EXPECT_EQ(w->step(), Step::newPassword);
+    shot(QStringLiteral("11-new-password"));
+    type(QStringLiteral("secret1"));
+    ASSERT_TRUE(until([&] { return router->top()->item->objectName() == "heard-page"; }));
+    const json::value body = api.callsTo("/api/auth/register")[0].body;
+    EXPECT_EQ(body.at("role"), "teacher");
+    EXPECT_EQ(body.at("name"), "Сараа");
+    EXPECT_EQ(body.at("aimag"), "Улаанбаатар");
+    EXPECT_FALSE(body.as_object().contains("sum"));
+    EXPECT_EQ(body.at("school"), "1-р сургууль");
+    EXPECT_EQ(body.at("birthYear"), 1990);
+    EXPECT_TRUE(body.as_object().contains("phone"));
+}
+
+TEST_F(WizardTest, TeacherAbroadSendsNoPlace)
+{
+    GeoCountry::setCurrent(QStringLiteral("DE"));
+    serve(R"({"exists":false})", [](const ApiCall& call) {
+        if (call.path == "/api/auth/register")
+            return ApiReply{201, loginReply(kNewUserJson)};
+        return ApiReply{500, "{}"};
+    });
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("new@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    type({});
+    type(QStringLiteral("1990"));
+    EXPECT_EQ(textOf(QStringLiteral("auth-step-subtitle")),
+              QStringLiteral("Багш бол дараагийн алхамд утасны дугаараа үлдээнэ."));
+    w->chooseRole(SignupRole::teacher);
+    ui();
+    EXPECT_EQ(w->step(), Step::phone);
+    type(QStringLiteral("12"));
+    EXPECT_EQ(w->shownError(),
+              QStringLiteral("Утасны дугаараа улсын кодтой оруулна уу (ж: +7 701 123 4567)"));
+    type(QStringLiteral("+7 701 123 4567"));
+    type(QStringLiteral("secret1"));
+    ASSERT_TRUE(
+        until([&] { return !api.callsTo("/api/auth/register").empty() && !auth().loading; }));
+    const json::object body = api.callsTo("/api/auth/register")[0].body.as_object();
+    EXPECT_FALSE(body.contains("aimag") || body.contains("sum") || body.contains("school"));
+    EXPECT_TRUE(body.contains("phone"));
+}
+
+TEST_F(WizardTest, SocialStudentSignsUpFromTheRoleStep)
+{
+    serve(R"({"exists":false})", [](const ApiCall& call) {
+        if (call.path == "/api/auth/social")
+            return ApiReply{
+                200, R"({"needsSignup":true,"signupToken":"st","email":"g@b.mn","name":"Gan"})"};
+        if (call.path == "/api/auth/social/register")
+            return ApiReply{201, loginReply(kNewUserJson)};
+        return ApiReply{500, "{}"};
+    });
+    AuthScreen* w = openWizard();
+    tap(QStringLiteral("auth-social-google"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::birthYear; }));
+    EXPECT_EQ(w->path(), AuthScreen::Path::social);
+    ASSERT_TRUE(key(QStringLiteral("auth-social-identity")));
+    shot(QStringLiteral("12-social-birth-year"));
+    type(QStringLiteral("2010"));
+    EXPECT_EQ(textOf(QStringLiteral("auth-action-label")), QStringLiteral("ЭХЛЭХ"));
+    shot(QStringLiteral("13-social-role"));
+    w->chooseRole(SignupRole::student);
+    ASSERT_TRUE(until([&] { return router->top()->item->objectName() == "heard-page"; }));
+    const json::object body = api.callsTo("/api/auth/social/register")[0].body.as_object();
+    EXPECT_EQ(body.at("role"), "student");
+    EXPECT_FALSE(body.contains("phone"));
+}
+
+TEST_F(WizardTest, SocialTeacherMovesOnAndChangeLeavesThePath)
+{
+    serve(R"({"exists":false})", [](const ApiCall& call) {
+        if (call.path == "/api/auth/social")
+            return ApiReply{200, R"({"needsSignup":true,"signupToken":"st","email":"g@b.mn"})"};
+        return ApiReply{500, "{}"};
+    });
+    AuthScreen* w = openWizard();
+    w->startSocial(SocialProvider::google);
+    ASSERT_TRUE(until([&] { return w->step() == Step::birthYear; }));
+    type(QStringLiteral("2001"));
+    w->chooseRole(SignupRole::teacher);
+    ui();
+    EXPECT_EQ(w->step(), Step::aimag);
+    EXPECT_TRUE(api.callsTo("/api/auth/social/register").empty());
+    w->back();
+    ui();
+    EXPECT_EQ(textOf(QStringLiteral("auth-action-label")), QStringLiteral("ЦААШ"));
+    tap(QStringLiteral("auth-social-change"));
+    EXPECT_EQ(w->step(), Step::email);
+    EXPECT_EQ(w->path(), AuthScreen::Path::unknown);
+    EXPECT_FALSE(w->role());
+}
+
+TEST_F(WizardTest, CancelledBrowserWaitReturnsWithoutError)
+{
+    socialResult = false;
+    AuthScreen* w = openWizard();
+    w->startSocial(SocialProvider::google);
+    ui();
+    EXPECT_EQ(w->step(), Step::email);
+    EXPECT_FALSE(w->browserWaitShown());
+    EXPECT_FALSE(w->shownError());
+    EXPECT_FALSE(key(QStringLiteral("auth-step-error")));
+}
+
+TEST_F(WizardTest, BrowserWaitCardShowsWhileGoogleRuns)
+{
+    // A sign-in that waits until the cancel button answers it.
+    std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);
+    social.signIn = [cancelled](SocialProvider) -> QCoro::Task<std::optional<SocialCredential>> {
+        while (!*cancelled)
+            co_await platform::time::sleepFor(std::chrono::milliseconds(50));
+        co_return std::nullopt;
+    };
+    social.cancelBrowser = [cancelled] { *cancelled = true; };
+    AuthScreen* w = openWizard();
+    w->startSocial(SocialProvider::google);
+    ui();
+    EXPECT_TRUE(w->browserWaitShown());
+    ASSERT_TRUE(key(QStringLiteral("auth-step-browser")));
+    shot(QStringLiteral("14-browser-wait"));
+    tap(QStringLiteral("auth-browser-cancel"));
+    ui();
+    EXPECT_FALSE(w->browserWaitShown());
+    EXPECT_TRUE(key(QStringLiteral("auth-step-email")));
+}
+
+TEST_F(WizardTest, ShortWindowUsesTheCompactLayout)
+{
+    serve(R"({"exists":true})");
+    AuthScreen* w = openWizard();
+    EXPECT_TRUE(key(QStringLiteral("auth-side-pane")));
+    EXPECT_TRUE(key(QStringLiteral("auth-social-google")));
+    resize(700, 300);
+    EXPECT_TRUE(w->scaffold()->compact());
+    EXPECT_FALSE(key(QStringLiteral("auth-side-pane")));
+    EXPECT_FALSE(key(QStringLiteral("auth-social-google")));
+    // The back and action buttons sit in the input row.
+    QGraphicsWidget* row = key(QStringLiteral("auth-step-input-row"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isAncestorOf(key(QStringLiteral("auth-action"))));
+    shot(QStringLiteral("15-compact-email"));
+    resize(1280, 720);
+    EXPECT_FALSE(w->scaffold()->compact());
+    EXPECT_TRUE(key(QStringLiteral("auth-side-pane")));
+}
+
+TEST_F(WizardTest, DotsAreDenseAboveSixSteps)
+{
+    AuthStepDots nine(3, 9, AppColors::green);
+    AuthStepDots six(3, 6, AppColors::green);
+    nine.resize(400, 20);
+    six.resize(400, 20);
+    EXPECT_TRUE(nine.dense());
+    EXPECT_FALSE(six.dense());
+    EXPECT_EQ(nine.dotRects()[2].width(), 18);
+    EXPECT_EQ(six.dotRects()[2].width(), 26);
+    EXPECT_EQ(six.dotRects()[0].width(), 14);
+}
+
+}  // namespace
+}  // namespace zirvel::test

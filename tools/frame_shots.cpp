@@ -1,0 +1,108 @@
+// frame_shots: renders the splash screen (mid-way and after its entry animation) and the subject
+// sheet (two subjects as rows, four as a grid) offscreen to PNG files, on fake time.
+//   frame_shots [out-dir]
+#include "app/core/l10n/app_locale.h"
+#include "app/core/subjects/subject.h"
+#include "app/core/theme/app_theme.h"
+#include "app/features/frame/frame_parts.h"
+#include "app/features/frame/splash_screen.h"
+#include "app/features/frame/subject_sheet.h"
+#include "app/state/auth_controller.h"
+#include "platform/app/assets.h"
+#include "platform/router/router.h"
+#include "platform/state/providers.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/text/font_fallback.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <cstdio>
+
+using namespace zirvel;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+bool shoot(platform::ui::Engine& engine, const QString& file)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    const bool ok = platform::ui::saveScenePng(engine.scene(), QRectF(0, 0, kWidth, kHeight), file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+std::vector<Subject> fourSubjects()
+{
+    std::vector<Subject> out = kSubjects;
+    Subject third = kSubjects.front();
+    third.id = QStringLiteral("phys");
+    third.title = QStringLiteral("Физик");
+    third.color = AppColors::purple;
+    Subject fourth = kSubjects.back();
+    fourth.id = QStringLiteral("geo");
+    fourth.title = QStringLiteral("Газарзүй");
+    fourth.color = AppColors::orange;
+    out.push_back(third);
+    out.push_back(fourth);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
+    applyAppTheme();
+
+    int failures = 0;
+    {
+        platform::time::FakeTime time;
+        platform::ui::Engine engine;
+        engine.view()->resize(kWidth, kHeight);
+        // A sign-in state that stays loading, so the splash never leaves while it is shot.
+        platform::state::ProviderContainer container(
+            {authControllerProvider.overrideWith([](platform::state::Ref& ref) {
+                return std::make_shared<AuthController>(ref.container(), nullptr, nullptr);
+            })});
+        platform::router::Router router({});
+        engine.setRoot(new SplashScreen(container, router));
+        engine.root()->setGeometry(QRectF(0, 0, kWidth, kHeight));
+        time.advanceMs(700);
+        failures += !shoot(engine, dir + QStringLiteral("/splash_entry.png"));
+        time.advanceMs(1300);
+        failures += !shoot(engine, dir + QStringLiteral("/splash.png"));
+
+        const auto sheet = [&](std::vector<Subject> subjects, const QString& name) {
+            auto* host = new platform::ui::OverlayHost;
+            host->setContent(new PaperPage);
+            engine.setRoot(host);
+            host->setGeometry(QRectF(0, 0, kWidth, kHeight));
+            platform::ui::launch([host, subjects]() -> QCoro::Task<void> {
+                const std::optional<Subject> chosen =
+                    co_await showSubjectSheet(host->content(), subjects.back(), subjects);
+                (void)chosen;
+            });
+            time.advanceMs(400);
+            failures += !shoot(engine, dir + name);
+        };
+        sheet(kSubjects, QStringLiteral("/subject_sheet.png"));
+        sheet(fourSubjects(), QStringLiteral("/subject_sheet_grid.png"));
+    }
+    platform::ui::CacheRegistry::clearAll();
+    return failures == 0 ? 0 : 1;
+}
