@@ -4,6 +4,8 @@
 #include "app/features/frame/min_age_guard.h"
 #include "app/features/frame/splash_screen.h"
 #include "app/features/frame/subject_download.h"
+#include "app/features/home/home_screen.h"
+#include "app/features/profile/profile_screen.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
@@ -109,6 +111,12 @@ QHash<QString, ScreenFactory>& registry()
         QHash<QString, ScreenFactory> m;
         m.insert(QStringLiteral("/splash"), [](const ScreenArgs& a) -> QGraphicsWidget* {
             return new SplashScreen(a.container, a.router);
+        });
+        m.insert(QStringLiteral("/"), [](const ScreenArgs& a) -> QGraphicsWidget* {
+            return makeHomeScreen(SimShell{&a.container, &a.router});
+        });
+        m.insert(QStringLiteral("/me"), [](const ScreenArgs& a) -> QGraphicsWidget* {
+            return makeProfileScreen(SimShell{&a.container, &a.router});
         });
         return m;
     }();

@@ -18,7 +18,6 @@
 #include "app/features/home/home_prompts.h"
 #include "app/features/home/home_tile_view.h"
 #include "app/features/simulators/sim_list_parts.h"
-#include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/recent_topic.h"
@@ -547,9 +546,5 @@ QGraphicsWidget* makeHomeScreen(SimShell shell)
 {
     return new HomeScreen(shell);
 }
-
-static const ScreenRegistration homeRoute("/", [](const ScreenArgs& a) -> QGraphicsWidget* {
-    return makeHomeScreen(SimShell{&a.container, &a.router});
-});
 
 }  // namespace zirvel

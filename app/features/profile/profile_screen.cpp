@@ -21,7 +21,6 @@
 #include "app/features/profile/login_methods_card.h"
 #include "app/features/profile/profile_texts.h"
 #include "app/features/simulators/sim_list_parts.h"
-#include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/repository_providers.h"
@@ -461,9 +460,5 @@ QGraphicsWidget* makeProfileScreen(SimShell shell)
 {
     return new ProfileScreen(shell);
 }
-
-static const ScreenRegistration profileRoute("/me", [](const ScreenArgs& a) -> QGraphicsWidget* {
-    return makeProfileScreen(SimShell{&a.container, &a.router});
-});
 
 }  // namespace zirvel

@@ -172,7 +172,7 @@ TEST_F(RouterWiring, GuardsRedirectsAndWrapsAtNavigation)
     signIn(QString("u1"));
     router->go("/register");
     EXPECT_EQ(router->currentPath(), "/");
-    EXPECT_EQ(router->top()->item->objectName(), "not-built-HomeScreen");
+    EXPECT_EQ(router->top()->item->objectName(), "home");
     router.reset();
 }
 
