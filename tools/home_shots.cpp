@@ -18,8 +18,8 @@
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
-#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -136,7 +136,8 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents();
             const QString file = dir + QLatin1Char('/') + page + suffix;
-            const bool ok = platform::ui::saveScenePng(engine.scene(), QRectF(QPointF(0, 0), QSizeF(size)), file);
+            const bool ok = platform::ui::saveScenePng(engine.scene(),
+                                                       QRectF(QPointF(0, 0), QSizeF(size)), file);
             std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
             failures += !ok;
         }

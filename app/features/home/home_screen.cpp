@@ -85,8 +85,9 @@ public:
             painter->drawLine(QPointF(s * 0.12, s * 0.5), QPointF(s * 0.6, s * 0.5));
             painter->drawPolyline(QPolygonF({QPointF(s * 0.42, s * 0.3), QPointF(s * 0.62, s * 0.5),
                                              QPointF(s * 0.42, s * 0.7)}));
-            painter->drawPolyline(QPolygonF({QPointF(s * 0.6, s * 0.14), QPointF(s * 0.86, s * 0.14),
-                                             QPointF(s * 0.86, s * 0.86), QPointF(s * 0.6, s * 0.86)}));
+            painter->drawPolyline(
+                QPolygonF({QPointF(s * 0.6, s * 0.14), QPointF(s * 0.86, s * 0.14),
+                           QPointF(s * 0.86, s * 0.86), QPointF(s * 0.6, s * 0.86)}));
             return;
         }
         case HeaderGlyph::search: {
@@ -105,17 +106,17 @@ private:
 };
 
 StickerButton* headerButton(const QString& key, HeaderGlyph glyph, const QString& source,
-                            quint32 background, quint32 foreground, double scale,
-                            double maxWidth, std::function<void()> onTap)
+                            quint32 background, quint32 foreground, double scale, double maxWidth,
+                            std::function<void()> onTap)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(6 * scale);
     row->add(new Glyph(glyph, 18 * scale, foreground));
-    auto* label = new FitText(source, AppText::body(12 * scale, {.color = foreground,
-                                                                 .letterSpacing =
-                                                                     headerLetterSpacing(source),
-                                                                 .weight = 900}));
+    auto* label =
+        new FitText(source, AppText::body(12 * scale, {.color = foreground,
+                                                       .letterSpacing = headerLetterSpacing(source),
+                                                       .weight = 900}));
     label->setMinFontSize(8);
     row->addFlex(label, 1, FlexFit::Loose);
     auto* button = new StickerButton(row, std::move(onTap));
@@ -193,8 +194,7 @@ private:
         m_built = true;
         const double s = m_scale;
         if (layout.subjectButton) {
-            m_subject =
-                new SubjectButton(m_in.subject, s, layout.subjectIconOnly, m_openSubjects);
+            m_subject = new SubjectButton(m_in.subject, s, layout.subjectIconOnly, m_openSubjects);
             adopt(m_subject);
         }
         if (layout.languageButton) {
@@ -230,9 +230,9 @@ private:
             row->setCrossAlign(CrossAlign::Center);
             row->setSpacing(8 * s);
             row->add(new Glyph(HeaderGlyph::search, 18 * s, AppColors::muted));
-            auto* hint = new FitText(QStringLiteral("Хайх"),
-                                     AppText::body(13 * s, {.color = AppColors::muted,
-                                                            .weight = 700}));
+            auto* hint =
+                new FitText(QStringLiteral("Хайх"),
+                            AppText::body(13 * s, {.color = AppColors::muted, .weight = 700}));
             hint->setMinFontSize(8);
             row->addFlex(hint);
             auto* pill = new StickerButton(row, m_openSearch);
@@ -275,8 +275,8 @@ public:
         m_row->addFlex(m_text);
         auto* play = new StickerButton(
             kitText(QStringLiteral("ТОГЛОХ"),
-                    AppText::body(13, {.color = AppColors::white, .letterSpacing = 1.2,
-                                       .weight = 900})),
+                    AppText::body(
+                        13, {.color = AppColors::white, .letterSpacing = 1.2, .weight = 900})),
             [this] { m_push(target()); });
         play->setObjectName(QStringLiteral("home-tournament-play"));
         play->setBackground(AppColors::orange);
@@ -328,7 +328,7 @@ private:
             const QString when =
                 live ? zirvel::tr(QStringLiteral("явагдаж байна"))
                      : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
-                              {tourClockText(TourClock::until(m_tour.match->deadline))});
+                                      {tourClockText(TourClock::until(m_tour.match->deadline))});
             m_text->setText(
                 zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
                                {m_tour.name, zirvel::tr(m_tour.match->label), when}));
@@ -432,9 +432,9 @@ void HomeScreen::build(platform::state::Consumer& consumer)
         consumer.watch(visibleRecentTopicProvider(in.subject.id));
     in.hasRecentTopic = recent.has_value();
     std::optional<QString> start;
-    consumer.watch(startTopicSlugProvider).when(
-        [&](const std::optional<QString>& slug) { start = slug; },
-        [](const platform::state::AsyncError&) {}, [] {});
+    consumer.watch(startTopicSlugProvider)
+        .when([&](const std::optional<QString>& slug) { start = slug; },
+              [](const platform::state::AsyncError&) {}, [] {});
     in.startLocation =
         homeStartLocation(recent ? std::optional<QString>(recent->topicSlug) : std::nullopt, start);
     m_header = in;
@@ -513,7 +513,9 @@ void HomeScreen::startPrompts()
     platform::router::Router* router = shell().router;
     const QPointer<HomeScreen> self(this);
     steps.alive = [alive, self] { return *alive && self; };
-    steps.resumeSavedSubject = [router, container]() { return resumeSavedSubject(router, *container); };
+    steps.resumeSavedSubject = [router, container]() {
+        return resumeSavedSubject(router, *container);
+    };
     steps.multiSubject = [container] { return container->read(multiSubjectProvider); };
     steps.shouldAskSubject = [container]() { return SubjectPickGate::shouldAsk(*container); };
     steps.user = [container] { return container->read(authControllerProvider).user; };

@@ -24,10 +24,8 @@ using namespace platform::ui;
 
 TextStyle tileLabelStyle(double size)
 {
-    return AppText::display(size, {.color = AppColors::ink,
-                                   .height = 1.15,
-                                   .letterSpacing = -0.3,
-                                   .weight = 900});
+    return AppText::display(
+        size, {.color = AppColors::ink, .height = 1.15, .letterSpacing = -0.3, .weight = 900});
 }
 
 double measureLabel(const QString& text, double size)
@@ -83,8 +81,8 @@ protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
     {
         QGraphicsWidget::resizeEvent(event);
-        const double side = std::max(8.0, std::min({180.0, size().width() - 12,
-                                                    size().height() - 12}));
+        const double side =
+            std::max(8.0, std::min({180.0, size().width() - 12, size().height() - 12}));
         if (!m_image || std::abs(m_side - side) > 0.5) {
             delete m_image;
             m_side = side;
@@ -162,7 +160,8 @@ HomeTileCard::HomeTileCard(const HomeTile& tile, const PlacedTile& look,
     m_label->setMaxLines(look.label.lines);
     m_label->setMinFontSize(9);
     m_label->setWholeWords(true);
-    m_label->setTextAlign(look.wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
+    m_label->setTextAlign(look.wide ? Qt::AlignLeft | Qt::AlignVCenter
+                                    : Qt::AlignHCenter | Qt::AlignVCenter);
     setChild(new TileFace(tile, look, m_label));
     setPadding(look.inset);
 }
@@ -308,9 +307,9 @@ void HomeTileGrid::rebuild(const QRectF& box)
         return;
     const HomeTileSelection& sel = m_state.tiles;
     const std::vector<PlacedTile> placed =
-        sel.sections ? layoutSectionGrid(sel.section, sel.shared, box.width(), box.height(),
-                                         measureLabel)
-                     : layoutPlainGrid(sel.plain, box.width(), box.height(), measureLabel);
+        sel.sections
+            ? layoutSectionGrid(sel.section, sel.shared, box.width(), box.height(), measureLabel)
+            : layoutPlainGrid(sel.plain, box.width(), box.height(), measureLabel);
     QList<HomeTileBadge*> marks;
     for (const PlacedTile& p : placed) {
         const std::vector<HomeTile>& list =

@@ -35,7 +35,7 @@ StickerButton* actionChip(const QString& key, const QString& label, bool highlig
 {
     QGraphicsWidget* content =
         busy ? static_cast<QGraphicsWidget*>(
-                   new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::ink), 16)))
+            new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::ink), 16)))
              : kitText(label, AppText::body(12, {.color = AppColors::ink, .weight = 900}));
     auto* chip = new StickerButton(content, busy ? std::function<void()>() : std::move(onTap));
     chip->setObjectName(key);
@@ -203,9 +203,8 @@ void LoginMethodsCard::build(platform::state::Consumer& consumer)
         column->add(methodRow(
             QStringLiteral("login-method-password"), new KeyGlyph,
             QStringLiteral("И-мэйл ба нууц үг"),
-            user->hasPassword
-                ? email
-                : trArgs(QStringLiteral("{0} · Windows апп дээр хэрэгтэй"), {email}),
+            user->hasPassword ? email
+                              : trArgs(QStringLiteral("{0} · Windows апп дээр хэрэгтэй"), {email}),
             passwordControl));
         for (const LoginProviderRow& p : loginProviderRows(user->linkedProviders)) {
             column->add(divider());
@@ -233,8 +232,7 @@ void LoginMethodsCard::build(platform::state::Consumer& consumer)
         card->setColor(AppColors::white);
         card->setRadius(22);
         card->setPadding(QMarginsF(18, 22, 18, 16));
-        auto* tape = new PaperTape(150, 26, AppColors::yellow, -2,
-                                   QStringLiteral("НЭВТРЭХ АРГА"));
+        auto* tape = new PaperTape(150, 26, AppColors::yellow, -2, QStringLiteral("НЭВТРЭХ АРГА"));
         auto* stack = new Stack;
         stack->add(new Padding(QMarginsF(0, 12, 0, 0), card));
         stack->add(tape, Qt::AlignTop | Qt::AlignLeft);
@@ -340,19 +338,19 @@ void CreatePasswordDialog::build()
     fieldRow->setSpacing(8);
     m_field->setParentItem(nullptr);
     fieldRow->addFlex(m_field.data());
-    auto* eye = actionChip(QStringLiteral("create-password-eye"),
-                           m_hidden ? QStringLiteral("👁") : QStringLiteral("🙈"), false, false,
-                           !m_busy, [this] {
-                               m_hidden = !m_hidden;
-                               m_field->lineEdit()->setEchoMode(m_hidden ? QLineEdit::Password
-                                                                         : QLineEdit::Normal);
-                               build();
-                           });
+    auto* eye = actionChip(
+        QStringLiteral("create-password-eye"),
+        m_hidden ? QStringLiteral("👁") : QStringLiteral("🙈"), false, false, !m_busy, [this] {
+            m_hidden = !m_hidden;
+            m_field->lineEdit()->setEchoMode(m_hidden ? QLineEdit::Password : QLineEdit::Normal);
+            build();
+        });
     fieldRow->add(eye);
     column->add(fieldRow);
     m_field->setEnabled(!m_busy);
     if (m_error) {
-        auto* error = kitText(*m_error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 3);
+        auto* error =
+            kitText(*m_error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 3);
         error->setObjectName(QStringLiteral("create-password-error"));
         error->setPadding(QMarginsF(4, 8, 0, 0));
         column->add(error);
@@ -373,10 +371,10 @@ void CreatePasswordDialog::build()
     cancel->setEnabled(!m_busy);
     QGraphicsWidget* saveContent =
         m_busy ? static_cast<QGraphicsWidget*>(
-                     new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::white), 18)))
+            new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::white), 18)))
                : kitText(QStringLiteral("ХАДГАЛАХ"),
-                         AppText::body(14, {.color = AppColors::white, .letterSpacing = 1.5,
-                                            .weight = 900}));
+                         AppText::body(
+                             14, {.color = AppColors::white, .letterSpacing = 1.5, .weight = 900}));
     auto* saveButton = new StickerButton(saveContent, [this] { save(); });
     saveButton->setObjectName(QStringLiteral("create-password-save"));
     saveButton->setBackground(AppColors::orange);

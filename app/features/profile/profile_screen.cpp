@@ -118,15 +118,15 @@ QGraphicsWidget* header(std::function<void()> onBack)
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(14);
-    auto* back = makeStickerIconButton(QString::fromUtf8("←"), std::move(onBack),
-                                       AppColors::white, AppColors::ink, 50);
+    auto* back = makeStickerIconButton(QString::fromUtf8("←"), std::move(onBack), AppColors::white,
+                                       AppColors::ink, 50);
     back->setObjectName(QStringLiteral("profile-back"));
     row->add(back);
     auto* texts = new Column;
     texts->setCrossAlign(CrossAlign::Stretch);
-    texts->add(kitText(QStringLiteral("Профайл"),
-                       AppText::body(12, {.color = AppColors::orange, .letterSpacing = 2,
-                                          .weight = 900})));
+    texts->add(kitText(
+        QStringLiteral("Профайл"),
+        AppText::body(12, {.color = AppColors::orange, .letterSpacing = 2, .weight = 900})));
     texts->add(kitText(QStringLiteral("Өөрийн мэдээлэл"),
                        AppText::display(28, {.color = AppColors::ink, .weight = 900})));
     row->addFlex(texts);
@@ -141,9 +141,10 @@ QGraphicsWidget* zoomRow()
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(10);
     const auto stepButton = [](const QString& key, const QString& glyph, bool enabled, int delta) {
-        auto* b = makeStickerIconButton(glyph, [delta] { DesktopZoom::step(delta); },
-                                        enabled ? AppColors::orange : AppColors::white,
-                                        enabled ? AppColors::white : AppColors::muted, 44);
+        auto* b = makeStickerIconButton(
+            glyph, [delta] { DesktopZoom::step(delta); },
+            enabled ? AppColors::orange : AppColors::white,
+            enabled ? AppColors::white : AppColors::muted, 44);
         b->setObjectName(key);
         b->setEnabled(enabled);
         return b;
@@ -152,9 +153,8 @@ QGraphicsWidget* zoomRow()
                         DesktopZoom::canZoomOut(), -1));
     const int percent = int(std::lround(std::max(1.0, DesktopZoom::current().value()) * 100));
     auto* box = new DecoratedBox(new Align(
-        Qt::AlignCenter,
-        kitText(QStringLiteral("🔍 ") + QString::number(percent) + QLatin1Char('%'),
-                AppText::body(15, {.color = AppColors::ink, .weight = 900}))));
+        Qt::AlignCenter, kitText(QStringLiteral("🔍 ") + QString::number(percent) + QLatin1Char('%'),
+                                 AppText::body(15, {.color = AppColors::ink, .weight = 900}))));
     BoxStyle style;
     style.fill = QColor::fromRgba(AppColors::white);
     style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -173,8 +173,8 @@ QGraphicsWidget* progressCard(const TestProgressTexts& texts, std::function<void
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(12);
-    auto* circle = new DecoratedBox(new Align(Qt::AlignCenter,
-                                              kitIcon(KitIcon::trendingUp, 22, AppColors::white)));
+    auto* circle = new DecoratedBox(
+        new Align(Qt::AlignCenter, kitIcon(KitIcon::trendingUp, 22, AppColors::white)));
     BoxStyle style;
     style.fill = QColor::fromRgba(AppColors::green);
     style.radius = 21;
@@ -245,8 +245,9 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
     column->setSpacing(14);
     column->add(header([this] { leave(QStringLiteral("/")); }));
     if (!user) {
-        column->add(menuButton(QStringLiteral("profile-login"), QStringLiteral("НЭВТРЭХ"),
-                               [this] { go(QStringLiteral("/login")); }, nullptr, AppColors::yellow));
+        column->add(menuButton(
+            QStringLiteral("profile-login"), QStringLiteral("НЭВТРЭХ"),
+            [this] { go(QStringLiteral("/login")); }, nullptr, AppColors::yellow));
         m_body->setChild(new CentredColumn(column));
         return;
     }
@@ -271,18 +272,19 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
     camera->setPreferredSize(28, 28);
     camera->setMaximumSize(28, 28);
     avatarStack->add(camera, Qt::AlignRight | Qt::AlignBottom);
-    auto* avatarButton = new TextButtonBox(QStringLiteral("profile-avatar"), avatarStack, [self, &container] {
-        if (!self)
-            return;
-        auto* ctx = static_cast<QGraphicsObject*>(self.data());
-        platform::state::ProviderContainer* c = &container;
-        launch([ctx, c]() -> QCoro::Task<void> {
-            co_await pickAndUploadAvatar(ctx, [c](QString image) -> QCoro::Task<void> {
-                auto controller = c->notifier(authControllerProvider);
-                co_await controller->uploadAvatar(std::move(image));
+    auto* avatarButton =
+        new TextButtonBox(QStringLiteral("profile-avatar"), avatarStack, [self, &container] {
+            if (!self)
+                return;
+            auto* ctx = static_cast<QGraphicsObject*>(self.data());
+            platform::state::ProviderContainer* c = &container;
+            launch([ctx, c]() -> QCoro::Task<void> {
+                co_await pickAndUploadAvatar(ctx, [c](QString image) -> QCoro::Task<void> {
+                    auto controller = c->notifier(authControllerProvider);
+                    co_await controller->uploadAvatar(std::move(image));
+                });
             });
         });
-    });
     avatarButton->setPadding(QMarginsF(0, 0, 0, 0));
     who->add(avatarButton);
 
@@ -296,8 +298,8 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
                           AppText::display(24, {.color = AppColors::ink, .weight = 900}));
     name->setObjectName(QStringLiteral("profile-name"));
     nameRow->addFlex(name, 1, FlexFit::Loose);
-    auto* flag = new CountryFlagBadge(user->countryOverride ? user->countryOverride : user->country,
-                                      22);
+    auto* flag =
+        new CountryFlagBadge(user->countryOverride ? user->countryOverride : user->country, 22);
     if (!flag->isEmpty())
         nameRow->add(flag);
     else
@@ -308,15 +310,15 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
     texts->add(email);
     if (user->canChangeName) {
         const QString current = user->name.value_or(QString());
-        auto* change = new StickerButton(
-            kitText(QStringLiteral("Нэр солих"),
-                    AppText::body(12, {.color = AppColors::ink, .weight = 900})),
-            [self, current] {
-                launch([self, current]() -> QCoro::Task<void> {
-                    if (self)
-                        co_await self->changeName(current);
-                });
-            });
+        auto* change =
+            new StickerButton(kitText(QStringLiteral("Нэр солих"),
+                                      AppText::body(12, {.color = AppColors::ink, .weight = 900})),
+                              [self, current] {
+                                  launch([self, current]() -> QCoro::Task<void> {
+                                      if (self)
+                                          co_await self->changeName(current);
+                                  });
+                              });
         change->setObjectName(QStringLiteral("profile-change-name"));
         change->setBackground(AppColors::yellow);
         change->setDepth(3);
@@ -346,8 +348,7 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
 
     const QString code = AppLocale::instance().current();
     column->add(menuButton(QStringLiteral("profile-language"),
-                           trArgs(QStringLiteral("Хэл: {0}"), {languageNativeName(code)}),
-                           [self] {
+                           trArgs(QStringLiteral("Хэл: {0}"), {languageNativeName(code)}), [self] {
                                launch([self]() -> QCoro::Task<void> {
                                    if (self)
                                        co_await showLanguageSheet(self);
@@ -363,28 +364,28 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
                                });
                            }));
     const int unread = consumer.watch(totalUnreadProvider);
-    column->add(menuButton(QStringLiteral("profile-friends"), QStringLiteral("Найзууд"),
-                           [this] { push(QStringLiteral("/friends")); },
-                           unread != 0 ? new CountPill(unread) : nullptr));
+    column->add(menuButton(
+        QStringLiteral("profile-friends"), QStringLiteral("Найзууд"),
+        [this] { push(QStringLiteral("/friends")); },
+        unread != 0 ? new CountPill(unread) : nullptr));
     if (!consumer.watch(isAgeRestrictedProvider)) {
         platform::state::ProviderContainer* c = &container;
-        column->add(menuButton(QStringLiteral("profile-invite"), QStringLiteral("Найзаа урих"),
-                               [self, c] {
-                                   if (!self)
-                                       return;
-                                   FriendInviteSources sources;
-                                   sources.multiSubject = c->read(multiSubjectProvider);
-                                   sources.fetchFriendCode = [c]() -> QCoro::Task<QString> {
-                                       auto repo = c->read(friendsRepoProvider);
-                                       const FriendsSnapshot snapshot = co_await repo->list();
-                                       co_return snapshot.friendCode;
-                                   };
-                                   QGraphicsObject* ctx = self.data();
-                                   launch([ctx, sources]() {
-                                       return shareFriendInvite(ctx, sources,
-                                                                QStringLiteral("profile"));
-                                   });
-                               }));
+        column->add(
+            menuButton(QStringLiteral("profile-invite"), QStringLiteral("Найзаа урих"), [self, c] {
+                if (!self)
+                    return;
+                FriendInviteSources sources;
+                sources.multiSubject = c->read(multiSubjectProvider);
+                sources.fetchFriendCode = [c]() -> QCoro::Task<QString> {
+                    auto repo = c->read(friendsRepoProvider);
+                    const FriendsSnapshot snapshot = co_await repo->list();
+                    co_return snapshot.friendCode;
+                };
+                QGraphicsObject* ctx = self.data();
+                launch([ctx, sources]() {
+                    return shareFriendInvite(ctx, sources, QStringLiteral("profile"));
+                });
+            }));
     }
     column->add(menuButton(QStringLiteral("profile-feedback"), QStringLiteral("Санал хүсэлт"),
                            [this] { push(QStringLiteral("/feedback")); }));
@@ -393,14 +394,15 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
                                [] { ReviewPrompt::openStoreListing(); }));
         column->add(makeSocialLinksCard(QStringLiteral("profile")));
     }
-    column->add(menuButton(QStringLiteral("profile-sign-out"), QStringLiteral("Системээс гарах"),
-                           [self] {
-                               launch([self]() -> QCoro::Task<void> {
-                                   if (self)
-                                       co_await self->signOut();
-                               });
-                           },
-                           nullptr, AppColors::red, AppColors::white));
+    column->add(menuButton(
+        QStringLiteral("profile-sign-out"), QStringLiteral("Системээс гарах"),
+        [self] {
+            launch([self]() -> QCoro::Task<void> {
+                if (self)
+                    co_await self->signOut();
+            });
+        },
+        nullptr, AppColors::red, AppColors::white));
     m_body->setChild(new CentredColumn(column));
 
     if (m_zoom.empty()) {
@@ -409,9 +411,8 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
             if (self && self->m_body)
                 platform::time::defer([self] {
                     if (self)
-                        self->startConsumer([s = self.data()](platform::state::Consumer& c) {
-                            s->build(c);
-                        });
+                        self->startConsumer(
+                            [s = self.data()](platform::state::Consumer& c) { s->build(c); });
                 });
         };
         m_zoom.push_back(DesktopZoom::isComputer().listen([again](const bool&) { again(); }));

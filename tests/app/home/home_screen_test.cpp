@@ -23,7 +23,9 @@ TEST(HomeBadges, FriendsAddAssistantChatsCountClassRoomsGuestsGetNeither)
     } cases[] = {
         {{.signedIn = true, .direct = 2, .assistant = 3, .classRooms = 4}, 5, 4, false},
         {{.signedIn = false, .direct = 2, .assistant = 3, .classRooms = 4, .publicRooms = true},
-         2, 0, false},
+         2,
+         0,
+         false},
         {{.signedIn = true, .publicRooms = true}, 0, 0, true},
         {{.signedIn = true, .direct = 150}, 150, 0, false},
     };
@@ -86,8 +88,7 @@ TEST(HomeHeader, StartGoesToRecentThenStartTopicThenGroups)
     EXPECT_EQ(homeStartLocation(std::nullopt, std::nullopt), "/groups");
 }
 
-AppUser user(std::optional<QString> heardFrom, std::optional<int> birthYear,
-             bool teacher = false)
+AppUser user(std::optional<QString> heardFrom, std::optional<int> birthYear, bool teacher = false)
 {
     boost::json::object json;
     json["_id"] = "u1";
