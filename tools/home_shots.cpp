@@ -8,6 +8,7 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/profile/profile_screen.h"
 #include "app/state/auth_controller.h"
+#include "app/state/catalogue/subject_providers.h"
 #include "app/state/repository_providers.h"
 #include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/friends_controller.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     for (const QSize size : sizes) {
         const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
         for (const QString& page : {QStringLiteral("home_guest"), QStringLiteral("home_signed_in"),
+                                    QStringLiteral("home_two_subjects"),
                                     QStringLiteral("profile"), QStringLiteral("profile_end")}) {
             platform::time::FakeTime time;
             const bool signedIn = page != QLatin1String("home_guest");
@@ -109,6 +111,10 @@ int main(int argc, char** argv)
                     std::optional<MyTournament>(shotTournament())),
                 userProgressProvider.overrideWithValue(shotProgress()),
             };
+            if (page == QLatin1String("home_two_subjects")) {
+                overrides.push_back(multiSubjectProvider.overrideWithValue(true));
+                overrides.push_back(visibleSubjectsProvider.overrideWithValue(kSubjects));
+            }
             state::ProviderContainer container(overrides);
             if (signedIn) {
                 AuthState auth;
