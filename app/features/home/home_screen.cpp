@@ -256,100 +256,6 @@ private:
     QGraphicsWidget* m_search = nullptr;
 };
 
-// The yellow strip of a ready or live tournament match; redraws its countdown every second and
-// hides once the match is no longer actionable.
-class TournamentStrip : public LayoutBox {
-public:
-    TournamentStrip(MyTournament tournament, std::function<void(const QString&)> push)
-        : m_tour(std::move(tournament))
-        , m_push(std::move(push))
-    {
-        setObjectName(QStringLiteral("home-tournament-ready"));
-        m_row = new Row;
-        m_row->setCrossAlign(CrossAlign::Center);
-        m_row->setSpacing(12);
-        m_text = new TextBlock;
-        m_text->setFont(AppText::body(14, {.weight = 800}).font());
-        m_text->setColor(QColor::fromRgba(AppColors::ink));
-        m_text->setMaxLines(2);
-        m_row->addFlex(m_text);
-        auto* play = new StickerButton(
-            kitText(QStringLiteral("ТОГЛОХ"),
-                    AppText::body(
-                        13, {.color = AppColors::white, .letterSpacing = 1.2, .weight = 900})),
-            [this] { m_push(target()); });
-        play->setObjectName(QStringLiteral("home-tournament-play"));
-        play->setBackground(AppColors::orange);
-        play->setForeground(AppColors::white);
-        play->setDepth(4);
-        play->setPadding(QMarginsF(16, 8, 16, 8));
-        m_row->add(play);
-        adopt(m_row);
-        setPadding(QMarginsF(16, 8, 10, 8));
-        refresh();
-        m_tick = platform::time::every(std::chrono::milliseconds(1000), [this] { refresh(); });
-    }
-    bool shows() const { return m_shows; }
-    QString text() const { return m_text->text(); }
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        if (!m_shows)
-            return;
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
-        painter->setBrush(QColor::fromRgba(AppColors::yellow));
-        painter->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 18, 18);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        if (!m_shows)
-            return {0, 0};
-        return measure(m_row, constraint);
-    }
-    void arrange(const QRectF& c) override { place(m_row, m_shows ? c : QRectF()); }
-
-private:
-    QString target() const
-    {
-        const QString id = percentEncoded(m_tour.id);
-        if (m_tour.match && m_tour.match->status == TourMatchStatus::live)
-            return QStringLiteral("/tournament/") + id;
-        return QStringLiteral("/tournament/") + id + QStringLiteral("/match/")
-               + QString::number(m_tour.match ? m_tour.match->idx : 0);
-    }
-    void refresh()
-    {
-        const bool shows = m_tour.match && m_tour.match->actionable();
-        if (shows) {
-            const bool live = m_tour.match->status == TourMatchStatus::live;
-            const QString when =
-                live ? zirvel::tr(QStringLiteral("явагдаж байна"))
-                     : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
-                                      {tourClockText(TourClock::until(m_tour.match->deadline))});
-            m_text->setText(
-                zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
-                               {m_tour.name, zirvel::tr(m_tour.match->label), when}));
-        }
-        if (shows != m_shows) {
-            m_shows = shows;
-            m_row->setVisible(shows);
-            setPadding(shows ? QMarginsF(16, 8, 10, 8) : QMarginsF());
-            updateGeometry();
-            update();
-        }
-    }
-
-    MyTournament m_tour;
-    std::function<void(const QString&)> m_push;
-    Row* m_row;
-    TextBlock* m_text;
-    bool m_shows = true;
-    platform::time::Timer m_tick;
-};
-
 // The column of the page: at most 1180 wide and centred.
 class HomeColumn : public LayoutBox {
 public:
@@ -391,13 +297,105 @@ private:
 
 }  // namespace
 
+HomeTournamentStrip::HomeTournamentStrip(MyTournament tournament,
+                                         std::function<void(const QString&)> push,
+                                         QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_tour(std::move(tournament))
+    , m_push(std::move(push))
+{
+    setObjectName(QStringLiteral("home-tournament-ready"));
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(12);
+    // The tournament's name is the organiser's: only the template is translated.
+    auto* text = new TextBlock;
+    text->setFont(AppText::body(14, {.weight = 800}).font());
+    text->setColor(QColor::fromRgba(AppColors::ink));
+    text->setMaxLines(2);
+    row->addFlex(text);
+    auto* play = new StickerButton(
+        kitText(
+            QStringLiteral("ТОГЛОХ"),
+            AppText::body(13, {.color = AppColors::white, .letterSpacing = 1.2, .weight = 900})),
+        [this] { m_push(target()); });
+    play->setObjectName(QStringLiteral("home-tournament-play"));
+    play->setBackground(AppColors::orange);
+    play->setForeground(AppColors::white);
+    play->setDepth(4);
+    play->setPadding(QMarginsF(16, 8, 16, 8));
+    row->add(play);
+    m_row = row;
+    m_text = text;
+    adopt(row);
+    setPadding(QMarginsF(16, 8, 10, 8));
+    refresh();
+    m_tick = platform::time::every(std::chrono::milliseconds(1000), [this] { refresh(); });
+}
+
+QString HomeTournamentStrip::text() const
+{
+    return static_cast<TextBlock*>(m_text)->text();
+}
+
+QString HomeTournamentStrip::target() const
+{
+    const QString id = percentEncoded(m_tour.id);
+    if (m_tour.match && m_tour.match->status == TourMatchStatus::live)
+        return QStringLiteral("/tournament/") + id;
+    return QStringLiteral("/tournament/") + id + QStringLiteral("/match/")
+           + QString::number(m_tour.match ? m_tour.match->idx : 0);
+}
+
+void HomeTournamentStrip::refresh()
+{
+    const bool shows = m_tour.match && m_tour.match->actionable();
+    if (shows) {
+        const bool live = m_tour.match->status == TourMatchStatus::live;
+        const QString when =
+            live ? zirvel::tr(QStringLiteral("явагдаж байна"))
+                 : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
+                                  {tourClockText(TourClock::until(m_tour.match->deadline))});
+        static_cast<TextBlock*>(m_text)->setText(
+            zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
+                           {m_tour.name, zirvel::tr(m_tour.match->label), when}));
+    }
+    if (shows != m_shows) {
+        m_shows = shows;
+        m_row->setVisible(shows);
+        setPadding(shows ? QMarginsF(16, 8, 10, 8) : QMarginsF());
+        updateGeometry();
+        update();
+    }
+}
+
+void HomeTournamentStrip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!m_shows)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
+    painter->setBrush(QColor::fromRgba(AppColors::yellow));
+    painter->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 18, 18);
+}
+
+QSizeF HomeTournamentStrip::measureContent(QSizeF constraint) const
+{
+    return m_shows ? measure(m_row, constraint) : QSizeF(0, 0);
+}
+
+void HomeTournamentStrip::arrange(const QRectF& content)
+{
+    place(m_row, m_shows ? content : QRectF());
+}
+
 QString homeStartLocation(const std::optional<QString>& recentSlug,
                           const std::optional<QString>& startSlug)
 {
     if (recentSlug && !recentSlug->isEmpty())
-        return QStringLiteral("/topic/") + *recentSlug;
+        return QStringLiteral("/topic/") + percentEncoded(*recentSlug);
     if (startSlug && !startSlug->isEmpty())
-        return QStringLiteral("/topic/") + *startSlug;
+        return QStringLiteral("/topic/") + percentEncoded(*startSlug);
     return QStringLiteral("/groups");
 }
 
@@ -485,7 +483,8 @@ void HomeScreen::build(platform::state::Consumer& consumer)
     if (consumer.watch(tournamentVisibleProvider) && in.signedIn)
         ready = consumer.watch(myReadyTournamentProvider);
     if (ready && ready->match)
-        m_stripSlot->setChild(new TournamentStrip(*ready, [this](const QString& l) { push(l); }));
+        m_stripSlot->setChild(
+            new HomeTournamentStrip(*ready, [this](const QString& l) { push(l); }));
     else
         m_stripSlot->setChild(nullptr);
 }

@@ -2,7 +2,9 @@
 // The hub at "/": the header with subject, language, search and start buttons, the strip that
 // announces a ready tournament match, and the tile grid. Creating it runs the first-run prompts.
 #include "app/core/subjects/subject.h"
+#include "app/data/models/tournament.h"
 #include "app/features/simulators/sim_shell.h"
+#include "platform/time/clock.h"
 
 #include <optional>
 
@@ -10,6 +12,34 @@ namespace zirvel {
 
 class HomeTileGrid;
 class SimSlot;
+
+// The yellow strip of a ready or live tournament match: redraws its countdown every second and
+// takes no space once the match is no longer actionable.
+class HomeTournamentStrip : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    HomeTournamentStrip(MyTournament tournament, std::function<void(const QString&)> push,
+                        QGraphicsItem* parent = nullptr);
+    bool shows() const { return m_shows; }
+    QString text() const;
+    // Where "ТОГЛОХ" goes: the tournament while its match is live, else the match.
+    QString target() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void refresh();
+
+    MyTournament m_tour;
+    std::function<void(const QString&)> m_push;
+    platform::ui::LayoutBox* m_row = nullptr;
+    QGraphicsWidget* m_text = nullptr;
+    bool m_shows = true;
+    platform::time::Timer m_tick;
+};
 
 // What the header shows besides its left area.
 struct HomeHeaderInputs {

@@ -88,6 +88,35 @@ TEST(HomeHeader, StartGoesToRecentThenStartTopicThenGroups)
     EXPECT_EQ(homeStartLocation(std::nullopt, std::nullopt), "/groups");
 }
 
+TEST(HomeTournament, ReadyMatchCountsDownAndVanishesLiveMatchOpensTheTournament)
+{
+    platform::time::FakeTime time;
+    MyTournament t;
+    t.id = QStringLiteral("t 1");
+    t.name = QStringLiteral("Spring {0}");  // a placeholder in a name stays as written
+    MyTournamentMatch m;
+    m.idx = 4;
+    m.label = QStringLiteral("Final");
+    m.status = TourMatchStatus::ready;
+    m.deadline = QDateTime::fromMSecsSinceEpoch(platform::time::nowMs() + 65'000);
+    t.match = m;
+    HomeTournamentStrip ready(t, [](const QString&) {});
+    EXPECT_TRUE(ready.shows());
+    EXPECT_TRUE(ready.text().contains("Spring {0} · Final · 1:05")) << ready.text().toStdString();
+    time.advanceMs(1000);
+    EXPECT_TRUE(ready.text().contains("1:04"));
+    EXPECT_EQ(ready.target(), "/tournament/t%201/match/4");
+    time.advanceMs(64'000);
+    EXPECT_FALSE(ready.shows());
+    EXPECT_EQ(ready.preferredSizeFor({600, -1}).height(), 0);
+
+    t.match->status = TourMatchStatus::live;
+    HomeTournamentStrip live(t, [](const QString&) {});
+    EXPECT_TRUE(live.shows());
+    EXPECT_TRUE(live.text().endsWith(QString::fromUtf8("явагдаж байна")));
+    EXPECT_EQ(live.target(), "/tournament/t%201");
+}
+
 AppUser user(std::optional<QString> heardFrom, std::optional<int> birthYear, bool teacher = false)
 {
     boost::json::object json;
