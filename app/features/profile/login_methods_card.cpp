@@ -9,6 +9,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/features/profile/profile_texts.h"
+#include "app/features/simulators/sim_list_parts.h"
 #include "app/state/auth_controller.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/anim/guarded_task.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -307,7 +309,7 @@ CreatePasswordDialog::CreatePasswordDialog(platform::state::ProviderContainer& c
         if (!m_error)
             return;
         m_error.reset();
-        build();
+        showState();
     });
     connect(m_field, &LineInput::submitted, this, [this] {
         if (!m_busy)
@@ -336,26 +338,44 @@ void CreatePasswordDialog::build()
     auto* fieldRow = new Row;
     fieldRow->setCrossAlign(CrossAlign::Center);
     fieldRow->setSpacing(8);
-    m_field->setParentItem(nullptr);
     fieldRow->addFlex(m_field.data());
-    auto* eye = actionChip(
+    m_eyeSlot = new SimSlot;
+    fieldRow->add(m_eyeSlot.data());
+    column->add(fieldRow);
+    m_errorSlot = new SimSlot;
+    column->add(m_errorSlot.data());
+    column->addSpacing(14);
+    m_buttonSlot = new SimSlot;
+    column->add(m_buttonSlot.data());
+    auto* card = new PaperCard(column);
+    card->setRadius(28);
+    card->setColor(AppColors::white);
+    card->setPadding(QMarginsF(22, 18, 22, 18));
+    setBody(new BoundedPanel(420, card));
+    showState();
+}
+
+void CreatePasswordDialog::showState()
+{
+    if (!m_eyeSlot || !m_errorSlot || !m_buttonSlot)
+        return;
+    m_field->setEnabled(!m_busy);
+    m_eyeSlot->setChild(actionChip(
         QStringLiteral("create-password-eye"),
         m_hidden ? QStringLiteral("👁") : QStringLiteral("🙈"), false, false, !m_busy, [this] {
             m_hidden = !m_hidden;
             m_field->lineEdit()->setEchoMode(m_hidden ? QLineEdit::Password : QLineEdit::Normal);
-            build();
-        });
-    fieldRow->add(eye);
-    column->add(fieldRow);
-    m_field->setEnabled(!m_busy);
+            showState();
+        }));
     if (m_error) {
         auto* error =
             kitText(*m_error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 3);
         error->setObjectName(QStringLiteral("create-password-error"));
         error->setPadding(QMarginsF(4, 8, 0, 0));
-        column->add(error);
+        m_errorSlot->setChild(error);
+    } else {
+        m_errorSlot->setChild(nullptr);
     }
-    column->addSpacing(14);
     auto* buttons = new Row;
     buttons->setSpacing(10);
     auto* cancel = new StickerButton(
@@ -384,12 +404,11 @@ void CreatePasswordDialog::build()
     saveButton->setEnabled(!m_busy);
     buttons->addFlex(cancel);
     buttons->addFlex(saveButton);
-    column->add(buttons);
-    auto* card = new PaperCard(column);
-    card->setRadius(28);
-    card->setColor(AppColors::white);
-    card->setPadding(QMarginsF(22, 18, 22, 18));
-    setBody(new BoundedPanel(420, card));
+    m_buttonSlot->setChild(buttons);
+    // The error line changes the panel's height, which the dialog around it sets.
+    updateGeometry();
+    if (Overlay* overlay = Overlay::of(this))
+        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
 }
 
 QCoro::Task<void> CreatePasswordDialog::save()
@@ -399,12 +418,12 @@ QCoro::Task<void> CreatePasswordDialog::save()
     const QString text = m_field->text();
     if (text.size() < 6) {
         m_error = zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу"));
-        build();
+        showState();
         co_return;
     }
     m_busy = true;
     m_error.reset();
-    build();
+    showState();
     const QPointer<CreatePasswordDialog> self(this);
     auto controller = m_container.notifier(authControllerProvider);
     const std::optional<QString> failure = co_await controller->createPassword(text);
@@ -416,7 +435,7 @@ QCoro::Task<void> CreatePasswordDialog::save()
     }
     m_busy = false;
     m_error = failure;
-    build();
+    showState();
 }
 
 QCoro::Task<bool> showCreatePasswordDialog(QGraphicsItem* context,

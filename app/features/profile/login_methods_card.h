@@ -19,6 +19,7 @@ class LineInput;
 namespace zirvel {
 
 class FitText;
+class SimSlot;
 
 class LoginMethodsCard : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -57,9 +58,13 @@ public:
 
 private:
     void build();
+    void showState();
 
     platform::state::ProviderContainer& m_container;
     QString m_email;
+    QPointer<SimSlot> m_eyeSlot;
+    QPointer<SimSlot> m_errorSlot;
+    QPointer<SimSlot> m_buttonSlot;
     QPointer<platform::ui::LineInput> m_field;
     std::optional<QString> m_error;
     bool m_busy = false;

@@ -3,6 +3,7 @@
 // header's log-in button for guests.
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/home/home_screen.h"
+#include "app/features/profile/login_methods_card.h"
 #include "app/features/profile/profile_screen.h"
 #include "app/features/profile/profile_texts.h"
 #include "app/state/auth_controller.h"
@@ -13,6 +14,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -201,6 +203,22 @@ TEST_F(ProfilePage, OffersWhatAnAdultMayUse)
     EXPECT_FALSE(has(page, "profile-friends-unread"));
     EXPECT_TRUE(has(page, "login-method-password"));
     EXPECT_FALSE(has(page, "login-method-create-password"));
+}
+
+TEST_F(ProfilePage, ShortPasswordIsRefusedBeforeAnyRequestAndTypingClearsIt)
+{
+    start(false, false, 0);
+    auto* dialog = new CreatePasswordDialog(*container, QStringLiteral("a@x.mn"));
+    show(dialog);
+    dialog->field()->setText(QStringLiteral("12345"));
+    dialog->save();
+    EXPECT_EQ(dialog->errorText(), QString::fromUtf8("6+ тэмдэгт оруулна уу"));
+    EXPECT_FALSE(dialog->busy());
+    EXPECT_TRUE(has(dialog, "create-password-error"));
+    dialog->field()->setText(QStringLiteral("123456"));
+    EXPECT_FALSE(dialog->errorText());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(has(dialog, "create-password-error"));
 }
 
 TEST_F(ProfilePage, HomeOffersLogInToGuestsOnly)
