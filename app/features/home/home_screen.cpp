@@ -437,17 +437,37 @@ void HomeScreen::build(platform::state::Consumer& consumer)
         homeStartLocation(recent ? std::optional<QString>(recent->topicSlug) : std::nullopt, start);
     m_header = in;
 
-    const double scale = frameLayoutScale(windowSizeOf(this));
-    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+    buildHeader();
+
+    std::optional<MyTournament> ready;
+    if (consumer.watch(tournamentVisibleProvider) && in.signedIn)
+        ready = consumer.watch(myReadyTournamentProvider);
+    if (ready && ready->match)
+        m_stripSlot->setChild(
+            new HomeTournamentStrip(*ready, [this](const QString& l) { push(l); }));
+    else
+        m_stripSlot->setChild(nullptr);
+}
+
+void HomeScreen::buildHeader()
+{
+    const HomeHeaderInputs& in = m_header;
+    const QSizeF window = windowSizeOf(this);
+    const double scale = frameLayoutScale(window);
+    const double maxWidth = headerButtonMaxWidth(window.width());
+    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                       .arg(in.signedIn)
                       .arg(in.multiSubject)
                       .arg(in.subject.id)
                       .arg(in.hasRecentTopic)
                       .arg(in.startLocation)
-                      .arg(scale);
+                      .arg(scale)
+                      .arg(maxWidth);
     for (const Subject& s : in.subjects)
         key += QLatin1Char(',') + s.id;
-    if (key != m_headerKey) {
+    if (key == m_headerKey)
+        return;
+    {
         m_headerKey = key;
         auto* row = new Row;
         row->setCrossAlign(CrossAlign::Center);
@@ -463,7 +483,6 @@ void HomeScreen::build(platform::state::Consumer& consumer)
             },
             [this] { push(QStringLiteral("/search")); }));
         row->addSpacing(12 * scale);
-        const double maxWidth = headerButtonMaxWidth(windowSizeOf(this).width());
         const QString startLabel =
             in.hasRecentTopic ? QStringLiteral("ҮРГЭЛЖЛҮҮЛЭХ") : QStringLiteral("ЭХЛЭХ");
         const QString target = in.startLocation;
@@ -478,15 +497,13 @@ void HomeScreen::build(platform::state::Consumer& consumer)
         }
         m_headerSlot->setChild(row);
     }
+}
 
-    std::optional<MyTournament> ready;
-    if (consumer.watch(tournamentVisibleProvider) && in.signedIn)
-        ready = consumer.watch(myReadyTournamentProvider);
-    if (ready && ready->match)
-        m_stripSlot->setChild(
-            new HomeTournamentStrip(*ready, [this](const QString& l) { push(l); }));
-    else
-        m_stripSlot->setChild(nullptr);
+void HomeScreen::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    SimShellPage::resizeEvent(event);
+    // The header's sizes follow the window (tablet scale, button caps).
+    buildHeader();
 }
 
 QCoro::Task<void> HomeScreen::openSubjects()

@@ -61,8 +61,12 @@ public:
     HomeTileGrid* grid() const { return m_grid; }
     const HomeHeaderInputs& headerInputs() const { return m_header; }
 
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
 private:
     void build(platform::state::Consumer& consumer);
+    void buildHeader();
     void startPrompts();
     QCoro::Task<void> openSubjects();
 
