@@ -10,8 +10,10 @@
 #include "app/features/frame/live_wiring.h"
 #include "app/features/frame/startup.h"
 #include "app/features/frame/subject_download.h"
+#include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
+#include "app/features/profile/profile_screen.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
@@ -54,6 +56,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     const auto add = [&](const char* pattern, ScreenFactory factory) {
         screens.insert(QString::fromUtf8(pattern), std::move(factory));
     };
+    add("/", [](const ScreenArgs& a) { return makeHomeScreen(shellOf(a)); });
+    add("/me", [](const ScreenArgs& a) { return makeProfileScreen(shellOf(a)); });
     add("/login", [](const ScreenArgs& a) { return makeAuthScreen(a.container, a.router); });
     add("/register", [](const ScreenArgs& a) { return makeAuthScreen(a.container, a.router); });
     add("/forgot", [](const ScreenArgs& a) {

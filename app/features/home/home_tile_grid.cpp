@@ -303,4 +303,18 @@ QString homeBadgeText(int count)
     return count > 99 ? QStringLiteral("99+") : QString::number(count);
 }
 
+int homeBadgeCount(const QString& route, const HomeUnread& unread)
+{
+    if (route == QLatin1String("/friends"))
+        return unread.direct + (unread.signedIn ? unread.assistant : 0);
+    if (route == QLatin1String("/chats"))
+        return unread.signedIn ? unread.classRooms : 0;
+    return 0;
+}
+
+bool homeDot(const QString& route, const HomeUnread& unread)
+{
+    return route == QLatin1String("/chats") && unread.signedIn && unread.publicRooms;
+}
+
 }  // namespace zirvel

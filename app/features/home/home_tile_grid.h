@@ -89,4 +89,16 @@ std::vector<PlacedTile> layoutSectionGrid(const std::vector<HomeTile>& section,
 // The badge text: the count, or "99+" above 99.
 QString homeBadgeText(int count);
 
+// The unread counts the tiles carry. The room and assistant counts only count for a signed-in
+// user (a guest's providers may still hold the last user's values).
+struct HomeUnread {
+    bool signedIn = false;
+    int direct = 0;
+    int assistant = 0;
+    int classRooms = 0;
+    bool publicRooms = false;
+};
+int homeBadgeCount(const QString& route, const HomeUnread& unread);
+bool homeDot(const QString& route, const HomeUnread& unread);
+
 }  // namespace zirvel

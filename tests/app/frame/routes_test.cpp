@@ -36,7 +36,7 @@ TEST(RouteTable, ListsTheRoutesStillShowingTheNotBuiltPage)
     EXPECT_FALSE(waiting.contains("/rewards"));
     for (const char* built : {"/login", "/register", "/forgot", "/simulators", "/simulator/:id",
                               "/simulator/:id/run", "/language", "/onboarding", "/subject",
-                              "/heard-from", "/parents", "/feedback", "/privacy"})
+                              "/heard-from", "/parents", "/feedback", "/privacy", "/", "/me"})
         EXPECT_FALSE(waiting.contains(built)) << built;
     // Progress report for whoever reads the test log.
     std::printf("%lld of %d routes still show the not-built page:\n%s\n",
@@ -176,7 +176,7 @@ TEST_F(RouterWiring, GuardsRedirectsAndWrapsAtNavigation)
     signIn(QString("u1"));
     router->go("/register");
     EXPECT_EQ(router->currentPath(), "/");
-    EXPECT_EQ(router->top()->item->objectName(), "not-built-HomeScreen");
+    EXPECT_EQ(router->top()->item->objectName(), "home");
     router.reset();
 }
 

@@ -1,0 +1,568 @@
+#include "app/features/home/home_screen.h"
+
+#include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/birth_year_sheet.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/flag_badge.h"
+#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/data/models/tour_records.h"
+#include "app/data/models/tournament.h"
+#include "app/features/auth/account_sheets.h"
+#include "app/features/frame/startup.h"
+#include "app/features/frame/subject_download.h"
+#include "app/features/frame/subject_sheet.h"
+#include "app/features/home/home_header_layout.h"
+#include "app/features/home/home_prompts.h"
+#include "app/features/home/home_tile_view.h"
+#include "app/features/simulators/sim_list_parts.h"
+#include "app/state/auth_controller.h"
+#include "app/state/catalogue/current_subject.h"
+#include "app/state/catalogue/recent_topic.h"
+#include "app/state/topic_providers.h"
+#include "app/state/tournament/tournament_providers.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/time/clock.h"
+#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/scene/messenger.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QUrl>
+
+namespace zirvel {
+
+namespace {
+
+using namespace platform::ui;
+
+enum class HeaderGlyph { play, login, search, dropDown };
+
+class Glyph : public QGraphicsWidget {
+public:
+    Glyph(HeaderGlyph glyph, double size, quint32 color)
+        : m_glyph(glyph)
+        , m_color(color)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setPreferredSize(size, size);
+        setMinimumSize(size, size);
+        setMaximumSize(size, size);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        const double s = r.width();
+        const QColor c = QColor::fromRgba(m_color);
+        QPainterPath path;
+        switch (m_glyph) {
+        case HeaderGlyph::play:
+            path.moveTo(s * 0.28, s * 0.18);
+            path.lineTo(s * 0.82, s * 0.5);
+            path.lineTo(s * 0.28, s * 0.82);
+            path.closeSubpath();
+            painter->fillPath(path, c);
+            return;
+        case HeaderGlyph::dropDown:
+            path.moveTo(s * 0.25, s * 0.38);
+            path.lineTo(s * 0.75, s * 0.38);
+            path.lineTo(s * 0.5, s * 0.66);
+            path.closeSubpath();
+            painter->fillPath(path, c);
+            return;
+        case HeaderGlyph::login: {
+            QPen pen(c, s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            painter->setPen(pen);
+            painter->drawLine(QPointF(s * 0.12, s * 0.5), QPointF(s * 0.6, s * 0.5));
+            painter->drawPolyline(QPolygonF({QPointF(s * 0.42, s * 0.3), QPointF(s * 0.62, s * 0.5),
+                                             QPointF(s * 0.42, s * 0.7)}));
+            painter->drawPolyline(
+                QPolygonF({QPointF(s * 0.6, s * 0.14), QPointF(s * 0.86, s * 0.14),
+                           QPointF(s * 0.86, s * 0.86), QPointF(s * 0.6, s * 0.86)}));
+            return;
+        }
+        case HeaderGlyph::search: {
+            QPen pen(c, s * 0.12, Qt::SolidLine, Qt::RoundCap);
+            painter->setPen(pen);
+            painter->drawEllipse(QRectF(s * 0.14, s * 0.14, s * 0.5, s * 0.5));
+            painter->drawLine(QPointF(s * 0.57, s * 0.57), QPointF(s * 0.86, s * 0.86));
+            return;
+        }
+        }
+    }
+
+private:
+    HeaderGlyph m_glyph;
+    quint32 m_color;
+};
+
+StickerButton* headerButton(const QString& key, HeaderGlyph glyph, const QString& source,
+                            quint32 background, quint32 foreground, double scale, double maxWidth,
+                            std::function<void()> onTap)
+{
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(6 * scale);
+    row->add(new Glyph(glyph, 18 * scale, foreground));
+    auto* label =
+        new FitText(source, AppText::body(12 * scale, {.color = foreground,
+                                                       .letterSpacing = headerLetterSpacing(source),
+                                                       .weight = 900}));
+    label->setMinFontSize(8);
+    row->addFlex(label, 1, FlexFit::Loose);
+    auto* button = new StickerButton(row, std::move(onTap));
+    button->setObjectName(key);
+    button->setBackground(background);
+    button->setForeground(foreground);
+    button->setDepth(4);
+    button->setPadding(QMarginsF(14 * scale, 9 * scale, 16 * scale, 9 * scale));
+    button->setMaximumWidth(maxWidth);
+    return button;
+}
+
+QString percentEncoded(const QString& id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+// The header's left area: subject button, language button and search pill as its width allows.
+class HeaderLeft : public LayoutBox {
+public:
+    HeaderLeft(const HomeHeaderInputs& in, double scale, std::function<void()> openSubjects,
+               std::function<void()> openSearch)
+        : m_in(in)
+        , m_scale(scale)
+        , m_openSubjects(std::move(openSubjects))
+        , m_openSearch(std::move(openSearch))
+    {
+        m_natural = in.multiSubject ? std::min(SubjectButton::naturalWidth(in.subject, scale),
+                                               SubjectButton::kMaxWidth * scale)
+                                    : 0;
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(0.0, constraint.width()), 50 * m_scale};
+    }
+    void arrange(const QRectF& c) override
+    {
+        const HomeHeaderLayout layout =
+            homeHeaderLayout(c.width(), m_scale, m_in.multiSubject, m_natural);
+        if (!m_built || !(layout == m_layout))
+            build(layout);
+        const double s = m_scale;
+        double x = c.left();
+        const auto put = [&](QGraphicsWidget* w, double width) {
+            const double h = std::min(c.height(), measure(w, {width, -1}).height());
+            place(w, QRectF(x, c.center().y() - h / 2, width, h));
+            x += width + 10 * s;
+        };
+        if (m_subject)
+            put(m_subject, m_layout.subjectIconOnly ? 62 * s + 6 : m_natural);
+        if (m_lang) {
+            const double natural = measure(m_lang, {-1, -1}).width();
+            const double cap = m_layout.languageCompact ? 80 * s : 150 * s;
+            put(m_lang, std::min({natural, cap, std::max(0.0, c.right() - x)}));
+        }
+        if (m_search)
+            put(m_search, std::max(0.0, c.right() - x));
+    }
+
+private:
+    void build(const HomeHeaderLayout& layout)
+    {
+        for (QGraphicsWidget* w : {m_subject, m_lang, m_search}) {
+            if (!w)
+                continue;
+            w->hide();
+            release(w);
+            w->setParentItem(nullptr);
+            w->deleteLater();
+        }
+        m_subject = m_lang = m_search = nullptr;
+        m_layout = layout;
+        m_built = true;
+        const double s = m_scale;
+        if (layout.subjectButton) {
+            m_subject = new SubjectButton(m_in.subject, s, layout.subjectIconOnly, m_openSubjects);
+            adopt(m_subject);
+        }
+        if (layout.languageButton) {
+            const QString code = AppLocale::instance().current();
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Center);
+            row->setSpacing(6 * s);
+            row->add(new LangFlag(code, 20 * s));
+            if (!layout.languageCompact) {
+                // A language's own name is never translated.
+                auto* name = new TextBlock(languageNativeName(code));
+                name->setFont(AppText::body(13 * s, {.weight = 800}).font());
+                name->setColor(QColor::fromRgba(AppColors::ink));
+                name->setMaxLines(1);
+                row->addFlex(name, 1, FlexFit::Loose);
+            }
+            row->add(new Glyph(HeaderGlyph::dropDown, 18 * s, AppColors::ink));
+            auto* button = new StickerButton(row, [this] {
+                QPointer<QGraphicsWidget> self(m_lang);
+                launch([self]() -> QCoro::Task<void> {
+                    if (self)
+                        co_await showLanguageSheet(self);
+                });
+            });
+            button->setObjectName(QStringLiteral("home-lang"));
+            button->setDepth(4);
+            button->setPadding(QMarginsF(10 * s, 9 * s, 8 * s, 9 * s));
+            m_lang = button;
+            adopt(m_lang);
+        }
+        if (layout.searchPill) {
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Center);
+            row->setSpacing(8 * s);
+            row->add(new Glyph(HeaderGlyph::search, 18 * s, AppColors::muted));
+            auto* hint =
+                new FitText(QStringLiteral("Хайх"),
+                            AppText::body(13 * s, {.color = AppColors::muted, .weight = 700}));
+            hint->setMinFontSize(8);
+            row->addFlex(hint);
+            auto* pill = new StickerButton(row, m_openSearch);
+            pill->setObjectName(QStringLiteral("home-search"));
+            pill->setDepth(4);
+            pill->setPadding(QMarginsF(14 * s, 9 * s, 14 * s, 9 * s));
+            m_search = pill;
+            adopt(m_search);
+        }
+    }
+
+    HomeHeaderInputs m_in;
+    double m_scale;
+    double m_natural = 0;
+    std::function<void()> m_openSubjects;
+    std::function<void()> m_openSearch;
+    HomeHeaderLayout m_layout;
+    bool m_built = false;
+    QGraphicsWidget* m_subject = nullptr;
+    QGraphicsWidget* m_lang = nullptr;
+    QGraphicsWidget* m_search = nullptr;
+};
+
+// The column of the page: at most 1180 wide and centred.
+class HomeColumn : public LayoutBox {
+public:
+    HomeColumn(QGraphicsWidget* header, QGraphicsWidget* strip, QGraphicsWidget* grid)
+        : m_header(header)
+        , m_strip(strip)
+        , m_grid(grid)
+    {
+        adopt(header);
+        adopt(strip);
+        adopt(grid);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(0.0, constraint.width()), std::max(0.0, constraint.height())};
+    }
+    void arrange(const QRectF& c) override
+    {
+        const double w = std::min(1180.0, c.width());
+        const double x = c.left() + (c.width() - w) / 2;
+        double y = c.top();
+        const double hh = measure(m_header, {w, -1}).height();
+        place(m_header, QRectF(x, y, w, hh));
+        y += hh;
+        const double sh = measure(m_strip, {w, -1}).height();
+        place(m_strip, QRectF(x, y + (sh > 0 ? 10 : 0), w, sh));
+        y += sh > 0 ? sh + 10 : 0;
+        y += 14;
+        place(m_grid, QRectF(x, y, w, std::max(0.0, c.bottom() - y)));
+    }
+
+private:
+    QGraphicsWidget* m_header;
+    QGraphicsWidget* m_strip;
+    QGraphicsWidget* m_grid;
+};
+
+}  // namespace
+
+HomeTournamentStrip::HomeTournamentStrip(MyTournament tournament,
+                                         std::function<void(const QString&)> push,
+                                         QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_tour(std::move(tournament))
+    , m_push(std::move(push))
+{
+    setObjectName(QStringLiteral("home-tournament-ready"));
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(12);
+    // The tournament's name is the organiser's: only the template is translated.
+    auto* text = new TextBlock;
+    text->setFont(AppText::body(14, {.weight = 800}).font());
+    text->setColor(QColor::fromRgba(AppColors::ink));
+    text->setMaxLines(2);
+    row->addFlex(text);
+    auto* play = new StickerButton(
+        kitText(
+            QStringLiteral("ТОГЛОХ"),
+            AppText::body(13, {.color = AppColors::white, .letterSpacing = 1.2, .weight = 900})),
+        [this] { m_push(target()); });
+    play->setObjectName(QStringLiteral("home-tournament-play"));
+    play->setBackground(AppColors::orange);
+    play->setForeground(AppColors::white);
+    play->setDepth(4);
+    play->setPadding(QMarginsF(16, 8, 16, 8));
+    row->add(play);
+    m_row = row;
+    m_text = text;
+    adopt(row);
+    setPadding(QMarginsF(16, 8, 10, 8));
+    refresh();
+    m_tick = platform::time::every(std::chrono::milliseconds(1000), [this] { refresh(); });
+}
+
+QString HomeTournamentStrip::text() const
+{
+    return static_cast<TextBlock*>(m_text)->text();
+}
+
+QString HomeTournamentStrip::target() const
+{
+    const QString id = percentEncoded(m_tour.id);
+    if (m_tour.match && m_tour.match->status == TourMatchStatus::live)
+        return QStringLiteral("/tournament/") + id;
+    return QStringLiteral("/tournament/") + id + QStringLiteral("/match/")
+           + QString::number(m_tour.match ? m_tour.match->idx : 0);
+}
+
+void HomeTournamentStrip::refresh()
+{
+    const bool shows = m_tour.match && m_tour.match->actionable();
+    if (shows) {
+        const bool live = m_tour.match->status == TourMatchStatus::live;
+        const QString when =
+            live ? zirvel::tr(QStringLiteral("явагдаж байна"))
+                 : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
+                                  {tourClockText(TourClock::until(m_tour.match->deadline))});
+        static_cast<TextBlock*>(m_text)->setText(
+            zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
+                           {m_tour.name, zirvel::tr(m_tour.match->label), when}));
+    }
+    if (shows != m_shows) {
+        m_shows = shows;
+        m_row->setVisible(shows);
+        setPadding(shows ? QMarginsF(16, 8, 10, 8) : QMarginsF());
+        updateGeometry();
+        update();
+    }
+}
+
+void HomeTournamentStrip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!m_shows)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
+    painter->setBrush(QColor::fromRgba(AppColors::yellow));
+    painter->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 18, 18);
+}
+
+QSizeF HomeTournamentStrip::measureContent(QSizeF constraint) const
+{
+    return m_shows ? measure(m_row, constraint) : QSizeF(0, 0);
+}
+
+void HomeTournamentStrip::arrange(const QRectF& content)
+{
+    place(m_row, m_shows ? content : QRectF());
+}
+
+QString homeStartLocation(const std::optional<QString>& recentSlug,
+                          const std::optional<QString>& startSlug)
+{
+    if (recentSlug && !recentSlug->isEmpty())
+        return QStringLiteral("/topic/") + percentEncoded(*recentSlug);
+    if (startSlug && !startSlug->isEmpty())
+        return QStringLiteral("/topic/") + percentEncoded(*startSlug);
+    return QStringLiteral("/groups");
+}
+
+HomeScreen::HomeScreen(SimShell shell, bool runPrompts, QGraphicsItem* parent)
+    : SimShellPage(shell, SimBlobs::blueTopLeftPinkBottomRight, parent)
+{
+    setObjectName(QStringLiteral("home"));
+    m_headerSlot = new SimSlot;
+    m_stripSlot = new SimSlot;
+    m_grid = new HomeTileGrid(*shell.container, [this](const QString& route) { push(route); });
+    setContent(new HomeColumn(m_headerSlot, m_stripSlot, m_grid));
+    setContentMargins(QMarginsF(24, 18, 24, 22));
+    startConsumer([this](platform::state::Consumer& consumer) { build(consumer); });
+    if (runPrompts)
+        startPrompts();
+}
+
+HomeScreen::~HomeScreen()
+{
+    *m_alive = false;
+}
+
+void HomeScreen::build(platform::state::Consumer& consumer)
+{
+    HomeHeaderInputs in;
+    const AuthState auth = consumer.watch(authControllerProvider);
+    in.signedIn = auth.user.has_value();
+    in.multiSubject = consumer.watch(multiSubjectProvider);
+    in.subject = consumer.watch(currentSubjectProvider);
+    in.subjects = consumer.watch(visibleSubjectsProvider);
+    const std::optional<RecentTopic> recent =
+        consumer.watch(visibleRecentTopicProvider(in.subject.id));
+    in.hasRecentTopic = recent.has_value();
+    std::optional<QString> start;
+    consumer.watch(startTopicSlugProvider)
+        .when([&](const std::optional<QString>& slug) { start = slug; },
+              [](const platform::state::AsyncError&) {}, [] {});
+    in.startLocation =
+        homeStartLocation(recent ? std::optional<QString>(recent->topicSlug) : std::nullopt, start);
+    m_header = in;
+
+    buildHeader();
+
+    std::optional<MyTournament> ready;
+    if (consumer.watch(tournamentVisibleProvider) && in.signedIn)
+        ready = consumer.watch(myReadyTournamentProvider);
+    if (ready && ready->match)
+        m_stripSlot->setChild(
+            new HomeTournamentStrip(*ready, [this](const QString& l) { push(l); }));
+    else
+        m_stripSlot->setChild(nullptr);
+}
+
+void HomeScreen::buildHeader()
+{
+    const HomeHeaderInputs& in = m_header;
+    const QSizeF window = windowSizeOf(this);
+    const double scale = frameLayoutScale(window);
+    const double maxWidth = headerButtonMaxWidth(window.width());
+    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                      .arg(in.signedIn)
+                      .arg(in.multiSubject)
+                      .arg(in.subject.id)
+                      .arg(in.hasRecentTopic)
+                      .arg(in.startLocation)
+                      .arg(scale)
+                      .arg(maxWidth);
+    for (const Subject& s : in.subjects)
+        key += QLatin1Char(',') + s.id;
+    if (key == m_headerKey)
+        return;
+    {
+        m_headerKey = key;
+        auto* row = new Row;
+        row->setCrossAlign(CrossAlign::Center);
+        const QPointer<HomeScreen> self(this);
+        row->addFlex(new HeaderLeft(
+            in, scale,
+            [self] {
+                if (self)
+                    launch([self]() -> QCoro::Task<void> {
+                        if (self)
+                            co_await self->openSubjects();
+                    });
+            },
+            [this] { push(QStringLiteral("/search")); }));
+        row->addSpacing(12 * scale);
+        const QString startLabel =
+            in.hasRecentTopic ? QStringLiteral("ҮРГЭЛЖЛҮҮЛЭХ") : QStringLiteral("ЭХЛЭХ");
+        const QString target = in.startLocation;
+        row->add(headerButton(QStringLiteral("home-start"), HeaderGlyph::play, startLabel,
+                              AppColors::orange, AppColors::white, scale, maxWidth,
+                              [this, target] { push(target); }));
+        if (!in.signedIn) {
+            row->addSpacing(10 * scale);
+            row->add(headerButton(QStringLiteral("home-login"), HeaderGlyph::login,
+                                  QStringLiteral("НЭВТРЭХ"), AppColors::yellow, AppColors::ink,
+                                  scale, maxWidth, [this] { push(QStringLiteral("/login")); }));
+        }
+        m_headerSlot->setChild(row);
+    }
+}
+
+void HomeScreen::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    SimShellPage::resizeEvent(event);
+    // The header's sizes follow the window (tablet scale, button caps).
+    buildHeader();
+}
+
+QCoro::Task<void> HomeScreen::openSubjects()
+{
+    const QPointer<HomeScreen> self(this);
+    const Subject current = m_header.subject;
+    const std::vector<Subject> subjects = m_header.subjects;
+    const std::optional<Subject> chosen = co_await showSubjectSheet(this, current, subjects);
+    if (!self || !chosen || chosen->id == current.id)
+        co_return;
+    platform::state::ProviderContainer* container = shell().container;
+    const bool ready = co_await ensureSubjectReady(shell().router, *container, *chosen);
+    if (!self || !ready)
+        co_return;
+    co_await container->notifier(currentSubjectProvider)->set(*chosen, QStringLiteral("header"));
+}
+
+void HomeScreen::startPrompts()
+{
+    HomePromptSteps steps;
+    const std::shared_ptr<bool> alive = m_alive;
+    platform::state::ProviderContainer* container = shell().container;
+    platform::router::Router* router = shell().router;
+    const QPointer<HomeScreen> self(this);
+    steps.alive = [alive, self] { return *alive && self; };
+    steps.resumeSavedSubject = [router, container]() {
+        return resumeSavedSubject(router, *container);
+    };
+    steps.multiSubject = [container] { return container->read(multiSubjectProvider); };
+    steps.shouldAskSubject = [container]() { return SubjectPickGate::shouldAsk(*container); };
+    steps.user = [container] { return container->read(authControllerProvider).user; };
+    steps.push = [self](const QString& location) {
+        if (self)
+            self->push(location);
+    };
+    steps.askBirthYear = [self]() -> QCoro::Task<std::optional<int>> {
+        if (!self)
+            co_return std::nullopt;
+        const std::optional<int> year = co_await showBirthYearSheet(self);
+        co_return year;
+    };
+    steps.saveBirthYear = [container](int year) {
+        return container->notifier(authControllerProvider)->setBirthYear(year);
+    };
+    steps.snack = [self](const QString& text) {
+        Messenger* messenger = self ? Messenger::of(self) : nullptr;
+        if (!messenger)
+            return;
+        SnackBarOptions options;
+        options.text = text;
+        options.background = QColor::fromRgba(AppColors::ink);
+        messenger->showSnackBar(std::move(options));
+    };
+    launch([steps]() { return runHomePrompts(steps); });
+}
+
+QGraphicsWidget* makeHomeScreen(SimShell shell)
+{
+    return new HomeScreen(shell);
+}
+
+}  // namespace zirvel

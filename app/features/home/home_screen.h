@@ -1,0 +1,87 @@
+#pragma once
+// The hub at "/": the header with subject, language, search and start buttons, the strip that
+// announces a ready tournament match, and the tile grid. Creating it runs the first-run prompts.
+#include "app/core/subjects/subject.h"
+#include "app/data/models/tournament.h"
+#include "app/features/simulators/sim_shell.h"
+#include "platform/time/clock.h"
+
+#include <optional>
+
+namespace zirvel {
+
+class HomeTileGrid;
+class SimSlot;
+
+// The yellow strip of a ready or live tournament match: redraws its countdown every second and
+// takes no space once the match is no longer actionable.
+class HomeTournamentStrip : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    HomeTournamentStrip(MyTournament tournament, std::function<void(const QString&)> push,
+                        QGraphicsItem* parent = nullptr);
+    bool shows() const { return m_shows; }
+    QString text() const;
+    // Where "ТОГЛОХ" goes: the tournament while its match is live, else the match.
+    QString target() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void refresh();
+
+    MyTournament m_tour;
+    std::function<void(const QString&)> m_push;
+    platform::ui::LayoutBox* m_row = nullptr;
+    QGraphicsWidget* m_text = nullptr;
+    bool m_shows = true;
+    platform::time::Timer m_tick;
+};
+
+// What the header shows besides its left area.
+struct HomeHeaderInputs {
+    bool signedIn = false;
+    bool multiSubject = false;
+    Subject subject;
+    std::vector<Subject> subjects;
+    bool hasRecentTopic = false;
+    QString startLocation;  // where the start button goes
+};
+
+class HomeScreen : public SimShellPage {
+    Q_OBJECT
+public:
+    // `runPrompts` false leaves the first-run questions out (tools, tests of the layout).
+    explicit HomeScreen(SimShell shell, bool runPrompts = true, QGraphicsItem* parent = nullptr);
+    ~HomeScreen() override;
+
+    HomeTileGrid* grid() const { return m_grid; }
+    const HomeHeaderInputs& headerInputs() const { return m_header; }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
+private:
+    void build(platform::state::Consumer& consumer);
+    void buildHeader();
+    void startPrompts();
+    QCoro::Task<void> openSubjects();
+
+    HomeHeaderInputs m_header;
+    SimSlot* m_headerSlot = nullptr;
+    SimSlot* m_stripSlot = nullptr;
+    HomeTileGrid* m_grid = nullptr;
+    QString m_headerKey;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The start button's target: the recent topic, else the start topic, else the group list.
+QString homeStartLocation(const std::optional<QString>& recentSlug,
+                          const std::optional<QString>& startSlug);
+
+QGraphicsWidget* makeHomeScreen(SimShell shell);
+
+}  // namespace zirvel
