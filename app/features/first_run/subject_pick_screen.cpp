@@ -1,5 +1,7 @@
 #include "app/features/first_run/subject_pick_screen.h"
 
+#include "app/features/frame/subject_sheet.h"
+
 #include "app/core/content/content_image.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
@@ -34,8 +36,8 @@ QGraphicsWidget* pickCard(const Subject& subject, const SubjectPickSizing& z,
     const double s = z.scale;
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
-    auto* iconBox = new DecoratedBox(new Align(
-        Qt::AlignCenter, new ContentImage(subject.iconAsset, z.iconBox * 0.75, z.iconBox * 0.75)));
+    auto* iconBox =
+        new DecoratedBox(new Align(Qt::AlignCenter, subjectIcon(subject, z.iconBox * 0.75)));
     BoxStyle box;
     box.fill = AppColors::color(lightTint(subject.color));
     box.radius = 20 * s;
