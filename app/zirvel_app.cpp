@@ -25,6 +25,7 @@
 #include "app/data/models/tour_records.h"
 #include "app/features/frame/frame_parts.h"
 #include "app/features/frame/live_wiring.h"
+#include "app/live_sources.h"
 #include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -127,7 +128,7 @@ private:
 
 LiveHooks& liveHooks()
 {
-    static LiveHooks hooks;
+    static LiveHooks hooks = appLiveHooks();
     return hooks;
 }
 
