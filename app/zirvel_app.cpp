@@ -510,8 +510,9 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
         buttons->setSpacing(12);
         const auto button = [](const QString& label, quint32 bg, quint32 fg,
                                std::function<void()> onTap) {
-            auto* b = new StickerButton(
-                kitText(label, AppText::body(15, {.color = fg, .weight = 900})), std::move(onTap));
+            auto* text = kitText(label, AppText::body(15, {.color = fg, .weight = 900}));
+            text->setTextAlign(Qt::AlignHCenter);
+            auto* b = new StickerButton(text, std::move(onTap));
             b->setBackground(bg);
             b->setPadding(QMarginsF(20, 12, 20, 12));
             return b;

@@ -319,6 +319,12 @@ TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDecli
     settle(time);
     EXPECT_FALSE(invite());
     EXPECT_FALSE(app->duelDialogOpen());
+
+    say("duel:invited", R"({"inviteId":"i4","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
+    ASSERT_TRUE(shown("duel-invite-accept"));
+    tap(shown("duel-invite-accept"));
+    settle(time);
+    EXPECT_EQ(app->router().currentPath(), "/duel/play");
 }
 
 TEST_F(RootView, RaceInvitationOpensItsCard)
