@@ -136,6 +136,17 @@ LiveSubscriptions wireChallengeStarts(ZirvelApp& app)
     return subs;
 }
 
+// The friend list, the unread counts and the room list follow the socket and the sign-in state
+// from the start, so that the banners find names and labels and no message goes uncounted.
+LiveSubscriptions startSocialControllers(ZirvelApp& app)
+{
+    ProviderContainer& container = app.container();
+    (void)container.notifier(unreadProvider);
+    (void)container.notifier(friendsControllerProvider);
+    (void)container.notifier(roomsProvider);
+    return {};
+}
+
 QGraphicsWidget* wrapGates(QGraphicsWidget* page, ZirvelApp& app)
 {
     ProviderContainer& container = app.container();
@@ -162,6 +173,7 @@ LiveHooks appLiveHooks()
     hooks.wireDuelInvites = wireDuelInvites;
     hooks.wireRaceInvites = wireRaceInvites;
     hooks.wireChallengeStarts = wireChallengeStarts;
+    hooks.wireOther = startSocialControllers;
     hooks.wrapGates = wrapGates;
     hooks.activeChatPeer = [](ZirvelApp& app) {
         return app.container().notifier(unreadProvider)->active();
