@@ -67,7 +67,7 @@ DuelInviteCard::DuelInviteCard(const DuelInvite& invite, std::optional<QString> 
 
     const QString detail = detailLine(invite, subjectLabel);
     if (!detail.isEmpty()) {
-        // Already translated piece by piece; kitText leaves an unknown source as it is.
+        // Its items are translated already; kitText leaves an unknown source as it is.
         auto* line = kitText(detail, AppText::body(15, {.color = kDark, .weight = 800}), 2);
         line->setObjectName(QStringLiteral("duel-invite-detail"));
         line->setTextAlign(Qt::AlignHCenter);
