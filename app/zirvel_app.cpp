@@ -25,6 +25,7 @@
 #include "app/data/models/tour_records.h"
 #include "app/features/frame/frame_parts.h"
 #include "app/features/frame/live_wiring.h"
+#include "app/live_sources.h"
 #include "app/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -127,7 +128,7 @@ private:
 
 LiveHooks& liveHooks()
 {
-    static LiveHooks hooks;
+    static LiveHooks hooks = appLiveHooks();
     return hooks;
 }
 
@@ -509,8 +510,9 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
         buttons->setSpacing(12);
         const auto button = [](const QString& label, quint32 bg, quint32 fg,
                                std::function<void()> onTap) {
-            auto* b = new StickerButton(
-                kitText(label, AppText::body(15, {.color = fg, .weight = 900})), std::move(onTap));
+            auto* text = kitText(label, AppText::body(15, {.color = fg, .weight = 900}));
+            text->setTextAlign(Qt::AlignHCenter);
+            auto* b = new StickerButton(text, std::move(onTap));
             b->setBackground(bg);
             b->setPadding(QMarginsF(20, 12, 20, 12));
             return b;

@@ -8,13 +8,8 @@
 //
 // Realtime sources whose controllers live elsewhere are connected through `liveHooks()`: each
 // hook runs once per root view at set-up and returns the subscriptions to close at tear-down.
-// For example, once the duel controller exists:
-//     zirvel::liveHooks().wireDuelInvites = [](zirvel::ZirvelApp& app) {
-//         std::vector<platform::state::Subscription> subs;
-//         subs.push_back(app.container().listen(duelControllerProvider.select(...),
-//             [&app](auto invite) { app.duelInviteChanged(invite.has_value(), known, ...); }));
-//         return subs;
-//     };
+// The app's own connections (app/live_sources.h) are installed when the hooks are first used;
+// tests may replace single entries.
 #include "platform/state/notifier.h"
 #include "platform/state/subscription.h"
 #include "platform/time/clock.h"

@@ -1,9 +1,16 @@
+#include "app/core/gates/exam_prompt_gate.h"
+#include "app/core/gates/mod_notice_gate.h"
+#include "app/core/gates/poll_gate.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/invite_links.h"
 #include "app/core/services/session_events.h"
+#include "app/core/services/socket_service.h"
 #include "app/data/models/chat_records.h"
 #include "app/data/models/tour_records.h"
 #include "app/features/frame/live_wiring.h"
+#include "app/state/duel/duel_providers.h"
+#include "app/state/race/race_controller.h"
+#include "app/state/social/friends_controller.h"
 #include "app/zirvel_app.h"
 #include "frame_fixture.h"
 #include "platform/http/http_error.h"
@@ -11,10 +18,13 @@
 #include "platform/state/provider_scope.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/screen_host.h"
 #include "support/run_task.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -213,6 +223,44 @@ protected:
         m.text = "сайн уу";
         return m;
     }
+    static void say(const char* name, const char* data)
+    {
+        SocketService::instance().deliverForTest(
+            SocketEvent{QString::fromUtf8(name), boost::json::parse(data).as_object()});
+        QCoreApplication::processEvents();
+    }
+    // Lets a closing dialog finish and go.
+    static void settle(platform::time::FakeTime& time)
+    {
+        time.advanceMs(500);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The dialog or card with this key, when it shows.
+    QGraphicsItem* shown(const QString& key) const
+    {
+        for (QGraphicsItem* item : scene.items()) {
+            auto* widget = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+            if (widget && widget->objectName() == key && widget->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    void tap(QGraphicsItem* item)
+    {
+        const QPointF at = item->boundingRect().center();
+        for (auto type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton
+                                                                     : Qt::NoButton);
+            event.setPos(at);
+            event.setScenePos(item->mapToScene(at));
+            event.setButtonDownPos(Qt::LeftButton, at);
+            event.setButtonDownScenePos(Qt::LeftButton, item->mapToScene(at));
+            scene.sendEvent(item, &event);
+        }
+    }
     QGraphicsScene scene;
     QPointer<ZirvelApp> app;
 };
@@ -226,13 +274,86 @@ TEST_F(RootView, StartsAtSplashAndSuppressesTheOpenChatsBanner)
     app->router().go("/chat/u1");
     app->onIncomingChat(chat("u1"));
     EXPECT_EQ(app->messenger()->current(), nullptr);
-    liveHooks().activeChatPeer = [](ZirvelApp&) { return std::optional<QString>("u2"); };
-    app->onIncomingChat(chat("u2"));
+    // The open direct chat is the unread counter's partner; the message comes over the socket.
+    c().notifier(unreadProvider)->setActive(QString("u2"));
+    app->router().go("/groups");
+    say("chat:message", R"({"fromUserId":"u2","text":"hi"})");
     EXPECT_EQ(app->messenger()->current(), nullptr);
-    liveHooks().activeChatPeer = nullptr;
-    app->onIncomingChat(chat("u3"));
+    say("chat:message", R"({"fromUserId":"u3","text":"hi"})");
     ASSERT_NE(app->messenger()->current(), nullptr);
     EXPECT_EQ(app->messenger()->current()->objectName(), "realtime-banner");
+    EXPECT_TRUE(app->messenger()->current()->options().text.contains(QString::fromUtf8("Найз")));
+}
+
+TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDeclined)
+{
+    platform::time::FakeTime time;
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    const auto invite = [this] { return c().read(duelControllerProvider).incomingInvite; };
+
+    say("duel:invited", R"({"inviteId":"i1","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
+    EXPECT_TRUE(app->duelDialogOpen());
+    EXPECT_TRUE(shown("duel-invite"));
+    EXPECT_FALSE(shown("duel-invite-report")) << "a friend cannot be reported from the card";
+    say("duel:cancelled", R"({"inviteId":"i1"})");
+    settle(time);
+    EXPECT_FALSE(app->duelDialogOpen());
+    EXPECT_FALSE(shown("duel-invite"));
+    EXPECT_EQ(app->router().currentPath(), "/groups");
+
+    say("duel:invited", R"({"inviteId":"i2","mode":"no_such_mode"})");
+    settle(time);
+    EXPECT_FALSE(app->duelDialogOpen());
+    EXPECT_FALSE(shown("duel-invite"));
+    EXPECT_FALSE(invite()) << "answered no without asking";
+
+    // A stranger's invitation offers the report link; declining clears the invitation.
+    say("duel:invited",
+        R"({"inviteId":"i3","from":{"id":"s1","name":"Stranger"},"mode":"tug","stranger":true})");
+    ASSERT_TRUE(app->duelDialogOpen());
+    EXPECT_TRUE(shown("duel-invite-report"));
+    ASSERT_TRUE(shown("duel-invite-decline"));
+    tap(shown("duel-invite-decline"));
+    settle(time);
+    EXPECT_FALSE(invite());
+    EXPECT_FALSE(app->duelDialogOpen());
+
+    say("duel:invited", R"({"inviteId":"i4","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
+    ASSERT_TRUE(shown("duel-invite-accept"));
+    tap(shown("duel-invite-accept"));
+    settle(time);
+    EXPECT_EQ(app->router().currentPath(), "/duel/play");
+}
+
+TEST_F(RootView, RaceInvitationOpensItsCard)
+{
+    platform::time::FakeTime time;
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    say("race:invited",
+        R"({"inviteId":"r1","roomId":"room1","from":{"id":"f1","name":"Bold"},"goal":30})");
+    EXPECT_TRUE(app->raceDialogOpen());
+    EXPECT_TRUE(shown("race-invite"));
+    EXPECT_TRUE(c().read(raceControllerProvider).incomingInvite);
+}
+
+TEST_F(RootView, GatesLieAroundThePageStackInOrder)
+{
+    build();
+    std::vector<QString> gates;
+    for (QGraphicsItem* item = app->screens(); item && item != app; item = item->parentItem()) {
+        auto* widget = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+        if (qobject_cast<PollGate*>(widget))
+            gates.push_back("poll");
+        else if (qobject_cast<ExamPromptGate*>(widget))
+            gates.push_back("exam");
+        else if (qobject_cast<ModNoticeGate*>(widget))
+            gates.push_back("moderation");
+    }
+    EXPECT_EQ(gates, (std::vector<QString>{"poll", "exam", "moderation"}));
 }
 
 TEST_F(RootView, ForcedLogoutLeadsToSignInAndMatchBannerCloses)
