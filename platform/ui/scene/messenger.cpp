@@ -1,6 +1,7 @@
 #include "platform/ui/scene/messenger.h"
 
 #include "platform/ui/scene/frame_animation.h"
+#include "platform/ui/scene/layout_link.h"
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ private:
     std::function<void()> m_onTap;
 };
 
-} // namespace
+}  // namespace
 
 // --- SnackBar ---
 
@@ -77,12 +78,13 @@ SnackBar::SnackBar(Messenger* messenger, QGraphicsItem* parent, SnackBarOptions 
     , m_messenger(messenger)
     , m_options(std::move(options))
     , m_animation(std::make_unique<detail::FrameAnimation>())
+    , m_contentLink(std::make_unique<detail::LayoutLink>(this))
 {
     setZValue(1000);
     hide();
     if (m_options.content) {
         m_options.content->setParentItem(this);
-        m_options.content->setParentLayoutItem(this); // its size-hint changes refit the bar
+        m_contentLink->attach(m_options.content);
     }
     QFont actionFont = textFont();
     actionFont.setWeight(QFont::Bold);
@@ -341,4 +343,4 @@ void Messenger::relayout()
         m_current->layoutFor(m_host->size());
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

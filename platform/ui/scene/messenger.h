@@ -22,12 +22,13 @@ class Messenger;
 
 namespace detail {
 class FrameAnimation;
-}
+class LayoutLink;
+}  // namespace detail
 
 enum class SnackPolicy {
-    Queue,       // after the shown and queued bars
-    HideCurrent, // the shown bar leaves first; the new one goes before the queued ones
-    ClearAll,    // the shown bar leaves and the queued ones are dropped
+    Queue,        // after the shown and queued bars
+    HideCurrent,  // the shown bar leaves first; the new one goes before the queued ones
+    ClearAll,     // the shown bar leaves and the queued ones are dropped
 };
 
 struct SnackBarOptions {
@@ -41,9 +42,9 @@ struct SnackBarOptions {
     // None: 4 s for a snack bar, persistent for a banner. 0 or less: persistent.
     std::optional<int> durationMs{};
     SnackPolicy policy = SnackPolicy::Queue;
-    QString key{}; // the bar's objectName; "snack-bar" or "banner" when empty
+    QString key{};  // the bar's objectName; "snack-bar" or "banner" when empty
     QString actionLabel{};
-    std::function<void()> onAction{}; // runs, then the bar leaves
+    std::function<void()> onAction{};  // runs, then the bar leaves
     QColor actionColor = QColor::fromRgba(0xFFFFD54F);
     bool showClose = false;
     // The caller (e.g. a page), when given: a bar whose owner is gone before its turn is
@@ -87,6 +88,7 @@ private:
     QRectF m_textRect;
     std::unique_ptr<detail::FrameAnimation> m_animation;
     time::Timer m_timer;
+    std::unique_ptr<detail::LayoutLink> m_contentLink;  // the content's hint changes refit the bar
 };
 
 class Messenger : public QObject {
@@ -128,4 +130,4 @@ private:
     QList<QPointer<SnackBar>> m_queue;
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/scene/context.h"
 #include "platform/ui/scene/frame_animation.h"
+#include "platform/ui/scene/layout_link.h"
 #include "platform/ui/scene/messenger.h"
 
 #include <QGraphicsScene>
@@ -64,9 +65,9 @@ QCoro::Task<OverlayValue> awaitResult(std::shared_ptr<OverlayResult> state)
     co_await ResultAwaiter{state.get()};
     co_return state->value;
 }
-} // namespace
+}  // namespace
 
-} // namespace detail
+}  // namespace detail
 
 // Covers the host, dims what lies below and takes every press that reaches it.
 class Barrier final : public QGraphicsWidget {
@@ -114,18 +115,24 @@ private:
 class SheetFrame final : public QGraphicsWidget {
 public:
     static constexpr double kHandleZone = 28;
-    static constexpr double kCloseBelow = 0.5;    // shown fraction under which a release closes
-    static constexpr double kFlingVelocity = 700; // design units per second
+    static constexpr double kCloseBelow = 0.5;     // shown fraction under which a release closes
+    static constexpr double kFlingVelocity = 700;  // design units per second
 
     explicit SheetFrame(Overlay* overlay)
         : QGraphicsWidget(overlay)
         , m_overlay(overlay)
+        , m_contentLink(this)
     {
         setObjectName(QStringLiteral("bottom-sheet"));
         if (overlay->m_sheet.dragHandle) {
             m_handle = new QGraphicsWidget(this);
             m_handle->setObjectName(QStringLiteral("sheet-handle"));
         }
+    }
+    void setContent(QGraphicsWidget* content)
+    {
+        content->setParentItem(this);
+        m_contentLink.attach(content);  // its size-hint changes refit the sheet
     }
     double handleHeight() const { return m_handle ? kHandleZone : 0; }
     bool event(QEvent* event) override
@@ -165,7 +172,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override
     {
         if (!m_overlay->m_sheet.enableDrag || !m_overlay->isOpen()) {
-            event->accept(); // the card itself never lets a press through to the barrier
+            event->accept();  // the card itself never lets a press through to the barrier
             return;
         }
         m_overlay->m_animation->stop();
@@ -211,6 +218,7 @@ private:
     double m_lastY = 0;
     time::Micros m_lastUs = 0;
     double m_velocity = 0;
+    detail::LayoutLink m_contentLink;
 };
 
 // --- Overlay ---
@@ -221,6 +229,7 @@ Overlay::Overlay(OverlayHost* host, Kind kind, QGraphicsWidget* content, QGraphi
     , m_content(content)
     , m_result(std::make_shared<detail::OverlayResult>())
     , m_animation(std::make_unique<detail::FrameAnimation>())
+    , m_panelLink(std::make_unique<detail::LayoutLink>(this))
 {
     setObjectName(kind == Kind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet"));
     // Holding the focus keeps typing away from the page below and lets Escape reach us.
@@ -237,10 +246,7 @@ Overlay::Overlay(OverlayHost* host, Kind kind, QGraphicsWidget* content, QGraphi
 Overlay::~Overlay()
 {
     m_animation->stop();
-    // The panel was linked as a layout child for its size hints; unlink it before the children
-    // go, or a layout-based panel reaches back into this half-destroyed overlay.
-    if (m_panel && m_panel->parentLayoutItem() == this)
-        m_panel->setParentLayoutItem(nullptr);
+    m_panelLink.reset();
     if (!m_result->done) {
         // Never resume a waiter from inside a destructor: the tree around may be half gone.
         time::defer([state = m_result] { state->finish(std::nullopt); });
@@ -459,7 +465,7 @@ Overlay* OverlayHost::openDialog(QGraphicsWidget* panel, const DialogOptions& op
     }());
     overlay->m_panel = panel;
     panel->setParentItem(overlay);
-    panel->setParentLayoutItem(overlay); // its size-hint changes refit the dialog
+    overlay->m_panelLink->attach(panel);
     return add(overlay);
 }
 
@@ -474,10 +480,8 @@ Overlay* OverlayHost::openSheet(QGraphicsWidget* content, const SheetOptions& op
     }());
     auto* frame = new SheetFrame(overlay);
     overlay->m_panel = frame;
-    if (content) {
-        content->setParentItem(frame);
-        content->setParentLayoutItem(frame); // its size-hint changes refit the sheet
-    }
+    if (content)
+        frame->setContent(content);
     return add(overlay);
 }
 
@@ -522,4 +526,4 @@ void OverlayHost::resizeEvent(QGraphicsSceneResizeEvent* event)
     m_messenger->relayout();
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -19,8 +19,9 @@ class OverlayHost;
 
 namespace detail {
 class FrameAnimation;
+class LayoutLink;
 struct OverlayResult;
-} // namespace detail
+}  // namespace detail
 
 using OverlayValue = std::optional<QVariant>;
 
@@ -41,16 +42,16 @@ struct DialogOptions {
 
 struct SheetOptions {
     double maxWidth = 640;
-    double maxHeightFraction = 9.0 / 16.0; // of the host's height
+    double maxHeightFraction = 9.0 / 16.0;  // of the host's height
     bool dragHandle = true;
-    bool enableDrag = true; // drag down to dismiss (closes with `barrierValue`)
+    bool enableDrag = true;  // drag down to dismiss (closes with `barrierValue`)
     bool dismissible = true;
     OverlayValue barrierValue{};
     QColor barrierColor = QColor::fromRgba(0xFF000000);
     double barrierOpacity = 0.54;
     // Transparent lets the content draw its own card.
     QColor background = QColor::fromRgba(0xFFFFFFFF);
-    double cornerRadius = 28; // top corners
+    double cornerRadius = 28;  // top corners
     QColor handleColor = QColor::fromRgba(0x66000000);
     int enterMs = 250;
     int exitMs = 200;
@@ -108,12 +109,13 @@ private:
     QGraphicsWidget* m_panel = nullptr;
     QPointer<QGraphicsWidget> m_content;
     QPointer<QGraphicsObject> m_opener;
-    QPointer<QGraphicsObject> m_previousFocus; // given back on close
+    QPointer<QGraphicsObject> m_previousFocus;  // given back on close
     DialogOptions m_dialog;
     SheetOptions m_sheet;
     std::shared_ptr<detail::OverlayResult> m_result;
     std::unique_ptr<detail::FrameAnimation> m_animation;
-    double m_progress = 0; // 0 hidden, 1 fully shown
+    std::unique_ptr<detail::LayoutLink> m_panelLink;  // the dialog panel's hint changes refit it
+    double m_progress = 0;                            // 0 hidden, 1 fully shown
 };
 
 class OverlayHost : public QGraphicsWidget {
@@ -158,4 +160,4 @@ private:
     Messenger* m_messenger = nullptr;
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -1,5 +1,8 @@
 #include "platform/ui/scene/messenger.h"
 
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/text_block.h"
+
 #include "scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +29,7 @@ QGraphicsItem* findKey(QGraphicsItem* root, const QString& key)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class OverlayTest : public ::testing::TestWithParam<double> {
 protected:
@@ -61,7 +64,8 @@ TEST_P(OverlayTest, DialogIsCentredAndReturnsTheTappedValue)
     ASSERT_TRUE(barrier);
     EXPECT_EQ(barrier->sceneBoundingRect(), QRectF(QPointF(), area));
 
-    scene.click(panel, QPointF(5, 5)); // plain panel area: neither a tap on the barrier nor a close
+    scene.click(panel,
+                QPointF(5, 5));  // plain panel area: neither a tap on the barrier nor a close
     EXPECT_FALSE(got);
     scene.click(yes, QPointF(50, 20));
     ASSERT_TRUE(got);
@@ -132,7 +136,7 @@ TEST_P(OverlayTest, DialogFromInsideADialogFindsTheContextOfItsOpener)
     EXPECT_EQ(ScreenHost::of(second), scene.screens);
     EXPECT_EQ(Overlay::of(second)->opener(), inner);
 
-    scene.click(QPointF(5, 5)); // the second barrier is on top
+    scene.click(QPointF(5, 5));  // the second barrier is on top
     ASSERT_TRUE(got);
     EXPECT_TRUE(a->isOpen());
 }
@@ -156,7 +160,7 @@ TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
     EXPECT_EQ(frame->objectName(), QStringLiteral("bottom-sheet"));
     EXPECT_EQ(frame->sceneBoundingRect(),
               QRectF((area.width() - width) / 2, area.height() - height, width, height));
-    EXPECT_EQ(content->size(), QSizeF(width, height - 28)); // what is left under the handle
+    EXPECT_EQ(content->size(), QSizeF(width, height - 28));  // what is left under the handle
     auto* handle = findKey(frame, QStringLiteral("sheet-handle"));
     ASSERT_TRUE(handle);
 
@@ -184,7 +188,7 @@ TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
     const QPointF top = second->panel()->sceneBoundingRect().topLeft() + QPointF(40, 5);
     scene.press(top);
     scene.moveHeld(top + QPointF(0, 40));
-    scene.time.advanceMs(100); // slowly: no fling
+    scene.time.advanceMs(100);  // slowly: no fling
     scene.moveHeld(top + QPointF(0, 100));
     scene.release(top + QPointF(0, 100));
     ASSERT_TRUE(dragged);
@@ -201,6 +205,35 @@ TEST_P(OverlayTest, SheetGeometryDragBackAndDragToDismiss)
     scene.moveHeld(edge + QPointF(0, 35));
     scene.release(edge + QPointF(0, 35));
     EXPECT_FALSE(third->isOpen());
+}
+
+// A laid-out panel whose inner line appears after opening: the card must grow with it, both as
+// a dialog and as sheet content.
+TEST_P(OverlayTest, LaidOutPanelIsRefittedWhenItsContentGrows)
+{
+    for (const auto kind : {Overlay::Kind::Dialog, Overlay::Kind::Sheet}) {
+        SCOPED_TRACE(kind == Overlay::Kind::Dialog ? "dialog" : "sheet");
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        column->add(new TapItem({200, 40}));
+        auto* line = column->add(new TapItem({200, 0}));
+        Overlay* overlay = kind == Overlay::Kind::Dialog ? scene.overlays->openDialog(column)
+                                                         : scene.overlays->openSheet(column);
+        scene.time.advanceMs(300);
+        QCoreApplication::sendPostedEvents();
+        const double handle = kind == Overlay::Kind::Sheet ? 28 : 0;
+        ASSERT_EQ(overlay->panel()->size().height(), handle + 40);
+
+        line->setPreferredSize({200, 30});  // what a text item does when its text appears
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(overlay->panel()->size().height(), handle + 70);
+        EXPECT_EQ(column->size().height(), 70);
+        EXPECT_EQ(line->geometry(), QRectF(0, 40, column->size().width(), 30));
+        overlay->close();
+        scene.time.advanceMs(300);
+        SceneFixture::flushDeletes();
+    }
 }
 
 TEST_P(OverlayTest, SnackBarFloatsAtTheBottomWithTheCallersColours)
@@ -238,7 +271,7 @@ TEST_P(OverlayTest, EscapeActsLikeABarrierTapAndFocusComesBack)
 
     std::optional<OverlayValue> got;
     Overlay* locked = scene.overlays->openDialog(new TapItem({300, 200}), {.dismissible = false});
-    EXPECT_FALSE(field->hasFocus()); // typing no longer reaches the page
+    EXPECT_FALSE(field->hasFocus());  // typing no longer reaches the page
     QTest::keyClick(scene.viewport(), Qt::Key_Escape);
     EXPECT_TRUE(locked->isOpen());
     locked->close();
@@ -300,7 +333,7 @@ TEST_F(MessengerTest, QueueHideCurrentAndClearAllPolicies)
     show("b");
     EXPECT_EQ(messenger->queuedCount(), 1);
     scene.time.advanceMs(100);
-    show("c", SnackPolicy::HideCurrent); // a leaves early; c goes before b
+    show("c", SnackPolicy::HideCurrent);  // a leaves early; c goes before b
     scene.time.advanceMs(20000);
     EXPECT_EQ(shown, (QStringList{"a", "c", "b"}));
 
@@ -308,7 +341,7 @@ TEST_F(MessengerTest, QueueHideCurrentAndClearAllPolicies)
     show("d");
     show("e");
     show("f");
-    show("g", SnackPolicy::ClearAll); // d leaves, e and f are dropped
+    show("g", SnackPolicy::ClearAll);  // d leaves, e and f are dropped
     EXPECT_EQ(messenger->queuedCount(), 1);
     scene.time.advanceMs(20000);
     EXPECT_EQ(shown, (QStringList{"d", "g"}));
@@ -337,7 +370,7 @@ TEST_F(MessengerTest, PersistentBannerWithActionIsReplacedByTheNext)
                                                       .actionLabel = QStringLiteral("Нээх"),
                                                       .onAction = [&] { ++opened; }});
     scene.time.advanceMs(60000);
-    EXPECT_EQ(messenger->current(), first.data()); // persistent
+    EXPECT_EQ(messenger->current(), first.data());  // persistent
     EXPECT_EQ(first->objectName(), QStringLiteral("banner"));
 
     QPointer<SnackBar> second = messenger->showBanner({.text = QStringLiteral("🏫 Анги"),
@@ -356,4 +389,44 @@ TEST_F(MessengerTest, PersistentBannerWithActionIsReplacedByTheNext)
     scene.time.advanceMs(300);
     SceneFixture::flushDeletes();
     EXPECT_FALSE(second);
+}
+
+// A banner whose content is a laid-out row of texts, torn down with its host at every stage of
+// its life: entering, shown, leaving, and queued behind another.
+TEST(MessengerTeardownTest, LaidOutBannerGoesWithItsHost)
+{
+    enum class Stage { Entering, Shown, Leaving, Queued };
+    for (const auto stage : {Stage::Entering, Stage::Shown, Stage::Leaving, Stage::Queued}) {
+        SCOPED_TRACE(int(stage));
+        SceneFixture scene;
+        Messenger* messenger = scene.overlays->messenger();
+        auto richContent = [] {
+            auto* row = new Row;
+            row->setSpacing(8);
+            row->add(new TextBlock(QStringLiteral("💬")));
+            row->addFlex(new TextBlock(QStringLiteral("Найз · a longer line that wraps")));
+            return row;
+        };
+        if (stage == Stage::Queued)
+            messenger->showSnackBar({.text = QStringLiteral("first")});
+        QPointer<SnackBar> bar = messenger->showSnackBar({.content = richContent(),
+                                                          .durationMs = 0,
+                                                          .actionLabel = QStringLiteral("Нээх"),
+                                                          .showClose = true});
+        QPointer<LayoutBox> content = qobject_cast<LayoutBox*>(bar->options().content);
+        scene.time.advanceMs(stage == Stage::Entering ? 100 : 400);
+        if (stage == Stage::Leaving) {
+            bar->dismiss();
+            scene.time.advanceMs(100);
+        }
+        // A hint change still in flight when the host goes.
+        if (content)
+            content->updateGeometry();
+        delete scene.overlays;
+        EXPECT_FALSE(bar);
+        EXPECT_FALSE(content);
+        scene.time.advanceMs(1000);
+        QCoreApplication::sendPostedEvents();
+        SceneFixture::flushDeletes();
+    }
 }
