@@ -197,10 +197,6 @@ void ChangeNameDialog::showState()
     row->addFlex(saveButton);
     m_buttons = row;
     slot->add(row);
-    // The error line changes the panel's height, which the dialog around it sets.
-    updateGeometry();
-    if (Overlay* overlay = Overlay::of(this))
-        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
 }
 
 void ChangeNameDialog::cancel()
