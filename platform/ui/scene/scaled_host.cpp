@@ -1,5 +1,7 @@
 #include "platform/ui/scene/scaled_host.h"
 
+#include "platform/ui/scene/layout_link.h"
+
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,7 @@ QPointF aligned(Qt::Alignment alignment, QSizeF available, QSizeF shown)
     return {x, y};
 }
 
-} // namespace
+}  // namespace
 
 ScaledHost::Fit ScaledHost::computeFit(const Params& p, QSizeF available)
 {
@@ -80,6 +82,7 @@ ScaledHost::Fit ScaledHost::computeFit(const Params& p, QSizeF available)
 
 ScaledHost::ScaledHost(QGraphicsItem* parent)
     : QGraphicsWidget(parent)
+    , m_childLink(std::make_unique<detail::LayoutLink>(this))
 {
     setObjectName(QStringLiteral("scaled-host"));
 }
@@ -94,16 +97,18 @@ ScaledHost::ScaledHost(Mode mode, QSizeF designSize, QGraphicsWidget* child, QGr
     setChild(child);
 }
 
+ScaledHost::~ScaledHost() = default;
+
 void ScaledHost::setChild(QGraphicsWidget* child)
 {
     if (m_child == child)
         return;
+    m_childLink->attach(nullptr);
     delete m_child.data();
     m_child = child;
     if (child) {
         child->setParentItem(this);
-        // Makes the child's updateGeometry() post a layout request to us.
-        child->setParentLayoutItem(this);
+        m_childLink->attach(child);
     }
     relayout();
 }
@@ -190,4 +195,4 @@ QSizeF ScaledHost::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
     return QGraphicsWidget::sizeHint(which, constraint);
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -5,8 +5,13 @@
 #include <QGraphicsWidget>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace platform::ui {
+
+namespace detail {
+class LayoutLink;
+}  // namespace detail
 
 class ScaledHost : public QGraphicsWidget {
     Q_OBJECT
@@ -30,21 +35,22 @@ public:
     // Pure geometry of one fit, in the host's coordinates.
     struct Fit {
         double scale = 1.0;
-        QSizeF layoutSize; // the child's own (design-unit) size
-        QPointF offset;    // where the child's top-left lands
+        QSizeF layoutSize;  // the child's own (design-unit) size
+        QPointF offset;     // where the child's top-left lands
     };
     struct Params {
         Mode mode = Mode::FitDown;
-        QSizeF designSize; // FitDown's natural size, Contain's design size, the minimum size
+        QSizeF designSize;  // FitDown's natural size, Contain's design size, the minimum size
         Qt::Alignment alignment = Qt::AlignCenter;
-        double maxScale = std::numeric_limits<double>::infinity(); // Contain only
-        ScaleRule rule;                                            // Fill only
+        double maxScale = std::numeric_limits<double>::infinity();  // Contain only
+        ScaleRule rule;                                             // Fill only
     };
     static Fit computeFit(const Params& params, QSizeF available);
 
     explicit ScaledHost(QGraphicsItem* parent = nullptr);
     ScaledHost(Mode mode, QSizeF designSize, QGraphicsWidget* child = nullptr,
                QGraphicsItem* parent = nullptr);
+    ~ScaledHost() override;
 
     // Takes ownership; a previous child is deleted.
     void setChild(QGraphicsWidget* child);
@@ -80,7 +86,8 @@ private:
 
     Params m_params;
     QPointer<QGraphicsWidget> m_child;
+    std::unique_ptr<detail::LayoutLink> m_childLink;  // the child's hint changes refit it
     Fit m_fit;
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/scene/scaled_host.h"
 
+#include "platform/ui/layout/linear_box.h"
+
 #include "scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ struct FitCase {
     QSizeF layout;
     QPointF offset;
 };
-} // namespace
+}  // namespace
 
 TEST(ScaledHost, FitGeometryTable)
 {
@@ -202,6 +204,34 @@ TEST(ScaledHost, FitDownFollowsTheChildsPreferredSize)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_DOUBLE_EQ(host.contentScale(), 1.0);
     EXPECT_EQ(child->size(), QSizeF(50, 100));
+}
+
+// A laid-out child reports its hint changes as well, and goes with its host whether shown or not.
+TEST(ScaledHost, LaidOutChildIsFollowedAndGoesWithItsHost)
+{
+    SceneFixture scene;
+    auto* screen = new QGraphicsWidget;
+    scene.screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        auto* host = new ScaledHost(Mode::FitDown, {}, nullptr, screen);
+        auto* row = new platform::ui::Row;
+        auto* item = row->add(new TapItem({200, 100}));
+        host->setChild(row);
+        host->resize(100, 300);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_DOUBLE_EQ(host->contentScale(), 0.5);
+        item->setPreferredSize(50, 100);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_DOUBLE_EQ(host->contentScale(), 1.0);
+        EXPECT_EQ(row->size(), QSizeF(50, 100));
+
+        host->setVisible(!hidden);
+        QPointer<QGraphicsWidget> child = row;
+        delete host;
+        EXPECT_FALSE(child);
+    }
 }
 
 // A click on the view lands on the child at its design coordinate, through the scene's mapping.
