@@ -5,6 +5,7 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/box_painter.h"
 
+#include <QCoroTask>
 #include <functional>
 
 namespace zirvel {
@@ -87,12 +88,24 @@ protected:
     QGraphicsWidget* body() const { return m_body; }
     // Closes the overlay holding the panel with the value.
     void closeOverlay(const QVariant& value);
+    // The body's height changed: the panel and the overlay holding it lay out again.
+    void refit();
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:
     QGraphicsWidget* m_body = nullptr;
 };
+
+// The white paper card of the kit's form dialogs, at most 420 wide.
+QGraphicsWidget* dialogCard(QGraphicsWidget* content);
+
+// Shows the panel `make` builds as a dialog over the context's overlay host (a tap outside
+// closes it with false); true when it closed with true. Without a host nothing is built.
+QCoro::Task<bool> showFormDialog(QGraphicsItem* context, std::function<KitPanel*()> make);
+
+// A short note in the ink snack bar of the context's messenger, if it has one.
+void showSnack(const QGraphicsItem* context, const QString& text);
 
 // A flat text button: the label, padded, and a tap action (no click sound, no surface).
 class TextButtonBox : public platform::ui::LayoutBox {

@@ -147,11 +147,7 @@ void ChangeNameDialog::build()
     m_buttonSlot = slot;
     column->add(slot);
 
-    auto* card = new PaperCard(column);
-    card->setRadius(28);
-    card->setColor(AppColors::white);
-    card->setPadding(QMarginsF(22, 18, 22, 18));
-    setBody(new BoundedPanel(420, card));
+    setBody(dialogCard(column));
     showState();
 }
 
@@ -198,9 +194,7 @@ void ChangeNameDialog::showState()
     m_buttons = row;
     slot->add(row);
     // The error line changes the panel's height, which the dialog around it sets.
-    updateGeometry();
-    if (Overlay* overlay = Overlay::of(this))
-        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
+    refit();
 }
 
 void ChangeNameDialog::cancel()
@@ -249,17 +243,9 @@ QCoro::Task<bool> showChangeNameDialog(QGraphicsItem* context,
                                        platform::state::ProviderContainer& container,
                                        QString currentName)
 {
-    auto* host = OverlayHost::of(context);
-    if (!host)
-        co_return false;
-    DialogOptions options;
-    options.barrierValue = false;
-    options.insets = QMarginsF(16, 16, 16, 16);
-    options.opener = context;
-    const OverlayValue value =
-        co_await host->showDialog(new ChangeNameDialog(container, std::move(currentName)), options);
-    const bool changed = value && value->toBool();
-    co_return changed;
+    return showFormDialog(context, [&container, name = std::move(currentName)] {
+        return new ChangeNameDialog(container, name);
+    });
 }
 
 // ---- language sheet ----

@@ -18,10 +18,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
-#include "platform/ui/scene/messenger.h"
-#include "platform/ui/scene/overlay_host.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -245,17 +242,6 @@ void LoginMethodsCard::build(platform::state::Consumer& consumer)
     updateGeometry();
 }
 
-void LoginMethodsCard::snack(const QString& text)
-{
-    Messenger* messenger = Messenger::of(this);
-    if (!messenger)
-        return;
-    SnackBarOptions options;
-    options.text = text;
-    options.background = QColor::fromRgba(AppColors::ink);
-    messenger->showSnackBar(std::move(options));
-}
-
 QCoro::Task<void> LoginMethodsCard::link(SocialProvider provider)
 {
     if (m_linking)
@@ -284,7 +270,7 @@ QCoro::Task<void> LoginMethodsCard::link(SocialProvider provider)
     m_linking.reset();
     m_consumer->rebuild();
     if (notice)
-        snack(*notice);
+        showSnack(this, *notice);
 }
 
 QCoro::Task<void> LoginMethodsCard::createPassword(QString email)
@@ -292,7 +278,7 @@ QCoro::Task<void> LoginMethodsCard::createPassword(QString email)
     const QPointer<LoginMethodsCard> self(this);
     const bool created = co_await showCreatePasswordDialog(this, m_container, email);
     if (self && created)
-        snack(zirvel::tr(QStringLiteral("Нууц үг үүслээ")));
+        showSnack(this, zirvel::tr(QStringLiteral("Нууц үг үүслээ")));
 }
 
 CreatePasswordDialog::CreatePasswordDialog(platform::state::ProviderContainer& container,
@@ -347,11 +333,7 @@ void CreatePasswordDialog::build()
     column->addSpacing(14);
     m_buttonSlot = new SimSlot;
     column->add(m_buttonSlot.data());
-    auto* card = new PaperCard(column);
-    card->setRadius(28);
-    card->setColor(AppColors::white);
-    card->setPadding(QMarginsF(22, 18, 22, 18));
-    setBody(new BoundedPanel(420, card));
+    setBody(dialogCard(column));
     showState();
 }
 
@@ -406,9 +388,7 @@ void CreatePasswordDialog::showState()
     buttons->addFlex(saveButton);
     m_buttonSlot->setChild(buttons);
     // The error line changes the panel's height, which the dialog around it sets.
-    updateGeometry();
-    if (Overlay* overlay = Overlay::of(this))
-        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
+    refit();
 }
 
 QCoro::Task<void> CreatePasswordDialog::save()
@@ -442,17 +422,9 @@ QCoro::Task<bool> showCreatePasswordDialog(QGraphicsItem* context,
                                            platform::state::ProviderContainer& container,
                                            QString email)
 {
-    auto* host = OverlayHost::of(context);
-    if (!host)
-        co_return false;
-    DialogOptions options;
-    options.barrierValue = false;
-    options.insets = QMarginsF(16, 16, 16, 16);
-    options.opener = context;
-    const OverlayValue value =
-        co_await host->showDialog(new CreatePasswordDialog(container, std::move(email)), options);
-    const bool created = value && value->toBool();
-    co_return created;
+    return showFormDialog(context, [&container, email = std::move(email)] {
+        return new CreatePasswordDialog(container, email);
+    });
 }
 
 }  // namespace zirvel

@@ -38,7 +38,6 @@ protected:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void snack(const QString& text);
 
     platform::state::ProviderContainer& m_container;
     QGraphicsWidget* m_body = nullptr;
