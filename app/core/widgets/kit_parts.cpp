@@ -5,6 +5,7 @@
 #include "app/core/winter/winter_theme.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -224,6 +225,49 @@ void KitPanel::refit()
     updateGeometry();
     if (auto* overlay = platform::ui::Overlay::of(this))
         QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
+}
+
+platform::ui::LineInput* FormDialog::field() const
+{
+    return m_field;
+}
+
+void FormDialog::watchField(platform::ui::LineInput* field)
+{
+    m_field = field;
+    connect(field, &platform::ui::LineInput::textChanged, this, [this] {
+        if (!m_error)
+            return;
+        m_error.reset();
+        showState();
+    });
+    connect(field, &platform::ui::LineInput::submitted, this, [this] {
+        if (!m_busy)
+            save();
+    });
+}
+
+void FormDialog::fail(const QString& error)
+{
+    m_error = error;
+    showState();
+}
+
+QCoro::Task<bool> FormDialog::submit(std::function<QCoro::Task<std::optional<QString>>()> start)
+{
+    m_busy = true;
+    m_error.reset();
+    showState();
+    const QPointer<FormDialog> self(this);
+    QCoro::Task<std::optional<QString>> request = start();
+    const std::optional<QString> failure = co_await std::move(request);
+    if (!self)
+        co_return false;
+    if (!failure)
+        co_return true;
+    m_busy = false;
+    fail(*failure);
+    co_return false;
 }
 
 QGraphicsWidget* dialogCard(QGraphicsWidget* content)

@@ -283,24 +283,15 @@ QCoro::Task<void> LoginMethodsCard::createPassword(QString email)
 
 CreatePasswordDialog::CreatePasswordDialog(platform::state::ProviderContainer& container,
                                            QString email, QGraphicsItem* parent)
-    : KitPanel(parent)
+    : FormDialog(parent)
     , m_container(container)
     , m_email(std::move(email))
 {
     setObjectName(QStringLiteral("create-password-dialog"));
-    m_field = new LineInput(QStringLiteral("create-password-field"));
-    styleAuthField(m_field, zirvel::tr(QStringLiteral("Шинэ нууц үг (6+ тэмдэгт)")));
-    m_field->lineEdit()->setEchoMode(QLineEdit::Password);
-    connect(m_field, &LineInput::textChanged, this, [this] {
-        if (!m_error)
-            return;
-        m_error.reset();
-        showState();
-    });
-    connect(m_field, &LineInput::submitted, this, [this] {
-        if (!m_busy)
-            save();
-    });
+    auto* field = new LineInput(QStringLiteral("create-password-field"));
+    styleAuthField(field, zirvel::tr(QStringLiteral("Шинэ нууц үг (6+ тэмдэгт)")));
+    field->lineEdit()->setEchoMode(QLineEdit::Password);
+    watchField(field);
     m_field->setAutofocus(true);
     build();
 }
@@ -397,25 +388,16 @@ QCoro::Task<void> CreatePasswordDialog::save()
         co_return;
     const QString text = m_field->text();
     if (text.size() < 6) {
-        m_error = zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу"));
-        showState();
+        fail(zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу")));
         co_return;
     }
-    m_busy = true;
-    m_error.reset();
-    showState();
-    const QPointer<CreatePasswordDialog> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    const std::optional<QString> failure = co_await controller->createPassword(text);
-    if (!self)
-        co_return;
-    if (!failure) {
+    // Built outside the co_await: g++ 12 destroys temporaries there twice.
+    QCoro::Task<bool> saving =
+        submit([controller, text] { return controller->createPassword(text); });
+    const bool saved = co_await std::move(saving);
+    if (saved)
         closeOverlay(true);
-        co_return;
-    }
-    m_busy = false;
-    m_error = failure;
-    showState();
 }
 
 QCoro::Task<bool> showCreatePasswordDialog(QGraphicsItem* context,
