@@ -10,17 +10,15 @@
 #include "app/features/frame/subject_download.h"
 #include "app/features/frame/subject_sheet.h"
 #include "app/state/auth_controller.h"
-#include "platform/app/assets.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/engine.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/scene/overlay_host.h"
-#include "platform/ui/text/font_fallback.h"
+#include "shot_setup.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -36,11 +34,7 @@ constexpr int kHeight = 720;
 
 bool shoot(platform::ui::Engine& engine, const QString& file)
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    const bool ok = platform::ui::saveScenePng(engine.scene(), QRectF(0, 0, kWidth, kHeight), file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok;
+    return tools::shootScene(engine.scene(), QRectF(0, 0, kWidth, kHeight), file);
 }
 
 std::vector<Subject> fourSubjects()
@@ -63,13 +57,10 @@ std::vector<Subject> fourSubjects()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::preferOffscreen();
     QApplication application(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
-    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
-    applyAppTheme();
+    tools::setUpAppLook();
 
     int failures = 0;
     {

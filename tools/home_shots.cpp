@@ -14,17 +14,15 @@
 #include "app/state/social/friends_controller.h"
 #include "app/state/social/rooms_controller.h"
 #include "app/state/tournament/tournament_providers.h"
-#include "platform/app/assets.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/scene/overlay_host.h"
-#include "platform/ui/text/font_fallback.h"
+#include "shot_setup.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -77,21 +75,18 @@ MyTournament shotTournament()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::preferOffscreen();
     QApplication application(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
-    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
-    applyAppTheme();
+    tools::setUpAppLook();
 
     int failures = 0;
     const QSize sizes[] = {{1280, 720}, {854, 480}};
     for (const QSize size : sizes) {
         const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
         for (const QString& page : {QStringLiteral("home_guest"), QStringLiteral("home_signed_in"),
-                                    QStringLiteral("home_two_subjects"),
-                                    QStringLiteral("profile"), QStringLiteral("profile_end")}) {
+                                    QStringLiteral("home_two_subjects"), QStringLiteral("profile"),
+                                    QStringLiteral("profile_end")}) {
             platform::time::FakeTime time;
             const bool signedIn = page != QLatin1String("home_guest");
             std::vector<state::Override> overrides = {
@@ -139,13 +134,9 @@ int main(int argc, char** argv)
                         w->setOffset(1e6);
                 time.advanceMs(300);
             }
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents();
             const QString file = dir + QLatin1Char('/') + page + suffix;
-            const bool ok = platform::ui::saveScenePng(engine.scene(),
-                                                       QRectF(QPointF(0, 0), QSizeF(size)), file);
-            std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-            failures += !ok;
+            failures +=
+                !tools::shootScene(engine.scene(), QRectF(QPointF(0, 0), QSizeF(size)), file);
         }
     }
     platform::ui::CacheRegistry::clearAll();

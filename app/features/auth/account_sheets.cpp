@@ -80,7 +80,7 @@ bool displayNameAcceptable(const QString& cleaned)
 
 ChangeNameDialog::ChangeNameDialog(platform::state::ProviderContainer& container,
                                    QString currentName, QGraphicsItem* parent)
-    : KitPanel(parent)
+    : FormDialog(parent)
     , m_container(container)
     , m_current(std::move(currentName))
 {
@@ -122,20 +122,11 @@ void ChangeNameDialog::build()
                                        "эсэхээ шалгаарай."),
                         AppText::body(13, {.color = AppColors::muted, .height = 1.35}), 4));
     column->addSpacing(14);
-    m_field = new LineInput(QStringLiteral("change-name-field"));
-    styleAuthField(m_field, QStringLiteral("Шинэ нэр"));
-    m_field->setMaxLength(40);
-    m_field->setText(m_current);
-    connect(m_field, &LineInput::textChanged, this, [this] {
-        if (!m_error)
-            return;
-        m_error.reset();
-        showState();
-    });
-    connect(m_field, &LineInput::submitted, this, [this] {
-        if (!m_busy)
-            save();
-    });
+    auto* field = new LineInput(QStringLiteral("change-name-field"));
+    styleAuthField(field, QStringLiteral("Шинэ нэр"));
+    field->setMaxLength(40);
+    field->setText(m_current);
+    watchField(field);
     m_field->setAutofocus(true);
     column->add(m_field.data());
     m_errorLine = kitText({}, AppText::body(13, {.color = AppColors::red, .weight = 700}), 3);
@@ -147,11 +138,7 @@ void ChangeNameDialog::build()
     m_buttonSlot = slot;
     column->add(slot);
 
-    auto* card = new PaperCard(column);
-    card->setRadius(28);
-    card->setColor(AppColors::white);
-    card->setPadding(QMarginsF(22, 18, 22, 18));
-    setBody(new BoundedPanel(420, card));
+    setBody(dialogCard(column));
     showState();
 }
 
@@ -213,49 +200,30 @@ QCoro::Task<void> ChangeNameDialog::save()
         co_return;
     const QString name = cleanDisplayName(m_field ? m_field->text() : QString());
     if (!displayNameAcceptable(name)) {
-        m_error =
-            zirvel::tr(QStringLiteral("Нэр 2–40 тэмдэгттэй, дор хаяж нэг үсэгтэй байх ёстой."));
-        showState();
+        fail(zirvel::tr(QStringLiteral("Нэр 2–40 тэмдэгттэй, дор хаяж нэг үсэгтэй байх ёстой.")));
         co_return;
     }
     if (name == m_current.trimmed()) {
-        m_error = zirvel::tr(QStringLiteral("Энэ нэр одоогийн нэртэй ижил байна."));
-        showState();
+        fail(zirvel::tr(QStringLiteral("Энэ нэр одоогийн нэртэй ижил байна.")));
         co_return;
     }
-    m_busy = true;
-    m_error.reset();
-    showState();
-    QPointer<ChangeNameDialog> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    const std::optional<QString> failure = co_await controller->changeName(name);
-    if (!self)
+    // Built outside the co_await: g++ 12 destroys temporaries there twice.
+    QCoro::Task<bool> saving = submit([controller, name] { return controller->changeName(name); });
+    const bool saved = co_await std::move(saving);
+    if (!saved)
         co_return;
-    if (!failure) {
-        Q_EMIT finished(true);
-        closeOverlay(true);
-        co_return;
-    }
-    m_busy = false;
-    m_error = failure;
-    showState();
+    Q_EMIT finished(true);
+    closeOverlay(true);
 }
 
 QCoro::Task<bool> showChangeNameDialog(QGraphicsItem* context,
                                        platform::state::ProviderContainer& container,
                                        QString currentName)
 {
-    auto* host = OverlayHost::of(context);
-    if (!host)
-        co_return false;
-    DialogOptions options;
-    options.barrierValue = false;
-    options.insets = QMarginsF(16, 16, 16, 16);
-    options.opener = context;
-    const OverlayValue value =
-        co_await host->showDialog(new ChangeNameDialog(container, std::move(currentName)), options);
-    const bool changed = value && value->toBool();
-    co_return changed;
+    return showFormDialog(context, [&container, name = std::move(currentName)] {
+        return new ChangeNameDialog(container, name);
+    });
 }
 
 // ---- language sheet ----

@@ -32,16 +32,13 @@ QString cleanDisplayName(const QString& typed);
 // 2 to 40 user-perceived characters with at least one letter.
 bool displayNameAcceptable(const QString& cleaned);
 
-class ChangeNameDialog : public KitPanel {
+class ChangeNameDialog : public FormDialog {
     Q_OBJECT
 public:
     ChangeNameDialog(platform::state::ProviderContainer& container, QString currentName,
                      QGraphicsItem* parent = nullptr);
 
-    platform::ui::LineInput* field() const { return m_field; }
-    std::optional<QString> errorText() const { return m_error; }
-    bool busy() const { return m_busy; }
-    QCoro::Task<void> save();
+    QCoro::Task<void> save() override;
     void cancel();
 
 Q_SIGNALS:
@@ -49,16 +46,13 @@ Q_SIGNALS:
 
 private:
     void build();
-    void showState();
+    void showState() override;
 
     platform::state::ProviderContainer& m_container;
     QString m_current;
-    QPointer<platform::ui::LineInput> m_field;
     QPointer<FitText> m_errorLine;
     QPointer<QGraphicsWidget> m_buttons;
     QPointer<QGraphicsWidget> m_buttonSlot;
-    std::optional<QString> m_error;
-    bool m_busy = false;
 };
 
 // Opens the dialog over the context; true when the name was changed, false when cancelled.

@@ -289,48 +289,46 @@ std::optional<TeacherPlace> AuthScreen::teacherPlace() const
                         m_texts[size_t(Field::school)]};
 }
 
+std::optional<QString> AuthScreen::teacherPhone() const
+{
+    if (m_role != SignupRole::teacher)
+        return std::nullopt;
+    return normalizePhone(m_texts[size_t(Field::phone)]);
+}
+
 void AuthScreen::primaryAction()
 {
-    if (m_socialBusy)
+    if (m_socialBusy || busy() || (m_step == Step::email && m_checkingEmail))
         return;
     switch (m_step) {
     case Step::email:
-        if (!busy() && !m_checkingEmail)
-            nextFromEmail();
+        nextFromEmail();
         break;
     case Step::password:
-        if (!busy())
-            login();
+        login();
         break;
     case Step::noPassword:
-        if (!busy())
-            openForgot();
+        openForgot();
         break;
     case Step::name:
-        if (!busy())
-            nextFromName();
+        nextFromName();
         break;
     case Step::birthYear:
-        if (!busy())
-            nextFromBirthYear();
+        nextFromBirthYear();
         break;
     case Step::role:
-        if (!busy())
-            nextFromRole();
+        nextFromRole();
         break;
     case Step::aimag:
     case Step::sum:
     case Step::school:
-        if (!busy())
-            nextFromPlace(m_step);
+        nextFromPlace(m_step);
         break;
     case Step::phone:
-        if (!busy())
-            nextFromPhone();
+        nextFromPhone();
         break;
     case Step::newPassword:
-        if (!busy())
-            registerAccount();
+        registerAccount();
         break;
     }
 }
@@ -422,11 +420,15 @@ QCoro::Task<void> AuthScreen::login()
     // Arguments are built outside the co_await: g++ 12 destroys temporaries there twice.
     QCoro::Task<void> task = controller->login(trimmedEmail(), password);
     co_await std::move(task);
-    if (!self)
-        co_return;
+    if (self)
+        enterOrShowError(QStringLiteral("/"));
+}
+
+void AuthScreen::enterOrShowError(const QString& route)
+{
     if (m_container.read(authControllerProvider).user) {
-        m_router.go(QStringLiteral("/"));
-        co_return;
+        m_router.go(route);
+        return;
     }
     m_showAuthError = true;
     refresh();
@@ -521,24 +523,15 @@ QCoro::Task<void> AuthScreen::registerAccount()
     m_error.reset();
     m_showAuthError = false;
     const QString name = m_texts[size_t(Field::name)].trimmed();
-    const std::optional<QString> phone = m_role == SignupRole::teacher
-                                             ? normalizePhone(m_texts[size_t(Field::phone)])
-                                             : std::nullopt;
     QPointer<AuthScreen> self(this);
     auto controller = m_container.notifier(authControllerProvider);
     QCoro::Task<void> task = controller->registerAccount(
         trimmedEmail(), password, parseBirthYear(m_texts[size_t(Field::birthYear)]),
-        name.isEmpty() ? std::nullopt : std::optional<QString>(name), phone, teacherPlace(),
-        m_role.value_or(SignupRole::student));
+        name.isEmpty() ? std::nullopt : std::optional<QString>(name), teacherPhone(),
+        teacherPlace(), m_role.value_or(SignupRole::student));
     co_await std::move(task);
-    if (!self)
-        co_return;
-    if (m_container.read(authControllerProvider).user) {
-        m_router.go(QStringLiteral("/heard-from"));
-        co_return;
-    }
-    m_showAuthError = true;
-    refresh();
+    if (self)
+        enterOrShowError(QStringLiteral("/heard-from"));
 }
 
 QCoro::Task<void> AuthScreen::socialRegister()
@@ -548,22 +541,13 @@ QCoro::Task<void> AuthScreen::socialRegister()
         co_return;
     m_error.reset();
     m_showAuthError = false;
-    const std::optional<QString> phone = m_role == SignupRole::teacher
-                                             ? normalizePhone(m_texts[size_t(Field::phone)])
-                                             : std::nullopt;
     QPointer<AuthScreen> self(this);
     auto controller = m_container.notifier(authControllerProvider);
     QCoro::Task<void> task =
-        controller->socialRegister(*m_socialSignup, *year, phone, teacherPlace(), *m_role);
+        controller->socialRegister(*m_socialSignup, *year, teacherPhone(), teacherPlace(), *m_role);
     co_await std::move(task);
-    if (!self)
-        co_return;
-    if (m_container.read(authControllerProvider).user) {
-        m_router.go(QStringLiteral("/heard-from"));
-        co_return;
-    }
-    m_showAuthError = true;
-    refresh();
+    if (self)
+        enterOrShowError(QStringLiteral("/heard-from"));
 }
 
 void AuthScreen::startSocial(SocialProvider provider)

@@ -119,6 +119,7 @@ private:
     void startPath(Path path);
     void clearErrors();
     std::optional<TeacherPlace> teacherPlace() const;
+    std::optional<QString> teacherPhone() const;
     QString trimmedEmail() const;
 
     QCoro::Task<void> nextFromEmail();
@@ -130,6 +131,9 @@ private:
     QCoro::Task<void> login();
     QCoro::Task<void> registerAccount();
     QCoro::Task<void> socialRegister();
+    // After a sign-in or registration: opens `route` when a user is signed in, else shows the
+    // auth error.
+    void enterOrShowError(const QString& route);
     QCoro::Task<void> runSocial(SocialProvider provider);
 
     // Views (auth_screen_steps.cpp).

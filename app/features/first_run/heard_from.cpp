@@ -75,6 +75,38 @@ LineInput* HeardFromForm::makeField(const QString& key, bool dense)
     return field;
 }
 
+QGraphicsWidget* HeardFromForm::makeAnswers(
+    const QString& prefix, double spacing, double runSpacing,
+    const std::function<StickerButton*(const QString& label, const QString& key)>& make)
+{
+    auto* flow = new Flow;
+    flow->setSpacing(spacing);
+    flow->setRunSpacing(runSpacing);
+    for (const HeardFromAnswer& answer : heardFromAnswers()) {
+        auto* button = make(answer.label, answer.key);
+        button->setObjectName(prefix + answer.key);
+        buttons[answer.key] = button;
+        flow->add(button);
+    }
+    return flow;
+}
+
+QGraphicsWidget* HeardFromForm::makeOther(const QString& fieldKey, bool dense, double spacing,
+                                          StickerButton* send)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->setSpacing(6);
+    column->add(fieldLabel());
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(spacing);
+    row->addFlex(makeField(fieldKey, dense));
+    row->add(send);
+    column->add(row);
+    return column;
+}
+
 QString HeardFromForm::typed() const
 {
     return field ? field->text().trimmed() : QString();
@@ -100,37 +132,21 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
                         AppText::body(16, {.color = AppColors::muted, .weight = 600}), 2));
     column->addSpacing(20);
 
-    auto* flow = new Flow;
-    flow->setSpacing(10);
-    flow->setRunSpacing(12);
-    for (const HeardFromAnswer& answer : heardFromAnswers()) {
-        const QString key = answer.key;
-        auto* button = answerButton(answer.label, [this, key] { choose(key); });
-        button->setObjectName(QStringLiteral("heard-from-") + key);
-        m_form.buttons[key] = button;
-        flow->add(button);
-    }
-    column->add(flow);
+    column->add(m_form.makeAnswers(QStringLiteral("heard-from-"), 10, 12,
+                                   [this](const QString& label, const QString& key) {
+                                       return answerButton(label, [this, key] { choose(key); });
+                                   }));
     column->addSpacing(16);
 
-    auto* otherColumn = new Column;
-    otherColumn->setCrossAlign(CrossAlign::Stretch);
-    otherColumn->setSpacing(6);
-    otherColumn->add(fieldLabel());
-    auto* otherRow = new Row;
-    otherRow->setCrossAlign(CrossAlign::Center);
-    otherRow->setSpacing(10);
-    auto* field = m_form.makeField(QStringLiteral("heard-from-other-input"), false);
-    connect(field, &LineInput::submitted, this, [this] { submitOther(); });
-    otherRow->addFlex(field);
     m_send = answerButton(
         QString::fromUtf8("ИЛГЭЭХ"), [this] { submitOther(); }, AppColors::white);
     m_send->setObjectName(QStringLiteral("heard-from-other-send"));
     m_send->setBackground(AppColors::orange);
     m_send->setForeground(AppColors::white);
-    otherRow->add(m_send.data());
-    otherColumn->add(otherRow);
-    m_otherRow = new Collapsible(otherColumn);
+    QGraphicsWidget* other =
+        m_form.makeOther(QStringLiteral("heard-from-other-input"), false, 10, m_send.data());
+    connect(m_form.field.data(), &LineInput::submitted, this, [this] { submitOther(); });
+    m_otherRow = new Collapsible(other);
     column->add(m_otherRow.data());
     column->addSpacing(10);
 
@@ -261,34 +277,18 @@ HeardFromCard::HeardFromCard(platform::state::ProviderContainer* container, QGra
     column->add(kitText(QString::fromUtf8("Та Zirvel-ийн талаар хаанаас сонссон бэ?"),
                         AppText::display(20, {.height = 1.15, .weight = 900}), 2));
     column->addSpacing(12);
-    auto* flow = new Flow;
-    flow->setSpacing(8);
-    flow->setRunSpacing(8);
-    for (const HeardFromAnswer& answer : heardFromAnswers()) {
-        const QString key = answer.key;
-        auto* button = chip(answer.label, [this, key] { pick(key); });
-        button->setObjectName(QStringLiteral("parents-heard-from-") + key);
-        m_form.buttons[key] = button;
-        flow->add(button);
-    }
-    column->add(flow);
+    column->add(m_form.makeAnswers(QStringLiteral("parents-heard-from-"), 8, 8,
+                                   [this](const QString& label, const QString& key) {
+                                       return chip(label, [this, key] { pick(key); });
+                                   }));
 
-    auto* otherColumn = new Column;
-    otherColumn->setCrossAlign(CrossAlign::Stretch);
-    otherColumn->setSpacing(6);
-    otherColumn->add(fieldLabel());
-    auto* otherRow = new Row;
-    otherRow->setCrossAlign(CrossAlign::Center);
-    otherRow->setSpacing(8);
-    auto* field = m_form.makeField(QStringLiteral("parents-heard-from-other-input"), true);
-    connect(field, &LineInput::submitted, this, [this] { pick(kOther); });
-    otherRow->addFlex(field);
     auto* send = chip(QString::fromUtf8("ИЛГЭЭХ"), [this] { pick(kOther); });
     send->setObjectName(QStringLiteral("parents-heard-from-other-send"));
     m_form.buttons[QStringLiteral("send")] = send;
-    otherRow->add(send);
-    otherColumn->add(otherRow);
-    m_otherRow = new Collapsible(new Padding(QMarginsF(0, 12, 0, 0), otherColumn));
+    QGraphicsWidget* other =
+        m_form.makeOther(QStringLiteral("parents-heard-from-other-input"), true, 8, send);
+    connect(m_form.field.data(), &LineInput::submitted, this, [this] { pick(kOther); });
+    m_otherRow = new Collapsible(new Padding(QMarginsF(0, 12, 0, 0), other));
     column->add(m_otherRow.data());
 
     setChild(column);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/account_screen.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,13 @@ public:
     std::map<QString, QPointer<StickerButton>> buttons;
 
     platform::ui::LineInput* makeField(const QString& key, bool dense);
+    // The answers' buttons in a flow, each made by `make` and named `prefix` + its key.
+    QGraphicsWidget* makeAnswers(
+        const QString& prefix, double spacing, double runSpacing,
+        const std::function<StickerButton*(const QString& label, const QString& key)>& make);
+    // The free-text answer: its label over the field (named `fieldKey`) and `send`.
+    QGraphicsWidget* makeOther(const QString& fieldKey, bool dense, double spacing,
+                               StickerButton* send);
     QString typed() const;
 };
 

@@ -18,10 +18,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
-#include "platform/ui/scene/messenger.h"
-#include "platform/ui/scene/overlay_host.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -245,17 +242,6 @@ void LoginMethodsCard::build(platform::state::Consumer& consumer)
     updateGeometry();
 }
 
-void LoginMethodsCard::snack(const QString& text)
-{
-    Messenger* messenger = Messenger::of(this);
-    if (!messenger)
-        return;
-    SnackBarOptions options;
-    options.text = text;
-    options.background = QColor::fromRgba(AppColors::ink);
-    messenger->showSnackBar(std::move(options));
-}
-
 QCoro::Task<void> LoginMethodsCard::link(SocialProvider provider)
 {
     if (m_linking)
@@ -284,7 +270,7 @@ QCoro::Task<void> LoginMethodsCard::link(SocialProvider provider)
     m_linking.reset();
     m_consumer->rebuild();
     if (notice)
-        snack(*notice);
+        showSnack(this, *notice);
 }
 
 QCoro::Task<void> LoginMethodsCard::createPassword(QString email)
@@ -292,29 +278,20 @@ QCoro::Task<void> LoginMethodsCard::createPassword(QString email)
     const QPointer<LoginMethodsCard> self(this);
     const bool created = co_await showCreatePasswordDialog(this, m_container, email);
     if (self && created)
-        snack(zirvel::tr(QStringLiteral("Нууц үг үүслээ")));
+        showSnack(this, zirvel::tr(QStringLiteral("Нууц үг үүслээ")));
 }
 
 CreatePasswordDialog::CreatePasswordDialog(platform::state::ProviderContainer& container,
                                            QString email, QGraphicsItem* parent)
-    : KitPanel(parent)
+    : FormDialog(parent)
     , m_container(container)
     , m_email(std::move(email))
 {
     setObjectName(QStringLiteral("create-password-dialog"));
-    m_field = new LineInput(QStringLiteral("create-password-field"));
-    styleAuthField(m_field, zirvel::tr(QStringLiteral("Шинэ нууц үг (6+ тэмдэгт)")));
-    m_field->lineEdit()->setEchoMode(QLineEdit::Password);
-    connect(m_field, &LineInput::textChanged, this, [this] {
-        if (!m_error)
-            return;
-        m_error.reset();
-        showState();
-    });
-    connect(m_field, &LineInput::submitted, this, [this] {
-        if (!m_busy)
-            save();
-    });
+    auto* field = new LineInput(QStringLiteral("create-password-field"));
+    styleAuthField(field, zirvel::tr(QStringLiteral("Шинэ нууц үг (6+ тэмдэгт)")));
+    field->lineEdit()->setEchoMode(QLineEdit::Password);
+    watchField(field);
     m_field->setAutofocus(true);
     build();
 }
@@ -347,11 +324,7 @@ void CreatePasswordDialog::build()
     column->addSpacing(14);
     m_buttonSlot = new SimSlot;
     column->add(m_buttonSlot.data());
-    auto* card = new PaperCard(column);
-    card->setRadius(28);
-    card->setColor(AppColors::white);
-    card->setPadding(QMarginsF(22, 18, 22, 18));
-    setBody(new BoundedPanel(420, card));
+    setBody(dialogCard(column));
     showState();
 }
 
@@ -405,10 +378,6 @@ void CreatePasswordDialog::showState()
     buttons->addFlex(cancel);
     buttons->addFlex(saveButton);
     m_buttonSlot->setChild(buttons);
-    // The error line changes the panel's height, which the dialog around it sets.
-    updateGeometry();
-    if (Overlay* overlay = Overlay::of(this))
-        QCoreApplication::postEvent(overlay, new QEvent(QEvent::LayoutRequest));
 }
 
 QCoro::Task<void> CreatePasswordDialog::save()
@@ -417,42 +386,25 @@ QCoro::Task<void> CreatePasswordDialog::save()
         co_return;
     const QString text = m_field->text();
     if (text.size() < 6) {
-        m_error = zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу"));
-        showState();
+        fail(zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу")));
         co_return;
     }
-    m_busy = true;
-    m_error.reset();
-    showState();
-    const QPointer<CreatePasswordDialog> self(this);
     auto controller = m_container.notifier(authControllerProvider);
-    const std::optional<QString> failure = co_await controller->createPassword(text);
-    if (!self)
-        co_return;
-    if (!failure) {
+    // Built outside the co_await: g++ 12 destroys temporaries there twice.
+    QCoro::Task<bool> saving =
+        submit([controller, text] { return controller->createPassword(text); });
+    const bool saved = co_await std::move(saving);
+    if (saved)
         closeOverlay(true);
-        co_return;
-    }
-    m_busy = false;
-    m_error = failure;
-    showState();
 }
 
 QCoro::Task<bool> showCreatePasswordDialog(QGraphicsItem* context,
                                            platform::state::ProviderContainer& container,
                                            QString email)
 {
-    auto* host = OverlayHost::of(context);
-    if (!host)
-        co_return false;
-    DialogOptions options;
-    options.barrierValue = false;
-    options.insets = QMarginsF(16, 16, 16, 16);
-    options.opener = context;
-    const OverlayValue value =
-        co_await host->showDialog(new CreatePasswordDialog(container, std::move(email)), options);
-    const bool created = value && value->toBool();
-    co_return created;
+    return showFormDialog(context, [&container, email = std::move(email)] {
+        return new CreatePasswordDialog(container, email);
+    });
 }
 
 }  // namespace zirvel

@@ -38,7 +38,6 @@ protected:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void snack(const QString& text);
 
     platform::state::ProviderContainer& m_container;
     QGraphicsWidget* m_body = nullptr;
@@ -46,28 +45,22 @@ private:
     std::unique_ptr<platform::state::Consumer> m_consumer;
 };
 
-class CreatePasswordDialog : public KitPanel {
+class CreatePasswordDialog : public FormDialog {
     Q_OBJECT
 public:
     CreatePasswordDialog(platform::state::ProviderContainer& container, QString email,
                          QGraphicsItem* parent = nullptr);
-    platform::ui::LineInput* field() const { return m_field; }
-    std::optional<QString> errorText() const { return m_error; }
-    bool busy() const { return m_busy; }
-    QCoro::Task<void> save();
+    QCoro::Task<void> save() override;
 
 private:
     void build();
-    void showState();
+    void showState() override;
 
     platform::state::ProviderContainer& m_container;
     QString m_email;
     QPointer<SimSlot> m_eyeSlot;
     QPointer<SimSlot> m_errorSlot;
     QPointer<SimSlot> m_buttonSlot;
-    QPointer<platform::ui::LineInput> m_field;
-    std::optional<QString> m_error;
-    bool m_busy = false;
     bool m_hidden = true;
 };
 

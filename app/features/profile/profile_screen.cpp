@@ -33,7 +33,6 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
-#include "platform/ui/scene/messenger.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -421,23 +420,12 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
     }
 }
 
-void ProfileScreen::snack(const QString& text)
-{
-    Messenger* messenger = Messenger::of(this);
-    if (!messenger)
-        return;
-    SnackBarOptions options;
-    options.text = text;
-    options.background = QColor::fromRgba(AppColors::ink);
-    messenger->showSnackBar(std::move(options));
-}
-
 QCoro::Task<void> ProfileScreen::changeName(QString name)
 {
     const QPointer<ProfileScreen> self(this);
     const bool changed = co_await showChangeNameDialog(this, *shell().container, std::move(name));
     if (self && changed)
-        snack(zirvel::tr(QStringLiteral("Нэр солигдлоо")));
+        showSnack(this, zirvel::tr(QStringLiteral("Нэр солигдлоо")));
 }
 
 QCoro::Task<void> ProfileScreen::openParents()

@@ -20,7 +20,6 @@ public:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void snack(const QString& text);
 
     SimSlot* m_body = nullptr;
     std::vector<platform::state::Subscription> m_zoom;

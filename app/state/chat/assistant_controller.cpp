@@ -76,24 +76,18 @@ QCoro::Task<void> AssistantController::load()
 {
     const AliveToken alive = this->alive();
     auto repo = m_repo;
-    std::optional<AssistantConversation> loaded;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->load();
-        loaded = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto got = co_await chatevents::attempt(repo->load());
     if (!alive)
         co_return;
     AssistantChatState next = state();
     next.loading = false;
-    if (failure) {
-        chatevents::reportUnlessHttp(failure);
+    if (got.failure) {
+        chatevents::reportUnlessHttp(got.failure);
         next.error = QStringLiteral("load");
         setState(std::move(next));
         co_return;
     }
+    const AssistantConversation* loaded = &*got.value;
     // Updates that came in while the conversation loaded are kept.
     next.messages = mergeAssistantMessages(loaded->messages, next.messages);
     next.status = loaded->status;
@@ -206,15 +200,10 @@ QCoro::Task<void> AssistantController::refresh()
 {
     const AliveToken alive = this->alive();
     auto repo = m_repo;
-    std::optional<AssistantConversation> loaded;
-    try {
-        auto got = co_await repo->load();
-        loaded = std::move(got);
-    } catch (...) {
+    auto got = co_await chatevents::attempt(repo->load());
+    if (!got.value || !alive)
         co_return;
-    }
-    if (!alive)
-        co_return;
+    const AssistantConversation* loaded = &*got.value;
     merge(loaded->messages, loaded->status);
     AssistantChatState next = state();
     next.enabled = loaded->enabled;
@@ -232,15 +221,11 @@ QCoro::Task<void> AssistantController::loadMore()
     const AliveToken alive = this->alive();
     auto repo = m_repo;
     const QString before = state().messages.front().id;
-    std::optional<AssistantPage> page;
-    try {
-        auto got = co_await repo->older(before);
-        page = std::move(got);
-    } catch (...) {
-    }
+    auto got = co_await chatevents::attempt(repo->older(before));
     if (!alive)
         co_return;
     m_loadingOlder = false;
+    std::optional<AssistantPage>& page = got.value;
     if (!page)
         co_return;
     QSet<QString> held;
@@ -261,15 +246,10 @@ QCoro::Task<bool> AssistantController::setMode(QString mode)
 {
     const AliveToken alive = this->alive();
     auto repo = m_repo;
-    std::optional<AssistantModeResult> result;
-    try {
-        auto got = co_await repo->setMode(mode);
-        result = std::move(got);
-    } catch (...) {
+    auto got = co_await chatevents::attempt(repo->setMode(mode));
+    if (!got.value || !alive)
         co_return false;
-    }
-    if (!alive)
-        co_return false;
+    const std::optional<AssistantModeResult>& result = got.value;
     std::vector<AssistantMessage> incoming;
     if (result->message)
         incoming.push_back(*result->message);

@@ -40,11 +40,6 @@ QString loadFailedText(const std::exception_ptr& failure)
     return tr(QStringLiteral("Ачаалж чадсангүй"));
 }
 
-QString newClientId()
-{
-    return QString::number(platform::time::nowMs() * 1000);
-}
-
 ChatController::ChatController(QString peerId, std::shared_ptr<ChatRepository> repo,
                                std::shared_ptr<UnreadController> unread)
     : Controller(ChatState{})
@@ -84,27 +79,18 @@ QCoro::Task<void> ChatController::load()
     const AliveToken alive = this->alive();
     auto repo = m_repo;
     const QString peer = m_peerId;
-    std::optional<MessagePage<ChatMessage>> page;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->history(peer);
-        page = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto page = co_await chatevents::attempt(repo->history(peer));
     if (!alive)
         co_return;
     ChatState next = state().next();
     next.loading = false;
-    if (failure) {
-        chatevents::reportUnlessHttp(failure);
-        next.error = loadFailedText(failure);
+    if (page.failure) {
+        chatevents::reportUnlessHttp(page.failure);
+        next.error = loadFailedText(page.failure);
         setState(std::move(next));
         co_return;
     }
-    next.messages = chatlist::mergeFirstPage(next.messages, std::move(page->items));
-    next.hasMore = page->hasMore;
-    next.nextBefore = page->nextBefore;
+    chatlist::takeFirstPage(next, std::move(*page.value));
     setState(std::move(next));
     markRead();
 }
@@ -182,9 +168,7 @@ QCoro::Task<AckResult> ChatController::emitSend(bj::object fields)
 
     bj::object payload;
     payload["to"] = json::fromQString(m_peerId);
-    for (auto& field : fields)
-        payload[field.key()] = std::move(field.value());
-    payload["clientId"] = json::fromQString(newClientId());
+    payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
         co_await SocketService::instance().emitAck(QStringLiteral("chat:send"), std::move(payload));
     if (!alive)
@@ -221,9 +205,7 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
         setState(std::move(next));
     }
 
-    bj::object payload;
-    payload["messageId"] = json::fromQString(messageId);
-    payload["kind"] = kind ? bj::value(json::fromQString(*kind)) : bj::value(nullptr);
+    bj::object payload = chatevents::reactPayload({}, messageId, kind);
     const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("chat:react"), std::move(payload));
     if (!alive)
@@ -232,12 +214,9 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
     const AckResult result = AckResult::from(ack);
     ChatState next = state().next();
     if (result.ok) {
-        const bj::object* data = AckResult::dataOf(ack);
-        const auto mine = parseMyReaction(data ? data->if_contains("myReaction") : nullptr);
-        const ReactionCounts counts =
-            parseReactionCounts(data ? data->if_contains("reactions") : nullptr);
+        const chatevents::ReactionReply reply = chatevents::reactionReplyOf(ack);
         next.messages = chatlist::patch(next.messages, messageId, [&](const ChatMessage& m) {
-            return m.copyWith(counts, mine, !mine);
+            return m.copyWith(reply.counts, reply.mine, !reply.mine);
         });
         setState(std::move(next));
         if (kind) {
@@ -264,23 +243,14 @@ QCoro::Task<void> ChatController::loadMore()
     auto repo = m_repo;
     const QString peer = m_peerId;
     const QString before = *state().nextBefore;
-    std::optional<MessagePage<ChatMessage>> page;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->history(peer, before);
-        page = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto page = co_await chatevents::attempt(repo->history(peer, before));
     if (!alive)
         co_return;
     m_loadingOlder = false;
-    if (failure)
-        std::rethrow_exception(failure);
+    if (page.failure)
+        std::rethrow_exception(page.failure);
     ChatState next = state().next();
-    next.messages = chatlist::appendOlder(next.messages, std::move(page->items));
-    next.hasMore = page->hasMore;
-    next.nextBefore = page->nextBefore;
+    chatlist::takeOlderPage(next, std::move(*page.value));
     setState(std::move(next));
 }
 

@@ -23,8 +23,6 @@ using ChatState = MessageListState<ChatMessage>;
 QString sendFailedText();
 // The text of a failed history load: the server's "error" when it gave one.
 QString loadFailedText(const std::exception_ptr& failure);
-// The current time in microseconds since the epoch, as sends carry it.
-QString newClientId();
 
 class ChatController : public platform::state::Controller<ChatState> {
 public:

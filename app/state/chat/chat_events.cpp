@@ -1,7 +1,10 @@
 #include "app/state/chat/chat_events.h"
 
 #include "app/core/services/error_reporter.h"
+#include "app/core/services/json_text.h"
+#include "app/state/chat/chat_hooks.h"
 #include "platform/http/http_error.h"
+#include "platform/time/clock.h"
 
 namespace zirvel::chatevents {
 
@@ -42,6 +45,35 @@ const boost::json::object* messageOf(const std::optional<boost::json::object>& a
         return nullptr;
     const auto* message = data->as_object().if_contains("message");
     return message && message->is_object() ? &message->as_object() : nullptr;
+}
+
+QString newClientId()
+{
+    return QString::number(platform::time::nowMs() * 1000);
+}
+
+boost::json::object sendPayload(boost::json::object payload, boost::json::object fields)
+{
+    for (auto& field : fields)
+        payload[field.key()] = std::move(field.value());
+    payload["clientId"] = json::fromQString(newClientId());
+    return payload;
+}
+
+boost::json::object reactPayload(boost::json::object payload, const QString& messageId,
+                                 const std::optional<QString>& kind)
+{
+    payload["messageId"] = json::fromQString(messageId);
+    payload["kind"] =
+        kind ? boost::json::value(json::fromQString(*kind)) : boost::json::value(nullptr);
+    return payload;
+}
+
+ReactionReply reactionReplyOf(const std::optional<boost::json::object>& ack)
+{
+    const boost::json::object* data = AckResult::dataOf(ack);
+    return {parseReactionCounts(data ? data->if_contains("reactions") : nullptr),
+            parseMyReaction(data ? data->if_contains("myReaction") : nullptr)};
 }
 
 }  // namespace zirvel::chatevents

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the chat controllers for realtime events and background requests.
 #include "app/core/services/socket_service.h"
+#include "app/data/models/chat_reactions.h"
 
 #include <QCoroTask>
 #include <boost/json/object.hpp>
@@ -21,5 +22,41 @@ QCoro::Task<void> ignoreFailure(QCoro::Task<void> task);
 
 // The acknowledgement's "data.message" when it is an object.
 const boost::json::object* messageOf(const std::optional<boost::json::object>& ack);
+
+// A request's value, or the failure it ended with.
+template <typename T> struct Attempt {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+// Awaits a request, keeping its failure instead of throwing it.
+template <typename T> QCoro::Task<Attempt<T>> attempt(QCoro::Task<T> task)
+{
+    Attempt<T> out;
+    try {
+        auto got = co_await std::move(task);
+        out.value = std::move(got);
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+    co_return out;
+}
+
+// The current time in microseconds since the epoch, as sends carry it.
+QString newClientId();
+
+// A send's payload: the addressee, then the message's fields, then a fresh client id.
+boost::json::object sendPayload(boost::json::object payload, boost::json::object fields);
+
+// A reaction's payload: the addressee, then the message and the kind (null removes it).
+boost::json::object reactPayload(boost::json::object payload, const QString& messageId,
+                                 const std::optional<QString>& kind);
+
+// The counts and the user's own reaction a reaction acknowledgement confirms.
+struct ReactionReply {
+    ReactionCounts counts;
+    std::optional<QString> mine;
+};
+ReactionReply reactionReplyOf(const std::optional<boost::json::object>& ack);
 
 }  // namespace zirvel::chatevents

@@ -99,5 +99,23 @@ std::vector<Message> patch(const std::vector<Message>& list, const QString& id, 
     return out;
 }
 
+// The first page taken in, with where the next older one starts.
+template <typename Message, typename Page>
+void takeFirstPage(MessageListState<Message>& state, Page page)
+{
+    state.messages = mergeFirstPage(state.messages, std::move(page.items));
+    state.hasMore = page.hasMore;
+    state.nextBefore = std::move(page.nextBefore);
+}
+
+// An older page taken in, with where the next older one starts.
+template <typename Message, typename Page>
+void takeOlderPage(MessageListState<Message>& state, Page page)
+{
+    state.messages = appendOlder(state.messages, std::move(page.items));
+    state.hasMore = page.hasMore;
+    state.nextBefore = std::move(page.nextBefore);
+}
+
 }  // namespace chatlist
 }  // namespace zirvel

@@ -97,34 +97,25 @@ QCoro::Task<void> RoomChatController::load()
     const AliveToken alive = this->alive();
     auto repo = m_repo;
     const QString room = m_room;
-    std::optional<MessagePage<RoomMessage>> page;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->history(room);
-        page = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto page = co_await chatevents::attempt(repo->history(room));
     if (!alive)
         co_return;
     RoomChatState next = state().next();
     next.loading = false;
-    if (failure) {
-        chatevents::reportUnlessHttp(failure);
-        next.error = loadFailedText(failure);
+    if (page.failure) {
+        chatevents::reportUnlessHttp(page.failure);
+        next.error = loadFailedText(page.failure);
         setState(std::move(next));
         co_return;
     }
     // The duel controller must recognise the duel that starts when somebody takes the user's
     // own open card.
-    for (const RoomMessage& m : page->items)
+    for (const RoomMessage& m : page.value->items)
         if (isMe(m.fromUserId) && m.challenge && m.challenge->isOpen()) {
             m_hooks.setOpenChallenge(m.id);
             break;
         }
-    next.messages = chatlist::mergeFirstPage(next.messages, std::move(page->items));
-    next.hasMore = page->hasMore;
-    next.nextBefore = page->nextBefore;
+    chatlist::takeFirstPage(next, std::move(*page.value));
     setState(std::move(next));
     markRead();
 }
@@ -240,9 +231,7 @@ QCoro::Task<AckResult> RoomChatController::emitSend(bj::object fields)
 
     bj::object payload;
     payload["room"] = json::fromQString(m_room);
-    for (auto& field : fields)
-        payload[field.key()] = std::move(field.value());
-    payload["clientId"] = json::fromQString(newClientId());
+    payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
         co_await SocketService::instance().emitAck(QStringLiteral("room:send"), std::move(payload));
     if (!alive)
@@ -285,8 +274,7 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
 
     bj::object payload;
     payload["room"] = json::fromQString(m_room);
-    payload["messageId"] = json::fromQString(messageId);
-    payload["kind"] = kind ? bj::value(json::fromQString(*kind)) : bj::value(nullptr);
+    payload = chatevents::reactPayload(std::move(payload), messageId, kind);
     const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("room:react"), std::move(payload));
     if (!alive)
@@ -294,10 +282,10 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
 
     const AckResult result = AckResult::from(ack);
     if (result.ok) {
-        const bj::object* data = AckResult::dataOf(ack);
+        chatevents::ReactionReply reply = chatevents::reactionReplyOf(ack);
         RoomMessage::Changes confirmed;
-        confirmed.reactions = parseReactionCounts(data ? data->if_contains("reactions") : nullptr);
-        confirmed.myReaction = parseMyReaction(data ? data->if_contains("myReaction") : nullptr);
+        confirmed.reactions = std::move(reply.counts);
+        confirmed.myReaction = std::move(reply.mine);
         confirmed.clearMyReaction = !confirmed.myReaction;
         patch(messageId, confirmed);
         if (kind) {
@@ -413,23 +401,14 @@ QCoro::Task<void> RoomChatController::loadMore()
     auto repo = m_repo;
     const QString room = m_room;
     const QString before = *state().nextBefore;
-    std::optional<MessagePage<RoomMessage>> page;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->history(room, before);
-        page = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto page = co_await chatevents::attempt(repo->history(room, before));
     if (!alive)
         co_return;
     m_loadingOlder = false;
-    if (failure)
-        std::rethrow_exception(failure);
+    if (page.failure)
+        std::rethrow_exception(page.failure);
     RoomChatState next = state().next();
-    next.messages = chatlist::appendOlder(next.messages, std::move(page->items));
-    next.hasMore = page->hasMore;
-    next.nextBefore = page->nextBefore;
+    chatlist::takeOlderPage(next, std::move(*page.value));
     setState(std::move(next));
 }
 

@@ -53,22 +53,15 @@ QCoro::Task<void> RoomMembersController::load()
     const AliveToken alive = this->alive();
     auto repo = m_repo;
     const QString room = m_room;
-    std::optional<RoomMembers> members;
-    std::exception_ptr failure;
-    try {
-        auto got = co_await repo->members(room);
-        members = std::move(got);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto got = co_await chatevents::attempt(repo->members(room));
     if (!alive)
         co_return;
-    if (failure) {
+    if (got.failure) {
         if (!state().hasValue())
-            setState(AsyncValue<RoomMembers>::error(failure));
+            setState(AsyncValue<RoomMembers>::error(got.failure));
         co_return;
     }
-    setState(AsyncValue<RoomMembers>::data(std::move(*members)));
+    setState(AsyncValue<RoomMembers>::data(std::move(*got.value)));
 }
 
 void RoomMembersController::onPresence(const SocketEvent& event)

@@ -20,6 +20,24 @@ using platform::state::SharedFuture;
 
 namespace {
 
+// An action's reply, or the server's refusal of it; other failures still escape.
+template <typename T> struct ActionAnswer {
+    T reply{};
+    std::optional<TournamentApiError> refusal;
+};
+
+template <typename T> QCoro::Task<ActionAnswer<T>> answerOf(QCoro::Task<T> request)
+{
+    ActionAnswer<T> out;
+    try {
+        auto got = co_await std::move(request);
+        out.reply = std::move(got);
+    } catch (const TournamentApiError& e) {
+        out.refusal = e;
+    }
+    co_return out;
+}
+
 std::optional<QString> userIdOf(const AuthState& state)
 {
     return state.user ? std::optional<QString>(state.user->id) : std::nullopt;
@@ -539,13 +557,9 @@ QCoro::Task<std::optional<TournamentApiError>> TournamentViewController::registe
     const auto alive = this->alive();
     auto repo = m_repo;
     const QString id = m_id;
-    std::optional<Tournament> returned;
-    std::optional<TournamentApiError> refusal;
-    try {
-        returned = co_await repo->registerFor(id);
-    } catch (const TournamentApiError& e) {
-        refusal = e;
-    }
+    auto answer = co_await answerOf(repo->registerFor(id));
+    const std::optional<TournamentApiError>& refusal = answer.refusal;
+    const std::optional<Tournament>& returned = answer.reply;
     if (refusal) {
         if (alive && (!refusal->code() || *refusal->code() == QLatin1String("TOUR_CLOSED")))
             load();
@@ -569,13 +583,9 @@ QCoro::Task<std::optional<TournamentApiError>> TournamentViewController::unregis
     const auto alive = this->alive();
     auto repo = m_repo;
     const QString id = m_id;
-    std::optional<Tournament> returned;
-    std::optional<TournamentApiError> refusal;
-    try {
-        returned = co_await repo->unregister(id);
-    } catch (const TournamentApiError& e) {
-        refusal = e;
-    }
+    auto answer = co_await answerOf(repo->unregister(id));
+    const std::optional<TournamentApiError>& refusal = answer.refusal;
+    const std::optional<Tournament>& returned = answer.reply;
     if (refusal) {
         if (alive)
             load();
@@ -595,13 +605,9 @@ QCoro::Task<std::optional<TournamentApiError>> TournamentViewController::checkIn
     const auto alive = this->alive();
     auto repo = m_repo;
     const QString id = m_id;
-    std::optional<TourCheckInReply> reply;
-    std::optional<TournamentApiError> refusal;
-    try {
-        reply = co_await repo->checkIn(id);
-    } catch (const TournamentApiError& e) {
-        refusal = e;
-    }
+    auto answer = co_await answerOf(repo->checkIn(id));
+    const std::optional<TournamentApiError>& refusal = answer.refusal;
+    const TourCheckInReply& reply = answer.reply;
     if (refusal) {
         if (alive) {
             const auto& code = refusal->code();
@@ -618,7 +624,7 @@ QCoro::Task<std::optional<TournamentApiError>> TournamentViewController::checkIn
         co_return std::nullopt;
     const std::optional<Tournament> before = state().tournament;
     if (before) {
-        const int count = reply->checkedInCount.value_or(
+        const int count = reply.checkedInCount.value_or(
             before->checkedIn ? before->checkedInCount : before->checkedInCount + 1);
         update({.tournament = before->copyWith({.checkedInCount = count, .checkedIn = true})});
     }

@@ -1,38 +1,24 @@
 // The assistant's summary outside its screen: loads per user, realtime updates and the open
 // screen that reads every reply.
-#include "../state/state_fixture.h"
+#include "social_fixture.h"
 
-#include "app/core/services/socket_service.h"
 #include "app/state/social/assistant_summary_controller.h"
 
 namespace zirvel::test {
 namespace {
 
-class AssistantSummaryTest : public StateTest {
+class AssistantSummaryTest : public SocialStateTest {
 protected:
-    void SetUp() override
+    ApiReply reply(const ApiCall& call) override
     {
-        StateTest::SetUp();
-        SocketService::resetForTest();
-        api.handler = [this](const ApiCall& call) {
-            if (call.path == "/api/me")
-                return ApiReply{200, userReply()};
-            if (call.path == "/api/me/assistant/summary")
-                return summaryReply;
-            return ApiReply{404, "{}"};
-        };
-    }
-    void TearDown() override
-    {
-        StateTest::TearDown();
-        SocketService::resetForTest();
+        if (call.path == "/api/me/assistant/summary")
+            return summaryReply;
+        return ApiReply{404, "{}"};
     }
 
     void signedIn()
     {
-        storeToken();
-        storeCachedUser();
-        restored();
+        SocialStateTest::signedIn();
         summary();
         ASSERT_TRUE(waitUntil([&] { return summary().enabled; }));
     }
@@ -41,17 +27,7 @@ protected:
     {
         return c().notifier(assistantSummaryProvider);
     }
-    static void update(const char* data)
-    {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QStringLiteral("assistant:update"), json::parse(data).as_object()});
-    }
-    void switchUser(const char* id)
-    {
-        const std::string user = std::string(R"({"_id":")") + id + R"(","email":"c@d.mn"})";
-        controller()->publish(
-            AuthState{AppUser::fromJson(json::parse(user).as_object()), false, std::nullopt});
-    }
+    static void update(const char* data) { event("assistant:update", data); }
 
     ApiReply summaryReply{200, R"({"enabled":true,"unread":3.7})"};
 };

@@ -1,8 +1,7 @@
 // The app-wide friends list and unread counts: loading per signed-in user, presence merges from
 // the socket and counting of incoming direct messages.
-#include "../state/state_fixture.h"
+#include "social_fixture.h"
 
-#include "app/core/services/socket_service.h"
 #include "app/state/social/friends_controller.h"
 
 namespace zirvel::test {
@@ -15,32 +14,15 @@ const char* kFriends = R"({"friendCode":"K7","friends":[
   {"id":"f2","name":"Bold","online":false,"unread":0}],
   "pendingIncoming":[],"pendingOutgoing":[]})";
 
-class FriendsControllerTest : public StateTest {
+class FriendsControllerTest : public SocialStateTest {
 protected:
-    void SetUp() override
+    ApiReply reply(const ApiCall& call) override
     {
-        StateTest::SetUp();
-        SocketService::resetForTest();
-        api.handler = [this](const ApiCall& call) {
-            if (call.path == "/api/me")
-                return ApiReply{200, userReply()};
-            if (call.path == "/api/me/friends")
-                return friendsReply;
-            return ApiReply{404, "{}"};
-        };
-    }
-    void TearDown() override
-    {
-        StateTest::TearDown();
-        SocketService::resetForTest();
+        if (call.path == "/api/me/friends")
+            return friendsReply;
+        return ApiReply{404, "{}"};
     }
 
-    void signedIn()
-    {
-        storeToken();
-        storeCachedUser();
-        restored();
-    }
     AsyncValue<FriendsSnapshot> friends() { return c().read(friendsControllerProvider); }
     UnreadCounts unread() { return c().read(unreadProvider); }
     bool loaded()
@@ -48,11 +30,6 @@ protected:
         return waitUntil([&] { return friends().hasValue() && !friends().isLoading(); });
     }
     Friend friendAt(int i) { return friends().requireValue().friends.at(i); }
-    static void event(const char* name, const char* data)
-    {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QString::fromUtf8(name), json::parse(data).as_object()});
-    }
 
     ApiReply friendsReply{200, kFriends};
 };

@@ -1,8 +1,7 @@
 // The pending poll and the moderation notices behind the overlay gates: fetching per user,
 // answers and their refusals, returns to the app, realtime notices and acknowledgements.
-#include "../state/state_fixture.h"
+#include "social_fixture.h"
 
-#include "app/core/services/socket_service.h"
 #include "app/state/social/poll_controller.h"
 #include "platform/app/lifecycle.h"
 
@@ -16,39 +15,30 @@ const char* kPoll = R"({"poll":{"id":"p1","question":" Like it? ","options":["Ye
 const char* kNotices = R"({"notices":[{"id":"n1","kind":"ban","text":"Stop","days":3},
   {"id":"n2","kind":"other","text":"Careful"},{"id":"n3","text":""}]})";
 
-class PollsTest : public StateTest {
+class PollsTest : public SocialStateTest {
 protected:
-    void SetUp() override
+    ApiReply reply(const ApiCall& call) override
     {
-        StateTest::SetUp();
-        SocketService::resetForTest();
-        api.handler = [this](const ApiCall& call) {
-            if (call.path == "/api/me")
-                return ApiReply{200, userReply()};
-            if (call.path == "/api/me/polls/pending")
-                return pollReply;
-            if (call.path.endsWith("/answer")) {
-                if (stallAnswers)  // the client's limits run out before this reply
-                    time.advanceMs(5000);
-                return answerReply;
-            }
-            if (call.path == "/api/me/notices")
-                return noticesReply;
-            return ApiReply{200, "{}"};
-        };
+        if (call.path == "/api/me/polls/pending")
+            return pollReply;
+        if (call.path.endsWith("/answer")) {
+            if (stallAnswers)  // the client's limits run out before this reply
+                time.advanceMs(5000);
+            return answerReply;
+        }
+        if (call.path == "/api/me/notices")
+            return noticesReply;
+        return ApiReply{200, "{}"};
     }
     void TearDown() override
     {
-        StateTest::TearDown();
-        SocketService::resetForTest();
+        SocialStateTest::TearDown();
         Lifecycle::instance().setState(LifecycleState::Resumed);
     }
 
     void signedIn()
     {
-        storeToken();
-        storeCachedUser();
-        restored();
+        SocialStateTest::signedIn();
         c().read(pollProvider);
         c().read(modNoticesProvider);
         settle();
@@ -62,17 +52,7 @@ protected:
             ids << n.id;
         return ids;
     }
-    static void noticeEvent(const char* data)
-    {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QStringLiteral("moderation:notice"), json::parse(data).as_object()});
-    }
-    void switchUser(const char* id)
-    {
-        const std::string user = std::string(R"({"_id":")") + id + R"(","email":"c@d.mn"})";
-        controller()->publish(
-            AuthState{AppUser::fromJson(json::parse(user).as_object()), false, std::nullopt});
-    }
+    static void noticeEvent(const char* data) { event("moderation:notice", data); }
     void returnAfter(qint64 ms)
     {
         Lifecycle::instance().setState(LifecycleState::Paused);

@@ -1,9 +1,8 @@
 // The chat rooms list: loading per signed-in user, unread counts from room messages, mutes, the
 // derived badges, and online counts asked over the real socket.
-#include "../state/state_fixture.h"
+#include "social_fixture.h"
 
 #include "app/core/services/app_config.h"
-#include "app/core/services/socket_service.h"
 #include "app/state/social/rooms_controller.h"
 #include "support/socketio/socketio_test_server.h"
 
@@ -20,32 +19,23 @@ const char* kRooms = R"({"isTeacher":false,"rooms":[
   {"room":"g","kind":"global","name":"All","unread":0},
   {"room":"l","kind":"local","name":"City","unread":0,"restricted":true}]})";
 
-class RoomsTest : public StateTest {
+class RoomsTest : public SocialStateTest {
 protected:
-    void SetUp() override
+    ApiReply reply(const ApiCall& call) override
     {
-        StateTest::SetUp();
-        SocketService::resetForTest();
-        api.handler = [this](const ApiCall& call) {
-            if (call.path == "/api/me")
-                return ApiReply{200, userReply()};
-            if (call.path == "/api/me/rooms")
-                return roomsReply;
-            return ApiReply{404, "{}"};
-        };
+        if (call.path == "/api/me/rooms")
+            return roomsReply;
+        return ApiReply{404, "{}"};
     }
     void TearDown() override
     {
-        StateTest::TearDown();
-        SocketService::resetForTest();
+        SocialStateTest::TearDown();
         AppConfig::reset();
     }
 
     void signedIn()
     {
-        storeToken();
-        storeCachedUser();
-        restored();
+        SocialStateTest::signedIn();
         ASSERT_TRUE(waitUntil([&] { return rooms().kind() == platform::state::AsyncKind::Data; }));
     }
     AsyncValue<RoomsSnapshot> rooms() { return c().read(roomsProvider); }
@@ -58,11 +48,6 @@ protected:
                 return r;
         ADD_FAILURE() << "no room " << id.toStdString();
         return {};
-    }
-    static void event(const char* name, const char* data)
-    {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QString::fromUtf8(name), json::parse(data).as_object()});
     }
 
     ApiReply roomsReply{200, kRooms};

@@ -1,0 +1,40 @@
+#pragma once
+// What the screenshot tools share: an offscreen start, the app's fonts and theme, and writing one
+// picture of the scene.
+#include "app/core/theme/app_theme.h"
+#include "platform/app/assets.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/font_fallback.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace zirvel::tools {
+
+// Draws nowhere on screen unless the caller chose a platform; call before the application exists.
+inline void preferOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The fonts and theme the app starts with.
+inline void setUpAppLook()
+{
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
+    applyAppTheme();
+}
+
+// Writes `area` of the scene once pending events have run, and says which file it wrote.
+inline bool shootScene(QGraphicsScene* scene, const QRectF& area, const QString& file)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    const bool ok = platform::ui::saveScenePng(scene, area, file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+}  // namespace zirvel::tools
