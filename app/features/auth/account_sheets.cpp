@@ -13,6 +13,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -241,11 +242,12 @@ public:
         row->setCrossAlign(CrossAlign::Center);
         row->setSpacing(10);
         row->add(new LangFlag(code, 28));
-        auto* name = new FitText();
-        name->setStyle(AppText::body(14, {.color = AppColors::ink, .weight = 800}));
-        // A native name is never translated: the text is set as it stands.
-        name->setText(languageNativeName(code));
-        name->setMinFontSize(11);
+        // A native name is never translated: the text is shown as it stands.
+        auto* name = new TextBlock(languageNativeName(code));
+        name->setFont(AppText::body(14, {.weight = 800}).font());
+        name->setColor(AppColors::color(AppColors::ink));
+        name->setMaxLines(1);
+        name->setOverflowFade(24);
         row->addFlex(name);
         if (current)
             row->add(kitIcon(KitIcon::check, 18, AppColors::green));

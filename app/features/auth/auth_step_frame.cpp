@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/time/curves.h"
+#include "platform/ui/anim/animated_value.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -253,18 +254,6 @@ void AuthSidePane::arrange(const QRectF& content)
 
 // ---- AuthStepDots ----
 
-namespace {
-struct DotLook {
-    double width, height, border;
-};
-DotLook dotLook(bool dense, int index, int step)
-{
-    if (index == step)
-        return dense ? DotLook{18, 10, 2.5} : DotLook{26, 12, 3};
-    return dense ? DotLook{8, 8, 1.5} : DotLook{14, 10, 1.5};
-}
-}  // namespace
-
 AuthStepDots::AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget* trailing,
                            QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -272,6 +261,8 @@ AuthStepDots::AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget*
     , m_count(count)
     , m_accent(accent)
     , m_trailing(trailing)
+    , m_progress(std::make_unique<AnimatedValue<double>>(1.0, std::chrono::milliseconds(220),
+                                                         platform::time::curves::easeOut))
 {
     setObjectName(QStringLiteral("auth-step-dots"));
     m_counter = kitText(zirvel::trArgs(QStringLiteral("АЛХАМ {0}/{1}"),
@@ -281,14 +272,89 @@ AuthStepDots::AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget*
     adopt(m_counter);
     if (m_trailing)
         adopt(m_trailing);
+    m_progress->onChanged([this] { update(); });
+}
+
+AuthStepDots::~AuthStepDots() = default;
+
+void AuthStepDots::setStep(int step, int count, quint32 accent)
+{
+    if (step == m_step && count == m_count && accent == m_accent)
+        return;
+    m_from = count == m_count ? currentLooks() : std::vector<Look>{};
+    m_step = step;
+    m_count = count;
+    m_accent = accent;
+    m_counter->setText(zirvel::trArgs(QStringLiteral("АЛХАМ {0}/{1}"),
+                                      {QString::number(step), QString::number(count)}));
+    m_counter->setStyle(AppText::body(11, {.color = accent, .letterSpacing = 2, .weight = 900}));
+    if (m_from.empty())
+        m_progress->jumpTo(1.0);
+    else
+        m_progress->animateIn(0.0, 1.0);
+    updateGeometry();
+    relayout();
+}
+
+void AuthStepDots::setTrailing(QGraphicsWidget* trailing)
+{
+    if (trailing == m_trailing)
+        return;
+    if (m_trailing) {
+        release(m_trailing);
+        m_trailing->hide();
+        m_trailing->setParentItem(nullptr);
+        m_trailing->deleteLater();
+    }
+    m_trailing = trailing;
+    if (m_trailing)
+        adopt(m_trailing);
+    updateGeometry();
+    relayout();
+}
+
+bool AuthStepDots::isAnimating() const
+{
+    return m_progress->isAnimating();
+}
+
+std::vector<AuthStepDots::Look> AuthStepDots::targetLooks() const
+{
+    const QColor accent = QColor::fromRgba(m_accent);
+    const QColor ink = QColor::fromRgba(AppColors::ink);
+    std::vector<Look> out;
+    for (int i = 1; i <= m_count; ++i) {
+        if (i == m_step)
+            out.push_back(dense() ? Look{18, 10, 2.5, QColor::fromRgba(AppColors::white), accent}
+                                  : Look{26, 12, 3, QColor::fromRgba(AppColors::white), accent});
+        else
+            out.push_back(Look{dense() ? 8.0 : 14.0, dense() ? 8.0 : 10.0, 1.5,
+                               i < m_step ? accent : QColor::fromRgba(AppColors::cream), ink});
+    }
+    return out;
+}
+
+std::vector<AuthStepDots::Look> AuthStepDots::currentLooks() const
+{
+    std::vector<Look> to = targetLooks();
+    if (m_from.size() != to.size() || !m_progress->isAnimating())
+        return to;
+    const double t = m_progress->value();
+    for (size_t i = 0; i < to.size(); ++i) {
+        const Look& a = m_from[i];
+        to[i] = Look{interpolate(a.width, to[i].width, t), interpolate(a.height, to[i].height, t),
+                     interpolate(a.border, to[i].border, t), interpolate(a.fill, to[i].fill, t),
+                     interpolate(a.edge, to[i].edge, t)};
+    }
+    return to;
 }
 
 double AuthStepDots::dotsWidth() const
 {
     double w = 0;
-    for (int i = 1; i <= m_count; ++i)
-        w += dotLook(dense(), i, m_step).width + (i > 1 ? (dense() ? 3 : 5) : 0);
-    return w;
+    for (const Look& look : targetLooks())
+        w += look.width;
+    return w + gap() * std::max(0, m_count - 1);
 }
 
 QSizeF AuthStepDots::measureContent(QSizeF constraint) const
@@ -324,12 +390,16 @@ void AuthStepDots::arrange(const QRectF& content)
 
 std::vector<QRectF> AuthStepDots::dotRects() const
 {
+    const std::vector<Look> looks = currentLooks();
+    double total = gap() * std::max(0, m_count - 1);
+    for (const Look& look : looks)
+        total += look.width;
+    // Right-aligned, so a row whose width changes on the way grows to the left.
+    double x = m_dotsArea.right() - total;
     std::vector<QRectF> out;
-    double x = m_dotsArea.left();
-    for (int i = 1; i <= m_count; ++i) {
-        const DotLook look = dotLook(dense(), i, m_step);
+    for (const Look& look : looks) {
         out.emplace_back(x, m_dotsArea.center().y() - look.height / 2, look.width, look.height);
-        x += look.width + (dense() ? 3 : 5);
+        x += look.width + gap();
     }
     return out;
 }
@@ -337,30 +407,29 @@ std::vector<QRectF> AuthStepDots::dotRects() const
 void AuthStepDots::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    const auto rects = dotRects();
-    for (int i = 1; i <= int(rects.size()); ++i) {
-        const DotLook look = dotLook(dense(), i, m_step);
-        const QRectF r = rects[size_t(i - 1)];
-        QColor fill, border;
-        if (i == m_step) {
-            fill = QColor::fromRgba(AppColors::white);
-            border = QColor::fromRgba(m_accent);
-        } else if (i < m_step) {
-            fill = QColor::fromRgba(m_accent);
-            border = QColor::fromRgba(AppColors::ink);
-        } else {
-            fill = QColor::fromRgba(AppColors::cream);
-            border = QColor::fromRgba(AppColors::ink);
-        }
-        const QRectF inner =
-            r.adjusted(look.border / 2, look.border / 2, -look.border / 2, -look.border / 2);
-        painter->setPen(QPen(border, look.border));
-        painter->setBrush(fill);
+    const std::vector<Look> looks = currentLooks();
+    const std::vector<QRectF> rects = dotRects();
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const Look& look = looks[i];
+        const QRectF inner = rects[i].adjusted(look.border / 2, look.border / 2, -look.border / 2,
+                                               -look.border / 2);
+        painter->setPen(QPen(look.edge, look.border));
+        painter->setBrush(look.fill);
         painter->drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
     }
 }
 
 // ---- AuthStepCard ----
+
+namespace {
+template <typename T> T* ancestorOf(const QGraphicsItem* item)
+{
+    for (QGraphicsItem* up = item->parentItem(); up; up = up->parentItem())
+        if (auto* found = qobject_cast<T*>(up->toGraphicsObject()))
+            return found;
+    return nullptr;
+}
+}  // namespace
 
 AuthStepCard::AuthStepCard(const QString& key, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -458,6 +527,10 @@ void AuthStepCard::build()
             m_input->setParentItem(this);
             m_input->hide();
         }
+        if (m_dots) {
+            m_dots->setParentItem(this);
+            m_dots->hide();
+        }
         m_card->hide();
         release(m_card);
         m_card->setParentItem(nullptr);
@@ -468,7 +541,21 @@ void AuthStepCard::build()
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     QGraphicsWidget* trailing = m_compact && m_parts.afterInput ? m_parts.afterInput() : nullptr;
-    column->add(new AuthStepDots(m_parts.step, m_parts.count, m_parts.accent, trailing));
+    if (m_dots) {
+        m_dots->setTrailing(trailing);
+        m_dots->setStep(m_parts.step, m_parts.count, m_parts.accent);
+        m_dots->show();
+    } else {
+        // A new card takes over from the dots of the step before, so the change animates.
+        auto* switcher = ancestorOf<AuthStepSwitcher>(this);
+        const auto last = switcher ? switcher->lastDotsStep() : std::nullopt;
+        const int from = last && last->second == m_parts.count ? last->first : m_parts.step;
+        m_dots = new AuthStepDots(from, m_parts.count, m_parts.accent, trailing);
+        m_dots->setStep(m_parts.step, m_parts.count, m_parts.accent);
+    }
+    if (auto* switcher = ancestorOf<AuthStepSwitcher>(this))
+        switcher->noteDotsStep(m_parts.step, m_parts.count);
+    column->add(m_dots.data());
     column->addSpacing(m_compact ? 8 : 12);
     if (!m_compact && m_parts.header) {
         column->add(m_parts.header());

@@ -8,12 +8,14 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
 
 namespace platform::ui {
+template <typename T> class AnimatedValue;
 class KeyedSwitcher;
 class LineInput;
 class ScrollView;
@@ -88,10 +90,16 @@ class AuthStepDots : public platform::ui::LayoutBox {
 public:
     AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget* trailing = nullptr,
                  QGraphicsItem* parent = nullptr);
+    ~AuthStepDots() override;
     int step() const { return m_step; }
     int count() const { return m_count; }
     bool dense() const { return m_count > 6; }
-    // The rect of each dot at the current size (tests).
+    // The dots move to the new step from how they look now; a new count shows at once.
+    void setStep(int step, int count, quint32 accent);
+    // The previous trailing view is deleted.
+    void setTrailing(QGraphicsWidget* trailing);
+    bool isAnimating() const;
+    // The rect of each dot as drawn now (tests).
     std::vector<QRectF> dotRects() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -100,12 +108,21 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    struct Look {
+        double width, height, border;
+        QColor fill, edge;
+    };
+    std::vector<Look> targetLooks() const;
+    std::vector<Look> currentLooks() const;
+    double gap() const { return dense() ? 3 : 5; }
     double dotsWidth() const;
     int m_step, m_count;
     quint32 m_accent;
     FitText* m_counter;
     QGraphicsWidget* m_trailing;
     QRectF m_dotsArea;
+    std::vector<Look> m_from;  // empty: no change under way
+    std::unique_ptr<platform::ui::AnimatedValue<double>> m_progress;
 };
 
 // What a step card shows. `input` stays with the card across updates while the same pointer is
@@ -152,6 +169,7 @@ private:
 
     AuthStepCardParts m_parts;
     QPointer<QGraphicsWidget> m_input;
+    QPointer<AuthStepDots> m_dots;  // kept across rebuilds so a change of step animates
     QGraphicsWidget* m_card = nullptr;
     QPointer<AuthLayoutScope> m_scope;
     bool m_compact = false;
@@ -170,6 +188,9 @@ public:
     platform::ui::KeyedSwitcher* switcher() const { return m_switcher; }
     // The current view changed its size.
     void contentChanged();
+    // The step the dots showed last, so that a new step's dots start from there.
+    void noteDotsStep(int step, int count) { m_dotsStep = {step, count}; }
+    std::optional<std::pair<int, int>> lastDotsStep() const { return m_dotsStep; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -178,6 +199,7 @@ protected:
 private:
     platform::ui::KeyedSwitcher* m_switcher;
     bool m_forward = true;
+    std::optional<std::pair<int, int>> m_dotsStep;
 };
 
 struct AuthDecoration {
