@@ -411,8 +411,8 @@ void AuthStepDots::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const std::vector<QRectF> rects = dotRects();
     for (size_t i = 0; i < looks.size(); ++i) {
         const Look& look = looks[i];
-        const QRectF inner = rects[i].adjusted(look.border / 2, look.border / 2, -look.border / 2,
-                                               -look.border / 2);
+        const QRectF inner =
+            rects[i].adjusted(look.border / 2, look.border / 2, -look.border / 2, -look.border / 2);
         painter->setPen(QPen(look.edge, look.border));
         painter->setBrush(look.fill);
         painter->drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);

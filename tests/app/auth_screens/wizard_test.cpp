@@ -402,5 +402,61 @@ TEST_F(WizardTest, DotsAreDenseAboveSixSteps)
     EXPECT_EQ(six.dotRects()[0].width(), 14);
 }
 
+TEST_F(WizardTest, DotsGlideToTheNextStepOverTheirTime)
+{
+    // A later step is a new card; its dots start from how the previous card's looked.
+    AuthStepSwitcher switcher;
+    switcher.resize(500, 400);
+    auto showStep = [&](int step, int count) {
+        const QString key = QStringLiteral("card-%1-%2").arg(step).arg(count);
+        auto* card = qobject_cast<AuthStepCard*>(
+            switcher.show(key, true, [key] { return new AuthStepCard(key); }));
+        AuthStepCardParts parts;
+        parts.step = step;
+        parts.count = count;
+        parts.title = QStringLiteral("t");
+        card->setParts(std::move(parts));
+        card->resize(400, 300);
+        std::function<AuthStepDots*(QGraphicsItem*)> find = [&](QGraphicsItem* item) {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (auto* found = qobject_cast<AuthStepDots*>(child->toGraphicsObject());
+                    found && found->isVisible())
+                    return found;
+                if (auto* found = find(child))
+                    return found;
+            }
+            return static_cast<AuthStepDots*>(nullptr);
+        };
+        return find(card);
+    };
+    AuthStepDots* dots = showStep(1, 4);
+    ASSERT_TRUE(dots);
+    time.advanceMs(300);
+    EXPECT_FALSE(dots->isAnimating());
+    EXPECT_EQ(dots->dotRects()[0].width(), 26);
+
+    dots = showStep(2, 4);
+    ASSERT_TRUE(dots);
+    EXPECT_TRUE(dots->isAnimating());
+    EXPECT_EQ(dots->dotRects()[0].width(), 26);
+    EXPECT_EQ(dots->dotRects()[1].width(), 14);
+    time.advanceMs(110);
+    const double leaving = dots->dotRects()[0].width();
+    const double coming = dots->dotRects()[1].width();
+    EXPECT_GT(leaving, 14);
+    EXPECT_LT(leaving, 26);
+    EXPECT_NEAR(leaving + coming, 40, 1e-6);
+    EXPECT_GT(coming, 20);  // eased out: past half-way at half the time
+    time.advanceMs(150);    // the run starts on the first frame after the change
+    EXPECT_FALSE(dots->isAnimating());
+    EXPECT_EQ(dots->dotRects()[0].width(), 14);
+    EXPECT_EQ(dots->dotRects()[1].width(), 26);
+
+    // Another count has other dots: they show at once.
+    dots = showStep(3, 9);
+    EXPECT_FALSE(dots->isAnimating());
+    EXPECT_EQ(dots->dotRects()[2].width(), 18);
+}
+
 }  // namespace
 }  // namespace zirvel::test
