@@ -79,12 +79,47 @@ void authObscureToggle(LineInput* field, bool obscured, std::function<void()> on
     });
 }
 
+namespace {
+// Follows the compact flag of its scope: the compact layout drops the vertical margin so that
+// the links fit next to the step counter.
+class AuthLinkButton : public TextButtonBox {
+public:
+    using TextButtonBox::TextButtonBox;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemParentHasChanged || change == ItemSceneHasChanged) {
+            AuthLayoutScope* scope = AuthLayoutScope::of(this);
+            if (scope != m_scope) {
+                if (m_scope)
+                    QObject::disconnect(m_scope, nullptr, this, nullptr);
+                m_scope = scope;
+                if (scope)
+                    QObject::connect(scope, &AuthLayoutScope::compactChanged, this,
+                                     [this](bool compact) { applyStyle(compact); });
+            }
+            applyStyle(scope && scope->compact());
+        }
+        return TextButtonBox::itemChange(change, value);
+    }
+
+private:
+    void applyStyle(bool compact)
+    {
+        setPadding(QMarginsF(8, compact ? 0 : 4, 8, compact ? 0 : 4));
+        setMinHeight(26);
+    }
+    QPointer<AuthLayoutScope> m_scope;
+};
+}  // namespace
+
 QGraphicsWidget* authLink(const QString& key, const QString& source, std::function<void()> action,
                           std::optional<quint32> color, bool enabled)
 {
     auto* label = kitText(
         source, AppText::body(12.5, {.color = color.value_or(AppColors::muted), .weight = 700}));
-    auto* button = new TextButtonBox(key, label, std::move(action));
+    auto* button = new AuthLinkButton(key, label, std::move(action));
     button->setPadding(QMarginsF(8, 4, 8, 4));
     button->setMinHeight(26);
     button->setEnabled(enabled);

@@ -384,9 +384,21 @@ TEST_F(WizardTest, ShortWindowUsesTheCompactLayout)
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->isAncestorOf(key(QStringLiteral("auth-action"))));
     shot(QStringLiteral("15-compact-email"));
+    // The links move next to the counter and lose their vertical margin.
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    auto* link = qobject_cast<platform::ui::LayoutBox*>(key(QStringLiteral("auth-forgot-link")));
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(key(QStringLiteral("auth-step-dots"))->isAncestorOf(link));
+    EXPECT_EQ(link->padding(), QMarginsF(8, 0, 8, 0));
+    EXPECT_GE(link->size().height(), 26);
+    shot(QStringLiteral("16-compact-password"));
     resize(1280, 720);
     EXPECT_FALSE(w->scaffold()->compact());
     EXPECT_TRUE(key(QStringLiteral("auth-side-pane")));
+    link = qobject_cast<platform::ui::LayoutBox*>(key(QStringLiteral("auth-forgot-link")));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->padding(), QMarginsF(8, 4, 8, 4));
 }
 
 TEST_F(WizardTest, DotsAreDenseAboveSixSteps)
