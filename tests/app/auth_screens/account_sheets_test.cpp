@@ -121,7 +121,8 @@ TEST_F(AccountSheetsTest, LanguageSheetOrderColumnsAndChoice)
     EXPECT_EQ(languageNativeName(QStringLiteral("uz")), QStringLiteral("Oʻzbekcha"));
     EXPECT_EQ(languageNativeName(QStringLiteral("xx")), QStringLiteral("xx"));
 
-    for (const auto& [width, columns] : {std::pair{1280, 3}, std::pair{600, 2}}) {
+    for (const auto& [width, columns] :
+         {std::pair{1280, 3}, std::pair{600, 2}, std::pair{300, 2}}) {
         resize(width, 720);
         auto done = std::make_shared<bool>(false);
         openSheet(screens, done);
@@ -136,8 +137,8 @@ TEST_F(AccountSheetsTest, LanguageSheetOrderColumnsAndChoice)
         ASSERT_TRUE(en && mn && ky);
         EXPECT_LT(en->scenePos().x(), mn->scenePos().x());
         EXPECT_GT(ky->scenePos().y(), en->scenePos().y());
-        if (width == 1280)
-            shot(QStringLiteral("32-language-sheet"));
+        if (width != 600)
+            shot(QStringLiteral("32-language-sheet-%1").arg(width));
         // The current language only closes the sheet.
         tap(QStringLiteral("lang-mn"));
         ASSERT_TRUE(until([&] { return *done; }));
