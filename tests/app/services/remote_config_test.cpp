@@ -141,6 +141,9 @@ TEST_F(RemoteConfigTest, AnAnswerForAnEarlierLanguageIsDropped)
 {
     runTask(AppLocale::instance().set(QStringLiteral("ru")));
     runTask(config().load());
+    // The load's own refresh runs on by itself: let it reach the server first, so the requests
+    // below come in the order the test reads them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return locales.size() == 1; }, 10000));
     answer = R"({"subjects": ["bio"]})";
     // The language changes while the answer for "ru" is on its way.
     onCall = [this](const QString& locale) {
