@@ -1,5 +1,6 @@
 // frame_shots: renders the splash screen (mid-way and after its entry animation) and the subject
-// sheet (two subjects as rows, four as a grid) offscreen to PNG files, on fake time.
+// sheet (two subjects as rows, four as a grid, the grid in a low window) offscreen to PNG files, on
+// fake time.
 //   frame_shots [out-dir]
 #include "app/core/content/content_store.h"
 #include "app/core/l10n/app_locale.h"
@@ -32,9 +33,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-bool shoot(platform::ui::Engine& engine, const QString& file)
+bool shoot(platform::ui::Engine& engine, const QString& file, double height = kHeight)
 {
-    return tools::shootScene(engine.scene(), QRectF(0, 0, kWidth, kHeight), file);
+    return tools::shootScene(engine.scene(), QRectF(0, 0, kWidth, height), file);
 }
 
 std::vector<Subject> fourSubjects()
@@ -81,21 +82,24 @@ int main(int argc, char** argv)
         time.advanceMs(1300);
         failures += !shoot(engine, dir + QStringLiteral("/splash.png"));
 
-        const auto sheet = [&](std::vector<Subject> subjects, const QString& name) {
+        const auto sheet = [&](std::vector<Subject> subjects, const QString& name,
+                               double height = kHeight) {
             auto* host = new platform::ui::OverlayHost;
             host->setContent(new PaperPage);
             engine.setRoot(host);
-            host->setGeometry(QRectF(0, 0, kWidth, kHeight));
+            host->setGeometry(QRectF(0, 0, kWidth, height));
             platform::ui::launch([host, subjects]() -> QCoro::Task<void> {
                 const std::optional<Subject> chosen =
                     co_await showSubjectSheet(host->content(), subjects.back(), subjects);
                 (void)chosen;
             });
             time.advanceMs(400);
-            failures += !shoot(engine, dir + name);
+            failures += !shoot(engine, dir + name, height);
         };
         sheet(kSubjects, QStringLiteral("/subject_sheet.png"));
         sheet(fourSubjects(), QStringLiteral("/subject_sheet_grid.png"));
+        // A window too low for the grid: the cards scroll inside the card.
+        sheet(fourSubjects(), QStringLiteral("/subject_sheet_low.png"), 220);
 
         // The download page of a subject that is neither visible nor installed.
         ContentStore store{ContentStoreOptions{}};

@@ -8,6 +8,7 @@
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
 
 #include <QGraphicsScene>
@@ -161,6 +162,22 @@ TEST(SubjectSheetLayout, RowsForTwoGridForMore)
     EXPECT_TRUE(many.usesGrid());
     EXPECT_EQ(many.gridColumns(), 5);
     EXPECT_EQ(platform::ui::findAllByKey(&many, "subject-selected").size(), 1);
+    // A window too low for the cards: they scroll inside the card instead of spilling out.
+    many.setGeometry(QRectF(0, 0, 760, 200));
+    platform::ui::ScrollView* scroll = nullptr;
+    std::function<void(QGraphicsItem*)> find = [&](QGraphicsItem* item) {
+        if (auto* s = qobject_cast<platform::ui::ScrollView*>(item->toGraphicsObject()))
+            scroll = scroll ? scroll : s;
+        for (QGraphicsItem* child : item->childItems())
+            find(child);
+    };
+    find(&many);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->mapRectToItem(&many, scroll->rect()).bottom(), 200);
+    scroll->setOffset(scroll->maxOffset());
+    const auto* last = platform::ui::findByKey<QGraphicsWidget>(&many, "subject-option-s6");
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->mapRectToItem(&many, last->rect()).bottom(), 200);
     EXPECT_EQ(frameLayoutScale({1280, 720}), 1.25);
     EXPECT_EQ(frameLayoutScale({900, 560}), 1.0);
 }
