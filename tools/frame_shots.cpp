@@ -1,6 +1,6 @@
 // frame_shots: renders the splash screen (mid-way and after its entry animation) and the subject
-// sheet (two subjects as rows, four as a grid, the grid in a low window) offscreen to PNG files, on
-// fake time.
+// sheet (two subjects as rows, four as a grid, the grid in a low window), realtime banners with
+// long texts and the unavailable download page offscreen to PNG files, on fake time.
 //   frame_shots [out-dir]
 #include "app/core/content/content_store.h"
 #include "app/core/l10n/app_locale.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/render_image.h"
+#include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "shot_setup.h"
 
@@ -100,6 +101,34 @@ int main(int argc, char** argv)
         sheet(fourSubjects(), QStringLiteral("/subject_sheet_grid.png"));
         // A window too low for the grid: the cards scroll inside the card.
         sheet(fourSubjects(), QStringLiteral("/subject_sheet_low.png"), 220);
+
+        // Realtime banners: long texts are cut with an ellipsis; narrow and wide windows.
+        const auto banner = [&](platform::ui::SnackBarOptions options, double width,
+                                const QString& name) {
+            auto* host = new platform::ui::OverlayHost;
+            host->setContent(new PaperPage);
+            engine.setRoot(host);
+            host->setGeometry(QRectF(0, 0, width, 200));
+            host->messenger()->showBanner(std::move(options));
+            time.advanceMs(400);
+            failures += !tools::shootScene(engine.scene(), QRectF(0, 0, width, 200), dir + name);
+        };
+        const QString longLine = QStringLiteral(
+            "Маргааш хичээлийн өмнө лабораторийн ажлаа дахин шалгаад, тайлангаа багшид илгээхээ "
+            "бүү мартаарай, бас шалгалтын асуултуудыг давтаарай");
+        banner(realtimeBanner(QStringLiteral("💬"), QStringLiteral("Болд"), longLine,
+                              QStringLiteral("Нээх"), [] {}),
+               kWidth, QStringLiteral("/banner_chat.png"));
+        banner(realtimeBanner(QStringLiteral("🏫"),
+                              QStringLiteral("10А анги, байгалийн ухааны бүлэг · Сарангэрэл"),
+                              QStringLiteral("📝 ") + longLine, QStringLiteral("Нээх"), [] {}),
+               420, QStringLiteral("/banner_room_narrow.png"));
+        banner(realtimeBanner(
+                   QString(),
+                   QStringLiteral("Тэнцлээ — дахин тоглоно: Өвлийн их аварга шалгаруулах "
+                                  "тэмцээн, ахлах ангийн төрөл · Хагас шигшээ 1/2"),
+                   QString(), QStringLiteral("ТОГЛОХ"), [] {}, 2, 8000),
+               420, QStringLiteral("/banner_match_narrow.png"));
 
         // The download page of a subject that is neither visible nor installed.
         ContentStore store{ContentStoreOptions{}};
