@@ -16,6 +16,7 @@
 #include "platform/state/providers.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/scene/overlay_host.h"
 
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
@@ -32,17 +33,18 @@ constexpr qint64 kMiB = 1048576;
 // A rounded track whose fill shows the percent: grey after a failure, green otherwise.
 class DownloadBar : public QGraphicsWidget {
 public:
+    // The fill exists before the size hints are set: setting them may resize the bar at once.
     DownloadBar(int percent, bool failed)
+        : m_fill(new QGraphicsWidget(this))
+        , m_percent(percent)
+        , m_failed(failed)
     {
+        m_fill->setObjectName(QStringLiteral("subject-download-bar"));
+        m_fill->setProperty("percent", percent);
         setMinimumHeight(14);
         setPreferredSize(200, 14);
         setMaximumHeight(14);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_fill = new QGraphicsWidget(this);
-        m_fill->setObjectName(QStringLiteral("subject-download-bar"));
-        m_fill->setProperty("percent", percent);
-        m_percent = percent;
-        m_failed = failed;
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -409,38 +411,55 @@ QCoro::Task<bool> ensureSubjectReady(platform::router::Router* router,
 {
     if (!subject.downloadable || storeOf(container)->isReady(subject, tier))
         co_return true;
-    if (!router)
+    platform::ui::OverlayHost* host = nullptr;
+    if (router) {
+        const QList<QGraphicsWidget*> items = router->pageItems();
+        for (auto it = items.rbegin(); it != items.rend() && !host; ++it)
+            host = platform::ui::OverlayHost::of(*it);
+    }
+    if (!host)
         co_return false;
+    // The router keeps an entry without an item, so that whatever clears its stack closes the
+    // page too; the page itself fills the window from the overlay layer, which the router's own
+    // dialogs, kept clear of the window's edges, cannot.
+    QCoro::Task<QVariant> closing =
+        router->showDialog({}, false, {platform::router::TransitionKind::Fade, 150});
     QPointer<platform::router::Router> r(router);
-    auto handle = container.handle();
-    const QVariant result = co_await router->showDialog(
-        [r, handle, subject, tier](const platform::router::RouteMatch&) -> QGraphicsWidget* {
-            auto* c = handle.get();
-            if (!c)
-                return nullptr;
-            auto* page = new SubjectDownloadView(
-                *c, subject, tier,
-                [r] {
-                    if (r)
-                        r->pop(true);
-                },
-                [r] {
-                    if (r)
-                        r->pop(false);
-                });
-            page->setProperty("pageName", QStringLiteral("/subject-download"));
-            // The back action leaves the page the way its cancel button does.
-            if (r)
-                r->addBackHandler(
-                    [page = QPointer<SubjectDownloadView>(page)] {
-                        if (page)
-                            page->cancel();
-                        return true;
-                    },
-                    page);
-            return page;
-        },
-        false);
+    const quint64 key = router->top() ? router->top()->key : 0;
+    const auto leave = [r, key](bool ready) {
+        if (r && r->top() && r->top()->key == key)
+            r->pop(ready);
+    };
+    auto* page = new SubjectDownloadView(
+        container, subject, tier, [leave] { leave(true); }, [leave] { leave(false); });
+    page->setProperty("pageName", QStringLiteral("/subject-download"));
+    page->setPreferredSize(QSizeF(1e6, 1e6));
+    platform::ui::DialogOptions options;
+    options.barrierOpacity = 0;
+    options.insets = QMarginsF();
+    options.transitionMs = 150;
+    // No barrier shows around the page, so only Escape reaches it; it leaves like Back does.
+    options.dismissible = true;
+    QPointer<platform::ui::Overlay> overlay = host->openDialog(page, options);
+    QPointer<SubjectDownloadView> view(page);
+    auto settled = std::make_shared<bool>(false);
+    overlay->onClosed([settled, view](const platform::ui::OverlayValue&) {
+        if (!*settled && view)
+            view->cancel();
+    });
+    const int back = router->addBackHandler([r, key, view] {
+        if (!r || !r->top() || r->top()->key != key)
+            return false;
+        if (view)
+            view->cancel();
+        return true;
+    });
+    const QVariant result = co_await closing;
+    *settled = true;
+    if (r)
+        r->removeBackHandler(back);
+    if (overlay)
+        overlay->close();
     co_return result.toBool();
 }
 
