@@ -15,6 +15,7 @@
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -98,6 +99,38 @@ public:
         p.lineTo(19.5, 9);
         painter->drawPath(p);
     }
+};
+
+// The page's card, centred across the width and down the page, with the page's margins above
+// and below it; a page too low for it scrolls.
+class CardSlot : public platform::ui::LayoutBox {
+public:
+    CardSlot(QGraphicsWidget* card, double width, double margin)
+        : m_card(card)
+        , m_width(width)
+        , m_margin(margin)
+    {
+        adopt(card);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double height = measure(m_card, QSizeF(m_width, -1)).height();
+        return {constraint.width() < 0 ? m_width : constraint.width(), height + 2 * m_margin};
+    }
+    void arrange(const QRectF& area) override
+    {
+        const double height = measure(m_card, QSizeF(m_width, -1)).height();
+        place(m_card, QRectF(area.center().x() - m_width / 2,
+                             area.top() + std::max(m_margin, (area.height() - height) / 2), m_width,
+                             height));
+    }
+
+private:
+    QGraphicsWidget* m_card;
+    double m_width;
+    double m_margin;
 };
 
 ContentStore* storeOf(platform::state::ProviderContainer& container)
@@ -202,6 +235,8 @@ SubjectDownloadView::SubjectDownloadView(platform::state::ProviderContainer& con
     m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
     m_blobs << new Blob(240, AppColors::yellow, 5, 0.5, this)
             << new Blob(200, AppColors::sky, 6, 0.3, this);
+    m_scroll = new platform::ui::ScrollView(Qt::Vertical, this);
+    m_scroll->setFillViewport(true);
     if (startsUnavailable) {
         m_last.failure = PackFailure::unavailable;
         rebuild();
@@ -259,7 +294,6 @@ void SubjectDownloadView::onProgress(const PackProgress& progress)
 
 void SubjectDownloadView::rebuild()
 {
-    delete m_card;
     auto* container = m_container.get();
     const bool installed = container && storeOf(*container)->packOf(m_subject.id) != nullptr;
     const ShownAmounts shown = amounts();
@@ -355,13 +389,15 @@ void SubjectDownloadView::rebuild()
     row->setCrossAlign(platform::ui::CrossAlign::Center);
     row->add(left);
     row->addFlex(right);
-    auto* card = new DecoratedBox(row, this);
+    auto* card = new DecoratedBox(row);
     platform::ui::BoxStyle style = sheetBoxStyle();
     card->setBoxStyle(style);
     card->setPadding(22 * scale);
     card->setObjectName(QStringLiteral("subject-download"));
-    card->setPreferredWidth(cardWidth);
-    m_card = card;
+    const double height = size().height() > 0 ? size().height() : 720;
+    // Replacing the content keeps the scroll position, so a rebuild on progress does not jump.
+    m_scroll->setContent(
+        new CardSlot(card, std::max(0.0, cardWidth), std::min(0.05 * height, 24.0)));
     layoutPage();
 }
 
@@ -373,16 +409,7 @@ void SubjectDownloadView::layoutPage()
         m_blobs[0]->setPos(-80, -70);
         m_blobs[1]->setPos(area.width() - 160, area.height() - 150);
     }
-    if (!m_card)
-        return;
-    const double margin = std::min(0.05 * area.width(), 44.0);
-    const double cardWidth = std::min(620 * frameLayoutScale(area), area.width() - 2 * margin);
-    const double height =
-        platform::ui::LayoutBox::measure(m_card, QSizeF(std::max(0.0, cardWidth), -1)).height();
-    m_card->setGeometry(
-        QRectF((area.width() - cardWidth) / 2,
-               std::max(std::min(0.05 * area.height(), 24.0), (area.height() - height) / 2),
-               std::max(0.0, cardWidth), height));
+    m_scroll->setGeometry(QRectF(QPointF(0, 0), area));
 }
 
 void SubjectDownloadView::resizeEvent(QGraphicsSceneResizeEvent* event)

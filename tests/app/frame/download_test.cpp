@@ -27,6 +27,16 @@ namespace {
 
 constexpr qint64 MB = 1048576;
 
+platform::ui::ScrollView* firstScroll(QGraphicsItem* root)
+{
+    if (auto* scroll = qobject_cast<platform::ui::ScrollView*>(root->toGraphicsObject()))
+        return scroll;
+    for (QGraphicsItem* child : root->childItems())
+        if (auto* scroll = firstScroll(child))
+            return scroll;
+    return nullptr;
+}
+
 PackProgress progress(qint64 received, qint64 total, std::optional<PackFailure> failure = {})
 {
     PackProgress p;
@@ -111,6 +121,11 @@ TEST_F(Guards, HiddenUninstalledSubjectShowsTheUnavailablePage)
         static_cast<QGraphicsItem*>(guard->downloadView()), "subject-download-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QString::fromUtf8("Биологи одоогоор нээгдээгүй байна"));
+    // A window too low for the card: the page scrolls to the rest of it.
+    guard->resize(900, 120);
+    auto* scroll = firstScroll(guard->downloadView());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->maxOffset(), 0);
 
     // A subject without a pack is always ready.
     auto* chem = new SubjectFilesGuard(PackContentKind::simulator, "sim-atoms", new QGraphicsWidget,
@@ -215,14 +230,7 @@ TEST(SubjectSheetLayout, RowsForTwoGridForMore)
     EXPECT_EQ(platform::ui::findAllByKey(&many, "subject-selected").size(), 1);
     // A window too low for the cards: they scroll inside the card instead of spilling out.
     many.setGeometry(QRectF(0, 0, 760, 200));
-    platform::ui::ScrollView* scroll = nullptr;
-    std::function<void(QGraphicsItem*)> find = [&](QGraphicsItem* item) {
-        if (auto* s = qobject_cast<platform::ui::ScrollView*>(item->toGraphicsObject()))
-            scroll = scroll ? scroll : s;
-        for (QGraphicsItem* child : item->childItems())
-            find(child);
-    };
-    find(&many);
+    auto* scroll = firstScroll(&many);
     ASSERT_NE(scroll, nullptr);
     EXPECT_LE(scroll->mapRectToItem(&many, scroll->rect()).bottom(), 200);
     scroll->setOffset(scroll->maxOffset());
