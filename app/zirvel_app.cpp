@@ -302,21 +302,8 @@ void ZirvelApp::showRealtimeBanner(const QString& emoji, const QString& title, c
                                    const QString& actionLabel, std::function<void()> action,
                                    int maxLines)
 {
-    auto* m = messenger();
-    if (!m)
-        return;
-    platform::ui::SnackBarOptions options;
-    // Plain text, not a content item: a laid-out content item torn down together with the
-    // overlay host crashes inside the graphics framework.
-    (void)maxLines;
-    options.text = emoji + QStringLiteral("  ") + title
-                   + (line.isEmpty() ? QString() : QStringLiteral("\n") + line);
-    options.textWeight = QFont::DemiBold;
-    options.key = QStringLiteral("realtime-banner");
-    options.actionLabel = actionLabel;
-    options.onAction = std::move(action);
-    options.showClose = true;
-    m->showBanner(std::move(options));
+    if (auto* m = messenger())
+        m->showBanner(realtimeBanner(emoji, title, line, actionLabel, std::move(action), maxLines));
 }
 
 void ZirvelApp::followSignIn(bool signedIn)
@@ -402,22 +389,19 @@ void ZirvelApp::onTourMatchReady(const TourMatchReady& ready)
                                       : QStringLiteral("Тэмцээний тоглолт бэлэн: {0} · {1}");
     const QString id = ready.id;
     const int idx = ready.idx;
-    showRealtimeBanner(
-        QStringLiteral("🏆"), trArgs(text, {ready.name, ready.label}), QString(),
+    auto* m = messenger();
+    if (!m)
+        return;
+    // Unlike the chat banners, a ready match is only worth announcing for a while; the time runs
+    // from when the banner shows, after the one it replaces has left.
+    m->showBanner(realtimeBanner(
+        QString(), trArgs(text, {ready.name, ready.label}), QString(),
         zirvel::tr(QStringLiteral("ТОГЛОХ")),
         [r = QPointer<Router>(m_router.get()), id, idx] {
             if (r)
                 r->push(tournamentMatchLocation(id, idx));
         },
-        2);
-    // Unlike the chat banners, a ready match is only worth announcing for a while.
-    if (auto* bar = messenger() ? messenger()->current() : nullptr) {
-        QPointer<platform::ui::SnackBar> keep(bar);
-        platform::time::after(8s, [keep] {
-            if (keep)
-                keep->dismiss();
-        }).detach();
-    }
+        2, 8000));
 }
 
 void ZirvelApp::onPushOpen(const QVariantMap& payload)

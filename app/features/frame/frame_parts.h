@@ -4,11 +4,16 @@
 // page shown for routes whose screen is not built yet.
 #include <QGraphicsWidget>
 #include <QPointer>
+#include <functional>
 
 namespace platform::router {
 class Router;
 struct RouteMatch;
 }  // namespace platform::router
+
+namespace platform::ui {
+struct SnackBarOptions;
+}  // namespace platform::ui
 
 namespace zirvel {
 
@@ -44,5 +49,13 @@ public:
     explicit PaperPage(QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 };
+
+// A realtime banner (texts already translated): the emoji (none when empty) beside the title,
+// cut to `titleLines` lines, and under it the line, cut to one; ink with white text and a yellow
+// action, persistent unless `durationMs` is above 0. `text` keeps the plain reading of both lines.
+platform::ui::SnackBarOptions realtimeBanner(const QString& emoji, const QString& title,
+                                             const QString& line, const QString& actionLabel,
+                                             std::function<void()> action, int titleLines = 1,
+                                             int durationMs = 0);
 
 }  // namespace zirvel

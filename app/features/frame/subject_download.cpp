@@ -15,7 +15,9 @@
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/scene/overlay_host.h"
 
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
@@ -32,17 +34,18 @@ constexpr qint64 kMiB = 1048576;
 // A rounded track whose fill shows the percent: grey after a failure, green otherwise.
 class DownloadBar : public QGraphicsWidget {
 public:
+    // The fill exists before the size hints are set: setting them may resize the bar at once.
     DownloadBar(int percent, bool failed)
+        : m_fill(new QGraphicsWidget(this))
+        , m_percent(percent)
+        , m_failed(failed)
     {
+        m_fill->setObjectName(QStringLiteral("subject-download-bar"));
+        m_fill->setProperty("percent", percent);
         setMinimumHeight(14);
         setPreferredSize(200, 14);
         setMaximumHeight(14);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_fill = new QGraphicsWidget(this);
-        m_fill->setObjectName(QStringLiteral("subject-download-bar"));
-        m_fill->setProperty("percent", percent);
-        m_percent = percent;
-        m_failed = failed;
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -96,6 +99,38 @@ public:
         p.lineTo(19.5, 9);
         painter->drawPath(p);
     }
+};
+
+// The page's card, centred across the width and down the page, with the page's margins above
+// and below it; a page too low for it scrolls.
+class CardSlot : public platform::ui::LayoutBox {
+public:
+    CardSlot(QGraphicsWidget* card, double width, double margin)
+        : m_card(card)
+        , m_width(width)
+        , m_margin(margin)
+    {
+        adopt(card);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double height = measure(m_card, QSizeF(m_width, -1)).height();
+        return {constraint.width() < 0 ? m_width : constraint.width(), height + 2 * m_margin};
+    }
+    void arrange(const QRectF& area) override
+    {
+        const double height = measure(m_card, QSizeF(m_width, -1)).height();
+        place(m_card, QRectF(area.center().x() - m_width / 2,
+                             area.top() + std::max(m_margin, (area.height() - height) / 2), m_width,
+                             height));
+    }
+
+private:
+    QGraphicsWidget* m_card;
+    double m_width;
+    double m_margin;
 };
 
 ContentStore* storeOf(platform::state::ProviderContainer& container)
@@ -200,6 +235,8 @@ SubjectDownloadView::SubjectDownloadView(platform::state::ProviderContainer& con
     m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
     m_blobs << new Blob(240, AppColors::yellow, 5, 0.5, this)
             << new Blob(200, AppColors::sky, 6, 0.3, this);
+    m_scroll = new platform::ui::ScrollView(Qt::Vertical, this);
+    m_scroll->setFillViewport(true);
     if (startsUnavailable) {
         m_last.failure = PackFailure::unavailable;
         rebuild();
@@ -257,7 +294,6 @@ void SubjectDownloadView::onProgress(const PackProgress& progress)
 
 void SubjectDownloadView::rebuild()
 {
-    delete m_card;
     auto* container = m_container.get();
     const bool installed = container && storeOf(*container)->packOf(m_subject.id) != nullptr;
     const ShownAmounts shown = amounts();
@@ -353,13 +389,15 @@ void SubjectDownloadView::rebuild()
     row->setCrossAlign(platform::ui::CrossAlign::Center);
     row->add(left);
     row->addFlex(right);
-    auto* card = new DecoratedBox(row, this);
+    auto* card = new DecoratedBox(row);
     platform::ui::BoxStyle style = sheetBoxStyle();
     card->setBoxStyle(style);
     card->setPadding(22 * scale);
     card->setObjectName(QStringLiteral("subject-download"));
-    card->setPreferredWidth(cardWidth);
-    m_card = card;
+    const double height = size().height() > 0 ? size().height() : 720;
+    // Replacing the content keeps the scroll position, so a rebuild on progress does not jump.
+    m_scroll->setContent(
+        new CardSlot(card, std::max(0.0, cardWidth), std::min(0.05 * height, 24.0)));
     layoutPage();
 }
 
@@ -371,16 +409,7 @@ void SubjectDownloadView::layoutPage()
         m_blobs[0]->setPos(-80, -70);
         m_blobs[1]->setPos(area.width() - 160, area.height() - 150);
     }
-    if (!m_card)
-        return;
-    const double margin = std::min(0.05 * area.width(), 44.0);
-    const double cardWidth = std::min(620 * frameLayoutScale(area), area.width() - 2 * margin);
-    const double height =
-        platform::ui::LayoutBox::measure(m_card, QSizeF(std::max(0.0, cardWidth), -1)).height();
-    m_card->setGeometry(
-        QRectF((area.width() - cardWidth) / 2,
-               std::max(std::min(0.05 * area.height(), 24.0), (area.height() - height) / 2),
-               std::max(0.0, cardWidth), height));
+    m_scroll->setGeometry(QRectF(QPointF(0, 0), area));
 }
 
 void SubjectDownloadView::resizeEvent(QGraphicsSceneResizeEvent* event)
@@ -409,38 +438,55 @@ QCoro::Task<bool> ensureSubjectReady(platform::router::Router* router,
 {
     if (!subject.downloadable || storeOf(container)->isReady(subject, tier))
         co_return true;
-    if (!router)
+    platform::ui::OverlayHost* host = nullptr;
+    if (router) {
+        const QList<QGraphicsWidget*> items = router->pageItems();
+        for (auto it = items.rbegin(); it != items.rend() && !host; ++it)
+            host = platform::ui::OverlayHost::of(*it);
+    }
+    if (!host)
         co_return false;
+    // The router keeps an entry without an item, so that whatever clears its stack closes the
+    // page too; the page itself fills the window from the overlay layer, which the router's own
+    // dialogs, kept clear of the window's edges, cannot.
+    QCoro::Task<QVariant> closing =
+        router->showDialog({}, false, {platform::router::TransitionKind::Fade, 150});
     QPointer<platform::router::Router> r(router);
-    auto handle = container.handle();
-    const QVariant result = co_await router->showDialog(
-        [r, handle, subject, tier](const platform::router::RouteMatch&) -> QGraphicsWidget* {
-            auto* c = handle.get();
-            if (!c)
-                return nullptr;
-            auto* page = new SubjectDownloadView(
-                *c, subject, tier,
-                [r] {
-                    if (r)
-                        r->pop(true);
-                },
-                [r] {
-                    if (r)
-                        r->pop(false);
-                });
-            page->setProperty("pageName", QStringLiteral("/subject-download"));
-            // The back action leaves the page the way its cancel button does.
-            if (r)
-                r->addBackHandler(
-                    [page = QPointer<SubjectDownloadView>(page)] {
-                        if (page)
-                            page->cancel();
-                        return true;
-                    },
-                    page);
-            return page;
-        },
-        false);
+    const quint64 key = router->top() ? router->top()->key : 0;
+    const auto leave = [r, key](bool ready) {
+        if (r && r->top() && r->top()->key == key)
+            r->pop(ready);
+    };
+    auto* page = new SubjectDownloadView(
+        container, subject, tier, [leave] { leave(true); }, [leave] { leave(false); });
+    page->setProperty("pageName", QStringLiteral("/subject-download"));
+    page->setPreferredSize(QSizeF(1e6, 1e6));
+    platform::ui::DialogOptions options;
+    options.barrierOpacity = 0;
+    options.insets = QMarginsF();
+    options.transitionMs = 150;
+    // No barrier shows around the page, so only Escape reaches it; it leaves like Back does.
+    options.dismissible = true;
+    QPointer<platform::ui::Overlay> overlay = host->openDialog(page, options);
+    QPointer<SubjectDownloadView> view(page);
+    auto settled = std::make_shared<bool>(false);
+    overlay->onClosed([settled, view](const platform::ui::OverlayValue&) {
+        if (!*settled && view)
+            view->cancel();
+    });
+    const int back = router->addBackHandler([r, key, view] {
+        if (!r || !r->top() || r->top()->key != key)
+            return false;
+        if (view)
+            view->cancel();
+        return true;
+    });
+    const QVariant result = co_await closing;
+    *settled = true;
+    if (r)
+        r->removeBackHandler(back);
+    if (overlay)
+        overlay->close();
     co_return result.toBool();
 }
 

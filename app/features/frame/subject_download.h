@@ -18,6 +18,9 @@
 namespace platform::router {
 class Router;
 }
+namespace platform::ui {
+class ScrollView;
+}
 
 namespace zirvel {
 
@@ -83,7 +86,7 @@ private:
     platform::time::Timer m_closeTimer;
     QGraphicsWidget* m_background = nullptr;
     QList<QGraphicsWidget*> m_blobs;
-    QGraphicsWidget* m_card = nullptr;
+    platform::ui::ScrollView* m_scroll = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -8,6 +8,7 @@
 #include "app/core/widgets/kit_parts.h"
 #include "platform/ui/layout/grid.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -249,11 +250,15 @@ SubjectSheet::SubjectSheet(std::vector<Subject> subjects, const Subject& current
             cards->add(subjectCard(s, s.id == current.id, scale, true, [onDone, s] { onDone(s); }));
         column->add(cards, platform::ui::CrossAlign::Stretch);
     }
-    auto* box = new DecoratedBox(column);
+    // The padding scrolls with the cards, so the border stays put in a low window.
+    column->setPadding(QMarginsF(20 * scale, 20 * scale, 20 * scale, 20 * scale));
+    auto* scroll = new platform::ui::ScrollView;
+    scroll->setContent(column);
+    auto* box = new DecoratedBox(scroll);
     platform::ui::BoxStyle style = sheetBoxStyle();
     style.fill = AppColors::color(AppColors::paper);
     box->setBoxStyle(style);
-    box->setPadding(20 * scale);
+    box->setClipInner(true);
     m_box = box;
     adopt(box);
 }

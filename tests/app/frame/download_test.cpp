@@ -1,4 +1,6 @@
+#include "app/core/content/content_manifest.h"
 #include "app/core/content/content_store.h"
+#include "app/core/content/subject_pack_service.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/frame/min_age_guard.h"
 #include "app/features/frame/subject_download.h"
@@ -6,9 +8,15 @@
 #include "app/routes.h"
 #include "frame_fixture.h"
 #include "platform/router/router.h"
+#include "platform/router/router_view.h"
 #include "platform/state/providers.h"
+#include "platform/time/async.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
@@ -18,6 +26,16 @@ using namespace zirvel;
 namespace {
 
 constexpr qint64 MB = 1048576;
+
+platform::ui::ScrollView* firstScroll(QGraphicsItem* root)
+{
+    if (auto* scroll = qobject_cast<platform::ui::ScrollView*>(root->toGraphicsObject()))
+        return scroll;
+    for (QGraphicsItem* child : root->childItems())
+        if (auto* scroll = firstScroll(child))
+            return scroll;
+    return nullptr;
+}
 
 PackProgress progress(qint64 received, qint64 total, std::optional<PackFailure> failure = {})
 {
@@ -103,6 +121,11 @@ TEST_F(Guards, HiddenUninstalledSubjectShowsTheUnavailablePage)
         static_cast<QGraphicsItem*>(guard->downloadView()), "subject-download-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QString::fromUtf8("Биологи одоогоор нээгдээгүй байна"));
+    // A window too low for the card: the page scrolls to the rest of it.
+    guard->resize(900, 120);
+    auto* scroll = firstScroll(guard->downloadView());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->maxOffset(), 0);
 
     // A subject without a pack is always ready.
     auto* chem = new SubjectFilesGuard(PackContentKind::simulator, "sim-atoms", new QGraphicsWidget,
@@ -128,6 +151,50 @@ TEST_F(Guards, BackFromTheUnavailablePageLeavesTheRoute)
     ASSERT_NE(guard->downloadView(), nullptr);
     EXPECT_TRUE(router->requestBack());
     EXPECT_EQ(router->currentPath(), "/");
+    router.reset();
+}
+
+TEST_F(Guards, DownloadBeforeASwitchFillsTheWindowAndBackLeavesIt)
+{
+    platform::time::FakeTime time;
+    SubjectPackService packs(store.get());
+    packs.fetchManifest = [](const Subject&, const QString&,
+                             std::optional<QString>) -> QCoro::Task<ManifestResponse> {
+        co_await platform::time::sleepFor(std::chrono::milliseconds(10));
+        throw std::runtime_error("no network");
+    };
+    overrides.push_back(subjectPackServiceProvider.overrideWithValue(&packs));
+    signIn(std::nullopt);
+    std::unique_ptr<platform::router::Router> router;
+    router = std::make_unique<platform::router::Router>(
+        buildRouterConfig(c(), [&] { return router.get(); }));
+    auto* host = new platform::ui::OverlayHost;
+    auto* screens = new platform::ui::ScreenHost;
+    host->setContent(screens);
+    scene.addItem(host);
+    host->resize(900, 600);
+    router->start();
+    router->go("/");
+    platform::router::RouterView view(router.get(), screens, host);
+
+    auto ready = std::make_shared<std::optional<bool>>();
+    platform::ui::launch([r = router.get(), container = &c(), ready]() -> QCoro::Task<void> {
+        const bool ok = co_await ensureSubjectReady(r, *container, subjectById("bio"));
+        *ready = ok;
+    });
+    time.advanceMs(300);
+    auto* page = platform::ui::findByKey(&scene, "subject-download-page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sceneBoundingRect(), QRectF(0, 0, 900, 600));
+    EXPECT_FALSE(ready->has_value());
+
+    EXPECT_TRUE(router->requestBack());
+    time.advanceMs(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(*ready, false);
+    EXPECT_EQ(platform::ui::findByKey(&scene, "subject-download-page"), nullptr);
+    EXPECT_EQ(router->currentPath(), "/");
+    delete host;
     router.reset();
 }
 
@@ -161,6 +228,15 @@ TEST(SubjectSheetLayout, RowsForTwoGridForMore)
     EXPECT_TRUE(many.usesGrid());
     EXPECT_EQ(many.gridColumns(), 5);
     EXPECT_EQ(platform::ui::findAllByKey(&many, "subject-selected").size(), 1);
+    // A window too low for the cards: they scroll inside the card instead of spilling out.
+    many.setGeometry(QRectF(0, 0, 760, 200));
+    auto* scroll = firstScroll(&many);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->mapRectToItem(&many, scroll->rect()).bottom(), 200);
+    scroll->setOffset(scroll->maxOffset());
+    const auto* last = platform::ui::findByKey<QGraphicsWidget>(&many, "subject-option-s6");
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->mapRectToItem(&many, last->rect()).bottom(), 200);
     EXPECT_EQ(frameLayoutScale({1280, 720}), 1.25);
     EXPECT_EQ(frameLayoutScale({900, 560}), 1.0);
 }

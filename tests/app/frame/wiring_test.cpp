@@ -372,19 +372,19 @@ TEST_F(RootView, ForcedLogoutLeadsToSignInAndMatchBannerCloses)
     ASSERT_NE(app->messenger()->current(), nullptr);
     EXPECT_EQ(app->messenger()->current()->options().text,
               QString::fromUtf8("Өөр төхөөрөмж дээр нэвтэрсэн байна."));
-    app->messenger()->clearAll();
-    time.advanceMs(1000);
 
+    // The match banner replaces the notice; its 8 s run from when it shows, not from the call.
     TourMatchReady ready;
     ready.id = "t1";
     ready.name = "Өвлийн аварга";
     ready.idx = 2;
     ready.label = "1/4";
     app->onTourMatchReady(ready);
+    time.advanceMs(platform::ui::Messenger::kFadeMs + 50);
     QPointer<platform::ui::SnackBar> bar = app->messenger()->current();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->objectName(), "realtime-banner");
-    time.advanceMs(7900);
+    time.advanceMs(7600);
     EXPECT_TRUE(bar && bar->phase() != platform::ui::SnackBar::Phase::Leaving);
     time.advanceMs(1000);
     EXPECT_TRUE(!bar || bar->phase() == platform::ui::SnackBar::Phase::Leaving);
