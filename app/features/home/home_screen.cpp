@@ -406,6 +406,8 @@ HomeScreen::HomeScreen(SimShell shell, bool runPrompts, QGraphicsItem* parent)
     : SimShellPage(shell, SimBlobs::blueTopLeftPinkBottomRight, parent)
 {
     setObjectName(QStringLiteral("home"));
+    m_fireworks = new NewYearFireworks(this);
+    m_fireworks->setZValue(10);
     m_headerSlot = new SimSlot;
     // The header's pill buttons stay bare while new-year effects are on.
     NoSnowCap::mark(m_headerSlot);
@@ -413,8 +415,6 @@ HomeScreen::HomeScreen(SimShell shell, bool runPrompts, QGraphicsItem* parent)
     m_grid = new HomeTileGrid(*shell.container, [this](const QString& route) { push(route); });
     setContent(new HomeColumn(m_headerSlot, m_stripSlot, m_grid));
     setContentMargins(QMarginsF(24, 18, 24, 22));
-    m_fireworks = new NewYearFireworks(this);
-    m_fireworks->setZValue(10);
     m_fireworks->setRouteCurrent(routeCurrent());
     if (shell.router)
         connect(shell.router, &platform::router::Router::routeChanged, this,
