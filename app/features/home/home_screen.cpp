@@ -8,6 +8,8 @@
 #include "app/core/widgets/flag_badge.h"
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/new_year_fireworks.h"
+#include "app/core/winter/winter_theme.h"
 #include "app/data/models/tour_records.h"
 #include "app/data/models/tournament.h"
 #include "app/features/auth/account_sheets.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/messenger.h"
 
+#include <QGraphicsSceneResizeEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -403,11 +406,19 @@ HomeScreen::HomeScreen(SimShell shell, bool runPrompts, QGraphicsItem* parent)
     : SimShellPage(shell, SimBlobs::blueTopLeftPinkBottomRight, parent)
 {
     setObjectName(QStringLiteral("home"));
+    m_fireworks = new NewYearFireworks(this);
+    m_fireworks->setZValue(10);
     m_headerSlot = new SimSlot;
+    // The header's pill buttons stay bare while new-year effects are on.
+    NoSnowCap::mark(m_headerSlot);
     m_stripSlot = new SimSlot;
     m_grid = new HomeTileGrid(*shell.container, [this](const QString& route) { push(route); });
     setContent(new HomeColumn(m_headerSlot, m_stripSlot, m_grid));
     setContentMargins(QMarginsF(24, 18, 24, 22));
+    m_fireworks->setRouteCurrent(routeCurrent());
+    if (shell.router)
+        connect(shell.router, &platform::router::Router::routeChanged, this,
+                [this] { m_fireworks->setRouteCurrent(routeCurrent()); });
     startConsumer([this](platform::state::Consumer& consumer) { build(consumer); });
     if (runPrompts)
         startPrompts();
@@ -416,6 +427,16 @@ HomeScreen::HomeScreen(SimShell shell, bool runPrompts, QGraphicsItem* parent)
 HomeScreen::~HomeScreen()
 {
     *m_alive = false;
+}
+
+bool HomeScreen::routeCurrent() const
+{
+    // A page shown without a router, or before the router has any page, counts as current.
+    const platform::router::Router* router = shell().router;
+    const platform::router::Page* top = router ? router->top() : nullptr;
+    if (!top)
+        return true;
+    return !top->dialog && top->item && (top->item == this || top->item->isAncestorOf(this));
 }
 
 void HomeScreen::build(platform::state::Consumer& consumer)
@@ -502,6 +523,7 @@ void HomeScreen::buildHeader()
 void HomeScreen::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     SimShellPage::resizeEvent(event);
+    m_fireworks->setGeometry(QRectF(QPointF(0, 0), event->newSize()));
     // The header's sizes follow the window (tablet scale, button caps).
     buildHeader();
 }

@@ -11,6 +11,7 @@
 namespace zirvel {
 
 class HomeTileGrid;
+class NewYearFireworks;
 class SimSlot;
 
 // The yellow strip of a ready or live tournament match: redraws its countdown every second and
@@ -59,6 +60,7 @@ public:
     ~HomeScreen() override;
 
     HomeTileGrid* grid() const { return m_grid; }
+    NewYearFireworks* fireworks() const { return m_fireworks; }
     const HomeHeaderInputs& headerInputs() const { return m_header; }
 
 protected:
@@ -68,12 +70,15 @@ private:
     void build(platform::state::Consumer& consumer);
     void buildHeader();
     void startPrompts();
+    // Whether this page is the router's top route (no dialog or other page above it).
+    bool routeCurrent() const;
     QCoro::Task<void> openSubjects();
 
     HomeHeaderInputs m_header;
     SimSlot* m_headerSlot = nullptr;
     SimSlot* m_stripSlot = nullptr;
     HomeTileGrid* m_grid = nullptr;
+    NewYearFireworks* m_fireworks = nullptr;
     QString m_headerKey;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

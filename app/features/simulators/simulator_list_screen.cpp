@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/scroll_header_page.h"
+#include "app/core/winter/snow_cap.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_list_parts.h"
 #include "app/state/catalogue/current_subject.h"
@@ -22,14 +23,50 @@ namespace {
 
 using namespace platform::ui;
 
+constexpr double kIconSize = 32;
+
+// The header's round badge; in winter it wears a snow cap like the sticker buttons.
+class SnowCappedBadge : public DecoratedBox {
+public:
+    using DecoratedBox::DecoratedBox;
+
+    QRectF boundingRect() const override
+    {
+        // The cap's lumps rise a little above the circle.
+        return DecoratedBox::boundingRect() | rect().adjusted(-4, -8, 4, 0);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        DecoratedBox::paint(painter, option, widget);
+        const double border = boxStyle().borderWidth;
+        const double radius =
+            std::min(boxStyle().radius, std::min(size().width(), size().height()) / 2);
+        // The cap may fill the room above the icon.
+        const double headroom = std::max(border, (size().height() - kIconSize) / 2);
+        const auto decoration =
+            SnowCapDecoration::of(this, m_seed, radius, headroom, std::min(border, 2.5));
+        if (!decoration) {
+            m_cap.reset();
+            return;
+        }
+        if (!m_cap || !(m_cap->decoration() == *decoration))
+            m_cap = std::make_unique<SnowCapPainter>(*decoration);
+        m_cap->paint(*painter, QPointF(0, 0), size());
+    }
+
+private:
+    int m_seed = nextSnowSeed();
+    std::unique_ptr<SnowCapPainter> m_cap;
+};
+
 QGraphicsWidget* makeHeader()
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->addSpacing(72);
 
-    auto* badge =
-        new DecoratedBox(new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), 32)));
+    auto* badge = new SnowCappedBadge(
+        new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), kIconSize)));
     BoxStyle style;
     style.fill = QColor::fromRgba(0xFF3D84C6);
     style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -38,6 +75,7 @@ QGraphicsWidget* makeHeader()
     style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
     badge->setBoxStyle(style);
     badge->setPadsBorder(false);
+    badge->setObjectName(QStringLiteral("simulators-badge"));
     row->add(new SizedBox(QSizeF(64, 64), badge));
     row->addSpacing(16);
 

@@ -2,6 +2,8 @@
 // card, and the page itself (what shows for whom, the user's own words kept as typed); the home
 // header's log-in button for guests.
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/winter/new_year_fireworks.h"
+#include "app/core/winter/winter_theme.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/profile/login_methods_card.h"
 #include "app/features/profile/profile_screen.h"
@@ -232,6 +234,67 @@ TEST_F(ProfilePage, HomeOffersLogInToGuestsOnly)
     home->setGeometry(QRectF(0, 0, 1280, 721));
     QCoreApplication::processEvents();
     EXPECT_FALSE(has(home, "home-login"));
+}
+
+TEST_F(ProfilePage, HomeHeaderStaysBareOfSnowAndFireworksCoverThePage)
+{
+    start(false, false, 0);
+    publish(std::nullopt);
+    auto* home = new HomeScreen(SimShell{container.get(), &router}, false);
+    show(home);
+    for (const char* key : {"home-start", "home-login"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(has(home, key));
+        EXPECT_TRUE(NoSnowCap::inside(find(home, key).value(0)));
+    }
+    EXPECT_FALSE(NoSnowCap::inside(find(home, "home-tile/me").value(0)));
+
+    NewYearFireworks* fireworks = home->fireworks();
+    ASSERT_TRUE(fireworks);
+    EXPECT_EQ(fireworks->parentItem(), home);
+    EXPECT_GT(fireworks->zValue(), home->content()->zValue());
+    home->setGeometry(QRectF(0, 0, 854, 480));
+    EXPECT_EQ(fireworks->geometry(), QRectF(0, 0, 854, 480));
+}
+
+TEST_F(ProfilePage, HomeFireworksWaitUntilNothingCoversTheHomeRoute)
+{
+    start(false, false, 0);
+    WinterTheme::resetForTest();
+    WinterTheme::newYear().setValue(true);
+    auto* scope = new WinterScope;
+    scene.addItem(scope);
+    platform::router::Router* stackRef = nullptr;
+    platform::router::RouterConfig config;
+    config.routes = {
+        {QStringLiteral("home"),
+         QStringLiteral("/"),
+         [&](const auto&) {
+             return new HomeScreen(SimShell{container.get(), stackRef}, false);
+         },
+         {},
+         {}},
+        {QStringLiteral("other"),
+         QStringLiteral("/other"),
+         [](const auto&) { return new QGraphicsWidget; },
+         {},
+         {}},
+    };
+    platform::router::Router stack(config);
+    stackRef = &stack;
+    stack.start();
+    auto* home = qobject_cast<HomeScreen*>(stack.top()->item.data());
+    ASSERT_TRUE(home);
+    home->setParentItem(scope);
+    home->resize(1280, 720);
+    stack.push(QStringLiteral("/other"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(home->fireworks()->started());
+    stack.pop();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(home->fireworks()->started());
+    scene.clear();
+    WinterTheme::resetForTest();
 }
 
 }  // namespace

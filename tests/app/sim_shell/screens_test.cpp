@@ -1,12 +1,16 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/winter_theme.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sim_guide.h"
 #include "app/features/simulators/sim_list_parts.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
 #include "sim_shell_fixture.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace zirvel;
 using namespace sim_shell_test;
@@ -75,6 +79,38 @@ TEST_F(SimListTest, ChipsCountTheirSimulatorsAndChoosingOneFiltersTheGrid)
     tap(QStringLiteral("sim-cat-all"));
     EXPECT_EQ(container->read(simCategoryFilterProvider), std::nullopt);
     EXPECT_EQ(cardIds().size(), 4u);
+}
+
+TEST_F(SimListTest, HeaderBadgeWearsSnowInWinter)
+{
+    putSims(kMixed);
+    open(QStringLiteral("/simulators"));
+    WinterTheme::resetForTest();
+    auto* scope = new WinterScope;
+    engine->scene()->addItem(scope);
+    screens->setParentItem(scope);
+    auto* badge = find(QStringLiteral("simulators-badge"));
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(badge->size(), QSizeF(64, 64));
+    const auto paintBadge = [&](bool winter) {
+        WinterTheme::enabled().setValue(winter);
+        // Room for the cap rising above the circle.
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(8, 12);
+        badge->paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    const QImage plain = paintBadge(false), winter = paintBadge(true);
+    // The cap changes the top of the circle and nothing below its upper third.
+    int changedTop = 0, changedBelow = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            (y < 12 + 22 ? changedTop : changedBelow) += plain.pixel(x, y) != winter.pixel(x, y);
+    EXPECT_GT(changedTop, 100);
+    EXPECT_EQ(changedBelow, 0);
+    WinterTheme::resetForTest();
 }
 
 TEST_F(SimListTest, AChoiceOutsideTheChipsShowsEverything)
