@@ -27,10 +27,7 @@ protected:
         StateTest::SetUp();
         if (!test_support::SocketIoTestServer::nodeAvailable())
             GTEST_SKIP() << "node is not installed";
-        // Pings far apart, so fake seconds pass without the client's own ping time-out.
-        ASSERT_TRUE(server.start(0, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
-                                     QStringLiteral("--ping-timeout"), QStringLiteral("300000")}))
-            << server.errorText().toStdString();
+        ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         DeviceId::instance().resetForTest();
         SessionEvents::resetForTest();
         Presence::resetForTest();

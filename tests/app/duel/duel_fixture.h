@@ -47,9 +47,7 @@ protected:
     {
         if (!test_support::SocketIoTestServer::nodeAvailable())
             GTEST_SKIP() << "node is not installed";
-        ASSERT_TRUE(server.start(0, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
-                                     QStringLiteral("--ping-timeout"), QStringLiteral("300000")}))
-            << server.errorText().toStdString();
+        ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);
         TokenStorage::instance().resetForTest();

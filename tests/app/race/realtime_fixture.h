@@ -46,10 +46,7 @@ protected:
     {
         if (!test_support::SocketIoTestServer::nodeAvailable())
             return false;
-        // Pings far apart: minutes of fake time pass without the client's ping time-out.
-        EXPECT_TRUE(server.start(0, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
-                                     QStringLiteral("--ping-timeout"), QStringLiteral("300000")}))
-            << server.errorText().toStdString();
+        EXPECT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         AppConfig::setBackendBaseUrl(server.url().toString());
         runTask(socket().connect());
         return QTest::qWaitFor([] { return socket().connected.value(); }, 5000);

@@ -38,11 +38,7 @@ protected:
     {
         if (!SocketIoTestServer::nodeAvailable())
             GTEST_SKIP() << "node is not installed";
-        // Server pings are far apart, so fake minutes of silence pass without the client's own
-        // ping time-out.
-        ASSERT_TRUE(server.start(0, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
-                                     QStringLiteral("--ping-timeout"), QStringLiteral("300000")}))
-            << server.errorText().toStdString();
+        ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);
         TokenStorage::instance().resetForTest();

@@ -158,9 +158,7 @@ TEST_F(RoomsTest, OnlineCountComesFromAcknowledgement)
     if (!test_support::SocketIoTestServer::nodeAvailable())
         GTEST_SKIP() << "node is not installed";
     test_support::SocketIoTestServer server;
-    ASSERT_TRUE(server.start(0, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
-                                 QStringLiteral("--ping-timeout"), QStringLiteral("300000")}))
-        << server.errorText().toStdString();
+    ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
     AppConfig::setBackendBaseUrl(server.url().toString());
     signedIn();
 

@@ -22,6 +22,12 @@ QString SocketIoTestServer::peersDir()
     return QStringLiteral(ZIRVEL_SOURCE_DIR "/tests/peers");
 }
 
+bool SocketIoTestServer::startWithQuietPings(quint16 port)
+{
+    return start(port, {QStringLiteral("--ping-interval"), QStringLiteral("300000"),
+                        QStringLiteral("--ping-timeout"), QStringLiteral("300000")});
+}
+
 bool SocketIoTestServer::start(quint16 port, QStringList extraArgs)
 {
     kill();
@@ -92,4 +98,4 @@ QUrl SocketIoTestServer::url() const
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
 }
 
-} // namespace test_support
+}  // namespace test_support

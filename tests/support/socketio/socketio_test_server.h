@@ -22,6 +22,9 @@ public:
     // Starts the server on `port` (0: any free port) and waits until it listens. On failure
     // returns false and errorText() says why.
     bool start(quint16 port = 0, QStringList extraArgs = {});
+    // Starts with server pings five minutes apart, so tests on the fake clock can let minutes
+    // pass without the client's own ping time-out.
+    bool startWithQuietPings(quint16 port = 0);
     // Kills the process at once, as a crash would.
     void kill();
     // Kills and starts again on the same port with the same arguments.
@@ -39,4 +42,4 @@ private:
     QString m_error;
 };
 
-} // namespace test_support
+}  // namespace test_support
