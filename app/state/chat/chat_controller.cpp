@@ -236,22 +236,10 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
 
 QCoro::Task<void> ChatController::loadMore()
 {
-    if (m_loadingOlder || !state().hasMore || !state().nextBefore)
-        co_return;
-    m_loadingOlder = true;
-    const AliveToken alive = this->alive();
     auto repo = m_repo;
-    const QString peer = m_peerId;
-    const QString before = *state().nextBefore;
-    auto page = co_await chatevents::attempt(repo->history(peer, before));
-    if (!alive)
-        co_return;
-    m_loadingOlder = false;
-    if (page.failure)
-        std::rethrow_exception(page.failure);
-    ChatState next = state().next();
-    chatlist::takeOlderPage(next, std::move(*page.value));
-    setState(std::move(next));
+    return chatevents::loadOlder(
+        *this, m_loadingOlder,
+        [repo, peer = m_peerId](const QString& before) { return repo->history(peer, before); });
 }
 
 const platform::state::Family<platform::state::NotifierProvider<ChatController>, QString>

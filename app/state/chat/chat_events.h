@@ -2,6 +2,8 @@
 // Small helpers shared by the chat controllers for realtime events and background requests.
 #include "app/core/services/socket_service.h"
 #include "app/data/models/chat_reactions.h"
+#include "app/state/chat/message_list.h"
+#include "platform/state/elements.h"
 
 #include <QCoroTask>
 #include <boost/json/object.hpp>
@@ -58,5 +60,26 @@ struct ReactionReply {
     std::optional<QString> mine;
 };
 ReactionReply reactionReplyOf(const std::optional<boost::json::object>& ack);
+
+// Loads the page older than the oldest message held, one load at a time per chat; `fetch`
+// asks for the page before a message id. A failure reaches the caller.
+template <typename Controller, typename Fetch>
+QCoro::Task<void> loadOlder(Controller& controller, bool& loading, Fetch fetch)
+{
+    if (loading || !controller.state().hasMore || !controller.state().nextBefore)
+        co_return;
+    loading = true;
+    const platform::state::AliveToken alive = controller.alive();
+    const QString before = *controller.state().nextBefore;
+    auto page = co_await attempt(fetch(before));
+    if (!alive)
+        co_return;
+    loading = false;
+    if (page.failure)
+        std::rethrow_exception(page.failure);
+    auto next = controller.state().next();
+    chatlist::takeOlderPage(next, std::move(*page.value));
+    controller.setState(std::move(next));
+}
 
 }  // namespace zirvel::chatevents

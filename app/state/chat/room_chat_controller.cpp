@@ -394,22 +394,10 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
 
 QCoro::Task<void> RoomChatController::loadMore()
 {
-    if (m_loadingOlder || !state().hasMore || !state().nextBefore)
-        co_return;
-    m_loadingOlder = true;
-    const AliveToken alive = this->alive();
     auto repo = m_repo;
-    const QString room = m_room;
-    const QString before = *state().nextBefore;
-    auto page = co_await chatevents::attempt(repo->history(room, before));
-    if (!alive)
-        co_return;
-    m_loadingOlder = false;
-    if (page.failure)
-        std::rethrow_exception(page.failure);
-    RoomChatState next = state().next();
-    chatlist::takeOlderPage(next, std::move(*page.value));
-    setState(std::move(next));
+    return chatevents::loadOlder(
+        *this, m_loadingOlder,
+        [repo, room = m_room](const QString& before) { return repo->history(room, before); });
 }
 
 const platform::state::Family<platform::state::NotifierProvider<RoomChatController>, QString>
