@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Checks the translation tables against the texts the code passes to tr().
+
+  check_tables.py                      the key list against the code, then every table
+  check_tables.py --table F --lang C   one table file (for translators at work)
+
+Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
+emoji and line breaks, keep upper case, not be empty, use the language's script, and write
+decimals with a point (the decimal comma is Mongolian only).
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import l10n_keys  # noqa: E402
+
+LANGS = ("ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv")
+LATIN = {"uz", "en", "de", "fr", "es", "pl", "sv"}
+# Kazakh and Kyrgyz Cyrillic have Ө and Ү; Russian has neither.
+NO_MN_LETTERS = {"ru"} | LATIN
+
+PLACEHOLDER = re.compile(r"\{\d+\}")
+EMOJI = re.compile("[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF]")
+CYRILLIC = re.compile("[\u0400-\u04FF]")
+MN_ONLY = re.compile("[өӨүҮ]")
+# A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…").
+DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
+LETTERS = re.compile(r"[^\W\d_]")
+
+# Values that may equal their key or keep Cyrillic in a Latin-script language: names and symbols
+# that read the same everywhere. Keep this list short and explain each entry.
+SAME_EVERYWHERE = {
+}
+
+
+def _counts(pattern, text):
+    found = {}
+    for m in pattern.findall(text):
+        found[m] = found.get(m, 0) + 1
+    return found
+
+
+def check_value(lang, key, value):
+    """Returns the problems of one entry as texts."""
+    problems = []
+    if not isinstance(value, str) or not value.strip():
+        return ["empty value"]
+    if _counts(PLACEHOLDER, key) != _counts(PLACEHOLDER, value):
+        problems.append("placeholders differ")
+    if _counts(EMOJI, key) != _counts(EMOJI, value):
+        problems.append("emoji differ")
+    if key.count("\n") != value.count("\n"):
+        problems.append("line breaks differ")
+    letters = LETTERS.findall(key)
+    if len(letters) > 1 and key == key.upper() and value != value.upper():
+        problems.append("source is upper case")
+    same_ok = key in SAME_EVERYWHERE
+    if value == key and not same_ok:
+        problems.append("left in Mongolian")
+    if lang in LATIN and CYRILLIC.search(value) and not same_ok:
+        problems.append("Cyrillic letters in a Latin-script language")
+    if lang in NO_MN_LETTERS and MN_ONLY.search(value) and not same_ok:
+        problems.append("Mongolian letters ө/ү")
+    if DECIMAL_COMMA.search(value):
+        problems.append("decimal comma")
+    return problems
+
+
+def check_table(lang, table, keys):
+    problems = []
+    if not isinstance(table, dict):
+        return ["%s: not a JSON object" % lang]
+    for key in keys:
+        if key not in table:
+            problems.append("%s: missing %s" % (lang, json.dumps(key, ensure_ascii=False)))
+    for key, value in table.items():
+        if key not in keys:
+            problems.append("%s: stale %s" % (lang, json.dumps(key, ensure_ascii=False)))
+            continue
+        for p in check_value(lang, key, value):
+            problems.append("%s: %s: %s → %s" % (lang, p, json.dumps(key, ensure_ascii=False),
+                                                json.dumps(value, ensure_ascii=False)))
+    return problems
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def main(argv):
+    problems = []
+    if "--table" in argv:
+        path = argv[argv.index("--table") + 1]
+        lang = argv[argv.index("--lang") + 1]
+        keys = set(load(l10n_keys.KEYS_FILE))
+        problems = check_table(lang, load(path), keys)
+    else:
+        code = l10n_keys.extract()
+        stored = load(l10n_keys.KEYS_FILE)
+        if code != stored:
+            missing = sorted(set(code) - set(stored))
+            stale = sorted(set(stored) - set(code))
+            problems += ["keys.json lacks %s" % json.dumps(k, ensure_ascii=False) for k in missing]
+            problems += ["keys.json still has %s" % json.dumps(k, ensure_ascii=False) for k in stale]
+        keys = set(code)
+        for lang in LANGS:
+            path = os.path.join(ROOT, "assets", "l10n", "ui_%s.json" % lang)
+            try:
+                table = load(path)
+            except (OSError, ValueError) as e:
+                problems.append("%s: %s" % (lang, e))
+                continue
+            problems += check_table(lang, table, keys)
+    for p in problems:
+        print(p)
+    if problems:
+        print("%d problems. New texts: run tools/l10n_keys.py --write and translate the new keys "
+              "in every assets/l10n/ui_<code>.json." % len(problems))
+        return 1
+    print("translation tables complete")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
