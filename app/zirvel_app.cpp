@@ -350,8 +350,9 @@ void ZirvelApp::onIncomingChat(const ChatMessage& message)
     const std::optional<QString> name =
         liveHooks().friendName ? liveHooks().friendName(*this, message.fromUserId) : std::nullopt;
     const QString location = chatLocation(message.fromUserId);
-    showRealtimeBanner(QStringLiteral("💬"), zirvel::tr(name.value_or(QStringLiteral("Найз"))),
-                       zirvel::tr(message.text), zirvel::tr(QStringLiteral("Нээх")),
+    // A friend's name and message are the users' own words: shown as written, never translated.
+    showRealtimeBanner(QStringLiteral("💬"), name.value_or(zirvel::tr(QStringLiteral("Найз"))),
+                       message.text, zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)
                                r->push(location);
@@ -370,10 +371,10 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
     const std::optional<QString> label =
         liveHooks().roomLabel ? liveHooks().roomLabel(*this, message.room) : std::nullopt;
     const QString title = label ? *label + QStringLiteral(" · ") + message.name : message.name;
-    const QString line = message.exam ? QStringLiteral("📝 ") + zirvel::tr(message.exam->title)
-                                      : zirvel::tr(message.text);
+    const QString line = message.exam ? QStringLiteral("📝 ") + message.exam->title
+                                      : message.text;
     const QString location = roomLocation(message.room);
-    showRealtimeBanner(QStringLiteral("🏫"), zirvel::tr(title), line,
+    showRealtimeBanner(QStringLiteral("🏫"), title, line,
                        zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)

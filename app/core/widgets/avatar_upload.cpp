@@ -44,7 +44,7 @@ QCoro::Task<void> pickAndUploadAvatar(QGraphicsObject* context, AvatarUpload upl
     } catch (const platform::http::HttpError& e) {
         const std::optional<QString> server = e.errorText();
         showSnack(messenger,
-                  server && !server->isEmpty() ? tr(*server)
+                  server && !server->isEmpty() ? *server
                                                : tr(QStringLiteral("Зураг оруулж чадсангүй.")),
                   AppColors::red);
     } catch (...) {

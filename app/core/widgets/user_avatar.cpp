@@ -141,7 +141,7 @@ void UserAvatar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         const TextStyle style = AppText::display(0.42 * m_size);
         painter->setFont(style.font());
         painter->setPen(QColor::fromRgba(AppColors::readable(style.color)));
-        painter->drawText(box, Qt::AlignCenter, zirvel::tr(m_letter));
+        painter->drawText(box, Qt::AlignCenter, m_letter);
     }
     if (m_border > 0) {
         painter->setPen(QPen(QColor::fromRgba(AppColors::ink), m_border));

@@ -398,7 +398,7 @@ QString Tournament::gameLabelOf(const std::optional<QString>& wire) const
     if (wire) {
         if (const auto m = DuelMode::fromWire(*wire))
             return tr(m->title());
-        return tr(*wire);
+        return *wire;  // a mode this app does not know: the server's word as it came
     }
     return tr(QStringLiteral("Дуэль"));
 }
@@ -440,7 +440,7 @@ QString Tournament::typeLabel() const
         else if (const auto m = mode())
             second = tr(m->title());
         else if (modeWire)
-            second = tr(*modeWire);
+            second = *modeWire;
     }
     return trArgs(QStringLiteral("{0} · {1}"), {first, second});
 }

@@ -71,8 +71,8 @@ QString forgotFailureText(std::exception_ptr failure)
         if (const auto* body = e.body().if_object()) {
             if (const auto* error = body->if_contains("error"); error && !error->is_null()) {
                 if (const auto* s = error->if_string())
-                    return zirvel::tr(QString::fromUtf8(s->data(), qsizetype(s->size())));
-                return zirvel::tr(QString::fromStdString(boost::json::serialize(*error)));
+                    return QString::fromUtf8(s->data(), qsizetype(s->size()));
+                return QString::fromStdString(boost::json::serialize(*error));
             }
             if (const auto* errors = body->if_contains("errors"); errors && errors->is_array())
                 return zirvel::tr(QStringLiteral("Оруулсан мэдээлэл буруу байна."));

@@ -2,6 +2,7 @@
 #include "app/core/gates/mod_notice_gate.h"
 #include "app/core/gates/poll_gate.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/invite_links.h"
 #include "app/core/services/session_events.h"
 #include "app/core/services/socket_service.h"
@@ -283,6 +284,25 @@ TEST_F(RootView, StartsAtSplashAndSuppressesTheOpenChatsBanner)
     ASSERT_NE(app->messenger()->current(), nullptr);
     EXPECT_EQ(app->messenger()->current()->objectName(), "realtime-banner");
     EXPECT_TRUE(app->messenger()->current()->options().text.contains(QString::fromUtf8("Найз")));
+}
+
+TEST_F(RootView, UsersWordsInBannersAreShownAsWrittenAndOnlyTheAppsTextsTranslated)
+{
+    platform::time::FakeTime time;
+    // A message that happens to equal one of the app's texts must still arrive as written.
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("сайн уу"), QStringLiteral("hello")},
+                              {QString::fromUtf8("Найз"), QStringLiteral("Friend")}});
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    say("chat:message", R"({"fromUserId":"u3","text":"сайн уу"})");
+    ASSERT_NE(app->messenger()->current(), nullptr);
+    const QString text = app->messenger()->current()->options().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Friend"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("сайн уу"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("hello"))) << text.toStdString();
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDeclined)
