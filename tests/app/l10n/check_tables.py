@@ -2,7 +2,8 @@
 """Checks the translation tables against the texts the code passes to tr().
 
   check_tables.py                      the key list against the code, then every table
-  check_tables.py --table F --lang C   one table file (for translators at work)
+  check_tables.py --table F --lang C   one table file against keys.json (translators at work)
+  ... --generated                      the same against keys_generated.json
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, and write
@@ -34,6 +35,10 @@ LETTERS = re.compile(r"[^\W\d_]")
 # that read the same everywhere. Keep this list short and explain each entry.
 SAME_EVERYWHERE = {
 }
+
+
+# Names the code composes at run time (kept by a C++ test, see generated_keys_test.cpp).
+GENERATED_FILE = os.path.join(ROOT, "assets", "l10n", "keys_generated.json")
 
 
 def _counts(pattern, text):
@@ -97,6 +102,8 @@ def main(argv):
         path = argv[argv.index("--table") + 1]
         lang = argv[argv.index("--lang") + 1]
         keys = set(load(l10n_keys.KEYS_FILE))
+        if "--generated" in argv:
+            keys = set(load(GENERATED_FILE))
         problems = check_table(lang, load(path), keys)
     else:
         code = l10n_keys.extract()
@@ -106,7 +113,7 @@ def main(argv):
             stale = sorted(set(stored) - set(code))
             problems += ["keys.json lacks %s" % json.dumps(k, ensure_ascii=False) for k in missing]
             problems += ["keys.json still has %s" % json.dumps(k, ensure_ascii=False) for k in stale]
-        keys = set(code)
+        keys = set(code) | set(load(GENERATED_FILE))
         for lang in LANGS:
             path = os.path.join(ROOT, "assets", "l10n", "ui_%s.json" % lang)
             try:
