@@ -54,6 +54,7 @@ QString withDigits(const QString& text, char16_t zero, const char16_t* table = n
 constexpr char16_t kSuperscripts[10] = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
                                         u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
 
+// Grade labels and dates in words exist only in Mongolian. l10n: source only
 const QString kGradeSuffix = QString::fromUtf8("-р анги");
 const QString kEnDash = QString(QChar(0x2013));
 
@@ -92,12 +93,14 @@ std::optional<QString> normalizePhone(const QString& text)
 QString mnDateLong(const QDateTime& date)
 {
     const QDate d = date.date();
+    // l10n: source only
     return QString::fromUtf8("%1 оны %2-р сарын %3").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
 QString mnDateShort(const QDateTime& date)
 {
     const QDate d = date.date();
+    // l10n: source only
     return QString::fromUtf8("%1-р сарын %2").arg(d.month()).arg(d.day());
 }
 

@@ -111,18 +111,15 @@ QString friendInviteUrl(const QString& code)
 
 QString friendInviteText(const QString& code, bool multiSubject)
 {
-    QString text = trArgs(
-        QStringLiteral("Zirvel chem аппаар хамтдаа хими сурцгаая! 🧪\n"
-                       "Надтай найз болох холбоос: {1}\n"
-                       "Миний найзын код: {0}"),
-        {code, friendInviteUrl(code)});
-    if (multiSubject) {
-        const QString phrase = QStringLiteral("хамтдаа хими сурцгаая");
-        const qsizetype at = text.indexOf(phrase);
-        if (at >= 0)
-            text.replace(at, phrase.size(), QStringLiteral("хамтдаа хими, биологи сурцгаая"));
-    }
-    return text;
+    // Each case is one whole text, so every language translates it as a sentence.
+    const QString source =
+        multiSubject ? QStringLiteral("Zirvel chem аппаар хамтдаа хими, биологи сурцгаая! 🧪\n"
+                                      "Надтай найз болох холбоос: {1}\n"
+                                      "Миний найзын код: {0}")
+                     : QStringLiteral("Zirvel chem аппаар хамтдаа хими сурцгаая! 🧪\n"
+                                      "Надтай найз болох холбоос: {1}\n"
+                                      "Миний найзын код: {0}");
+    return trArgs(source, {code, friendInviteUrl(code)});
 }
 
 QCoro::Task<void> shareFriendInvite(QGraphicsObject* context, FriendInviteSources sources,

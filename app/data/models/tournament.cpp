@@ -31,15 +31,15 @@ QString stageLabel(int stage, int planned)
 {
     switch (stage) {
     case 0:
-        return QStringLiteral("Финал");
+        return tr(QStringLiteral("Финал"));
     case 1:
-        return QStringLiteral("Хагас шигшээ");
+        return tr(QStringLiteral("Хагас шигшээ"));
     default:
         break;
     }
     if (stage <= 6)
-        return QStringLiteral("Шөвгийн ") + QString::number(1 << (stage + 1));
-    return QString::number(planned - stage) + QStringLiteral("-р шат");
+        return trArgs(QStringLiteral("Шөвгийн {0}"), {QString::number(1 << (stage + 1))});
+    return trArgs(QStringLiteral("{0}-р шат"), {QString::number(planned - stage)});
 }
 }  // namespace
 
@@ -526,7 +526,7 @@ TourRoundStats Tournament::roundStats(int round) const
 
 std::vector<TourStage> Tournament::stageSchedule() const
 {
-    const QString all = QStringLiteral("Бүх шат");
+    const QString all = tr(QStringLiteral("Бүх шат"));
     if (kind == TourKind::race)
         return {TourStage{all, std::nullopt}};
     const int planned = plannedRounds();
@@ -541,7 +541,7 @@ std::vector<TourStage> Tournament::stageSchedule() const
     }
     std::vector<TourStage> out;
     if (n > 0)
-        out.push_back({i >= 0 || n < planned ? QStringLiteral("Эхний шатууд") : all, modeWire});
+        out.push_back({i >= 0 || n < planned ? tr(QStringLiteral("Эхний шатууд")) : all, modeWire});
     for (int s = i; s >= 0; --s)
         out.push_back({stageLabel(s, planned), modeOf(s)});
     if (out.size() == 2 && out[0].mode == out[1].mode)
@@ -675,9 +675,13 @@ QString tourWinnerOf(const QString& label)
 {
     if (label.isEmpty())
         return tr(QStringLiteral("Ялагч"));
-    const QString group = QStringLiteral("бүлэг");
+    // The case endings below are Mongolian grammar; other languages name the winner plainly.
+    if (L10n::current().languageCode() != QLatin1String("mn"))
+        return trArgs(QStringLiteral("{0} — ялагч"), {label});
+    const QString group = QStringLiteral("бүлэг");  // l10n: source only
     if (label.endsWith(group))
-        return trArgs(QStringLiteral("{0}бүлгийн ялагч"), {label.chopped(group.size())});
+        return trArgs(QStringLiteral("{0}бүлгийн ялагч"),  // l10n: source only
+                      {label.chopped(group.size())});
     qsizetype start = label.size();
     while (start > 0 && label[start - 1].isDigit() && label[start - 1].unicode() < 128)
         --start;
@@ -690,27 +694,27 @@ QString tourWinnerOf(const QString& label)
     case 1:
     case 4:
     case 9:
-        ending = QStringLiteral("ийн");
+        ending = QStringLiteral("ийн");  // l10n: source only
         break;
     case 2:
     case 3:
     case 5:
     case 8:
-        ending = QStringLiteral("ын");
+        ending = QStringLiteral("ын");  // l10n: source only
         break;
     case 6:
     case 7:
-        ending = QStringLiteral("гийн");
+        ending = QStringLiteral("гийн");  // l10n: source only
         break;
     default:
         if (n == 0)
-            ending = QStringLiteral("гийн");
+            ending = QStringLiteral("гийн");  // l10n: source only
         else if (n == 10 || n == 60 || n == 70 || n == 80)
-            ending = QStringLiteral("ын");
+            ending = QStringLiteral("ын");  // l10n: source only
         else
-            ending = QStringLiteral("ийн");
+            ending = QStringLiteral("ийн");  // l10n: source only
     }
-    return trArgs(QStringLiteral("{0}-{1} ялагч"), {label, ending});
+    return trArgs(QStringLiteral("{0}-{1} ялагч"), {label, ending});  // l10n: source only
 }
 
 }  // namespace zirvel

@@ -29,11 +29,11 @@ using namespace platform::ui;
 const std::vector<std::pair<QString, QString>>& kLanguageNames()
 {
     static const std::vector<std::pair<QString, QString>> table{
-        {QStringLiteral("mn"), QStringLiteral("Монгол")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-        {QStringLiteral("kk"), QStringLiteral("Қазақша")},
+        {QStringLiteral("mn"), QStringLiteral("Монгол")},  // l10n: source only
+        {QStringLiteral("ru"), QStringLiteral("Русский")},  // l10n: source only
+        {QStringLiteral("kk"), QStringLiteral("Қазақша")},  // l10n: source only
         {QStringLiteral("uz"), QStringLiteral("Oʻzbekcha")},
-        {QStringLiteral("ky"), QStringLiteral("Кыргызча")},
+        {QStringLiteral("ky"), QStringLiteral("Кыргызча")},  // l10n: source only
         {QStringLiteral("en"), QStringLiteral("English")},
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
         {QStringLiteral("fr"), QStringLiteral("Français")},

@@ -54,16 +54,16 @@ const std::vector<LanguageChoice>& languagePickOrder()
 {
     static const std::vector<LanguageChoice> order = {
         {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("mn"), QString::fromUtf8("Монгол")},
-        {QStringLiteral("ru"), QString::fromUtf8("Русский")},
+        {QStringLiteral("mn"), QString::fromUtf8("Монгол")},  // l10n: source only
+        {QStringLiteral("ru"), QString::fromUtf8("Русский")},  // l10n: source only
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
         {QStringLiteral("fr"), QString::fromUtf8("Français")},
         {QStringLiteral("es"), QString::fromUtf8("Español")},
         {QStringLiteral("pl"), QStringLiteral("Polski")},
         {QStringLiteral("sv"), QStringLiteral("Svenska")},
-        {QStringLiteral("kk"), QString::fromUtf8("Қазақша")},
+        {QStringLiteral("kk"), QString::fromUtf8("Қазақша")},  // l10n: source only
         {QStringLiteral("uz"), QString::fromUtf8("Oʻzbekcha")},
-        {QStringLiteral("ky"), QString::fromUtf8("Кыргызча")},
+        {QStringLiteral("ky"), QString::fromUtf8("Кыргызча")},  // l10n: source only
     };
     return order;
 }

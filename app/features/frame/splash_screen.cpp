@@ -162,7 +162,7 @@ SplashScreen::~SplashScreen()
 
 QString SplashScreen::taglineFor(bool multiSubject)
 {
-    return multiSubject ? QStringLiteral("Тоглонгоо хими, биологи сурцгаая")
+    return multiSubject ? zirvel::tr(QStringLiteral("Тоглонгоо хими, биологи сурцгаая"))
                         : zirvel::tr(QStringLiteral("Тоглонгоо хими сурцгаая"));
 }
 
