@@ -4,6 +4,7 @@
   check_tables.py                      the key list against the code, then every table
   check_tables.py --table F --lang C   one table file against keys.json (translators at work)
   ... --generated                      the same against keys_generated.json
+  ... --same F                         F: a JSON list of keys whose value may equal the key
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, and write
@@ -31,10 +32,10 @@ MN_ONLY = re.compile("[өӨүҮ]")
 DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
 LETTERS = re.compile(r"[^\W\d_]")
 
-# Values that may equal their key or keep Cyrillic in a Latin-script language: names and symbols
-# that read the same everywhere. Keep this list short and explain each entry.
-SAME_EVERYWHERE = {
-}
+# Words that are the same in a Cyrillic-script language as in Mongolian (азот, хлорид, Финал):
+# per language, the keys whose value may equal the key.
+SAME_FILE = os.path.join(ROOT, "assets", "l10n", "same_as_source.json")
+CYRILLIC_LANGS = {"ru", "kk", "ky"}
 
 
 # Names the code composes at run time (kept by a C++ test, see generated_keys_test.cpp).
@@ -48,8 +49,8 @@ def _counts(pattern, text):
     return found
 
 
-def check_value(lang, key, value):
-    """Returns the problems of one entry as texts."""
+def check_value(lang, key, value, same=frozenset()):
+    """Returns the problems of one entry as texts; `same` holds the keys that may stay as they are."""
     problems = []
     if not isinstance(value, str) or not value.strip():
         return ["empty value"]
@@ -62,19 +63,18 @@ def check_value(lang, key, value):
     letters = LETTERS.findall(key)
     if len(letters) > 1 and key == key.upper() and value != value.upper():
         problems.append("source is upper case")
-    same_ok = key in SAME_EVERYWHERE
-    if value == key and not same_ok:
+    if value == key and not (lang in CYRILLIC_LANGS and key in same):
         problems.append("left in Mongolian")
-    if lang in LATIN and CYRILLIC.search(value) and not same_ok:
+    if lang in LATIN and CYRILLIC.search(value):
         problems.append("Cyrillic letters in a Latin-script language")
-    if lang in NO_MN_LETTERS and MN_ONLY.search(value) and not same_ok:
+    if lang in NO_MN_LETTERS and MN_ONLY.search(value):
         problems.append("Mongolian letters ө/ү")
     if DECIMAL_COMMA.search(value):
         problems.append("decimal comma")
     return problems
 
 
-def check_table(lang, table, keys):
+def check_table(lang, table, keys, same=frozenset()):
     problems = []
     if not isinstance(table, dict):
         return ["%s: not a JSON object" % lang]
@@ -85,7 +85,7 @@ def check_table(lang, table, keys):
         if key not in keys:
             problems.append("%s: stale %s" % (lang, json.dumps(key, ensure_ascii=False)))
             continue
-        for p in check_value(lang, key, value):
+        for p in check_value(lang, key, value, same):
             problems.append("%s: %s: %s → %s" % (lang, p, json.dumps(key, ensure_ascii=False),
                                                 json.dumps(value, ensure_ascii=False)))
     return problems
@@ -104,7 +104,8 @@ def main(argv):
         keys = set(load(l10n_keys.KEYS_FILE))
         if "--generated" in argv:
             keys = set(load(GENERATED_FILE))
-        problems = check_table(lang, load(path), keys)
+        same = frozenset(load(argv[argv.index("--same") + 1])) if "--same" in argv else frozenset()
+        problems = check_table(lang, load(path), keys, same)
     else:
         code = l10n_keys.extract()
         stored = load(l10n_keys.KEYS_FILE)
@@ -114,6 +115,7 @@ def main(argv):
             problems += ["keys.json lacks %s" % json.dumps(k, ensure_ascii=False) for k in missing]
             problems += ["keys.json still has %s" % json.dumps(k, ensure_ascii=False) for k in stale]
         keys = set(code) | set(load(GENERATED_FILE))
+        same_by_lang = load(SAME_FILE)
         for lang in LANGS:
             path = os.path.join(ROOT, "assets", "l10n", "ui_%s.json" % lang)
             try:
@@ -121,7 +123,10 @@ def main(argv):
             except (OSError, ValueError) as e:
                 problems.append("%s: %s" % (lang, e))
                 continue
-            problems += check_table(lang, table, keys)
+            same = frozenset(same_by_lang.get(lang, []))
+            problems += ["%s: same_as_source.json lists a key the code lacks: %s" % (
+                lang, json.dumps(k, ensure_ascii=False)) for k in sorted(same - keys)]
+            problems += check_table(lang, table, keys, same)
     for p in problems:
         print(p)
     if problems:

@@ -18,6 +18,9 @@ CASES = [
     ("upper case kept", "sv", "ХААХ", "STÄNG", []),
     ("upper case lost", "sv", "ХААХ", "Stäng", ["source is upper case"]),
     ("left in Mongolian", "ru", "Хаах", "Хаах", ["left in Mongolian"]),
+    ("the same word in Russian", "ru", "азот", "азот", []),
+    ("listed only for Cyrillic languages", "en", "азот", "азот", [
+        "left in Mongolian", "Cyrillic letters in a Latin-script language"]),
     ("Mongolian letter in Russian", "ru", "Үргэлжлүүлэх", "Продолжить ү", ["Mongolian letters ө/ү"]),
     ("Kazakh has ө and ү", "kk", "Үргэлжлүүлэх", "Жалғастыру өү", []),
     ("Cyrillic in a Latin language", "uz", "Хаах", "Yopish х", [
@@ -34,7 +37,8 @@ class CheckValueTest(unittest.TestCase):
     def test_cases(self):
         for name, lang, key, value, expected in CASES:
             with self.subTest(name):
-                self.assertEqual(check_tables.check_value(lang, key, value), expected)
+                same = frozenset({"азот"})
+                self.assertEqual(check_tables.check_value(lang, key, value, same), expected)
 
     def test_table_missing_and_stale(self):
         problems = check_tables.check_table("en", {"Хаах": "Close", "Хуучин": "Old"},
