@@ -36,14 +36,14 @@ TEST_F(L10nTest, TranslateFallsBackToTheSourceAndFillsPlaceholdersOnce)
     runTask(L10n::current().load("en"));
     EXPECT_EQ(tr(QString::fromUtf8("ус")), "water");
     EXPECT_EQ(tr(QString::fromUtf8("танихгүй текст")), QString::fromUtf8("танихгүй текст"));
-    EXPECT_EQ(trArgs(QString::fromUtf8("{0} хий ялгарлаа"), {"H2"}), "H2 gas was given off");
+    EXPECT_EQ(trArgs(QString::fromUtf8("Шөвгийн {0}"), {"8"}), "Round of 8");
     runTask(L10n::current().load("mn"));
     EXPECT_EQ(trArgs("{0}-{0}-{1}-{2}", {"3", "abc"}), "3-3-abc-{2}");
     // A placeholder inside an argument stays as written.
     EXPECT_EQ(trArgs("{0} and {1}", {"a{1}", "b"}), "a{1} and b");
     EXPECT_EQ(trArgs("{x} {} {10}", {"a"}), "{x} {} {10}");
     // A language without a table file shows the source texts.
-    runTask(L10n::current().load("sv"));
+    runTask(L10n::current().load("zz"));
     EXPECT_EQ(tr(QString::fromUtf8("ус")), QString::fromUtf8("ус"));
 }
 
