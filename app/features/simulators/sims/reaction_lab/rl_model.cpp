@@ -234,19 +234,4 @@ quint32 rlColor(const QString& formula, quint32 fallback)
     return chemColor(formula, fallback);
 }
 
-std::optional<quint32> rlKnownColor(const QString& formula)
-{
-    static const QHash<QString, quint32> colors = [] {
-        QHash<QString, quint32> map;
-        for (const auto& entry : chemStandardTable())
-            if (!map.contains(entry.formula))
-                map.insert(entry.formula, entry.appearance.argb);
-        return map;
-    }();
-    auto it = colors.constFind(formula);
-    if (it == colors.constEnd())
-        return std::nullopt;
-    return *it;
-}
-
 }  // namespace zirvel::rl
