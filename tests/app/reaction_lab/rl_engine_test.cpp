@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <gtest/gtest.h>
@@ -413,18 +414,48 @@ qint64 gcdOf(const RlOutcome& o)
     return g;
 }
 
-// Every pair of offered substances, in both orders, gives an answer; every equation the engine
-// writes conserves every element, has whole coefficients in lowest terms and is made of neutral
-// species; both orders of a pair tell the same; and no compound that does not exist is shown.
+// Every reacting outcome the labs can meet: each offered substance heated, every ordered pair,
+// and every product fed back against every substance (as the beaker does). For each pair the
+// outcome of the reverse order comes along.
+void forEveryOutcome(const std::function<void(const RlOutcome&, const RlOutcome* reverse)>& visit)
+{
+    const std::vector<RlSub> all = zirvel::vl::vlSubs();
+    for (const RlSub& s : all)
+        if (const RlOutcome d = rlDecompose(s); d.reacts)
+            visit(d, nullptr);
+    std::vector<RlSub> products;
+    for (const RlSub& a : all)
+        for (const RlSub& b : all) {
+            const RlOutcome o = rlReact(a, b), back = rlReact(b, a);
+            visit(o, &back);
+            if (o.reacts)
+                for (const RlTerm& t : o.products())
+                    products.push_back(rlSubOfFormula(t.formula, t.tag));
+        }
+    for (const RlSub& p : products)
+        for (const RlSub& b : all)
+            if (const RlOutcome o = rlReact(p, b); o.reacts)
+                visit(o, nullptr);
+}
+
+// Every pair gives an answer and both orders tell the same; every equation conserves every
+// element, has whole coefficients in lowest terms and is made of neutral species; no compound
+// that does not exist is shown.
 TEST(RlEngine, EveryPairReactsSafelyAndConserves)
 {
     const QStringList nonexistent{"AgOH", "Al2(CO3)3", "Fe2(CO3)3"};
-    std::set<QString> seen, forChemeq;
-    const auto check = [&](const RlOutcome& o) {
-        const std::string eq = o.balancedEquation().toStdString();
-        if (!seen.insert(o.balancedEquation()).second)
+    std::set<QString> seen;
+    forEveryOutcome([&](const RlOutcome& o, const RlOutcome* back) {
+        EXPECT_FALSE(o.kind.isEmpty());
+        if (back) {
+            EXPECT_EQ(o.reacts, back->reacts) << o.formulaEquation().toStdString();
+            if (o.reacts) {
+                EXPECT_EQ(canonical(o), canonical(*back));
+            }
+        }
+        if (!o.reacts || !seen.insert(o.balancedEquation()).second)
             return;
-        forChemeq.insert(zirvel::rl::test::chemeqEquation(o));
+        const std::string eq = o.balancedEquation().toStdString();
         EXPECT_TRUE(conserves(o)) << eq;
         EXPECT_EQ(gcdOf(o), 1) << eq;
         for (const auto* side : {&o.reactants(), &o.products()})
@@ -433,34 +464,20 @@ TEST(RlEngine, EveryPairReactsSafelyAndConserves)
                 EXPECT_TRUE(neutral(t.formula)) << t.formula.toStdString() << " in " << eq;
                 EXPECT_FALSE(nonexistent.contains(t.formula)) << eq;
             }
-    };
-    const std::vector<RlSub> all = zirvel::vl::vlSubs();
-    for (const RlSub& s : all)
-        if (const RlOutcome d = rlDecompose(s); d.reacts)
-            check(d);
-    std::vector<RlSub> products;
-    for (const RlSub& a : all) {
-        for (const RlSub& b : all) {
-            const RlOutcome o = rlReact(a, b);
-            EXPECT_FALSE(o.kind.isEmpty());
-            const RlOutcome back = rlReact(b, a);
-            EXPECT_EQ(o.reacts, back.reacts) << a.formula.toStdString() << " " << b.formula.toStdString();
-            if (!o.reacts)
-                continue;
-            EXPECT_EQ(canonical(o), canonical(back));
-            check(o);
-            for (const RlTerm& t : o.products())
-                products.push_back(rlSubOfFormula(t.formula, t.tag));
-        }
-    }
-    // Products fed back into the engine (as the beaker does) must hold to the same.
-    for (const RlSub& p : products)
-        for (const RlSub& b : all)
-            if (const RlOutcome o = rlReact(p, b); o.reacts)
-                check(o);
+    });
     EXPECT_GT(seen.size(), 300u);
     RecordProperty("equations", int(seen.size()));
-    zirvel::rl::test::expectChemeqAgrees(forChemeq);
+}
+
+// Debian's chemeq, counting atoms with its own parser, finds every one of those equations balanced.
+TEST(RlEngine, EveryEquationAgreesWithChemeq)
+{
+    std::set<QString> equations;
+    forEveryOutcome([&](const RlOutcome& o, const RlOutcome*) {
+        if (o.reacts)
+            equations.insert(zirvel::rl::test::chemeqEquation(o));
+    });
+    zirvel::rl::test::expectChemeqAgrees(equations);
 }
 
 // The neutrality check above is no formality: it refuses formulas written with wrong counts.

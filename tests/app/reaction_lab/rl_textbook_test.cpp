@@ -285,22 +285,28 @@ std::vector<std::string> classesOf(const char* list)
     return out;
 }
 
+RlOutcome outcomeOf(const Textbook& row)
+{
+    return std::string(row.b).empty() ? rlDecompose(sub(row.a)) : rlReact(sub(row.a), sub(row.b));
+}
+
 }  // namespace
 
 TEST(RlTextbook, ReactionsMatchSchoolChemistry)
 {
-    std::set<QString> forChemeq;
     for (const Textbook& row : kTextbook) {
         const bool alone = std::string(row.b).empty();
         const std::string name = std::string(row.a) + (alone ? " heated" : std::string(" + ") + row.b);
         SCOPED_TRACE(name);
-        const RlOutcome o = alone ? rlDecompose(sub(row.a)) : rlReact(sub(row.a), sub(row.b));
+        const RlOutcome o = outcomeOf(row);
         if (!row.equation) {
             EXPECT_FALSE(o.reacts) << o.balancedEquation().toStdString();
             continue;
         }
-        ASSERT_TRUE(o.reacts);
-        forChemeq.insert(test::chemeqEquation(o));
+        if (!o.reacts) {
+            ADD_FAILURE() << "no reaction: " << o.note.toStdString();
+            continue;
+        }
         const QStringList sides = QString::fromUtf8(row.equation).split(QStringLiteral(" = "));
         EXPECT_EQ(text(sideOf(o.reactants(), false)), text(sideOf(sides[0], false)));
         EXPECT_EQ(text(sideOf(o.products(), row.dry)), text(sideOf(sides[1], row.dry)));
@@ -321,7 +327,15 @@ TEST(RlTextbook, ReactionsMatchSchoolChemistry)
             EXPECT_EQ(o.gas.value_or("none"), QString::fromUtf8(row.gas));
         }
     }
-    test::expectChemeqAgrees(forChemeq);
+}
+
+TEST(RlTextbook, EquationsAgreeWithChemeq)
+{
+    std::set<QString> equations;
+    for (const Textbook& row : kTextbook)
+        if (const RlOutcome o = outcomeOf(row); o.reacts)
+            equations.insert(test::chemeqEquation(o));
+    test::expectChemeqAgrees(equations);
 }
 
 TEST(RlTextbook, ObservationsAreTrue)
@@ -417,7 +431,7 @@ TEST(RlTextbook, MetalAndOxideFollowGibbsEnergies)
             ASSERT_FALSE(mineLow < theirs && theirs <= mineHigh) << name << ": the estimate decides";
             const bool reacts = mineHigh < theirs;
             EXPECT_EQ(o.reacts, reacts) << name;
-            if (reacts) {
+            if (reacts && o.reacts) {
                 EXPECT_EQ(o.products()[0].formula, QString::fromUtf8(own->oxide)) << name;
                 EXPECT_TRUE(o.needsHeat) << name;
             }
@@ -432,4 +446,21 @@ TEST(RlTextbook, HydrateMolarMass)
     EXPECT_NEAR(vl::vlMolarMass(QString::fromUtf8("CuSO4·5H2O")), 249.69, 0.02);
     EXPECT_NEAR(vl::vlMolarMass("Na2CO3.10H2O"), 286.14, 0.02);
     EXPECT_NEAR(vl::vlMolarMass("CuSO4"), 159.61, 0.02);
+}
+
+// chemeq really judges: it refuses an unbalanced equation and reads the rewritten formulas.
+TEST(RlTextbook, ChemeqRefusesUnbalancedEquations)
+{
+    EXPECT_EQ(test::chemeqFormula("(NH4)2SO4"), "SO4(NH4)2");
+    EXPECT_EQ(test::chemeqFormula("Na[Al(OH)4]"), "NaAl(OH)4");
+    if (QStandardPaths::findExecutable(QStringLiteral("chemeq")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == u"true")
+            FAIL() << "chemeq is not installed (scripts/setup.sh installs it)";
+        GTEST_SKIP() << "chemeq is not installed";
+    }
+    const QString wrong = QStringLiteral("H2 + O2 -> H2O"), right = QStringLiteral("2SO4(NH4)2 -> SO4(NH4)2 + SO4(NH4)2");
+    const auto verdicts = test::chemeqVerdicts({wrong, right});
+    EXPECT_NE(verdicts.value(wrong), "OK");
+    EXPECT_FALSE(verdicts.value(wrong).isEmpty());
+    EXPECT_EQ(verdicts.value(right), "OK");
 }
