@@ -142,7 +142,7 @@ RlOutcome saltSalt(const RlSub& a, const RlSub& b)
         if (carbonateAnion == u"CO3")
             reactants.push_back(entry(u"H2O", u"ус"));
         return rlBuild(reactants,
-                       t(u"Хөнгөн цагаан ба төмрийн (III) карбонат усанд оршдоггүй — давсууд харилцан гидролизд орж гидроксидын тунадас, CO₂ хий үүсгэнэ."),
+                       t(u"Хөнгөн цагааны ба төмрийн (III) карбонат усанд оршдоггүй — давсууд харилцан гидролизд орж гидроксидын тунадас, CO₂ хий үүсгэнэ."),
                        {tagged(rlCompound(metal, "OH"), kPrecipitateTag), compoundTagged(other, metalAnion),
                         entry(u"CO2", u"нүүрсхүчлийн хий", kGasTag)},
                        t(u"Солилцох урвал"));
