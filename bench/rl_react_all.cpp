@@ -1,5 +1,7 @@
-// Reacts every pair of the virtual lab's substances and writes every balanced equation.
+// Reacts every pair of the virtual lab's substances and writes every balanced equation; times the
+// balancer on equations that cannot balance.
 #include "app/features/simulators/sims/reaction_lab/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/rl_model.h"
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 
 #include <benchmark/benchmark.h>
@@ -22,5 +24,21 @@ static void ReactAllPairs(benchmark::State& state)
     state.counters["pairs"] = double(subs.size() * subs.size());
 }
 BENCHMARK(ReactAllPairs)->Unit(benchmark::kMillisecond);
+
+// Equations that cannot balance: the balancer must give up at once, not search for long.
+static void BalanceImpossible(benchmark::State& state)
+{
+    using L = std::vector<QString>;
+    const std::pair<L, L> cases[] = {
+        // six species, one balancing that is not positive
+        {{"NaOH", "HCl", "H2SO4"}, {"NaCl", "Na2SO4", "KCl"}},
+        // six species, a four-dimensional family of balancings, none of them positive
+        {{"H2", "H4", "H6"}, {"O2", "O3", "O4"}},
+    };
+    const auto& [reactants, products] = cases[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zirvel::rl::rlBalance(reactants, products));
+}
+BENCHMARK(BalanceImpossible)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm python3
+    chemeq
 )
 
 missing=()

@@ -2,7 +2,14 @@
 #include "app/features/simulators/sims/reaction_lab/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/rl_model.h"
 
+#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "chemeq.h"
+
 #include <QMap>
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace zirvel::rl;
@@ -315,41 +322,171 @@ TEST(RlMedium, SolubilityAndMedium)
     EXPECT_EQ(rlOutcomeMedium(neutral, sub("HCl"), sub("NaOH")), 0);
 }
 
-// Every pair of offered substances, in both orders, gives an answer, and every equation the
-// engine writes conserves every element.
+// Charges of the ions a school formula is built from, kept apart from the engine's ion tables.
+// A species passes when it splits into one cation and one anion whose charges cancel, or is one
+// of the neutral molecules below; a formula written with the wrong counts or a wrong complex fails.
+struct ChargedIon {
+    const char* text;
+    std::vector<int> charges;
+};
+const ChargedIon kTestCations[] = {
+    {"H", {1}},   {"Li", {1}}, {"Na", {1}}, {"K", {1}},  {"Rb", {1}},  {"Cs", {1}},    {"Fr", {1}},
+    {"Ag", {1}},  {"NH4", {1}}, {"Cu", {1, 2}}, {"Be", {2}}, {"Mg", {2}}, {"Ca", {2}}, {"Sr", {2}},
+    {"Ba", {2}},  {"Ra", {2}}, {"Zn", {2}}, {"Pb", {2}}, {"Fe", {2, 3}}, {"Al", {3}},
+};
+const ChargedIon kTestAnions[] = {
+    {"F", {-1}},   {"Cl", {-1}},  {"Br", {-1}},  {"I", {-1}},   {"OH", {-1}},  {"NO3", {-1}},
+    {"NO2", {-1}}, {"HCO3", {-1}}, {"CH3COO", {-1}}, {"ClO", {-1}}, {"O", {-2}}, {"S", {-2}},
+    {"SO4", {-2}}, {"CO3", {-2}},  {"PO4", {-3}}, {"[Al(OH)4]", {-1}}, {"[Zn(OH)4]", {-2}},
+    {"[Be(OH)4]", {-2}},
+};
+const QStringList kNeutralMolecules{"H2O", "H2O2", "CO2", "SO2", "SO3", "NO", "NO2", "P2O5",
+                                    "NH3", "CH4", "C2H5OH", "CH3COOH", "Fe3O4"};
+
+// Reads "X", "Xn", "(X)n" or "[..]n" at the start of f for the ion text X; the count or -1.
+int ionCount(const QString& f, qsizetype& i, const QString& ion)
+{
+    const bool bracketed = ion.startsWith(u'[');
+    const QString open = bracketed ? QString() : QStringLiteral("(") + ion + u')';
+    const bool polyatomic = std::count_if(ion.begin(), ion.end(), [](QChar c) { return c.isUpper(); }) > 1;
+    qsizetype j = i;
+    bool bare = false;
+    if (!bracketed && f.mid(j).startsWith(open)) {
+        j += open.size();
+    } else if (f.mid(j).startsWith(ion)) {
+        j += ion.size();
+        bare = !bracketed;
+    } else {
+        return -1;
+    }
+    int n = 0;
+    while (j < f.size() && f[j].isDigit())
+        n = n * 10 + f[j++].digitValue();
+    // A polyatomic ion carries a count only inside brackets: "NH42SO4" is no formula.
+    if (bare && polyatomic && n > 0)
+        return -1;
+    i = j;
+    return n == 0 ? 1 : n;
+}
+
+bool neutral(const QString& f)
+{
+    if (kNeutralMolecules.contains(f) || atomsOf(f).size() == 1)
+        return true;
+    for (const ChargedIon& c : kTestCations) {
+        qsizetype i = 0;
+        const int nc = ionCount(f, i, QString::fromUtf8(c.text));
+        if (nc < 0)
+            continue;
+        for (const ChargedIon& a : kTestAnions) {
+            qsizetype k = i;
+            const int na = ionCount(f, k, QString::fromUtf8(a.text));
+            if (na < 0 || k != f.size())
+                continue;
+            for (int qc : c.charges)
+                for (int qa : a.charges)
+                    if (nc * qc + na * qa == 0)
+                        return true;
+        }
+    }
+    return false;
+}
+
+// The equation with each side's terms sorted: the same reaction written in either order.
+std::string canonical(const RlOutcome& o)
+{
+    const auto side = [](const std::vector<RlTerm>& terms) {
+        QStringList parts;
+        for (const RlTerm& t : terms)
+            parts << QString::number(t.coef) + t.formula + t.tag;
+        parts.sort();
+        return parts.join(QStringLiteral(" + "));
+    };
+    return QString(side(o.reactants()) + QStringLiteral(" = ") + side(o.products())).toStdString();
+}
+
+qint64 gcdOf(const RlOutcome& o)
+{
+    qint64 g = 0;
+    for (const auto* side : {&o.reactants(), &o.products()})
+        for (const RlTerm& t : *side)
+            g = std::gcd(g, t.coef);
+    return g;
+}
+
+// Every reacting outcome the labs can meet: each offered substance heated, every ordered pair,
+// and every product fed back against every substance (as the beaker does). For each pair the
+// outcome of the reverse order comes along.
+void forEveryOutcome(const std::function<void(const RlOutcome&, const RlOutcome* reverse)>& visit)
+{
+    const std::vector<RlSub> all = zirvel::vl::vlSubs();
+    for (const RlSub& s : all)
+        if (const RlOutcome d = rlDecompose(s); d.reacts)
+            visit(d, nullptr);
+    std::vector<RlSub> products;
+    for (const RlSub& a : all)
+        for (const RlSub& b : all) {
+            const RlOutcome o = rlReact(a, b), back = rlReact(b, a);
+            visit(o, &back);
+            if (o.reacts)
+                for (const RlTerm& t : o.products())
+                    products.push_back(rlSubOfFormula(t.formula, t.tag));
+        }
+    for (const RlSub& p : products)
+        for (const RlSub& b : all)
+            if (const RlOutcome o = rlReact(p, b); o.reacts)
+                visit(o, nullptr);
+}
+
+// Every pair gives an answer and both orders tell the same; every equation conserves every
+// element, has whole coefficients in lowest terms and is made of neutral species; no compound
+// that does not exist is shown.
 TEST(RlEngine, EveryPairReactsSafelyAndConserves)
 {
-    int equations = 0;
-    std::vector<RlSub> all = substanceTable();
-    for (const RlSub& s : substanceTable()) {
-        const RlOutcome d = rlDecompose(s);
-        if (d.reacts) {
-            ++equations;
-            EXPECT_TRUE(conserves(d)) << d.balancedEquation().toStdString();
-        }
-    }
-    std::vector<RlSub> products;
-    for (const RlSub& a : all) {
-        for (const RlSub& b : all) {
-            const RlOutcome o = rlReact(a, b);
-            EXPECT_FALSE(o.kind.isEmpty());
-            if (!o.reacts)
-                continue;
-            ++equations;
-            EXPECT_TRUE(conserves(o)) << o.balancedEquation().toStdString();
-            for (const RlTerm& t : o.products())
-                products.push_back(rlSubOfFormula(t.formula, t.tag));
-        }
-    }
-    // Products fed back into the engine (as the beaker does) must not break it either.
-    for (const RlSub& p : products)
-        for (const RlSub& b : all) {
-            const RlOutcome o = rlReact(p, b);
+    const QStringList nonexistent{"AgOH", "Al2(CO3)3", "Fe2(CO3)3"};
+    std::set<QString> seen;
+    forEveryOutcome([&](const RlOutcome& o, const RlOutcome* back) {
+        EXPECT_FALSE(o.kind.isEmpty());
+        if (back) {
+            EXPECT_EQ(o.reacts, back->reacts) << o.formulaEquation().toStdString();
             if (o.reacts) {
-                ++equations;
-                EXPECT_TRUE(conserves(o)) << o.balancedEquation().toStdString();
+                EXPECT_EQ(canonical(o), canonical(*back));
             }
         }
-    EXPECT_GT(equations, 500);
-    RecordProperty("equations", equations);
+        if (!o.reacts || !seen.insert(o.balancedEquation()).second)
+            return;
+        const std::string eq = o.balancedEquation().toStdString();
+        EXPECT_TRUE(conserves(o)) << eq;
+        EXPECT_EQ(gcdOf(o), 1) << eq;
+        for (const auto* side : {&o.reactants(), &o.products()})
+            for (const RlTerm& t : *side) {
+                EXPECT_GE(t.coef, 1) << eq;
+                EXPECT_TRUE(neutral(t.formula)) << t.formula.toStdString() << " in " << eq;
+                EXPECT_FALSE(nonexistent.contains(t.formula)) << eq;
+            }
+    });
+    EXPECT_GT(seen.size(), 300u);
+    RecordProperty("equations", int(seen.size()));
+}
+
+// Debian's chemeq, counting atoms with its own parser, finds every one of those equations balanced.
+TEST(RlEngine, EveryEquationAgreesWithChemeq)
+{
+    std::set<QString> equations;
+    forEveryOutcome([&](const RlOutcome& o, const RlOutcome*) {
+        if (o.reacts)
+            equations.insert(zirvel::rl::test::chemeqEquation(o));
+    });
+    zirvel::rl::test::expectChemeqAgrees(equations);
+}
+
+// The neutrality check above is no formality: it refuses formulas written with wrong counts.
+TEST(RlEngine, NeutralityCheckRefusesWrongFormulas)
+{
+    for (const char* good : {"Na[Al(OH)4]", "K2[Zn(OH)4]", "(NH4)2SO4", "Fe2(SO4)3", "FeCl2",
+                             "HCH3COO", "NaClO", "Ag2O", "Cu(NO3)2", "CuI", "O2", "Fe3O4"})
+        EXPECT_TRUE(neutral(QString::fromUtf8(good))) << good;
+    for (const char* bad : {"NaSO4", "Na2[Al(OH)4]", "K[Zn(OH)4]", "AlCO3", "NH42SO4", "CaCl",
+                            "Ag2OH", "Fe3Cl"})
+        EXPECT_FALSE(neutral(QString::fromUtf8(bad))) << bad;
 }

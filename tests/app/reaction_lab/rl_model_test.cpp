@@ -26,7 +26,10 @@ TEST(RlModel, ParseFormulas)
         {"Ca3(PO4)2", V{{"Ca", 3}, {"P", 2}, {"O", 8}}},
         {"K4[Fe(CN)6]", V{{"K", 4}, {"Fe", 1}, {"C", 6}, {"N", 6}}},
         {"Na[Al(OH)4]", V{{"Na", 1}, {"Al", 1}, {"O", 4}, {"H", 4}}},
-        {"CuSO4·5H2O", V{{"Cu", 1}, {"S", 1}, {"O", 5}, {"H", 2}}},
+        {"CuSO4·5H2O", V{{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}}},  // water of crystallisation
+        {"Na2CO3.10H2O", V{{"Na", 2}, {"C", 1}, {"O", 13}, {"H", 20}}},
+        {"2CaSO4·H2O", V{{"Ca", 1}, {"S", 1}, {"O", 5}, {"H", 2}}},  // the leading coefficient stays skipped
+        {"Na[Al(OH)4]·2H2O", V{{"Na", 1}, {"Al", 1}, {"O", 6}, {"H", 8}}},
         {"2H2O", V{{"H", 2}, {"O", 1}}},
         {"", V{}},
         {"Ca(OH", V{{"Ca", 1}, {"O", 1}, {"H", 1}}},  // an unclosed group runs to the end

@@ -56,6 +56,18 @@ std::optional<QString> chemColorName(const QString& formula)
     return std::nullopt;
 }
 
+std::optional<quint32> chemSolutionColor(const QString& formula)
+{
+    const auto a = chemOf(formula);
+    if (!a)
+        return std::nullopt;
+    if (a->look == ChemLook::solution)
+        return a->argb;
+    if (formula == u"I2" || chemAscii(formula) == u"I2")
+        return 0xFFA0522D;  // brown: iodine dissolves as the triiodide of the iodide beside it
+    return std::nullopt;
+}
+
 namespace {
 // Longest symbols first; equal lengths keep the stored order.
 const std::vector<const FlameEntry*>& flameTrialOrder()

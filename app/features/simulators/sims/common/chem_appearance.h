@@ -45,6 +45,10 @@ QString chemAscii(const QString& formula);
 std::optional<ChemAppearance> chemOf(const QString& formula);
 quint32 chemColor(const QString& formula, quint32 fallback = 0xFFBFE3F5);
 std::optional<QString> chemColorName(const QString& formula);
+// The colour a substance gives the water it is dissolved in: its own colour when it shows as a
+// solution, or the colour of its solution where that differs from its solid (iodine crystals are
+// violet-black, iodine water is brown); none for anything else.
+std::optional<quint32> chemSolutionColor(const QString& formula);
 std::optional<quint32> chemFlameColor(const QString& formula);
 std::optional<QString> chemFlameColorName(const QString& formula);
 quint32 redCabbageColor(double ph);

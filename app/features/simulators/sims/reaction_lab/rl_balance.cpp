@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <limits>
 
 namespace zirvel::rl {
 
@@ -13,7 +14,7 @@ struct Overflow {};
 
 // An exact fraction kept reduced with a positive denominator. Products are formed in 128 bits
 // and must fit back into 64; school equations stay far below that, and anything larger is
-// handed to the bounded search instead of overflowing.
+// given up rather than overflowed.
 struct Frac {
     qint64 num = 0;
     qint64 den = 1;
@@ -58,43 +59,76 @@ struct Frac {
 
 qint64 lcm(qint64 a, qint64 b)
 {
-    return b * (a / rlGcd(a, b));
+    const Wide l = Wide(b) * (a / rlGcd(a, b));
+    if (l > std::numeric_limits<qint64>::max())
+        throw Overflow{};
+    return qint64(l);
 }
 
-std::optional<std::vector<qint64>> bruteBalance(const std::vector<AtomCounts>& parsed,
-                                                size_t reactantCount,
-                                                const std::vector<QString>& elements)
+// Search used when the balancings form a family of two or more dimensions: every choice of the
+// free coefficients from 1 to kMaxCoef fixes the others through the reduced rows, and the
+// smallest whole positive vector in species order wins (the same vector an odometer over every
+// species would meet first). Equations with no balancing or a single one never get here, so an
+// impossible equation costs no search at all.
+constexpr qint64 kMaxCoef = 12;
+constexpr size_t kMaxFree = 5;  // 12^5 trials stay within a millisecond or two
+
+std::optional<std::vector<qint64>> searchFamily(const std::vector<std::vector<Frac>>& m,
+                                                const std::vector<int>& pivotRow,
+                                                const std::vector<size_t>& free)
 {
-    const size_t s = parsed.size();
-    if (s > 6)
+    const size_t s = pivotRow.size();
+    if (free.size() > kMaxFree)
         return std::nullopt;
-    std::vector<qint64> coef(s, 1);
-    const auto balanced = [&] {
-        for (const QString& e : elements) {
-            qint64 left = 0, right = 0;
-            for (size_t j = 0; j < s; ++j)
-                (j < reactantCount ? left : right) += parsed[j].count(e) * coef[j];
-            if (left != right)
-                return false;
-        }
-        return true;
+    // Each pivot coefficient is (sum of weight * free coefficient) / den in whole numbers.
+    struct Pivot {
+        size_t column;
+        qint64 den = 1;
+        std::vector<qint64> weight;  // one per free column
     };
-    // Odometer over 1..12 per species, species 0 changing slowest.
+    std::vector<Pivot> pivots;
+    for (size_t j = 0; j < s; ++j) {
+        if (pivotRow[j] < 0)
+            continue;
+        const auto& row = m[size_t(pivotRow[j])];
+        Pivot p{j, 1, {}};
+        for (size_t f : free)
+            p.den = lcm(p.den, row[f].den);
+        for (size_t f : free) {
+            const Wide w = -Wide(row[f].num) * (p.den / row[f].den);
+            if (w > Wide(1) << 40 || w < -(Wide(1) << 40))
+                return std::nullopt;
+            p.weight.push_back(qint64(w));
+        }
+        pivots.push_back(std::move(p));
+    }
+    std::vector<qint64> t(free.size(), 1), coef(s, 0), best;
     for (;;) {
-        if (balanced())
-            return coef;
-        size_t k = s;
-        while (k > 0) {
-            --k;
-            if (coef[k] < 12) {
-                ++coef[k];
+        bool ok = true;
+        for (size_t i = 0; i < free.size(); ++i)
+            coef[free[i]] = t[i];
+        for (const Pivot& p : pivots) {
+            qint64 sum = 0;
+            for (size_t i = 0; i < t.size(); ++i)
+                sum += p.weight[i] * t[i];
+            if (sum <= 0 || sum % p.den != 0 || sum / p.den > kMaxCoef) {
+                ok = false;
                 break;
             }
-            coef[k] = 1;
-            if (k == 0)
-                return std::nullopt;
+            coef[p.column] = sum / p.den;
         }
+        if (ok && (best.empty() || coef < best))
+            best = coef;
+        size_t k = t.size();
+        while (k > 0 && t[k - 1] == kMaxCoef)
+            t[--k] = 1;
+        if (k == 0)
+            break;
+        ++t[k - 1];
     }
+    if (best.empty())
+        return std::nullopt;
+    return best;
 }
 
 }  // namespace
@@ -158,37 +192,38 @@ std::optional<std::vector<qint64>> rlBalance(const std::vector<QString>& reactan
         for (size_t j = 0; j < s; ++j)
             if (pivotRow[j] < 0)
                 free.push_back(j);
-        if (free.size() == 1) {
-            const size_t f = free.front();
-            std::vector<Frac> x(s, Frac{0, 1});
-            x[f] = Frac{1, 1};
-            for (size_t j = 0; j < s; ++j)
-                if (pivotRow[j] >= 0)
-                    x[j] = Frac{0, 1} - m[size_t(pivotRow[j])][f];
-            qint64 l = 1;
-            for (const Frac& v : x)
-                l = lcm(l, v.den);
-            std::vector<qint64> coef;
-            bool positive = true;
-            for (const Frac& v : x) {
-                const Wide c = Wide(v.num) * (l / v.den);
-                if (c < 1 || c > std::numeric_limits<qint64>::max())
-                    positive = false;
-                coef.push_back(qint64(c));
-            }
-            if (positive) {
-                qint64 g = coef.front();
-                for (qint64 c : coef)
-                    g = rlGcd(g, c);
-                for (auto& c : coef)
-                    c /= g;
-                return coef;
-            }
+        // No free column: only the zero vector balances.
+        if (free.empty())
+            return std::nullopt;
+        if (free.size() > 1)
+            return searchFamily(m, pivotRow, free);
+        // One free column: every balancing is a multiple of this one, so it must be positive.
+        const size_t f = free.front();
+        std::vector<Frac> x(s, Frac{0, 1});
+        x[f] = Frac{1, 1};
+        for (size_t j = 0; j < s; ++j)
+            if (pivotRow[j] >= 0)
+                x[j] = Frac{0, 1} - m[size_t(pivotRow[j])][f];
+        qint64 l = 1;
+        for (const Frac& v : x)
+            l = lcm(l, v.den);
+        std::vector<qint64> coef;
+        for (const Frac& v : x) {
+            const Wide c = Wide(v.num) * (l / v.den);
+            if (c < 1 || c > std::numeric_limits<qint64>::max())
+                return std::nullopt;
+            coef.push_back(qint64(c));
         }
+        qint64 g = coef.front();
+        for (qint64 c : coef)
+            g = rlGcd(g, c);
+        for (auto& c : coef)
+            c /= g;
+        return coef;
     } catch (const Overflow&) {
-        // Too large for exact 64-bit fractions: the bounded search decides.
+        // Counts this large come only from text that is no school formula.
+        return std::nullopt;
     }
-    return bruteBalance(parsed, reactants.size(), elements);
 }
 
 }  // namespace zirvel::rl

@@ -17,6 +17,27 @@ std::optional<quint32> flameOf(const QString& symbol)
     return chemFlameColor(symbol);
 }
 
+// Standard Gibbs energy of formation of each metal's oxide at 298.15 K, in kJ per mole of oxygen
+// atoms (the oxide the rules write for that cation key). Values: CRC Handbook of Chemistry and
+// Physics, "Standard Thermodynamic Properties of Chemical Substances" (after Wagman et al., The NBS
+// Tables of Chemical Thermodynamic Properties, J. Phys. Chem. Ref. Data 11, Suppl. 2, 1982).
+// Rb2O has no tabulated Gibbs energy: its enthalpy (-339.0) less the entropy term of K2O and Cs2O.
+// Francium and radium have no measured data and take their group neighbours, caesium and barium.
+std::optional<double> oxideGibbsPerOxygen(const QString& cation)
+{
+    static const std::vector<std::pair<QString, double>> table{
+        {"Li", -561.2},          {"Na", -375.5}, {"K", -322.1},  {"Rb", -300.0},
+        {"Cs", -308.1},          {"Fr", -308.1}, {"Be", -580.1}, {"Mg", -569.3},
+        {"Ca", -603.3},          {"Sr", -561.9}, {"Ba", -520.3}, {"Ra", -520.3},
+        {"Al", -1582.3 / 3},     {"Zn", -320.5}, {"Fe2", -251.4}, {"Fe3", -742.2 / 3},
+        {"Pb", -188.9},          {"Cu", -129.7}, {"Ag", -11.2},
+    };
+    for (const auto& [key, g] : table)
+        if (key == cation)
+            return g;
+    return std::nullopt;
+}
+
 const RlWaterShow* waterShow(const QString& metal)
 {
     for (const auto& w : waterShowTable())
@@ -27,6 +48,8 @@ const RlWaterShow* waterShow(const QString& metal)
 }  // namespace
 
 // ---- metal rules ----
+
+RlOutcome metalWater(const RlSub& a, const RlSub& b);
 
 RlOutcome metalOxygen(const RlSub& a, const RlSub& b)
 {
@@ -103,7 +126,8 @@ RlOutcome metalAcid(const RlSub& a, const RlSub& b)
     if (b.formula == u"HNO3") {
         if (M == u"Au")
             return no(a, b, t(u"Алт зөвхөн «хааны ус»-анд уусна — цэвэр HNO₃-д уусахгүй."));
-        const S c = *a.cation;
+        // Nitric acid oxidises iron on to iron(III).
+        const S c = M == u"Fe" ? S("Fe3") : *a.cation;
         BuildOptions o;
         o.heat = 1;
         return rlBuild({entryOf(a), entry(u"HNO3", u"азотын хүчил")},
@@ -113,6 +137,13 @@ RlOutcome metalAcid(const RlSub& a, const RlSub& b)
                        t(u"Исэлдэн ангижрах урвал"), o);
     }
     const int act = rlActivity(s);
+    // Carbonic acid is mostly water holding some CO2: no metal carbonate and hydrogen come of
+    // it. A very active metal reacts with that water, the others with nothing.
+    if (b.formula == u"H2CO3" && act >= 0 && act <= rlActivity("H")) {
+        if (kVeryActive.contains(M))
+            return metalWater(a, *rlSubById("H2O"));
+        return no(a, b, t(u"Нүүрсний хүчил маш сул, тогтворгүй тул металлаас устөрөгч түрж гаргахгүй."));
+    }
     if (act >= 0 && act <= rlActivity("H") && a.cation && b.anion) {
         const S c = *a.cation;
         const bool veryActive = kVeryActive.contains(M);
@@ -219,8 +250,9 @@ RlOutcome metalSalt(const RlSub& a, const RlSub& b)
 RlOutcome metalBasicOxide(const RlSub& a, const RlSub& b)
 {
     const S J = sym(a.cation), K = sym(b.cation);
-    const int aj = rlActivity(J), ak = rlActivity(K);
-    if (J != K && aj >= 0 && ak >= 0 && aj < ak) {
+    const auto own = oxideGibbsPerOxygen(*a.cation), other = oxideGibbsPerOxygen(*b.cation);
+    // The metal takes the oxygen only when its own oxide binds it more strongly.
+    if (J != K && own && other && *own < *other) {
         BuildOptions o;
         o.heat = 2;
         o.light = true;
@@ -230,6 +262,19 @@ RlOutcome metalBasicOxide(const RlSub& a, const RlSub& b)
                        {rlCompound(*a.cation, "O"), RlEntry{K, rlMoleculeName(K), S()}}, t(u"Халах (ангижрах) урвал"), o);
     }
     return no(a, b, ta(u"{0} нь {1}-оос хүчилтөрөгчийг булааж чадахгүй.", {nameOf(a), nameOf(b)}));
+}
+
+RlOutcome magnesiumCarbonDioxide(const RlSub& a, const RlSub& b)
+{
+    BuildOptions o;
+    o.heat = 2;
+    o.light = true;
+    o.needsHeat = true;
+    o.vigor = 2;
+    o.flame = 0xFFFFFFFF;
+    return rlBuild({entryOf(a), entryOf(b)},
+                   t(u"Магни нүүрсхүчлийн хийд ч үргэлжлэн шатаж, цагаан MgO ба хар нүүрстөрөгч үүсгэнэ — тиймээс шатаж буй магнийг CO₂-оор унтраадаггүй."),
+                   {rlCompound(*a.cation, "O"), RlEntry{S("C"), rlMoleculeName("C"), S()}}, t(u"Шатах урвал"), o);
 }
 
 }  // namespace rules
@@ -261,6 +306,8 @@ std::optional<RlOutcome> rlApply(const RlSub& a, const RlSub& b)
         return metalSalt(a, b);  // R10
     if (metal && b.kind == u"oxideB" && a.cation && b.cation)
         return metalBasicOxide(a, b);  // R11
+    if (a.formula == u"Mg" && b.formula == u"CO2")
+        return magnesiumCarbonDioxide(a, b);
     return nonMetalRules(a, b);  // R12 to R28
 }
 

@@ -4,6 +4,8 @@
 #include "app/features/simulators/sims/reaction_lab/rl_rule_tables.h"
 #include "app/features/simulators/sims/reaction_lab/rl_rules.h"
 
+#include <algorithm>
+
 namespace zirvel::rl::rules {
 
 namespace {
@@ -40,13 +42,19 @@ RlOutcome halogenSaltRule(const RlSub& a, const RlSub& b, bool& absent)
         return {};
     }
     const auto i = kHalogens.indexOf(a.formula);
+    if (i == j && b.kind == u"acid") {
+        absent = true;
+        return {};
+    }
     if (i == j)
         return no(a, b, t(u"Давсанд яг ижил галоген байна — солих зүйлгүй."));
     if (a.formula == u"F2")
         return no(a, b, t(u"Фтор уусмалын устай эхлээд урвалд ордог (2F₂ + 2H₂O = 4HF + O₂) тул давснаас галоген түрж гаргахгүй."));
     if (i < j)
         return rlBuild({entryOf(a), entryOf(b)},
-                       t(u"Идэвхтэй галоген (F > Cl > Br > I) давснаас идэвх багатай галогеныг түрнэ. Уусмалын өнгө өөрчлөгдөнө."),
+                       b.kind == u"acid"
+                           ? t(u"Идэвхтэй галоген (F > Cl > Br > I) хүчлээс идэвх багатай галогеныг түрнэ. Уусмалын өнгө өөрчлөгдөнө.")
+                           : t(u"Идэвхтэй галоген (F > Cl > Br > I) давснаас идэвх багатай галогеныг түрнэ. Уусмалын өнгө өөрчлөгдөнө."),
                        {compoundTagged(*b.cation, halideOf(a.formula)), molecule(kHalogens[j])},
                        t(u"Халах урвал (галоген)"), heat(1));
     return no(a, b, ta(u"{0} нь {1}-оос идэвх багатай тул түрж гаргаж чадахгүй.", {nameOf(a), anionName(*b.anion)}));
@@ -68,6 +76,15 @@ RlOutcome acidSalt(const RlSub& a, const RlSub& b)
                    {tagged(salt, kPrecipitateTag), acid}, t(u"Солилцох урвал"));
 }
 
+// What a hydroxide ion precipitates from a salt of this cation: silver hydroxide does not exist
+// and falls at once as brown-black silver oxide.
+std::vector<RlEntry> hydroxideOf(const QString& cation)
+{
+    if (cation == u"Ag")
+        return {tagged(rlCompound(cation, "O"), kPrecipitateTag), entry(u"H2O", u"ус")};
+    return {tagged(rlCompound(cation, "OH"), rlTagOf(cation, "OH"))};
+}
+
 RlOutcome baseSalt(const RlSub& a, const RlSub& b)
 {
     const S ac = *a.cation, bc = *b.cation, ba = b.anion.value_or(S());
@@ -75,14 +92,35 @@ RlOutcome baseSalt(const RlSub& a, const RlSub& b)
         return no(a, b, ta(u"{0} усанд уусдаггүй тул давстай урвалд орохгүй.", {nameOf(a)}));
     if (!rlSoluble(bc, ba))
         return no(a, b, ta(u"{0} уусдаггүй тул урвал явагдахгүй.", {nameOf(b)}));
+    if (bc == u"NH4" && ac != u"NH4")  // the test for ammonium: NH4Cl + NaOH = NaCl + NH3 + H2O
+        return rlBuild({entryOf(a), entryOf(b)},
+                       t(u"Аммонийн давс шүлттэй урвалд орж хурц үнэртэй аммиак хий ялгаруулна — нойтон улаан лакмусыг цэнхэр болгоно. Аммонийн ионыг ингэж илрүүлдэг."),
+                       {compoundTagged(ac, ba), entry(u"NH3", u"аммиак", kGasTag), entry(u"H2O", u"ус")},
+                       t(u"Хий ялгаруулан явагдах урвал"));
+    if (ba == u"HCO3") {  // an acid salt: NaHCO3 + NaOH = Na2CO3 + H2O
+        std::vector<RlEntry> products{compoundTagged(ac, "CO3")};
+        if (bc != ac)
+            products.push_back(compoundTagged(bc, "CO3"));
+        products.push_back(entry(u"H2O", u"ус"));
+        return rlBuild({entryOf(a), entryOf(b)},
+                       t(u"Гидрокарбонат (хүчиллэг давс) шүлттэй саармагжиж карбонат ба ус үүсгэнэ."), products,
+                       t(u"Саармагжих урвал"), heat(1));
+    }
     const bool pb = !rlSoluble(bc, "OH"), ps = !rlSoluble(ac, ba);
     if (!pb && !ps)
         return no(a, b, t(u"Тунадас үүсэхгүй тул урвал явагдахгүй — ионууд уусмалдаа чөлөөтэй үлдэнэ."));
+    std::vector<RlEntry> products = hydroxideOf(bc);
+    products.insert(products.begin() + 1, tagged(rlCompound(ac, ba), ps ? kPrecipitateTag : S()));
     return rlBuild({entryOf(a), entryOf(b)},
                    t(u"Суурь + давс = шинэ суурь + шинэ давс. Уусдаггүй гидроксид тунадас болж унана."),
-                   {tagged(rlCompound(bc, "OH"), pb ? kPrecipitateTag : S()),
-                    tagged(rlCompound(ac, ba), ps ? kPrecipitateTag : S())},
-                   t(u"Солилцох урвал"));
+                   products, t(u"Солилцох урвал"));
+}
+
+// The hydroxo complex an amphoteric metal forms in an alkali of cation c: Na[Al(OH)4],
+// K2[Zn(OH)4].
+QString hydroxoComplex(const QString& metal, const QString& c)
+{
+    return metal == u"Al" ? S(c + QStringLiteral("[Al(OH)4]")) : S(c + QStringLiteral("2[") + metal + QStringLiteral("(OH)4]"));
 }
 
 RlOutcome saltSalt(const RlSub& a, const RlSub& b)
@@ -92,6 +130,23 @@ RlOutcome saltSalt(const RlSub& a, const RlSub& b)
         return no(a, b, t(u"Хоёулаа уусахгүй бол ионууд уулзахгүй — урвал явагдахгүй."));
     if (ac == bc || aa == ba)
         return no(a, b, t(u"Ижил ион агуулж байгаа тул солилцох зүйлгүй."));
+    // Aluminium and iron(III) carbonates do not exist in water: the salts hydrolyse each other to
+    // the hydroxide and carbon dioxide (2AlCl3 + 3Na2CO3 + 3H2O = 2Al(OH)3 + 6NaCl + 3CO2).
+    const auto carbonate = [](const QString& anion) { return anion == u"CO3" || anion == u"HCO3"; };
+    const QStringList hydrolysing{"Al", "Fe3"};
+    if ((hydrolysing.contains(ac) && carbonate(ba)) || (hydrolysing.contains(bc) && carbonate(aa))) {
+        const bool aMetal = hydrolysing.contains(ac);
+        const S metal = aMetal ? ac : bc, metalAnion = aMetal ? aa : ba;
+        const S other = aMetal ? bc : ac, carbonateAnion = aMetal ? ba : aa;
+        std::vector<RlEntry> reactants{entryOf(a), entryOf(b)};
+        if (carbonateAnion == u"CO3")
+            reactants.push_back(entry(u"H2O", u"ус"));
+        return rlBuild(reactants,
+                       t(u"Хөнгөн цагааны ба төмрийн (III) карбонат усанд оршдоггүй — давсууд харилцан гидролизд орж гидроксидын тунадас, CO₂ хий үүсгэнэ."),
+                       {tagged(rlCompound(metal, "OH"), kPrecipitateTag), compoundTagged(other, metalAnion),
+                        entry(u"CO2", u"нүүрсхүчлийн хий", kGasTag)},
+                       t(u"Солилцох урвал"));
+    }
     const RlEntry s1 = compoundTagged(ac, ba), s2 = compoundTagged(bc, aa);
     if (s1.tag.isEmpty() && s2.tag.isEmpty())
         return no(a, b, t(u"Хоёр шинэ давс хоёул уусдаг тул тунадас үүсэхгүй — урвал явагдахгүй."));
@@ -173,14 +228,18 @@ RlOutcome hydrogenNonmetal(const RlSub&, const RlSub& b)
 std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
 {
     const S aa = a.anion.value_or(S());
-    // R12: halogen and salt
-    if (kHalogens.contains(a.formula) && b.kind == u"salt" && b.cation && b.anion) {
+    // R12: halogen and salt, or a hydrogen halide (Cl2 + 2HBr = 2HCl + Br2)
+    if (kHalogens.contains(a.formula) && (b.kind == u"salt" || b.kind == u"acid") && b.cation && b.anion) {
         bool absent = false;
         RlOutcome o = halogenSaltRule(a, b, absent);
         if (absent)
             return std::nullopt;
         return o;
     }
+    // Carbonic acid acts as CO2 in water: the metals that take up no CO2 give it no carbonate.
+    const bool noCarbonic = a.formula == u"H2CO3" && b.cation && kNoCarbonate.contains(*b.cation);
+    if (a.kind == u"acid" && (b.kind == u"base" || b.kind == u"oxideB" || b.kind == u"salt") && noCarbonic)
+        return no(a, b, t(u"Эдгээр бодис хоорондоо урвалд ордоггүй."));
     if (a.kind == u"acid" && b.kind == u"base" && b.cation)  // R13
         return rlBuild({entryOf(a), entryOf(b)},
                        t(u"Хүчил + суурь = давс + ус. pH 7 рүү шилжиж саармагжина, дулаан ялгарна."),
@@ -246,14 +305,36 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
         return rlBuild({entry(u"NH3", u"аммиак"), entry(u"H2O", u"ус")},
                        t(u"Аммиак усанд уусаж сул суурь болно — уусмал нь фенолфталеиныг ягаан болгоно."),
                        {entry(u"NH4OH", u"аммонийн гидроксид")}, t(u"Нэгдэх урвал"), heat(1));
+    // Aqueous ammonia precipitates the hydroxide of a metal whose hydroxide does not dissolve:
+    // CuSO4 + 2NH3 + 2H2O = Cu(OH)2 + (NH4)2SO4.
+    if (a.formula == u"NH3" && b.kind == u"salt" && b.cation && b.anion && *b.cation != u"NH4"
+        && rlSoluble(*b.cation, *b.anion) && !rlSoluble(*b.cation, "OH")) {
+        std::vector<RlEntry> products = hydroxideOf(*b.cation);
+        products.erase(std::remove_if(products.begin(), products.end(),
+                                      [](const RlEntry& e) { return e.formula == u"H2O"; }),
+                       products.end());
+        products.push_back(compoundTagged("NH4", *b.anion));
+        return rlBuild({entryOf(b), entry(u"NH3", u"аммиак"), entry(u"H2O", u"ус")},
+                       t(u"Аммиакийн усан уусмал (сул суурь) давснаас уусдаггүй гидроксидыг тунадас болгон буулгана."),
+                       products, t(u"Солилцох урвал"));
+    }
     const bool alkali = b.formula == u"NaOH" || b.formula == u"KOH";
     if ((a.formula == u"Al" || a.formula == u"Zn" || a.formula == u"Be") && alkali) {  // R26
-        const S c = b.cation.value_or(S());
-        const S complex = a.formula == u"Al" ? S(c + QStringLiteral("[Al(OH)4]"))
-                                             : S(c + QStringLiteral("2[") + a.formula + QStringLiteral("(OH)4]"));
+        const S complex = hydroxoComplex(a.formula, b.cation.value_or(S()));
         return rlBuild({entryOf(a), entryOf(b), entry(u"H2O", u"ус")},
                        ta(u"{0} амфотер металл тул шүлтийн уусмалд уусаж, устөрөгч ялгаруулна.", {nameOf(a)}),
                        {molecule(complex), entry(u"H2", u"устөрөгч", kGasTag)}, t(u"Исэлдэн ангижрах урвал"), heat(1));
+    }
+    // Amphoteric oxides and hydroxides dissolve in an alkali as the metal does:
+    // Al2O3 + 2NaOH + 3H2O = 2Na[Al(OH)4].
+    const bool amphoteric = a.cation && (*a.cation == u"Al" || *a.cation == u"Zn" || *a.cation == u"Be");
+    if (amphoteric && (a.kind == u"oxideB" || a.kind == u"base") && alkali) {
+        const RlEntry complex = molecule(hydroxoComplex(*a.cation, b.cation.value_or(S())));
+        std::vector<RlEntry> reactants{entryOf(a), entryOf(b)};
+        if (a.kind == u"oxideB")
+            reactants.push_back(entry(u"H2O", u"ус"));
+        return rlBuild(reactants, ta(u"{0} амфотер тул шүлтийн уусмалд уусаж {1} үүсгэнэ.", {nameOf(a), complex.name}),
+                       {complex}, t(u"Нэгдэх урвал"), heat(1));
     }
     if (a.formula == u"Cl2" && alkali) {  // R27
         const S c = b.cation.value_or(S());

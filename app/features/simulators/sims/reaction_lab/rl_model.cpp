@@ -134,8 +134,30 @@ QString rlSub(const QString& text)
 
 AtomCounts rlParse(const QString& formula)
 {
+    // A hydrate ("CuSO4·5H2O") is a sum of parts joined by dots outside any bracket; the digits
+    // right after a dot count that part. A leading coefficient of the whole text stays skipped.
+    const auto isDot = [](QChar c) {
+        return c == u'\u00B7' || c == u'\u2022' || c == u'\u2219' || c == u'*' || c == u'.';
+    };
     AtomCounts counts;
-    scan(formula, 0, formula.size(), 1, counts);
+    qsizetype start = 0, depth = 0;
+    bool first = true;
+    for (qsizetype i = 0; i <= formula.size(); ++i) {
+        if (i < formula.size()) {
+            const QChar c = formula[i];
+            if (c == u'(' || c == u'[')
+                ++depth;
+            else if ((c == u')' || c == u']') && depth > 0)
+                --depth;
+            if (depth > 0 || !isDot(c))
+                continue;
+        }
+        qsizetype from = start;
+        const qint64 n = first ? 1 : readCount(formula, from, i);
+        scan(formula, from, i, n, counts);
+        start = i + 1;
+        first = false;
+    }
     return counts;
 }
 
@@ -210,21 +232,6 @@ QString rlNameOf(const QString& cationKey, const QString& anionKey)
 quint32 rlColor(const QString& formula, quint32 fallback)
 {
     return chemColor(formula, fallback);
-}
-
-std::optional<quint32> rlKnownColor(const QString& formula)
-{
-    static const QHash<QString, quint32> colors = [] {
-        QHash<QString, quint32> map;
-        for (const auto& entry : chemStandardTable())
-            if (!map.contains(entry.formula))
-                map.insert(entry.formula, entry.appearance.argb);
-        return map;
-    }();
-    auto it = colors.constFind(formula);
-    if (it == colors.constEnd())
-        return std::nullopt;
-    return *it;
 }
 
 }  // namespace zirvel::rl

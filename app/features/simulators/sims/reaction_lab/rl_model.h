@@ -38,8 +38,6 @@ QString rlNameOf(const QString& cationKey, const QString& anionKey);
 const std::vector<std::pair<QString, QString>>& rlNames();
 // Display colour of a formula (the standard appearance), with a fallback.
 quint32 rlColor(const QString& formula, quint32 fallback = 0xFFBFE3F5);
-// The colour map behind observed liquid colours: formula -> colour, from the appearance table.
-std::optional<quint32> rlKnownColor(const QString& formula);
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0.
 qint64 rlGcd(qint64 a, qint64 b);

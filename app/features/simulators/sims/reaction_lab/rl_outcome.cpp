@@ -101,13 +101,25 @@ RlOutcome rlBuild(const std::vector<RlEntry>& reactants, const QString& note,
     o.hotWater = options.hotWater;
     o.vigor = options.vigor;
     o.flame = options.flame;
+    const auto coloredGas = [](const QString& formula) {
+        const auto a = chemOf(formula);
+        return a && a->look == ChemLook::gas && !a->nameMn.startsWith(u"өнгөгүй");
+    };
+    bool gasColored = false;
     for (const RlTerm& t : *productTerms) {
         if (t.tag == kPrecipitateTag) {
             o.precip = t.formula;
             o.precipColor = chemColor(t.formula, kWhitePrecipitate);
+            o.precipitates.emplace_back(t.formula, *o.precipColor);
         } else if (t.tag == kGasTag) {
-            o.gas = t.formula;
-        } else if (auto c = rlKnownColor(t.formula); c && *c != kWaterColor && *c != kWhitePrecipitate) {
+            // A colourless gas never hides a coloured one beside it (O2 beside NO2).
+            if (!gasColored || coloredGas(t.formula)) {
+                o.gas = t.formula;
+                gasColored = coloredGas(t.formula);
+            }
+        } else if (t.formula == u"H2O") {
+            // Water dilutes; it never sets the colour of the solution.
+        } else if (auto c = chemSolutionColor(t.formula); c && *c != kWaterColor && *c != kWhitePrecipitate) {
             o.liquid = *c;
         }
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zirvel::rl {
@@ -43,9 +44,10 @@ struct RlOutcome {
     int vigor = 0;
     std::optional<quint32> flame;
     quint32 liquid = kWaterColor;
-    std::optional<QString> precip;
+    std::optional<QString> precip;  // the last precipitate
     std::optional<quint32> precipColor;
-    std::optional<QString> gas;
+    std::vector<std::pair<QString, quint32>> precipitates;  // every precipitate with its colour
+    std::optional<QString> gas;  // a coloured gas when one forms (brown NO2), else the last gas
 
     const std::vector<RlTerm>& reactants() const;
     const std::vector<RlTerm>& products() const;
