@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <unordered_map>
 
 namespace zirvel::org {
 
@@ -60,12 +62,24 @@ std::vector<double> orgChildDirections(const std::vector<double>& existing, int 
     const double step = 360.0 / slotTotal;
     const double half = step * 0.5;
     std::vector<double> accepted;
+    // The accepted directions sorted, so each new one is checked against its nearest two only.
+    std::set<double> sorted;
+    auto clearOfAccepted = [&](double theta) {
+        if (sorted.empty())
+            return true;
+        const auto it = sorted.lower_bound(theta);
+        const double around[] = {it == sorted.end() ? *sorted.begin() : *it,
+                                 it == sorted.begin() ? *sorted.rbegin() : *std::prev(it),
+                                 *sorted.begin(), *sorted.rbegin()};
+        return std::all_of(std::begin(around), std::end(around),
+                           [&](double e) { return orgAngDiff(theta, e) >= half; });
+    };
     for (int i = 1; i < std::max(slotTotal, need + 1); ++i) {
         const double theta = orgNorm(base + i * step);
         auto clear = [&](double e) { return orgAngDiff(theta, e) >= half; };
-        if (std::all_of(existing.begin(), existing.end(), clear)
-            && std::all_of(accepted.begin(), accepted.end(), clear)) {
+        if (std::all_of(existing.begin(), existing.end(), clear) && clearOfAccepted(theta)) {
             accepted.push_back(theta);
+            sorted.insert(theta);
         }
     }
     if (int(accepted.size()) < need)
@@ -116,6 +130,33 @@ double toDegrees(double dy, double dx)
     return qRadiansToDegrees(std::atan2(dy, dx));
 }
 
+// Atoms placed so far, bucketed by unit cell: only atoms nearer than one bond length change a
+// candidate's clearance, and those lie in the 3 x 3 cells around it.
+class Grid {
+public:
+    void add(int i, double x, double y) { m_cells[key(cell(x), cell(y))].push_back(i); }
+    template <typename F>
+    void near(double x, double y, F&& visit) const
+    {
+        const qint64 cx = cell(x);
+        const qint64 cy = cell(y);
+        for (qint64 gx = cx - 1; gx <= cx + 1; ++gx) {
+            for (qint64 gy = cy - 1; gy <= cy + 1; ++gy) {
+                const auto it = m_cells.find(key(gx, gy));
+                if (it == m_cells.end())
+                    continue;
+                for (int i : it->second)
+                    visit(i);
+            }
+        }
+    }
+
+private:
+    static qint64 cell(double v) { return qint64(std::floor(v)); }
+    static qint64 key(qint64 x, qint64 y) { return (x << 32) ^ (y & 0xffffffff); }
+    std::unordered_map<qint64, std::vector<int>> m_cells;
+};
+
 class Layout {
 public:
     Layout(size_t n, const std::vector<OrgBond>& bonds, const Lists& rings, const Lists& neighbours,
@@ -127,10 +168,16 @@ public:
         , m_y(m_n, 0.0)
         , m_placed(m_n, 0)
         , m_ringDone(rings.size(), 0)
+        , m_ringsOf(m_n)
         , m_neighbours(neighbours)
         , m_bondIndices(bondIndices)
         , m_seen(m_n, 0)
+        , m_childMark(m_n, 0)
     {
+        for (size_t r = 0; r < rings.size(); ++r) {
+            for (int atom : rings[r])
+                m_ringsOf[size_t(atom)].push_back(int(r));
+        }
     }
 
     void run();
@@ -145,9 +192,13 @@ private:
         m_y[size_t(i)] = y;
         m_placed[size_t(i)] = 1;
         m_queue.push_back(i);
+        m_grid.add(i, x, y);
     }
     void placeFusedRings(int d);
     void placeChildren(int d);
+    void findBridges(int root);
+    int subtreeSize(int start, int parent);
+    double clearance(double px, double py, int d) const;
 
     const std::vector<OrgBond>& m_bonds;
     const Lists& m_rings;
@@ -156,22 +207,109 @@ private:
     std::vector<double> m_y;
     std::vector<char> m_placed;
     std::vector<char> m_ringDone;
+    Lists m_ringsOf;
     const Lists& m_neighbours;
     const Lists& m_bondIndices;
     std::vector<int> m_queue;
-    // Scratch of the subtree counts, reused for every child.
-    std::vector<char> m_seen;
+    Grid m_grid;
+    // A search tree from the first placed atom: each atom's parent, the size of its subtree and
+    // whether the edge to its parent is a bridge (lies on no cycle).
+    std::vector<int> m_treeParent;
+    std::vector<int> m_treeSize;
+    std::vector<char> m_bridgeToParent;
+    // Stamps instead of cleared flags, so a count costs only what it visits.
+    std::vector<int> m_seen;
+    int m_stamp = 0;
+    std::vector<int> m_childMark;
+    int m_childStamp = 0;
     std::vector<int> m_stack;
-    int subtreeSize(int start, int parent);
 };
+
+void Layout::findBridges(int root)
+{
+    m_treeParent.assign(m_n, -1);
+    m_treeSize.assign(m_n, 1);
+    m_bridgeToParent.assign(m_n, 0);
+    std::vector<int> order(m_n, -1);
+    std::vector<int> low(m_n, 0);
+    std::vector<size_t> next(m_n, 0);
+    int counter = 0;
+    std::vector<int> stack{root};
+    order[size_t(root)] = low[size_t(root)] = counter++;
+    while (!stack.empty()) {
+        const int at = stack.back();
+        const auto& nbs = m_neighbours[size_t(at)];
+        if (next[size_t(at)] < nbs.size()) {
+            const int nb = nbs[next[size_t(at)]++];
+            if (order[size_t(nb)] < 0) {
+                m_treeParent[size_t(nb)] = at;
+                order[size_t(nb)] = low[size_t(nb)] = counter++;
+                stack.push_back(nb);
+            } else if (nb != m_treeParent[size_t(at)]) {
+                low[size_t(at)] = std::min(low[size_t(at)], order[size_t(nb)]);
+            }
+            continue;
+        }
+        stack.pop_back();
+        const int parent = m_treeParent[size_t(at)];
+        if (parent >= 0) {
+            low[size_t(parent)] = std::min(low[size_t(parent)], low[size_t(at)]);
+            m_treeSize[size_t(parent)] += m_treeSize[size_t(at)];
+            m_bridgeToParent[size_t(at)] = low[size_t(at)] > order[size_t(parent)];
+        }
+    }
+}
+
+// The unplaced part hanging from `start` away from `parent`. The placed atoms always form one
+// connected piece holding the search root, so behind a bridge that leads away from the root nothing
+// is placed yet and the subtree size is the answer; only cycles are walked.
+int Layout::subtreeSize(int start, int parent)
+{
+    auto behindBridge = [&](int from, int to) {
+        return m_treeParent[size_t(to)] == from && m_bridgeToParent[size_t(to)];
+    };
+    if (parent >= 0 && behindBridge(parent, start))
+        return m_treeSize[size_t(start)];
+    ++m_stamp;
+    m_seen[size_t(start)] = m_stamp;
+    if (parent >= 0)
+        m_seen[size_t(parent)] = m_stamp;
+    m_stack.assign(1, start);
+    int count = 0;
+    while (!m_stack.empty()) {
+        const int at = m_stack.back();
+        m_stack.pop_back();
+        ++count;
+        for (int nb : m_neighbours[size_t(at)]) {
+            if (m_seen[size_t(nb)] == m_stamp || m_placed[size_t(nb)])
+                continue;
+            m_seen[size_t(nb)] = m_stamp;
+            if (behindBridge(at, nb))
+                count += m_treeSize[size_t(nb)];
+            else
+                m_stack.push_back(nb);
+        }
+    }
+    return count;
+}
+
+double Layout::clearance(double px, double py, int d) const
+{
+    double best = 9;
+    m_grid.near(px, py, [&](int o) {
+        if (o != d)
+            best = std::min(best, std::hypot(px - m_x[size_t(o)], py - m_y[size_t(o)]));
+    });
+    return std::min(best, 1.0);
+}
 
 // A ring that shares exactly one bond with the placed atoms is drawn as a regular polygon on the
 // far side of that bond, so both rings of a fused system keep their shape.
 void Layout::placeFusedRings(int d)
 {
-    for (size_t r = 0; r < m_rings.size(); ++r) {
-        const std::vector<int>& ring = m_rings[r];
-        if (m_ringDone[r] || std::find(ring.begin(), ring.end(), d) == ring.end())
+    for (int r : m_ringsOf[size_t(d)]) {
+        const std::vector<int>& ring = m_rings[size_t(r)];
+        if (m_ringDone[size_t(r)])
             continue;
         const int k = int(ring.size());
         std::vector<int> placedAt;
@@ -190,7 +328,7 @@ void Layout::placeFusedRings(int d)
             dir = -1;
         else
             continue;
-        m_ringDone[r] = 1;
+        m_ringDone[size_t(r)] = 1;
         const int pa = ring[size_t(p)];
         const int qa = ring[size_t(q)];
         const double mx = (m_x[size_t(pa)] + m_x[size_t(qa)]) / 2;
@@ -234,15 +372,21 @@ void Layout::placeFusedRings(int d)
     }
 }
 
+// No atom of a real molecule has more neighbours than this; past it (only in molecules built by
+// hand) the children take the free directions in order instead of each scoring all of them.
+constexpr size_t kScoredChildren = 8;
+
 void Layout::placeChildren(int d)
 {
     std::vector<int> children;
     std::vector<double> existing;
+    ++m_childStamp;
     for (int nb : m_neighbours[size_t(d)]) {
         if (m_placed[size_t(nb)]) {
             existing.push_back(
                 toDegrees(m_y[size_t(nb)] - m_y[size_t(d)], m_x[size_t(nb)] - m_x[size_t(d)]));
-        } else if (std::find(children.begin(), children.end(), nb) == children.end()) {
+        } else if (m_childMark[size_t(nb)] != m_childStamp) {
+            m_childMark[size_t(nb)] = m_childStamp;
             children.push_back(nb);
         }
     }
@@ -256,47 +400,54 @@ void Layout::placeChildren(int d)
     std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
+    const bool scored = children.size() <= kScoredChildren;
+    size_t nextFree = 0;
     for (const auto& [size, child] : sized) {
         (void)size;
-        if (candidates.empty())
+        if (scored ? candidates.empty() : nextFree >= candidates.size())
             break;
-        double bestScore = -1e9;
-        size_t best = 0;
-        for (size_t ci = 0; ci < candidates.size(); ++ci) {
-            const double theta = qDegreesToRadians(candidates[ci]);
-            const double px = m_x[size_t(d)] + std::cos(theta);
-            const double py = m_y[size_t(d)] + std::sin(theta);
-            double clearance = 9;
-            for (size_t o = 0; o < m_n; ++o) {
-                if (m_placed[o] && int(o) != d)
-                    clearance = std::min(clearance, std::hypot(px - m_x[o], py - m_y[o]));
-            }
-            clearance = std::min(clearance, 1.0);
-            const double score = 100 * clearance - 0.01 * orgRightness(candidates[ci]);
-            if (score > bestScore) {
-                bestScore = score;
-                best = ci;
+        size_t best = nextFree;
+        if (scored) {
+            double bestScore = -1e9;
+            for (size_t ci = 0; ci < candidates.size(); ++ci) {
+                const double theta = qDegreesToRadians(candidates[ci]);
+                const double score =
+                    100 * clearance(m_x[size_t(d)] + std::cos(theta),
+                                    m_y[size_t(d)] + std::sin(theta), d)
+                    - 0.01 * orgRightness(candidates[ci]);
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = ci;
+                }
             }
         }
         const double theta = qDegreesToRadians(candidates[best]);
-        candidates.erase(candidates.begin() + long(best));
+        if (scored)
+            candidates.erase(candidates.begin() + long(best));
+        else
+            ++nextFree;
         place(child, m_x[size_t(d)] + std::cos(theta), m_y[size_t(d)] + std::sin(theta));
     }
 }
 
 void Layout::run()
 {
+    int root = 0;
     if (!m_rings.empty()) {
         const std::vector<int>& ring = m_rings.front();
         const int k = int(ring.size());
         const double radius = 0.5 / std::sin(M_PI / k);
+        root = ring.front();
+        findBridges(root);
         for (int i = 0; i < k; ++i) {
             const double phi = qDegreesToRadians(i * 360.0 / k - 90);
             place(ring[size_t(i)], radius * std::cos(phi), radius * std::sin(phi));
         }
         m_ringDone[0] = 1;
     } else {
-        place(bfsFar(bfsFar(0, m_neighbours), m_neighbours), 0, 0);
+        root = bfsFar(bfsFar(0, m_neighbours), m_neighbours);
+        findBridges(root);
+        place(root, 0, 0);
     }
     for (size_t head = 0; head < m_queue.size(); ++head) {
         const int d = m_queue[head];
@@ -323,28 +474,6 @@ void Layout::run()
 }
 
 }  // namespace
-
-int Layout::subtreeSize(int start, int parent)
-{
-    std::fill(m_seen.begin(), m_seen.end(), 0);
-    m_seen[size_t(start)] = 1;
-    if (parent >= 0)
-        m_seen[size_t(parent)] = 1;
-    m_stack.assign(1, start);
-    int count = 0;
-    while (!m_stack.empty()) {
-        const int at = m_stack.back();
-        m_stack.pop_back();
-        ++count;
-        for (int nb : m_neighbours[size_t(at)]) {
-            if (!m_seen[size_t(nb)] && !m_placed[size_t(nb)]) {
-                m_seen[size_t(nb)] = 1;
-                m_stack.push_back(nb);
-            }
-        }
-    }
-    return count;
-}
 
 std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vector<OrgBond>& bonds,
                                const std::vector<std::vector<int>>& rings)

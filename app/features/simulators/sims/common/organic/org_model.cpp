@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/common/organic/org_model.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/common/organic/org_layout.h"
 
 #include <QHash>
@@ -63,8 +64,10 @@ private:
     {
         throw OrgParseException(message, m_source, int(offset));
     }
-    void addAtom(const QString& el, int charge, int hCount, bool arom);
+    void addAtom(const QString& el, int charge, int hCount, bool arom, qsizetype pos,
+                 qsizetype len);
     void link(int a, int b, int order, bool arom, qsizetype pos);
+    void checkValences() const;
     Bracket parseBracket(const QString& content, qsizetype pos) const;
     std::vector<std::vector<int>> findRings(const OrgMol& graph) const;
 
@@ -72,17 +75,24 @@ private:
     QString m_text;
     std::vector<OrgAtom> m_atoms;
     std::vector<int> m_hCounts;
+    // Where each written atom stands in the text, for the valence error.
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<OrgBond> m_bonds;
+    // Bonds per written atom, so a repeated bond is found without scanning them all.
+    std::vector<std::vector<int>> m_atomBonds;
     std::vector<int> m_closing;
     int m_prev = -1;
     int m_pending = 0;
 };
 
-void Parser::addAtom(const QString& el, int charge, int hCount, bool arom)
+void Parser::addAtom(const QString& el, int charge, int hCount, bool arom, qsizetype pos,
+                     qsizetype len)
 {
     const int index = int(m_atoms.size());
     m_atoms.push_back({el, 0, 0, charge, arom});
     m_hCounts.push_back(hCount);
+    m_spans.emplace_back(pos, len);
+    m_atomBonds.emplace_back();
     if (m_prev >= 0) {
         const bool aromBond = m_pending == 0 && m_atoms[m_prev].arom && arom;
         link(m_prev, index, m_pending == 0 ? 1 : m_pending, aromBond, -1);
@@ -95,10 +105,13 @@ void Parser::link(int a, int b, int order, bool arom, qsizetype pos)
 {
     if (a == b)
         fail(QStringLiteral("Атом өөртэйгөө холбогдож болохгүй"), pos);
-    for (const OrgBond& bond : m_bonds) {
-        if ((bond.a == a && bond.b == b) || (bond.a == b && bond.b == a))
+    for (int bi : m_atomBonds[size_t(a)]) {
+        const OrgBond& bond = m_bonds[size_t(bi)];
+        if (bond.a == b || bond.b == b)
             fail(QStringLiteral("Давхардсан холбоо"), pos);
     }
+    m_atomBonds[size_t(a)].push_back(int(m_bonds.size()));
+    m_atomBonds[size_t(b)].push_back(int(m_bonds.size()));
     m_bonds.push_back({a, b, arom ? 1 : order, arom});
 }
 
@@ -237,7 +250,42 @@ std::vector<int> shortestCycle(const OrgMol& mol, int skip)
     return ring;
 }
 
+// The most bonds an atom may carry: the valence used for implicit hydrogens, shifted by the
+// charge, with the higher valences of neutral sulphur and phosphorus; at most four on the atoms of
+// the first two periods. Negative when no atom can have that charge.
+int bondLimit(const QString& el, int charge)
+{
+    const std::optional<int> base = orgValence(el);
+    if (!base)
+        return -1;
+    const int v = *base < 4 ? *base + charge : *base - std::abs(charge);
+    if (v < 0)
+        return -1;
+    if (el == QLatin1String("H"))
+        return std::min(v, 1);
+    if (el == QLatin1String("S") || el == QLatin1String("P"))
+        return charge == 0 ? (el == QLatin1String("S") ? 6 : 5) : std::min(v, 6);
+    if (el == QLatin1String("Cl") || el == QLatin1String("Br") || el == QLatin1String("I"))
+        return std::min(v, 2);
+    return std::min(v, 4);
+}
+
 }  // namespace
+
+// An aromatic bond counts as one here: the least it can be in any alternating form, so only
+// structures no molecule can have are refused.
+void Parser::checkValences() const
+{
+    for (size_t a = 0; a < m_atoms.size(); ++a) {
+        int used = m_hCounts[a];
+        for (int bi : m_atomBonds[a])
+            used += m_bonds[size_t(bi)].arom ? 1 : m_bonds[size_t(bi)].order;
+        if (used > bondLimit(m_atoms[a].el, m_atoms[a].charge)) {
+            const auto [pos, len] = m_spans[a];
+            fail(trArgs(QStringLiteral("Валент хэтэрсэн атом «{0}»"), {m_text.mid(pos, len)}), pos);
+        }
+    }
+}
 
 std::vector<std::vector<int>> Parser::findRings(const OrgMol& graph) const
 {
@@ -277,6 +325,12 @@ OrgMol Parser::run()
 {
     if (m_text.isEmpty())
         fail(QStringLiteral("Хоосон томьёо"), 0);
+    // Longer text is no structure a learner writes; refusing it keeps every later step small.
+    if (m_text.size() > kOrgMaxStructureLength) {
+        fail(trArgs(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
+                    {QString::number(kOrgMaxStructureLength)}),
+             kOrgMaxStructureLength);
+    }
     std::vector<int> branches;
     std::map<int, Pending> open;
     const qsizetype n = m_text.size();
@@ -328,19 +382,19 @@ OrgMol Parser::run()
             if (close < 0)
                 fail(QStringLiteral("Хаагдаагүй «[»"), i);
             const Bracket b = parseBracket(m_text.mid(i + 1, close - i - 1), i);
-            addAtom(b.el, b.charge, b.hCount, b.arom);
+            addAtom(b.el, b.charge, b.hCount, b.arom, i, close + 1 - i);
             i = close + 1;
         } else if (n - i >= 2
                    && (QStringView(m_text).mid(i, 2) == QLatin1String("Cl")
                        || QStringView(m_text).mid(i, 2) == QLatin1String("Br"))) {
-            addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false);
+            addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false, i, 2);
             i += 2;
         } else if (isPlainElement(c)) {
-            addAtom(elementName(QStringView(&c, 1)), 0, 0, false);
+            addAtom(elementName(QStringView(&c, 1)), 0, 0, false, i, 1);
             ++i;
         } else if (isAromaticLetter(c)) {
             const QChar upper = c.toUpper();
-            addAtom(elementName(QStringView(&upper, 1)), 0, 0, true);
+            addAtom(elementName(QStringView(&upper, 1)), 0, 0, true, i, 1);
             ++i;
         } else {
             const qsizetype len = c.isHighSurrogate() && i + 1 < n ? 2 : 1;
@@ -353,6 +407,7 @@ OrgMol Parser::run()
         fail(QStringLiteral("Хаагдаагүй цагирагийн цифр"), n);
     if (m_atoms.empty())
         fail(QStringLiteral("Атом олдсонгүй"), 0);
+    checkValences();
     const size_t written = m_atoms.size();
     for (size_t a = 0; a < written; ++a) {
         for (int h = 0; h < m_hCounts[a]; ++h) {
