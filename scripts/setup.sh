@@ -11,6 +11,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm
+    # Outside checks of the organic kit: the name-to-structure reader and a chemistry toolkit.
+    libopsin-java default-jre-headless python3-rdkit
 )
 
 missing=()
