@@ -213,7 +213,11 @@ QString OrgLang::ester(const QString& a, const QString& b) const
 {
     switch (esterRule) {
     case EsterRule::glued:
-        return !b.isEmpty() && isAsciiDigit(b.front()) ? QString(a + QLatin1Char('-') + b) : QString(a + b);
+        // A hyphen keeps a locant apart from the word beside it (metyl-2-metylpropanoat,
+        // пентанил-3-этаноат).
+        return (!b.isEmpty() && isAsciiDigit(b.front())) || endsWithDigit(a)
+                   ? QString(a + QLatin1Char('-') + b)
+                   : QString(a + b);
     case EsterRule::english:
         return a + QLatin1Char(' ') + b;
     case EsterRule::french:

@@ -458,10 +458,12 @@ QString amineName(const OrgMol& mol, const std::vector<int>& amines)
     bool afterRing = false;
     for (const auto& [word, locants] : groupByWord(words)) {
         const int count = std::min(int(locants.size()), 5);
-        if (isCompoundWord(word) || (afterRing && !out.isEmpty())) {
-            if (count > 1 && isCompoundWord(word))
+        if (isCompoundWord(word)) {
+            if (count > 1)
                 markFailed();
-            out += mult(count) + enclosed(word);
+            out += enclosed(word);
+        } else if (afterRing) {
+            out += enclosed(mult(count) + word);
         } else {
             out += mult(count) + word;
         }
