@@ -355,13 +355,13 @@ TEST(OrgName, MultiplyingPrefixesPastOcta)
         {"uz", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-dekaftorbutan"},
     });
     // Twenty fluorines have a prefix (C9F20); twenty-two (C10F22) do not.
-    auto perfluoro = [](int carbons) {
+    auto perfluoro = [](int carbons) -> QString {
         QString s = QStringLiteral("FC(F)(F)");
         for (int k = 2; k < carbons; ++k)
             s += QStringLiteral("C(F)(F)");
         return s + QStringLiteral("C(F)(F)F");
     };
-    EXPECT_EQ(nameIn("en", perfluoro(9)), QStringLiteral("eicosafluorononane"));
+    EXPECT_EQ(nameIn("en", perfluoro(9)), QStringLiteral("1,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,9-eicosafluorononane"));
     EXPECT_EQ(nameIn("en", perfluoro(10)), QString());
 }
 
