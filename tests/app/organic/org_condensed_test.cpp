@@ -30,18 +30,15 @@ TEST(OrgCondensed, IonsKeepTheirHydrogens)
         const char* condensed;
     };
     const Row rows[] = {
-        {"CC(=O)[O-]", "CH₃–COO⁻"},
-        {"[O-]C=O", "HCOO⁻"},
-        {"[O-]C(=O)C(=O)O", "HOOC–COO⁻"},
-        {"[O-]C(=O)c1ccccc1", "C₆H₅–COO⁻"},
-        {"[c-]1ccccc1", "C₆H₅⁻"},
-        {"Cc1cc[c-]cc1", "C₆H₄⁻–CH₃"},
-        {"CC[O-]", "CH₃–CH₂–O⁻"},
-        {"C[N+](C)(C)C", "CH₃–N⁺(CH₃)₂–CH₃"},
+        {"CC(=O)[O-]", "CH₃–COO⁻"},       {"[O-]C=O", "HCOO⁻"},
+        {"[O-]C(=O)C(=O)O", "HOOC–COO⁻"}, {"[O-]C(=O)c1ccccc1", "C₆H₅–COO⁻"},
+        {"[c-]1ccccc1", "C₆H₅⁻"},         {"Cc1cc[c-]cc1", "C₆H₄⁻–CH₃"},
+        {"CC[O-]", "CH₃–CH₂–O⁻"},         {"C[N+](C)(C)C", "CH₃–N⁺(CH₃)₂–CH₃"},
         {"C[C+](C)C", "CH₃–C⁺(CH₃)–CH₃"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.smiles);
-        EXPECT_EQ(orgCondensed(orgParse(QString::fromUtf8(r.smiles))), QString::fromUtf8(r.condensed));
+        EXPECT_EQ(orgCondensed(orgParse(QString::fromUtf8(r.smiles))),
+                  QString::fromUtf8(r.condensed));
     }
 }

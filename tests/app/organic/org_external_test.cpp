@@ -162,8 +162,8 @@ const QStringList kBracketHydrogenDifferences = {QStringLiteral("[CH3]")};
 TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 {
     if (!haveOcl()) {
-        const std::string why = "node or openchemlib not installed (npm install in "
-                                + kExternal.toStdString() + ")";
+        const std::string why =
+            "node or openchemlib not installed (npm install in " + kExternal.toStdString() + ")";
         if (onCi())
             FAIL() << why;
         GTEST_SKIP() << why;

@@ -417,9 +417,10 @@ inline std::vector<GenMol> generateMolecules(int count, unsigned seed)
 inline int genHydrogens(const GenMol& m, int i)
 {
     const GenAtom& a = m.atoms[size_t(i)];
-    int v = a.el == "C" ? 4 - std::abs(a.charge) : a.el == "N" ? 3 + a.charge
-                                               : a.el == "O" ? 2 + a.charge
-                                                             : 1;
+    int v = a.el == "C"   ? 4 - std::abs(a.charge)
+            : a.el == "N" ? 3 + a.charge
+            : a.el == "O" ? 2 + a.charge
+                          : 1;
     for (const GenBond& b : m.bonds) {
         if (b.a == i || b.b == i)
             v -= b.arom ? 1 : b.order;
@@ -431,10 +432,12 @@ inline int genHydrogens(const GenMol& m, int i)
 
 // The molecule as a structure string read from `start`, taking neighbours in the order that
 // `shuffle` leaves them; ring bonds become ring digits.
-inline QString writeStructure(const GenMol& m, int start, const std::function<void(std::vector<int>&)>& shuffle)
+inline QString writeStructure(const GenMol& m, int start,
+                              const std::function<void(std::vector<int>&)>& shuffle)
 {
     const int n = int(m.atoms.size());
-    std::vector<std::vector<std::pair<int, int>>> nbs(static_cast<size_t>(n));  // (neighbour, bond index)
+    std::vector<std::vector<std::pair<int, int>>> nbs(
+        static_cast<size_t>(n));  // (neighbour, bond index)
     for (int k = 0; k < int(m.bonds.size()); ++k) {
         nbs[size_t(m.bonds[size_t(k)].a)].push_back({m.bonds[size_t(k)].b, k});
         nbs[size_t(m.bonds[size_t(k)].b)].push_back({m.bonds[size_t(k)].a, k});
@@ -549,8 +552,9 @@ inline QStringList writeWays(const GenMol& m, int ways, std::mt19937& rng)
     out << writeStructure(m, 0, [](std::vector<int>&) {});
     for (int w = 1; w < ways; ++w) {
         const int start = std::uniform_int_distribution<int>(0, int(m.atoms.size()) - 1)(rng);
-        out << writeStructure(m, start,
-                              [&](std::vector<int>& order) { std::shuffle(order.begin(), order.end(), rng); });
+        out << writeStructure(m, start, [&](std::vector<int>& order) {
+            std::shuffle(order.begin(), order.end(), rng);
+        });
     }
     return out;
 }

@@ -188,9 +188,9 @@ TEST(OrgParse, ErrorsWithOffsets)
     EXPECT_NO_THROW(orgParse(QStringLiteral("C1CC1")));
     // Aromatic bonds count as single ones, so five-membered aromatic rings pass; sulphur and
     // phosphorus keep their higher valences, charged atoms their shifted ones.
-    for (const char* ok : {"c1cc[nH]c1", "o1cccc1", "c1ccc2ccccc2c1", "OS(=O)(=O)c1ccccc1",
-                           "ClP(Cl)(Cl)(Cl)Cl", "C[N+](C)(C)C", "[NH4+]", "[CH4]", "C[O-]",
-                           "C[C+](C)C", "C=[N+]=[N-]", "[H+]", "[H-]"}) {
+    for (const char* ok :
+         {"c1cc[nH]c1", "o1cccc1", "c1ccc2ccccc2c1", "OS(=O)(=O)c1ccccc1", "ClP(Cl)(Cl)(Cl)Cl",
+          "C[N+](C)(C)C", "[NH4+]", "[CH4]", "C[O-]", "C[C+](C)C", "C=[N+]=[N-]", "[H+]", "[H-]"}) {
         EXPECT_NO_THROW(orgParse(QString::fromUtf8(ok))) << ok;
     }
 }
@@ -201,9 +201,10 @@ TEST(OrgParse, LengthLimit)
     const QString atLimit = QStringLiteral("  ") + QString(kOrgMaxStructureLength, QLatin1Char('C'))
                             + QStringLiteral("  ");
     EXPECT_EQ(orgParse(atLimit).atoms.size(), size_t(kOrgMaxStructureLength));
-    for (const QString& over : QStringList{QString(kOrgMaxStructureLength + 1, QLatin1Char('C')),
-          QString(kOrgMaxStructureLength, QLatin1Char('C')) + QStringLiteral("\x01"),
-          QString(100000, QLatin1Char('('))}) {
+    for (const QString& over :
+         QStringList{QString(kOrgMaxStructureLength + 1, QLatin1Char('C')),
+                     QString(kOrgMaxStructureLength, QLatin1Char('C')) + QStringLiteral("\x01"),
+                     QString(100000, QLatin1Char('('))}) {
         try {
             orgParse(over);
             ADD_FAILURE() << "no error for " << over.size() << " characters";

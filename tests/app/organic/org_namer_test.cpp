@@ -337,7 +337,8 @@ TEST(OrgName, MainChainDoesNotDependOnAtomOrder)
     }
     // Halogens on the longest chain at both ends: the chain is chosen by its locants, not by the
     // atom that comes first.
-    EXPECT_EQ(nameIn("en", QStringLiteral("BrCC(CCl)C")), nameIn("en", QStringLiteral("ClCC(C)CBr")));
+    EXPECT_EQ(nameIn("en", QStringLiteral("BrCC(CCl)C")),
+              nameIn("en", QStringLiteral("ClCC(C)CBr")));
 }
 
 // Multiplying prefixes go on past octa with the chain stems; past twenty there is no name.
@@ -346,7 +347,8 @@ TEST(OrgName, MultiplyingPrefixesPastOcta)
     expectLangRows({
         {"en", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-decafluorobutane"},
         {"en", "FC(F)(F)C(F)(F)C(F)(F)C(F)F", "1,1,1,2,2,3,3,4,4-nonafluorobutane"},
-        {"en", "ClC(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)Cl", "1,1,1,2,2,3,3,4,4,5,5,5-dodecachloropentane"},
+        {"en", "ClC(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)Cl",
+         "1,1,1,2,2,3,3,4,4,5,5,5-dodecachloropentane"},
         {"mn", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-декафторбутан"},
         {"ru", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-декафторбутан"},
         {"de", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-Decafluorbutan"},
@@ -361,15 +363,16 @@ TEST(OrgName, MultiplyingPrefixesPastOcta)
             s += QStringLiteral("C(F)(F)");
         return s + QStringLiteral("C(F)(F)F");
     };
-    EXPECT_EQ(nameIn("en", perfluoro(9)), QStringLiteral("1,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,9-eicosafluorononane"));
+    EXPECT_EQ(nameIn("en", perfluoro(9)),
+              QStringLiteral("1,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,9-eicosafluorononane"));
     EXPECT_EQ(nameIn("en", perfluoro(10)), QString());
 }
 
 // A charged structure is not named as the neutral compound; a nitro group's charges cancel.
 TEST(OrgName, IonsGetNoName)
 {
-    for (const char* s : {"CC(=O)[O-]", "[O-]C(=O)c1ccccc1", "C[NH3+]", "[CH2-]c1ccccc1",
-                          "CC[O-]", "C[C+](C)C", "C[N+](C)(C)C", "[NH4+]", "Oc1ccc[c-]c1"}) {
+    for (const char* s : {"CC(=O)[O-]", "[O-]C(=O)c1ccccc1", "C[NH3+]", "[CH2-]c1ccccc1", "CC[O-]",
+                          "C[C+](C)C", "C[N+](C)(C)C", "[NH4+]", "Oc1ccc[c-]c1"}) {
         SCOPED_TRACE(s);
         EXPECT_EQ(nameIn("en", QString::fromUtf8(s)), QString());
     }

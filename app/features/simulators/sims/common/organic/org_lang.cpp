@@ -249,14 +249,14 @@ QString OrgLang::elide(const QString& stem, const QString& suffix) const
 
 QString OrgLang::sortKey(const QString& word) const
 {
-    const QString key = sortKeyRule == SortKeyRule::mn ? orgAlphaKeyMn(word)
-                                                       : orgStripDiacritics(word.toLower());
+    const QString key =
+        sortKeyRule == SortKeyRule::mn ? orgAlphaKeyMn(word) : orgStripDiacritics(word.toLower());
     // The sec- and tert- marks do not count in alphabetical order (tert-butyl sorts as butyl);
     // they only part otherwise equal words, after the bare one.
-    static const QStringList marks = {
-        QStringLiteral("sec-"),  QStringLiteral("tert-"), QStringLiteral("sek-"),
-        QStringLiteral("terc-"), QStringLiteral("vtor-"), QStringLiteral("tret-"),
-        QStringLiteral("втор-"), QStringLiteral("трет-")};
+    static const QStringList marks = {QStringLiteral("sec-"),  QStringLiteral("tert-"),
+                                      QStringLiteral("sek-"),  QStringLiteral("terc-"),
+                                      QStringLiteral("vtor-"), QStringLiteral("tret-"),
+                                      QStringLiteral("втор-"), QStringLiteral("трет-")};
     for (const QString& mark : marks) {
         if (key.startsWith(mark))
             return key.mid(mark.size()) + QLatin1Char(' ') + mark;

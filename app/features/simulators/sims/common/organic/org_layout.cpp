@@ -56,15 +56,25 @@ std::vector<double> orgSpreadInLargestGap(const std::vector<double>& existing, i
     return out;
 }
 
-std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal, int need)
+namespace {
+
+// orgChildDirections into a list the caller keeps, so the layout allocates it once.
+void childDirectionsInto(const std::vector<double>& existing, int slotTotal, int need,
+                         std::vector<double>& accepted)
 {
     const double base = existing.empty() ? 210.0 : existing.front();
     const double step = 360.0 / slotTotal;
     const double half = step * 0.5;
-    std::vector<double> accepted;
-    // The accepted directions sorted, so each new one is checked against its nearest two only.
+    accepted.clear();
+    // With many slots the accepted directions are also kept sorted, so each new one is checked
+    // against its nearest neighbours only.
+    const bool many = slotTotal > 8 || need > 8;
     std::set<double> sorted;
     auto clearOfAccepted = [&](double theta) {
+        if (!many) {
+            return std::all_of(accepted.begin(), accepted.end(),
+                               [&](double e) { return orgAngDiff(theta, e) >= half; });
+        }
         if (sorted.empty())
             return true;
         const auto it = sorted.lower_bound(theta);
@@ -79,24 +89,36 @@ std::vector<double> orgChildDirections(const std::vector<double>& existing, int 
         auto clear = [&](double e) { return orgAngDiff(theta, e) >= half; };
         if (std::all_of(existing.begin(), existing.end(), clear) && clearOfAccepted(theta)) {
             accepted.push_back(theta);
-            sorted.insert(theta);
+            if (many)
+                sorted.insert(theta);
         }
     }
-    if (int(accepted.size()) < need)
-        return orgSpreadInLargestGap(existing, need);
+    if (int(accepted.size()) < need) {
+        accepted = orgSpreadInLargestGap(existing, need);
+        return;
+    }
     std::stable_sort(accepted.begin(), accepted.end(),
                      [](double a, double b) { return orgRightness(a) < orgRightness(b); });
-    return accepted;
+}
+
+}  // namespace
+
+std::vector<double> orgChildDirections(const std::vector<double>& existing, int slotTotal, int need)
+{
+    std::vector<double> out;
+    childDirectionsInto(existing, slotTotal, need, out);
+    return out;
 }
 
 namespace {
 
 using Lists = std::vector<std::vector<int>>;
 
-int bfsFar(int start, const Lists& neighbours)
+// `dist` and `queue` are scratch the caller keeps.
+int bfsFar(int start, const Lists& neighbours, std::vector<int>& dist, std::vector<int>& queue)
 {
-    std::vector<int> dist(neighbours.size(), -1);
-    std::vector<int> queue{start};
+    dist.assign(neighbours.size(), -1);
+    queue.assign(1, start);
     dist[size_t(start)] = 0;
     for (size_t head = 0; head < queue.size(); ++head) {
         const int at = queue[head];
@@ -135,8 +157,7 @@ double toDegrees(double dy, double dx)
 class Grid {
 public:
     void add(int i, double x, double y) { m_cells[key(cell(x), cell(y))].push_back(i); }
-    template <typename F>
-    void near(double x, double y, F&& visit) const
+    template <typename F> void near(double x, double y, F&& visit) const
     {
         const qint64 cx = cell(x);
         const qint64 cy = cell(y);
@@ -168,22 +189,26 @@ public:
         , m_y(m_n, 0.0)
         , m_placed(m_n, 0)
         , m_ringDone(rings.size(), 0)
-        , m_ringsOf(m_n)
+        , m_ringsOf(rings.size() > 1 ? m_n : 0)
         , m_neighbours(neighbours)
         , m_bondIndices(bondIndices)
         , m_seen(m_n, 0)
         , m_childMark(m_n, 0)
+        , m_large(n > kSmall)
     {
-        for (size_t r = 0; r < rings.size(); ++r) {
-            for (int atom : rings[r])
-                m_ringsOf[size_t(atom)].push_back(int(r));
+        m_queue.reserve(n);
+        if (rings.size() > 1) {
+            for (size_t r = 0; r < rings.size(); ++r) {
+                for (int atom : rings[r])
+                    m_ringsOf[size_t(atom)].push_back(int(r));
+            }
         }
     }
 
     void run();
 
-    std::vector<double> xs() const { return m_x; }
-    std::vector<double> ys() const { return m_y; }
+    const std::vector<double>& xs() const { return m_x; }
+    const std::vector<double>& ys() const { return m_y; }
 
 private:
     void place(int i, double x, double y)
@@ -192,7 +217,8 @@ private:
         m_y[size_t(i)] = y;
         m_placed[size_t(i)] = 1;
         m_queue.push_back(i);
-        m_grid.add(i, x, y);
+        if (m_large)
+            m_grid.add(i, x, y);
     }
     void placeFusedRings(int d);
     void placeChildren(int d);
@@ -223,6 +249,21 @@ private:
     std::vector<int> m_childMark;
     int m_childStamp = 0;
     std::vector<int> m_stack;
+    // Small molecules scan every placed atom and walk every subtree: cheaper than the
+    // bookkeeping that keeps large ones linear.
+    static constexpr size_t kSmall = 48;
+    bool m_large;
+    // Scratch of placeChildren, kept to save allocations.
+    std::vector<int> m_children;
+    std::vector<double> m_existing;
+    std::vector<std::pair<int, int>> m_sized;
+    std::vector<double> m_candidates;
+    struct Direction {
+        double cx;
+        double cy;
+        double rightness;
+    };
+    std::vector<Direction> m_dirs;
 };
 
 void Layout::findBridges(int root)
@@ -266,7 +307,7 @@ void Layout::findBridges(int root)
 int Layout::subtreeSize(int start, int parent)
 {
     auto behindBridge = [&](int from, int to) {
-        return m_treeParent[size_t(to)] == from && m_bridgeToParent[size_t(to)];
+        return m_large && m_treeParent[size_t(to)] == from && m_bridgeToParent[size_t(to)];
     };
     if (parent >= 0 && behindBridge(parent, start))
         return m_treeSize[size_t(start)];
@@ -296,10 +337,20 @@ int Layout::subtreeSize(int start, int parent)
 double Layout::clearance(double px, double py, int d) const
 {
     double best = 9;
-    m_grid.near(px, py, [&](int o) {
-        if (o != d)
-            best = std::min(best, std::hypot(px - m_x[size_t(o)], py - m_y[size_t(o)]));
-    });
+    // Only atoms nearer than one bond length matter (the clearance is capped at 1); the square
+    // skips the rest without a root, with a margin so no distance just under 1 is missed.
+    auto visit = [&](int o) {
+        const double dx = px - m_x[size_t(o)];
+        const double dy = py - m_y[size_t(o)];
+        if (o != d && dx * dx + dy * dy < 1.0 + 1e-9)
+            best = std::min(best, std::hypot(dx, dy));
+    };
+    if (m_large) {
+        m_grid.near(px, py, visit);
+    } else {
+        for (int o : m_queue)
+            visit(o);
+    }
     return std::min(best, 1.0);
 }
 
@@ -378,8 +429,10 @@ constexpr size_t kScoredChildren = 8;
 
 void Layout::placeChildren(int d)
 {
-    std::vector<int> children;
-    std::vector<double> existing;
+    std::vector<int>& children = m_children;
+    std::vector<double>& existing = m_existing;
+    children.clear();
+    existing.clear();
     ++m_childStamp;
     for (int nb : m_neighbours[size_t(d)]) {
         if (m_placed[size_t(nb)]) {
@@ -392,41 +445,48 @@ void Layout::placeChildren(int d)
     }
     if (children.empty())
         return;
-    std::vector<double> candidates = orgChildDirections(
-        existing, slotCount(d, m_neighbours, m_bondIndices, m_bonds), int(children.size()));
-    std::vector<std::pair<int, int>> sized;
+    std::vector<double>& candidates = m_candidates;
+    childDirectionsInto(existing, slotCount(d, m_neighbours, m_bondIndices, m_bonds),
+                        int(children.size()), candidates);
+    std::vector<std::pair<int, int>>& sized = m_sized;
+    sized.clear();
     for (int c : children)
         sized.emplace_back(subtreeSize(c, d), c);
     std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     const bool scored = children.size() <= kScoredChildren;
+    // Each direction's unit step and rightness, worked out once for all the children.
+    std::vector<Direction>& dirs = m_dirs;
+    dirs.clear();
+    for (double deg : candidates) {
+        const double theta = qDegreesToRadians(deg);
+        dirs.push_back({std::cos(theta), std::sin(theta), orgRightness(deg)});
+    }
     size_t nextFree = 0;
     for (const auto& [size, child] : sized) {
         (void)size;
-        if (scored ? candidates.empty() : nextFree >= candidates.size())
+        if (scored ? dirs.empty() : nextFree >= dirs.size())
             break;
         size_t best = nextFree;
         if (scored) {
             double bestScore = -1e9;
-            for (size_t ci = 0; ci < candidates.size(); ++ci) {
-                const double theta = qDegreesToRadians(candidates[ci]);
+            for (size_t ci = 0; ci < dirs.size(); ++ci) {
                 const double score =
-                    100 * clearance(m_x[size_t(d)] + std::cos(theta),
-                                    m_y[size_t(d)] + std::sin(theta), d)
-                    - 0.01 * orgRightness(candidates[ci]);
+                    100 * clearance(m_x[size_t(d)] + dirs[ci].cx, m_y[size_t(d)] + dirs[ci].cy, d)
+                    - 0.01 * dirs[ci].rightness;
                 if (score > bestScore) {
                     bestScore = score;
                     best = ci;
                 }
             }
         }
-        const double theta = qDegreesToRadians(candidates[best]);
+        const Direction chosen = dirs[best];
         if (scored)
-            candidates.erase(candidates.begin() + long(best));
+            dirs.erase(dirs.begin() + long(best));
         else
             ++nextFree;
-        place(child, m_x[size_t(d)] + std::cos(theta), m_y[size_t(d)] + std::sin(theta));
+        place(child, m_x[size_t(d)] + chosen.cx, m_y[size_t(d)] + chosen.cy);
     }
 }
 
@@ -438,15 +498,20 @@ void Layout::run()
         const int k = int(ring.size());
         const double radius = 0.5 / std::sin(M_PI / k);
         root = ring.front();
-        findBridges(root);
+        if (m_large)
+            findBridges(root);
         for (int i = 0; i < k; ++i) {
             const double phi = qDegreesToRadians(i * 360.0 / k - 90);
             place(ring[size_t(i)], radius * std::cos(phi), radius * std::sin(phi));
         }
         m_ringDone[0] = 1;
     } else {
-        root = bfsFar(bfsFar(0, m_neighbours), m_neighbours);
-        findBridges(root);
+        std::vector<int>& dist = m_seen;
+        std::vector<int>& queue = m_stack;
+        root = bfsFar(bfsFar(0, m_neighbours, dist, queue), m_neighbours, dist, queue);
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        if (m_large)
+            findBridges(root);
         place(root, 0, 0);
     }
     for (size_t head = 0; head < m_queue.size(); ++head) {
@@ -498,8 +563,8 @@ std::vector<OrgAtom> orgLayout(const std::vector<OrgAtom>& atoms, const std::vec
         return {atoms.front().moved(0, 0)};
     Layout layout(atoms.size(), bonds, rings, neighbours, bondIndices);
     layout.run();
-    const std::vector<double> xs = layout.xs();
-    const std::vector<double> ys = layout.ys();
+    const std::vector<double>& xs = layout.xs();
+    const std::vector<double>& ys = layout.ys();
     std::vector<OrgAtom> out;
     out.reserve(atoms.size());
     for (size_t i = 0; i < atoms.size(); ++i)

@@ -4,8 +4,8 @@
 #include "app/features/simulators/sims/common/organic/org_layout.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
-#include <map>
 
 namespace zirvel::org {
 
@@ -28,9 +28,9 @@ struct Bracket {
 // Shared element names, so atoms carry no text allocation of their own.
 const QString& elementName(QStringView symbol)
 {
-    static const QString names[] = {QStringLiteral("C"), QStringLiteral("N"),  QStringLiteral("O"),
-                                    QStringLiteral("S"), QStringLiteral("P"),  QStringLiteral("F"),
-                                    QStringLiteral("I"), QStringLiteral("H"),  QStringLiteral("Cl"),
+    static const QString names[] = {QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("O"),
+                                    QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("F"),
+                                    QStringLiteral("I"), QStringLiteral("H"), QStringLiteral("Cl"),
                                     QStringLiteral("Br")};
     for (const QString& n : names) {
         if (n == symbol)
@@ -78,8 +78,6 @@ private:
     // Where each written atom stands in the text, for the valence error.
     std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<OrgBond> m_bonds;
-    // Bonds per written atom, so a repeated bond is found without scanning them all.
-    std::vector<std::vector<int>> m_atomBonds;
     std::vector<int> m_closing;
     int m_prev = -1;
     int m_pending = 0;
@@ -92,7 +90,6 @@ void Parser::addAtom(const QString& el, int charge, int hCount, bool arom, qsize
     m_atoms.push_back({el, 0, 0, charge, arom});
     m_hCounts.push_back(hCount);
     m_spans.emplace_back(pos, len);
-    m_atomBonds.emplace_back();
     if (m_prev >= 0) {
         const bool aromBond = m_pending == 0 && m_atoms[m_prev].arom && arom;
         link(m_prev, index, m_pending == 0 ? 1 : m_pending, aromBond, -1);
@@ -105,13 +102,11 @@ void Parser::link(int a, int b, int order, bool arom, qsizetype pos)
 {
     if (a == b)
         fail(QStringLiteral("Атом өөртэйгөө холбогдож болохгүй"), pos);
-    for (int bi : m_atomBonds[size_t(a)]) {
-        const OrgBond& bond = m_bonds[size_t(bi)];
-        if (bond.a == b || bond.b == b)
+    // Quadratic in the bond count, which the length limit keeps small.
+    for (const OrgBond& bond : m_bonds) {
+        if ((bond.a == a && bond.b == b) || (bond.a == b && bond.b == a))
             fail(QStringLiteral("Давхардсан холбоо"), pos);
     }
-    m_atomBonds[size_t(a)].push_back(int(m_bonds.size()));
-    m_atomBonds[size_t(b)].push_back(int(m_bonds.size()));
     m_bonds.push_back({a, b, arom ? 1 : order, arom});
 }
 
@@ -276,11 +271,13 @@ int bondLimit(const QString& el, int charge)
 // structures no molecule can have are refused.
 void Parser::checkValences() const
 {
+    std::vector<int> used(m_hCounts);
+    for (const OrgBond& b : m_bonds) {
+        used[size_t(b.a)] += b.arom ? 1 : b.order;
+        used[size_t(b.b)] += b.arom ? 1 : b.order;
+    }
     for (size_t a = 0; a < m_atoms.size(); ++a) {
-        int used = m_hCounts[a];
-        for (int bi : m_atomBonds[a])
-            used += m_bonds[size_t(bi)].arom ? 1 : m_bonds[size_t(bi)].order;
-        if (used > bondLimit(m_atoms[a].el, m_atoms[a].charge)) {
+        if (used[a] > bondLimit(m_atoms[a].el, m_atoms[a].charge)) {
             const auto [pos, len] = m_spans[a];
             fail(trArgs(QStringLiteral("Валент хэтэрсэн атом «{0}»"), {m_text.mid(pos, len)}), pos);
         }
@@ -332,7 +329,14 @@ OrgMol Parser::run()
              kOrgMaxStructureLength);
     }
     std::vector<int> branches;
-    std::map<int, Pending> open;
+    // Open ring labels by digit; atom -1 when the label is free.
+    std::array<Pending, 10> open;
+    open.fill({-1, 0});
+    int openCount = 0;
+    m_atoms.reserve(size_t(m_text.size()));
+    m_hCounts.reserve(size_t(m_text.size()));
+    m_spans.reserve(size_t(m_text.size()));
+    m_bonds.reserve(size_t(m_text.size()));
     const qsizetype n = m_text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -364,12 +368,13 @@ OrgMol Parser::run()
             if (m_prev < 0)
                 fail(QStringLiteral("Цагирагийн цифр атомгүй байна"), i);
             const int label = c.unicode() - '0';
-            auto it = open.find(label);
-            if (it == open.end()) {
-                open[label] = {m_prev, m_pending};
+            if (open[size_t(label)].atom < 0) {
+                open[size_t(label)] = {m_prev, m_pending};
+                ++openCount;
             } else {
-                const Pending p = it->second;
-                open.erase(it);
+                const Pending p = open[size_t(label)];
+                open[size_t(label)] = {-1, 0};
+                --openCount;
                 const int order = m_pending ? m_pending : (p.order ? p.order : 1);
                 const bool arom = m_atoms[size_t(p.atom)].arom && m_atoms[size_t(m_prev)].arom;
                 link(p.atom, m_prev, order, arom, i);
@@ -403,7 +408,7 @@ OrgMol Parser::run()
     }
     if (!branches.empty())
         fail(QStringLiteral("Хаагдаагүй «(»"), n);
-    if (!open.empty())
+    if (openCount > 0)
         fail(QStringLiteral("Хаагдаагүй цагирагийн цифр"), n);
     if (m_atoms.empty())
         fail(QStringLiteral("Атом олдсонгүй"), 0);
@@ -454,6 +459,15 @@ void OrgMol::buildCaches() const
 {
     m_adjacency.assign(atoms.size(), {});
     m_incidence.assign(atoms.size(), {});
+    std::vector<int> degree(atoms.size(), 0);
+    for (const OrgBond& b : bonds) {
+        ++degree[size_t(b.a)];
+        ++degree[size_t(b.b)];
+    }
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        m_adjacency[i].reserve(size_t(degree[i]));
+        m_incidence[i].reserve(size_t(degree[i]));
+    }
     for (size_t i = 0; i < bonds.size(); ++i) {
         const OrgBond& b = bonds[i];
         m_adjacency[size_t(b.a)].push_back(b.b);
@@ -482,7 +496,7 @@ std::optional<int> orgValence(const QString& el)
 {
     if (el.size() == 2)
         return el == QLatin1String("Cl") || el == QLatin1String("Br") ? std::optional<int>(1)
-                                                                       : std::nullopt;
+                                                                      : std::nullopt;
     if (el.size() != 1)
         return std::nullopt;
     switch (el[0].unicode()) {
@@ -569,7 +583,29 @@ int OrgMol::bondBetween(int a, int b) const
 
 QString OrgMol::molecularFormula() const
 {
-    return orgFormulaOf(atomCounts());
+    // The same text as orgFormulaOf(atomCounts()), counted into a fixed table: C, H, then the
+    // other symbols in code-unit order.
+    static const char* const order[] = {"C", "H", "Br", "Cl", "F", "I", "N", "O", "P", "S"};
+    int counts[10] = {};
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        const QString& el = atoms[i].el;
+        int k = 0;
+        while (k < 10 && el != QLatin1String(order[k]))
+            ++k;
+        if (k == 10)
+            return orgFormulaOf(atomCounts());  // an element the reader never makes
+        ++counts[k];
+        counts[1] += implicitH(int(i));
+    }
+    QString out;
+    for (int k = 0; k < 10; ++k) {
+        if (counts[k] == 0)
+            continue;
+        out += QLatin1String(order[k]);
+        if (counts[k] > 1)
+            out += orgSub(counts[k]);
+    }
+    return out;
 }
 
 QString orgFormulaOf(const OrgCounts& counts)

@@ -256,7 +256,8 @@ QString nameByChain(const OrgMol& mol, const Scan& scan, Suf suf)
             return a.second.size() > b.second.size();
         return a.first > b.first;
     });
-    for (size_t from = 0; from < kept.size() && kept[from].second.size() == kept[0].second.size();) {
+    for (size_t from = 0;
+         from < kept.size() && kept[from].second.size() == kept[0].second.size();) {
         size_t to = from;
         while (to < kept.size() && kept[to].second.size() == kept[from].second.size()
                && kept[to].first == kept[from].first)

@@ -129,9 +129,9 @@ QString chainBase(const QString& stem, const std::vector<int>& unsat, bool hasTr
     if (unsat.size() >= 2) {
         const QString m = mult(int(unsat.size()));
         const QString locs = joinLocants(unsat);
-        return infix
-                   ? QString(stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending)
-                   : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
+        return infix ? QString(stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-')
+                               + m + ending)
+                     : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
     }
     if (showLocants) {
         const QString loc = QString::number(unsat.front());
