@@ -189,7 +189,9 @@ while time.perf_counter() - start < 0.5:
 print(done / (time.perf_counter() - start))
 )";
 
-void compareWithRdkit()
+// `kit` is measured before the other benchmarks: after the namer's runs the heap is fragmented and
+// the same loop is slower, which says nothing about the reader.
+void compareWithRdkit(double kit)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
@@ -207,7 +209,6 @@ void compareWithRdkit()
         std::printf("RDKit: not installed (python3-rdkit)\n");
         return;
     }
-    const double kit = kitRate();
     std::printf("Parse + formula on the same %lld strings: kit %.0f/s, RDKit %.0f/s, ratio %.2f\n",
                 qlonglong(structures().size()), kit, rdkit, kit / rdkit);
 }
@@ -219,8 +220,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    const double kit = kitRate();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    compareWithRdkit();
+    compareWithRdkit(kit);
     return 0;
 }
