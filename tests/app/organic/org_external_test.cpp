@@ -342,10 +342,10 @@ TEST(OrgOutsideCheck, EnglishNamesReadBackToTheSameStructure)
     std::cout << " (distinct names)\n";
     RecordProperty("named", int(named.size()));
     RecordProperty("distinctNamed", int(distinct.size()));
-    for (const QString& f : readFaults.mid(0, 4000))
+    for (const QString& f : readFaults.mid(0, 40))
         ADD_FAILURE() << "reads back wrong: " << f.toStdString();
     EXPECT_TRUE(readFaults.isEmpty()) << readFaults.size() << " names read back wrong";
-    for (const QString& f : orderFaults.mid(0, 4000))
+    for (const QString& f : orderFaults.mid(0, 40))
         ADD_FAILURE() << "depends on atom order: " << f.toStdString();
     EXPECT_TRUE(orderFaults.isEmpty()) << orderFaults.size() << " molecules";
 }
