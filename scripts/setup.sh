@@ -12,6 +12,8 @@ packages=(
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm python3
     chemeq
+    # Outside checks of the organic kit: the name-to-structure reader and a chemistry toolkit.
+    libopsin-java default-jre-headless python3-rdkit
 )
 
 missing=()

@@ -13,5 +13,5 @@ corpus="$build/corpus/$target"
 mkdir -p "$corpus"
 cp "$root/tests/fuzz/seeds/$target"/* "$corpus/" 2>/dev/null || true
 export ASAN_OPTIONS=detect_leaks=0
-"$build/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=160 -timeout=10 \
+"$build/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=600 -timeout=10 \
     -print_final_stats=1

@@ -1,10 +1,12 @@
-// Outside checks against independent tools, run only where they are installed: an npm chemistry
-// library for formulas and hydrogens (npm install in tests/app/organic/external), and the
-// name-to-structure parser of the Debian package libopsin-java for the English names.
+// Outside checks against independent tools, installed by scripts/setup.sh: an npm chemistry
+// library for formulas and hydrogens (in tests/app/organic/external), the name-to-structure
+// parser of the Debian package libopsin-java for the English names, and RDKit (python3-rdkit) to
+// tell whether two structure strings are one molecule. Missing, they fail the check on CI.
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/common/organic/org_namer.h"
 
 #include "org_example_tables.h"
+#include "org_generated.h"
 #include "org_test_print.h"
 
 #include <QDir>
@@ -17,7 +19,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::org;
@@ -42,6 +46,12 @@ QStringList run(const QString& program, const QStringList& args, const QStringLi
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// On a CI machine a missing outside peer is a failure, elsewhere a skip.
+bool onCi()
+{
+    return qgetenv("CI") == "true";
 }
 
 bool haveOcl()
@@ -151,9 +161,13 @@ const QStringList kBracketHydrogenDifferences = {QStringLiteral("[CH3]")};
 
 TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 {
-    if (!haveOcl())
-        GTEST_SKIP() << "node or openchemlib not installed (npm install in "
-                     << kExternal.toStdString() << ")";
+    if (!haveOcl()) {
+        const std::string why =
+            "node or openchemlib not installed (npm install in " + kExternal.toStdString() + ")";
+        if (onCi())
+            FAIL() << why;
+        GTEST_SKIP() << why;
+    }
     QStringList smiles = exampleStructures();
     smiles << kBracketHydrogenDifferences;
     const std::vector<QJsonObject> facts = oclFacts(smiles);
@@ -187,35 +201,151 @@ TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
     }
 }
 
-TEST(OrgOutsideCheck, EnglishNamesParseBackToTheSameStructure)
+namespace {
+
+struct Named {
+    QString structure;
+    QString name;
+};
+
+// English names of the generated molecules (each written four ways) and of the examples. Names
+// that differ between writings of one molecule, in any of four languages with different word
+// orders, are collected as faults.
+std::vector<Named> namesOfGenerated(int molecules, int* writings, QStringList* orderFaults)
 {
-    const QString jar = opsinJar();
-    if (jar.isEmpty() || !haveOcl())
-        GTEST_SKIP() << "java with libopsin-java, or node with openchemlib, not installed";
-    QStringList smiles;
-    QStringList names;
+    const std::vector<testdata::GenMol> mols = testdata::generateMolecules(molecules, 20240611);
+    std::mt19937 rng(7);
+    std::vector<Named> out;
+    const char* codes[] = {"en", "mn", "ru", "de"};
+    std::vector<QStringList> ways;
+    for (const auto& m : mols)
+        ways.push_back(testdata::writeWays(m, 4, rng));
+    for (const char* code : codes) {
+        L10n::current().setTable(QString::fromLatin1(code), {});
+        for (const QStringList& w : ways) {
+            QStringList names;
+            for (const QString& s : w)
+                names << orgName(orgParse(s));
+            if (QString::fromLatin1(code) == QLatin1String("en")) {
+                *writings += int(w.size());
+                out.push_back({w.front(), names.front()});
+            }
+            for (int k = 1; k < names.size(); ++k) {
+                if (names[k] != names.front()) {
+                    *orderFaults << QString::fromLatin1(code) + QStringLiteral(": ") + w.front()
+                                        + QStringLiteral(" → ") + names.front()
+                                        + QStringLiteral(", but ") + w[k] + QStringLiteral(" → ")
+                                        + names[k];
+                    break;
+                }
+            }
+        }
+    }
     L10n::current().setTable(QStringLiteral("en"), {});
     for (const QString& s : exampleStructures()) {
         const QString name = orgName(orgParse(s));
-        if (!name.isEmpty()) {
-            smiles << s;
-            names << name;
-        }
+        if (!name.isEmpty())
+            out.push_back({s, name});
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
-    ASSERT_GT(names.size(), 40);
+    return out;
+}
+
+}  // namespace
+
+// Every English name the namer gives to a few thousand made-up molecules reads back, through an
+// independent name-to-structure parser, to the molecule it was given for; and no name depends on
+// how the structure string orders the atoms.
+TEST(OrgOutsideCheck, EnglishNamesReadBackToTheSameStructure)
+{
+    const QString jar = opsinJar();
+    const bool rdkit = QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                         {QStringLiteral("-c"), QStringLiteral("import rdkit")})
+                       == 0;
+    if (jar.isEmpty() || !rdkit) {
+        const char* why = "java with libopsin-java, or /usr/bin/python3 with python3-rdkit, is "
+                          "missing (scripts/setup.sh installs them)";
+        if (onCi())
+            FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    int writings = 0;
+    QStringList orderFaults;
+    const std::vector<Named> all = namesOfGenerated(3300, &writings, &orderFaults);
+    std::vector<Named> named;
+    QStringList unnamed;
+    for (const Named& n : all) {
+        if (n.name.isEmpty())
+            unnamed << n.structure + QLatin1Char('\t');
+        else
+            named.push_back(n);
+    }
+    QStringList names;
+    for (const Named& n : named)
+        names << n.name;
     const QStringList parsed =
         run(QStringLiteral("java"), {QStringLiteral("-jar"), jar, QStringLiteral("-osmi")}, names);
     ASSERT_EQ(parsed.size(), names.size());
-    QStringList both = smiles;
-    both << parsed;
-    const std::vector<QJsonObject> facts = oclFacts(both);
-    ASSERT_EQ(facts.size(), size_t(both.size()));
-    for (int k = 0; k < names.size(); ++k) {
-        SCOPED_TRACE(QString(smiles[k] + QStringLiteral(" -> ") + names[k]).toStdString());
-        EXPECT_FALSE(parsed[k].isEmpty()) << "the name does not parse";
-        EXPECT_EQ(facts[size_t(k)].value(QStringLiteral("idcode")).toString(),
-                  facts[size_t(k + names.size())].value(QStringLiteral("idcode")).toString())
-            << "read back as " << parsed[k].toStdString();
+    QStringList pairs;
+    for (int k = 0; k < names.size(); ++k)
+        pairs << named[size_t(k)].structure + QLatin1Char('\t') + parsed[k];
+    const QStringList canon = run(QStringLiteral("/usr/bin/python3"),
+                                  {QStringLiteral("same_structure.py")}, pairs + unnamed);
+    ASSERT_EQ(canon.size(), pairs.size() + unnamed.size());
+    std::set<QString> generated;
+    for (const QString& line : canon)
+        generated.insert(line.section(QLatin1Char('\t'), 0, 0));
+    QStringList readFaults;
+    std::set<QString> distinct;
+    for (int k = 0; k < pairs.size(); ++k) {
+        const QStringList both = canon[k].split(QLatin1Char('\t'));
+        distinct.insert(both.value(0));
+        if (both.value(0).isEmpty() || both.value(0) != both.value(1)) {
+            readFaults << named[size_t(k)].structure + QStringLiteral(" → ") + names[k]
+                              + QStringLiteral(" → ")
+                              + (parsed[k].isEmpty() ? QStringLiteral("(unreadable)") : parsed[k]);
+        }
     }
+    std::cout << "[ counts   ] " << writings << " writings of 3300 generated molecules ("
+              << generated.size() << " distinct structures) and the examples; " << named.size()
+              << " English names (" << distinct.size() << " distinct structures) read back, "
+              << readFaults.size() << " wrong; " << orderFaults.size()
+              << " molecules named differently by atom order\n";
+    // How the names spread over the kinds of compound the namer knows.
+    const std::pair<const char*, const char*> kinds[] = {
+        {"amines", "amine$"},
+        {"esters", " \\S*(oate|carboxylate)$"},
+        {"acids", "oic acid$"},
+        {"alcohols", "ol$"},
+        {"ketones", "one$"},
+        {"aldehydes", "al$"},
+        {"alkenes/alkynes", "(ene|yne)"},
+        {"rings", "cyclo"},
+        {"benzene names", "(benz|toluene|phenol|aniline|xylene|cresol|styrene|salicyl)"},
+        {"halogens", "(fluoro|chloro|bromo|iodo)"},
+        {"nitro", "nitro"},
+        {"ethers", "oxy"},
+        {"inner-carbon groups", "-yl"},
+        {"sec/tert", "(sec|tert)-"},
+        {"past octa-", "(nona|deca|undeca|dodeca|trideca|tetradeca)(fluoro|chloro|bromo)"},
+    };
+    std::cout << "[ kinds    ]";
+    for (const auto& [kind, pattern] : kinds) {
+        const QRegularExpression re(QString::fromLatin1(pattern));
+        std::set<QString> hits;
+        for (const QString& n : names) {
+            if (re.match(n).hasMatch())
+                hits.insert(n);
+        }
+        std::cout << " " << kind << " " << hits.size() << ";";
+    }
+    std::cout << " (distinct names)\n";
+    RecordProperty("named", int(named.size()));
+    RecordProperty("distinctNamed", int(distinct.size()));
+    for (const QString& f : readFaults.mid(0, 40))
+        ADD_FAILURE() << "reads back wrong: " << f.toStdString();
+    EXPECT_TRUE(readFaults.isEmpty()) << readFaults.size() << " names read back wrong";
+    for (const QString& f : orderFaults.mid(0, 40))
+        ADD_FAILURE() << "depends on atom order: " << f.toStdString();
+    EXPECT_TRUE(orderFaults.isEmpty()) << orderFaults.size() << " molecules";
 }

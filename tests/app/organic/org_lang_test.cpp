@@ -143,7 +143,7 @@ TEST(OrgNamerWords, AssemblyByLocantStyle)
         Lang en("en");
         EXPECT_EQ(mult(0), QString());
         EXPECT_EQ(mult(1), QString());
-        EXPECT_EQ(mult(12), QStringLiteral("octa"));
+        EXPECT_EQ(mult(12), QStringLiteral("dodeca"));
         EXPECT_EQ(chainBase(QStringLiteral("but"), {1, 3}, false, false),
                   QStringLiteral("buta-1,3-diene"));
         EXPECT_EQ(chainBase(QStringLiteral("prop"), {1}, false, false), QStringLiteral("propene"));

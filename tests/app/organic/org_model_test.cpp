@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/common/organic/org_layout.h"
 #include "app/features/simulators/sims/common/organic/org_model.h"
 
 #include "org_test_print.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 using namespace zirvel::org;
 
@@ -157,6 +159,20 @@ TEST(OrgParse, ErrorsWithOffsets)
         {"[N+H]", "«[N+H]» доторх танихгүй тэмдэгт «H»", 0},
         {"C[]", "Хоосон «[]»", 1},
         {" C[N", "Хаагдаагүй «[»", 1},
+        // More bonds than the element's valence allows.
+        {"C(C)(C)(C)(C)C", "Валент хэтэрсэн атом «C»", 0},
+        {"CC(C)(C)(C)C", "Валент хэтэрсэн атом «C»", 1},
+        {"C#C=C", "Валент хэтэрсэн атом «C»", 2},
+        {"CO(C)C", "Валент хэтэрсэн атом «O»", 1},
+        {"FC(F)(F)(F)F", "Валент хэтэрсэн атом «C»", 1},
+        {"CF(C)", "Валент хэтэрсэн атом «F»", 1},
+        {"C[NH4]", "Валент хэтэрсэн атом «[NH4]»", 1},
+        {"[CH5]", "Валент хэтэрсэн атом «[CH5]»", 0},
+        {"C[H]C", "Валент хэтэрсэн атом «[H]»", 1},
+        {"C[N+2](C)(C)(C)C", "Валент хэтэрсэн атом «[N+2]»", 1},
+        {"[C+5]", "Валент хэтэрсэн атом «[C+5]»", 0},
+        {"[O-3]", "Валент хэтэрсэн атом «[O-3]»", 0},
+        {"OS(=O)(=O)(=O)O", "Валент хэтэрсэн атом «S»", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -170,6 +186,35 @@ TEST(OrgParse, ErrorsWithOffsets)
         }
     }
     EXPECT_NO_THROW(orgParse(QStringLiteral("C1CC1")));
+    // Aromatic bonds count as single ones, so five-membered aromatic rings pass; sulphur and
+    // phosphorus keep their higher valences, charged atoms their shifted ones.
+    for (const char* ok :
+         {"c1cc[nH]c1", "o1cccc1", "c1ccc2ccccc2c1", "OS(=O)(=O)c1ccccc1", "ClP(Cl)(Cl)(Cl)Cl",
+          "C[N+](C)(C)C", "[NH4+]", "[CH4]", "C[O-]", "C[C+](C)C", "C=[N+]=[N-]", "[H+]", "[H-]"}) {
+        EXPECT_NO_THROW(orgParse(QString::fromUtf8(ok))) << ok;
+    }
+}
+
+// Text past the length limit is refused before any of it is read; text at the limit is read.
+TEST(OrgParse, LengthLimit)
+{
+    const QString atLimit = QStringLiteral("  ") + QString(kOrgMaxStructureLength, QLatin1Char('C'))
+                            + QStringLiteral("  ");
+    EXPECT_EQ(orgParse(atLimit).atoms.size(), size_t(kOrgMaxStructureLength));
+    for (const QString& over :
+         QStringList{QString(kOrgMaxStructureLength + 1, QLatin1Char('C')),
+                     QString(kOrgMaxStructureLength, QLatin1Char('C')) + QStringLiteral("\x01"),
+                     QString(100000, QLatin1Char('('))}) {
+        try {
+            orgParse(over);
+            ADD_FAILURE() << "no error for " << over.size() << " characters";
+        } catch (const OrgParseException& e) {
+            EXPECT_EQ(e.message,
+                      QStringLiteral("Томьёо хэт урт — 500 тэмдэгтээс ихгүй байх ёстой"));
+            EXPECT_EQ(e.offset, kOrgMaxStructureLength);
+            EXPECT_EQ(e.source, over);
+        }
+    }
     EXPECT_EQ(orgParse(QStringLiteral("[O--]")).atoms[0].charge, -2);
     EXPECT_EQ(orgParse(QStringLiteral("[C+2]")).atoms[0].charge, 2);
 }
@@ -192,6 +237,32 @@ TEST(OrgLayout, ExampleCoordinates)
     const P toluene = coords(QStringLiteral("Cc1ccccc1"));
     EXPECT_EQ(toluene[0], (std::pair<double, double>{-0.866, -1.25}));
     EXPECT_EQ(toluene[1], (std::pair<double, double>{-0.866, -0.25}));
+}
+
+// Molecules built by hand may go past any valence: a star of methyl groups keeps every methyl one
+// bond from the centre and no two on the same spot, and a long chain keeps its unit bonds.
+TEST(OrgLayout, LargeAssembledMolecules)
+{
+    const int arms = 2000;
+    std::vector<OrgAtom> atoms(size_t(arms + 1), OrgAtom{QStringLiteral("C")});
+    std::vector<OrgBond> bonds;
+    for (int i = 1; i <= arms; ++i)
+        bonds.push_back({0, i, 1, false});
+    const std::vector<OrgAtom> star = orgLayout(atoms, bonds, {});
+    std::set<std::pair<double, double>> spots;
+    for (int i = 1; i <= arms; ++i) {
+        EXPECT_NEAR(std::hypot(star[size_t(i)].x - star[0].x, star[size_t(i)].y - star[0].y), 1.0,
+                    1e-9);
+        spots.insert({r3(star[size_t(i)].x * 1000), r3(star[size_t(i)].y * 1000)});
+    }
+    EXPECT_EQ(spots.size(), size_t(arms));
+
+    const OrgMol chain = orgParse(QString(kOrgMaxStructureLength, QLatin1Char('C')));
+    for (const OrgBond& b : chain.bonds) {
+        const OrgAtom& p = chain.atoms[size_t(b.a)];
+        const OrgAtom& q = chain.atoms[size_t(b.b)];
+        ASSERT_NEAR(std::hypot(p.x - q.x, p.y - q.y), 1.0, 1e-9);
+    }
 }
 
 TEST(OrgModel, SubscriptsAndRingCentre)

@@ -249,3 +249,199 @@ TEST(OrgName, OtherLanguages)
     EXPECT_EQ(nameIn("ru", QStringLiteral("CC(C)(C)CC(C)(C)C(C)(C)C")).isEmpty(), false);
     EXPECT_EQ(nameIn("ru", QStringLiteral("CCC(C)(C)C")), QStringLiteral("2,2-диметилбутан"));
 }
+
+namespace {
+
+struct LangRow {
+    const char* code;
+    const char* smiles;
+    const char* name;
+};
+
+void expectLangRows(const std::vector<LangRow>& rows)
+{
+    for (const LangRow& r : rows) {
+        SCOPED_TRACE(std::string(r.code) + " " + r.smiles);
+        EXPECT_EQ(nameIn(r.code, QString::fromUtf8(r.smiles)), QString::fromUtf8(r.name));
+    }
+}
+
+}  // namespace
+
+// A ring on the carbonyl carbon of an ester is named as the ring's carboxylate; the acid chain
+// search never enters a ring, so a ring further out is a substituent of the chain.
+TEST(OrgName, RingAcidPartsOfEsters)
+{
+    expectLangRows({
+        {"en", "COC(=O)C1CCCCC1", "methyl cyclohexanecarboxylate"},
+        {"en", "C1CCCCC1C(=O)OC", "methyl cyclohexanecarboxylate"},
+        {"en", "CCOC(=O)C1CC1", "ethyl cyclopropanecarboxylate"},
+        {"en", "COC(=O)CC1CCCCC1", "methyl 2-cyclohexylethanoate"},
+        {"en", "COC(=O)C(C)CC1CC1", "methyl 3-cyclopropyl-2-methylpropanoate"},
+        {"en", "COC(=O)C1CCCCC1C", ""},
+        {"en", "COC(=O)C1CCC=CC1", ""},
+        {"mn", "COC(=O)C1CCCCC1", "метилциклогексанкарбоксилат"},
+        {"ru", "CCOC(=O)C1CC1", "этилциклопропанкарбоксилат"},
+        {"de", "COC(=O)C1CCCCC1", "Methylcyclohexancarboxylat"},
+        {"fr", "COC(=O)C1CCCCC1", "cyclohexanecarboxylate de méthyle"},
+        {"es", "COC(=O)C1CCCCC1", "ciclohexanocarboxilato de metilo"},
+        {"pl", "COC(=O)C1CCCCC1", "cykloheksanokarboksylan metylu"},
+        {"sv", "COC(=O)C1CCCCC1", "metylcyklohexankarboxylat"},
+        {"uz", "COC(=O)C1CCCCC1", "metilsiklogeksankarboksilat"},
+    });
+}
+
+// An alkyl group held at an inner carbon is named with that carbon's locant, never as the
+// straight chain; other branched groups without a word of their own give no name.
+TEST(OrgName, GroupsHeldAtAnInnerCarbon)
+{
+    expectLangRows({
+        {"en", "CCC(N)CC", "(pentan-3-yl)amine"},
+        {"en", "CCCC(C)N", "(pentan-2-yl)amine"},
+        {"en", "CCCC(C)NC", "methyl(pentan-2-yl)amine"},
+        {"en", "CC(=O)OC(CC)CC", "pentan-3-yl ethanoate"},
+        {"en", "CC(=O)OC(C)CCCC", "hexan-2-yl ethanoate"},
+        {"en", "CCC(CC)Oc1ccccc1", "(pentan-3-yloxy)benzene"},
+        {"en", "CCCC(C)c1ccccc1", "(pentan-2-yl)benzene"},
+        {"en", "CCCCCC(CCCCC)C(C)CCC", "6-(pentan-2-yl)undecane"},
+        {"en", "CC(=O)OCC(C)CC", ""},
+        {"en", "CCC(C)(C)CN", ""},
+        {"en", "CCC(NC(CC)CC)CC", ""},
+        {"mn", "CC(=O)OC(CC)CC", "пентан-3-илэтаноат"},
+        {"ru", "CC(=O)OC(CC)CC", "пентанил-3-этаноат"},
+        {"fr", "CC(=O)OC(CC)CC", "éthanoate de pentan-3-yle"},
+    });
+}
+
+// The main chain follows the rules, so every writing of a molecule gets one name; when the chain
+// the rules prefer cannot be named, the other chains of that length are tried.
+TEST(OrgName, MainChainDoesNotDependOnAtomOrder)
+{
+    struct Case {
+        std::vector<const char*> writings;
+        const char* en;
+    };
+    const Case cases[] = {
+        {{"ClCC(C)C", "CC(C)CCl", "C(Cl)C(C)C"}, "1-chloro-2-methylpropane"},
+        {{"O=CC(C)CC", "CCC(C)C=O", "C(C)(CC)C=O"}, "2-methylbutanal"},
+        {{"CCCOC(C)C", "O(C(C)C)CCC", "CC(C)OCCC"}, "1-isopropoxypropane"},
+        {{"CCCCOC(C)CC", "O(C(CC)C)CCCC"}, "1-sec-butyloxybutane"},
+        {{"CC(F)C(CC)OCCCCC", "O(CCCCC)C(C(C)F)CC"}, "2-fluoro-3-pentoxypentane"},
+        {{"IC(C)CC", "CCC(C)I"}, "2-iodobutane"},
+    };
+    for (const Case& c : cases) {
+        for (const char* w : c.writings) {
+            SCOPED_TRACE(w);
+            EXPECT_EQ(nameIn("en", QString::fromUtf8(w)), QString::fromUtf8(c.en));
+        }
+    }
+    // Halogens on the longest chain at both ends: the chain is chosen by its locants, not by the
+    // atom that comes first.
+    EXPECT_EQ(nameIn("en", QStringLiteral("BrCC(CCl)C")),
+              nameIn("en", QStringLiteral("ClCC(C)CBr")));
+}
+
+// Multiplying prefixes go on past octa with the chain stems; past twenty there is no name.
+TEST(OrgName, MultiplyingPrefixesPastOcta)
+{
+    expectLangRows({
+        {"en", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-decafluorobutane"},
+        {"en", "FC(F)(F)C(F)(F)C(F)(F)C(F)F", "1,1,1,2,2,3,3,4,4-nonafluorobutane"},
+        {"en", "ClC(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)C(Cl)(Cl)Cl",
+         "1,1,1,2,2,3,3,4,4,5,5,5-dodecachloropentane"},
+        {"mn", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-декафторбутан"},
+        {"ru", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-декафторбутан"},
+        {"de", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-Decafluorbutan"},
+        {"fr", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-décafluorobutane"},
+        {"pl", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-dekafluorobutan"},
+        {"uz", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)F", "1,1,1,2,2,3,3,4,4,4-dekaftorbutan"},
+    });
+    // Twenty fluorines have a prefix (C9F20); twenty-two (C10F22) do not.
+    auto perfluoro = [](int carbons) -> QString {
+        QString s = QStringLiteral("FC(F)(F)");
+        for (int k = 2; k < carbons; ++k)
+            s += QStringLiteral("C(F)(F)");
+        return s + QStringLiteral("C(F)(F)F");
+    };
+    EXPECT_EQ(nameIn("en", perfluoro(9)),
+              QStringLiteral("1,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,9-eicosafluorononane"));
+    EXPECT_EQ(nameIn("en", perfluoro(10)), QString());
+}
+
+// A charged structure is not named as the neutral compound; a nitro group's charges cancel.
+TEST(OrgName, IonsGetNoName)
+{
+    for (const char* s : {"CC(=O)[O-]", "[O-]C(=O)c1ccccc1", "C[NH3+]", "[CH2-]c1ccccc1", "CC[O-]",
+                          "C[C+](C)C", "C[N+](C)(C)C", "[NH4+]", "Oc1ccc[c-]c1"}) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(nameIn("en", QString::fromUtf8(s)), QString());
+    }
+    EXPECT_EQ(nameIn("en", QStringLiteral("C[N+](=O)[O-]")), QStringLiteral("nitromethane"));
+    EXPECT_EQ(nameIn("en", QStringLiteral("[O-][N+](=O)c1ccccc1")), QStringLiteral("nitrobenzene"));
+}
+
+// A group after a ring group stands in parentheses (cyclohexylmethylamine would be another
+// molecule), and sec- and tert- play no part in alphabetical order.
+TEST(OrgName, AmineWordsAndSecTertOrder)
+{
+    expectLangRows({
+        {"en", "CNC1CCCCC1", "cyclohexyl(methyl)amine"},
+        {"en", "C1CCC(CC1)N(C)C", "cyclohexyl(dimethyl)amine"},
+        {"en", "CCN(C1CC1)C1CCCCC1", "cyclohexyl(cyclopropyl)(ethyl)amine"},
+        {"en", "CN(C)c1ccccc1", "dimethylphenylamine"},
+        {"en", "CCNC", "ethylmethylamine"},
+        {"en", "CCC(C)NC", "sec-butylmethylamine"},
+        {"en", "CC(C)(C)NCC", "tert-butylethylamine"},
+        {"en", "CCCC(C(C)(C)C)C(CC)CCC", "4-tert-butyl-5-ethyloctane"},
+        {"mn", "CNC1CCCCC1", "циклогексил(метил)амин"},
+        {"ru", "CC(C)(C)NCC", "трет-бутилэтиламин"},
+        {"mn", "CC(C)(C)NCC", "тертбутилэтиламин"},
+    });
+}
+
+// On acetophenone the ring's locants carry a prime.
+TEST(OrgName, AcetophenoneRingLocantsArePrimed)
+{
+    expectLangRows({
+        {"en", "CC(=O)c1ccc(O)cc1", "4'-hydroxyacetophenone"},
+        {"en", "CC(=O)c1ccccc1C(C)=O", "2'-acetylacetophenone"},
+        {"ru", "CC(=O)c1ccc(O)cc1", "4'-гидроксиацетофенон"},
+        {"en", "OC(=O)c1ccc(O)cc1", "4-hydroxybenzoic acid"},
+    });
+}
+
+// Large molecules within the reader's limit are named (or refused) in bounded work: an ester of
+// a ladder of fused four-membered rings and a long acid chain.
+TEST(OrgName, BoundedWorkOnLargeMolecules)
+{
+    std::vector<OrgAtom> atoms;
+    std::vector<OrgBond> bonds;
+    std::vector<std::vector<int>> rings;
+    const int rungs = 60;
+    for (int i = 0; i < 2 * rungs; ++i)
+        atoms.push_back(OrgAtom{QStringLiteral("C")});
+    for (int i = 0; i < rungs; ++i) {
+        bonds.push_back({2 * i, 2 * i + 1, 1, false});
+        if (i + 1 < rungs) {
+            bonds.push_back({2 * i, 2 * i + 2, 1, false});
+            bonds.push_back({2 * i + 1, 2 * i + 3, 1, false});
+            rings.push_back({2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2});
+        }
+    }
+    const int c = int(atoms.size());
+    atoms.push_back(OrgAtom{QStringLiteral("C")});
+    atoms.push_back(OrgAtom{QStringLiteral("O")});
+    atoms.push_back(OrgAtom{QStringLiteral("O")});
+    atoms.push_back(OrgAtom{QStringLiteral("C")});
+    bonds.push_back({0, c, 1, false});
+    bonds.push_back({c, c + 1, 2, false});
+    bonds.push_back({c, c + 2, 1, false});
+    bonds.push_back({c + 2, c + 3, 1, false});
+    {
+        Lang en("en");
+        EXPECT_EQ(orgName(OrgMol(atoms, bonds, rings)), QString());
+    }
+    const QString longAcid = QStringLiteral("COC(=O)") + QString(480, QLatin1Char('C'));
+    EXPECT_EQ(nameIn("en", longAcid), QString());
+    EXPECT_EQ(nameIn("en", QString(kOrgMaxStructureLength, QLatin1Char('C'))), QString());
+}

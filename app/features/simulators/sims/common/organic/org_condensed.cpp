@@ -11,6 +11,11 @@ const QString kDash = QStringLiteral("–");
 const QString kDouble = QStringLiteral("=");
 const QString kTriple = QStringLiteral("≡");
 
+QString chargeMark(int charge)
+{
+    return charge > 0 ? QStringLiteral("⁺") : charge < 0 ? QStringLiteral("⁻") : QString();
+}
+
 bool startsWithMultiple(const QString& t)
 {
     return t.startsWith(kDouble) || t.startsWith(kTriple);
@@ -137,7 +142,12 @@ QString Condenser::group(int i, Used& used, std::vector<int>* consumed) const
                 }
             }
             used.add(carbonyl);
-            if (hydroxyl >= 0) {
+            if (hydroxyl >= 0 && m.implicitH(hydroxyl) == 0) {
+                // A carboxylate: the oxygen carries its charge, not a hydrogen.
+                used.add(hydroxyl);
+                text = (h == 0 ? QStringLiteral("COO") : QStringLiteral("HCOO"))
+                       + chargeMark(atom(hydroxyl).charge);
+            } else if (hydroxyl >= 0) {
                 used.add(hydroxyl);
                 text = h == 0 ? QStringLiteral("COOH") : QStringLiteral("HCOOH");
             } else if (esterO >= 0) {
@@ -176,10 +186,7 @@ QString Condenser::group(int i, Used& used, std::vector<int>* consumed) const
         text += QLatin1Char('H');
     else if (h > 1)
         text += QLatin1Char('H') + orgSub(h);
-    if (atom(i).charge > 0)
-        text += QStringLiteral("⁺");
-    else if (atom(i).charge < 0)
-        text += QStringLiteral("⁻");
+    text += chargeMark(atom(i).charge);
     return finish();
 }
 
@@ -531,8 +538,21 @@ QString Condenser::benzene(const std::vector<int>& ring) const
                 pairs.emplace_back(r, nb);
         }
     }
+    // The ring's own hydrogens and charge, as the structure has them.
+    int hydrogens = 0;
+    int charge = 0;
+    for (int r : ring) {
+        hydrogens += m.implicitH(r);
+        charge += atom(r).charge;
+    }
+    QString core = QStringLiteral("C₆");
+    if (hydrogens == 1)
+        core += QLatin1Char('H');
+    else if (hydrogens > 1)
+        core += QLatin1Char('H') + orgSub(hydrogens);
+    core += chargeMark(charge);
     if (pairs.empty())
-        return QStringLiteral("C₆H₆");
+        return core;
     Used used(m.atoms.size());
     for (int r : ring)
         used.add(r);
@@ -542,13 +562,8 @@ QString Condenser::benzene(const std::vector<int>& ring) const
             texts.push_back(branchText(out, r, used));
     }
     if (pairs.size() == 1)
-        return QStringLiteral("C₆H₅") + sep(pairs[0].first, pairs[0].second) + texts.front();
-    QString result = QStringLiteral("C₆");
-    const int h = 6 - int(texts.size());
-    if (h == 1)
-        result += QLatin1Char('H');
-    else if (h > 1)
-        result += QLatin1Char('H') + orgSub(h);
+        return core + sep(pairs[0].first, pairs[0].second) + texts.front();
+    QString result = core;
     for (const QString& t : texts)
         result += QLatin1Char('(') + t + QLatin1Char(')');
     return result;

@@ -213,7 +213,11 @@ QString OrgLang::ester(const QString& a, const QString& b) const
 {
     switch (esterRule) {
     case EsterRule::glued:
-        return !b.isEmpty() && isAsciiDigit(b.front()) ? QString(a + QLatin1Char('-') + b) : QString(a + b);
+        // A hyphen keeps a locant apart from the word beside it (metyl-2-metylpropanoat,
+        // пентанил-3-этаноат).
+        return (!b.isEmpty() && isAsciiDigit(b.front())) || endsWithDigit(a)
+                   ? QString(a + QLatin1Char('-') + b)
+                   : QString(a + b);
     case EsterRule::english:
         return a + QLatin1Char(' ') + b;
     case EsterRule::french:
@@ -245,9 +249,19 @@ QString OrgLang::elide(const QString& stem, const QString& suffix) const
 
 QString OrgLang::sortKey(const QString& word) const
 {
-    if (sortKeyRule == SortKeyRule::mn)
-        return orgAlphaKeyMn(word);
-    return orgStripDiacritics(word.toLower());
+    const QString key =
+        sortKeyRule == SortKeyRule::mn ? orgAlphaKeyMn(word) : orgStripDiacritics(word.toLower());
+    // The sec- and tert- marks do not count in alphabetical order (tert-butyl sorts as butyl);
+    // they only part otherwise equal words, after the bare one.
+    static const QStringList marks = {QStringLiteral("sec-"),  QStringLiteral("tert-"),
+                                      QStringLiteral("sek-"),  QStringLiteral("terc-"),
+                                      QStringLiteral("vtor-"), QStringLiteral("tret-"),
+                                      QStringLiteral("втор-"), QStringLiteral("трет-")};
+    for (const QString& mark : marks) {
+        if (key.startsWith(mark))
+            return key.mid(mark.size()) + QLatin1Char(' ') + mark;
+    }
+    return key;
 }
 
 QString OrgLang::finish(const QString& name) const

@@ -31,6 +31,8 @@ struct OrgLang {
     QString hydroxy, nitro, amino, carboxy, formyl, acetyl, sulfo, acetoxy;
     QHash<QString, QString> alkoxy;
     QString oxy;
+    // Acid part of an ester whose carbonyl carbon hangs on a ring (cyclohexanecarboxylate).
+    QString carboxylate;
     OrgLocantStyle locantStyle = OrgLocantStyle::mn;
     QHash<QString, QString> benzeneNames;
     QHash<QString, QString> benzeneParents;

@@ -40,6 +40,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("сульфо");
         l.acetoxy = QStringLiteral("ацетокси");
         l.oxy = QStringLiteral("окси");
+        l.carboxylate = QStringLiteral("карбоксилат");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("изопропил")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("тертбутил")},
                           {QStringLiteral("secbutyl"), QStringLiteral("сэк-бутил")},
@@ -121,6 +122,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("сульфо");
         l.acetoxy = QStringLiteral("ацетокси");
         l.oxy = QStringLiteral("окси");
+        l.carboxylate = QStringLiteral("карбоксилат");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("изопропил")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("трет-бутил")},
                           {QStringLiteral("secbutyl"), QStringLiteral("втор-бутил")},
@@ -202,6 +204,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("сульфо");
         l.acetoxy = QStringLiteral("ацетокси");
         l.oxy = QStringLiteral("окси");
+        l.carboxylate = QStringLiteral("карбоксилат");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("изопропил")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("трет-бутил")},
                           {QStringLiteral("secbutyl"), QStringLiteral("втор-бутил")},
@@ -283,6 +286,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("сульфо");
         l.acetoxy = QStringLiteral("ацетокси");
         l.oxy = QStringLiteral("окси");
+        l.carboxylate = QStringLiteral("карбоксилат");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("изопропил")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("трет-бутил")},
                           {QStringLiteral("secbutyl"), QStringLiteral("втор-бутил")},
@@ -364,6 +368,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("atsetoksi");
         l.oxy = QStringLiteral("oksi");
+        l.carboxylate = QStringLiteral("karboksilat");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("izopropil")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tret-butil")},
                           {QStringLiteral("secbutyl"), QStringLiteral("vtor-butil")},
@@ -445,6 +450,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acetoxy");
         l.oxy = QStringLiteral("oxy");
+        l.carboxylate = QStringLiteral("carboxylate");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("isopropyl")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tert-butyl")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sec-butyl")},
@@ -526,6 +532,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acetoxy");
         l.oxy = QStringLiteral("oxy");
+        l.carboxylate = QStringLiteral("carboxylat");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("isopropyl")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tert-butyl")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sec-butyl")},
@@ -607,6 +614,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acétoxy");
         l.oxy = QStringLiteral("oxy");
+        l.carboxylate = QStringLiteral("carboxylate");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("isopropyl")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tert-butyl")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sec-butyl")},
@@ -688,6 +696,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acetoxi");
         l.oxy = QStringLiteral("oxi");
+        l.carboxylate = QStringLiteral("carboxilato");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("isopropil")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("terc-butil")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sec-butil")},
@@ -769,6 +778,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acetoksy");
         l.oxy = QStringLiteral("oksy");
+        l.carboxylate = QStringLiteral("karboksylan");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("izopropylo")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tert-butylo")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sec-butylo")},
@@ -850,6 +860,7 @@ OrgLang orgLangBuild(const QString& code)
         l.sulfo = QStringLiteral("sulfo");
         l.acetoxy = QStringLiteral("acetoxi");
         l.oxy = QStringLiteral("oxi");
+        l.carboxylate = QStringLiteral("karboxylat");
         l.alkylSpecial = {{QStringLiteral("isopropyl"), QStringLiteral("isopropyl")},
                           {QStringLiteral("tertbutyl"), QStringLiteral("tert-butyl")},
                           {QStringLiteral("secbutyl"), QStringLiteral("sek-butyl")},

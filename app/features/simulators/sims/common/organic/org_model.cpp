@@ -1,10 +1,11 @@
 #include "app/features/simulators/sims/common/organic/org_model.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/common/organic/org_layout.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
-#include <map>
 
 namespace zirvel::org {
 
@@ -27,9 +28,9 @@ struct Bracket {
 // Shared element names, so atoms carry no text allocation of their own.
 const QString& elementName(QStringView symbol)
 {
-    static const QString names[] = {QStringLiteral("C"), QStringLiteral("N"),  QStringLiteral("O"),
-                                    QStringLiteral("S"), QStringLiteral("P"),  QStringLiteral("F"),
-                                    QStringLiteral("I"), QStringLiteral("H"),  QStringLiteral("Cl"),
+    static const QString names[] = {QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("O"),
+                                    QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("F"),
+                                    QStringLiteral("I"), QStringLiteral("H"), QStringLiteral("Cl"),
                                     QStringLiteral("Br")};
     for (const QString& n : names) {
         if (n == symbol)
@@ -63,8 +64,10 @@ private:
     {
         throw OrgParseException(message, m_source, int(offset));
     }
-    void addAtom(const QString& el, int charge, int hCount, bool arom);
+    void addAtom(const QString& el, int charge, int hCount, bool arom, qsizetype pos,
+                 qsizetype len);
     void link(int a, int b, int order, bool arom, qsizetype pos);
+    void checkValences() const;
     Bracket parseBracket(const QString& content, qsizetype pos) const;
     std::vector<std::vector<int>> findRings(const OrgMol& graph) const;
 
@@ -72,17 +75,21 @@ private:
     QString m_text;
     std::vector<OrgAtom> m_atoms;
     std::vector<int> m_hCounts;
+    // Where each written atom stands in the text, for the valence error.
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<OrgBond> m_bonds;
     std::vector<int> m_closing;
     int m_prev = -1;
     int m_pending = 0;
 };
 
-void Parser::addAtom(const QString& el, int charge, int hCount, bool arom)
+void Parser::addAtom(const QString& el, int charge, int hCount, bool arom, qsizetype pos,
+                     qsizetype len)
 {
     const int index = int(m_atoms.size());
     m_atoms.push_back({el, 0, 0, charge, arom});
     m_hCounts.push_back(hCount);
+    m_spans.emplace_back(pos, len);
     if (m_prev >= 0) {
         const bool aromBond = m_pending == 0 && m_atoms[m_prev].arom && arom;
         link(m_prev, index, m_pending == 0 ? 1 : m_pending, aromBond, -1);
@@ -95,6 +102,7 @@ void Parser::link(int a, int b, int order, bool arom, qsizetype pos)
 {
     if (a == b)
         fail(QStringLiteral("Атом өөртэйгөө холбогдож болохгүй"), pos);
+    // Quadratic in the bond count, which the length limit keeps small.
     for (const OrgBond& bond : m_bonds) {
         if ((bond.a == a && bond.b == b) || (bond.a == b && bond.b == a))
             fail(QStringLiteral("Давхардсан холбоо"), pos);
@@ -237,7 +245,44 @@ std::vector<int> shortestCycle(const OrgMol& mol, int skip)
     return ring;
 }
 
+// The most bonds an atom may carry: the valence used for implicit hydrogens, shifted by the
+// charge, with the higher valences of neutral sulphur and phosphorus; at most four on the atoms of
+// the first two periods. Negative when no atom can have that charge.
+int bondLimit(const QString& el, int charge)
+{
+    const std::optional<int> base = orgValence(el);
+    if (!base)
+        return -1;
+    const int v = *base < 4 ? *base + charge : *base - std::abs(charge);
+    if (v < 0)
+        return -1;
+    if (el == QLatin1String("H"))
+        return std::min(v, 1);
+    if (el == QLatin1String("S") || el == QLatin1String("P"))
+        return charge == 0 ? (el == QLatin1String("S") ? 6 : 5) : std::min(v, 6);
+    if (el == QLatin1String("Cl") || el == QLatin1String("Br") || el == QLatin1String("I"))
+        return std::min(v, 2);
+    return std::min(v, 4);
+}
+
 }  // namespace
+
+// An aromatic bond counts as one here: the least it can be in any alternating form, so only
+// structures no molecule can have are refused.
+void Parser::checkValences() const
+{
+    std::vector<int> used(m_hCounts);
+    for (const OrgBond& b : m_bonds) {
+        used[size_t(b.a)] += b.arom ? 1 : b.order;
+        used[size_t(b.b)] += b.arom ? 1 : b.order;
+    }
+    for (size_t a = 0; a < m_atoms.size(); ++a) {
+        if (used[a] > bondLimit(m_atoms[a].el, m_atoms[a].charge)) {
+            const auto [pos, len] = m_spans[a];
+            fail(trArgs(QStringLiteral("Валент хэтэрсэн атом «{0}»"), {m_text.mid(pos, len)}), pos);
+        }
+    }
+}
 
 std::vector<std::vector<int>> Parser::findRings(const OrgMol& graph) const
 {
@@ -277,8 +322,21 @@ OrgMol Parser::run()
 {
     if (m_text.isEmpty())
         fail(QStringLiteral("Хоосон томьёо"), 0);
+    // Longer text is no structure a learner writes; refusing it keeps every later step small.
+    if (m_text.size() > kOrgMaxStructureLength) {
+        fail(trArgs(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
+                    {QString::number(kOrgMaxStructureLength)}),
+             kOrgMaxStructureLength);
+    }
     std::vector<int> branches;
-    std::map<int, Pending> open;
+    // Open ring labels by digit; atom -1 when the label is free.
+    std::array<Pending, 10> open;
+    open.fill({-1, 0});
+    int openCount = 0;
+    m_atoms.reserve(size_t(m_text.size()));
+    m_hCounts.reserve(size_t(m_text.size()));
+    m_spans.reserve(size_t(m_text.size()));
+    m_bonds.reserve(size_t(m_text.size()));
     const qsizetype n = m_text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -310,12 +368,13 @@ OrgMol Parser::run()
             if (m_prev < 0)
                 fail(QStringLiteral("Цагирагийн цифр атомгүй байна"), i);
             const int label = c.unicode() - '0';
-            auto it = open.find(label);
-            if (it == open.end()) {
-                open[label] = {m_prev, m_pending};
+            if (open[size_t(label)].atom < 0) {
+                open[size_t(label)] = {m_prev, m_pending};
+                ++openCount;
             } else {
-                const Pending p = it->second;
-                open.erase(it);
+                const Pending p = open[size_t(label)];
+                open[size_t(label)] = {-1, 0};
+                --openCount;
                 const int order = m_pending ? m_pending : (p.order ? p.order : 1);
                 const bool arom = m_atoms[size_t(p.atom)].arom && m_atoms[size_t(m_prev)].arom;
                 link(p.atom, m_prev, order, arom, i);
@@ -328,19 +387,19 @@ OrgMol Parser::run()
             if (close < 0)
                 fail(QStringLiteral("Хаагдаагүй «[»"), i);
             const Bracket b = parseBracket(m_text.mid(i + 1, close - i - 1), i);
-            addAtom(b.el, b.charge, b.hCount, b.arom);
+            addAtom(b.el, b.charge, b.hCount, b.arom, i, close + 1 - i);
             i = close + 1;
         } else if (n - i >= 2
                    && (QStringView(m_text).mid(i, 2) == QLatin1String("Cl")
                        || QStringView(m_text).mid(i, 2) == QLatin1String("Br"))) {
-            addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false);
+            addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false, i, 2);
             i += 2;
         } else if (isPlainElement(c)) {
-            addAtom(elementName(QStringView(&c, 1)), 0, 0, false);
+            addAtom(elementName(QStringView(&c, 1)), 0, 0, false, i, 1);
             ++i;
         } else if (isAromaticLetter(c)) {
             const QChar upper = c.toUpper();
-            addAtom(elementName(QStringView(&upper, 1)), 0, 0, true);
+            addAtom(elementName(QStringView(&upper, 1)), 0, 0, true, i, 1);
             ++i;
         } else {
             const qsizetype len = c.isHighSurrogate() && i + 1 < n ? 2 : 1;
@@ -349,10 +408,11 @@ OrgMol Parser::run()
     }
     if (!branches.empty())
         fail(QStringLiteral("Хаагдаагүй «(»"), n);
-    if (!open.empty())
+    if (openCount > 0)
         fail(QStringLiteral("Хаагдаагүй цагирагийн цифр"), n);
     if (m_atoms.empty())
         fail(QStringLiteral("Атом олдсонгүй"), 0);
+    checkValences();
     const size_t written = m_atoms.size();
     for (size_t a = 0; a < written; ++a) {
         for (int h = 0; h < m_hCounts[a]; ++h) {
@@ -399,6 +459,15 @@ void OrgMol::buildCaches() const
 {
     m_adjacency.assign(atoms.size(), {});
     m_incidence.assign(atoms.size(), {});
+    std::vector<int> degree(atoms.size(), 0);
+    for (const OrgBond& b : bonds) {
+        ++degree[size_t(b.a)];
+        ++degree[size_t(b.b)];
+    }
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        m_adjacency[i].reserve(size_t(degree[i]));
+        m_incidence[i].reserve(size_t(degree[i]));
+    }
     for (size_t i = 0; i < bonds.size(); ++i) {
         const OrgBond& b = bonds[i];
         m_adjacency[size_t(b.a)].push_back(b.b);
@@ -427,7 +496,7 @@ std::optional<int> orgValence(const QString& el)
 {
     if (el.size() == 2)
         return el == QLatin1String("Cl") || el == QLatin1String("Br") ? std::optional<int>(1)
-                                                                       : std::nullopt;
+                                                                      : std::nullopt;
     if (el.size() != 1)
         return std::nullopt;
     switch (el[0].unicode()) {
@@ -514,7 +583,29 @@ int OrgMol::bondBetween(int a, int b) const
 
 QString OrgMol::molecularFormula() const
 {
-    return orgFormulaOf(atomCounts());
+    // The same text as orgFormulaOf(atomCounts()), counted into a fixed table: C, H, then the
+    // other symbols in code-unit order.
+    static const char* const order[] = {"C", "H", "Br", "Cl", "F", "I", "N", "O", "P", "S"};
+    int counts[10] = {};
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        const QString& el = atoms[i].el;
+        int k = 0;
+        while (k < 10 && el != QLatin1String(order[k]))
+            ++k;
+        if (k == 10)
+            return orgFormulaOf(atomCounts());  // an element the reader never makes
+        ++counts[k];
+        counts[1] += implicitH(int(i));
+    }
+    QString out;
+    for (int k = 0; k < 10; ++k) {
+        if (counts[k] == 0)
+            continue;
+        out += QLatin1String(order[k]);
+        if (counts[k] > 1)
+            out += orgSub(counts[k]);
+    }
+    return out;
 }
 
 QString orgFormulaOf(const OrgCounts& counts)

@@ -76,7 +76,11 @@ public:
     int offset = 0;
 };
 
-// Structure string to a laid-out molecule; throws OrgParseException.
+// Longest structure string (after trimming) that `orgParse` reads.
+inline constexpr int kOrgMaxStructureLength = 500;
+
+// Structure string to a laid-out molecule; throws OrgParseException. Refuses text longer than
+// kOrgMaxStructureLength and atoms with more bonds than their valence allows.
 OrgMol orgParse(const QString& text);
 
 // Counts written as a molecular formula: C, H, then the other symbols in code-unit order, each

@@ -37,11 +37,9 @@ std::vector<std::pair<int, int>> multipleBonds(const OrgMol& mol, int order)
 std::vector<std::vector<int>> carbonPaths(const OrgMol& mol)
 {
     const size_t n = mol.atoms.size();
-    std::vector<char> inRing(n, 0);
-    for (const auto& ring : mol.rings) {
-        for (int i : ring)
-            inRing[size_t(i)] = 1;
-    }
+    // Atoms on any cycle, not only on the listed rings: off cycles two atoms are joined by one
+    // path, so at most n * n paths exist.
+    const std::vector<char> inRing = cyclicAtoms(mol);
     std::vector<char> candidate(n, 0);
     int count = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -111,25 +109,6 @@ int substCount(const OrgMol& mol, const std::vector<int>& path)
         }
     }
     return count;
-}
-
-std::optional<std::vector<int>> pickChain(const OrgMol& mol, const Scan& scan, Suf suf)
-{
-    std::vector<std::pair<int, std::vector<int>>> kept;
-    for (auto& path : carbonPaths(mol)) {
-        if (pathOk(mol, scan, suf, path))
-            kept.emplace_back(substCount(mol, path), std::move(path));
-    }
-    if (kept.empty())
-        return std::nullopt;
-    const auto best = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-        if (a.second.size() != b.second.size())
-            return a.second.size() > b.second.size();
-        if (a.first != b.first)
-            return a.first > b.first;
-        return a.second < b.second;
-    });
-    return best->second;
 }
 
 std::vector<int> principalLocants(const Scan& scan, Suf suf, const std::vector<int>& chain)
@@ -258,6 +237,60 @@ QString build(const OrgMol& mol, const Scan& scan, Suf suf, const std::vector<in
     return suf == Suf::acid || suf == Suf::diacid ? lang.acidWrap(name) : name;
 }
 
+// The main chain: the longest candidate, then the one with more carbon branches; among those
+// that tie, the one with more substituents, then the lowest locants, then the name that comes
+// first, so the choice never depends on the order in which the atoms were written. When none of
+// them can be named, the other chains of the greatest length are tried; a shorter chain would
+// give a name the rules do not allow.
+QString nameByChain(const OrgMol& mol, const Scan& scan, Suf suf)
+{
+    std::vector<std::pair<int, std::vector<int>>> kept;
+    for (auto& path : carbonPaths(mol)) {
+        // Each path is found from both ends; one direction is enough, the numbering turns it.
+        if (path.front() > path.back() || !pathOk(mol, scan, suf, path))
+            continue;
+        kept.emplace_back(substCount(mol, path), std::move(path));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        if (a.second.size() != b.second.size())
+            return a.second.size() > b.second.size();
+        return a.first > b.first;
+    });
+    for (size_t from = 0;
+         from < kept.size() && kept[from].second.size() == kept[0].second.size();) {
+        size_t to = from;
+        while (to < kept.size() && kept[to].second.size() == kept[from].second.size()
+               && kept[to].first == kept[from].first)
+            ++to;
+        struct Choice {
+            int subs = 0;
+            std::vector<int> key;
+            QString name;
+        };
+        std::optional<Choice> best;
+        for (size_t k = from; k < to; ++k) {
+            const std::vector<int> chain = orderChain(mol, scan, suf, kept[k].second);
+            Attempt attempt;
+            QString name = build(mol, scan, suf, chain);
+            if (attempt.failed() || name.isEmpty())
+                continue;
+            const auto subs = substituents(mol, scan, chain);
+            Choice c{subs ? int(subs->size()) : 0, locantKey(mol, scan, suf, chain),
+                     std::move(name)};
+            if (!best || c.subs > best->subs
+                || (c.subs == best->subs
+                    && (cmpLists(c.key, best->key) < 0
+                        || (c.key == best->key && c.name < best->name)))) {
+                best = std::move(c);
+            }
+        }
+        if (best)
+            return best->name;
+        from = to;
+    }
+    return {};
+}
+
 QString chainName(const OrgMol& mol)
 {
     Scan s = scan(mol);
@@ -296,10 +329,7 @@ QString chainName(const OrgMol& mol)
         suf = Suf::ene;
     if (suf == Suf::ol)
         s.excluded.insert(s.hydroxyls.begin(), s.hydroxyls.end());
-    const auto chain = pickChain(mol, s, suf);
-    if (!chain)
-        return {};
-    return build(mol, s, suf, orderChain(mol, s, suf, *chain));
+    return nameByChain(mol, s, suf);
 }
 
 }  // namespace
@@ -312,14 +342,35 @@ QString orgName(const OrgMol& mol)
     const OrgLang& cur = namer::cur();
     if (mol.atoms.empty())
         return {};
-    if (const auto benzene = namer::benzeneName(mol))
-        return cur.finish(*benzene);
+    // Ions are not named: a name of the neutral compound would be wrong. The charges of a nitro
+    // group cancel.
+    for (size_t i = 0; i < mol.atoms.size(); ++i) {
+        const OrgAtom& a = mol.atoms[i];
+        if (a.charge == 0)
+            continue;
+        const bool nitro = a.el == QLatin1String("N")
+                               ? namer::isNitroN(mol, int(i))
+                               : a.el == QLatin1String("O") && a.charge == -1
+                                     && mol.adjacency()[i].size() == 1
+                                     && namer::isNitroN(mol, mol.adjacency()[i].front());
+        if (!nitro)
+            return {};
+    }
+    {
+        namer::Attempt attempt;
+        const auto benzene = namer::benzeneName(mol);
+        if (benzene && !attempt.failed())
+            return cur.finish(*benzene);
+    }
     if (!mol.rings.empty()) {
+        namer::Attempt attempt;
         const QString ring = namer::cycloName(mol);
-        if (!ring.isEmpty())
+        if (!ring.isEmpty() && !attempt.failed())
             return cur.finish(ring);
     }
-    return cur.finish(namer::chainName(mol));
+    namer::Attempt attempt;
+    const QString chain = namer::chainName(mol);
+    return attempt.failed() ? QString() : cur.finish(chain);
 }
 
 }  // namespace zirvel::org

@@ -287,6 +287,11 @@ QString alkylName(const OrgMol& mol, int start, int from)
     }
     if (aromatic)
         return {};
+    // A ring with more carbons around it is no group the words cover.
+    for (const std::vector<int>& ring : mol.rings) {
+        if (std::any_of(ring.begin(), ring.end(), [&](int r) { return contains(branch, r); }))
+            return {};
+    }
     if (b == 2 && dbl)
         return lang.alkylSpecial.value(QStringLiteral("vinyl"));
     if (b == 2 && triple)
@@ -316,34 +321,116 @@ QString alkylName(const OrgMol& mol, int start, int from)
         }
         return lang.alkylName(4);
     }
+    // The branch must be one unbranched chain; the attachment counts as a neighbour whatever
+    // its element, so a chain held at an inner carbon is not taken for a straight one.
     for (int at : branch) {
-        int carbons = 0;
+        int carbons = at == start && from >= 0 && !isEl(mol, from, "C") ? 1 : 0;
         for (int nb : mol.adjacency()[size_t(at)]) {
             if (isEl(mol, nb, "C") && (nb == from || contains(branch, nb)))
                 ++carbons;
         }
-        if (carbons > 2)
+        if (carbons > 2 && !(at == start && arms.size() == 2 && carbons == 3))
             return {};
+    }
+    if (arms.size() == 2) {
+        // Held at an inner carbon: the chain's name with the locant of that carbon, counted
+        // from the nearer end (pentan-2-yl, pentan-3-yl).
+        std::vector<char> seen(n, 0);
+        seen[size_t(start)] = 1;
+        int shorter = b;
+        for (int arm : arms) {
+            int length = 0;
+            for (int at = arm; at >= 0;) {
+                seen[size_t(at)] = 1;
+                ++length;
+                int next = -1;
+                for (int nb : mol.adjacency()[size_t(at)]) {
+                    if (isEl(mol, nb, "C") && !seen[size_t(nb)] && nb != from)
+                        next = nb;
+                }
+                at = next;
+            }
+            shorter = std::min(shorter, length);
+        }
+        return sufWithLocants(lang.stems[size_t(b)] + lang.ane, {shorter + 1}, lang.yl, true);
     }
     return lang.alkylName(b);
 }
+
+namespace {
+
+// The multiplied word; a compound word stands in parentheses and is never multiplied here
+// (that would need bis, tris, ...), so the try fails instead.
+QString multipliedWord(const QString& word, int count)
+{
+    if (!isCompoundWord(word))
+        return mult(count) + word;
+    if (count > 1)
+        markFailed();
+    return enclosed(word);
+}
+
+}  // namespace
 
 QString prefixTextNoLocant(const std::vector<Sub>& subs)
 {
     QString out;
     for (const auto& [word, locants] : groupByWord(subs))
-        out += mult(int(locants.size())) + word;
+        out += multipliedWord(word, int(locants.size()));
     return out;
 }
 
-QString prefixText(const std::vector<Sub>& subs)
+QString prefixText(const std::vector<Sub>& subs, const QString& mark)
 {
     QStringList parts;
     for (auto [word, locants] : groupByWord(subs)) {
         std::sort(locants.begin(), locants.end());
-        parts << joinLocants(locants) + QLatin1Char('-') + mult(int(locants.size())) + word;
+        parts << joinLocants(locants, mark) + QLatin1Char('-')
+                     + multipliedWord(word, int(locants.size()));
     }
     return parts.join(QLatin1Char('-'));
+}
+
+std::vector<char> cyclicAtoms(const OrgMol& mol)
+{
+    const size_t n = mol.atoms.size();
+    const auto& adj = mol.adjacency();
+    std::vector<int> order(n, -1);
+    std::vector<int> low(n, 0);
+    std::vector<int> parent(n, -1);
+    std::vector<size_t> next(n, 0);
+    std::vector<char> cyclic(n, 0);
+    int counter = 0;
+    for (size_t root = 0; root < n; ++root) {
+        if (order[root] >= 0)
+            continue;
+        std::vector<int> stack{int(root)};
+        order[root] = low[root] = counter++;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            if (next[size_t(at)] < adj[size_t(at)].size()) {
+                const int nb = adj[size_t(at)][next[size_t(at)]++];
+                if (order[size_t(nb)] < 0) {
+                    parent[size_t(nb)] = at;
+                    order[size_t(nb)] = low[size_t(nb)] = counter++;
+                    stack.push_back(nb);
+                } else if (nb != parent[size_t(at)]) {
+                    low[size_t(at)] = std::min(low[size_t(at)], order[size_t(nb)]);
+                    // A back edge closes a cycle through both of its ends.
+                    cyclic[size_t(at)] = cyclic[size_t(nb)] = 1;
+                }
+                continue;
+            }
+            stack.pop_back();
+            const int p = parent[size_t(at)];
+            if (p >= 0) {
+                low[size_t(p)] = std::min(low[size_t(p)], low[size_t(at)]);
+                if (low[size_t(at)] <= order[size_t(p)])
+                    cyclic[size_t(at)] = cyclic[size_t(p)] = 1;
+            }
+        }
+    }
+    return cyclic;
 }
 
 QString amineName(const OrgMol& mol, const std::vector<int>& amines)
@@ -352,17 +439,36 @@ QString amineName(const OrgMol& mol, const std::vector<int>& amines)
         return {};
     const int nitrogen = amines.front();
     std::vector<Sub> words;
+    std::vector<QString> ringWords;
     for (int nb : mol.adjacency()[size_t(nitrogen)]) {
         const QString w = alkylName(mol, nb, nitrogen);
         if (w.isEmpty())
             return {};
         words.push_back({0, w});
+        for (const auto& ring : mol.rings) {
+            if (contains(ring, nb))
+                ringWords.push_back(w);
+        }
     }
     if (words.empty())
         return {};
+    // A word after a ring group stands in parentheses, or the two would read as one group
+    // (cyclohexylmethylamine is the cyclohexylmethyl group's amine); so does a compound word.
     QString out;
-    for (const auto& [word, locants] : groupByWord(words))
-        out += mult(std::min(int(locants.size()), 5)) + word;
+    bool afterRing = false;
+    for (const auto& [word, locants] : groupByWord(words)) {
+        const int count = std::min(int(locants.size()), 5);
+        if (isCompoundWord(word)) {
+            if (count > 1)
+                markFailed();
+            out += enclosed(word);
+        } else if (afterRing) {
+            out += enclosed(mult(count) + word);
+        } else {
+            out += mult(count) + word;
+        }
+        afterRing = std::find(ringWords.begin(), ringWords.end(), word) != ringWords.end();
+    }
     return out + cur().amine;
 }
 
@@ -424,6 +530,43 @@ std::optional<QString> acylName(const OrgMol& mol, int carbonylC, int bridgeO, i
         if (inSet[i] && (!isEl(mol, int(i), "C") || mol.atoms[i].arom))
             return std::nullopt;
     }
+    const OrgLang& lang = cur();
+    auto suffixed = [&](const QString& base, const QString& ending) {
+        return lang.locantStyle == OrgLocantStyle::infix ? lang.elide(base, ending) + ending
+                                                         : orgGlue(base, ending);
+    };
+    // The chain search keeps to atoms on no cycle: there two atoms are joined by one path only,
+    // so the paths are few. Rings hang from the chain as substituents.
+    const std::vector<char> cyclic = cyclicAtoms(mol);
+    if (cyclic[size_t(carbonylC)])
+        return std::nullopt;
+    // A bare saturated carbocycle on the carbonyl carbon: cyclohexanecarboxylate.
+    if (!others.empty()
+        && std::all_of(others.begin(), others.end(), [&](int i) { return cyclic[size_t(i)]; })) {
+        for (const auto& ring : mol.rings) {
+            if (ring.size() != others.size()
+                || !std::all_of(ring.begin(), ring.end(), [&](int r) { return inSet[size_t(r)]; }))
+                continue;
+            for (const OrgBond& b : mol.bonds) {
+                if (inSet[size_t(b.a)] && inSet[size_t(b.b)] && b.order != 1)
+                    return std::nullopt;
+            }
+            if (ring.size() >= lang.stems.size())
+                return std::nullopt;
+            return suffixed(lang.cyclo + lang.stems[ring.size()] + lang.ane, lang.carboxylate);
+        }
+        return std::nullopt;
+    }
+    std::vector<char> onChain(n, 0);
+    int chainAtoms = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (inSet[i] && !cyclic[i]) {
+            onChain[i] = 1;
+            ++chainAtoms;
+        }
+    }
+    if (chainAtoms > 24)
+        return std::nullopt;
     // Every path from the carbonyl carbon through the acid part, recorded as it is extended.
     std::vector<std::vector<int>> paths;
     std::vector<int> current;
@@ -433,7 +576,7 @@ std::optional<QString> acylName(const OrgMol& mol, int carbonylC, int bridgeO, i
         onPath[size_t(at)] = 1;
         paths.push_back(current);
         for (int nb : mol.adjacency()[size_t(at)]) {
-            if (inSet[size_t(nb)] && !onPath[size_t(nb)])
+            if (onChain[size_t(nb)] && !onPath[size_t(nb)])
                 self(self, nb);
         }
         onPath[size_t(at)] = 0;
@@ -443,7 +586,7 @@ std::optional<QString> acylName(const OrgMol& mol, int carbonylC, int bridgeO, i
     size_t d = 0;
     for (const auto& p : paths)
         d = std::max(d, p.size());
-    if (d >= cur().stems.size())
+    if (d >= lang.stems.size())
         return std::nullopt;
     Scan fresh;
     fresh.excluded = {bridgeO, carbonylO};
@@ -478,14 +621,15 @@ std::optional<QString> acylName(const OrgMol& mol, int carbonylC, int bridgeO, i
             locs.push_back(s.locant);
         std::sort(locs.begin(), locs.end());
         key.insert(key.end(), locs.begin(), locs.end());
+        // Equal keys fall to the alphabetical order of the prefixes, as on a main chain.
+        key.push_back(-1);
+        const std::vector<int> tie = alphaTie(*subs);
+        key.insert(key.end(), tie.begin(), tie.end());
         if (!best || cmpLists(key, bestKey) < 0) {
             const bool show = d >= 4 || dbl.size() >= 2;
-            const QString base = chainBase(cur().stems[d], dbl, false, show);
+            const QString base = chainBase(lang.stems[d], dbl, false, show);
             const QString prefixes = d == 1 ? prefixTextNoLocant(*subs) : prefixText(*subs);
-            const QString acidPart = cur().locantStyle == OrgLocantStyle::infix
-                                         ? cur().elide(base, cur().oate) + cur().oate
-                                         : orgGlue(base, cur().oate);
-            best = prefixes + acidPart;
+            best = prefixes + suffixed(base, lang.oate);
             bestKey = key;
         }
     }

@@ -181,7 +181,8 @@ std::optional<QString> benzeneName(const OrgMol& mol)
             if (code == word)
                 return lang.benzeneMono.value(QString::fromLatin1(key));
         }
-        return code + lang.benzeneNames.value(QStringLiteral("benzene"));
+        return (isCompoundWord(code) ? enclosed(code) : code)
+               + lang.benzeneNames.value(QStringLiteral("benzene"));
     }
     if (codes.size() == 2) {
         const auto first = codes.begin();
@@ -241,8 +242,13 @@ std::optional<QString> benzeneName(const OrgMol& mol)
     if (parent) {
         QString tmpl = lang.benzeneParents.value(QString::fromLatin1(parent->second));
         const qsizetype at = tmpl.indexOf(QStringLiteral("{}"));
+        // On acetophenone the ring's locants are primed: unprimed ones would be those of the
+        // ethanone chain.
+        const QString mark = QLatin1String(parent->second) == QLatin1String("acetyl")
+                                 ? QStringLiteral("'")
+                                 : QString();
         if (at >= 0)
-            tmpl.replace(at, 2, prefixText(best->subs));
+            tmpl.replace(at, 2, prefixText(best->subs, mark));
         return tmpl;
     }
     return prefixText(best->subs) + lang.benzeneNames.value(QStringLiteral("benzene"));

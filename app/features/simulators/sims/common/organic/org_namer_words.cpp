@@ -7,6 +7,8 @@ namespace zirvel::org::namer {
 namespace {
 
 const OrgLang* g_cur = nullptr;
+// Set when a word the name needs does not exist (a count past the multiplying prefixes).
+bool g_failed = false;
 
 }  // namespace
 
@@ -26,6 +28,27 @@ WithLang::WithLang()
 WithLang::~WithLang()
 {
     g_cur = m_saved;
+}
+
+Attempt::Attempt()
+    : m_saved(g_failed)
+{
+    g_failed = false;
+}
+
+Attempt::~Attempt()
+{
+    g_failed = m_saved;
+}
+
+bool Attempt::failed() const
+{
+    return g_failed;
+}
+
+void markFailed()
+{
+    g_failed = true;
 }
 
 int cmpLists(const std::vector<int>& a, const std::vector<int>& b)
@@ -64,16 +87,35 @@ bool adjacentInPath(const std::vector<int>& path, int a, int b)
 
 QString mult(int n)
 {
-    const int last = int(cur().mult.size()) - 1;
-    return cur().mult[size_t(std::clamp(n, 0, last))];
+    const OrgLang& lang = cur();
+    if (n <= 1)
+        return {};
+    if (n < int(lang.mult.size()))
+        return lang.mult[size_t(n)];
+    // Past eight the prefix is the chain stem with the joining vowel (nona, deca, undeca, ...).
+    if (n < int(lang.stems.size()))
+        return lang.stems[size_t(n)] + lang.joinVowel;
+    markFailed();
+    return {};
 }
 
-QString joinLocants(const std::vector<int>& locants)
+QString joinLocants(const std::vector<int>& locants, const QString& mark)
 {
     QStringList parts;
     for (int l : locants)
-        parts << QString::number(l);
+        parts << QString::number(l) + mark;
     return parts.join(QLatin1Char(','));
+}
+
+bool isCompoundWord(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString enclosed(const QString& word)
+{
+    return QLatin1Char('(') + word + QLatin1Char(')');
 }
 
 QString chainBase(const QString& stem, const std::vector<int>& unsat, bool hasTriple,
@@ -87,9 +129,9 @@ QString chainBase(const QString& stem, const std::vector<int>& unsat, bool hasTr
     if (unsat.size() >= 2) {
         const QString m = mult(int(unsat.size()));
         const QString locs = joinLocants(unsat);
-        return infix
-                   ? QString(stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-') + m + ending)
-                   : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
+        return infix ? QString(stem + lang.joinVowel + QLatin1Char('-') + locs + QLatin1Char('-')
+                               + m + ending)
+                     : stem + lang.joinVowel + m + ending + QLatin1Char('-') + locs;
     }
     if (showLocants) {
         const QString loc = QString::number(unsat.front());
