@@ -255,7 +255,7 @@ QString OrgLang::sortKey(const QString& word) const
     // they only part otherwise equal words, after the bare one.
     static const QStringList marks = {QStringLiteral("sec-"),  QStringLiteral("tert-"),
                                       QStringLiteral("sek-"),  QStringLiteral("terc-"),
-                                      QStringLiteral("vtor-"), QStringLiteral("tret-"),
+                                      QStringLiteral("vtor-"), QStringLiteral("tret-"),  // l10n: source only
                                       QStringLiteral("втор-"), QStringLiteral("трет-")};
     for (const QString& mark : marks) {
         if (key.startsWith(mark))
