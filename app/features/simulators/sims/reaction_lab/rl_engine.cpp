@@ -142,7 +142,7 @@ RlOutcome metalAcid(const RlSub& a, const RlSub& b)
     if (b.formula == u"H2CO3" && act >= 0 && act <= rlActivity("H")) {
         if (kVeryActive.contains(M))
             return metalWater(a, *rlSubById("H2O"));
-        return no(a, b, t(u"Нүүрсний хүчил маш сул, тогтворгүй тул металлаас устөрөгч түрж гаргахгүй."));
+        return no(a, b, t(u"Нүүрсний хүчил маш сул, тогтворгүй тул металл түүнээс устөрөгчийг түрж гаргахгүй."));
     }
     if (act >= 0 && act <= rlActivity("H") && a.cation && b.anion) {
         const S c = *a.cation;
