@@ -113,7 +113,7 @@ void AckRoundTrip(benchmark::State& state)
 }
 BENCHMARK(AckRoundTrip)->Arg(16)->Arg(4096)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -39,6 +39,6 @@ void BM_ChainRecompute(benchmark::State& state)
 }
 BENCHMARK(BM_ChainRecompute)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();
