@@ -22,6 +22,8 @@ constexpr int kMaxBackoff = 64;
 // Frames a picture must last before a subtree counts as still again.
 constexpr int kSettled = 8;
 
+quint64 g_generation = 0;
+
 bool whole(double v)
 {
     return std::abs(v - std::round(v)) < 1e-6;
@@ -41,6 +43,11 @@ bool wholeMove(const QTransform& then, const QTransform& now, double ratio)
 SubtreeCache::SubtreeCache(QObject* parent)
     : QGraphicsEffect(parent)
 {
+}
+
+void SubtreeCache::invalidateAll()
+{
+    ++g_generation;
 }
 
 SubtreeCache* SubtreeCache::install(QGraphicsItem* item)
@@ -85,7 +92,9 @@ void SubtreeCache::draw(QPainter* painter)
     // The source keeps its picture across any move and snaps it to whole pixels; a move by part
     // of a pixel (or a new device ratio) must draw afresh to look the same. Asking for the other
     // pad mode makes the source draw its subtree again.
-    if (m_key != 0 && (ratio != m_ratio || !wholeMove(m_transform, transform, ratio)))
+    if (m_key != 0
+        && (ratio != m_ratio || m_generation != g_generation
+            || !wholeMove(m_transform, transform, ratio)))
         m_pad = m_pad == NoPad ? PadToTransparentBorder : NoPad;
     QPoint offset;
     const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, m_pad);
@@ -98,6 +107,7 @@ void SubtreeCache::draw(QPainter* painter)
         m_key = picture.cacheKey();
         m_transform = transform;
         m_ratio = ratio;
+        m_generation = g_generation;
         m_keptFrames = 0;
         if (++m_freshRun >= kLiveAfter) {
             // Changing frame after frame: drawing it directly is cheaper for a while, and the

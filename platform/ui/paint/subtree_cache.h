@@ -19,6 +19,10 @@ public:
     // Installs a cache on the item (replacing any effect it has) and returns it.
     static SubtreeCache* install(QGraphicsItem* item);
 
+    // Makes every cache draw afresh: for a switch that items read while painting (the season's
+    // decorations) rather than being told of.
+    static void invalidateAll();
+
     // Whether the last frame came from the picture, for tests.
     bool lastDrawCached() const { return m_lastCached; }
     // Pictures made so far, for tests.
@@ -31,6 +35,7 @@ private:
     static bool holdsWidget(const QGraphicsItem* item);
 
     const QGraphicsItem* m_item = nullptr;
+    quint64 m_generation = 0;
     qint64 m_key = 0;        // the source's picture last drawn (0: none)
     QTransform m_transform;  // the painter's transform that picture was made at
     double m_ratio = 0;

@@ -98,6 +98,12 @@ TEST(SubtreeCache, StillSubtreeIsBlittedAndLooksTheSame)
     twin.both([&](int i) { twin.label[i]->setText(QStringLiteral("Card 8")); });
     EXPECT_LE(twin.difference(), 2);
     EXPECT_EQ(twin.cache->renders(), 2);
+
+    // So does a switch that items only read while painting.
+    twin.both([&](int i) { twin.card[i]->fill = Qt::yellow; });
+    SubtreeCache::invalidateAll();
+    EXPECT_LE(twin.difference(), 2);
+    EXPECT_EQ(twin.cache->renders(), 3);
 }
 
 TEST(SubtreeCache, MovesByWholePixelsReuseThePictureOthersDrawAgain)
