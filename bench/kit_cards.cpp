@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
+#include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -24,7 +25,8 @@ void BM_KitCards(benchmark::State& state)
     auto* scope = new WinterScope;
     scene.addItem(scope);
     for (int i = 0; i < 100; ++i) {
-        auto* card = new PaperCard(new FitText(QStringLiteral("Card %1").arg(i), AppText::display(18)), [] {}, scope);
+        auto* card = new PaperCard(
+            new FitText(QStringLiteral("Card %1").arg(i), AppText::display(18)), [] {}, scope);
         card->setPadding(QMarginsF(14, 16, 14, 12));
         card->setRadius(18);
         card->setShadowOffset({0, 4});
@@ -33,7 +35,8 @@ void BM_KitCards(benchmark::State& state)
         card->setTilt(i % 3 == 0 ? -0.5 : 0);
     }
     QGraphicsView view(&scene);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                        | QPainter::SmoothPixmapTransform);
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const auto draw = [&] {
         frame.fill(Qt::white);
@@ -42,10 +45,12 @@ void BM_KitCards(benchmark::State& state)
         view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
     };
     draw();  // the first frame builds caps, sprites and fitted sizes
+    bench::FrameTimes frames;
     for (auto _ : state)
-        draw();
+        frames.time(draw);
+    frames.report(state);
 }
-BENCHMARK(BM_KitCards)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitCards)->Arg(1)->Arg(0)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

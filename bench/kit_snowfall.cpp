@@ -1,6 +1,7 @@
 // One snowfall frame at 1280×720 with winter and new year on (35 flakes with 5 crystals, 8 stars
 // and the garland), painted into an image. The first frame builds the garland for the size.
 #include "app/core/winter/snowfall.h"
+#include "frame_times.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,13 +20,21 @@ void BM_SnowfallFrame(benchmark::State& state)
         QPainter painter(&frame);
         zirvel::paintSnowfall(painter, frame.size(), t, true, newYear);
     }
+    bench::FrameTimes frames;
     for (auto _ : state) {
         t += 0.033;
-        QPainter painter(&frame);
-        zirvel::paintSnowfall(painter, frame.size(), t, true, newYear);
+        frames.time([&] {
+            QPainter painter(&frame);
+            zirvel::paintSnowfall(painter, frame.size(), t, true, newYear);
+        });
     }
+    frames.report(state);
 }
-BENCHMARK(BM_SnowfallFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnowfallFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

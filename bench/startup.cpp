@@ -1,9 +1,13 @@
 // Start-up: from the entry point to the first painted frame of the splash, and to the first
 // frame of the home route with the splash's minimum wait removed. Each iteration builds a new
-// engine and runs the whole start-up sequence on the real services (offline, built-in content).
-// The first iteration of the splash benchmark also reports the time from process start.
+// engine and runs the whole start-up sequence on the real services (offline, built-in content)
+// with a profile of its own that has chosen its language and seen the introduction, so start-up
+// lands on home. The first iteration of the splash benchmark also reports the time from process
+// start. At the end the start-up steps are listed with their mean time over the home runs.
+#include "app/features/frame/startup.h"
 #include "app/app.h"
 #include "app/features/frame/splash_screen.h"
+#include "app/features/home/home_screen.h"
 #include "app/zirvel_app.h"
 #include "platform/router/router.h"
 #include "platform/ui/engine.h"
@@ -12,9 +16,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -29,8 +37,28 @@ bool splashShown(platform::ui::Engine& engine)
 bool homeShown(platform::ui::Engine& engine)
 {
     auto* frame = dynamic_cast<zirvel::AppFrame*>(engine.root());
-    return frame && frame->app() && frame->app()->router().currentPath() == QLatin1String("/")
-           && platform::ui::findByKey(engine.scene(), QStringLiteral("not-built-HomeScreen"));
+    if (!frame || !frame->app() || frame->app()->router().currentPath() != QLatin1String("/"))
+        return false;
+    for (QGraphicsItem* item : engine.scene()->items()) {
+        if (dynamic_cast<zirvel::HomeScreen*>(item) && item->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Start-up steps of the home runs: total milliseconds and runs, in the order first seen.
+std::vector<std::pair<QString, std::pair<double, int>>> g_steps;
+
+void addStepTimes()
+{
+    for (const auto& step : zirvel::lastStartupTimes()) {
+        auto it = std::find_if(g_steps.begin(), g_steps.end(),
+                               [&](const auto& s) { return s.first == step.name; });
+        if (it == g_steps.end())
+            it = g_steps.insert(g_steps.end(), {step.name, {0.0, 0}});
+        it->second.first += step.ms;
+        ++it->second.second;
+    }
 }
 
 // Runs start-up until a frame is painted while `ready` holds; the seconds it took, or a negative
@@ -73,6 +101,8 @@ void BM_FirstSplashFrame(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
+
+double g_homeTotalMs = 0;
 BENCHMARK(BM_FirstSplashFrame)
     ->UseManualTime()
     ->Iterations(3)
@@ -89,6 +119,13 @@ void BM_HomeReady(benchmark::State& state)
             state.SkipWithError("home was never painted");
             break;
         }
+        if (g_firstRun) {
+            // Run alone (--benchmark_filter=BM_HomeReady), this is the cold start.
+            g_firstRun = false;
+            state.counters["from_process_start_ms"] = g_processClock.elapsed();
+        }
+        addStepTimes();
+        g_homeTotalMs += seconds * 1000;
         state.SetIterationTime(seconds);
     }
     zirvel::SplashScreen::setMinimumWaitForTest(std::nullopt);
@@ -107,10 +144,30 @@ int main(int argc, char** argv)
     g_processClock.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A profile of the benchmark's own that has been through the first run.
+    QTemporaryDir profile;
+    {
+        QFile prefs(profile.filePath(QStringLiteral("preferences.json")));
+        if (!prefs.open(QIODevice::WriteOnly)
+            || prefs.write(R"({"app_locale_v1":"mn","onboarding_seen_v1":true})") < 0)
+            return 1;
+    }
+    qputenv("ZIRVEL_APP_SUPPORT_DIR", profile.path().toLocal8Bit());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!g_steps.empty()) {
+        std::printf("\nstart-up steps before the home frame (mean ms over %d runs):\n",
+                    g_steps.front().second.second);
+        const int runs = g_steps.front().second.second;
+        double steps = 0;
+        for (const auto& [name, total] : g_steps) {
+            std::printf("  %-26s %8.2f\n", qPrintable(name), total.first / total.second);
+            steps += total.first / total.second;
+        }
+        std::printf("  %-26s %8.2f\n", "(home built and painted)", g_homeTotalMs / runs - steps);
+    }
     platform::ui::CacheRegistry::clearAll();
     return 0;
 }

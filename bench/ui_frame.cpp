@@ -2,6 +2,7 @@
 // labels and icons), 50 of them animating their transform and opacity, drawn by an offscreen
 // view into an image. The time per iteration is the time of one frame. Argument 0 keeps every
 // item still, for comparison.
+#include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/paint/box_painter.h"
@@ -140,31 +141,35 @@ void BM_UiFrame(benchmark::State& state)
     }
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     int tick = 0;
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        const double t = tick++ / 60.0;
-        for (size_t k = 0; k < animated.size(); ++k) {
-            const double phase = t * 4 + double(k);
-            const QPointF centre = animated[k]->boundingRect().center();
-            const double scale = 1 + 0.08 * std::sin(phase * 1.3);
-            QTransform transform;
-            transform.translate(centre.x(), centre.y());
-            transform.rotate(6 * std::sin(phase));
-            transform.scale(scale, scale);
-            transform.translate(-centre.x(), -centre.y());
-            animated[k]->setTransform(transform);
-            animated[k]->setOpacity(0.6 + 0.4 * std::sin(phase * 0.7));
-        }
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
+        frames.time([&] {
+            const double t = tick++ / 60.0;
+            for (size_t k = 0; k < animated.size(); ++k) {
+                const double phase = t * 4 + double(k);
+                const QPointF centre = animated[k]->boundingRect().center();
+                const double scale = 1 + 0.08 * std::sin(phase * 1.3);
+                QTransform transform;
+                transform.translate(centre.x(), centre.y());
+                transform.rotate(6 * std::sin(phase));
+                transform.scale(scale, scale);
+                transform.translate(-centre.x(), -centre.y());
+                animated[k]->setTransform(transform);
+                animated[k]->setOpacity(0.6 + 0.4 * std::sin(phase * 0.7));
+            }
+            QPainter painter(&frame);
+            painter.setRenderHints(view.renderHints());
+            view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
+            painter.end();
+            benchmark::DoNotOptimize(frame.constBits());
+        });
     }
+    frames.report(state);
     state.counters["items"] = double(items.size());
 }
-BENCHMARK(BM_UiFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame)->Arg(1)->Arg(0)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

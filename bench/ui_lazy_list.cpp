@@ -1,5 +1,6 @@
 // Scrolling a lazy list of 5,000 text rows by the wheel in a 1280×720 view: one wheel notch,
 // then one painted frame of the viewport, per iteration (time is per frame).
+#include "frame_times.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/lists/lazy_list.h"
@@ -53,23 +54,27 @@ void BM_LazyListWheelScroll(benchmark::State& state)
 
     int direction = 1;
     const QPoint centre(640, 360);
+    bench::FrameTimes frames;
     for (auto _ : state) {
         if (list->offset() >= list->maxOffset())
             direction = -1;
         else if (list->offset() <= 0)
             direction = 1;
-        QWheelEvent e(centre, view.viewport()->mapToGlobal(centre), QPoint(),
-                      QPoint(0, -120 * direction), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view.viewport(), &e);
-        view.viewport()->repaint();
+        frames.time([&] {
+            QWheelEvent e(centre, view.viewport()->mapToGlobal(centre), QPoint(),
+                          QPoint(0, -120 * direction), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &e);
+            view.viewport()->repaint();
+        });
     }
+    frames.report(state);
     if (list->offset() <= 0)
         state.SkipWithError("the list did not scroll");
     state.counters["built"] = list->builtCount();
 }
-BENCHMARK(BM_LazyListWheelScroll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LazyListWheelScroll)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

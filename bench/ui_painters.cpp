@@ -5,6 +5,7 @@
 // disc and a needle; -1 painters that draw nothing, which leaves what the items, the pulse and
 // the view cost by themselves. The time per iteration is one
 // frame: the pulse, the repaint requests and the view drawing into an image.
+#include "frame_times.h"
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -120,15 +121,19 @@ void BM_Painters(benchmark::State& state)
         platform::time::source().subscribeFrames([&](platform::time::Micros) { clock.notify(); });
 
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        time->advance(std::chrono::microseconds(16667));
-        QApplication::processEvents();  // the scene gathers the repaint requests
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
+        frames.time([&] {
+            time->advance(std::chrono::microseconds(16667));
+            QApplication::processEvents();  // the scene gathers the repaint requests
+            QPainter painter(&frame);
+            painter.setRenderHints(view.renderHints());
+            view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
+            painter.end();
+            benchmark::DoNotOptimize(frame.constBits());
+        });
     }
+    frames.report(state);
     platform::time::source().unsubscribeFrames(id);
     state.counters["frames"] = double(clock.count());
 }
@@ -137,6 +142,7 @@ BENCHMARK(BM_Painters)
     ->Args({200, 2})
     ->Args({200, 0})
     ->Args({200, -1})
+    ->Iterations(bench::kFrames)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

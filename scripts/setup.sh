@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build ccache g++ pkg-config
     qt6-base-dev qt6-websockets-dev qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev
     qt6-image-formats-plugins qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
-    libboost-json1.81-dev zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libboost-json1.81-dev zlib1g-dev libssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm python3

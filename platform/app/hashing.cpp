@@ -3,8 +3,41 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
+#include <openssl/evp.h>
+#include <stdexcept>
 
 namespace platform::app {
+
+Sha256Stream::Sha256Stream()
+    : m_ctx(EVP_MD_CTX_new())
+{
+    if (!m_ctx || EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(m_ctx);
+        throw std::runtime_error("sha256 unavailable");
+    }
+}
+
+Sha256Stream::~Sha256Stream()
+{
+    EVP_MD_CTX_free(m_ctx);
+}
+
+void Sha256Stream::add(const char* data, qsizetype size)
+{
+    if (size > 0 && EVP_DigestUpdate(m_ctx, data, size_t(size)) != 1)
+        throw std::runtime_error("sha256 failed");
+}
+
+QByteArray Sha256Stream::result()
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(m_ctx, reinterpret_cast<unsigned char*>(digest.data()), &length) != 1
+        || EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("sha256 failed");
+    digest.truncate(int(length));
+    return digest;
+}
 
 QByteArray sha256(const QByteArray& bytes)
 {

@@ -2,7 +2,28 @@
 #include <QByteArray>
 #include <QString>
 
+struct evp_md_ctx_st;
+
 namespace platform::app {
+
+// SHA-256 fed piece by piece (a blob hashed while it is inflated, never read twice). libcrypto's
+// digest uses the CPU's SHA instructions where present: about ten times Qt's own code here.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    ~Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+
+    void add(const char* data, qsizetype size);
+    void add(const QByteArray& bytes) { add(bytes.constData(), bytes.size()); }
+    // The 32-byte digest; the stream starts over afterwards.
+    QByteArray result();
+    QString resultHex() { return QString::fromLatin1(result().toHex()); }
+
+private:
+    evp_md_ctx_st* m_ctx;
+};
 
 // Lower-case hex SHA-256 of the bytes.
 QString sha256Hex(const QByteArray& bytes);

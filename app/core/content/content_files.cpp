@@ -108,7 +108,7 @@ std::optional<QByteArray> readFileBytes(const QString& path)
     return file.readAll();
 }
 
-QByteArray gunzip(const QByteArray& compressed, qint64 limit)
+QByteArray gunzip(const QByteArray& compressed, qint64 limit, const ChunkSink& onChunk)
 {
     z_stream zs{};
     // 16 + MAX_WBITS: a gzip header and trailer, not a raw zlib stream.
@@ -133,6 +133,8 @@ QByteArray gunzip(const QByteArray& compressed, qint64 limit)
             throw std::runtime_error("hash mismatch");
         }
         out.append(buffer, produced);
+        if (onChunk && produced > 0)
+            onChunk(buffer, produced);
         if (rc == Z_OK && zs.avail_in == 0 && produced == 0) {
             inflateEnd(&zs);
             throw std::runtime_error("bad gzip");

@@ -33,8 +33,9 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 
 // Inflates a gzip stream; throws "hash mismatch" when the output would pass `limit` bytes (a
 // blob that inflates past its declared size is as untrusted as one with a wrong hash) and
-// "bad gzip" when the stream is corrupt.
-QByteArray gunzip(const QByteArray& compressed, qint64 limit);
+// "bad gzip" when the stream is corrupt. `onChunk` sees each inflated piece as it comes out.
+using ChunkSink = std::function<void(const char* data, qsizetype size)>;
+QByteArray gunzip(const QByteArray& compressed, qint64 limit, const ChunkSink& onChunk = {});
 
 // Test seam: called at each named step of a content write ("blob-part", "blob", "state-tmp",
 // "state", "pack-tmp", "pack"), so a test can stop the process between any two of them.

@@ -147,9 +147,14 @@ Verified verify(QByteArray bytes, PackFile file)
 {
     Verified out;
     try {
+        // Inflated pieces are hashed while still in the cache, not in a second pass.
+        platform::app::Sha256Stream hash;
         if (file.gzip)
-            bytes = gunzip(bytes, file.size);
-        if (platform::app::sha256Hex(bytes) != file.hash)
+            bytes = gunzip(bytes, file.size,
+                           [&hash](const char* data, qsizetype size) { hash.add(data, size); });
+        else
+            hash.add(bytes);
+        if (hash.resultHex() != file.hash)
             throw std::runtime_error("hash mismatch");
         out.bytes = std::move(bytes);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
 #include "platform/ui/paint/shadow.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
 #include <cmath>
@@ -136,6 +137,8 @@ DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dot
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setFlag(ItemStacksBehindParent, false);
+    // A thousand dots and the drift are one blit when something small moves above them.
+    platform::ui::SubtreeCache::install(this);
 }
 
 std::vector<QPointF> DotPaperBackground::dots(QSizeF canvas) const

@@ -6,6 +6,7 @@
 #include "platform/time/curves.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -15,7 +16,9 @@ namespace zirvel {
 // ---- press handling ----
 
 PressableBox::PressableBox(QGraphicsItem* parent)
-    : LayoutBox(parent), m_snowSeed(nextSnowSeed()), m_sinkTween(0.0)
+    : LayoutBox(parent)
+    , m_snowSeed(nextSnowSeed())
+    , m_sinkTween(0.0)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     m_sinkTween.setCurve(platform::time::curves::easeOut);
@@ -113,8 +116,8 @@ void PressableBox::ungrabMouseEvent(QEvent*)
     setPressed(false);
 }
 
-void PressableBox::paintSnowCap(QPainter* painter, const QRectF& box, double radius, double headroom,
-                                double stroke)
+void PressableBox::paintSnowCap(QPainter* painter, const QRectF& box, double radius,
+                                double headroom, double stroke)
 {
     const auto decoration = SnowCapDecoration::of(this, m_snowSeed, radius, headroom, stroke);
     if (!decoration) {
@@ -128,7 +131,8 @@ void PressableBox::paintSnowCap(QPainter* painter, const QRectF& box, double rad
 
 // ---- sticker button ----
 
-StickerButton::StickerButton(QGraphicsWidget* child, std::function<void()> onPressed, QGraphicsItem* parent)
+StickerButton::StickerButton(QGraphicsWidget* child, std::function<void()> onPressed,
+                             QGraphicsItem* parent)
     : PressableBox(parent)
 {
     setPadding(QMarginsF(32, 18, 32, 18));
@@ -189,18 +193,22 @@ void StickerButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     style.borderWidth = m_borderWidth;
     style.radius = radius;
     if (shadowNow > 0)
-        style.shadows = {platform::ui::BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, shadowNow), 0, 0}};
+        style.shadows = {
+            platform::ui::BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, shadowNow), 0, 0}};
     platform::ui::paintBox(painter, box, style);
-    paintSnowCap(painter, box, radius, padding().top() + m_borderWidth, std::min(m_borderWidth, 2.5));
+    paintSnowCap(painter, box, radius, padding().top() + m_borderWidth,
+                 std::min(m_borderWidth, 2.5));
 }
 
 StickerButton* makeStickerIconButton(const QString& icon, std::function<void()> onPressed,
                                      quint32 background, quint32 foreground, double size,
                                      QGraphicsItem* parent)
 {
-    auto* glyph = new FitText(icon, AppText::body(size * 0.45, {.color = foreground, .height = 1.0}));
+    auto* glyph =
+        new FitText(icon, AppText::body(size * 0.45, {.color = foreground, .height = 1.0}));
     glyph->setTextAlign(Qt::AlignCenter);
-    auto* box = new platform::ui::SizedBox(QSizeF(size, size), glyph);  // the icon centred in the square
+    auto* box =
+        new platform::ui::SizedBox(QSizeF(size, size), glyph);  // the icon centred in the square
     auto* button = new StickerButton(box, std::move(onPressed), parent);
     NoSnowCap::mark(button);
     button->setPadding(0);
@@ -221,6 +229,49 @@ PaperCard::PaperCard(QGraphicsWidget* child, std::function<void()> onTap, QGraph
     setPadding(20);
     setChild(child);
     setOnPressed(std::move(onTap));
+    // A card and its content stay still far more often than not: draw them from one picture.
+    platform::ui::SubtreeCache::install(this);
+}
+
+void PaperCard::boundsChanging()
+{
+    prepareGeometryChange();
+    m_bounds.reset();
+}
+
+QRectF PaperCard::boundingRect() const
+{
+    if (!m_bounds || m_boundsSize != size()) {
+        const QRectF box = rect();
+        const double radius = std::min(m_radius, std::min(box.width(), box.height()) / 2);
+        const platform::ui::BoxStyle style = boxStyle(0, radius);
+        const auto shape = platform::ui::ShadowShape::roundedRect(box, style.radius);
+        QRectF bounds = PressableBox::boundingRect();
+        for (const auto& shadow : style.shadows) {
+            const QRectF cast = platform::ui::shadowBounds(shape, shadow);
+            // A pressed card sinks: its soft shadow goes down with it.
+            bounds |= cast | cast.translated(0, pressedSink());
+        }
+        m_bounds = bounds;
+        m_boundsSize = size();
+    }
+    return *m_bounds;
+}
+
+platform::ui::BoxStyle PaperCard::boxStyle(double sunk, double radius) const
+{
+    QColor soft = QColor::fromRgba(m_ink);
+    soft.setAlphaF(0.10);
+    platform::ui::BoxStyle style;
+    style.fill = QColor::fromRgba(m_color.value_or(AppColors::white));
+    style.borderColor = QColor::fromRgba(m_ink);
+    style.borderWidth = m_borderWidth;
+    style.radius = radius;
+    style.shadows = {platform::ui::BoxShadow{QColor::fromRgba(m_ink),
+                                             QPointF(m_shadowOffset.x(), m_shadowOffset.y() - sunk),
+                                             0, 0},
+                     platform::ui::BoxShadow{soft, QPointF(0, 14), 24, -6}};
+    return style;
 }
 
 void PaperCard::setColor(std::optional<quint32> argb)
@@ -231,6 +282,7 @@ void PaperCard::setColor(std::optional<quint32> argb)
 
 void PaperCard::setRadius(double radius)
 {
+    boundsChanging();
     m_radius = radius;
     update();
 }
@@ -250,12 +302,14 @@ void PaperCard::setBorderWidth(double width)
 
 void PaperCard::setShadowOffset(QPointF offset)
 {
+    boundsChanging();
     m_shadowOffset = offset;
     update();
 }
 
 void PaperCard::setInkColor(quint32 argb)
 {
+    boundsChanging();
     m_ink = argb;
     update();
 }
@@ -277,22 +331,13 @@ void PaperCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const double sunk = sink();
     const QRectF box = rect().translated(0, sunk);
     const double radius = std::min(m_radius, std::min(box.width(), box.height()) / 2);
-    const double hard = m_shadowOffset.y() - sunk;
-    QColor soft = QColor::fromRgba(m_ink);
-    soft.setAlphaF(0.10);
-    platform::ui::BoxStyle style;
-    style.fill = QColor::fromRgba(m_color.value_or(AppColors::white));
-    style.borderColor = QColor::fromRgba(m_ink);
-    style.borderWidth = m_borderWidth;
-    style.radius = radius;
-    style.shadows = {platform::ui::BoxShadow{QColor::fromRgba(m_ink), QPointF(m_shadowOffset.x(), hard), 0, 0},
-                     platform::ui::BoxShadow{soft, QPointF(0, 14), 24, -6}};
-    platform::ui::paintBox(painter, box, style);
+    platform::ui::paintBox(painter, box, boxStyle(sunk, radius));
     if (isPressed()) {
         // The ink highlight of a pressed card, clipped to its corners.
         QPainterPath shape;
-        shape.addRoundedRect(box.adjusted(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth),
-                             std::max(0.0, radius - m_borderWidth), std::max(0.0, radius - m_borderWidth));
+        shape.addRoundedRect(
+            box.adjusted(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth),
+            std::max(0.0, radius - m_borderWidth), std::max(0.0, radius - m_borderWidth));
         QColor highlight = QColor::fromRgba(m_ink);
         highlight.setAlphaF(0.04);
         painter->fillPath(shape, highlight);

@@ -6,9 +6,11 @@
 #include "app/core/winter/snow_cap.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/tween.h"
+#include "platform/ui/paint/box_painter.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zirvel {
 
@@ -41,7 +43,8 @@ protected:
     virtual double pressedSink() const = 0;
     virtual int pressMs() const = 0;
     // Paints the snow cap over the box when the place has one.
-    void paintSnowCap(QPainter* painter, const QRectF& box, double radius, double headroom, double stroke);
+    void paintSnowCap(QPainter* painter, const QRectF& box, double radius, double headroom,
+                      double stroke);
     void setPressed(bool pressed);
 
     bool m_fullWidth = false;
@@ -111,6 +114,8 @@ public:
     void setInkColor(quint32 argb);
     void setSnowInset(std::optional<double> inset);
 
+    // The box and its soft shadow, which reaches well beyond it.
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -119,6 +124,12 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    platform::ui::BoxStyle boxStyle(double sunk, double radius) const;
+    void boundsChanging();
+
+    mutable std::optional<QRectF> m_bounds;
+    mutable QSizeF m_boundsSize;
+
     std::optional<quint32> m_color;
     double m_radius = 32;
     double m_tilt = 0;

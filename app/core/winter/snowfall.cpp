@@ -203,21 +203,41 @@ QColor blend(quint32 from, quint32 to, double w)
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
+QPointF flakeAt(const Flake& f, QSizeF size, double t)
+{
+    const double x =
+        f.x * (size.width() + 60) - 30 + std::sin(f.swaySpeed * t + f.phase * 6.28) * f.sway;
+    return {x, fallOf(t, f) * (size.height() + 48) - 24};
+}
+
+QPointF starAt(const Flake& f, QSizeF size, double t)
+{
+    const double x = f.x * size.width() + std::sin(f.swaySpeed * t + f.phase * 6.28) * f.sway;
+    return {x, fallOf(t, f) * (size.height() + 40) - 20};
+}
+
+// How far a crystal's strokes reach from its centre, at size 20 and pen 1.6 unscaled.
+double crystalReach()
+{
+    static const double reach = [] {
+        const QRectF r = crystalPath().boundingRect();
+        return std::max({-r.left(), r.right(), -r.top(), r.bottom()}) * std::sqrt(2.0);
+    }();
+    return reach;
+}
+
 void paintFlakes(QPainter& painter, QSizeF size, double t, double s)
 {
     static const QBrush ring(QColor::fromRgba(0xFFA9C4DA));
     static const QBrush dot(Qt::white);
     QPen crystalPen(QColor::fromRgba(0xFF7FA8C9), 1.6);
     crystalPen.setCapStyle(Qt::RoundCap);
-    const double w = size.width(), h = size.height();
     const int n = flakeCount(size);
     const auto& list = flakes();
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
         const Flake& f = list[size_t(i)];
-        const double fall = fallOf(t, f);
-        const double x = f.x * (w + 60) - 30 + std::sin(f.swaySpeed * t + f.phase * 6.28) * f.sway;
-        const double y = fall * (h + 48) - 24;
+        const auto [x, y] = flakeAt(f, size, t);
         if (f.crystal) {
             painter.save();
             painter.translate(x, y);
@@ -241,14 +261,11 @@ void paintFlakes(QPainter& painter, QSizeF size, double t, double s)
 
 void paintStars(QPainter& painter, QSizeF size, double t, double s)
 {
-    const double w = size.width(), h = size.height();
-    const int n = starCount(w);
+    const int n = starCount(size.width());
     const auto& list = stars();
     for (int i = 0; i < n; ++i) {
         const Flake& f = list[size_t(i)];
-        const double fall = fallOf(t, f);
-        const double x = f.x * w + std::sin(f.swaySpeed * t + f.phase * 6.28) * f.sway;
-        const double y = fall * (h + 40) - 20;
+        const auto [x, y] = starAt(f, size, t);
         const double r = f.size * s;
         const double alpha = 0.45 + 0.55 * (0.5 + 0.5 * std::sin(f.spin * t + f.phase * 6.28));
         const double q = 0.29 * r;
@@ -342,6 +359,42 @@ int garlandBuildCount()
     return g_garlandBuilds;
 }
 
+std::vector<QRectF> snowfallAreas(QSizeF size, double t, bool winter, bool newYear)
+{
+    std::vector<QRectF> areas;
+    if (size.width() <= 0 || size.height() <= 0)
+        return areas;
+    const double s = scaleFor(size);
+    // A pixel and a half round each shape for its antialiased edge.
+    const auto around = [&areas](QPointF centre, double reach) {
+        reach += 1.5;
+        areas.emplace_back(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    };
+    if (winter) {
+        const int n = flakeCount(size);
+        for (int i = 0; i < n; ++i) {
+            const Flake& f = flakes()[size_t(i)];
+            const double scale = f.size * s / 20;
+            around(flakeAt(f, size, t),
+                   f.crystal ? (crystalReach() + 0.8) * scale + 0.8 : f.size * s / 2 + 1);
+        }
+    }
+    if (newYear) {
+        const int n = starCount(size.width());
+        for (int i = 0; i < n; ++i) {
+            const Flake& f = stars()[size_t(i)];
+            around(starAt(f, size, t), f.size * s + 0.4 * s);
+        }
+        const Garland& g = garlandFor(size);
+        QRectF band;
+        for (const auto& glows : g.glows)
+            for (const auto& glow : glows)
+                band |= glow.boundingRect();
+        areas.push_back(band.adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
+    return areas;
+}
+
 void paintSnowfall(QPainter& painter, QSizeF size, double t, bool winter, bool newYear)
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -398,6 +451,7 @@ void SnowLayer::setSize(QSizeF size)
         return;
     prepareGeometryChange();
     m_size = size;
+    m_areas.clear();
 }
 
 void SnowLayer::fadeIn()
@@ -437,7 +491,24 @@ void SnowLayer::tick()
 {
     const auto running = m_resumedAt >= 0 ? platform::time::monotonicUs() - m_resumedAt : 0;
     m_time = double(m_elapsedUs + running) / 1'000'000.0;
-    update();
+    std::vector<QRectF> areas = snowfallAreas(m_size, m_time, m_winter, m_newYear);
+    if (!scene() || m_fade.isActive() || areas.size() != m_areas.size()) {
+        update();
+    } else {
+        // Only where a flake was and where it is now: the page below repaints in those spots
+        // alone, not the whole window every tick. Each is given to the views as its own area;
+        // an item's own update would merge them into one box round all of them.
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const QRectF was = m_areas[i], now = areas[i];
+            if (was.intersects(now)) {
+                scene()->update(mapRectToScene(was | now));
+            } else {
+                scene()->update(mapRectToScene(was));
+                scene()->update(mapRectToScene(now));
+            }
+        }
+    }
+    m_areas = std::move(areas);
 }
 
 void SnowLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

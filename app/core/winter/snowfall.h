@@ -10,6 +10,7 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
+#include <vector>
 
 class QPainter;
 
@@ -27,6 +28,9 @@ SnowCounts snowCounts(QSizeF size);
 // One frame at t seconds. The flakes, stars and crystal path are made once per process and the
 // garland's paths are cached for the last size.
 void paintSnowfall(QPainter& painter, QSizeF size, double t, bool winter, bool newYear);
+// Where the frame at t draws, one area per flake, crystal and star in a fixed order (and one band
+// for the garland), so two frames can be compared piece by piece.
+std::vector<QRectF> snowfallAreas(QSizeF size, double t, bool winter, bool newYear);
 // How often the garland's geometry has been built (it is rebuilt only for a new size).
 int garlandBuildCount();
 
@@ -63,6 +67,7 @@ private:
     platform::time::Micros m_resumedAt = -1;
     platform::time::Timer m_timer;
     platform::time::Ticker m_fade;
+    std::vector<QRectF> m_areas;  // of the last tick
     bool m_fadingOut = false;
     QMetaObject::Connection m_lifecycle;
 };

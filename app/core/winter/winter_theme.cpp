@@ -2,7 +2,10 @@
 
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
+#include "platform/ui/paint/subtree_cache.h"
 #include "platform/ui/scene/context.h"
+
+#include <QGraphicsScene>
 
 namespace zirvel {
 
@@ -100,7 +103,8 @@ bool WinterTheme::isNewYearSeason(const QDateTime& t)
 QCoro::Task<void> WinterTheme::init()
 {
     try {
-        const auto off = co_await platform::storage::preferences().getBool(QStringLiteral("winter_theme_off_v1"));
+        const auto off = co_await platform::storage::preferences().getBool(
+            QStringLiteral("winter_theme_off_v1"));
         state().userOn.setValue(!off.value_or(false));
     } catch (...) {
         // An unreadable store counts as not opted out.
@@ -133,11 +137,22 @@ void WinterTheme::resetForTest()
 
 // ---- places ----
 
-WinterScope::WinterScope(QGraphicsItem* parent) : QGraphicsObject(parent)
+WinterScope::WinterScope(QGraphicsItem* parent)
+    : QGraphicsObject(parent)
 {
     setFlag(ItemHasNoContents);
-    m_winter = WinterTheme::enabled().listen([this](const bool&) { Q_EMIT flagsChanged(); });
-    m_newYear = WinterTheme::newYear().listen([this](const bool&) { Q_EMIT flagsChanged(); });
+    m_winter = WinterTheme::enabled().listen([this](const bool&) { changed(); });
+    m_newYear = WinterTheme::newYear().listen([this](const bool&) { changed(); });
+}
+
+void WinterScope::changed()
+{
+    // Caps, drifts and wintry backgrounds are decided while painting: cached pictures of them
+    // are stale now, and everything below is drawn again.
+    platform::ui::SubtreeCache::invalidateAll();
+    if (scene())
+        scene()->update();
+    Q_EMIT flagsChanged();
 }
 
 bool WinterScope::isOn(const QGraphicsItem* place)
@@ -156,7 +171,8 @@ bool WinterScope::newYearOn(const QGraphicsItem* place)
            && !WinterFocus::inside(place);
 }
 
-WinterFocus::WinterFocus(QGraphicsItem* parent) : QGraphicsObject(parent)
+WinterFocus::WinterFocus(QGraphicsItem* parent)
+    : QGraphicsObject(parent)
 {
     setFlag(ItemHasNoContents);
     // The count changes one frame after the region appears or goes.

@@ -50,6 +50,8 @@ Q_SIGNALS:
     void flagsChanged();
 
 private:
+    void changed();
+
     platform::state::Subscription m_winter, m_newYear;
 };
 

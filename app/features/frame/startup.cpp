@@ -25,6 +25,7 @@
 #include "platform/app/system.h"
 #include "platform/state/providers.h"
 #include "platform/storage/preferences.h"
+#include "platform/time/clock.h"
 #include "platform/time/async.h"
 #include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/fonts.h"
@@ -199,13 +200,29 @@ bool replaceStartupStep(std::vector<StartupStep>& steps, const QString& name, St
     return false;
 }
 
+namespace {
+std::vector<StartupStepTime>& stepTimes()
+{
+    static std::vector<StartupStepTime> times;
+    return times;
+}
+}  // namespace
+
+const std::vector<StartupStepTime>& lastStartupTimes()
+{
+    return stepTimes();
+}
+
 QCoro::Task<void> runStartup(std::vector<StartupStep> steps)
 {
+    stepTimes().clear();
     for (const StartupStep& step : steps) {
+        const auto started = platform::time::monotonicUs();
         if (step.limit.count() > 0)
             co_await guarded(step.run, step.limit);
         else
             co_await step.run();
+        stepTimes().push_back({step.name, double(platform::time::monotonicUs() - started) / 1000.0});
     }
 }
 

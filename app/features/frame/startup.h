@@ -45,6 +45,14 @@ bool replaceStartupStep(std::vector<StartupStep>& steps, const QString& name, St
 // Runs the steps one after another (those with a limit through `guarded`).
 QCoro::Task<void> runStartup(std::vector<StartupStep> steps);
 
+// How long each step of the latest start-up took, in order (a step still running is missing),
+// so that a slow start shows which step it spent its time in.
+struct StartupStepTime {
+    QString name;
+    double ms = 0;
+};
+const std::vector<StartupStepTime>& lastStartupTimes();
+
 class SubjectPickGate {
 public:
     // Reads whether the onboarding had been seen and the remembered subject. Never fails.

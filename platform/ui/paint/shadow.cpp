@@ -149,7 +149,7 @@ ShadowCache::Sprite renderSprite(const ShadowShape& shape, const BoxShadow& shad
     return {image, origin + QPointF(left, top) / scale};
 }
 
-} // namespace
+}  // namespace
 
 ShadowShape ShadowShape::roundedRect(const QRectF& rect, double radius)
 {
@@ -254,6 +254,20 @@ void drawSprite(QPainter* painter, QPointF at, const QImage& image)
     }
 }
 
+QRectF shadowBounds(const ShadowShape& shape, const BoxShadow& shadow)
+{
+    if (shadow.color.alpha() == 0)
+        return {};
+    if (shadow.blurRadius <= 0)
+        return shape.spreadPath(shadow.spreadRadius).boundingRect().translated(shadow.offset);
+    const auto sprite = ShadowCache::sprite(shape, shadow, 1.0);
+    if (sprite.image.isNull())
+        return {};
+    // A pixel more round it: sprites for other device scales round their edges differently.
+    return QRectF(topLeftOf(shape) + shadow.offset + sprite.origin, QSizeF(sprite.image.size()))
+        .adjusted(-1, -1, 1, 1);
+}
+
 void paintShadows(QPainter* painter, const ShadowShape& shape, const QList<BoxShadow>& shadows)
 {
     for (const auto& shadow : shadows)
@@ -309,4 +323,4 @@ int ShadowCache::renderCount()
     return cache().rendered;
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

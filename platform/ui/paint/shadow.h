@@ -16,17 +16,17 @@ namespace platform::ui {
 struct BoxShadow {
     QColor color = QColor::fromRgba(0xFF000000);
     QPointF offset;
-    double blurRadius = 0;   // as design tools give it; the deviation is blurRadiusToSigma
-    double spreadRadius = 0; // grows (or, negative, shrinks) the shape before blurring
+    double blurRadius = 0;    // as design tools give it; the deviation is blurRadiusToSigma
+    double spreadRadius = 0;  // grows (or, negative, shrinks) the shape before blurring
 };
 
 // A shape to cast a shadow from, in the painter's coordinates.
 struct ShadowShape {
     enum class Kind { RoundedRect, Ellipse, Path };
     Kind kind = Kind::RoundedRect;
-    QRectF rect;       // RoundedRect and Ellipse
-    double radius = 0; // corner radius of RoundedRect
-    QPainterPath path; // Path
+    QRectF rect;        // RoundedRect and Ellipse
+    double radius = 0;  // corner radius of RoundedRect
+    QPainterPath path;  // Path
 
     static ShadowShape roundedRect(const QRectF& rect, double radius = 0);
     static ShadowShape ellipse(const QRectF& rect);
@@ -38,6 +38,9 @@ struct ShadowShape {
 
 // Paints one shadow of the shape (the shape itself is not painted).
 void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow);
+// What one shadow of the shape covers, in the shape's coordinates (the faint rim of a blurred
+// shadow that rounds to nothing left out).
+QRectF shadowBounds(const ShadowShape& shape, const BoxShadow& shadow);
 // Paints shadows in order, as a list of box shadows is given (first drawn first).
 void paintShadows(QPainter* painter, const ShadowShape& shape, const QList<BoxShadow>& shadows);
 // A glow: a shadow without offset, around a shape.
@@ -52,8 +55,8 @@ void drawSprite(QPainter* painter, QPointF at, const QImage& image);
 class ShadowCache {
 public:
     struct Sprite {
-        QImage image;   // device pixels; devicePixelRatio set
-        QPointF origin; // where the image's top-left lands, relative to the shape's bounds
+        QImage image;    // device pixels; devicePixelRatio set
+        QPointF origin;  // where the image's top-left lands, relative to the shape's bounds
     };
 
     // The cached sprite for a shape (placed at its bounds' top-left) and shadow (offset ignored),
@@ -65,4 +68,4 @@ public:
     static int renderCount();
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

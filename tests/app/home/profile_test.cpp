@@ -298,4 +298,20 @@ TEST_F(ProfilePage, HomeFireworksWaitUntilNothingCoversTheHomeRoute)
 }
 
 }  // namespace
+TEST_F(ProfilePage, HomeLeftAloneAsksForNoFramesAndRepaintsNothing)
+{
+    start(false, false, 0);
+    publish(std::nullopt);
+    show(new HomeScreen(SimShell{container.get(), &router}, false));
+    time->advanceMs(3000);  // the entry animations are over
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(time->framesRunning());
+    int repaints = 0;
+    QObject::connect(&scene, &QGraphicsScene::changed, &scene, [&] { ++repaints; });
+    time->advanceMs(10000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(time->framesRunning());
+    EXPECT_EQ(repaints, 0);
+}
+
 }  // namespace zirvel

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -155,4 +156,58 @@ TEST_F(SnowfallTest, TakesNoInput)
     auto* snow = make();
     EXPECT_EQ(snow->layer()->acceptedMouseButtons(), Qt::NoButton);
     EXPECT_EQ(snow->layer()->boundingRect().size(), QSizeF(852, 480));
+}
+
+TEST(SnowPainting, AreasHoldEverythingATickChanges)
+{
+    for (const auto& [winter, newYear] : {std::pair{true, false}, std::pair{true, true}}) {
+        const QSize size(852, 480);
+        const auto frame = [&](double t) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paintSnowfall(painter, size, t, winter, newYear);
+            return image;
+        };
+        const double t0 = 7.0, t1 = 7.033;
+        const QImage a = frame(t0), b = frame(t1);
+        std::vector<QRectF> areas = snowfallAreas(size, t0, winter, newYear);
+        const auto later = snowfallAreas(size, t1, winter, newYear);
+        ASSERT_EQ(areas.size(), later.size());
+        areas.insert(areas.end(), later.begin(), later.end());
+        int changed = 0, outside = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y))
+                    continue;
+                ++changed;
+                const QRectF pixel(x, y, 1, 1);
+                outside += std::none_of(areas.begin(), areas.end(),
+                                        [&](const QRectF& r) { return r.contains(pixel); });
+            }
+        }
+        EXPECT_GT(changed, 100) << newYear;
+        EXPECT_EQ(outside, 0) << newYear;
+        double covered = 0;
+        for (const QRectF& r : later)
+            covered += r.width() * r.height();
+        EXPECT_LT(covered, 0.1 * size.width() * size.height()) << newYear;
+    }
+}
+
+TEST_F(SnowfallTest, TickRepaintsOnlyAroundTheFlakes)
+{
+    auto* snow = make();
+    time->advanceMs(600);  // faded in: the whole layer repainted meanwhile
+    QCoreApplication::processEvents();
+    QList<QRectF> dirty;
+    QObject::connect(&scene, &QGraphicsScene::changed, &scene,
+                     [&](const QList<QRectF>& rects) { dirty += rects; });
+    time->advanceMs(33);
+    QCoreApplication::processEvents();
+    ASSERT_NE(snow->layer(), nullptr);
+    const int flakes = snowCounts(QSizeF(852, 480)).flakes;
+    EXPECT_GE(dirty.size(), flakes);
+    for (const QRectF& r : dirty)
+        EXPECT_LT(r.width() * r.height(), 60 * 60) << r.width() << "x" << r.height();
 }

@@ -5,6 +5,7 @@
 #include "platform/app/system.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,26 @@ TEST(Hashing, KnownDigestsAndBase64Url)
     EXPECT_EQ(base64Url(raw), "-_8AAQ");
     EXPECT_EQ(fromBase64Url("-_8AAQ"), raw);
     EXPECT_EQ(secureRandomBytes(32).size(), 32);
+}
+
+TEST(Hashing, StreamInAnyPiecesMatchesTheWholeDigest)
+{
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    SeededRandom random(5);
+    for (char& c : bytes)
+        c = char(random.nextInt(256));
+    const QString whole =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    Sha256Stream stream;
+    for (const qsizetype piece : {qsizetype(1), qsizetype(63), qsizetype(64), qsizetype(65536)}) {
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            stream.add(bytes.constData() + at, std::min(piece, bytes.size() - at));
+        EXPECT_EQ(stream.resultHex(), whole) << "pieces of " << piece;
+    }
+    // After a result the stream starts over.
+    stream.add(QByteArray("abc"));
+    EXPECT_EQ(stream.resultHex(), sha256Hex("abc"));
+    EXPECT_EQ(stream.resultHex(), sha256Hex(""));
 }
 
 TEST(Random, SameSeedSameSequenceAndRangesHold)
@@ -142,14 +163,20 @@ TEST(System, VersionLinksProcessesAndShare)
     EXPECT_TRUE(isTestHarness());
 
     QList<QUrl> opened;
-    setOpenUrlHandler([&](const QUrl& u) { opened << u; return true; });
+    setOpenUrlHandler([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     EXPECT_TRUE(openUrl(QUrl("https://example.org/f/abc")));
     EXPECT_FALSE(openUrl(QUrl("not a url with no scheme")));
     EXPECT_EQ(opened.size(), 1);
     setOpenUrlHandler(nullptr);
 
     QStringList started;
-    setStartDetachedHandler([&](const QString& p, const QStringList& a) { started << p << a; return true; });
+    setStartDetachedHandler([&](const QString& p, const QStringList& a) {
+        started << p << a;
+        return true;
+    });
     EXPECT_TRUE(startDetached("/tmp/setup.exe", {"/VERYSILENT"}));
     EXPECT_EQ(started, QStringList({"/tmp/setup.exe", "/VERYSILENT"}));
     setStartDetachedHandler(nullptr);

@@ -1,0 +1,51 @@
+#pragma once
+// Draws an item and everything below it from one picture in device pixels, kept while nothing in
+// the subtree changes: a page of still cards costs one blit per card instead of their shadows,
+// outlines, caps and text. The picture is made again when any item below repaints and when the
+// view's transform changes other than by a move (zoom, device scale, a turn). A subtree that
+// changes on consecutive frames (a press, an animation inside, a scroll at a zoom) is drawn
+// directly for a while, longer each time it is still changing, so caching costs next to nothing
+// where it cannot help. A recording painter always sees the items themselves.
+#include <QGraphicsEffect>
+#include <QTransform>
+
+namespace platform::ui {
+
+class SubtreeCache : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    explicit SubtreeCache(QObject* parent = nullptr);
+
+    // Installs a cache on the item (replacing any effect it has) and returns it.
+    static SubtreeCache* install(QGraphicsItem* item);
+
+    // Makes every cache draw afresh: for a switch that items read while painting (the season's
+    // decorations) rather than being told of.
+    static void invalidateAll();
+
+    // Whether the last frame came from the picture, for tests.
+    bool lastDrawCached() const { return m_lastCached; }
+    // Pictures made so far, for tests.
+    int renders() const { return m_renders; }
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    static bool holdsWidget(const QGraphicsItem* item);
+
+    const QGraphicsItem* m_item = nullptr;
+    quint64 m_generation = 0;
+    qint64 m_key = 0;        // the source's picture last drawn (0: none)
+    QTransform m_transform;  // the painter's transform that picture was made at
+    double m_ratio = 0;
+    PixmapPadMode m_pad = NoPad;
+    int m_freshRun = 0;    // frames in a row that made a new picture
+    int m_keptFrames = 0;  // frames the current picture has lasted
+    int m_liveFrames = 0;  // frames still to draw directly
+    int m_backoff = 4;
+    bool m_lastCached = false;
+    int m_renders = 0;
+};
+
+}  // namespace platform::ui

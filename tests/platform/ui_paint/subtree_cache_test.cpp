@@ -1,0 +1,174 @@
+#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/subtree_cache.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace platform::ui;
+
+// A card: an antialiased rounded box with a ring, and a text child.
+class Card : public QGraphicsObject {
+public:
+    QColor fill = QColor(80, 160, 220);
+    int paints = 0;
+    QRectF boundingRect() const override { return {-2, -2, 124, 84}; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        ++paints;
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::black, 2.5));
+        p->setBrush(fill);
+        p->drawRoundedRect(QRectF(0, 0, 120, 80), 14, 14);
+        p->drawEllipse(QPointF(90, 50), 17.3, 11.1);
+    }
+};
+
+// The same card in two scenes, one drawing it through the cache; each frame is the viewport as a
+// window would show it.
+struct Twin {
+    QGraphicsScene scene[2];
+    std::unique_ptr<QGraphicsView> view[2];
+    Card* card[2] = {};
+    QGraphicsSimpleTextItem* label[2] = {};
+    SubtreeCache* cache = nullptr;
+
+    explicit Twin(QPointF at = QPointF(30.25, 20.5))
+    {
+        for (int i = 0; i < 2; ++i) {
+            scene[i].setSceneRect(0, 0, 300, 200);
+            card[i] = new Card;
+            card[i]->setPos(at);
+            label[i] = new QGraphicsSimpleTextItem(QStringLiteral("Card 7"), card[i]);
+            label[i]->setPos(12, 10);
+            scene[i].addItem(card[i]);
+            view[i] = std::make_unique<QGraphicsView>(&scene[i]);
+            view[i]->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            view[i]->setFrameShape(QFrame::NoFrame);
+            view[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            view[i]->resize(300, 200);
+        }
+        cache = SubtreeCache::install(card[1]);
+    }
+    template <class F> void both(F&& change)
+    {
+        change(0);
+        change(1);
+    }
+    QImage frame(int i) { return view[i]->viewport()->grab().toImage(); }
+    // The largest difference of one colour channel between the two frames.
+    int difference()
+    {
+        const QImage a = frame(0).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = frame(1).convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                worst = std::max({worst, std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                  std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                  std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            }
+        }
+        return worst;
+    }
+};
+
+TEST(SubtreeCache, StillSubtreeIsBlittedAndLooksTheSame)
+{
+    Twin twin;
+    EXPECT_LE(twin.difference(), 2);  // rounding of blending through a transparent picture
+    EXPECT_EQ(twin.cache->renders(), 1);
+    EXPECT_TRUE(twin.cache->lastDrawCached());
+    const int paints = twin.card[1]->paints;
+    twin.frame(1);
+    twin.frame(1);
+    EXPECT_EQ(twin.card[1]->paints, paints);
+    EXPECT_EQ(twin.cache->renders(), 1);
+
+    // A child that changes makes a new picture.
+    twin.both([&](int i) { twin.label[i]->setText(QStringLiteral("Card 8")); });
+    EXPECT_LE(twin.difference(), 2);
+    EXPECT_EQ(twin.cache->renders(), 2);
+
+    // So does a switch that items only read while painting.
+    twin.both([&](int i) { twin.card[i]->fill = Qt::yellow; });
+    SubtreeCache::invalidateAll();
+    EXPECT_LE(twin.difference(), 2);
+    EXPECT_EQ(twin.cache->renders(), 3);
+}
+
+TEST(SubtreeCache, MovesByWholePixelsReuseThePictureOthersDrawAgain)
+{
+    struct Case {
+        const char* name;
+        QPointF by;
+        double zoom;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"whole pixels", {3, -7}, 1, true},
+        {"half a pixel", {0.5, 0}, 1, false},
+        {"zoom", {0, 0}, 1.5, false},
+    };
+    for (const Case& c : cases) {
+        Twin twin;
+        twin.frame(1);
+        const int renders = twin.cache->renders();
+        twin.both([&](int i) {
+            twin.card[i]->moveBy(c.by.x(), c.by.y());
+            // The scene fills the view at any zoom, as the app's does.
+            twin.scene[i].setSceneRect(0, 0, 300 / c.zoom, 200 / c.zoom);
+            twin.view[i]->setTransform(QTransform::fromScale(c.zoom, c.zoom));
+        });
+        EXPECT_LE(twin.difference(), 2) << c.name;
+        EXPECT_EQ(twin.cache->renders() == renders, c.reused) << c.name;
+        EXPECT_TRUE(twin.cache->lastDrawCached()) << c.name;
+    }
+}
+
+TEST(SubtreeCache, PartlyHiddenSubtreeScrolledIntoViewIsWhole)
+{
+    Twin twin(QPointF(230, 150));  // mostly beyond the view's right and bottom edges
+    twin.frame(1);
+    twin.both([&](int i) { twin.card[i]->moveBy(-150, -100); });
+    EXPECT_LE(twin.difference(), 2);
+}
+
+TEST(SubtreeCache, ChangingSubtreeIsDrawnDirectlyUntilStill)
+{
+    Twin twin;
+    twin.frame(1);
+    for (int frame = 0; frame < 5; ++frame) {
+        twin.both([&](int i) { twin.card[i]->fill = QColor::fromHsv(frame * 40, 200, 220); });
+        twin.both([&](int i) { twin.card[i]->update(); });
+        EXPECT_LE(twin.difference(), 2) << frame;
+    }
+    EXPECT_FALSE(twin.cache->lastDrawCached());
+    EXPECT_EQ(twin.cache->renders(), 2);  // the first frame and the first change
+    twin.frame(1);
+    EXPECT_TRUE(twin.cache->lastDrawCached());
+    EXPECT_EQ(twin.cache->renders(), 3);
+    EXPECT_LE(twin.difference(), 2);
+}
+
+TEST(SubtreeCache, RecordingPainterSeesTheItems)
+{
+    Twin twin;
+    RecordingDevice device(QSize(300, 200));
+    QPainter painter(&device);
+    twin.scene[1].render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));
+    painter.end();
+    EXPECT_TRUE(device.ofKind(PaintRecord::Kind::Image).empty());
+    EXPECT_EQ(device.texts(), QStringList{QStringLiteral("Card 7")});
+}
+
+}  // namespace
