@@ -5,10 +5,10 @@
 // Where Debian's python3-rdkit is installed, the run ends with RDKit's rate of reading the same
 // strings and computing their formulas, and the ratio.
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/common/organic/org_condensed.h"
-#include "app/features/simulators/sims/common/organic/org_layout.h"
-#include "app/features/simulators/sims/common/organic/org_namer.h"
-#include "tests/app/organic/org_generated.h"
+#include "app/features/simulators/sims/organic/model/org_condensed.h"
+#include "app/features/simulators/sims/organic/model/org_layout.h"
+#include "app/features/simulators/sims/organic/model/org_namer.h"
+#include "tests/app/features/simulators/sims/organic/org_generated.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

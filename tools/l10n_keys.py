@@ -24,7 +24,7 @@ MARK = "l10n: source only"
 # Files whose Mongolian literals are data in their own right, never looked up in the table.
 SOURCE_ONLY_FILES = {
     # The organic namer builds names from per-language word tables of its own.
-    "app/features/simulators/sims/common/organic/org_lang_tables.cpp",
+    "app/features/simulators/sims/organic/data/org_lang_tables.cpp",
 }
 
 CYRILLIC = re.compile("[\u0400-\u04FF]")

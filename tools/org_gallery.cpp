@@ -1,9 +1,9 @@
 // Renders ten molecules in the expanded, condensed and skeletal styles into one PNG, each cell
 // captioned with the English name and the condensed formula:  org_gallery [out.png]
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/common/organic/org_condensed.h"
-#include "app/features/simulators/sims/common/organic/org_namer.h"
-#include "app/features/simulators/sims/common/organic/org_paint.h"
+#include "app/features/simulators/sims/organic/model/org_condensed.h"
+#include "app/features/simulators/sims/organic/model/org_namer.h"
+#include "app/features/simulators/sims/organic/view/org_paint.h"
 #include "platform/ui/fonts.h"
 
 #include <QGuiApplication>

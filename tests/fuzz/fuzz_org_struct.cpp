@@ -2,8 +2,8 @@
 // throws its format error or gives a molecule that the formulas and the namer (in every language)
 // handle without a fault, and whose name does not change when the molecule is read again.
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/common/organic/org_condensed.h"
-#include "app/features/simulators/sims/common/organic/org_namer.h"
+#include "app/features/simulators/sims/organic/model/org_condensed.h"
+#include "app/features/simulators/sims/organic/model/org_namer.h"
 
 #include <cstddef>
 #include <cstdint>

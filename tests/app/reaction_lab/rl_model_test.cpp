@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/common/chem_appearance.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/rl_model.h"
 
 #include <gtest/gtest.h>

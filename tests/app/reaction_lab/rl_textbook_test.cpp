@@ -1,7 +1,7 @@
 // The engine against school chemistry written down apart from its own tables: the products,
 // coefficients, gas and precipitate signs and colours a textbook gives for each kind of reaction
 // the rule cascade knows, and the metal-and-oxide rule against standard Gibbs energies.
-#include "app/features/simulators/sims/common/chem_appearance.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/rl_engine.h"
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 #include "chemeq.h"

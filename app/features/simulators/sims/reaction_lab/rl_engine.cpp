@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/reaction_lab/rl_engine.h"
 
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/common/chem_appearance.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/rl_rule_tables.h"

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/reaction_lab/rl_model.h"
 
-#include "app/features/simulators/sims/common/chem_appearance.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 
 #include <QHash>
 #include <algorithm>
