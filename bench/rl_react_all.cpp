@@ -1,7 +1,7 @@
 // Reacts every pair of the virtual lab's substances and writes every balanced equation; times the
 // balancer on equations that cannot balance.
-#include "app/features/simulators/sims/reaction_lab/rl_engine.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 
 #include <benchmark/benchmark.h>

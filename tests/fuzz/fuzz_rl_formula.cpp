@@ -1,6 +1,6 @@
 // Formulas through the parser and the balancer: no crash, no overflow trap, and a balance that
 // is found conserves every element.
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "app/features/simulators/sims/virtual_lab/lab_beaker.h"
 
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
-#include "app/features/simulators/sims/reaction_lab/rl_engine.h"
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 
 #include <algorithm>

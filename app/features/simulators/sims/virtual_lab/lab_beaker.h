@@ -1,8 +1,8 @@
 #pragma once
 // One beaker in which any number of substances react with each other until nothing more
 // happens: what is in it, what ran, its temperature and what the screens show of it.
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <optional>
 #include <utility>

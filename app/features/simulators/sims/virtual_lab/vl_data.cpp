@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Substance data of the virtual lab: the offered substances, solubilities and molar masses.
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 // Constant tables of the reaction rules.
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Generated from the reaction rule tables; do not edit by hand.
-#include "app/features/simulators/sims/reaction_lab/rl_rule_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
 
 namespace zirvel::rl {
 

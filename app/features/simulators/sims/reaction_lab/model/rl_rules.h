@@ -1,9 +1,9 @@
 #pragma once
 // Shared helpers of the reaction rules (internal to the engine).
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The reaction rules whose first substance is not a metal: burning, hydrogen with non-metals,
 // halogen displacement, exchanges of acids, bases and salts, oxides, ammonia, amphoteric metals,
 // chlorine with alkalis and dissolving in water.
-#include "app/features/simulators/sims/reaction_lab/rl_rule_tables.h"
-#include "app/features/simulators/sims/reaction_lab/rl_rules.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
 
 #include <algorithm>
 

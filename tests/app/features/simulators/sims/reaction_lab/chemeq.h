@@ -1,7 +1,7 @@
 #pragma once
 // Debian's chemeq as an outside judge of balanced equations: it counts the atoms of both sides
 // with its own parser and answers "OK" when every element balances.
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
 #include <QHash>
 #include <QProcess>

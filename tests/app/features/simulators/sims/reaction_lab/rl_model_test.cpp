@@ -1,5 +1,5 @@
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <gtest/gtest.h>
 

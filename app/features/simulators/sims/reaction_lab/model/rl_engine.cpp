@@ -1,11 +1,11 @@
-#include "app/features/simulators/sims/reaction_lab/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
-#include "app/features/simulators/sims/reaction_lab/rl_rule_tables.h"
-#include "app/features/simulators/sims/reaction_lab/rl_rules.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
 
 namespace zirvel::rl {
 

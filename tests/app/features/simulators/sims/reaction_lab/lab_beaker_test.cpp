@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/lab_beaker.h"
 #include "app/features/simulators/sims/virtual_lab/vl_data.h"
 

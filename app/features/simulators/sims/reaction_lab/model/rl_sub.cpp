@@ -1,5 +1,5 @@
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 namespace zirvel::rl {
 

@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 

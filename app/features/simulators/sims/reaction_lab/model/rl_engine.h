@@ -1,7 +1,7 @@
 #pragma once
 // The reaction engine: what happens when two substances meet, or one is heated alone.
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 namespace zirvel::rl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Solubility, the medium class of a liquid (-1 acidic, 0 neutral, 1 basic) and the substance
 // record that stands for a product formula.
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <optional>
 #include <utility>

@@ -1,5 +1,5 @@
 // Generated from the reaction tables; do not edit by hand.
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 namespace zirvel::rl {
 

@@ -1,8 +1,8 @@
-#include "app/features/simulators/sims/reaction_lab/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/simulators/sims/reaction_lab/rl_model.h"
-#include "app/features/simulators/sims/reaction_lab/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
 #include <QHash>
 #include <QStringList>

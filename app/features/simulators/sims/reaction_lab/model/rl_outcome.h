@@ -1,7 +1,7 @@
 #pragma once
 // The engine's answer to "what happens": the equation as terms, the texts the labs show and the
 // observations (heat, light, flame, gas, precipitate, liquid colour) the painters animate.
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Chemical vocabulary of the reaction engine: ion lookups, formula writing and parsing, names,
 // subscripts, colours and the equation balancer.
-#include "app/features/simulators/sims/reaction_lab/rl_tables.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 
 #include <QString>
 #include <optional>
