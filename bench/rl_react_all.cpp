@@ -2,7 +2,7 @@
 // balancer on equations that cannot balance.
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 
 #include <benchmark/benchmark.h>
 

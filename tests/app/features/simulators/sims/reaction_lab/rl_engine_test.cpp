@@ -2,7 +2,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "chemeq.h"
 
 #include <QMap>

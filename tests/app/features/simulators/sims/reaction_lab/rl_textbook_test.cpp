@@ -3,7 +3,7 @@
 // the rule cascade knows, and the metal-and-oxide rule against standard Gibbs energies.
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "chemeq.h"
 
 #include <QColor>

@@ -1,9 +1,9 @@
-#include "app/features/simulators/sims/virtual_lab/lab_beaker.h"
+#include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
 
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 
 #include <algorithm>
 #include <limits>

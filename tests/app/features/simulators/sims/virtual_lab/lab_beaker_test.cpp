@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
-#include "app/features/simulators/sims/virtual_lab/lab_beaker.h"
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 
 #include <gtest/gtest.h>
 

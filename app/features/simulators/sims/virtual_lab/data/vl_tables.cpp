@@ -1,5 +1,5 @@
 // Generated from the virtual-lab data tables; do not edit by hand.
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 
 namespace zirvel::vl {
 

@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/virtual_lab/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
