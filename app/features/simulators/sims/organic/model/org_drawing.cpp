@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/organic/model/org_drawing.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic/model/org_layout.h"
+#include "app/features/simulators/sims/organic/model/org_text.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -30,7 +30,7 @@ struct TextBox {
 
 TextBox layoutText(const QString& text, const QColor& color, double size)
 {
-    const QString shown = tr(text);
+    const QString shown = orgText(text);
     const QFontMetricsF metrics(orgLabelFont(size));
     // Line height 1.0: the box is one font size high.
     return {shown, QSizeF(metrics.horizontalAdvance(shown), size), color, size};

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/organic/model/org_lang.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/organic/model/org_text.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -147,7 +147,7 @@ const OrgLang& OrgLang::forCode(const QString& code)
 
 const OrgLang& OrgLang::current()
 {
-    return forCode(L10n::current().languageCode());
+    return forCode(orgLanguageCode());
 }
 
 QString OrgLang::alkylName(int n) const

@@ -1,8 +1,8 @@
 #include "app/features/simulators/sims/organic/model/org_local_name.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic/model/org_model.h"
 #include "app/features/simulators/sims/organic/model/org_namer.h"
+#include "app/features/simulators/sims/organic/model/org_text.h"
 
 #include <QHash>
 
@@ -20,7 +20,7 @@ Cache& cache()
     static Cache c;
     // A name cached before a translation table was loaded or changed may hold a fallback that the
     // new table translates, so the cache starts over with each table.
-    const quint64 now = L10n::current().generation();
+    const quint64 now = orgTextGeneration();
     if (c.generation != now) {
         c.names.clear();
         c.generation = now;
@@ -38,14 +38,14 @@ QString generate(const QString& structure, const QString& mnName)
         } catch (const std::exception&) {
         }
     }
-    return tr(mnName);
+    return orgText(mnName);
 }
 
 }  // namespace
 
 QString orgLocalName(const QString& key, const QString& structure, const QString& mnName)
 {
-    const QString& code = L10n::current().languageCode();
+    const QString& code = orgLanguageCode();
     if (code == QLatin1String("mn") || mnName.isEmpty())
         return mnName;
     Cache& c = cache();
@@ -65,9 +65,9 @@ QString orgCompoundLocalName(const QString& id, const QString& smiles, const QSt
 
 QString orgSpeciesLocalName(const QString& mnName, const QString& structure)
 {
-    if (L10n::current().languageCode() == QLatin1String("mn") || mnName.isEmpty())
+    if (orgLanguageCode() == QLatin1String("mn") || mnName.isEmpty())
         return mnName;
-    const QString translated = tr(mnName);
+    const QString translated = orgText(mnName);
     if (translated != mnName)
         return translated;
     return orgLocalName(QStringLiteral("s:") + mnName, structure, mnName);

@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/organic/model/org_model.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic/model/org_layout.h"
+#include "app/features/simulators/sims/organic/model/org_text.h"
 
 #include <QHash>
 #include <array>
@@ -279,7 +279,8 @@ void Parser::checkValences() const
     for (size_t a = 0; a < m_atoms.size(); ++a) {
         if (used[a] > bondLimit(m_atoms[a].el, m_atoms[a].charge)) {
             const auto [pos, len] = m_spans[a];
-            fail(trArgs(QStringLiteral("Валент хэтэрсэн атом «{0}»"), {m_text.mid(pos, len)}), pos);
+            fail(orgTextArgs(QStringLiteral("Валент хэтэрсэн атом «{0}»"), {m_text.mid(pos, len)}),
+                 pos);
         }
     }
 }
@@ -324,8 +325,8 @@ OrgMol Parser::run()
         fail(QStringLiteral("Хоосон томьёо"), 0);
     // Longer text is no structure a learner writes; refusing it keeps every later step small.
     if (m_text.size() > kOrgMaxStructureLength) {
-        fail(trArgs(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
-                    {QString::number(kOrgMaxStructureLength)}),
+        fail(orgTextArgs(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
+                         {QString::number(kOrgMaxStructureLength)}),
              kOrgMaxStructureLength);
     }
     std::vector<int> branches;

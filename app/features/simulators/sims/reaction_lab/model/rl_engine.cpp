@@ -1,11 +1,11 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
 
 namespace zirvel::rl {
 
@@ -65,7 +65,7 @@ RlOutcome metalOxygen(const RlSub& a, const RlSub& b)
     const auto colourName = chemFlameColorName(M);
     if (bright && colourName && M != u"Mg")
         note = ta(u"{0} {2} дөлөөр шатаж, {1} үүснэ. Металл + хүчилтөрөгч = металлын оксид.",
-                  {nameOf(a), oxide.name, tr(*colourName)});
+                  {nameOf(a), oxide.name, rlText(*colourName)});
     else if (bright)
         note = ta(u"{0} цагаан гэрэлтэй шатаж, {1} үүснэ. Металл + хүчилтөрөгч = металлын оксид.",
                   {nameOf(a), oxide.name});
@@ -169,7 +169,7 @@ RlOutcome metalWater(const RlSub& a, const RlSub& b)
         if (w->flame)
             o.flame = flameOf(M);
         return rlBuild({entryOf(a), entry(u"H2O", u"ус")},
-                       tr(w->text) + u' ' + t(u"Металл + ус = шүлт + устөрөгч. Үүссэн уусмалд фенолфталейн дусаахад ягаан болно."),
+                       rlText(w->text) + u' ' + t(u"Металл + ус = шүлт + устөрөгч. Үүссэн уусмалд фенолфталейн дусаахад ягаан болно."),
                        {rlCompound(*a.cation, "OH"), entry(u"H2", u"устөрөгч", kGasTag)}, t(u"Халах урвал"), o);
     }
     if (M == u"Mg") {
@@ -335,9 +335,9 @@ RlOutcome rlDecompose(const RlSub& s)
         if (!rule.formulas.isEmpty() && !rule.formulas.contains(s.formula))
             continue;
         if (rule.formulas.isEmpty())
-            return rlNoSingle(s, trArgs(rule.note, {tr(s.name)}));
+            return rlNoSingle(s, rlTextArgs(rule.note, {rlText(s.name)}));
         if (!rule.decomposes)
-            return rlNoSingle(s, tr(rule.note));
+            return rlNoSingle(s, rlText(rule.note));
         std::vector<RlEntry> products;
         for (const RlEntry& p : rule.products) {
             if (p.formula == u"@oxide")
@@ -345,12 +345,12 @@ RlOutcome rlDecompose(const RlSub& s)
             else if (p.name == u"@mol")
                 products.push_back({p.formula, rlMoleculeName(p.formula), p.tag});
             else
-                products.push_back({p.formula, tr(p.name), p.tag});
+                products.push_back({p.formula, rlText(p.name), p.tag});
         }
         BuildOptions o;
         o.heat = rule.heat;
         o.needsHeat = rule.needsHeat;
-        return rlBuild({entryOf(s)}, tr(rule.note), products, tr(rule.kind), o);
+        return rlBuild({entryOf(s)}, rlText(rule.note), products, rlText(rule.kind), o);
     }
     return rlNoSingle(s, QString());  // unreachable: the last row takes everything
 }

@@ -3,6 +3,7 @@
 // chlorine with alkalis and dissolving in water.
 #include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ RlOutcome acidSalt(const RlSub& a, const RlSub& b)
     if (!rlSoluble(bc, ba))
         return no(a, b, ta(u"{0} уусдаггүй тул солилцох урвал явагдахгүй.", {nameOf(b)}));
     const RlEntry salt = rlCompound(bc, aa);
-    const RlEntry acid{rlFormulaOf("H", ba), tr(rlNameOf("H", ba)), S()};
+    const RlEntry acid{rlFormulaOf("H", ba), rlText(rlNameOf("H", ba)), S()};
     if (rlSoluble(bc, aa))
         return no(a, b, t(u"Тунадас ч, хий ч үүсэхгүй тул урвал дуустал явагдахгүй."));
     if (kWeakAcids.contains(a.formula) && kStrongResidues.contains(ba))
@@ -276,7 +277,7 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
     if (a.kind == u"oxideA" && b.formula == u"H2O")  // R20
         return rlBuild({entryOf(a), entry(u"H2O", u"ус")},
                        t(u"Металл бус элементийн оксид + ус = хүчил. Тиймээс CO₂ ихтэй агаарт бороо хүчиллэг болдог."),
-                       {{rlFormulaOf("H", aa), tr(rlNameOf("H", aa)), S()}}, t(u"Нэгдэх урвал"), heat(1));
+                       {{rlFormulaOf("H", aa), rlText(rlNameOf("H", aa)), S()}}, t(u"Нэгдэх урвал"), heat(1));
     const bool noCarbonate = b.formula == u"CO2" && a.cation && kNoCarbonate.contains(*a.cation);
     if (a.kind == u"oxideB" && b.kind == u"oxideA") {  // R21
         if (noCarbonate || !a.cation)

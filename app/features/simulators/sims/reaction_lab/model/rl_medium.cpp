@@ -1,8 +1,8 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
 
 #include <QHash>
 #include <QStringList>
@@ -195,7 +195,7 @@ std::optional<QString> rlMoleculeNameKey(const QString& formula)
 
 QString rlMoleculeName(const QString& formula)
 {
-    return tr(rlMoleculeNameKey(formula).value_or(formula));
+    return rlText(rlMoleculeNameKey(formula).value_or(formula));
 }
 
 RlSub rlSubOfFormula(const QString& formula, const QString& tag)

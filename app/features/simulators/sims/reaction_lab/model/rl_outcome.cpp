@@ -1,9 +1,9 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
 
 namespace zirvel::rl {
 
@@ -33,7 +33,7 @@ QString equation(const RlOutcome& o, const QString& separator,
 
 RlTerm termOf(const RlSub& s)
 {
-    return RlTerm{1, s.formula, tr(s.name), QString()};
+    return RlTerm{1, s.formula, rlText(s.name), QString()};
 }
 }  // namespace
 
@@ -131,7 +131,7 @@ RlOutcome rlBuild(const std::vector<RlEntry>& reactants, const QString& note,
 RlOutcome rlNo(const RlSub& a, const RlSub& b, const QString& note)
 {
     RlOutcome o;
-    o.kind = tr(QStringLiteral("Урвал явагдахгүй"));
+    o.kind = rlText(QStringLiteral("Урвал явагдахгүй"));
     o.reactantList = std::make_shared<std::vector<RlTerm>>(std::vector<RlTerm>{termOf(a), termOf(b)});
     o.productList = std::make_shared<std::vector<RlTerm>>();
     o.note = note;
@@ -141,7 +141,7 @@ RlOutcome rlNo(const RlSub& a, const RlSub& b, const QString& note)
 RlOutcome rlNoSingle(const RlSub& s, const QString& note)
 {
     RlOutcome o;
-    o.kind = tr(QStringLiteral("Задрахгүй"));
+    o.kind = rlText(QStringLiteral("Задрахгүй"));
     o.reactantList = std::make_shared<std::vector<RlTerm>>(std::vector<RlTerm>{termOf(s)});
     o.productList = std::make_shared<std::vector<RlTerm>>();
     o.note = note;
@@ -150,7 +150,7 @@ RlOutcome rlNoSingle(const RlSub& s, const QString& note)
 
 RlEntry rlCompound(const QString& cation, const QString& anion)
 {
-    return {rlFormulaOf(cation, anion), tr(rlNameOf(cation, anion)), QString()};
+    return {rlFormulaOf(cation, anion), rlText(rlNameOf(cation, anion)), QString()};
 }
 
 QString rlTagOf(const QString& cation, const QString& anion)

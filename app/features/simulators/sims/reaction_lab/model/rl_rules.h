@@ -1,9 +1,9 @@
 #pragma once
 // Shared helpers of the reaction rules (internal to the engine).
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
 
 #include <QStringList>
 
@@ -16,17 +16,17 @@ inline const QStringList kVeryActive{"Fr", "Cs", "Rb", "K", "Na", "Li", "Ra", "B
 
 inline S t(const char16_t* text)
 {
-    return tr(S::fromUtf16(text));
+    return rlText(S::fromUtf16(text));
 }
 
 inline S ta(const char16_t* text, const QStringList& args)
 {
-    return trArgs(S::fromUtf16(text), args);
+    return rlTextArgs(S::fromUtf16(text), args);
 }
 
 inline S nameOf(const RlSub& s)
 {
-    return tr(s.name);
+    return rlText(s.name);
 }
 
 inline RlEntry entryOf(const RlSub& s)
@@ -63,7 +63,7 @@ inline S halideOf(const QString& halogen)
 inline S anionName(const QString& key)
 {
     const RlIon* ion = anionOf(key);
-    return tr(ion ? ion->name : key);
+    return rlText(ion ? ion->name : key);
 }
 
 inline RlOutcome no(const RlSub& a, const RlSub& b, const QString& note)
