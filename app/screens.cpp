@@ -14,6 +14,7 @@
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/profile/profile_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
@@ -53,6 +54,8 @@ AccountScreenContext accountContext(const ScreenArgs& a)
 
 void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
 {
+    // The simulator pages open what the simulator folders registered.
+    registerSimulatorKits();
     const auto add = [&](const char* pattern, ScreenFactory factory) {
         screens.insert(QString::fromUtf8(pattern), std::move(factory));
     };

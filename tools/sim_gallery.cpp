@@ -5,6 +5,7 @@
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
 #include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
     platform::time::FakeTime time;
     platform::storage::setPreferences(std::make_shared<platform::storage::MemoryPreferences>());
     RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
+    for (const QString& name : registerSimulatorKits())
+        std::fprintf(stderr, "sim_gallery: the kind table has no %s\n", qPrintable(name));
 
     const QString demo = QString::fromUtf8(kDemo);
     for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {

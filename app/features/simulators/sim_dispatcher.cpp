@@ -87,14 +87,18 @@ bool hasSimulatorView(const QString& viewClass)
     return views().contains(viewClass);
 }
 
-SimViewRegistration::SimViewRegistration(const char* viewClass, SimViewBuilder builder)
+void SimRegistrar::view(const char* viewClass, SimViewBuilder builder)
 {
-    registerSimulatorView(QString::fromLatin1(viewClass), std::move(builder));
+    const QString name = QString::fromLatin1(viewClass);
+    if (!registerSimulatorView(name, std::move(builder)))
+        m_refused << name;
 }
 
-SimPreviewRegistration::SimPreviewRegistration(const char* previewClass, SimPreviewBuilder builder)
+void SimRegistrar::preview(const char* previewClass, SimPreviewBuilder builder)
 {
-    registerSimulatorPreview(QString::fromLatin1(previewClass), std::move(builder));
+    const QString name = QString::fromLatin1(previewClass);
+    if (!registerSimulatorPreview(name, std::move(builder)))
+        m_refused << name;
 }
 
 QStringList comingSoonKinds()

@@ -1,8 +1,8 @@
 #pragma once
 // Turns a catalogue simulator record into its running view and into the preview picture of its
-// page. Simulators register their view and preview builders under the class names of the kind
-// table; a kind whose view is not registered yet (or not in the table at all) opens the
-// coming-soon view.
+// page. Simulator folders register their view and preview builders under the class names of the
+// kind table (see sims/sim_kits.h); a kind whose view is not registered yet (or not in the table
+// at all) opens the coming-soon view.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sim_kind_table.h"
 
@@ -39,13 +39,16 @@ void unregisterSimulatorView(const QString& viewClass);
 void unregisterSimulatorPreview(const QString& previewClass);
 bool hasSimulatorView(const QString& viewClass);
 
-// For registration from a simulator's own file:
-//   static const SimViewRegistration reg("AcidBaseSimulator", [](const SimViewRequest& r) {...});
-struct SimViewRegistration {
-    SimViewRegistration(const char* viewClass, SimViewBuilder builder);
-};
-struct SimPreviewRegistration {
-    SimPreviewRegistration(const char* previewClass, SimPreviewBuilder builder);
+// What a simulator folder's registration file registers through; it keeps the names the table
+// refused, so a misspelt class shows up in a test instead of as a coming-soon page.
+class SimRegistrar {
+public:
+    void view(const char* viewClass, SimViewBuilder builder);
+    void preview(const char* previewClass, SimPreviewBuilder builder);
+    const QStringList& refused() const { return m_refused; }
+
+private:
+    QStringList m_refused;
 };
 
 // The table's kinds whose view is not registered yet, in table order.

@@ -1,0 +1,19 @@
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include "app/features/simulators/sim_dispatcher.h"
+
+namespace zirvel {
+
+QStringList registerSimulatorKits()
+{
+    static constexpr void (*kKits[])(SimRegistrar&) = {
+        registerReactionLab,
+        registerVirtualLab,
+    };
+    SimRegistrar registrar;
+    for (const auto kit : kKits)
+        kit(registrar);
+    return registrar.refused();
+}
+
+}  // namespace zirvel

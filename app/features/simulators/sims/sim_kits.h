@@ -1,0 +1,19 @@
+#pragma once
+// The one list of simulator folders that register views and previews. Each folder under sims/
+// that owns a kind of the kind table has a registration file defining its function below; a
+// shared kit (chemistry, organic) owns no kind and has none. A new folder adds its function here
+// and to the list in sim_kits.cpp.
+#include <QStringList>
+
+namespace zirvel {
+
+class SimRegistrar;
+
+void registerReactionLab(SimRegistrar& registrar);
+void registerVirtualLab(SimRegistrar& registrar);
+
+// Runs every folder's registration (again, when called again: a later registration replaces).
+// Returns the class names the kind table refused; empty when every folder names real rows.
+QStringList registerSimulatorKits();
+
+}  // namespace zirvel
