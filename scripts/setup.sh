@@ -11,6 +11,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm
+    clang libclang-rt-dev
+    python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "org_example_tables.h"
 #include "org_test_print.h"
+#include "support/outside_peer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,9 +152,7 @@ const QStringList kBracketHydrogenDifferences = {QStringLiteral("[CH3]")};
 
 TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 {
-    if (!haveOcl())
-        GTEST_SKIP() << "node or openchemlib not installed (npm install in "
-                     << kExternal.toStdString() << ")";
+    ZIRVEL_REQUIRE_PEER(haveOcl(), "node with openchemlib (in " << kExternal.toStdString() << ")");
     QStringList smiles = exampleStructures();
     smiles << kBracketHydrogenDifferences;
     const std::vector<QJsonObject> facts = oclFacts(smiles);
@@ -190,8 +189,8 @@ TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 TEST(OrgOutsideCheck, EnglishNamesParseBackToTheSameStructure)
 {
     const QString jar = opsinJar();
-    if (jar.isEmpty() || !haveOcl())
-        GTEST_SKIP() << "java with libopsin-java, or node with openchemlib, not installed";
+    ZIRVEL_REQUIRE_PEER(!jar.isEmpty(), "java with libopsin-java");
+    ZIRVEL_REQUIRE_PEER(haveOcl(), "node with openchemlib");
     QStringList smiles;
     QStringList names;
     L10n::current().setTable(QStringLiteral("en"), {});
