@@ -5,6 +5,7 @@
 #include "host/host_window.h"
 #include "platform/app/single_instance.h"
 #include "platform/storage/app_files.h"
+#include "platform/time/pending_work.h"
 #include "platform/ui/engine.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
             return 1;
         engine.forceRedraw();
         exitCode = application.exec();
+        // Work still waiting (sleeps, requests) ends now, while the scene it may touch exists.
+        platform::time::cancelPendingWork();
     }
     return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include "platform/time/clock.h"
+#include "platform/time/pending_work.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -620,9 +621,14 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                     [t = &transfer] { t->abortWith(HttpErrorKind::cancelled, {}); });
             }
             transfer.start();
+            // A request still on the wire when the process ends is aborted, so its coroutine
+            // unwinds instead of staying suspended.
+            const std::uint64_t pendingId = time::registerPendingWork(
+                [t = &transfer] { t->abortWith(HttpErrorKind::cancelled, QStringLiteral("shutdown")); });
 
             co_await TransferAwaiter{&transfer};
 
+            time::unregisterPendingWork(pendingId);
             if (request.cancel)
                 request.cancel->unsubscribe(cancelId);
             if (self)
