@@ -1,6 +1,7 @@
 #include "platform/time/async.h"
 #include "platform/time/curves.h"
 #include "platform/time/fake_time.h"
+#include "platform/time/pending_work.h"
 #include "platform/time/real_time_source.h"
 #include "platform/time/ticker.h"
 
@@ -183,4 +184,44 @@ TEST(RealTime, WaitsBeyondTheTimerRangeStayPending)
     EXPECT_EQ(fired, 0);
     for (const Timer& t : timers)
         EXPECT_TRUE(t.isActive());
+}
+
+// What a program leaves waiting when it ends is cancelled: each coroutine resumes with an error,
+// unwinds (running its destructors) and finishes, so nothing stays suspended at exit.
+TEST(PendingWork, ShutdownEndsSleepsAndTheirCoroutinesUnwind)
+{
+    struct Probe {
+        int* destroyed;
+        ~Probe() { ++*destroyed; }
+    };
+    int destroyed = 0;
+    int cancelled = 0;
+    int finished = 0;
+    const auto sleeper = [&](std::chrono::milliseconds delay) -> QCoro::Task<void> {
+        Probe probe{&destroyed};
+        bool retry = false;
+        try {
+            co_await sleepFor(delay);
+            ++finished;
+        } catch (const ShutdownCancelled&) {
+            ++cancelled;
+            retry = true;
+        }
+        // A retry after the cancellation is cancelled on the next round.
+        if (retry)
+            co_await sleepFor(delay);
+    };
+    FakeTime time;
+    auto first = sleeper(std::chrono::hours(1));
+    auto second = sleeper(10ms);
+    time.advanceMs(10);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pendingWorkCount(), 1u);
+
+    cancelPendingWork();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(pendingWorkCount(), 0u);
+    time.advanceMs(3600 * 1000);  // the cancelled timer never fires into a finished coroutine
+    EXPECT_EQ(finished, 1);
 }
