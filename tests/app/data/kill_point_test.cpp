@@ -72,6 +72,11 @@ struct ServerKind {
     bool honoursKeys;
 };
 
+void PrintTo(const ServerKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 class KillPointTest : public DataTest, public ::testing::WithParamInterface<ServerKind> {
 protected:
     std::shared_ptr<KillSwitch> kill;
