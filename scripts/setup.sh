@@ -11,9 +11,10 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick nodejs npm python3
-    chemeq
-    # Outside checks of the organic kit: the name-to-structure reader and a chemistry toolkit.
-    libopsin-java default-jre-headless python3-rdkit
+    clang libclang-rt-dev
+    # Outside checks: geometry, element data, the name-to-structure reader, equation balancing
+    # and a chemistry toolkit.
+    python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "app/data/data_errors.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -71,6 +72,42 @@ int truncated(const json::value& number)
         return 0;
     return int(std::clamp(d, double(std::numeric_limits<int>::min()),
                           double(std::numeric_limits<int>::max())));
+}
+
+qint64 clampedInteger(double d, qint64 lo, qint64 hi, qint64 nan)
+{
+    if (std::isnan(d))
+        return nan;
+    d = std::trunc(d);
+    // Compared as doubles: qint64's limits are not all representable, but every double at or
+    // beyond them is out of range, and every one strictly inside converts exactly.
+    if (d <= double(lo))
+        return lo;
+    if (d >= double(hi))
+        return hi;
+    return std::clamp(qint64(d), lo, hi);
+}
+
+std::optional<qint64> integerIn(const json::value& v, qint64 lo, qint64 hi)
+{
+    if (v.is_int64())
+        return std::clamp(qint64(v.as_int64()), lo, hi);
+    // Boost keeps only values above qint64's maximum as unsigned.
+    if (v.is_uint64())
+        return hi;
+    if (v.is_double())
+        return clampedInteger(v.as_double(), lo, hi);
+    return std::nullopt;
+}
+
+std::optional<qint64> int64Value(const json::value& v)
+{
+    return integerIn(v, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+}
+
+std::optional<qint64> epochMs(const json::value& v)
+{
+    return integerIn(v, -kMaxEpochMs, kMaxEpochMs);
 }
 
 std::optional<QDateTime> parseIsoDate(const QString& text)

@@ -26,6 +26,17 @@ QString serialize(const boost::json::value& v);
 
 // A JSON number cut towards zero (clamped to the int range).
 int truncated(const boost::json::value& number);
+// A double cut towards zero and clamped into [lo, hi]; NaN gives `nan`. Converting a double
+// outside the target's range is undefined behaviour, so numbers from outside pass here first.
+qint64 clampedInteger(double d, qint64 lo, qint64 hi, qint64 nan = 0);
+// Any JSON number cut towards zero and clamped into [lo, hi]; nothing for a non-number.
+std::optional<qint64> integerIn(const boost::json::value& v, qint64 lo, qint64 hi);
+// The same over the whole qint64 range.
+std::optional<qint64> int64Value(const boost::json::value& v);
+// A time in milliseconds since the epoch, clamped to the range of a JavaScript date, so sums and
+// differences of two such times cannot overflow.
+inline constexpr qint64 kMaxEpochMs = 8'640'000'000'000'000;
+std::optional<qint64> epochMs(const boost::json::value& v);
 bool isNumber(const boost::json::value& v);
 std::optional<QDateTime> parseIsoDate(const QString& text);
 

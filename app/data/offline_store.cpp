@@ -4,6 +4,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
 
+#include <QCryptographicHash>
+#include <QUuid>
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
 
@@ -120,6 +122,8 @@ QCoro::Task<void> writeQueue(QString key, const Queue& read, std::vector<json::o
     co_await preferences().setString(key, text);
 }
 
+const char* const kKeyMember = "idempotencyKey";
+
 QString queuedAtNow()
 {
     return platform::time::now().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
@@ -163,6 +167,21 @@ QCoro::Task<void> OfflineStore::atHook(const char* step)
     }
 }
 
+QString OfflineStore::newIdempotencyKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString OfflineStore::idempotencyKeyOf(const json::object& entry)
+{
+    const QString stored = member(entry, kKeyMember);
+    if (!stored.isEmpty())
+        return stored;
+    const QByteArray text = jsonf::serialize(entry).toUtf8();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(32));
+}
+
 bool OfflineStore::visibleTo(const json::object& entry, const std::optional<QString>& userId)
 {
     const auto owner = ownerOf(entry);
@@ -180,7 +199,8 @@ QCoro::Task<std::vector<json::object>> OfflineStore::pendingTopicTests()
 }
 
 QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::object data,
-                                                  std::optional<QString> owner)
+                                                  std::optional<QString> owner,
+                                                  std::optional<QString> key)
 {
     Turn turn = takeTurn();
     co_await turn.previous.wait();
@@ -196,6 +216,7 @@ QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::obje
             if (owner)
                 entry["owner"] = jsonf::jstr(*owner);
             entry["queuedAt"] = jsonf::jstr(queuedAtNow());
+            entry[kKeyMember] = jsonf::jstr(key.value_or(newIdempotencyKey()));
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
@@ -211,7 +232,8 @@ QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::obje
 }
 
 QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optional<QString> owner,
-                                                 QString phase, QString topicId)
+                                                 QString phase, QString topicId,
+                                                 std::optional<QString> idempotencyKey)
 {
     Turn turn = takeTurn();
     co_await turn.previous.wait();
@@ -242,6 +264,7 @@ QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optiona
             if (owner)
                 entry["owner"] = jsonf::jstr(*owner);
             entry["queuedAt"] = jsonf::jstr(queuedAtNow());
+            entry[kKeyMember] = jsonf::jstr(idempotencyKey.value_or(newIdempotencyKey()));
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));

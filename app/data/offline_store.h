@@ -31,13 +31,23 @@ public:
     QCoro::Task<std::vector<boost::json::object>> pendingTopicTests();
 
     // Queues a completion unless one for the same activity and owner waits already. Throws when
-    // the queue could not be read or written: the caller must not believe it kept.
+    // the queue could not be read or written: the caller must not believe it kept. `key` is the
+    // idempotency key of a try already made (a new one is made when none is given); the entry
+    // keeps it for every later try.
     QCoro::Task<void> enqueueCompletion(QString activityId, boost::json::object data,
-                                        std::optional<QString> owner);
-    // Queues a topic test; a first test ("pre") at most once per topic and owner. Throws as
-    // enqueueCompletion does.
+                                        std::optional<QString> owner,
+                                        std::optional<QString> key = std::nullopt);
+    // Queues a topic test; a first test ("pre") at most once per topic and owner. Throws and keeps
+    // its key as enqueueCompletion does.
     QCoro::Task<void> enqueueTopicTest(boost::json::object data, std::optional<QString> owner,
-                                       QString phase, QString topicId);
+                                       QString phase, QString topicId,
+                                       std::optional<QString> key = std::nullopt);
+
+    // A fresh idempotency key for one record sent to the server.
+    static QString newIdempotencyKey();
+    // The key every try of a queued entry sends: the one it was queued with, or for an entry
+    // queued before keys were kept, one derived from its stored text (the same on every try).
+    static QString idempotencyKeyOf(const boost::json::object& entry);
 
     // A missing owner on either side counts as the empty text. Failures are ignored: the entry
     // then stays queued.

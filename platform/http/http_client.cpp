@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include "platform/time/clock.h"
+#include "platform/time/pending_work.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -80,6 +81,25 @@ HttpHeaders responseHeaders(const QNetworkReply& reply)
     return headers;
 }
 
+// "." or ".." as a segment of a request path, written plainly or percent-encoded: QUrl would
+// resolve it away and the request would reach another resource than the one its ids named.
+bool hasDotSegment(const QString& path)
+{
+    static const QRegularExpression origin(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://[^/?#]*"));
+    QString rest = path;
+    rest.remove(origin);
+    static const QRegularExpression queryOrFragment(QStringLiteral("[?#]"));
+    const qsizetype end = rest.indexOf(queryOrFragment);
+    if (end >= 0)
+        rest.truncate(end);
+    for (const QString& segment : rest.split(u'/')) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == u"." || decoded == u"..")
+            return true;
+    }
+    return false;
+}
+
 QByteArray jsonBytes(const boost::json::value& value)
 {
     const std::string text = boost::json::serialize(value);
@@ -117,9 +137,11 @@ struct HttpClient::Transfer {
     ProgressCallback onProgress;
     bool statusSeen = false;
     bool writingFile = false;
+    bool observing = false;  // an accepted body with a chunk observer
     QByteArray body;
     qint64 received = 0;
     qint64 total = -1;
+    qint64 maxBytes = 0;
 
     void arm(milliseconds ms, HttpErrorKind kind)
     {
@@ -200,11 +222,17 @@ struct HttpClient::Transfer {
         statusSeen = true;
         const int code = status.toInt();
         const bool followed = isRedirect(code) && !request->accepts(code);
-        writingFile = file && request->accepts(code) && !followed && expectsBody(code);
-        if (!writingFile)
-            return;
+        const bool accepted = request->accepts(code) && !followed && expectsBody(code);
+        writingFile = file && accepted;
+        observing = accepted && request->chunkObserver;
         bool ok = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && length > maxBytes) {
+            abortWith(HttpErrorKind::tooLarge, QStringLiteral("response body too large"));
+            return;
+        }
+        if (!writingFile)
+            return;
         total = ok ? length : -1;
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
             abortWith(HttpErrorKind::other, u"cannot write " + file->fileName());
@@ -220,6 +248,13 @@ struct HttpClient::Transfer {
         const QByteArray chunk = reply->readAll();
         if (chunk.isEmpty() || done)
             return;
+        const qint64 sofar = writingFile ? received : body.size();
+        if (chunk.size() > maxBytes - sofar) {
+            abortWith(HttpErrorKind::tooLarge, QStringLiteral("response body too large"));
+            return;
+        }
+        if (observing)
+            request->chunkObserver(chunk);
         if (!writingFile) {
             body += chunk;
             return;
@@ -329,6 +364,18 @@ HttpRequest& HttpRequest::setReceiveLimit(std::chrono::milliseconds limit)
 HttpRequest& HttpRequest::setCancelToken(CancelToken token)
 {
     cancel = std::move(token);
+    return *this;
+}
+
+HttpRequest& HttpRequest::setMaxBodyBytes(qint64 limit)
+{
+    maxBodyBytes = limit;
+    return *this;
+}
+
+HttpRequest& HttpRequest::setChunkObserver(std::function<void(const QByteArray&)> observer)
+{
+    chunkObserver = std::move(observer);
     return *this;
 }
 
@@ -520,6 +567,9 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
         }
         if (request.path != pathBefore || request.query != queryBefore)
             request.url = resolveUrl(options.baseUrl, request.path, request.query);
+        if (hasDotSegment(request.path))
+            throw HttpError(HttpErrorKind::badAddress, request.method, request.url,
+                            QStringLiteral("a dot segment in the path"));
 
         QByteArray method = request.method;
         QUrl url = request.url;
@@ -559,6 +609,9 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
             transfer.file = toFile ? &part : nullptr;
             transfer.onProgress = onProgress;
             transfer.uploadSize = body ? body->size() : 0;
+            transfer.maxBytes =
+                std::max<qint64>(0, request.maxBodyBytes.value_or(toFile ? options.maxDownloadBytes
+                                                                         : options.maxBodyBytes));
             transfer.reply = sendOn(*self->m_manager, wire, method, body);
             ReplyRelease release{&transfer.reply};
             self->m_transfers.insert(&transfer);
@@ -568,9 +621,14 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                     [t = &transfer] { t->abortWith(HttpErrorKind::cancelled, {}); });
             }
             transfer.start();
+            // A request still on the wire when the process ends is aborted, so its coroutine
+            // unwinds instead of staying suspended.
+            const std::uint64_t pendingId = time::registerPendingWork(
+                [t = &transfer] { t->abortWith(HttpErrorKind::cancelled, QStringLiteral("shutdown")); });
 
             co_await TransferAwaiter{&transfer};
 
+            time::unregisterPendingWork(pendingId);
             if (request.cancel)
                 request.cancel->unsubscribe(cancelId);
             if (self)

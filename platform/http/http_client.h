@@ -26,6 +26,14 @@ struct HttpClientOptions {
     std::chrono::milliseconds connectLimit{0};
     std::chrono::milliseconds sendLimit{0};
     std::chrono::milliseconds receiveLimit{0};
+    // Largest response body taken, in bytes: one held in memory (JSON, text, bytes, and the body
+    // of a refused status), and one streamed to a file. A request may set its own. A longer body
+    // (or a Content-Length above the limit) ends the request as `tooLarge`.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+    qint64 maxDownloadBytes = kDefaultMaxDownloadBytes;
+
+    static constexpr qint64 kDefaultMaxBodyBytes = qint64(32) << 20;
+    static constexpr qint64 kDefaultMaxDownloadBytes = qint64(2) << 30;
 };
 
 // Runs before every request, in the order added; may await (e.g. the secure store), change the

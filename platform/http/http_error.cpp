@@ -30,6 +30,8 @@ const char* kindText(HttpErrorKind kind)
         return "cancelled";
     case HttpErrorKind::badAddress:
         return "bad address";
+    case HttpErrorKind::tooLarge:
+        return "response too large";
     case HttpErrorKind::other:
         return "network error";
     }
@@ -74,6 +76,8 @@ const char* kindName(HttpErrorKind kind)
         return "cancelled";
     case HttpErrorKind::badAddress:
         return "badAddress";
+    case HttpErrorKind::tooLarge:
+        return "tooLarge";
     case HttpErrorKind::other:
         return "other";
     }

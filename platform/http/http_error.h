@@ -21,8 +21,9 @@ enum class HttpErrorKind {
     hostLookup,
     connectionRefused,
     connectionReset,
-    cancelled,  // cancel token, or the client was destroyed
-    badAddress, // malformed URL or a scheme other than http/https
+    cancelled,   // cancel token, or the client was destroyed
+    badAddress,  // malformed URL or a scheme other than http/https
+    tooLarge,    // the response body passed the request's size limit
     other,
 };
 

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <boost/json/value.hpp>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ struct HttpRequest {
     HttpRequest& setSendLimit(std::chrono::milliseconds limit);
     HttpRequest& setReceiveLimit(std::chrono::milliseconds limit);
     HttpRequest& setCancelToken(CancelToken token);
+    HttpRequest& setMaxBodyBytes(qint64 limit);
+    // Sees each piece of an accepted response body as it arrives (e.g. to hash it on the way).
+    HttpRequest& setChunkObserver(std::function<void(const QByteArray&)> observer);
 
     QByteArray method = "GET";
     // Relative to the client's base URL, or an absolute http/https URL.
@@ -66,6 +70,9 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> sendLimit;
     std::optional<std::chrono::milliseconds> receiveLimit;
     std::optional<CancelToken> cancel;
+    // Unset takes the client's limit for the kind of request (in memory or to a file).
+    std::optional<qint64> maxBodyBytes;
+    std::function<void(const QByteArray&)> chunkObserver;
     // Filled by the client before the interceptors run: base URL + path + query.
     QUrl url;
 

@@ -25,7 +25,9 @@ std::optional<QHash<QString, QString>> RoutePattern::match(const Location& locat
         const QString& want = m_segments[i];
         const QString value = decodePercent(raw[i]);
         if (want.startsWith(QLatin1Char(':'))) {
-            if (value.isEmpty())
+            // A dot segment is no id: passed on into a request path it would name another
+            // resource.
+            if (value.isEmpty() || value == QLatin1String(".") || value == QLatin1String(".."))
                 return std::nullopt;
             params.insert(want.mid(1), value);
         } else if (want != value) {

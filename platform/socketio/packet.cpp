@@ -1,5 +1,6 @@
 #include "platform/socketio/packet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/json/parse.hpp>
@@ -109,8 +110,10 @@ std::optional<OpenInfo> decodeOpen(std::string_view payload, std::string* error)
     }
     OpenInfo info;
     info.sid = std::string(sid->get_string());
-    info.pingIntervalMs = interval->get_int64();
-    info.pingTimeoutMs = timeout->get_int64();
+    // A server's numbers are clamped: their sum arms the watchdog and must neither overflow nor
+    // leave a dead connection unnoticed for days.
+    info.pingIntervalMs = std::min<std::int64_t>(interval->get_int64(), kMaxPingMs);
+    info.pingTimeoutMs = std::min<std::int64_t>(timeout->get_int64(), kMaxPingMs);
     if (const auto* max = o.if_contains("maxPayload"); max && max->is_int64())
         info.maxPayload = max->get_int64();
     return info;

@@ -27,6 +27,9 @@ struct EngineFrame {
 // Splits a text frame into its Engine.IO type and payload; nothing when the type is unknown.
 std::optional<EngineFrame> decodeEngineFrame(std::string_view text);
 
+// The longest ping interval or ping timeout taken from a server: ten minutes.
+inline constexpr std::int64_t kMaxPingMs = 600'000;
+
 // The handshake the server sends first.
 struct OpenInfo {
     std::string sid;

@@ -1,6 +1,7 @@
 #include "platform/socketio/socket_io_client.h"
 
 #include "platform/socketio/packet.h"
+#include "platform/time/pending_work.h"
 
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -304,6 +305,15 @@ void SocketIoClient::closeTransport(bool graceful)
         if (socket)
             socket->deleteLater();
     }).detach();
+    // A process that ends within those seconds drops the socket at once.
+    const std::uint64_t pending =
+        time::registerPendingWork([socket = QPointer<QWebSocket>(socket)] {
+            if (socket) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    QObject::connect(socket, &QObject::destroyed, [pending] { time::unregisterPendingWork(pending); });
 }
 
 void SocketIoClient::onTransportLost(std::uint64_t connection, const QString& reason)

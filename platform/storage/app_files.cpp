@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -74,7 +75,12 @@ std::filesystem::path fsPath(const QString& path)
 void renameReplacing(const QString& from, const QString& to, int attempts)
 {
     std::error_code error;
+    unsigned long waitMs = 20;
     for (int i = 0; i < std::max(1, attempts); ++i) {
+        if (i > 0) {
+            QThread::msleep(waitMs);
+            waitMs *= 2;
+        }
         // std::filesystem::rename replaces the target in one step on every platform.
         std::filesystem::rename(fsPath(from), fsPath(to), error);
         if (!error)
@@ -83,6 +89,21 @@ void renameReplacing(const QString& from, const QString& to, int attempts)
     throw StorageError(StorageError::Kind::Io,
                        QStringLiteral("cannot move %1 to %2: %3")
                            .arg(from, to, QString::fromStdString(error.message())));
+}
+
+std::optional<QString> setAsideBroken(const QString& path)
+{
+    const QString base = path + QStringLiteral(".broken");
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = n == 1 ? base : base + u'.' + QString::number(n);
+        if (QFileInfo::exists(aside))
+            continue;
+        if (QFile::rename(path, aside))  // never replaces: a name taken meanwhile fails here
+            return aside;
+        if (!QFileInfo::exists(aside))
+            return std::nullopt;  // failed for another reason than the name
+    }
+    return std::nullopt;
 }
 
 void copyReplacing(const QString& from, const QString& to)

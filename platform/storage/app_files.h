@@ -35,10 +35,14 @@ private:
 };
 
 // Moves `from` over `to`, replacing a file already there (QFile::rename refuses to), in one
-// rename so a reader sees the old or the new file. A failed attempt is tried again, since a
-// scanner or indexer may hold either file for a moment; throws StorageError after the last one
-// and leaves `from` in place.
-void renameReplacing(const QString& from, const QString& to, int attempts = 3);
+// rename so a reader sees the old or the new file. A failed attempt is tried again after a wait
+// that doubles each time (20 ms first), since a scanner or indexer may hold either file for a
+// moment; throws StorageError after the last one and leaves `from` in place.
+void renameReplacing(const QString& from, const QString& to, int attempts = 4);
+// Moves a file that cannot be read out of the way, to the first free name of "<path>.broken",
+// "<path>.broken.2", "<path>.broken.3", … so an earlier copy is never replaced. Returns the new
+// path, or nothing when the file could not be moved.
+std::optional<QString> setAsideBroken(const QString& path);
 // Copies `from` to `to`, replacing it atomically (through a temporary file beside it).
 void copyReplacing(const QString& from, const QString& to);
 bool fileExists(const QString& path);

@@ -2,8 +2,10 @@
 
 #include "platform/storage/app_files.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <boost/json.hpp>
 
 namespace platform::storage {
@@ -86,6 +88,11 @@ QCoro::Task<void> Preferences::remove(const QString& key)
 FilePreferences::FilePreferences(QString path) : m_path(std::move(path)) {}
 
 namespace {
+void ensureParentOf(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
 QString toQString(json::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -97,15 +104,12 @@ std::string toStd(const QString& s)
 }
 }  // namespace
 
-void FilePreferences::ensureLoaded()
+std::map<QString, PrefValue> FilePreferences::readFile() const
 {
-    if (m_loaded)
-        return;
+    std::map<QString, PrefValue> values;
     QFile file(m_path);
-    if (!file.exists()) {
-        m_loaded = true;
-        return;
-    }
+    if (!file.exists())
+        return values;
     if (!file.open(QIODevice::ReadOnly))
         throw StorageError(StorageError::Kind::Io, QStringLiteral("preferences unreadable"));
     const QByteArray bytes = file.readAll();
@@ -113,28 +117,34 @@ void FilePreferences::ensureLoaded()
     json::value root = json::parse(json::string_view(bytes.constData(), size_t(bytes.size())), ec);
     if (ec || !root.is_object()) {
         // A broken file is set aside rather than lost, and the app starts with defaults.
-        QFile::remove(m_path + QStringLiteral(".broken"));
         file.close();
-        QFile::rename(m_path, m_path + QStringLiteral(".broken"));
-        m_loaded = true;
-        return;
+        setAsideBroken(m_path);
+        return values;
     }
     for (const auto& [k, v] : root.as_object()) {
         const QString key = toQString(k);
         if (v.is_string()) {
-            m_values[key] = toQString(v.as_string());
+            values[key] = toQString(v.as_string());
         } else if (v.is_bool()) {
-            m_values[key] = v.as_bool();
+            values[key] = v.as_bool();
         } else if (v.is_int64()) {
-            m_values[key] = qint64(v.as_int64());
+            values[key] = qint64(v.as_int64());
         } else if (v.is_array()) {
             QStringList list;
             for (const auto& item : v.as_array())
                 if (item.is_string())
                     list.push_back(toQString(item.as_string()));
-            m_values[key] = list;
+            values[key] = list;
         }
     }
+    return values;
+}
+
+void FilePreferences::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_values = readFile();
     m_loaded = true;
 }
 
@@ -149,8 +159,16 @@ std::optional<PrefValue> FilePreferences::load(const QString& key)
 
 void FilePreferences::store(const QString& key, std::optional<PrefValue> value)
 {
+    // The change is applied to what is on disk now, under a lock: a value another process (or
+    // an older copy of this store) wrote since this one loaded is kept, not overwritten.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    ensureParentOf(m_path);
+    if (!lock.tryLock(2000))
+        throw StorageError(StorageError::Kind::Unavailable, QStringLiteral("preferences locked"));
     ensureLoaded();
     auto previous = m_values;
+    m_values = readFile();
     if (value)
         m_values[key] = *value;
     else

@@ -40,7 +40,8 @@ private:
     QCoro::Task<void> put(const QString& key, std::optional<PrefValue> value);
 };
 
-// Preferences kept in one JSON file, rewritten atomically on every change.
+// Preferences kept in one JSON file, rewritten atomically on every change. A change re-reads the
+// file under a lock file beside it and writes it back with only that key changed.
 class FilePreferences final : public Preferences {
 public:
     explicit FilePreferences(QString path);
@@ -50,6 +51,7 @@ protected:
     void store(const QString& key, std::optional<PrefValue> value) override;
 
 private:
+    std::map<QString, PrefValue> readFile() const;
     void ensureLoaded();
     QString m_path;
     bool m_loaded = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Coroutine helpers on the current time source.
 #include "platform/time/clock.h"
+#include "platform/time/pending_work.h"
 
 #include <QCoroTask>
 #include <coroutine>
@@ -10,21 +11,47 @@
 namespace platform::time {
 
 namespace detail {
+// One sleeping coroutine: its timer, and whether shutdown cancelled it.
+struct Sleep {
+    std::coroutine_handle<> handle;
+    Timer timer;
+    std::uint64_t pending = 0;
+    bool cancelled = false;
+};
+
 // Awaiters here are kept trivially destructible: g++ 12 may destroy a co_await temporary twice.
-// A coroutine suspended in a sleep is never destroyed (tasks run on detached), so the timer can
-// run detached too.
+// The sleep's state lives on the heap from suspension to resumption.
 struct SleepAwaiter {
     std::chrono::milliseconds delay;
+    Sleep* sleep = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        after(delay, [handle] { handle.resume(); }).detach();
+        Sleep* s = new Sleep{handle, {}, 0, false};
+        sleep = s;
+        s->pending = registerPendingWork([s] {
+            s->timer.cancel();
+            s->cancelled = true;
+            s->handle.resume();
+        });
+        s->timer = after(delay, [s] {
+            unregisterPendingWork(s->pending);
+            s->handle.resume();
+        });
     }
-    void await_resume() noexcept {}
+    void await_resume()
+    {
+        const bool cancelled = sleep->cancelled;
+        delete sleep;
+        sleep = nullptr;
+        if (cancelled)
+            throw ShutdownCancelled();
+    }
 };
 }  // namespace detail
 
-// Suspends for the delay (on fake time in tests).
+// Suspends for the delay (on fake time in tests). At shutdown the sleep ends early by throwing
+// ShutdownCancelled, so the coroutine unwinds.
 inline detail::SleepAwaiter sleepFor(std::chrono::milliseconds delay)
 {
     return detail::SleepAwaiter{delay};

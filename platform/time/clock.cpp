@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace platform::time {
@@ -54,15 +55,24 @@ void Timer::detach()
     m_source.reset();
 }
 
+namespace {
+// Saturates instead of overflowing (with room for a deadline added to the clock): a delay of
+// centuries is as good as forever.
+Micros toMicros(std::chrono::milliseconds delay, Micros least)
+{
+    constexpr auto most = std::numeric_limits<Micros>::max() / 4000;
+    return std::clamp<Micros>(Micros(delay.count()), least / 1000, most) * 1000;
+}
+}  // namespace
+
 Timer TimeSource::after(std::chrono::milliseconds delay, std::function<void()> callback)
 {
-    const Micros us = std::max<Micros>(0, Micros(delay.count()) * 1000);
-    return Timer(weak_from_this(), schedule(us, 0, std::move(callback)));
+    return Timer(weak_from_this(), schedule(toMicros(delay, 0), 0, std::move(callback)));
 }
 
 Timer TimeSource::every(std::chrono::milliseconds period, std::function<void()> callback)
 {
-    const Micros us = std::max<Micros>(1000, Micros(period.count()) * 1000);
+    const Micros us = toMicros(period, 1000);
     return Timer(weak_from_this(), schedule(us, us, std::move(callback)));
 }
 

@@ -1,6 +1,9 @@
 #include "platform/time/real_time_source.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace platform::time {
 
@@ -25,21 +28,40 @@ Micros RealTimeSource::monotonicUs() const
     return m_elapsed.nsecsElapsed() / 1000;
 }
 
+namespace {
+// QTimer takes an int of milliseconds (about 24.8 days); a longer wait runs in steps of at most
+// that, each re-armed with what is left until the deadline.
+int stepMs(Micros rest)
+{
+    return int(std::clamp<Micros>((rest + 999) / 1000, 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 std::uint64_t RealTimeSource::schedule(Micros delay, Micros period, std::function<void()> callback)
 {
     const auto id = nextId();
     auto* timer = new QTimer(&m_owner);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(period == 0);
-    QObject::connect(timer, &QTimer::timeout, timer, [this, id, period, timer, callback] {
+    timer->setSingleShot(true);
+    auto deadline = std::make_shared<Micros>(monotonicUs() + delay);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, period, timer, callback, deadline] {
+        const Micros rest = *deadline - monotonicUs();
+        // Only a stepped wait fires this early; a timer is never a second early on its own.
+        if (rest > 1'000'000) {
+            timer->start(stepMs(rest));
+            return;
+        }
         if (period == 0) {
             m_timers.erase(id);
             timer->deleteLater();
+        } else {
+            *deadline += period;
+            timer->start(stepMs(*deadline - monotonicUs()));
         }
         callback();
     });
     m_timers.emplace(id, timer);
-    timer->start(int(delay / 1000));
+    timer->start(stepMs(delay));
     return id;
 }
 

@@ -1,17 +1,50 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build/fuzz and runs one for a while:
-#   tests/fuzz/run.sh [target] [seconds]
+# Builds the fuzz targets with clang in build/fuzz (the whole tree instrumented for coverage,
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs them from their seed corpora:
+#   tests/fuzz/run.sh [target|all] [seconds]
+# "all" (what CI runs) runs every target for the given time each and fails on the first finding.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/scripts/env.sh"
 target=${1:-fuzz_org_struct}
 seconds=${2:-60}
 build="$root/build/fuzz"
+
+# clang-14 reports a false "call through an incorrect function type" in coroutine frames.
+flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
+flags+=" -fno-sanitize-recover=undefined,float-cast-overflow -fno-sanitize=function"
+flags+=" -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DZIRVEL_BENCH=OFF -DZIRVEL_TOOLS=OFF >/dev/null
-cmake --build "$build" --target "$target"
-corpus="$build/corpus/$target"
-mkdir -p "$corpus"
-cp "$root/tests/fuzz/seeds/$target"/* "$corpus/" 2>/dev/null || true
-export ASAN_OPTIONS=detect_leaks=0
-"$build/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=600 -timeout=10 \
-    -print_final_stats=1
+
+if [ "$target" = all ]; then
+    mapfile -t targets < <(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+else
+    targets=("$target")
+fi
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+for t in "${targets[@]}"; do
+    corpus="$build/corpus/$t"
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    cp "$root/tests/fuzz/seeds/$t"/* "$corpus/" 2>/dev/null || true
+    dict=()
+    [ -f "$root/tests/fuzz/$t.dict" ] && dict=(-dict="$root/tests/fuzz/$t.dict")
+    # Formulas and structures are short texts; records are JSON documents.
+    case "$t" in fuzz_org_struct) max_len=600 ;; fuzz_rl_formula) max_len=160 ;; *) max_len=4096 ;; esac
+    echo "fuzz: $t for ${seconds}s from $(ls "$corpus" | wc -l) seeds"
+    (cd "$build" && "$build/tests/fuzz/$t" "$corpus" "${dict[@]+"${dict[@]}"}" \
+        -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 \
+        -print_final_stats=1 2>"$build/$t.log") || {
+        tail -n 60 "$build/$t.log"
+        echo "fuzz: $t found a fault (log in build/fuzz/$t.log)"
+        exit 1
+    }
+    grep -E "^stat::number_of_executed_units|^Done" "$build/$t.log" || tail -n 3 "$build/$t.log"
+done

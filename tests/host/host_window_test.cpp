@@ -1,5 +1,6 @@
 #include "host/host_window.h"
 #include "platform/ui/engine.h"
+#include "support/outside_peer.h"
 
 #include <QGraphicsView>
 #include <QProcess>
@@ -71,8 +72,7 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
 {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
-    if (xvfb.isEmpty() || xwininfo.isEmpty())
-        GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+    ZIRVEL_REQUIRE_PEER(!xvfb.isEmpty() && !xwininfo.isEmpty(), "Xvfb or xwininfo");
 
     // A display number of our own (other test programs may run Xvfb at the same time); the
     // server must still be running once it answers, or another one took the number first.

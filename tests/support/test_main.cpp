@@ -1,4 +1,5 @@
 // Common main() of every test program: an offscreen QApplication with the app's fonts.
+#include "platform/time/pending_work.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text/font_fallback.h"
 
@@ -16,5 +17,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     platform::ui::registerFontsIn(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/fonts"));
     platform::ui::installFontFallbackChain({QStringLiteral("Nunito"), QStringLiteral("Shantell Sans")});
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work a test left waiting (a sleep, a request) is cancelled and freed before the leak check
+    // at exit.
+    platform::time::cancelPendingWork();
+    return result;
 }

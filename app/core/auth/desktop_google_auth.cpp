@@ -249,6 +249,8 @@ void DesktopGoogleAuth::cancel()
 
 void DesktopGoogleAuth::finishRun()
 {
+    m_exchanging = false;
+    m_idle.clear();
     m_wait.reset();
     m_authUrl.reset();
     m_verifier.clear();
@@ -275,9 +277,20 @@ void DesktopGoogleAuth::onConnection()
         // Owned here, so an answered connection can finish sending after the listener closed.
         socket->setParent(this);
         m_pending.insert(socket, {});
+        // A browser sends its request at once; a connection left silent would hold a slot.
+        m_idle[socket] = platform::time::after(m_config.idleLimit, [this, socket] {
+            m_idle.erase(socket);
+            if (!m_pending.contains(socket))
+                return;
+            m_pending.remove(socket);
+            socket->disconnect(this);
+            socket->abort();
+            socket->deleteLater();
+        });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_pending.remove(socket);
+            m_idle.erase(socket);
             socket->deleteLater();
         });
     }
@@ -303,6 +316,7 @@ void DesktopGoogleAuth::onReadable(QTcpSocket* socket)
     const QByteArray requestLine = it->left(it->indexOf("\r\n"));
     it->clear();
     it->squeeze();
+    m_idle.erase(socket);
     // Further bytes on this connection are ignored: it is answered once and closed.
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     const QList<QByteArray> parts = requestLine.split(' ');
@@ -330,8 +344,16 @@ void DesktopGoogleAuth::handle(QTcpSocket* socket, const QByteArray& target)
         return;
     }
 
+    // The state is good for one callback: a second one while the first code is being
+    // exchanged (a replayed or forged redirect) is refused.
+    if (m_exchanging) {
+        m_pending.remove(socket);
+        writeReply(socket, "HTTP/1.1 409 Conflict\r\n", {});
+        return;
+    }
     const QString code = param(QStringLiteral("code")).value_or(QString());
     if (!code.isEmpty()) {
+        m_exchanging = true;
         // Still counted as open: a sign-in that ends meanwhile drops this connection too.
         runExchange(this, socket, wait, code);
         return;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class QTcpServer;
 
@@ -47,6 +48,8 @@ struct DesktopGoogleAuthConfig {
     // The HTML document the browser shows after the redirect.
     std::function<QString(bool ok)> page;
     std::chrono::milliseconds timeout{300000};
+    // A connection that has not sent a whole request head by then is closed.
+    std::chrono::milliseconds idleLimit{5000};
 };
 
 class DesktopGoogleAuth : public QObject {
@@ -90,6 +93,8 @@ private:
     DesktopGoogleAuthConfig m_config;
     QTcpServer* m_server = nullptr;
     QHash<QTcpSocket*, QByteArray> m_pending;  // open connections with what they sent so far
+    std::unordered_map<QTcpSocket*, platform::time::Timer> m_idle;  // until the head is in
+    bool m_exchanging = false;
     std::shared_ptr<Wait> m_wait;
     std::optional<QUrl> m_authUrl;
     QString m_verifier;

@@ -6,9 +6,11 @@
 #include "platform/http/http_client.h"
 
 #include <QCoroFuture>
+#include <QCryptographicHash>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <boost/json/object.hpp>
+#include <limits>
 
 namespace zirvel {
 
@@ -125,15 +127,23 @@ platform::http::HttpClient& contentCdn()
     return *client;
 }
 
-QCoro::Task<QByteArray> fetchCdnBlob(QString url)
+QCoro::Task<QByteArray> fetchCdnBlob(QString url, BlobLimits limits)
 {
     platform::http::HttpRequest request;
     request.path = std::move(url);
     request.setResponseType(platform::http::ResponseType::bytes);
+    request.setMaxBodyBytes(limits.maxBytes);
+    if (limits.onChunk)
+        request.setChunkObserver(std::move(limits.onChunk));
     const platform::http::HttpResponse response = co_await contentCdn().send(std::move(request));
     if (response.body.isEmpty())
         throw std::runtime_error("empty blob");
     co_return response.body;
+}
+
+qint64 gzipBound(qint64 size)
+{
+    return size + (size >> 10) + 1024;
 }
 
 namespace {
@@ -168,14 +178,38 @@ QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
                                const PackFile& file, const QString& blobsDir)
 {
     const QString url = base + file.name;
-    const QByteArray fetched = co_await fetcher(url);
+    const QString path = blobsDir + QLatin1Char('/') + file.hash;
+    BlobLimits limits;
+    if (!file.gzip) {
+        struct Streamed {
+            QCryptographicHash hash{QCryptographicHash::Sha256};
+            qint64 seen = 0;
+        };
+        auto streamed = std::make_shared<Streamed>();
+        limits.maxBytes = file.size;
+        limits.onChunk = [streamed](const QByteArray& chunk) {
+            streamed->hash.addData(chunk);
+            streamed->seen += chunk.size();
+        };
+        const QByteArray fetched = co_await fetcher(url, limits);
+        // A fetcher that does not stream through the observer still gets its bytes checked.
+        const QByteArray digest =
+            streamed->seen == fetched.size()
+                ? streamed->hash.result()
+                : QCryptographicHash::hash(fetched, QCryptographicHash::Sha256);
+        if (fetched.size() != file.size || QString::fromLatin1(digest.toHex()) != file.hash)
+            throw std::runtime_error("hash mismatch");
+        writeFileVia(path + QStringLiteral(".part"), path, fetched, "blob-part", "blob");
+        co_return;
+    }
+    limits.maxBytes = gzipBound(file.size);
+    const QByteArray fetched = co_await fetcher(url, limits);
     // Inflating and hashing a blob of a few MiB takes tens of milliseconds (see the content_blob
     // benchmark), so it runs on a pool thread; the file is written back here.
     QFuture<Verified> verifying = QtConcurrent::run(verify, fetched, file);
     const Verified verified = co_await verifying;
     if (!verified.error.empty())
         throw std::runtime_error(verified.error);
-    const QString path = blobsDir + QLatin1Char('/') + file.hash;
     writeFileVia(path + QStringLiteral(".part"), path, verified.bytes, "blob-part", "blob");
 }
 
@@ -247,9 +281,14 @@ PackFiles uniqueByHash(const PackFiles& files)
 
 qint64 totalSize(const PackFiles& files)
 {
+    // Saturates: entries read from a manifest are capped, but a caller may build its own.
     qint64 sum = 0;
-    for (const auto& entry : files)
-        sum += entry.second.size;
+    for (const auto& entry : files) {
+        const qint64 size = std::max<qint64>(entry.second.size, 0);
+        if (size > std::numeric_limits<qint64>::max() - sum)
+            return std::numeric_limits<qint64>::max();
+        sum += size;
+    }
     return sum;
 }
 

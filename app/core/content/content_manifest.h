@@ -17,8 +17,6 @@ class HttpClient;
 
 namespace zirvel {
 
-// Whole-request limit for a missing-files set: 600 MiB.
-inline constexpr qint64 kMaxDownloadBytes = 629145600;
 inline constexpr int kDownloadWorkers = 4;
 
 struct ContentManifest {
@@ -39,8 +37,14 @@ struct ManifestResponse {
 // (language, entity tag) -> response.
 using ManifestFetcher =
     std::function<QCoro::Task<ManifestResponse>(QString lang, std::optional<QString> etag)>;
+// What one blob fetch may take: at most `maxBytes` (the fetch fails past it), and `onChunk`, when
+// set, sees the bytes as they arrive.
+struct BlobLimits {
+    qint64 maxBytes = 0;
+    std::function<void(const QByteArray&)> onChunk;
+};
 // URL -> bytes.
-using BlobFetcher = std::function<QCoro::Task<QByteArray>(QString url)>;
+using BlobFetcher = std::function<QCoro::Task<QByteArray>(QString url, BlobLimits limits)>;
 
 // The content CDN prefix of this build: an HTTPS URL ending in "/" ($ZIRVEL_CONTENT_CDN, else
 // the build's default). Settable for tests.
@@ -59,11 +63,16 @@ QCoro::Task<ManifestResponse> fetchManifest(platform::http::QueryParams query,
 
 // The content CDN's own client (no base URL; 15 s connect, 60 s receive).
 platform::http::HttpClient& contentCdn();
-// GET url; 2xx only; an empty body fails with "empty blob".
-QCoro::Task<QByteArray> fetchCdnBlob(QString url);
+// GET url; 2xx only, within the limits; an empty body fails with "empty blob".
+QCoro::Task<QByteArray> fetchCdnBlob(QString url, BlobLimits limits);
 
-// Fetches base + file name, inflates it when gzip-compressed (capped at the declared size),
-// checks its SHA-256 ("hash mismatch") and stores it as blobs/<hash> through a ".part" file.
+// The most bytes a gzip stream of `size` inflated bytes may take on the wire (deflate's stored
+// blocks add a little to data that does not compress, plus the gzip header and trailer).
+qint64 gzipBound(qint64 size);
+
+// Fetches base + file name, refused once it passes its declared size, inflates it when
+// gzip-compressed (capped at the declared size), checks its SHA-256 ("hash mismatch"; a plain
+// file is hashed as it streams) and stores it as blobs/<hash> through a ".part" file.
 // The caller keeps the arguments alive until it completes.
 QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
                                const PackFile& file, const QString& blobsDir);

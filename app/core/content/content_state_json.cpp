@@ -2,6 +2,7 @@
 
 #include "app/core/content/content_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel::content_state {
@@ -98,12 +99,19 @@ qint64 previousCount(const boost::json::object& obj, const QString& publishedAt)
     const auto* count = record->if_contains("count");
     if (!count)
         return 0;
+    // A boot count: anything beyond a billion is as good as a billion, and a double is compared
+    // before it is converted (1e300 cannot become an integer).
+    constexpr qint64 kMaxCount = qint64(1) << 30;
     if (count->is_int64())
-        return count->get_int64();
+        return std::clamp<qint64>(count->get_int64(), 0, kMaxCount);
     if (count->is_uint64())
-        return qint64(std::min<std::uint64_t>(count->get_uint64(), 1u << 30));
-    if (count->is_double() && std::isfinite(count->get_double()))
-        return qint64(std::trunc(count->get_double()));
+        return kMaxCount;
+    if (count->is_double()) {
+        const double d = std::trunc(count->get_double());
+        if (!(d > 0))
+            return 0;
+        return d >= double(kMaxCount) ? kMaxCount : qint64(d);
+    }
     return 0;
 }
 

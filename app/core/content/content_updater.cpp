@@ -98,7 +98,9 @@ ContentUpdater::ContentUpdater(std::vector<Subject> subjects, ContentStore* stor
     fetchManifest = [subjects = m_subjects](QString lang, std::optional<QString> etag) {
         return zirvel::fetchManifest(manifestQuery(lang, subjects), std::move(etag));
     };
-    fetchBlob = [](QString url) { return fetchCdnBlob(std::move(url)); };
+    fetchBlob = [](QString url, BlobLimits limits) {
+        return fetchCdnBlob(std::move(url), std::move(limits));
+    };
 }
 
 QCoro::Task<ContentUpdateOutcome> ContentUpdater::run(QString lang)

@@ -47,12 +47,10 @@ std::optional<PackFile> parseEntry(const boost::json::value& entry)
     file.name = jsonText(a[2]);
     if (!validHash(file.hash) || !fileRe().match(file.name).hasMatch())
         return std::nullopt;
-    if (a[1].is_int64() && a[1].get_int64() >= 0)
-        file.size = a[1].get_int64();
-    else if (a[1].is_uint64())
-        file.size = qint64(std::min<std::uint64_t>(a[1].get_uint64(), INT64_MAX));
-    else
+    // Sizes are summed against the download limit: one above it could only make the sum wrap.
+    if (!a[1].is_int64() || a[1].get_int64() < 0 || a[1].get_int64() > kMaxDownloadBytes)
         return std::nullopt;
+    file.size = a[1].get_int64();
     if (a.size() >= 4) {
         const auto& g = a[3];
         file.gzip =

@@ -12,6 +12,10 @@
 
 namespace zirvel {
 
+// Whole-request limit for a missing-files set: 600 MiB. A single entry above it is refused when
+// the manifest is read.
+inline constexpr qint64 kMaxDownloadBytes = 629145600;
+
 struct PackFile {
     QString hash;
     qint64 size = 0;
@@ -48,7 +52,8 @@ namespace content_rules {
 // "assets/..." without "..".
 bool validKey(const QString& key);
 bool validHash(const QString& hash);
-// Parses one `[hash, size, file, gzip, ...]` entry; none when invalid.
+// Parses one `[hash, size, file, gzip, ...]` entry; none when invalid or larger than
+// kMaxDownloadBytes.
 std::optional<PackFile> parseEntry(const boost::json::value& entry);
 // ISO-8601 date-time, or none.
 std::optional<QDateTime> parseDateTime(const QString& text);

@@ -183,7 +183,9 @@ SubjectPackService::SubjectPackService(ContentStore* store)
             {QStringLiteral("lang"), lang}};
         return zirvel::fetchManifest(std::move(query), std::move(etag));
     };
-    fetchBlob = [](QString url) { return fetchCdnBlob(std::move(url)); };
+    fetchBlob = [](QString url, BlobLimits limits) {
+        return fetchCdnBlob(std::move(url), std::move(limits));
+    };
     language = [] { return AppLocale::instance().current(); };
 }
 

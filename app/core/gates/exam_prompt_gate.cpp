@@ -5,6 +5,7 @@
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "platform/router/location.h"
 #include "platform/time/curves.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -413,7 +414,7 @@ bool ExamPromptGate::shownOn(const QString& path)
 QString ExamPromptGate::locationOf(const PendingExamPrompt& prompt, const QString& currentSubjectId)
 {
     if (prompt.kind == ExamPromptKind::exam)
-        return QStringLiteral("/exam/") + prompt.examId;
+        return QStringLiteral("/exam/") + platform::router::encodeSegment(prompt.examId);
     auto encode = [](const QString& value) -> QString {
         return QString::fromLatin1(QUrl::toPercentEncoding(value));
     };

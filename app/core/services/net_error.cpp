@@ -28,6 +28,7 @@ std::optional<NetErrorKind> netErrorKind(const platform::http::HttpError& error)
             return NetErrorKind::dns;
         return NetErrorKind::offline;
     case HttpErrorKind::cancelled:
+    case HttpErrorKind::tooLarge:
     case HttpErrorKind::badStatus:
     case HttpErrorKind::badBody:
         return std::nullopt;

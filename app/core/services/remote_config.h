@@ -39,6 +39,10 @@ public:
     // The same, but none when the value is not an array.
     static std::optional<QStringList> eeshSubjectsOf(const boost::json::value& value);
 
+    // Sets every value from a server answer as refresh() does (the fuzz target reads answers
+    // through it).
+    void applyAnswer(const boost::json::object& answer) { apply(answer); }
+
     platform::state::Notifier<std::optional<QString>> minAppVersion{QString()};
     platform::state::Notifier<std::optional<UpdateNotes>> updateNotes{
         UpdateNotes{}, platform::state::Notify::Always};

@@ -414,10 +414,15 @@ QCoro::Task<void> WindowsUpdater::install(WinRelease release)
     const std::weak_ptr<bool> alive = m_alive;
     publish(WinUpdatePhase::installing, release);
     bool started = false;
-    try {
-        started = co_await m_ops.launchSetupAndExit(pathOf(release.file));
-    } catch (...) {
-        started = false;
+    // Proven again right before it runs: the installer may have waited for hours in a folder the
+    // user (or anything running as the user) can write to.
+    const QString path = pathOf(release.file);
+    if (fileMatches(path, release)) {
+        try {
+            started = co_await m_ops.launchSetupAndExit(path);
+        } catch (...) {
+            started = false;
+        }
     }
     if (started || !alive.lock())
         co_return;

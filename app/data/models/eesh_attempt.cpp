@@ -193,11 +193,11 @@ std::vector<EeshLink> EeshLink::listFrom(const json::value* v)
 
 std::optional<QString> EeshLink::route() const
 {
-    if (type == u"topic" && slug)
+    if (type == u"topic" && slug && isPathSegment(*slug))
         return QStringLiteral("/topic/") + pathSegment(*slug);
-    if ((type == u"intro" || type == u"activity") && activityId)
+    if ((type == u"intro" || type == u"activity") && activityId && isPathSegment(*activityId))
         return QStringLiteral("/activity/") + pathSegment(*activityId);
-    if (type == u"sim" && simId)
+    if (type == u"sim" && simId && isPathSegment(*simId))
         return QStringLiteral("/simulator/") + pathSegment(*simId);
     return std::nullopt;
 }

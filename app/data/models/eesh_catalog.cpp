@@ -303,7 +303,7 @@ EeshTask EeshMistake::taskOrFallback() const
     t.chapter = chapter;
     t.kind = task ? task->kind : no.contains(u'.') ? QStringLiteral("open") : QStringLiteral("mc");
     t.points = task ? task->points : 0;
-    if (year && variant)
+    if (year && variant && isPathSegment(*variant) && isPathSegment(no))
         t.imgs.push_back({QStringLiteral("/eesh-img/") + QString::number(*year) + u'/'
                               + pathSegment(*variant) + u'/' + pathSegment(no)
                               + QStringLiteral(".webp"),

@@ -2,11 +2,27 @@
 
 #include "app/data/json_fields.h"
 #include "app/data/models/eesh_json.h"
+#include "app/data/path_segment.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
 using namespace eeshj;
+
+namespace {
+// A relative image name under the image folder, each segment percent-encoded, so "?", "#" and
+// ".." cannot turn it into another request; nothing when a segment is empty or a dot segment.
+QString imagePath(const QString& src)
+{
+    QString out = QStringLiteral("/eesh-img");
+    for (const QString& segment : src.split(u'/')) {
+        if (!isPathSegment(segment))
+            return {};
+        out += u'/' + pathSegment(segment);
+    }
+    return out;
+}
+}  // namespace
 
 EeshImage EeshImage::fromJson(const json::object& m)
 {
@@ -15,7 +31,7 @@ EeshImage EeshImage::fromJson(const json::object& m)
     if (const auto url = str(at(m, "url")))
         image.url = *url;
     else if (src)
-        image.url = QStringLiteral("/eesh-img/") + *src;
+        image.url = imagePath(*src);
     image.w = integer(at(m, "w")).value_or(0);
     image.h = integer(at(m, "h")).value_or(0);
     return image;

@@ -68,12 +68,21 @@ FlushStep stepFor(const json::object& entry, quint64 generation)
 
 enum class SendOutcome { accepted, refused, kept };
 
+// Every try of one record carries one key, so a server that has it already (its reply was lost,
+// or the app died before dropping it from the queue) can tell the repeat from a new record.
+HttpRequest keyedRequest(const QString& key)
+{
+    return HttpRequest()
+        .setResponseType(ResponseType::bytes)
+        .setHeader(QByteArrayLiteral("Idempotency-Key"), key.toUtf8());
+}
+
 QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::object& entry)
 {
     std::optional<json::value> body;
     if (const json::value* data = entry.if_contains("data"); data && data->is_object())
         body = *data;
-    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    HttpRequest request = keyedRequest(OfflineStore::idempotencyKeyOf(entry));
     std::optional<int> status;
     bool failed = false;
     try {
@@ -104,8 +113,12 @@ QCoro::Task<bool> flushCompletions(HttpClient* http)
         if (step == FlushStep::keep)
             continue;
         const QString activityId = str(entry, "activityId");
-        const QString path = kCompletePath + pathSegment(activityId);
-        const SendOutcome outcome = co_await sendQueued(http, path, entry);
+        // An id that names no resource can never be sent: it is dropped as the server would.
+        SendOutcome outcome = SendOutcome::refused;
+        if (isPathSegment(activityId)) {
+            const QString path = kCompletePath + pathSegment(activityId);
+            outcome = co_await sendQueued(http, path, entry);
+        }
         if (outcome == SendOutcome::kept)
             co_return false;
         const std::optional<QString> owner = optStr(entry, "owner");
@@ -127,8 +140,12 @@ QCoro::Task<bool> flushTopicTests(HttpClient* http)
             co_return false;
         if (step == FlushStep::keep)
             continue;
-        const QString path = kTopicTestPath + pathSegment(str(entry, "topicId"));
-        const SendOutcome outcome = co_await sendQueued(http, path, entry);
+        const QString topicId = str(entry, "topicId");
+        SendOutcome outcome = SendOutcome::refused;
+        if (isPathSegment(topicId)) {
+            const QString path = kTopicTestPath + pathSegment(topicId);
+            outcome = co_await sendQueued(http, path, entry);
+        }
         if (outcome == SendOutcome::kept)
             co_return false;
         const QString key = str(entry, "key");
@@ -314,7 +331,8 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     // The owner is who earned it, even when the user changes while the request runs.
     const auto owner = AuthSession::userId();
     const quint64 generation = AuthSession::generation();
-    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString key = OfflineStore::newIdempotencyKey();
+    HttpRequest request = keyedRequest(key);
     const QString path = kCompletePath + pathSegment(activityId);
     std::optional<json::value> sent = json::value(body);
     const std::optional<json::object> none;
@@ -327,7 +345,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
         transient = true;
     }
     if (transient) {
-        co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
+        co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner, key);
         logActivityDone(activityId, topicId);
         co_return co_await overlay(none);
     }
@@ -370,7 +388,8 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     body["total"] = total;
     body["durationSec"] = durationSec;
     const auto owner = AuthSession::userId();
-    HttpRequest request = HttpRequest().setResponseType(ResponseType::bytes);
+    const QString key = OfflineStore::newIdempotencyKey();
+    HttpRequest request = keyedRequest(key);
     const QString path = kTopicTestPath + pathSegment(topicId);
     std::optional<json::value> sent = json::value(body);
     bool transient = false;
@@ -382,7 +401,7 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
         transient = true;
     }
     if (transient)
-        co_await OfflineStore::instance().enqueueTopicTest(body, owner, phase, topicId);
+        co_await OfflineStore::instance().enqueueTopicTest(body, owner, phase, topicId, key);
 }
 
 TopicTestMap ProgressRepository::overlayTopicTests(TopicTestMap cached,

@@ -2,6 +2,7 @@
 
 #include "app/core/services/json_text.h"
 #include "app/core/services/socket_service.h"
+#include "app/data/json_fields.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
 #include "app/state/social/social_repo_providers.h"
@@ -76,8 +77,9 @@ void RoomMembersController::onPresence(const SocketEvent& event)
     const bool isOnline = online && online->is_bool() && online->as_bool();
     auto screen = FriendScreen::fromJson(event.data.if_contains("screen"));
     std::optional<QDateTime> lastSeen;
-    if (const auto* seen = event.data.if_contains("lastSeenAt"); seen && seen->is_number())
-        lastSeen = QDateTime::fromMSecsSinceEpoch(qint64(seen->to_number<double>()));
+    if (const auto* seen = event.data.if_contains("lastSeenAt"))
+        if (const auto ms = jsonf::epochMs(*seen))
+            lastSeen = QDateTime::fromMSecsSinceEpoch(*ms);
 
     RoomMembers members = *current;
     for (RoomMember& m : members)

@@ -207,8 +207,8 @@ void DuelController::onStart(const json::object& message, bool resume)
         s.imageId = text(*puzzle, "imageId");
         if (const json::array* permutation = array(*puzzle, "permutation")) {
             for (const json::value& v : *permutation) {
-                if (v.is_number())
-                    s.arrangement.append(int(v.to_number<double>()));
+                if (const auto i = integer(v))
+                    s.arrangement.append(*i);
             }
         }
     }
@@ -239,8 +239,8 @@ void DuelController::onStart(const json::object& message, bool resume)
             if (const json::array* mine = array(*puzzle, "yourArrangement")) {
                 s.arrangement.clear();
                 for (const json::value& v : *mine) {
-                    if (v.is_number())
-                        s.arrangement.append(int(v.to_number<double>()));
+                    if (const auto i = integer(v))
+                        s.arrangement.append(*i);
                 }
             }
         }

@@ -198,11 +198,9 @@ void DuelController::handleEvent(const SocketEvent& event)
         QList<int> cards;
         if (const json::array* indices = array(data, "indices")) {
             for (const json::value& v : *indices) {
-                if (!v.is_number())
-                    continue;
-                const int i = int(v.to_number<double>());
-                if (i >= 0 && i < s.memOwners.size())
-                    cards.append(i);
+                const auto i = integer(v);
+                if (i && *i >= 0 && *i < s.memOwners.size())
+                    cards.append(*i);
             }
         }
         const bool match = isTrue(data, "match");

@@ -1,10 +1,13 @@
 #pragma once
 // Lenient readers of realtime message members: a missing member, or one of another kind, reads
 // as none.
+#include "app/data/json_fields.h"
+
 #include <QString>
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -25,25 +28,26 @@ inline std::optional<QString> text(const boost::json::object& o, std::string_vie
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// Any number, cut to a whole number.
+// Any number, cut to a whole number and held within the range of a JavaScript date in
+// milliseconds (the largest quantity these messages carry), so sums with the clock cannot overflow.
 inline std::optional<qint64> number(const boost::json::object& o, std::string_view key)
 {
     const auto* v = member(o, key);
-    if (!v)
-        return std::nullopt;
-    if (v->is_int64())
-        return v->get_int64();
-    if (v->is_uint64())
-        return qint64(v->get_uint64());
-    if (v->is_double())
-        return qint64(v->get_double());
-    return std::nullopt;
+    return v ? jsonf::epochMs(*v) : std::nullopt;
+}
+
+// Any number, cut to a whole number and clamped to the int range.
+inline std::optional<int> integer(const boost::json::value& v)
+{
+    const auto n =
+        jsonf::integerIn(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
 }
 
 inline std::optional<int> integer(const boost::json::object& o, std::string_view key)
 {
-    const auto n = number(o, key);
-    return n ? std::optional<int>(int(*n)) : std::nullopt;
+    const auto* v = member(o, key);
+    return v ? integer(*v) : std::nullopt;
 }
 
 inline const boost::json::object* object(const boost::json::object& o, std::string_view key)

@@ -78,12 +78,10 @@ void DuelQueueCounts::apply(const json::value* counts)
     DuelQueueCountMap next;
     if (counts && counts->is_object()) {
         for (const auto& entry : counts->get_object()) {
-            if (!entry.value().is_number())
-                continue;
-            const double value = entry.value().to_number<double>();
-            if (value > 0 && qint64(value) > 0)
+            const auto value = duel_json::integer(entry.value());
+            if (value && *value > 0)
                 next.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
-                            int(value));
+                            *value);
         }
     }
     setState(std::move(next));

@@ -1,5 +1,6 @@
 #include "app/state/duel_ext/duel_ext.h"
 
+#include "app/data/json_fields.h"
 #include "app/data/models/duel_mode.h"
 #include "app/state/duel/duel_state.h"
 #include "platform/time/clock.h"
@@ -35,8 +36,8 @@ std::pair<std::optional<QString>, std::optional<qint64>> xoResumeTurn(const json
         turn = QString::fromUtf8(s.data(), qsizetype(s.size()));
     }
     qint64 remaining = 0;
-    if (const auto r = xo.find("turnRemainingMs"); r != xo.end() && r->value().is_number())
-        remaining = qint64(r->value().to_number<double>());
+    if (const auto r = xo.find("turnRemainingMs"); r != xo.end())
+        remaining = jsonf::epochMs(r->value()).value_or(0);
     return {turn, platform::time::nowMs() + remaining};
 }
 

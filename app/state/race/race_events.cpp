@@ -22,12 +22,8 @@ std::optional<qint64> optMs(const json::object& o, std::string_view key)
     const json::value* v = jsonf::present(o, key);
     if (!v)
         return std::nullopt;
-    if (v->is_int64())
-        return v->as_int64();
-    if (v->is_uint64())
-        return qint64(v->as_uint64());
-    if (v->is_double())
-        return qint64(v->as_double());
+    if (const auto ms = jsonf::epochMs(*v))
+        return ms;
     throw DataTypeError("race message: " + std::string(key) + " is not a number");
 }
 

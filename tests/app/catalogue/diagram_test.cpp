@@ -1,5 +1,6 @@
 #include "app/data/catalogue/diagram.h"
 #include "catalogue_fixture.h"
+#include "support/outside_peer.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -194,9 +195,11 @@ TEST(Diagrams, RepositoryFindsTheSubjectFile)
 TEST(Diagrams, PolygonGeometryMatchesShapely)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
-    if (!QFileInfo::exists(python)
-        || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import shapely")}) != 0)
-        GTEST_SKIP() << "python3-shapely is not installed";
+    ZIRVEL_REQUIRE_PEER(
+        QFileInfo::exists(python)
+            && QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import shapely")})
+                   == 0,
+        "python3-shapely");
 
     QRandomGenerator rng(20261217);
     const QSizeF size(640, 480);

@@ -13,6 +13,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/state/chat/chat_hooks.h"
 #include "platform/socketio/socket_io_client.h"
+#include "support/outside_peer.h"
 #include "support/socketio/socketio_test_server.h"
 
 #include <QTest>
@@ -25,8 +26,7 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        if (!test_support::SocketIoTestServer::nodeAvailable())
-            GTEST_SKIP() << "node is not installed";
+        ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         DeviceId::instance().resetForTest();
         SessionEvents::resetForTest();

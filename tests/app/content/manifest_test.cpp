@@ -1,5 +1,6 @@
 #include "app/core/content/content_files.h"
 #include "app/core/content/content_manifest.h"
+#include "app/core/content/content_state_json.h"
 #include "app/core/content/subject_pack.h"
 #include "content_fixture.h"
 
@@ -52,6 +53,13 @@ TEST(ContentManifest, OneBadEntryRejectsTheWholeManifest)
         {"name with /", entry("assets/a", "[\"" + kHash + "\",1,\"x/a\"]")},
         {"empty name", entry("assets/a", "[\"" + kHash + "\",1,\"\"]")},
         {"two elements", entry("assets/a", "[\"" + kHash + "\",1]")},
+        {"size above the download limit",
+         entry("assets/a",
+               "[\"" + kHash + "\"," + std::to_string(kMaxDownloadBytes + 1) + ",\"a\"]")},
+        {"size near INT64_MAX", entry("assets/a", "[\"" + kHash + "\",9223372036854775807,\"a\"]")},
+        {"size above INT64_MAX",
+         entry("assets/a", "[\"" + kHash + "\",18446744073709551615,\"a\"]")},
+        {"size as a huge fraction", entry("assets/a", "[\"" + kHash + "\",1e300,\"a\"]")},
     };
     for (const auto& c : rejected)
         EXPECT_FALSE(ContentManifest::parse(baseManifest(c.files))) << c.why;
@@ -60,6 +68,42 @@ TEST(ContentManifest, OneBadEntryRejectsTheWholeManifest)
         R"({"schema":2,"publishedAt":"2026-02-01T00:00:00Z","base":"x","files":{}})")));
     EXPECT_FALSE(ContentManifest::parse(
         boost::json::parse(R"({"schema":3,"publishedAt":"soon","base":"x","files":{}})")));
+}
+
+TEST(ContentManifest, SizesSumWithoutWrapping)
+{
+    const std::string atLimit =
+        "[\"" + kHash + "\"," + std::to_string(kMaxDownloadBytes) + ",\"a.json\"]";
+    const auto one = ContentManifest::parse(baseManifest(entry("assets/a", atLimit)));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(totalSize(one->files), kMaxDownloadBytes);
+
+    // Files a caller puts together itself: the sum saturates instead of wrapping negative.
+    PackFiles files;
+    for (int i = 0; i < 3; ++i)
+        files.emplace_back(QString::number(i), PackFile{QString(), INT64_MAX / 2, "f", false});
+    EXPECT_EQ(totalSize(files), INT64_MAX);
+    EXPECT_GT(totalSize(files), kMaxDownloadBytes);
+}
+
+TEST(ContentState, BootCountsAreBroughtIntoRange)
+{
+    const struct {
+        const char* count;
+        qint64 expected;
+    } rows[] = {
+        {"3", 3},           {"-4", 0},     {"2.7", 2},        {"-2.7", 0},
+        {"1e300", 1 << 30}, {"-1e300", 0}, {"1e32", 1 << 30}, {"18446744073709551615", 1 << 30},
+        {"\"7\"", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.count);
+        const auto state = boost::json::parse(
+            std::string(R"({"boot":{"publishedAt":"2026-02-01T00:00:00Z","count":)") + row.count
+            + "}}");
+        EXPECT_EQ(content_state::previousCount(state.as_object(), "2026-02-01T00:00:00Z"),
+                  row.expected);
+    }
 }
 
 TEST(ContentManifest, GzipFlagOnlyForOne)

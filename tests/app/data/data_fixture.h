@@ -36,6 +36,7 @@ struct ApiCall {
     QString path;  // as sent, percent-encoding kept
     json::value body;
     QString user;  // who was signed in when it arrived
+    QByteArray idempotencyKey;
 };
 
 struct ApiReply {
@@ -59,6 +60,7 @@ public:
                 if (!body.isEmpty())
                     call.body = json::parse(json::string_view(body.constData(), body.size()));
                 call.user = AuthSession::userId().value_or(QString());
+                call.idempotencyKey = request.value("Idempotency-Key");
                 calls.push_back(call);
                 const ApiReply reply = handler ? handler(call) : ApiReply{};
                 responder.write(QByteArray::fromStdString(reply.body), "application/json",

@@ -1,7 +1,9 @@
 // The app process dies at any point of queuing, sending and sign-out. A "death" stops every later
 // preferences read or write and every later request from reaching the server; "restart" opens the
 // same stored preferences in a fresh store and sends the queue again. Nothing acknowledged to the
-// learner may be lost, and nothing may reach the server for the wrong user.
+// learner may be lost, nothing may reach the server for the wrong user, and every try of one
+// record carries one idempotency key: a server that honours it records each exactly once, one
+// that ignores it at most twice.
 #include "app/data/repositories/progress_repository.h"
 #include "data_fixture.h"
 
@@ -64,12 +66,27 @@ private:
     std::shared_ptr<KillSwitch> m_kill;
 };
 
-class KillPointTest : public DataTest {
+// Whether the scripted server drops a request whose idempotency key it has taken already.
+struct ServerKind {
+    const char* name;
+    bool honoursKeys;
+};
+
+void PrintTo(const ServerKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class KillPointTest : public DataTest, public ::testing::WithParamInterface<ServerKind> {
 protected:
     std::shared_ptr<KillSwitch> kill;
-    // (user, activity or "test:<topic>") -> accepted POSTs
+    // (user, activity or "test:<topic>") -> records the server took as new
     std::map<std::pair<QString, QString>, int> deliveries;
-    std::set<QString> busy;  // activities answered 503
+    // activity -> idempotency keys of every try
+    std::map<QString, std::set<QByteArray>> keysOf;
+    std::set<QByteArray> takenKeys;
+    std::set<QString> busy;       // activities answered 503
+    std::set<QString> lostReply;  // taken, but the answer never reaches the app
 
     void SetUp() override
     {
@@ -81,11 +98,17 @@ protected:
             if (call.path.startsWith(complete) || isTest) {
                 const QString activity = isTest ? QString("test:" + call.path.mid(topicTest.size()))
                                                 : call.path.mid(complete.size());
+                keysOf[activity].insert(call.idempotencyKey);
                 // Dying before the server got it, or the process is already gone.
                 if (kill->tick() || busy.count(activity))
                     return ApiReply{503, "{}"};
-                ++deliveries[{call.user, activity}];
+                const bool repeat = GetParam().honoursKeys && !call.idempotencyKey.isEmpty()
+                                    && !takenKeys.insert(call.idempotencyKey).second;
+                if (!repeat)
+                    ++deliveries[{call.user, activity}];
                 kill->tick();  // dying after the server took it, before the app hears back
+                if (lostReply.count(activity))
+                    return ApiReply{504, "{}"};
                 return ApiReply{};
             }
             if (kill->dead)
@@ -103,8 +126,8 @@ protected:
     }
 
     // One life of the app: a guest's completion, two offline completions and a final test, the
-    // flush when the server is back, an online completion, one the server is too busy for, and a
-    // sign-out.
+    // flush when the server is back, an online completion, one the server is too busy for, one
+    // whose answer is lost on the way back, and a sign-out.
     QStringList live()
     {
         QStringList acknowledged;
@@ -132,17 +155,23 @@ protected:
         busy.insert("a4");
         step("a4", [&] { return repo.completeActivity("a4", "t", {}, {}); });
         busy.erase("a4");
+        lostReply.insert("a5");
+        step("a5", [&] { return repo.completeActivity("a5", "t", {}, {}); });
+        lostReply.insert("test:t2");
+        step("test:t2", [&] { return repo.submitTopicTest("t2", "post", 9, 10, 60); });
+        lostReply.clear();
         step({}, [&] { return OfflineStore::instance().clear(); });
         AuthSession::set(std::nullopt);
         return acknowledged;
     }
 };
 
-TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
+TEST_P(KillPointTest, EveryAcknowledgedRecordIsDeliveredOnceOrStaysQueued)
 {
+    const bool honours = GetParam().honoursKeys;
     auto dryDisk = std::make_shared<std::map<QString, PrefValue>>();
     startProcess(dryDisk, -1);
-    ASSERT_EQ(live(), (QStringList{"g1", "a1", "a2", "test:t1", "a3", "a4"}));
+    ASSERT_EQ(live(), (QStringList{"g1", "a1", "a2", "test:t1", "a3", "a4", "a5", "test:t2"}));
     const int killPoints = kill->steps;
     ASSERT_GT(killPoints, 20);
 
@@ -150,6 +179,8 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
     for (int at = 1; at <= killPoints; ++at) {
         SCOPED_TRACE("kill point " + std::to_string(at));
         deliveries.clear();
+        keysOf.clear();
+        takenKeys.clear();
         api.calls.clear();
         auto disk = std::make_shared<std::map<QString, PrefValue>>();
         startProcess(disk, at);
@@ -169,10 +200,14 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
         }
         for (const auto& [key, count] : deliveries) {
             EXPECT_EQ(key.first, "u1") << "sent for the wrong user";
-            // A second delivery happens only when the process died after the server took the
-            // completion and before its removal from the queue was written.
-            EXPECT_LE(count, 2) << key.second.toStdString();
+            // Without keys a record is taken twice when the process died after the server took
+            // it and before its removal from the queue was written, or when the answer was lost.
+            EXPECT_LE(count, honours ? 1 : 2) << key.second.toStdString();
             redelivered += count - 1;
+        }
+        for (const auto& [activity, keys] : keysOf) {
+            EXPECT_EQ(keys.size(), 1u) << activity.toStdString() << " tried with several keys";
+            EXPECT_FALSE(keys.begin()->isEmpty()) << activity.toStdString() << " sent without key";
         }
         // A cached progress never outlives its owner across a death in a sign-out.
         const bool cache = disk->count(OfflineStore::kCacheKey) > 0;
@@ -180,9 +215,17 @@ TEST_F(KillPointTest, EveryAcknowledgedCompletionReachesTheServerOrStaysQueued)
         EXPECT_FALSE(cache && !owner);
     }
     AuthSession::set(std::nullopt);
-    std::cout << "[ kill points ] " << killPoints << " tried, " << redelivered
-              << " records delivered twice\n";
+    std::cout << "[ kill points ] " << GetParam().name << ": " << killPoints << " tried, "
+              << redelivered << " records taken twice\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, KillPointTest,
+                         ::testing::Values(ServerKind{"honours keys", true},
+                                           ServerKind{"ignores keys", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.honoursKeys ? "HonoursKeys"
+                                                                       : "IgnoresKeys");
+                         });
 
 }  // namespace
 }  // namespace zirvel::test

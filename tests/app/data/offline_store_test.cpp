@@ -41,8 +41,15 @@ TEST_F(OfflineStoreTest, CompletionsQueueOncePerActivityAndOwner)
     EXPECT_EQ(keys(OfflineStore::kCompletionsKey, "owner"), (QStringList{"u1", "-", "u2"}));
 
     const QString at = platform::time::now().toLocalTime().toString("yyyy-MM-ddTHH:mm:ss.zzz");
+    // Each entry gets its own idempotency key when it is queued.
+    const QStringList idempotencyKeys = keys(OfflineStore::kCompletionsKey, "idempotencyKey");
+    ASSERT_EQ(idempotencyKeys.size(), 3);
+    EXPECT_EQ(QSet<QString>(idempotencyKeys.begin(), idempotencyKeys.end()).size(), 3);
+    EXPECT_FALSE(idempotencyKeys.contains("-"));
     const std::string expected = R"({"activityId":"a1","owner":"u1","queuedAt":")"
-                                 + at.toStdString() + R"(","data":{"topicId":"t","stars":1}})";
+                                 + at.toStdString() + R"(","idempotencyKey":")"
+                                 + idempotencyKeys[0].toStdString()
+                                 + R"(","data":{"topicId":"t","stars":1}})";
     EXPECT_EQ(json::serialize(queue(OfflineStore::kCompletionsKey)[0]), expected);
     EXPECT_FALSE(queue(OfflineStore::kCompletionsKey)[1].as_object().contains("owner"));
 

@@ -369,3 +369,44 @@ TEST_F(ProgressTest, LocalCompletionAndTopicTests)
 
 }  // namespace
 }  // namespace zirvel::test
+
+namespace zirvel::test {
+namespace {
+
+// Entries queued before keys were kept get one from their stored text: the same on every try,
+// different between entries.
+TEST_F(ProgressTest, AnEntryQueuedWithoutAKeySendsTheSameDerivedKeyOnEveryTry)
+{
+    setPref(OfflineStore::kCompletionsKey,
+            R"([{"activityId":"a1","owner":"u1","queuedAt":"2026-01-01T00:00:00.000","data":{}},)"
+            R"({"activityId":"a2","owner":"u1","queuedAt":"2026-01-01T00:00:00.000","data":{}}])");
+    AuthSession::set("u1");
+    statusOf[kComplete + "a1"] = 503;
+    EXPECT_FALSE(runTask(repo.flushPending()));
+    statusOf.clear();
+    EXPECT_TRUE(runTask(repo.flushPending()));
+    const auto calls = api.callsTo(kComplete);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].path, kComplete + "a1");
+    EXPECT_EQ(calls[1].path, kComplete + "a1");
+    EXPECT_FALSE(calls[0].idempotencyKey.isEmpty());
+    EXPECT_EQ(calls[0].idempotencyKey, calls[1].idempotencyKey);
+    EXPECT_NE(calls[2].idempotencyKey, calls[0].idempotencyKey);
+}
+
+// An id that can name no resource is dropped from the queue instead of blocking it.
+TEST_F(ProgressTest, AQueuedEntryWithAnUnusableIdIsDropped)
+{
+    setPref(
+        OfflineStore::kCompletionsKey,
+        R"([{"activityId":"..","owner":"u1","data":{}},{"activityId":"a1","owner":"u1","data":{}}])");
+    AuthSession::set("u1");
+    EXPECT_TRUE(runTask(repo.flushPending()));
+    const auto calls = api.callsTo(kComplete);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].path, kComplete + "a1");
+    EXPECT_TRUE(queuedActivities().isEmpty());
+}
+
+}  // namespace
+}  // namespace zirvel::test

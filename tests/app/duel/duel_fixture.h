@@ -17,6 +17,7 @@
 #include "platform/storage/secure_store.h"
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
+#include "support/outside_peer.h"
 #include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
 
@@ -45,8 +46,7 @@ class DuelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!test_support::SocketIoTestServer::nodeAvailable())
-            GTEST_SKIP() << "node is not installed";
+        ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);

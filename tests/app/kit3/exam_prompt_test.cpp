@@ -51,6 +51,9 @@ TEST(ExamPromptGate, RoutesOfThePrompt)
               "/eesh?subject=bio%26x&assignment=a7");
     EXPECT_EQ(ExamPromptGate::locationOf(examPrompt(ExamPromptKind::exam, "e5"), "chem"),
               "/exam/e5");
+    // An exam id stays one segment of the location.
+    EXPECT_EQ(ExamPromptGate::locationOf(examPrompt(ExamPromptKind::exam, "a/b?c"), "chem"),
+              "/exam/a%2Fb%3Fc");
 }
 
 TEST(ExamPromptGate, ShowsOnlyOnHomeAndLogsEachShowing)

@@ -3,6 +3,7 @@
 #include "realtime_fixture.h"
 
 #include "app/state/race/race_controller.h"
+#include "support/outside_peer.h"
 
 namespace zirvel::test {
 namespace {
@@ -58,8 +59,7 @@ protected:
 TEST_F(RaceTest, LobbyOfARoomJustLeftIsIgnoredForEightSeconds)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     ctl();
     // A lobby without the user is not taken.
     push("race:lobby", lobby("r1", R"([{"id":"u2"}])"));
@@ -91,8 +91,7 @@ TEST_F(RaceTest, LobbyOfARoomJustLeftIsIgnoredForEightSeconds)
 TEST_F(RaceTest, SilenceAfterAReconnectionEndsTheRace)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     ctl();
     push("race:lobby", lobby("r1"));
     ASSERT_EQ(race().phase, RacePhase::lobby);
@@ -115,8 +114,7 @@ TEST_F(RaceTest, SilenceAfterAReconnectionEndsTheRace)
 TEST_F(RaceTest, CreateStartAndTheClock)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     script("race:create",
            R"([{"ok":true,"data":{"roomId":"r9"}},{"ok":false,"code":"ROOM_GONE"}])");
     runTask(ctl()->createRoom(50, RaceTheme::volcano));
@@ -169,8 +167,7 @@ TEST_F(RaceTest, CreateStartAndTheClock)
 TEST_F(RaceTest, RefusalsBecomeNotices)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     script("race:create", R"([{"ok":true,"data":{"roomId":"r9"}}])");
     runTask(ctl()->createRoom(50, RaceTheme::lab));
     script("race:invite", R"([{"ok":false,"code":"ROOM_FULL"},{"ok":false,"code":"NOT_FRIENDS"},
@@ -195,8 +192,7 @@ TEST_F(RaceTest, RefusalsBecomeNotices)
 TEST_F(RaceTest, InvitationsAreDeclinedWhileBusy)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     ctl();
     const char* invite =
         R"({"inviteId":"i1","roomId":"r5","from":{"id":"u7","name":"Dorj"},"goal":100})";
@@ -243,7 +239,8 @@ TEST_F(RaceTest, BannerTextsAndSnapshots)
     deliver("race:rolled", R"({"raceId":"r1","userId":"u2","face":4,"mult":2,"dir":-1,
         "overshoot":true,"auto":true,"positions":{"u2":9.7,"nobody":3},
         "statuses":{"u2":{"rocket":true,"connected":false},"u1":"bad"}})");
-    EXPECT_EQ(race().eventText, "Anu 🎲 4 ×2 🚀 — ☢️ ухарлаа! — яг таарсангүй, байрандаа! "
+    EXPECT_EQ(race().eventText, "Anu 🎲 4 ×2 🚀 — ☢️ ухарлаа! — яг таарсангүй, "
+                                "байрандаа! "
                                 "(авто)");
     EXPECT_EQ(seq(), 1);
     const RacePlayer* anu = race().playerOf("u2");

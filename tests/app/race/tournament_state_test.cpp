@@ -5,6 +5,7 @@
 #include "app/state/tournament/tour_match_controller.h"
 #include "app/state/tournament/tournament_providers.h"
 #include "app/state/tournament/tournament_view_controller.h"
+#include "support/outside_peer.h"
 
 namespace zirvel::test {
 namespace {
@@ -134,9 +135,9 @@ TEST_F(TournamentTest, FeedKeepsTheNewestFortyAndPruningFollowsTheRecord)
 TEST_F(TournamentTest, RealtimeRecordOutranksAnOlderRestReply)
 {
     tourReply = R"({"id":"t1","name":"Rest","status":"running","registered":true})";
-    if (!watchingLive(R"([{"ok":true,"data":{"tournament":{"id":"t1","name":"Watch",
-            "status":"running"},"viewers":3}}])"))
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(watchingLive(R"([{"ok":true,"data":{"tournament":{"id":"t1","name":"Watch",
+            "status":"running"},"viewers":3}}])"),
+                        "node");
     EXPECT_EQ(viewState().viewers, 3);
 
     // The update arrives while the REST request is out: it stays, with the REST flags merged.
@@ -158,8 +159,9 @@ TEST_F(TournamentTest, RealtimeRecordOutranksAnOlderRestReply)
 
 TEST_F(TournamentTest, FocusAndLivePolling)
 {
-    if (!watchingLive(R"([{"ok":true,"data":{"tournament":{"id":"t1","status":"running"}}}])"))
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(
+        watchingLive(R"([{"ok":true,"data":{"tournament":{"id":"t1","status":"running"}}}])"),
+        "node");
     script("tour:watch_match", R"([{"ok":true,"data":{}}])");
     auto v = view();
     v->focusMatch(3);
@@ -194,8 +196,7 @@ TEST_F(TournamentTest, FocusAndLivePolling)
 TEST_F(TournamentTest, MatchWaitingRoom)
 {
     signIn();
-    if (!connectLive())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
     script("tour:join_match", R"([{"ok":true,"data":{"deadline":"2031-05-01T10:00:00Z"}},
         "__no_ack__",{"ok":false,"code":"TOO_LATE"},{"ok":true,"data":{"status":"live"}}])");
     auto sub =

@@ -10,6 +10,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_store.h"
 #include "platform/time/fake_time.h"
+#include "support/outside_peer.h"
 #include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
 
@@ -36,8 +37,7 @@ class SocketServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!SocketIoTestServer::nodeAvailable())
-            GTEST_SKIP() << "node is not installed";
+        ZIRVEL_REQUIRE_PEER(SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);

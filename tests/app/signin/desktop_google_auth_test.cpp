@@ -256,3 +256,59 @@ TEST_F(DesktopGoogleAuthTest, CancelDuringTheExchangeDropsItsLateResult)
     EXPECT_NE(reply->error(), QNetworkReply::NoError);  // dropped with the listener
     delete reply;
 }
+
+TEST_F(DesktopGoogleAuthTest, ASecondCallbackWhileTheCodeIsExchangedIsRefused)
+{
+    DesktopGoogleAuth auth(config());
+    auto task = auth.signIn();
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* first =
+        manager.get(QNetworkRequest(redirect(QStringLiteral("code=slow&state=") + state())));
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(exchanged.size(), 3);
+
+    // A replay of the same redirect, and one with another code, while the first runs.
+    for (const QString& query : QStringList{QStringLiteral("code=slow&state=") + state(),
+                                            QStringLiteral("code=other&state=") + state()}) {
+        const auto reply = browserGet(redirect(query));
+        EXPECT_EQ(reply.status, 409) << query.toStdString();
+    }
+    EXPECT_EQ(exchanged.size(), 3);  // exchanged once
+
+    time.advanceMs(1000);
+    EXPECT_EQ(outcome(std::move(task)), QStringLiteral("token:id-token-for-slow"));
+    QObject::connect(first, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!first->isFinished())
+        loop.exec();
+    EXPECT_EQ(first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    delete first;
+}
+
+TEST_F(DesktopGoogleAuthTest, AnIdleConnectionIsClosedWhileTheSignInWaits)
+{
+    DesktopGoogleAuth auth(config());
+    auto task = auth.signIn();
+    QTcpSocket idle;
+    idle.connectToHost(QStringLiteral("127.0.0.1"), port());
+    ASSERT_TRUE(idle.waitForConnected(2000));
+    idle.write("GET / HTTP/1.1\r\n");  // never finishes its head
+    idle.flush();
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(idle.state(), QAbstractSocket::ConnectedState);
+
+    time.advanceMs(5000);
+    if (idle.state() != QAbstractSocket::UnconnectedState)
+        idle.waitForDisconnected(2000);
+    EXPECT_EQ(idle.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(auth.active());  // the sign-in itself goes on
+
+    const auto reply = browserGet(redirect(QStringLiteral("code=c2&state=") + state()));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(outcome(std::move(task)), QStringLiteral("token:id-token-for-c2"));
+}

@@ -4,6 +4,7 @@
 
 #include "app/core/services/app_config.h"
 #include "app/state/social/rooms_controller.h"
+#include "support/outside_peer.h"
 #include "support/socketio/socketio_test_server.h"
 
 #include <QTest>
@@ -155,8 +156,7 @@ TEST_F(RoomsTest, ReplyForPreviousUserIsDropped)
 
 TEST_F(RoomsTest, OnlineCountComesFromAcknowledgement)
 {
-    if (!test_support::SocketIoTestServer::nodeAvailable())
-        GTEST_SKIP() << "node is not installed";
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
     test_support::SocketIoTestServer server;
     ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
     AppConfig::setBackendBaseUrl(server.url().toString());

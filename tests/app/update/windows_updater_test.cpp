@@ -3,6 +3,7 @@
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
 
+#include <QFileInfo>
 #include <boost/json/parse.hpp>
 
 using namespace zirvel;
@@ -303,6 +304,29 @@ TEST_F(WindowsUpdaterTest, AnInstallerThatDoesNotStartFailsAndEmptiesTheFolder)
     EXPECT_TRUE(updateFiles().isEmpty());
     updater->installNow();  // not ready: nothing
     EXPECT_EQ(updater->state.value().phase, WinUpdatePhase::failed);
+}
+
+TEST_F(WindowsUpdaterTest, AnInstallerChangedWhileWaitingIsNeverStarted)
+{
+    auto updater = enabledUpdater();
+    ASSERT_TRUE(runTask(updater->check()));
+    const QString path = QDir(updates()).filePath(installerName);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    file.seek(0);
+    file.write(QByteArray(1, 'X'));  // same size, other bytes
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), size);
+    bool started = false;
+    platform::app::setStartDetachedHandler([&](const QString&, const QStringList&) {
+        started = true;
+        return true;
+    });
+    updater->installNow();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(updater->state.value().phase, WinUpdatePhase::failed);
+    EXPECT_TRUE(updateFiles().isEmpty());
 }
 
 TEST_F(WindowsUpdaterTest, BackgroundChecksAfter20SecondsThenEverySixHours)

@@ -1,8 +1,8 @@
 #include "platform/http/http_client.h"
 #include "platform/time/async.h"
 #include "support/http/raw_peers.h"
-#include "support/run_task.h"
 #include "support/http/test_http_server.h"
+#include "support/run_task.h"
 
 #include <QDir>
 #include <QFile>
@@ -435,6 +435,97 @@ TEST_F(HttpClientTest, FailedDownloadRemovesThePartFileAndKeepsTheOldFile)
         EXPECT_EQ(file.readAll(), QByteArray("old"));
     }
     EXPECT_TRUE(partSeen);
+}
+
+TEST_F(HttpClientTest, BodiesPastTheirLimitEndAsTooLarge)
+{
+    const QByteArray payload(64 * 1024, 'p');
+    server.server().route(
+        "/big", [payload] { return QHttpServerResponse("application/octet-stream", payload); });
+    // Without Content-Length the count of arriving bytes decides.
+    RawTcpServer noLength(
+        RawTcpServer::trickle(responseHead(200, {"Connection: close"}), QByteArray(40, 'q'), 1));
+    QTemporaryDir dir;
+    const QString target = dir.filePath("blob");
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<HttpResponse>()> send;
+        std::optional<HttpErrorKind> error;
+    };
+    const auto bytes = [] { return HttpRequest().setResponseType(ResponseType::bytes); };
+    const std::vector<Case> cases{
+        {"declared length over the request's limit",
+         [&] { return client.get("/big", bytes().setMaxBodyBytes(payload.size() - 1)); },
+         HttpErrorKind::tooLarge},
+        {"exactly at the limit",
+         [&] { return client.get("/big", bytes().setMaxBodyBytes(payload.size())); },
+         {}},
+        {"streamed without length past the limit",
+         [&] { return client.get(noLength.baseUrl() + "/x", bytes().setMaxBodyBytes(39)); },
+         HttpErrorKind::tooLarge},
+        {"download over its limit",
+         [&] { return client.download("/big", target, {}, HttpRequest().setMaxBodyBytes(1000)); },
+         HttpErrorKind::tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.error) {
+            EXPECT_EQ(runTask(c.send()).body.size(), payload.size());
+            continue;
+        }
+        const HttpError error = expectError(c.send());
+        EXPECT_EQ(kindName(error.kind()), std::string(kindName(*c.error))) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(target + ".part"));
+
+    // The client's default applies when the request sets none.
+    auto options = client.options();
+    options.maxBodyBytes = 1024;
+    client.setOptions(options);
+    EXPECT_EQ(expectError(client.get("/big", bytes())).kind(), HttpErrorKind::tooLarge);
+}
+
+TEST_F(HttpClientTest, AChunkObserverSeesEveryByteOfAnAcceptedBody)
+{
+    QByteArray payload(100 * 1024, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7 % 253);
+    server.server().route(
+        "/blob", [payload] { return QHttpServerResponse("application/octet-stream", payload); });
+    QByteArray seen;
+    const HttpResponse response = runTask(client.get(
+        "/blob", HttpRequest()
+                     .setResponseType(ResponseType::bytes)
+                     .setChunkObserver([&](const QByteArray& chunk) { seen += chunk; })));
+    EXPECT_EQ(seen, payload);
+    EXPECT_EQ(response.body, payload);
+    // A refused status's body is not an accepted body.
+    seen.clear();
+    expectError(client.get("/nothing-here", HttpRequest().setChunkObserver(
+                                                [&](const QByteArray& chunk) { seen += chunk; })));
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(HttpClientTest, PathsWithDotSegmentsNeverReachTheWire)
+{
+    for (const char* path :
+         {"/api/me/rooms/../read", "/api/me/rooms/%2E%2E/read", "/api/me/rooms/%2e%2E", "/a/./b",
+          "/a/.%2e/b?x=1", "http://127.0.0.1:1/a/../b"}) {
+        SCOPED_TRACE(path);
+        const int before = server.hits();
+        const HttpError error = expectError(client.get(QString::fromLatin1(path)));
+        EXPECT_EQ(error.kind(), HttpErrorKind::badAddress);
+        EXPECT_EQ(server.hits(), before);
+    }
+    // Dots inside a segment, or in the query, are ordinary characters: those requests go out
+    // (and meet the server's 404 where no route is).
+    EXPECT_EQ(runTask(client.get("/echo?p=../x")).status, 200);
+    for (const char* path : {"/x/..a", "/x/a.b", "/x/.../b"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(expectError(client.get(QString::fromLatin1(path))).kind(),
+                  HttpErrorKind::badStatus);
+    }
 }
 
 TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)

@@ -48,6 +48,13 @@ TEST(RoutePattern, MatchesWholePathsAndDecodesParametersOnce)
         {"/chat/:id", "/chat/хими", true, {{"id", "хими"}}},
         {"/chat/:id", "/chat/%D1%85%D0%B8", true, {{"id", "хи"}}},
         {"/chat/:id", "/chat/100%", true, {{"id", "100%"}}},
+        // Dot segments are no ids, written plainly or encoded.
+        {"/chat/room/:id", "/chat/room/..", false, {}},
+        {"/chat/room/:id", "/chat/room/%2E%2E", false, {}},
+        {"/chat/room/:id", "/chat/room/%2e", false, {}},
+        {"/chat/room/:id", "/chat/room/.", false, {}},
+        {"/chat/room/:id", "/chat/room/...", true, {{"id", "..."}}},
+        {"/chat/room/:id", "/chat/room/..a", true, {{"id", "..a"}}},
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + "  <-  " + c.location);

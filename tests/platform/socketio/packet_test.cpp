@@ -142,6 +142,25 @@ TEST(SocketIoPacket, DecodesEngineOpen)
                                  R"({"sid":"a","pingInterval":0,"pingTimeout":1})",
                                  R"({"sid":"a","pingInterval":"1","pingTimeout":1})"})
         EXPECT_FALSE(decodeOpen(bad)) << bad;
+    // The watchdog arms interval + timeout: a server's huge numbers are clamped, not summed
+    // into an overflow or a wait of centuries.
+    const struct {
+        const char* interval;
+        const char* timeout;
+        std::int64_t intervalMs;
+        std::int64_t timeoutMs;
+    } clamped[] = {
+        {"9223372036854775807", "9223372036854775807", kMaxPingMs, kMaxPingMs},
+        {"3000000000", "20000", kMaxPingMs, 20000},
+        {"600000", "600001", 600000, kMaxPingMs},
+    };
+    for (const auto& row : clamped) {
+        const auto o = decodeOpen(std::string(R"({"sid":"a","pingInterval":)") + row.interval
+                                  + R"(,"pingTimeout":)" + row.timeout + "}");
+        ASSERT_TRUE(o) << row.interval;
+        EXPECT_EQ(o->pingIntervalMs, row.intervalMs) << row.interval;
+        EXPECT_EQ(o->pingTimeoutMs, row.timeoutMs) << row.timeout;
+    }
     EXPECT_FALSE(decodeEngineFrame(""));
     EXPECT_FALSE(decodeEngineFrame("7"));
     const auto frame = decodeEngineFrame("42[\"a\"]");

@@ -1,5 +1,6 @@
 // The client against the reference Socket.IO server (npm socket.io 4) on loopback.
 #include "platform/socketio/socket_io_client.h"
+#include "support/outside_peer.h"
 #include "support/socketio/socketio_test_server.h"
 
 #include <QElapsedTimer>
@@ -62,8 +63,7 @@ class SocketIoClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!SocketIoTestServer::nodeAvailable())
-            GTEST_SKIP() << "node is not installed";
+        ZIRVEL_REQUIRE_PEER(SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.start()) << server.errorText().toStdString();
     }
 

@@ -63,6 +63,47 @@ TEST(Preferences, BrokenFileIsSetAsideAndDefaultsApply)
     EXPECT_EQ(await(FilePreferences(path).getString("k")), QString("v"));
 }
 
+TEST(Preferences, EachBrokenFileKeepsItsOwnCopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    const QByteArray breakages[] = {"{first", "[second]", "third"};
+    for (const QByteArray& broken : breakages) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(broken);
+        f.close();
+        EXPECT_FALSE(await(FilePreferences(path).getString("k")).has_value());
+    }
+    const QStringList copies = {path + ".broken", path + ".broken.2", path + ".broken.3"};
+    for (int i = 0; i < 3; ++i) {
+        QFile copy(copies[i]);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << copies[i].toStdString();
+        EXPECT_EQ(copy.readAll(), breakages[i]);
+    }
+}
+
+// Two stores on one file (two processes, or a copy loaded before the other wrote): each change
+// is made to what is on disk, so neither drops the other's values.
+TEST(Preferences, AChangeKeepsWhatAnotherStoreWroteMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    FilePreferences first(path);
+    FilePreferences second(path);
+    EXPECT_FALSE(await(first.getString("queue")).has_value());  // both loaded the empty file
+    EXPECT_FALSE(await(second.getString("zoom")).has_value());
+    awaitVoid(first.setString("queue", "[entry]"));
+    awaitVoid(second.setInt("zoom", 110));
+    awaitVoid(second.remove("never-there"));
+    FilePreferences reopened(path);
+    EXPECT_EQ(await(reopened.getString("queue")), QString("[entry]"));
+    EXPECT_EQ(await(reopened.getInt("zoom")), 110);
+    // The writer's own copy caught up with the disk, too.
+    EXPECT_EQ(await(second.getString("queue")), QString("[entry]"));
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
 TEST(Preferences, FakeFailsOnDemandAndCallersSeeIt)
 {
     MemoryPreferences prefs;

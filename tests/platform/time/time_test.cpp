@@ -1,9 +1,14 @@
 #include "platform/time/async.h"
 #include "platform/time/curves.h"
 #include "platform/time/fake_time.h"
+#include "platform/time/pending_work.h"
+#include "platform/time/real_time_source.h"
 #include "platform/time/ticker.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace platform::time;
 using namespace std::chrono_literals;
@@ -155,4 +160,68 @@ TEST(Async, WaitWithLimitGivesNothingAfterTheLimitButLetsTheWorkRun)
     EXPECT_FALSE(slowFinished);
     time.advanceMs(300);
     EXPECT_TRUE(slowFinished);
+}
+
+// QTimer counts in an int of milliseconds (about 24.8 days): longer waits must neither fire at
+// once nor overflow on the way there.
+TEST(RealTime, WaitsBeyondTheTimerRangeStayPending)
+{
+    auto real = std::make_shared<RealTimeSource>();
+    int fired = 0;
+    std::vector<Timer> timers;
+    for (const auto delay : {std::chrono::milliseconds(30LL * 24 * 3600 * 1000),
+                             std::chrono::milliseconds(std::numeric_limits<qint64>::max()),
+                             std::chrono::milliseconds(2147483648LL)})
+        timers.push_back(real->after(delay, [&] { ++fired; }));
+    timers.push_back(real->every(std::chrono::milliseconds(std::numeric_limits<qint64>::max()),
+                                 [&] { ++fired; }));
+    int soon = 0;
+    Timer near = real->after(10ms, [&] { ++soon; });
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(soon, 1);
+    EXPECT_EQ(fired, 0);
+    for (const Timer& t : timers)
+        EXPECT_TRUE(t.isActive());
+}
+
+// What a program leaves waiting when it ends is cancelled: each coroutine resumes with an error,
+// unwinds (running its destructors) and finishes, so nothing stays suspended at exit.
+TEST(PendingWork, ShutdownEndsSleepsAndTheirCoroutinesUnwind)
+{
+    struct Probe {
+        int* destroyed;
+        ~Probe() { ++*destroyed; }
+    };
+    int destroyed = 0;
+    int cancelled = 0;
+    int finished = 0;
+    const auto sleeper = [&](std::chrono::milliseconds delay) -> QCoro::Task<void> {
+        Probe probe{&destroyed};
+        bool retry = false;
+        try {
+            co_await sleepFor(delay);
+            ++finished;
+        } catch (const ShutdownCancelled&) {
+            ++cancelled;
+            retry = true;
+        }
+        // A retry after the cancellation is cancelled on the next round.
+        if (retry)
+            co_await sleepFor(delay);
+    };
+    FakeTime time;
+    auto first = sleeper(std::chrono::hours(1));
+    auto second = sleeper(10ms);
+    time.advanceMs(10);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(pendingWorkCount(), 1u);
+
+    cancelPendingWork();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(pendingWorkCount(), 0u);
+    time.advanceMs(3600 * 1000);  // the cancelled timer never fires into a finished coroutine
+    EXPECT_EQ(finished, 1);
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <memory>
 
 using namespace platform::ui;
 using input_test::SceneTest;
@@ -207,7 +208,9 @@ TEST_F(SceneTest, TouchPointsAreRawPointersToo)
     stage->setOnHoldStart([&] { log << "hold"; });
     stage->setOnHoldEnd([&](bool) { log << "stop"; });
 
-    QPointingDevice* device = QTest::createTouchDevice();
+    // The test owns the device it registers.
+    const std::unique_ptr<QPointingDevice> owned(QTest::createTouchDevice());
+    QPointingDevice* device = owned.get();
     QTest::touchEvent(view.viewport(), device).press(0, at({110, 60}));
     QTest::touchEvent(view.viewport(), device).stationary(0).press(1, at({200, 150}));
     QTest::touchEvent(view.viewport(), device).move(0, at({120, 60})).stationary(1);

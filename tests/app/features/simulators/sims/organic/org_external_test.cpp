@@ -8,6 +8,7 @@
 #include "org_example_tables.h"
 #include "org_generated.h"
 #include "org_test_print.h"
+#include "support/outside_peer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,12 +47,6 @@ QStringList run(const QString& program, const QStringList& args, const QStringLi
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-// On a CI machine a missing outside peer is a failure, elsewhere a skip.
-bool onCi()
-{
-    return qgetenv("CI") == "true";
 }
 
 bool haveOcl()
@@ -161,13 +156,7 @@ const QStringList kBracketHydrogenDifferences = {QStringLiteral("[CH3]")};
 
 TEST(OrgOutsideCheck, FormulasAndHydrogensAgreeWithAChemistryLibrary)
 {
-    if (!haveOcl()) {
-        const std::string why =
-            "node or openchemlib not installed (npm install in " + kExternal.toStdString() + ")";
-        if (onCi())
-            FAIL() << why;
-        GTEST_SKIP() << why;
-    }
+    ZIRVEL_REQUIRE_PEER(haveOcl(), "node with openchemlib (in " << kExternal.toStdString() << ")");
     QStringList smiles = exampleStructures();
     smiles << kBracketHydrogenDifferences;
     const std::vector<QJsonObject> facts = oclFacts(smiles);
@@ -262,13 +251,8 @@ TEST(OrgOutsideCheck, EnglishNamesReadBackToTheSameStructure)
     const bool rdkit = QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                          {QStringLiteral("-c"), QStringLiteral("import rdkit")})
                        == 0;
-    if (jar.isEmpty() || !rdkit) {
-        const char* why = "java with libopsin-java, or /usr/bin/python3 with python3-rdkit, is "
-                          "missing (scripts/setup.sh installs them)";
-        if (onCi())
-            FAIL() << why;
-        GTEST_SKIP() << why;
-    }
+    ZIRVEL_REQUIRE_PEER(!jar.isEmpty(), "java with libopsin-java");
+    ZIRVEL_REQUIRE_PEER(rdkit, "/usr/bin/python3 with python3-rdkit");
     int writings = 0;
     QStringList orderFaults;
     const std::vector<Named> all = namesOfGenerated(3300, &writings, &orderFaults);

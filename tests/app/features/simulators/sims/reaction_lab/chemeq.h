@@ -3,6 +3,8 @@
 // with its own parser and answers "OK" when every element balances.
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 
+#include "support/outside_peer.h"
+
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,14 +67,8 @@ inline QHash<QString, QString> chemeqVerdicts(const std::set<QString>& equations
 // Every equation must come back "OK" from chemeq.
 inline void expectChemeqAgrees(const std::set<QString>& equations)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("chemeq")).isEmpty()) {
-        // An outside check whose peer is missing fails on CI and may only be skipped elsewhere.
-        if (qEnvironmentVariable("CI") == u"true")
-            ADD_FAILURE() << "chemeq is not installed (scripts/setup.sh installs it)";
-        else
-            GTEST_SKIP() << "chemeq is not installed";
-        return;
-    }
+    ZIRVEL_REQUIRE_PEER(!QStandardPaths::findExecutable(QStringLiteral("chemeq")).isEmpty(),
+                        "chemeq");
     const QHash<QString, QString> verdicts = chemeqVerdicts(equations);
     for (const QString& eq : equations)
         EXPECT_EQ(verdicts.value(eq, QStringLiteral("(no answer)")), QStringLiteral("OK")) << eq.toStdString();

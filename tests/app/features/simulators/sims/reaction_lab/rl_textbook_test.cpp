@@ -453,11 +453,8 @@ TEST(RlTextbook, ChemeqRefusesUnbalancedEquations)
 {
     EXPECT_EQ(test::chemeqFormula("(NH4)2SO4"), "SO4(NH4)2");
     EXPECT_EQ(test::chemeqFormula("Na[Al(OH)4]"), "NaAl(OH)4");
-    if (QStandardPaths::findExecutable(QStringLiteral("chemeq")).isEmpty()) {
-        if (qEnvironmentVariable("CI") == u"true")
-            FAIL() << "chemeq is not installed (scripts/setup.sh installs it)";
-        GTEST_SKIP() << "chemeq is not installed";
-    }
+    ZIRVEL_REQUIRE_PEER(!QStandardPaths::findExecutable(QStringLiteral("chemeq")).isEmpty(),
+                        "chemeq");
     const QString wrong = QStringLiteral("H2 + O2 -> H2O"), right = QStringLiteral("2SO4(NH4)2 -> SO4(NH4)2 + SO4(NH4)2");
     const auto verdicts = test::chemeqVerdicts({wrong, right});
     EXPECT_NE(verdicts.value(wrong), "OK");

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "support/outside_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,9 @@ TEST(VlData, MolarMassesMatchAnIndependentTable)
                         "for f in sys.argv[1].split():\n"
                         "    print(f, p.formula(f.replace('[','(').replace(']',')')).mass)\n",
                   formulas.join(QLatin1Char(' '))});
-    if (!python.waitForStarted(5000) || !python.waitForFinished(20000) || python.exitCode() != 0)
-        GTEST_SKIP() << "python3-periodictable is not available";
+    ZIRVEL_REQUIRE_PEER(python.waitForStarted(5000) && python.waitForFinished(20000)
+                            && python.exitCode() == 0,
+                        "python3-periodictable");
     int checked = 0;
     for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(' ');
