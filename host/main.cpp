@@ -1,9 +1,6 @@
 // zirvel_app: the desktop host. Creates the top-level window, embeds the engine view and hands
 // control to the application library.
-#include "app/app.h"
-#include "host/host_platform.h"
-#include "host/host_window.h"
-#include "platform/ui/engine.h"
+#include "host/app_host.h"
 
 #include <QApplication>
 
@@ -20,14 +17,9 @@ int main(int argc, char** argv)
 
     int exitCode = 1;
     {
-        platform::ui::Engine engine;
-        zirvel::host::HostWindow window(hostPlatform, engine);
-        const auto placement = zirvel::host::initialPlacement(hostPlatform.primaryMonitor());
-        if (!window.open(QStringLiteral("Zirvel chem"), placement))
+        zirvel::host::AppHost host(hostPlatform);
+        if (!host.start(arguments))
             return 1;
-        if (zirvel::appMain(arguments) != 0)
-            return 1;
-        engine.forceRedraw();
         exitCode = application.exec();
     }
     return exitCode;

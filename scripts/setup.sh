@@ -10,7 +10,7 @@ packages=(
     libboost-json1.81-dev zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
-    xvfb xauth x11-utils imagemagick nodejs npm
+    xvfb xauth x11-utils xdotool imagemagick nodejs npm
 )
 
 missing=()
