@@ -135,8 +135,15 @@ bool JourneyApp::reachable(const QString& key) const
     const QRectF r = rectInView(item).intersected(QRectF(view()->viewport()->rect()));
     if (r.isEmpty())
         return false;
-    QGraphicsItem* top = view()->itemAt(r.center().toPoint());
-    return top && (top == item || item->isAncestorOf(top));
+    // What a click there reaches: the item (or a part of it), unless something that takes
+    // clicks lies over it. Layers that take none (effects, empty overlay hosts) do not count.
+    for (QGraphicsItem* top : view()->items(r.center().toPoint())) {
+        if (top == item || item->isAncestorOf(top))
+            return true;
+        if (top->acceptedMouseButtons() != Qt::NoButton && top->isEnabled())
+            return false;
+    }
+    return false;
 }
 
 bool JourneyApp::waitFor(const QString& key, int limitMs)

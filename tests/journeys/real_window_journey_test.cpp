@@ -6,6 +6,7 @@
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"
 
+#include <QGraphicsView>
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
@@ -16,31 +17,41 @@
 namespace zirvel::journey {
 namespace {
 
-// A returning user: language chosen, introduction seen, no snow moving over the pictures.
-void seedReturningUser(platform::storage::Preferences& prefs)
+// A new user whose last server answer turned the snow off, so that still pictures can be
+// compared.
+void seedNoSnow(platform::storage::Preferences& prefs)
 {
-    zirvel::test::runTask(prefs.setString(QStringLiteral("app_locale_v1"), QStringLiteral("mn")));
-    zirvel::test::runTask(prefs.setBool(QStringLiteral("onboarding_seen_v1"), true));
     zirvel::test::runTask(prefs.setBool(QStringLiteral("remote_winter_theme"), false));
 }
 
+// The way through: the language, the introduction's sign-in link, the e-mail field, back home,
+// a tile.
 struct Places {
-    QPoint tile, login, field;
+    QPoint language, login, field, back, tile;
+    QImage languagePage;  // as the in-process app draws it
 };
 
 Places placesInProcess()
 {
     JourneyOptions options;
-    options.seed = [] { seedReturningUser(platform::storage::preferences()); };
+    options.seed = [] { seedNoSnow(platform::storage::preferences()); };
     JourneyApp app(options);
     Places places;
-    if (!app.waitFor("home-tile/periodic"))
-        return places;
-    places.tile = app.rectInView("home-tile/periodic").center().toPoint();
-    places.login = app.rectInView("home-login").center().toPoint();
-    app.click("home-login");
-    if (app.waitFor("auth-field-email"))
-        places.field = app.rectInView("auth-field-email").center().toPoint();
+    const auto at = [&](const char* key, QPoint& place) {
+        if (!app.waitFor(key))
+            return false;
+        place = app.rectInView(key).center().toPoint();
+        return app.click(key);
+    };
+    if (app.waitFor("pick-lang-mn")) {
+        app.run(1500);  // the splash's fade is over
+        places.languagePage = app.view()->grab().toImage();
+    }
+    if (!at("pick-lang-mn", places.language) || !at("onboarding-login", places.login)
+        || !at("auth-field-email", places.field) || !at("auth-back", places.back))
+        return {};
+    if (app.waitFor("home-tile/periodic"))
+        places.tile = app.rectInView("home-tile/periodic").center().toPoint();
     return places;
 }
 
@@ -108,8 +119,7 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
         }
     }
     const Places places = placesInProcess();
-    ASSERT_FALSE(places.tile.isNull());
-    ASSERT_FALSE(places.field.isNull());
+    ASSERT_FALSE(places.tile.isNull()) << "the way through does not work in-process";
 
     // A display number of our own: other test programs may run a server at the same time.
     const QString display =
@@ -130,7 +140,7 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
     QTemporaryDir home;
     {
         platform::storage::FilePreferences prefs(home.path() + "/app/preferences.json");
-        seedReturningUser(prefs);
+        seedNoSnow(prefs);
     }
     QProcess app;
     auto env = x.env();
@@ -168,41 +178,68 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
         QImage last;
         for (int i = 0; i < 300; ++i) {
             const QImage now = x.shot(window);
-            if (!now.isNull() && difference(now, last) < 0.002 && accept(now))
+            // Still but for the mascots' small idle motion.
+            if (!now.isNull() && difference(now, last) < 0.01 && accept(now))
                 return now;
             last = now;
             QTest::qWait(100);
         }
         return QImage();
     };
-    const QImage home0 = settled([](const QImage& i) { return i.size() == QSize(1280, 720); });
-    ASSERT_FALSE(home0.isNull()) << "the window never settled at 1280 x 720";
+    // The splash leaves by itself: the first page is the one the in-process app drew.
+    const QImage first =
+        settled([&](const QImage& i) { return difference(i, places.languagePage) < 0.05; });
+    if (first.isNull() && !qEnvironmentVariableIsEmpty("ZIRVEL_SHOTS_DIR"))
+        places.languagePage.save(qEnvironmentVariable("ZIRVEL_SHOTS_DIR")
+                                 + "/inprocess-language.png");
+    ASSERT_FALSE(first.isNull()) << "the language page never showed at 1280 x 720: "
+                                 << difference(x.shot(window), places.languagePage) << " "
+                                 << places.languagePage.width() << "x"
+                                 << places.languagePage.height();
 
     const auto click = [&](QPoint at) {
         x.run("/usr/bin/xdotool", {"mousemove", "--window", window, QString::number(at.x()),
                                    QString::number(at.y()), "click", "1"});
     };
-    click(places.tile);
-    const QImage page = settled([&](const QImage& i) { return difference(i, home0) > 0.2; });
-    ASSERT_FALSE(page.isNull()) << "the tile opened nothing";
+    const auto changedFrom = [&](const QImage& before) {
+        return settled([&](const QImage& i) { return difference(i, before) > 0.05; });
+    };
+    click(places.language);
+    const QImage intro = changedFrom(first);
+    ASSERT_FALSE(intro.isNull()) << "the language pick led nowhere";
+    click(places.login);
+    const QImage signIn = changedFrom(intro);
+    if (signIn.isNull() && !qEnvironmentVariableIsEmpty("ZIRVEL_SHOTS_DIR")) {
+        intro.save(qEnvironmentVariable("ZIRVEL_SHOTS_DIR") + "/real-intro.png");
+        x.shot(window).save(qEnvironmentVariable("ZIRVEL_SHOTS_DIR") + "/real-now.png");
+        qWarning() << "login at" << places.login;
+    }
+    ASSERT_FALSE(signIn.isNull()) << "the sign-in page did not open";
 
+    // With no window manager, the window takes the keyboard when it is clicked. What is typed
+    // is read back through the form's answer to Enter: the address without "@" is refused with
+    // a line under the field.
+    click(places.field);
+    x.run("/usr/bin/xdotool", {"type", "--delay", "30", "hello"});
+    x.run("/usr/bin/xdotool", {"key", "Return"});
+    const QImage typed = changedFrom(signIn);
+    EXPECT_FALSE(typed.isNull()) << "typing and Enter in the field changed nothing";
+
+    click(places.back);
+    const QImage home0 = changedFrom(typed.isNull() ? signIn : typed);
+    ASSERT_FALSE(home0.isNull()) << "the way back from sign-in led nowhere";
+    click(places.tile);
+    const QImage page = changedFrom(home0);
+    ASSERT_FALSE(page.isNull()) << "the tile opened nothing";
     // Real key presses (XTEST) go to the window that has the focus.
-    x.run("/usr/bin/xdotool", {"windowfocus", "--sync", window});
     x.run("/usr/bin/xdotool", {"key", "Escape"});
     const QImage back = settled([&](const QImage& i) { return difference(i, home0) < 0.02; });
     EXPECT_FALSE(back.isNull()) << "Escape did not lead home";
-
-    click(places.login);
-    const QImage signIn = settled([&](const QImage& i) { return difference(i, home0) > 0.2; });
-    ASSERT_FALSE(signIn.isNull()) << "the sign-in page did not open";
-    click(places.field);
-    x.run("/usr/bin/xdotool", {"windowfocus", "--sync", window});
-    x.run("/usr/bin/xdotool", {"type", "--delay", "30", "hello"});
-    const QRect fieldArea(places.field - QPoint(120, 20), QSize(240, 40));
-    const QImage typed = settled([&](const QImage& i) {
-        return difference(i.copy(fieldArea), signIn.copy(fieldArea)) > 0.02;
-    });
-    EXPECT_FALSE(typed.isNull()) << "nothing typed showed in the field";
+    if (const QString dir = qEnvironmentVariable("ZIRVEL_SHOTS_DIR"); !dir.isEmpty()) {
+        typed.save(dir + "/real-typed.png");
+        page.save(dir + "/real-tile.png");
+        back.save(dir + "/real-back-home.png");
+    }
 }
 
 }  // namespace

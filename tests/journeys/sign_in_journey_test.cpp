@@ -51,3 +51,25 @@ TEST(JourneySignIn, FromTheIntroductionThereIsAWayHome)
 
 }  // namespace
 }  // namespace zirvel::journey
+
+namespace zirvel::journey {
+namespace {
+
+// Back from another page by Escape, the sign-in field still takes what is typed.
+TEST(JourneySignIn, TypingAfterComingBackByEscape)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.click("home-tile/periodic");
+    ASSERT_TRUE(app.waitFor("not-built-back"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home"));
+    app.click("home-login");
+    ASSERT_TRUE(app.waitFor("auth-field-email"));
+    app.click("auth-field-email");
+    app.typeText("hello");
+    EXPECT_EQ(fieldText(app, "auth-field-email"), "hello");
+}
+
+}  // namespace
+}  // namespace zirvel::journey

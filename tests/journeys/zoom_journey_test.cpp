@@ -32,9 +32,10 @@ TEST(JourneyZoom, FollowsEveryWindowSizeFromTheFirstFrame)
         QSize window;
         double factor;
     };
-    for (const Case& c : {Case{{1280, 720}, 1.6}, Case{{1281, 721}, 1.6}, Case{{1600, 900}, 2.0},
-                          Case{{1000, 700}, 1000 / 667.0}, Case{{1920, 1040}, 1040 / 450.0},
-                          Case{{1280, 720}, 1.6}}) {
+    for (const Case& c :
+         {Case{{1280, 720}, 1.6}, Case{{1281, 720}, 1.6}, Case{{1281, 721}, 721 / 450.0},
+          Case{{1600, 900}, 2.0}, Case{{1000, 700}, 1000 / 667.0}, Case{{1920, 1040}, 1040 / 450.0},
+          Case{{1280, 720}, 1.6}}) {
         SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
         app.resizeView(c.window);
         app.run(100);

@@ -117,7 +117,6 @@ LineInput::LineInput(const QString& key, QGraphicsItem* parent)
     });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { Q_EMIT submitted(text()); });
     m_baseFont = m_edit->font();
-    m_edit->installEventFilter(this);
     connect(&TextScale::instance(), &TextScale::changed, this, [this] { rescale(); });
 }
 
