@@ -6,6 +6,7 @@
 #include "app/core/gates/poll_gate.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/frame/duel_invite_card.h"
+#include "app/routes.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel_ext/duel_kit.h"
@@ -25,6 +26,9 @@ namespace zirvel {
 namespace {
 
 using platform::state::ProviderContainer;
+
+const QString kDuelPlay = QStringLiteral("/duel/play");
+const QString kRacePlay = QStringLiteral("/race/play");
 
 QCoro::Task<void> answerDuel(std::shared_ptr<DuelController> duel, bool accept)
 {
@@ -97,8 +101,10 @@ LiveSubscriptions wireDuelInvites(ZirvelApp& app)
             platform::time::defer(
                 [duel] { platform::ui::launch([duel] { return answerDuel(duel, false); }); });
         };
-        app.duelInviteChanged(invite.has_value(), invite && invite->mode.has_value(), dialog,
-                              decline);
+        // Without a play screen an accepted duel could not be played: such invitations are
+        // answered no at once, like those of an unknown mode.
+        const bool playable = invite && invite->mode.has_value() && hasScreen(kDuelPlay);
+        app.duelInviteChanged(invite.has_value(), playable, dialog, decline);
     }));
     return subs;
 }
@@ -113,6 +119,13 @@ LiveSubscriptions wireRaceInvites(ZirvelApp& app)
     LiveSubscriptions subs;
     subs.push_back(container.listen(inviteId, [&app, race](const std::optional<QString>&) {
         const std::optional<RaceInvite> invite = race->state().incomingInvite;
+        if (invite && !hasScreen(kRacePlay)) {
+            // Nothing to race in yet: the invitation is answered no instead of shown.
+            platform::time::defer(
+                [race] { platform::ui::launch([race] { return answerRace(race, false); }); });
+            app.raceInviteChanged(false, {});
+            return;
+        }
         ZirvelApp::InviteDialog dialog;
         if (invite) {
             dialog = app.raceInviteDialog(

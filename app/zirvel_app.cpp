@@ -32,6 +32,7 @@
 #include "platform/app/lifecycle.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
+#include "platform/router/system_back.h"
 #include "platform/state/provider_scope.h"
 #include "platform/state/providers.h"
 #include "platform/ui/anim/guarded_task.h"
@@ -159,7 +160,9 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     m_overlays->setObjectName(QStringLiteral("root-overlays"));
     m_screens = new platform::ui::ScreenHost;
     m_screens->setObjectName(QStringLiteral("root-screens"));
-    QGraphicsWidget* page = new Snowfall(new TapCatcher(m_screens));
+    auto* snowfall = new Snowfall(new TapCatcher(m_screens));
+    snowfall->followPages(m_screens);
+    QGraphicsWidget* page = snowfall;
     if (liveHooks().wrapGates)
         page = liveHooks().wrapGates(page, *this);
     page = new WindowsUpdateBanner(page, m_location);
@@ -181,12 +184,16 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     });
 
     wireSources();
+    // Escape and the mouse back button go back through this root view's router.
+    if (auto* engine = platform::ui::Engine::instance(); engine && engine->view())
+        m_systemBack = new platform::router::SystemBack(m_router.get(), engine->view());
     m_router->start();
 }
 
 ZirvelApp::~ZirvelApp()
 {
     *m_alive = false;
+    delete m_systemBack.data();
     m_subs.clear();
     m_context.reset();
     if (Push::onOpen() && g_current == this)
@@ -337,6 +344,9 @@ void ZirvelApp::onForcedLogout()
 
 void ZirvelApp::onChallengeStart()
 {
+    // A placeholder is no place to play a challenge in.
+    if (!hasScreen(QStringLiteral("/duel/play")))
+        return;
     if (currentLocation() != QLatin1String("/duel/play"))
         m_router->push(QStringLiteral("/duel/play"));
 }
@@ -509,14 +519,15 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
                     decline();
             });
         no->setObjectName(QStringLiteral("race-invite-decline"));
-        auto* yes = button(
-            QStringLiteral("ОРОЛЦОХ"), AppColors::green, AppColors::white, [self, close, accept] {
-                close();
-                if (accept)
-                    accept();
-                if (self && !self->currentLocation().startsWith(QLatin1String("/race")))
-                    self->router().push(QStringLiteral("/race"));
-            });
+        auto* yes = button(QStringLiteral("ОРОЛЦОХ"), AppColors::green, AppColors::white,
+                           [self, close, accept] {
+                               close();
+                               if (accept)
+                                   accept();
+                               if (self && hasScreen(QStringLiteral("/race"))
+                                   && !self->currentLocation().startsWith(QLatin1String("/race")))
+                                   self->router().push(QStringLiteral("/race"));
+                           });
         yes->setObjectName(QStringLiteral("race-invite-accept"));
         buttons->addFlex(no);
         buttons->addFlex(yes);

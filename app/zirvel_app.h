@@ -150,6 +150,7 @@ private:
     platform::state::Notifier<QString> m_location{QString()};
     std::unique_ptr<InviteProcessor> m_invites;
     std::unique_ptr<QObject> m_context;  // receiver of signal connections
+    QPointer<QObject> m_systemBack;
     LiveSubscriptions m_subs;
     platform::time::Timer m_contentUpdate;
     bool m_duelDialogOpen = false;

@@ -1,12 +1,9 @@
 // zirvel_app: the desktop host. Creates the top-level window, embeds the engine view and hands
 // control to the application library.
-#include "app/app.h"
-#include "host/host_platform.h"
-#include "host/host_window.h"
+#include "host/app_host.h"
 #include "platform/app/single_instance.h"
 #include "platform/storage/app_files.h"
 #include "platform/time/pending_work.h"
-#include "platform/ui/engine.h"
 
 #include <QApplication>
 
@@ -28,11 +25,10 @@ int main(int argc, char** argv)
 
     int exitCode = 1;
     {
-        platform::ui::Engine engine;
-        zirvel::host::HostWindow window(hostPlatform, engine);
-        const auto placement = zirvel::host::initialPlacement(hostPlatform.primaryMonitor());
-        if (!window.open(QStringLiteral("Zirvel chem"), placement))
+        zirvel::host::AppHost host(hostPlatform);
+        if (!host.start(arguments))
             return 1;
+        auto& window = host.window();
         QObject::connect(&instance, &platform::app::SingleInstance::activationRequested, &window,
                          [&window] {
                              if (!window.isVisible())
@@ -41,9 +37,6 @@ int main(int argc, char** argv)
                              window.raise();
                              window.activateWindow();
                          });
-        if (zirvel::appMain(arguments) != 0)
-            return 1;
-        engine.forceRedraw();
         exitCode = application.exec();
         // Work still waiting (sleeps, requests) ends now, while the scene it may touch exists.
         platform::time::cancelPendingWork();

@@ -10,7 +10,7 @@ packages=(
     libboost-json1.81-dev zlib1g-dev libssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
-    xvfb xauth x11-utils imagemagick nodejs npm python3
+    xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev
     # Outside checks: geometry, element data, the name-to-structure reader, equation balancing
     # and a chemistry toolkit.

@@ -87,6 +87,19 @@ QString osVersion()
     return QSysInfo::prettyProductName();
 }
 
+QString osFamily()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("linux");
+#else
+    return QSysInfo::productType();
+#endif
+}
+
 bool isTestHarness()
 {
     return qEnvironmentVariableIsSet("ZIRVEL_TEST_HARNESS");

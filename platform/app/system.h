@@ -30,6 +30,9 @@ int appBuildNumber();  // 96
 // Preferred UI languages of the device, most preferred first ("mn-MN", "en-US").
 QStringList deviceLocales();
 QString osVersion();
+// The operating system family the program runs on: "linux", "windows", "macos" or Qt's own
+// name for any other.
+QString osFamily();
 // True when the test-harness variable is set: sounds are muted and tests drive time.
 bool isTestHarness();
 

@@ -15,7 +15,9 @@ Engine* g_engine = nullptr;
 
 class RootView final : public QGraphicsView {
 public:
-    RootView(QGraphicsScene* scene, Engine* engine) : QGraphicsView(scene), m_engine(engine)
+    RootView(QGraphicsScene* scene, Engine* engine)
+        : QGraphicsView(scene)
+        , m_engine(engine)
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,7 +47,8 @@ private:
     Engine* m_engine;
 };
 
-Engine::Engine(QObject* parent) : QObject(parent)
+Engine::Engine(QObject* parent)
+    : QObject(parent)
 {
     m_scene = new QGraphicsScene(this);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -58,7 +61,10 @@ Engine::~Engine()
 {
     if (g_engine == this)
         g_engine = nullptr;
+    // The root's items may still ask for a layout while they go; there is no view to lay out.
+    m_zoomRule = nullptr;
     delete m_view;
+    m_view = nullptr;
     if (m_root)
         delete m_root.data();
 }
@@ -109,8 +115,26 @@ double Engine::zoom() const
     return m_zoom;
 }
 
+void Engine::setZoomRule(std::function<double(QSizeF)> rule)
+{
+    m_zoomRule = std::move(rule);
+    onViewResized();
+}
+
+void Engine::relayout()
+{
+    onViewResized();
+}
+
 void Engine::onViewResized()
 {
+    if (!m_view)
+        return;
+    if (m_zoomRule) {
+        const double zoom = m_zoomRule(QSizeF(m_view->viewport()->size()));
+        if (zoom > 0)
+            m_zoom = zoom;
+    }
     m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
     const QSizeF logical(m_view->viewport()->width() / m_zoom,
                          m_view->viewport()->height() / m_zoom);

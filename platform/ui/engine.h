@@ -4,6 +4,7 @@
 // logical pixels it is given. The root item always fills the view at the current zoom.
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <functional>
 
 class QGraphicsScene;
@@ -33,6 +34,12 @@ public:
     // Desktop zoom: logical pixels per scene unit.
     void setZoom(double zoom);
     double zoom() const;
+    // Desktop zoom as a rule of the viewport's size (logical pixels), asked on every layout of
+    // the root with the size the viewport has then, so the root is never laid out at a factor
+    // computed for an older size. While a rule is set it decides the zoom; unset: setZoom.
+    void setZoomRule(std::function<double(QSizeF viewport)> rule);
+    // Lays the root out again (the rule's other inputs changed).
+    void relayout();
 
     // Called once, after the next frame has been drawn.
     void setNextFrameCallback(std::function<void()> callback);
@@ -52,6 +59,7 @@ private:
     RootView* m_view = nullptr;
     QPointer<QGraphicsWidget> m_root;
     double m_zoom = 1.0;
+    std::function<double(QSizeF)> m_zoomRule;
     std::function<void()> m_nextFrame;
 };
 

@@ -1,5 +1,7 @@
 #include "app/core/decorations/decorations.h"
 
+#include "app/core/winter/snowfall.h"
+
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/winter/winter_figures.h"
@@ -134,6 +136,7 @@ DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dot
     , m_spacing(spacing)
     , m_dotRadius(dotRadius)
 {
+    Snowfall::markBackdrop(this);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setFlag(ItemStacksBehindParent, false);

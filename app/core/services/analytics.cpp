@@ -52,7 +52,7 @@ QCoro::Task<bool> finished(QCoro::Task<void> task)
     co_await ignoreErrors(std::move(task));
     co_return true;
 }
-} // namespace
+}  // namespace
 
 Analytics& Analytics::instance()
 {
@@ -189,7 +189,7 @@ void Analytics::log(const QString& event, const boost::json::object& props,
             record["props"] = allProps;
         if (screen)
             record["screen"] = str(*screen);
-        record["platform"] = "windows";
+        record["platform"] = str(platform::app::osFamily());
         record["locale"] = str(AppLocale::instance().current());
         if (const auto country = GeoCountry::current(); country && country->size() == 2)
             record["country"] = str(*country);
@@ -417,4 +417,4 @@ void Analytics::simulatorOpen(const QString& kind)
     log(QStringLiteral("simulator_open"), {{"kind", str(kind)}});
 }
 
-} // namespace zirvel
+}  // namespace zirvel

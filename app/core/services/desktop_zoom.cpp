@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,25 +62,12 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat() || !DesktopZoom::isComputer().value())
             return false;
-        const auto mods = key->modifiers();
-        if (!(mods & (Qt::ControlModifier | Qt::MetaModifier)) || (mods & Qt::AltModifier))
+        const std::optional<int> delta = zoomStepForKey(
+            key->key(), key->modifiers(), key->nativeScanCode(), QGuiApplication::platformName());
+        if (!delta)
             return false;
-        switch (key->key()) {
-        case Qt::Key_Equal:
-        case Qt::Key_Plus:
-            DesktopZoom::step(+1);
-            return true;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore:
-            DesktopZoom::step(-1);
-            return true;
-        case Qt::Key_0:
-        case Qt::Key_ParenRight:
-            DesktopZoom::step(0);
-            return true;
-        default:
-            return false;
-        }
+        DesktopZoom::step(*delta);
+        return true;
     }
 };
 
@@ -118,6 +106,45 @@ QSizeF DesktopZoom::windowSize()
 void DesktopZoom::setWindowSize(QSizeF size)
 {
     zoomState().windowSize = size;
+}
+
+std::optional<int> zoomStepForKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode,
+                                  const QString& platformName)
+{
+    if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || (modifiers & Qt::AltModifier))
+        return std::nullopt;
+    // The physical keys first, by where they sit whatever the layout types there: the X server's
+    // key codes (evdev + 8) and the PC scan codes Windows reports.
+    struct Physical {
+        quint32 equal, minus, zero, padPlus, padMinus, padZero;
+    };
+    std::optional<Physical> physical;
+    if (platformName == QLatin1String("xcb"))
+        physical = Physical{21, 20, 19, 86, 82, 90};
+    else if (platformName == QLatin1String("windows"))
+        physical = Physical{0x0D, 0x0C, 0x0B, 0x4E, 0x4A, 0x52};
+    if (physical && scanCode != 0) {
+        if (scanCode == physical->equal || scanCode == physical->padPlus)
+            return +1;
+        if (scanCode == physical->minus || scanCode == physical->padMinus)
+            return -1;
+        if (scanCode == physical->zero || scanCode == physical->padZero)
+            return 0;
+    }
+    // Then what the key means on the present layout.
+    switch (key) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        return +1;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return -1;
+    case Qt::Key_0:
+    case Qt::Key_ParenRight:
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 double desktopZoomFor(QSizeF windowSize, int level)
@@ -224,59 +251,45 @@ DesktopZoomScope::DesktopZoomScope(platform::ui::Engine* engine)
 {
     m_flash = new ZoomFlash();
     engine->scene()->addItem(m_flash);
-    m_view->installEventFilter(this);
     m_computerSub = DesktopZoom::isComputer().listen([this](const bool&) { relayout(); });
     m_levelSub = DesktopZoom::level().listen([this](const int&) { relayout(); });
-    m_currentSub = DesktopZoom::current().listen([this](const double&) { applyZoom(); });
-    relayout();
-    applyZoom();
+    // The engine asks on every layout of the root, with the viewport's size at that moment.
+    engine->setZoomRule([this](QSizeF size) { return factorFor(size); });
 }
 
 DesktopZoomScope::~DesktopZoomScope()
 {
     *m_alive = false;
-    if (m_view)
-        m_view->removeEventFilter(this);
+    if (m_engine)
+        m_engine->setZoomRule({});
     if (m_engine && m_engine->scene() && m_flash && m_flash->scene())
         delete m_flash;
 }
 
-bool DesktopZoomScope::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_view && event->type() == QEvent::Resize)
-        relayout();
-    return false;
-}
-
 void DesktopZoomScope::relayout()
 {
-    if (!m_view)
-        return;
-    const QSizeF size = m_view->viewport()->size();
+    if (m_engine)
+        m_engine->relayout();
+}
+
+double DesktopZoomScope::factorFor(QSizeF size)
+{
     if (!DesktopZoom::isComputer().value()) {
-        applyZoom();
-        return;
+        m_flash->placeIn(size.width());
+        return 1.0;
     }
     DesktopZoom::setWindowSize(size);
     const double factor = desktopZoomFor(size, DesktopZoom::level().value());
     if (factor != DesktopZoom::current().value()) {
-        // Published once the present work is done, never in the middle of a layout.
+        // The layout uses the factor at once; its readers hear of it once the present work is
+        // done, never in the middle of a layout.
         platform::time::defer([alive = std::weak_ptr<bool>(m_alive), factor] {
             if (alive.lock())
                 DesktopZoom::current().setValue(factor);
         });
     }
     m_flash->placeIn(size.width() / factor);
-}
-
-void DesktopZoomScope::applyZoom()
-{
-    if (!m_engine)
-        return;
-    const double zoom = DesktopZoom::isComputer().value() ? DesktopZoom::current().value() : 1.0;
-    m_engine->setZoom(zoom);
-    if (m_view)
-        m_flash->placeIn(m_view->viewport()->width() / zoom);
+    return factor;
 }
 
 // ---- indicator ----

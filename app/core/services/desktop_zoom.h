@@ -50,6 +50,12 @@ public:
     static void resetForTest();
 };
 
+// The zoom step a key press asks for (+1 in, −1 out, 0 back to 100), or none. The physical =, −
+// and 0 keys (also on the keypad) count on any layout where the platform reports where a key
+// sits; otherwise, and for other keys, what the key types.
+std::optional<int> zoomStepForKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode,
+                                  const QString& platformName);
+
 // The scale factor for a window (logical units) at a level in percent.
 double desktopZoomFor(QSizeF windowSize, int level);
 
@@ -62,21 +68,18 @@ public:
     ~DesktopZoomScope() override;
 
     ZoomFlash* flash() const { return m_flash; }
-    // Reads the view's size again (also runs on every resize of the view).
+    // Lays the app out again at the factor for the viewport's present size and the level (also
+    // runs on every resize of the viewport).
     void relayout();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void applyZoom();
+    double factorFor(QSizeF viewport);
 
     QPointer<platform::ui::Engine> m_engine;
     QPointer<QGraphicsView> m_view;
     ZoomFlash* m_flash = nullptr;
     platform::state::Subscription m_computerSub;
     platform::state::Subscription m_levelSub;
-    platform::state::Subscription m_currentSub;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -2,15 +2,17 @@
 
 #include <QApplication>
 #include <QHash>
+#include <algorithm>
 
 namespace zirvel {
 
 quint32 AppColors::readable(quint32 argb)
 {
     static const QHash<quint32, quint32> twins{
-        {orange, 0xFFC2410C}, {orangeDeep, 0xFFC2410C}, {yellow, 0xFF8A6500}, {green, 0xFF12755A},
-        {gold, 0xFF8A6500},   {red, 0xFFBE3527},        {blue, 0xFF2B6CA8},   {pink, 0xFFC2185B},
-        {teal, 0xFF0A7566},   {purple, 0xFF7443C2},     {tangerine, 0xFFB8510F}, {sky, 0xFF1B6FA8},
+        {orange, 0xFFC2410C}, {orangeDeep, 0xFFC2410C}, {yellow, 0xFF8A6500},
+        {green, 0xFF12755A},  {gold, 0xFF8A6500},       {red, 0xFFBE3527},
+        {blue, 0xFF2B6CA8},   {pink, 0xFFC2185B},       {teal, 0xFF0A7566},
+        {purple, 0xFF7443C2}, {tangerine, 0xFFB8510F},  {sky, 0xFF1B6FA8},
         {leaf, 0xFF2F7434},   {muted, 0xFF6B5D56},
     };
     return twins.value(argb, argb);
@@ -125,18 +127,21 @@ AppTheme buildAppTheme()
     p.setColor(QPalette::WindowText, QColor::fromRgba(AppColors::ink));
     p.setColor(QPalette::Highlight, QColor::fromRgba(AppColors::orange));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, QColor::fromRgba(AppColors::readable(AppColors::inkSoft)));
+    p.setColor(QPalette::PlaceholderText,
+               QColor::fromRgba(AppColors::readable(AppColors::inkSoft)));
     const auto hex = [](quint32 argb) { return QColor::fromRgba(argb).name(QColor::HexRgb); };
     const TextStyle body = AppText::bodyMd();
-    theme.styleSheet = QStringLiteral(
-        "QLineEdit, QTextEdit, QPlainTextEdit {"
-        " background: white; color: %1; font-family: '%2'; font-size: %3px; font-weight: %4;"
-        " padding: 16px 18px; border: 2.5px solid %1; border-radius: 18px; }"
-        "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 3.5px solid %5; }"
-        "QLineEdit[error=\"true\"], QTextEdit[error=\"true\"] { border: 3px solid %6; }"
-        "QLineEdit[error=\"true\"]:focus, QTextEdit[error=\"true\"]:focus { border: 3.5px solid %6; }")
-                           .arg(hex(AppColors::ink), body.family, QString::number(body.size),
-                                QString::number(body.weight), hex(AppColors::orange), hex(AppColors::red));
+    theme.styleSheet =
+        QStringLiteral(
+            "QLineEdit, QTextEdit, QPlainTextEdit {"
+            " background: white; color: %1; font-family: '%2'; font-size: %3px; font-weight: %4;"
+            " padding: 16px 18px; border: 2.5px solid %1; border-radius: 18px; }"
+            "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 3.5px solid %5; }"
+            "QLineEdit[error=\"true\"], QTextEdit[error=\"true\"] { border: 3px solid %6; }"
+            "QLineEdit[error=\"true\"]:focus, QTextEdit[error=\"true\"]:focus { border: 3.5px "
+            "solid %6; }")
+            .arg(hex(AppColors::ink), body.family, QString::number(body.size),
+                 QString::number(body.weight), hex(AppColors::orange), hex(AppColors::red));
     return theme;
 }
 
@@ -167,7 +172,12 @@ quint32 hexToColor(const QString& text, quint32 fallback)
     t = t.trimmed();
     if (t.size() == 6)
         t.prepend(QStringLiteral("FF"));
-    if (t.size() != 8)
+    // toUInt would also take a "0x" prefix and read "0x1A936F" as a transparent colour.
+    const bool hexOnly = std::all_of(t.begin(), t.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    });
+    if (t.size() != 8 || !hexOnly)
         return fallback;
     bool ok = false;
     const quint32 value = t.toUInt(&ok, 16);

@@ -1,5 +1,7 @@
 #include "app/core/winter/snowfall.h"
 
+#include "platform/ui/scene/screen_host.h"
+
 #include "app/core/theme/app_theme.h"
 #include "app/core/winter/winter_figures.h"
 #include "app/core/winter/winter_theme.h"
@@ -542,11 +544,16 @@ QSizeF Snowfall::measureContent(QSizeF constraint) const
 void Snowfall::arrange(const QRectF& content)
 {
     if (m_child)
-        place(m_child, content);
+        LayoutBox::place(m_child, content);
     for (auto* item : childItems()) {
         if (auto* layer = dynamic_cast<SnowLayer*>(item))
             layer->setSize(size());
     }
+    place();
+}
+
+namespace {
+constexpr int kBackdropKey = 0x5B0D;
 }
 
 void Snowfall::refresh()
@@ -559,6 +566,7 @@ void Snowfall::refresh()
         return;
     if (platform::media::reduceMotion()) {
         // Not even a fade is drawn.
+        delete m_layer.data();
         for (auto* item : childItems()) {
             if (auto* layer = dynamic_cast<SnowLayer*>(item))
                 delete layer;
@@ -572,7 +580,78 @@ void Snowfall::refresh()
     m_layer = new SnowLayer(winter, newYear, this);
     m_layer->setZValue(1000);
     m_layer->setSize(size());
+    place();
     m_layer->fadeIn();
+}
+
+void Snowfall::followPages(platform::ui::ScreenHost* screens)
+{
+    m_screens = screens;
+    connect(screens, &platform::ui::ScreenHost::stackChanged, this, [this] { place(); });
+    connect(screens, &platform::ui::ScreenHost::transitionFinished, this, [this] { place(); });
+    place();
+}
+
+void Snowfall::markBackdrop(QGraphicsItem* item)
+{
+    item->setData(kBackdropKey, true);
+}
+
+bool Snowfall::isBackdrop(const QGraphicsItem* item)
+{
+    return item && item->data(kBackdropKey).toBool();
+}
+
+void Snowfall::place()
+{
+    if (!m_layer || !m_screens)
+        return;
+    QGraphicsWidget* page = m_screens->top();
+    if (!page) {
+        m_layer->setParentItem(this);
+        m_layer->setPos(0, 0);
+        m_layer->setZValue(1000);
+        return;
+    }
+    // The page's backdrop, looked for near the top of its tree (pages wrap their screen in a
+    // few frames at most).
+    QGraphicsItem* backdrop = nullptr;
+    std::vector<QGraphicsItem*> level{page};
+    for (int depth = 0; depth < 6 && !backdrop && !level.empty(); ++depth) {
+        std::vector<QGraphicsItem*> next;
+        for (QGraphicsItem* item : level) {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (isBackdrop(child)) {
+                    backdrop = child;
+                    break;
+                }
+                next.push_back(child);
+            }
+            if (backdrop)
+                break;
+        }
+        level = std::move(next);
+    }
+    QGraphicsItem* parent = backdrop ? backdrop->parentItem() : page;
+    if (m_layer->parentItem() != parent)
+        m_layer->setParentItem(parent);
+    m_layer->setPos(parent->mapFromItem(this, QPointF(0, 0)));
+    m_layer->setSize(size());
+    if (!backdrop) {
+        // Above the page's own painting, under every child of it.
+        m_layer->setZValue(-1e9);
+        return;
+    }
+    m_layer->setZValue(backdrop->zValue());
+    // Among items of the backdrop's z value, right after the backdrop.
+    const QList<QGraphicsItem*> siblings = parent->childItems();
+    const qsizetype at = siblings.indexOf(backdrop);
+    for (qsizetype i = at + 1; i >= 1 && i < siblings.size(); ++i) {
+        if (siblings[i] != m_layer && siblings[i]->zValue() == backdrop->zValue()) {
+            m_layer->stackBefore(siblings[i]);
+            break;
+        }
+    }
 }
 
 }  // namespace zirvel

@@ -14,6 +14,10 @@
 
 class QPainter;
 
+namespace platform::ui {
+class ScreenHost;
+}
+
 namespace zirvel {
 
 struct SnowCounts {
@@ -72,6 +76,9 @@ private:
     QMetaObject::Connection m_lifecycle;
 };
 
+// Snow falls behind what must stay readable: with the pages it follows, the layer lies inside the
+// shown page, just above the page's backdrop (the item marked here, or else the page's own
+// painting) and under all of its content.
 class Snowfall : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -81,6 +88,11 @@ public:
     QGraphicsWidget* child() const { return m_child; }
     // The shown layer (not one fading out), or none.
     SnowLayer* layer() const { return m_layer; }
+    // Puts the layer into the top screen of `screens`, again whenever the stack changes.
+    void followPages(platform::ui::ScreenHost* screens);
+    // Marks a page's background; the snow goes right above it.
+    static void markBackdrop(QGraphicsItem* item);
+    static bool isBackdrop(const QGraphicsItem* item);
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -88,8 +100,10 @@ protected:
 
 private:
     void refresh();
+    void place();
 
     QGraphicsWidget* m_child;
+    QPointer<platform::ui::ScreenHost> m_screens;
     QPointer<SnowLayer> m_layer;
     std::vector<platform::state::Subscription> m_subs;
 };

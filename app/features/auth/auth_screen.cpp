@@ -71,6 +71,14 @@ AuthScreen::AuthScreen(platform::state::ProviderContainer& container,
         m_container.listen(multiSubjectProvider, [this](auto&&...) { updateSidePane(); }));
     updateSidePane();
     showCurrent(true);
+    // Escape and the mouse back button step back through the wizard like its back arrow.
+    m_router.addBackHandler(
+        [self = QPointer<AuthScreen>(this)] {
+            if (self)
+                self->back();
+            return true;
+        },
+        this);
 }
 
 AuthScreen::~AuthScreen() = default;
@@ -247,7 +255,10 @@ void AuthScreen::goTo(Step step, bool forward)
 {
     m_step = step;
     m_forward = forward;
+    // Every step starts clean: no error of another step, and a password typed here is hidden.
     m_error.reset();
+    m_showAuthError = false;
+    m_obscure = true;
     showCurrent(forward);
     QPointer<AuthScreen> self(this);
     platform::time::afterNextFrame([self] {
@@ -339,8 +350,8 @@ void AuthScreen::back()
         return;
     switch (m_step) {
     case Step::email:
-        if (m_router.canPop())
-            m_router.pop();
+        // Opened by a go (first run, a forced sign-out) there is nothing below: leave for home.
+        m_router.popOrGo(QStringLiteral("/"));
         break;
     case Step::password:
     case Step::noPassword:

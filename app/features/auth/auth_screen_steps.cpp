@@ -491,7 +491,6 @@ AuthStepCardParts AuthScreen::partsFor(Step step)
             return socialFooter({SocialProvider::google}, QStringLiteral("auth-social-"),
                                 !busy() && !m_checkingEmail && !m_socialBusy);
         };
-        parts.onBack = m_router.canPop() ? parts.onBack : std::function<void()>{};
         break;
     case Step::password:
         parts.title = QStringLiteral("Нууц үгээ оруулаарай");

@@ -556,6 +556,9 @@ QGraphicsWidget* AuthStepCard::actionButton()
 void AuthStepCard::build()
 {
     m_compact = AuthLayoutScope::compactOf(this);
+    // A rebuild while the user types (an error cleared by the first key) keeps the field's focus,
+    // or the rest of what is typed would be lost.
+    const bool inputFocused = m_input && m_input->hasFocus();
     if (m_card) {
         // The input outlives the rest of the card.
         if (m_input) {
@@ -662,6 +665,8 @@ void AuthStepCard::build()
     adopt(card);
     updateGeometry();
     relayout();
+    if (inputFocused && m_input && !m_input->hasFocus())
+        m_input->setFocus(Qt::OtherFocusReason);
 }
 
 QSizeF AuthStepCard::measureContent(QSizeF constraint) const

@@ -79,7 +79,9 @@ public:
                             AppText::body(16, {.color = AppColors::muted})));
         column->add(
             kitText(match.location.format(), AppText::body(13, {.color = AppColors::muted})));
-        if (router && router->canPop()) {
+        // The page is built before it goes on the stack, so whether it can pop is not known
+        // yet; every such page but home gets its way back.
+        if (router && match.location.path() != QLatin1String("/")) {
             QPointer<platform::router::Router> r(router);
             column->addSpacing(12);
             auto* back = makeStickerIconButton(QStringLiteral("←"), [r] {

@@ -99,7 +99,7 @@ SplashScreen::SplashScreen(platform::state::ProviderContainer& container,
     column->addSpacing(22);
     auto* titleBlock = new platform::ui::Column;
     titleBlock->setCrossAlign(platform::ui::CrossAlign::Center);
-    auto* title = new FitText(QStringLiteral("Zirvel Chem"),
+    auto* title = new FitText(QStringLiteral("Zirvel chem"),
                               AppText::display(60, {.letterSpacing = -2, .weight = 900}));
     title->setObjectName(QStringLiteral("splash-title"));
     titleBlock->add(title);

@@ -89,6 +89,22 @@ QCoro::Task<void> startAnalytics()
     co_await Analytics::instance().init(version);
 }
 
+// The season is the server's: the theme's remote switches follow the remote configuration, from
+// the values it restored at start-up on. Bound once per process, like the switches themselves.
+void bindSeasonToRemoteConfig()
+{
+    static std::vector<platform::state::Subscription> binding;
+    if (!binding.empty())
+        return;
+    RemoteConfig& config = RemoteConfig::instance();
+    WinterTheme::remoteWinter().setValue(config.winterTheme.value());
+    WinterTheme::remoteNewYear().setValue(config.newYearTheme.value());
+    binding.push_back(config.winterTheme.listen(
+        [](const bool& on) { WinterTheme::remoteWinter().setValue(on); }));
+    binding.push_back(config.newYearTheme.listen(
+        [](const bool& on) { WinterTheme::remoteNewYear().setValue(on); }));
+}
+
 // The pending release found by the update step, while start-up runs.
 struct PendingUpdate {
     std::optional<WinRelease> release;
@@ -171,7 +187,10 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
         }));
     add("remoteConfig", 4s, [] { return RemoteConfig::instance().load(); });
     add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });
-    add("winterTheme", 2s, [] { return WinterTheme::init(); });
+    add("winterTheme", 2s, [] {
+        bindSeasonToRemoteConfig();
+        return WinterTheme::init();
+    });
     add("desktopZoom", 2s, [] { return DesktopZoom::init(); });
     add("iconAssets", 5s, [] { return IconAssets::load(); });
     add("analytics", 4s, [] { return startAnalytics(); });

@@ -3,7 +3,7 @@
 #include "app/core/decorations/decorations.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/core/services/desktop_zoom.h"
+#include "app/core/services/desktop_zoom_control.h"
 #include "app/core/services/invite_links.h"
 #include "app/core/services/store_review.h"
 #include "app/core/theme/app_theme.h"
@@ -129,41 +129,6 @@ QGraphicsWidget* header(std::function<void()> onBack)
     texts->add(kitText(QStringLiteral("Өөрийн мэдээлэл"),
                        AppText::display(28, {.color = AppColors::ink, .weight = 900})));
     row->addFlex(texts);
-    return row;
-}
-
-// The zoom row: − / percent / +, redrawn when the zoom values change.
-QGraphicsWidget* zoomRow()
-{
-    auto* row = new Row;
-    row->setObjectName(QStringLiteral("profile-zoom"));
-    row->setCrossAlign(CrossAlign::Center);
-    row->setSpacing(10);
-    const auto stepButton = [](const QString& key, const QString& glyph, bool enabled, int delta) {
-        auto* b = makeStickerIconButton(
-            glyph, [delta] { DesktopZoom::step(delta); },
-            enabled ? AppColors::orange : AppColors::white,
-            enabled ? AppColors::white : AppColors::muted, 44);
-        b->setObjectName(key);
-        b->setEnabled(enabled);
-        return b;
-    };
-    row->add(stepButton(QStringLiteral("profile-zoom-out"), QStringLiteral("−"),
-                        DesktopZoom::canZoomOut(), -1));
-    const int percent = int(std::lround(std::max(1.0, DesktopZoom::current().value()) * 100));
-    auto* box = new DecoratedBox(new Align(
-        Qt::AlignCenter, kitText(QStringLiteral("🔍 ") + QString::number(percent) + QLatin1Char('%'),
-                                 AppText::body(15, {.color = AppColors::ink, .weight = 900}))));
-    BoxStyle style;
-    style.fill = QColor::fromRgba(AppColors::white);
-    style.borderColor = QColor::fromRgba(AppColors::ink);
-    style.borderWidth = 2;
-    style.radius = 14;
-    box->setBoxStyle(style);
-    box->setPreferredHeight(44);
-    row->addFlex(box);
-    row->add(stepButton(QStringLiteral("profile-zoom-in"), QStringLiteral("+"),
-                        DesktopZoom::canZoomIn(), 1));
     return row;
 }
 
@@ -353,8 +318,8 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
                                        co_await showLanguageSheet(self);
                                });
                            }));
-    if (DesktopZoom::isComputer().value())
-        column->add(zoomRow());
+    // Follows the zoom values by itself and shows nothing off a computer.
+    column->add(new ZoomControl);
     column->add(menuButton(QStringLiteral("profile-parents"), QStringLiteral("Эцэг эхэд зориулсан"),
                            [self] {
                                launch([self]() -> QCoro::Task<void> {
@@ -403,21 +368,6 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
         },
         nullptr, AppColors::red, AppColors::white));
     m_body->setChild(new CentredColumn(column));
-
-    if (m_zoom.empty()) {
-        // The zoom row follows the zoom values, which live outside the provider container.
-        const auto again = [self] {
-            if (self && self->m_body)
-                platform::time::defer([self] {
-                    if (self)
-                        self->startConsumer(
-                            [s = self.data()](platform::state::Consumer& c) { s->build(c); });
-                });
-        };
-        m_zoom.push_back(DesktopZoom::isComputer().listen([again](const bool&) { again(); }));
-        m_zoom.push_back(DesktopZoom::level().listen([again](const int&) { again(); }));
-        m_zoom.push_back(DesktopZoom::current().listen([again](const double&) { again(); }));
-    }
 }
 
 QCoro::Task<void> ProfileScreen::changeName(QString name)

@@ -22,7 +22,6 @@ private:
     void build(platform::state::Consumer& consumer);
 
     SimSlot* m_body = nullptr;
-    std::vector<platform::state::Subscription> m_zoom;
 };
 
 QGraphicsWidget* makeProfileScreen(SimShell shell);

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sim_shell.h"
 
+#include "app/core/winter/snowfall.h"
+
 #include "app/core/decorations/decorations.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -73,6 +75,7 @@ SimShellPage::SimShellPage(SimShell shell, SimBlobs blobs, QGraphicsItem* parent
     m_backdrop = new Backdrop(blobs);
     m_backdrop->setParentItem(this);
     m_backdrop->setZValue(-10);
+    Snowfall::markBackdrop(m_backdrop);
     setFlag(ItemClipsChildrenToShape);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/text_block.h"
 
+#include "platform/ui/text/text_scale.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +12,31 @@ namespace platform::ui {
 TextBlock::TextBlock(const QString& text, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_text(text)
+    , m_shownFont(m_font)
 {
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { rescale(); });
+}
+
+QFont TextBlock::shownFont() const
+{
+    return m_shownFont;
+}
+
+void TextBlock::rescale()
+{
+    const double scale = TextScale::at(this);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_shownFont = scaledFont(m_font, scale);
+    changed();
+}
+
+QVariant TextBlock::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemParentHasChanged || change == ItemSceneHasChanged)
+        rescale();
+    return LayoutBox::itemChange(change, value);
 }
 
 void TextBlock::changed()
@@ -32,6 +58,7 @@ void TextBlock::setText(const QString& text)
 void TextBlock::setFont(const QFont& font)
 {
     m_font = font;
+    m_shownFont = scaledFont(font, m_scale);
     changed();
 }
 
@@ -68,13 +95,13 @@ void TextBlock::setOverflowFade(qreal length)
 qreal TextBlock::baseline(qreal) const
 {
     // Every line has the same step, so the first baseline does not depend on the width.
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(m_shownFont);
     return padding().top() + (lineStep() - metrics.height()) / 2 + metrics.ascent();
 }
 
 qreal TextBlock::lineStep() const
 {
-    return QFontMetricsF(m_font).lineSpacing() * m_lineHeight;
+    return QFontMetricsF(m_shownFont).lineSpacing() * m_lineHeight;
 }
 
 const TextBlock::Layout& TextBlock::layoutFor(qreal width) const
@@ -94,7 +121,7 @@ const TextBlock::Layout& TextBlock::layoutFor(qreal width) const
                                   : QTextOption::ManualWrap);
     QString text = m_text;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, m_font);
+    QTextLayout layout(text, m_shownFont);
     layout.setTextOption(option);
     layout.beginLayout();
     for (;;) {
@@ -139,11 +166,11 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 {
     const QRectF box = QRectF(QPointF(0, 0), size()).marginsRemoved(padding());
     const Layout& layout = layoutFor(box.width());
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(m_shownFont);
     const qreal step = lineStep();
     // Extra line height is split above and below the glyphs, as text engines usually do.
     const qreal baseline0 = (step - metrics.height()) / 2 + metrics.ascent();
-    painter->setFont(m_font);
+    painter->setFont(m_shownFont);
     painter->setPen(m_color);
     QString text = m_text;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -184,4 +211,4 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     }
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -16,6 +16,8 @@ public:
     QString text() const { return m_text; }
     void setFont(const QFont& font);
     QFont font() const { return m_font; }
+    // The font drawn: the set one enlarged by the text scale in effect here.
+    QFont shownFont() const;
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
     // Horizontal alignment of each line (left, centre, right).
@@ -40,6 +42,7 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF&) override {}
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     struct Line {
@@ -56,9 +59,12 @@ private:
     const Layout& layoutFor(qreal width) const;
     qreal lineStep() const;
     void changed();
+    void rescale();
 
     QString m_text;
     QFont m_font;
+    QFont m_shownFont;
+    double m_scale = 1.0;
     QColor m_color = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     qreal m_lineHeight = 1.0;
@@ -68,4 +74,4 @@ private:
     mutable int m_nextSlot = 0;
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/text_input.h"
 
+#include "platform/ui/text/text_scale.h"
+
 #include "platform/time/clock.h"
 #include "platform/ui/layout/scrollable.h"
 
@@ -73,7 +75,7 @@ int keptCursor(const TextFilter& filter, const QString& edited, int cursor, cons
     const QString head = filter.apply({}, edited.left(cursor));
     return int(std::min(head.size(), kept.size()));
 }
-} // namespace
+}  // namespace
 
 // Runs the filter inside QLineEdit's own edit cycle: an Invalid answer makes the line edit undo
 // the keystroke (cursor included), a changed text replaces the edit.
@@ -114,6 +116,30 @@ LineInput::LineInput(const QString& key, QGraphicsItem* parent)
         Q_EMIT textChanged(text);
     });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { Q_EMIT submitted(text()); });
+    m_baseFont = m_edit->font();
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { rescale(); });
+}
+
+bool LineInput::eventFilter(QObject* watched, QEvent* event)
+{
+    // A font set from outside is the base the text scale enlarges.
+    if (watched == m_edit && event->type() == QEvent::FontChange && !m_scaling) {
+        m_baseFont = m_edit->font();
+        m_scale = 1.0;
+        rescale();
+    }
+    return QGraphicsProxyWidget::eventFilter(watched, event);
+}
+
+void LineInput::rescale()
+{
+    const double scale = TextScale::at(this);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_scaling = true;
+    m_edit->setFont(scaledFont(m_baseFont, scale));
+    m_scaling = false;
 }
 
 QString LineInput::text() const
@@ -161,6 +187,8 @@ void LineInput::clear()
 
 QVariant LineInput::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (change == ItemParentHasChanged || change == ItemSceneHasChanged)
+        rescale();
     if (change == ItemSceneHasChanged && m_autofocus && scene()) {
         m_autofocus = false;
         focusSoon(this);
@@ -242,7 +270,7 @@ void TextArea::setGrowingLines(int minLines, int maxLines)
 int TextArea::lineCount() const
 {
     QTextDocument* doc = m_edit->document();
-    doc->documentLayout()->documentSize(); // lays the text out at the current width
+    doc->documentLayout()->documentSize();  // lays the text out at the current width
     int lines = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
@@ -403,4 +431,4 @@ void unfocusTextOnDrag(Scrollable* list)
     });
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

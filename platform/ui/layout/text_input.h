@@ -15,8 +15,8 @@ class Scrollable;
 // Rules an edit must pass. A length is counted in grapheme clusters (what the reader sees as
 // one character: an emoji with its modifiers, a letter with its accents).
 struct TextFilter {
-    bool digitsOnly = false; // ASCII 0-9
-    int maxLength = 0;       // 0 = no limit
+    bool digitsOnly = false;  // ASCII 0-9
+    int maxLength = 0;        // 0 = no limit
 
     static int graphemeCount(const QString& text);
     // The first `count` grapheme clusters of `text`.
@@ -62,12 +62,20 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class FilterValidator;
+    // Shows the edit's own font enlarged by the text scale in effect here.
+    void rescale();
+
     QLineEdit* m_edit;
     TextFilter m_filter;
     QString m_accepted;
     bool m_autofocus = false;
+    QFont m_baseFont;
+    double m_scale = 1.0;
+    bool m_scaling = false;
 };
 
 class TextArea : public QGraphicsProxyWidget {
@@ -138,4 +146,4 @@ public:
 // the focus.
 void unfocusTextOnDrag(Scrollable* list);
 
-} // namespace platform::ui
+}  // namespace platform::ui

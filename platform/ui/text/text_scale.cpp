@@ -1,5 +1,7 @@
 #include "platform/ui/text/text_scale.h"
 
+#include <cmath>
+
 #include <QGraphicsItem>
 
 namespace platform::ui {
@@ -65,6 +67,18 @@ double TextScale::at(const QGraphicsItem* item)
 double clampTextScale(double factor, double max)
 {
     return std::min(sane(factor), max);
+}
+
+QFont scaledFont(const QFont& font, double factor)
+{
+    if (factor == 1.0)
+        return font;
+    QFont out = font;
+    if (font.pixelSize() > 0)
+        out.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * factor))));
+    else if (font.pointSizeF() > 0)
+        out.setPointSizeF(font.pointSizeF() * factor);
+    return out;
 }
 
 TextStyle scaledStyle(const TextStyle& style, double textScale)

@@ -4,6 +4,7 @@
 // effect for its item and measures with it; a few places measure "without the text scale".
 #include "platform/ui/text/text_box.h"
 
+#include <QFont>
 #include <QObject>
 
 class QGraphicsItem;
@@ -29,6 +30,9 @@ Q_SIGNALS:
     // The app factor or a subtree factor changed; views lay their text out again.
     void changed();
 };
+
+// The font with its size multiplied by the factor.
+QFont scaledFont(const QFont& font, double factor);
 
 // A factor limited to `max` (labels in tight badges grow only so far).
 double clampTextScale(double factor, double max);

@@ -2,6 +2,8 @@
 
 #include "platform/time/async.h"
 
+#include <QAction>
+
 namespace zirvel::test {
 namespace {
 
@@ -126,6 +128,25 @@ TEST_F(WizardTest, BadAddressIsRefusedLocallyAndAnAddressIsCheckedOnce)
     EXPECT_EQ(api.callsTo("/api/auth/check-email").size(), 1u);
 }
 
+// Typed key by key: the key that clears an error must not take the focus from the field, or the
+// rest of the word and the Enter after it are lost.
+TEST_F(WizardTest, EveryKeyTypedAfterAnErrorArrives)
+{
+    serve(R"({"exists":true})");
+    AuthScreen* w = openWizard();
+    tap(QStringLiteral("auth-field-email"));
+    QTest::keyClicks(engine->view(), QStringLiteral("bad"));
+    QTest::keyClick(engine->view(), Qt::Key_Return);
+    ui();
+    ASSERT_TRUE(w->shownError());
+    QTest::keyClicks(engine->view(), QStringLiteral("@b.mn"));
+    ui();
+    EXPECT_EQ(w->fieldText(Step::email), QStringLiteral("bad@b.mn"));
+    EXPECT_FALSE(w->shownError());
+    QTest::keyClick(engine->view(), Qt::Key_Return);
+    EXPECT_TRUE(until([&] { return w->step() == Step::password; }));
+}
+
 TEST_F(WizardTest, UnknownAccountOffersRegisterLinkAndFailedCheckShowsText)
 {
     api.handler = [](const ApiCall&) { return ApiReply{404, "{}"}; };
@@ -197,14 +218,41 @@ TEST_F(WizardTest, ShortPasswordStaysLocalAndBlanksAreSent)
     type(QStringLiteral(" 1234 "));
     ASSERT_TRUE(until([&] { return !api.callsTo("/api/auth/login").empty() && !auth().loading; }));
     EXPECT_EQ(api.callsTo("/api/auth/login")[0].body.at("password"), " 1234 ");
-    // The server's text stays under the card, also one step back, until an edit.
+    // The server's text stays under the card until an edit; another step starts clean.
     EXPECT_EQ(w->shownError(), QStringLiteral("Нууц үг буруу"));
     shot(QStringLiteral("02b-password-error"));
+    w->currentField()->setText(QStringLiteral(" 12345"));
+    EXPECT_FALSE(w->shownError());
+    type(QStringLiteral(" 1234 "));
+    ASSERT_TRUE(
+        until([&] { return api.callsTo("/api/auth/login").size() == 2 && !auth().loading; }));
+    EXPECT_EQ(w->shownError(), QStringLiteral("Нууц үг буруу"));
     w->back();
     ui();
-    EXPECT_EQ(w->shownError(), QStringLiteral("Нууц үг буруу"));
-    w->currentField()->setText(QStringLiteral("a@b.m"));
+    EXPECT_EQ(w->step(), Step::email);
     EXPECT_FALSE(w->shownError());
+    EXPECT_FALSE(key(QStringLiteral("auth-step-error")));
+}
+
+// The password shown in clear on one visit starts hidden on the next.
+TEST_F(WizardTest, APasswordFieldAlwaysStartsHidden)
+{
+    serve(R"({"exists":true})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    QLineEdit* edit = w->currentField()->lineEdit();
+    ASSERT_EQ(edit->echoMode(), QLineEdit::Password);
+    auto* eye = edit->findChild<QAction*>(QStringLiteral("auth-obscure-toggle"));
+    ASSERT_TRUE(eye);
+    eye->trigger();
+    ui();
+    EXPECT_EQ(w->currentField()->lineEdit()->echoMode(), QLineEdit::Normal);
+    w->back();
+    ui();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    EXPECT_EQ(w->currentField()->lineEdit()->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(WizardTest, TeacherInMongoliaSendsTrimmedPlaceAndPhone)

@@ -9,6 +9,7 @@
 #include "app/data/models/chat_records.h"
 #include "app/data/models/tour_records.h"
 #include "app/features/frame/live_wiring.h"
+#include "app/routes.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/race/race_controller.h"
 #include "app/state/social/friends_controller.h"
@@ -305,9 +306,43 @@ TEST_F(RootView, UsersWordsInBannersAreShownAsWrittenAndOnlyTheAppsTextsTranslat
     L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
+// A stand-in for a play screen while the test runs.
+struct PlayScreen {
+    explicit PlayScreen(QString pattern)
+        : pattern(std::move(pattern))
+    {
+        registerScreen(this->pattern, [](const ScreenArgs&) { return new QGraphicsWidget; });
+    }
+    ~PlayScreen() { unregisterScreen(pattern); }
+    QString pattern;
+};
+
+// Until the play screens exist, nothing live leads into a page that cannot be played in:
+// invitations are answered no at once and a started challenge stays where the user is.
+TEST_F(RootView, WithoutPlayScreensInvitationsAreDeclinedAndChallengesStayPut)
+{
+    platform::time::FakeTime time;
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    say("duel:invited", R"({"inviteId":"i1","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
+    settle(time);
+    EXPECT_FALSE(app->duelDialogOpen());
+    EXPECT_FALSE(c().read(duelControllerProvider).incomingInvite);
+    say("race:invited",
+        R"({"inviteId":"r1","roomId":"room1","from":{"id":"f1","name":"Bold"},"goal":30})");
+    settle(time);
+    EXPECT_FALSE(app->raceDialogOpen());
+    EXPECT_FALSE(shown("race-invite"));
+    app->onChallengeStart();
+    settle(time);
+    EXPECT_EQ(app->router().currentPath(), "/groups");
+}
+
 TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDeclined)
 {
     platform::time::FakeTime time;
+    PlayScreen play("/duel/play");
     build();
     signIn(QString("me"));
     app->router().go("/groups");
@@ -350,6 +385,7 @@ TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDecli
 TEST_F(RootView, RaceInvitationOpensItsCard)
 {
     platform::time::FakeTime time;
+    PlayScreen play("/race/play");
     build();
     signIn(QString("me"));
     app->router().go("/groups");

@@ -21,7 +21,7 @@ std::string eventOf(const boost::json::object& record)
 {
     return std::string(record.at("event").as_string());
 }
-} // namespace
+}  // namespace
 
 class AnalyticsTest : public ServicesTest {
 protected:
@@ -125,6 +125,7 @@ TEST_F(AnalyticsTest, RecordsCarryTheirFieldsInOrderWithTheSubjectFirst)
     EXPECT_EQ(boost::json::serialize(start.at("props")),
               R"({"subject":"bio","activity_id":"act-1"})");
     EXPECT_EQ(boost::json::serialize(start.at("attribution")), R"({"src":"ad","n":"2"})");
+    EXPECT_EQ(start.at("platform").as_string(), "linux");
     EXPECT_EQ(start.at("locale").as_string(), "mn");
     EXPECT_EQ(start.at("country").as_string(), "DE");
     EXPECT_EQ(start.at("clientTs").as_string(), "2026-01-01T12:00:00.000Z");
@@ -167,7 +168,7 @@ TEST_F(AnalyticsTest, TheFifteenthQueuedRecordStartsASend)
 {
     runTask(analytics().init({}));
     settle();
-    ASSERT_EQ(analytics().queued(), 0); // session_start and first_open went out
+    ASSERT_EQ(analytics().queued(), 0);  // session_start and first_open went out
     batches.clear();
     for (int i = 1; i <= 14; ++i)
         analytics().log(QStringLiteral("e%1").arg(i));

@@ -47,8 +47,10 @@ TEST(AppTheme, ShadowsLayoutTestsAndColourParsing)
         const char* text;
         quint32 expected;
     };
-    for (const Case& c : {Case{"#1A936F", 0xFF1A936F}, Case{" 80FFFFFF ", 0x80FFFFFF},
-                          Case{"#FFF", 0xFF5B9FED}, Case{"red", 0xFF5B9FED}, Case{"GGGGGG", 0xFF5B9FED}})
+    for (const Case& c :
+         {Case{"#1A936F", 0xFF1A936F}, Case{" 80FFFFFF ", 0x80FFFFFF}, Case{"#FFF", 0xFF5B9FED},
+          Case{"red", 0xFF5B9FED}, Case{"GGGGGG", 0xFF5B9FED}, Case{"0x1A936F", 0xFF5B9FED},
+          Case{"+1A936F0", 0xFF5B9FED}})
         EXPECT_EQ(hexToColor(c.text), c.expected) << c.text;
     EXPECT_EQ(hexToColor("nope", 0xFF000000), 0xFF000000u);
 }

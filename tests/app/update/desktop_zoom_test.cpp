@@ -119,6 +119,63 @@ TEST_F(DesktopZoomTest, KeyboardStepsWithControlOnly)
     EXPECT_EQ(DesktopZoom::level().value(), 100);
 }
 
+TEST(DesktopZoomKeys, PhysicalKeysCountOnAnyLayout)
+{
+    const auto ctrl = Qt::ControlModifier;
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        quint32 scanCode;
+        const char* platform;
+        std::optional<int> step;
+    };
+    const Case cases[] = {
+        {"us =", Qt::Key_Equal, ctrl, 21, "xcb", +1},
+        {"french 0 key types à", Qt::Key_Agrave, ctrl, 19, "xcb", 0},
+        {"french ) key sits where - is", Qt::Key_ParenRight, ctrl, 20, "xcb", -1},
+        {"keypad plus", Qt::Key_Plus, ctrl | Qt::KeypadModifier, 86, "xcb", +1},
+        {"keypad 0", Qt::Key_Insert, ctrl | Qt::KeypadModifier, 90, "xcb", 0},
+        {"windows 0 key", Qt::Key_Agrave, ctrl, 0x0B, "windows", 0},
+        {"unknown place: what it types", Qt::Key_Minus, ctrl, 0, "offscreen", -1},
+        {"other keys", Qt::Key_A, ctrl, 38, "xcb", std::nullopt},
+        {"no control", Qt::Key_Equal, Qt::NoModifier, 21, "xcb", std::nullopt},
+        {"alt held", Qt::Key_Equal, ctrl | Qt::AltModifier, 21, "xcb", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zoomStepForKey(c.key, c.mods, c.scanCode, QString::fromLatin1(c.platform)),
+                  c.step)
+            << c.name;
+}
+
+// The factor follows the viewport's real size on every resize, with no help from outside.
+TEST_F(DesktopZoomTest, ScopeFollowsEveryResizeOfTheView)
+{
+    platform::time::FakeTime time;
+    platform::ui::Engine engine;
+    engine.setRoot(new QGraphicsWidget());
+    engine.view()->resize(640, 480);
+    engine.view()->show();
+    DesktopZoom::isComputer().setValue(true);
+    DesktopZoomScope scope(&engine);
+    struct Case {
+        QSize size;
+        double factor;
+    };
+    for (const Case& c : {Case{{1280, 720}, 1.6}, Case{{1281, 720}, 1.6}, Case{{1600, 900}, 2.0},
+                          Case{{1000, 700}, 1000 / 667.0}, Case{{1280, 720}, 1.6}}) {
+        engine.view()->resize(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(engine.zoom(), c.factor, 1e-9) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(engine.root()->size().toSize(), (QSizeF(c.size) / c.factor).toSize());
+        time.advanceMs(1);
+        EXPECT_NEAR(DesktopZoom::current().value(), c.factor, 1e-9);
+    }
+    // A stored level read after the scope exists applies at once.
+    DesktopZoom::level().setValue(80);
+    EXPECT_NEAR(engine.zoom(), 1.28, 1e-9);
+}
+
 TEST_F(DesktopZoomTest, ScopeDrivesTheEngineAndFlashesTheIndicator)
 {
     platform::time::FakeTime time;
@@ -130,7 +187,6 @@ TEST_F(DesktopZoomTest, ScopeDrivesTheEngineAndFlashesTheIndicator)
     QCoreApplication::processEvents();
     DesktopZoom::isComputer().setValue(true);
     DesktopZoomScope scope(&engine);
-    scope.relayout();
     time.advanceMs(1);
     QCoreApplication::processEvents();
     EXPECT_NEAR(DesktopZoom::current().value(),

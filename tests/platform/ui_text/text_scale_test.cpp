@@ -60,3 +60,54 @@ TEST(TextScale, MeasuringAppliesTheFactorAndCanGoWithout)
 }
 
 }  // namespace
+
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsWidget>
+#include <QLineEdit>
+
+namespace {
+
+using namespace platform::ui;
+
+// Wrapped text and text fields below an enlarged subtree draw and measure at the enlarged size,
+// whether they were placed before or after the factor was set.
+TEST(TextScaleSubtree, TextBlocksAndFieldsFollowIt)
+{
+    QGraphicsScene scene;
+    auto* page = new QGraphicsWidget;
+    scene.addItem(page);
+    QFont font(QStringLiteral("Nunito"));
+    font.setPixelSize(20);
+
+    auto* before = new TextBlock(QStringLiteral("Сайн байна уу"), page);
+    before->setFont(font);
+    auto* field = new LineInput(QStringLiteral("field"));
+    field->lineEdit()->setFont(font);
+    field->setParentItem(page);
+    const double plainHeight = before->heightForWidth(-1);
+
+    TextScale::setSubtree(page, 1.15);
+    auto* after = new TextBlock(QStringLiteral("Сайн байна уу"));
+    after->setFont(font);
+    after->setParentItem(page);
+    for (TextBlock* block : {before, after}) {
+        EXPECT_EQ(block->shownFont().pixelSize(), 23);
+        EXPECT_GT(block->heightForWidth(-1), plainHeight);
+    }
+    EXPECT_EQ(field->lineEdit()->font().pixelSize(), 23);
+
+    // A font set later is enlarged too; the scale going away gives the set size back.
+    QFont bigger = font;
+    bigger.setPixelSize(40);
+    field->lineEdit()->setFont(bigger);
+    EXPECT_EQ(field->lineEdit()->font().pixelSize(), 46);
+    TextScale::setSubtree(page, 1.0);
+    EXPECT_EQ(field->lineEdit()->font().pixelSize(), 40);
+    EXPECT_EQ(before->shownFont().pixelSize(), 20);
+    EXPECT_EQ(before->font().pixelSize(), 20);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "journeys/journey_app.h"
+
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+enum class Way { backButton, escape, mouseBack };
+
+// The back controls of the pages a home control can open.
+const QStringList kBackKeys = {"not-built-back",    "auth-back", "page-back",       "back",
+                               "profile-back",      "sim-back",  "sim-detail-back", "min-age-back",
+                               "sim-not-found-back"};
+
+QStringList homeControls(const JourneyApp& app)
+{
+    QStringList keys;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        QGraphicsObject* o = item->toGraphicsObject();
+        if (o && o->isVisible() && o->objectName().startsWith(QLatin1String("home-tile/")))
+            keys << o->objectName();
+    }
+    keys.sort();
+    return keys << "home-start"
+                << "home-login"
+                << "home-search";
+}
+
+class JourneyBack : public ::testing::TestWithParam<Way> {};
+
+// Every tile and header button of home opens a page that leads back home, by its own back
+// control, by Escape and by the mouse's back button.
+TEST_P(JourneyBack, EveryHomeControlLeadsBack)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    const QStringList controls = homeControls(app);
+    ASSERT_GE(controls.size(), 8);
+    for (const QString& control : controls) {
+        SCOPED_TRACE(control.toStdString());
+        ASSERT_TRUE(app.waitFor(control));
+        app.click(control);
+        ASSERT_TRUE(app.runUntil([&] { return !app.reachable("home"); }, 3000));
+        app.run(600);
+        const QStringList page = app.visibleTexts();
+        switch (GetParam()) {
+        case Way::backButton: {
+            QString back;
+            for (const QString& key : kBackKeys)
+                if (app.shown(key))
+                    back = key;
+            ASSERT_FALSE(back.isEmpty()) << "no way back on: " << page.join(" | ").toStdString();
+            app.click(back);
+            break;
+        }
+        case Way::escape:
+            app.pressKey(Qt::Key_Escape);
+            break;
+        case Way::mouseBack:
+            app.clickAt(app.view()->viewport()->rect().center(), Qt::BackButton);
+            break;
+        }
+        ASSERT_TRUE(app.waitFor("home", 3000)) << page.join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyBack,
+                         ::testing::Values(Way::backButton, Way::escape, Way::mouseBack),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Way::backButton:
+                                 return std::string("ByBackButton");
+                             case Way::escape:
+                                 return std::string("ByEscape");
+                             case Way::mouseBack:
+                                 return std::string("ByMouseBackButton");
+                             }
+                             return std::string();
+                         });
+
+}  // namespace
+}  // namespace zirvel::journey

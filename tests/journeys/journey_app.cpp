@@ -1,0 +1,318 @@
+#include "journeys/journey_app.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "platform/storage/app_files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/secure_store.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+
+namespace {
+
+// A desktop of one 1920 × 1040 work area at 96 DPI.
+class JourneyPlatform final : public zirvel::host::HostPlatform {
+public:
+    std::optional<zirvel::host::MonitorInfo> primaryMonitor() const override
+    {
+        return zirvel::host::MonitorInfo{QRect(0, 0, 1920, 1040), 96};
+    }
+    double windowDpi(const QWidget*) const override { return 96; }
+    std::optional<bool> prefersDark() const override { return std::nullopt; }
+    bool attachParentConsole() override { return false; }
+};
+
+constexpr std::chrono::microseconds kFrame(16667);
+
+bool drawn(const QGraphicsItem* item)
+{
+    return item->isVisible() && item->effectiveOpacity() > 0.01;
+}
+
+}  // namespace
+
+bool hasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
+}
+
+JourneyApp::JourneyApp(JourneyOptions options)
+    : m_home(std::make_unique<QTemporaryDir>())
+{
+    // A fresh profile: every place the app or Qt keeps files is under the temporary home.
+    const QString home = m_home->path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + "/.cache").toUtf8());
+    qputenv("ZIRVEL_APP_SUPPORT_DIR", (home + "/app").toUtf8());
+    // Offline: the servers' addresses refuse at once, and no proxy stands in for them.
+    for (const char* name :
+         {"ZIRVEL_BACKEND_URL", "ZIRVEL_GEO_URL", "ZIRVEL_CONTENT_CDN", "ZIRVEL_GUIDE_URL"})
+        qputenv(name, "http://127.0.0.1:9");
+    for (const char* name :
+         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+    platform::storage::setAppFilesRoot(home + "/app");
+    platform::storage::setPreferences(std::make_shared<platform::storage::FilePreferences>(
+        platform::storage::appFiles().path(QStringLiteral("preferences.json"))));
+    platform::storage::setSecureStore(std::make_shared<platform::storage::FakeSecureStore>());
+    m_time->setWallClock(options.now);
+    if (options.seed)
+        options.seed();
+
+    m_platform = std::make_unique<JourneyPlatform>();
+    m_host = std::make_unique<zirvel::host::AppHost>(*m_platform);
+    if (!m_host->start({}))
+        ADD_FAILURE() << "the app did not start";
+    runUntil([this] { return m_host->window().isVisible(); }, 2000);
+    m_host->window().activateWindow();
+    QApplication::setActiveWindow(&m_host->window());
+    resizeView(options.window);
+    run(50);
+}
+
+JourneyApp::~JourneyApp()
+{
+    m_host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QGraphicsView* JourneyApp::view() const
+{
+    return m_host->engine().view();
+}
+
+void JourneyApp::frame(int frames)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every animation frame is delivered; the view draws once per step.
+    for (int i = 0; i < frames; ++i)
+        m_time->advance(kFrame);
+    QCoreApplication::processEvents();
+}
+
+void JourneyApp::run(int ms)
+{
+    const qint64 end = m_time->monotonicUs() + qint64(ms) * 1000;
+    while (m_time->monotonicUs() < end)
+        frame(3);
+}
+
+bool JourneyApp::runUntil(const std::function<bool()>& condition, int limitMs)
+{
+    const qint64 end = m_time->monotonicUs() + qint64(limitMs) * 1000;
+    while (!condition()) {
+        if (m_time->monotonicUs() >= end)
+            return false;
+        frame(3);
+    }
+    return true;
+}
+
+bool JourneyApp::reachable(const QString& key) const
+{
+    QGraphicsObject* item = find(key);
+    if (!item)
+        return false;
+    const QRectF r = rectInView(item).intersected(QRectF(view()->viewport()->rect()));
+    if (r.isEmpty())
+        return false;
+    // What a click there reaches: the item (or a part of it), unless something that takes
+    // clicks lies over it. Layers that take none (effects, empty overlay hosts) do not count.
+    for (QGraphicsItem* top : view()->items(r.center().toPoint())) {
+        if (top == item || item->isAncestorOf(top))
+            return true;
+        if (top->acceptedMouseButtons() != Qt::NoButton && top->isEnabled())
+            return false;
+    }
+    return false;
+}
+
+bool JourneyApp::waitFor(const QString& key, int limitMs)
+{
+    QRectF last;
+    int still = 0;
+    return runUntil(
+        [&] {
+            const QRectF now = reachable(key) ? rectInView(key) : QRectF();
+            if (now.isEmpty()) {
+                still = 0;
+                return false;
+            }
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        limitMs);
+}
+
+QGraphicsObject* JourneyApp::find(const QString& key) const
+{
+    QGraphicsScene* scene = m_host->engine().scene();
+    const QRectF shownArea = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+    for (QGraphicsItem* item : scene->items()) {
+        QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || object->objectName() != key || !drawn(object))
+            continue;
+        if (!object->sceneBoundingRect().intersects(shownArea))
+            continue;
+        return object;
+    }
+    return nullptr;
+}
+
+QRectF JourneyApp::rectInView(const QGraphicsItem* item) const
+{
+    if (!item)
+        return {};
+    // A widget's own box, without what it paints around it (shadows, snow caps).
+    const QGraphicsObject* object = item->toGraphicsObject();
+    const auto* widget =
+        object && object->isWidget() ? static_cast<const QGraphicsWidget*>(item) : nullptr;
+    const QRectF scene =
+        widget ? widget->mapRectToScene(widget->rect()) : item->sceneBoundingRect();
+    return view()->viewportTransform().mapRect(scene);
+}
+
+QRectF JourneyApp::rectInView(const QString& key) const
+{
+    return rectInView(find(key));
+}
+
+bool JourneyApp::click(const QString& key)
+{
+    if (!reachable(key)) {
+        ADD_FAILURE() << "nothing to click at " << key.toStdString();
+        return false;
+    }
+    const QRectF r = rectInView(key).intersected(QRectF(view()->viewport()->rect()));
+    clickAt(r.center().toPoint());
+    return true;
+}
+
+void JourneyApp::clickAt(QPoint viewPos, Qt::MouseButton button)
+{
+    QTest::mouseClick(view()->viewport(), button, Qt::NoModifier, viewPos);
+    frame();
+}
+
+void JourneyApp::pressKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
+{
+    if (scanCode == 0) {
+        QTest::keyClick(view(), Qt::Key(key), modifiers);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0);
+        QCoreApplication::sendEvent(view(), &press);
+        QCoreApplication::sendEvent(view(), &release);
+    }
+    frame();
+}
+
+void JourneyApp::typeText(const QString& text)
+{
+    QTest::keyClicks(view(), text);
+    frame();
+}
+
+void JourneyApp::resizeView(QSize size)
+{
+    auto& window = m_host->window();
+    window.resize(size);
+    QCoreApplication::processEvents();
+    // A window the window system kept larger or smaller (minimum size) says so in the test.
+    frame();
+}
+
+QStringList JourneyApp::visibleTexts() const
+{
+    QStringList out;
+    const QRectF shownArea = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+    for (QGraphicsItem* item : m_host->engine().scene()->items()) {
+        if (!drawn(item) || !item->sceneBoundingRect().intersects(shownArea))
+            continue;
+        QString text;
+        if (auto* fit = qobject_cast<zirvel::FitText*>(item->toGraphicsObject()))
+            text = fit->shownText();
+        else if (auto* block = qobject_cast<platform::ui::TextBlock*>(item->toGraphicsObject()))
+            text = block->text();
+        else if (auto* line = qobject_cast<platform::ui::LineInput*>(item->toGraphicsObject()))
+            text = line->text().isEmpty() ? line->lineEdit()->placeholderText() : line->text();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        if (!text.trimmed().isEmpty())
+            out << text;
+    }
+    return out;
+}
+
+QStringList JourneyApp::keyedItemsOutsideView() const
+{
+    QStringList out;
+    const QRectF inside = QRectF(view()->viewport()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (QGraphicsItem* item : m_host->engine().scene()->items()) {
+        QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || object->objectName().isEmpty() || !drawn(object))
+            continue;
+        if (object->objectName() == QLatin1String("desktop-zoom-flash"))
+            continue;
+        const QRectF r = rectInView(object);
+        if (!r.isEmpty() && !inside.contains(r))
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(object->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+    }
+    return out;
+}
+
+bool JourneyApp::firstRunToHome(const QString& language)
+{
+    if (!waitFor(QStringLiteral("pick-lang-") + language))
+        return false;
+    click(QStringLiteral("pick-lang-") + language);
+    for (int i = 0; i < 12; ++i) {
+        if (!runUntil([this] {
+                return reachable(QStringLiteral("onboarding-next"))
+                       || reachable(QStringLiteral("home"))
+                       || reachable(QStringLiteral("subject-pick-chem"));
+            }))
+            return false;
+        if (reachable(QStringLiteral("home")))
+            break;
+        if (reachable(QStringLiteral("subject-pick-chem"))) {
+            waitFor(QStringLiteral("subject-pick-chem"));
+            click(QStringLiteral("subject-pick-chem"));
+            continue;
+        }
+        waitFor(QStringLiteral("onboarding-next"));
+        click(QStringLiteral("onboarding-next"));
+        // The slide, or the page, changes before the next look.
+        run(100);
+    }
+    return waitFor(QStringLiteral("home"));
+}
+
+}  // namespace zirvel::journey

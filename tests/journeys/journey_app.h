@@ -1,0 +1,94 @@
+#pragma once
+// The whole app as a user meets it: started in-process exactly as the desktop program starts it
+// (the real window, engine, start-up, providers, router and scene), in a fresh profile under a
+// temporary home, offline (every server address refuses at once), on fake time. Journeys drive it
+// only through input events on the view, at the places where the items with a key are drawn, and
+// read back what is on screen: the texts drawn and where items are, in view coordinates.
+//
+// The app's services live for the process: each journey runs in a process of its own (ctest runs
+// every test that way).
+#include "host/app_host.h"
+#include "platform/time/fake_time.h"
+
+#include <QRectF>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+class QGraphicsItem;
+class QGraphicsObject;
+class QGraphicsView;
+
+// Readable texts in test messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zirvel::journey {
+
+struct JourneyOptions {
+    QSize window{1280, 720};
+    // The wall clock the app starts with.
+    QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(10, 0));
+    // Preferences written into the fresh profile before start (key → bool / int / string).
+    std::function<void()> seed;
+};
+
+class JourneyApp {
+public:
+    explicit JourneyApp(JourneyOptions options = {});
+    ~JourneyApp();
+
+    QGraphicsView* view() const;
+    platform::time::FakeTimeSource& time() { return *m_time; }
+    zirvel::host::AppHost& host() { return *m_host; }
+
+    // Runs the event loop and fake time in 1/60 s frames for `ms` of fake time.
+    void run(int ms);
+    // Runs until the condition holds, at most `limitMs` of fake time; whether it held.
+    bool runUntil(const std::function<bool()>& condition, int limitMs = 10000);
+    // Until the item with this key is shown and its page has stopped moving.
+    bool waitFor(const QString& key, int limitMs = 10000);
+
+    // The topmost shown item with this key (objectName), or nullptr.
+    QGraphicsObject* find(const QString& key) const;
+    bool shown(const QString& key) const { return find(key) != nullptr; }
+    // Shown, and what a click at its centre would reach (no page or dialog over it).
+    bool reachable(const QString& key) const;
+    // Where the item is drawn, in view coordinates (empty when not shown).
+    QRectF rectInView(const QString& key) const;
+    QRectF rectInView(const QGraphicsItem* item) const;
+
+    // A left click at the centre of the item with this key; false when it is not shown.
+    bool click(const QString& key);
+    void clickAt(QPoint viewPos, Qt::MouseButton button = Qt::LeftButton);
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint32 scanCode = 0);
+    void typeText(const QString& text);
+    // Resizes the window so that its view gets this size.
+    void resizeView(QSize size);
+
+    // Every text drawn in the view now (labels, wrapped text, fields and their hints).
+    QStringList visibleTexts() const;
+    // The shown items with a key whose drawn rectangle is not inside the view.
+    QStringList keyedItemsOutsideView() const;
+
+    // From the first page to home through the first-run pages: the language at its key
+    // ("mn", "en", …), then every onboarding slide.
+    bool firstRunToHome(const QString& language = QStringLiteral("mn"));
+
+private:
+    void frame(int frames = 1);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    platform::time::FakeTime m_time;
+    std::unique_ptr<zirvel::host::HostPlatform> m_platform;
+    std::unique_ptr<zirvel::host::AppHost> m_host;
+};
+
+// Whether the text contains Cyrillic letters.
+bool hasCyrillic(const QString& text);
+
+}  // namespace zirvel::journey
