@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -75,6 +76,21 @@ int keptCursor(const TextFilter& filter, const QString& edited, int cursor, cons
     const QString head = filter.apply({}, edited.left(cursor));
     return int(std::min(head.size(), kept.size()));
 }
+
+// A layout pass may give the field no width or height for a moment. Qt unmaps a proxied widget
+// that is made empty and never maps it again when it grows (it is not shown on screen), and an
+// unmapped widget drops its own repaints: typing and the focus ring would only show when
+// something else happened to repaint the field's area. Map it again as showing it would.
+void remapWhenSized(QWidget* widget, QEvent* event)
+{
+    if (event->type() != QEvent::Resize || static_cast<QResizeEvent*>(event)->size().isEmpty())
+        return;
+    if (widget->isVisible() && widget->testAttribute(Qt::WA_DontShowOnScreen)
+        && !widget->testAttribute(Qt::WA_Mapped)) {
+        widget->setAttribute(Qt::WA_Mapped);
+        widget->update();
+    }
+}
 }  // namespace
 
 // Runs the filter inside QLineEdit's own edit cycle: an Invalid answer makes the line edit undo
@@ -122,6 +138,8 @@ LineInput::LineInput(const QString& key, QGraphicsItem* parent)
 
 bool LineInput::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit)
+        remapWhenSized(m_edit, event);
     // A font set from outside is the base the text scale enlarges.
     if (watched == m_edit && event->type() == QEvent::FontChange && !m_scaling) {
         m_baseFont = m_edit->font();
@@ -246,6 +264,8 @@ QVariant TextArea::itemChange(GraphicsItemChange change, const QVariant& value)
 
 bool TextArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit)
+        remapWhenSized(m_edit, event);
     if (watched == m_edit && event->type() == QEvent::KeyPress && m_submitOnEnter) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
