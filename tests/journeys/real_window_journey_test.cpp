@@ -30,6 +30,7 @@ void seedNoSnow(platform::storage::Preferences& prefs)
 // a tile.
 struct Places {
     QPoint language, login, field, back, tile;
+    QRect fieldBox;       // the e-mail field, in window pixels
     QImage languagePage;  // as the in-process app draws it
 };
 
@@ -50,7 +51,10 @@ Places placesInProcess()
         places.languagePage = app.view()->grab().toImage();
     }
     if (!at("pick-lang-mn", places.language) || !at("onboarding-login", places.login)
-        || !at("auth-field-email", places.field) || !at("auth-back", places.back))
+        || !at("auth-field-email", places.field))
+        return {};
+    places.fieldBox = app.rectInView("auth-field-email").toAlignedRect();
+    if (!at("auth-back", places.back))
         return {};
     if (app.waitFor("home-tile/periodic"))
         places.tile = app.rectInView("home-tile/periodic").center().toPoint();
@@ -213,11 +217,17 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
     }
     ASSERT_FALSE(signIn.isNull()) << "the sign-in page did not open";
 
-    // With no window manager, the window takes the keyboard when it is clicked. What is typed
-    // is read back through the form's answer to Enter: the address without "@" is refused with
-    // a line under the field.
+    // With no window manager, the window takes the keyboard when it is clicked. The typed
+    // letters must show in the field by themselves (nothing else on the page moves), and they
+    // reached the form: the address without "@" is refused on Enter with a line under the field.
+    const auto still = [&] { return settled([](const QImage&) { return true; }); };
     click(places.field);
+    const QImage focused = still();
     x.run("/usr/bin/xdotool", {"type", "--delay", "30", "hello"});
+    const QImage letters = still();
+    ASSERT_FALSE(focused.isNull() || letters.isNull()) << "the window never stood still";
+    EXPECT_GT(difference(focused.copy(places.fieldBox), letters.copy(places.fieldBox)), 0.01)
+        << "the typed letters do not show in the field";
     x.run("/usr/bin/xdotool", {"key", "Return"});
     const QImage typed = changedFrom(signIn);
     EXPECT_FALSE(typed.isNull()) << "typing and Enter in the field changed nothing";
@@ -233,6 +243,7 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
     const QImage back = settled([&](const QImage& i) { return difference(i, home0) < 0.02; });
     EXPECT_FALSE(back.isNull()) << "Escape did not lead home";
     if (const QString dir = qEnvironmentVariable("ZIRVEL_SHOTS_DIR"); !dir.isEmpty()) {
+        letters.save(dir + "/real-letters.png");
         typed.save(dir + "/real-typed.png");
         page.save(dir + "/real-tile.png");
         back.save(dir + "/real-back-home.png");
