@@ -91,6 +91,14 @@ void remapWhenSized(QWidget* widget, QEvent* event)
         widget->update();
     }
 }
+
+// The proxy passes its focus on to the widget only for Tab and Backtab; focus from a click or
+// from code would leave the widget unfocused: keys still arrive, but with no caret or focus ring.
+void focusWidgetToo(QWidget* widget, QFocusEvent* event)
+{
+    if (!widget->hasFocus())
+        widget->setFocus(event->reason());
+}
 }  // namespace
 
 // Runs the filter inside QLineEdit's own edit cycle: an Invalid answer makes the line edit undo
@@ -232,6 +240,7 @@ bool LineInput::isFocused() const
 void LineInput::focusInEvent(QFocusEvent* event)
 {
     QGraphicsProxyWidget::focusInEvent(event);
+    focusWidgetToo(m_edit, event);
     Q_EMIT focusChanged(true);
 }
 
@@ -409,6 +418,7 @@ bool TextArea::isFocused() const
 void TextArea::focusInEvent(QFocusEvent* event)
 {
     QGraphicsProxyWidget::focusInEvent(event);
+    focusWidgetToo(m_edit, event);
     Q_EMIT focusChanged(true);
 }
 

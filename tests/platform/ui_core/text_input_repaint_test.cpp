@@ -40,14 +40,17 @@ struct Case {
     const char* name;
     bool area;         // a TextArea, else a LineInput
     QSizeF firstSize;  // what a first layout pass gives the field
+    bool clicked;      // focused by a click, else by the page's code
 };
 
 TEST(TextInputRepaint, ChangesRepaintTheFieldInTheView)
 {
     const Case cases[] = {
-        {"line, laid out once", false, {300, 36}},
-        {"line, no width at first", false, {0, 36}},
-        {"area, no height at first", true, {300, 0}},
+        {"line, laid out once", false, {300, 36}, true},
+        {"line, no width at first", false, {0, 36}, true},
+        {"area, no height at first", true, {300, 0}, true},
+        {"line, focused by code", false, {300, 36}, false},
+        {"area, focused by code", true, {300, 60}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +71,12 @@ TEST(TextInputRepaint, ChangesRepaintTheFieldInTheView)
         const QRect field = f.inView(input).toAlignedRect();
 
         PaintProbe probe(f.viewport());
-        f.click(input, QPointF(150, 30));
+        if (c.clicked)
+            f.click(input, QPointF(150, 30));
+        else if (c.area)
+            static_cast<platform::ui::TextArea*>(input)->focus();
+        else
+            static_cast<platform::ui::LineInput*>(input)->focus();
         settle();
         EXPECT_TRUE(probe.painted.intersects(field)) << "the focus ring was not drawn";
 
