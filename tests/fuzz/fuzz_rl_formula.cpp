@@ -28,12 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto coef = zirvel::rl::rlBalance(left, right);
     if (!coef)
         return 0;
-    QHash<QString, qint64> balance;
+    // Counts from outside may be huge (parsing saturates them), so the check sums in 128 bits.
+    QHash<QString, __int128> balance;
     for (size_t i = 0; i < left.size() + right.size(); ++i) {
         const QString& f = i < left.size() ? left[i] : right[i - left.size()];
         const auto counts = zirvel::rl::rlParse(f);
         for (const auto& [e, n] : counts.items())
-            balance[e] += (i < left.size() ? 1 : -1) * n * (*coef)[i];
+            balance[e] += __int128(i < left.size() ? 1 : -1) * n * (*coef)[i];
     }
     for (auto v : balance)
         if (v != 0)
