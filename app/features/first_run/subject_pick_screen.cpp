@@ -1,6 +1,6 @@
 #include "app/features/first_run/subject_pick_screen.h"
 
-#include "app/features/frame/subject_sheet.h"
+#include "app/features/subjects/subject_sheet.h"
 
 #include "app/core/content/content_image.h"
 #include "app/core/l10n/l10n_string.h"

@@ -1,4 +1,4 @@
-#include "app/routes.h"
+#include "app/shell/routes.h"
 
 #include "frame_fixture.h"
 #include "platform/router/router.h"

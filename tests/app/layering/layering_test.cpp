@@ -21,11 +21,6 @@ const Allowed kAllowed[] = {
     {"app/core/decorations/brand_logo.h", "app/data/models/social_credential.h"},
     {"app/core/services/presence.cpp", "app/data/json_fields.h"},
     {"app/core/services/socket_service.cpp", "app/data/json_fields.h"},
-    // The frame reaches the route table at the app root, until the frame and the route table move
-    // into the shell with the table's guards handed in.
-    {"app/features/frame/frame_parts.cpp", "app/routes.h"},
-    {"app/features/frame/live_wiring.h", "app/routes.h"},
-    {"app/features/frame/splash_screen.cpp", "app/routes.h"},
 };
 
 bool allowed(const Violation& v)

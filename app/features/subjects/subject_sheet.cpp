@@ -1,4 +1,4 @@
-#include "app/features/frame/subject_sheet.h"
+#include "app/features/subjects/subject_sheet.h"
 
 #include "app/core/content/content_image.h"
 #include "app/core/icons/emoji_icon.h"

@@ -1,11 +1,11 @@
-#include "app/routes.h"
+#include "app/shell/routes.h"
 
-#include "app/screens.h"
+#include "app/shell/screens.h"
 
-#include "app/features/frame/frame_parts.h"
-#include "app/features/frame/min_age_guard.h"
-#include "app/features/frame/splash_screen.h"
-#include "app/features/frame/subject_download.h"
+#include "app/features/subjects/min_age_guard.h"
+#include "app/features/subjects/subject_download.h"
+#include "app/shell/frame_parts.h"
+#include "app/shell/splash_screen.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"

@@ -3,7 +3,7 @@
 // notification payloads turned into locations, when a realtime banner shows, what an incoming
 // invitation does, and the pending friend-invite code.
 #include "app/data/repositories/friends_repository.h"
-#include "app/routes.h"
+#include "app/shell/routes.h"
 
 #include <QCoroTask>
 #include <QString>

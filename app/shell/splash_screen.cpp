@@ -1,4 +1,4 @@
-#include "app/features/frame/splash_screen.h"
+#include "app/shell/splash_screen.h"
 
 #include "app/core/decorations/atom_buddy.h"
 #include "app/core/decorations/decorations.h"
@@ -7,8 +7,8 @@
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/frame/live_wiring.h"
-#include "app/routes.h"
+#include "app/shell/live_wiring.h"
+#include "app/shell/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"

@@ -1,4 +1,4 @@
-#include "app/features/frame/live_wiring.h"
+#include "app/shell/live_wiring.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/invite_links.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The root view's connections to the app's controllers: invitations, challenge starts, the open
 // chat and room for the banner rules, and the overlay gates around the page stack.
-#include "app/zirvel_app.h"
+#include "app/shell/zirvel_app.h"
 
 namespace zirvel {
 

@@ -8,7 +8,7 @@
 //
 // Realtime sources whose controllers live elsewhere are connected through `liveHooks()`: each
 // hook runs once per root view at set-up and returns the subscriptions to close at tear-down.
-// The app's own connections (app/live_sources.h) are installed when the hooks are first used;
+// The app's own connections (app/shell/live_sources.h) are installed when the hooks are first used;
 // tests may replace single entries.
 #include "platform/state/notifier.h"
 #include "platform/state/subscription.h"

@@ -1,4 +1,4 @@
-#include "app/features/frame/min_age_guard.h"
+#include "app/features/subjects/min_age_guard.h"
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"

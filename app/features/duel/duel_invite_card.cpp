@@ -1,4 +1,4 @@
-#include "app/features/frame/duel_invite_card.h"
+#include "app/features/duel/duel_invite_card.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"

@@ -1,4 +1,4 @@
-#include "app/features/frame/frame_parts.h"
+#include "app/shell/frame_parts.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/theme/app_theme.h"
@@ -6,7 +6,7 @@
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
-#include "app/routes.h"
+#include "app/shell/routes.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"

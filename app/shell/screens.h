@@ -1,6 +1,6 @@
 #pragma once
 // The screens that are built, by the pattern of their route.
-#include "app/routes.h"
+#include "app/shell/routes.h"
 
 #include <QHash>
 

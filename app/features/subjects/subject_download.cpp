@@ -1,4 +1,4 @@
-#include "app/features/frame/subject_download.h"
+#include "app/features/subjects/subject_download.h"
 
 #include "app/core/content/content_image.h"
 #include "app/core/content/content_store.h"
@@ -9,7 +9,7 @@
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/frame/startup.h"
-#include "app/features/frame/subject_sheet.h"
+#include "app/features/subjects/subject_sheet.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"

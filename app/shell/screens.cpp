@@ -1,4 +1,4 @@
-#include "app/screens.h"
+#include "app/shell/screens.h"
 
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
@@ -7,9 +7,7 @@
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
-#include "app/features/frame/live_wiring.h"
 #include "app/features/frame/startup.h"
-#include "app/features/frame/subject_download.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
@@ -18,6 +16,8 @@
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
+#include "app/features/subjects/subject_download.h"
+#include "app/shell/live_wiring.h"
 
 namespace zirvel {
 
