@@ -2,14 +2,14 @@
 // window, over a plain page, for looking at them.
 // Usage: kit3_gallery out_dir
 #include "app/core/format/formatting.h"
-#include "app/core/gates/exam_prompt_gate.h"
-#include "app/core/gates/mod_notice_gate.h"
-#include "app/core/gates/poll_gate.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/guest_save_sheet.h"
 #include "app/core/widgets/parental_gate.h"
+#include "app/features/gates/exam_prompt_gate.h"
+#include "app/features/gates/mod_notice_gate.h"
+#include "app/features/gates/poll_gate.h"
 #include "platform/app/assets.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"

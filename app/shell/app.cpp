@@ -2,9 +2,9 @@
 
 #include "app/core/content/content_analytics.h"
 #include "app/core/services/analytics.h"
-#include "app/core/update/update_screens.h"
 #include "app/data/data_analytics.h"
 #include "app/features/frame/startup.h"
+#include "app/features/update/update_screens.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/anim/ticker_mode.h"

@@ -1,5 +1,5 @@
-#include "app/core/gates/exam_prompt_gate.h"
-#include "app/core/gates/exam_prompt_scenes.h"
+#include "app/features/gates/exam_prompt_gate.h"
+#include "app/features/gates/exam_prompt_scenes.h"
 #include "gate_doubles.h"
 #include "kit3_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "app/core/gates/exam_prompt_gate.h"
-#include "app/core/gates/mod_notice_gate.h"
-#include "app/core/gates/poll_gate.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/gates/exam_prompt_gate.h"
+#include "app/features/gates/mod_notice_gate.h"
+#include "app/features/gates/poll_gate.h"
 #include "gate_doubles.h"
 #include "kit3_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/core/gates/poll_gate.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/gates/poll_gate.h"
 #include "gate_doubles.h"
 #include "kit3_fixture.h"
 

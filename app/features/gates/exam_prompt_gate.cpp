@@ -1,10 +1,10 @@
-#include "app/core/gates/exam_prompt_gate.h"
+#include "app/features/gates/exam_prompt_gate.h"
 
-#include "app/core/gates/exam_prompt_scenes.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/gates/exam_prompt_scenes.h"
 #include "platform/router/location.h"
 #include "platform/time/curves.h"
 #include "platform/ui/layout/flow.h"

@@ -1,4 +1,4 @@
-#include "app/core/gates/exam_prompt_scenes.h"
+#include "app/features/gates/exam_prompt_scenes.h"
 
 #include "app/core/theme/app_theme.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/gates/mod_notice_gate.h"
+#include "app/features/gates/mod_notice_gate.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"

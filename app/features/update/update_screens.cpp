@@ -1,4 +1,4 @@
-#include "app/core/update/update_screens.h"
+#include "app/features/update/update_screens.h"
 
 #include "app/core/decorations/decorations.h"
 #include "app/core/gates/overlay_gate.h"

@@ -1,9 +1,9 @@
-#include "app/core/gates/poll_gate.h"
+#include "app/features/gates/poll_gate.h"
 
-#include "app/core/gates/exam_prompt_gate.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/gates/exam_prompt_gate.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
