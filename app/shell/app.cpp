@@ -6,9 +6,9 @@
 #include "app/features/frame/startup.h"
 #include "app/features/update/update_screens.h"
 #include "app/shell/zirvel_app.h"
-#include "platform/ui/anim/guarded_task.h"
-#include "platform/ui/anim/ticker_mode.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/motion/ticker_mode.h"
 
 #include <QPointer>
 

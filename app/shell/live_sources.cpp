@@ -17,7 +17,7 @@
 #include "app/state/social/rooms_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_scope.h"
-#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QPointer>
 

@@ -15,9 +15,9 @@
 #include "platform/state/providers.h"
 #include "platform/time/animation_controller.h"
 #include "platform/time/curves.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>

@@ -7,12 +7,12 @@
 #include "app/core/widgets/kit_parts.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/time/curves.h"
-#include "platform/ui/anim/animated_value.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/animated_value.h"
 #include "platform/ui/motion/keyed_switcher.h"
 #include "platform/ui/scene/context.h"
 

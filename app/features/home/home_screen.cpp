@@ -28,11 +28,11 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/time/clock.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/messenger.h"
 
 #include <QGraphicsSceneResizeEvent>

@@ -12,12 +12,12 @@
 #include "app/features/simulators/sim_list_parts.h"
 #include "app/state/auth_controller.h"
 #include "platform/state/consumer.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -27,12 +27,12 @@
 #include "app/state/social/friends_controller.h"
 #include "app/state/social/social_repo_providers.h"
 #include "platform/state/consumer.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -12,9 +12,9 @@
 #include "platform/state/providers.h"
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
 

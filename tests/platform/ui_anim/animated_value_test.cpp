@@ -1,7 +1,7 @@
 #include "platform/app/lifecycle.h"
 #include "platform/time/fake_time.h"
-#include "platform/ui/anim/animated_value.h"
-#include "platform/ui/anim/ticker_mode.h"
+#include "platform/ui/motion/animated_value.h"
+#include "platform/ui/motion/ticker_mode.h"
 
 #include <QGraphicsRectItem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
-#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #include "platform/time/fake_time.h"
-#include "platform/ui/anim/keyed_items.h"
-#include "platform/ui/anim/ticker_mode.h"
-#include "platform/ui/anim/ticking_box.h"
+#include "platform/ui/motion/keyed_items.h"
+#include "platform/ui/motion/ticker_mode.h"
+#include "platform/ui/motion/ticking_box.h"
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>

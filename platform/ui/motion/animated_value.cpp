@@ -1,4 +1,4 @@
-#include "platform/ui/anim/animated_value.h"
+#include "platform/ui/motion/animated_value.h"
 
 namespace platform::ui {
 

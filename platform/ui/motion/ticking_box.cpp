@@ -1,6 +1,6 @@
-#include "platform/ui/anim/ticking_box.h"
+#include "platform/ui/motion/ticking_box.h"
 
-#include "platform/ui/anim/ticker_mode.h"
+#include "platform/ui/motion/ticker_mode.h"
 
 namespace platform::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/anim/ticker_mode.h"
+#include "platform/ui/motion/ticker_mode.h"
 
 #include "platform/app/lifecycle.h"
 #include "platform/time/clock.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/anim/guarded_task.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QDebug>
 

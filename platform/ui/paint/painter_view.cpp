@@ -1,4 +1,4 @@
-#include "platform/ui/painter/painter_view.h"
+#include "platform/ui/paint/painter_view.h"
 
 #include "platform/ui/paint/recording_device.h"
 
