@@ -1,4 +1,4 @@
-#include "app/state/duel_ext/duel_kit.h"
+#include "app/state/duel/duel_mode_offer.h"
 
 #include "app/core/content/content_store.h"
 #include "app/core/subjects/subject.h"

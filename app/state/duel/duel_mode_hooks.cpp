@@ -1,4 +1,4 @@
-#include "app/state/duel_ext/duel_ext.h"
+#include "app/state/duel/duel_mode_hooks.h"
 
 #include "app/data/json_fields.h"
 #include "app/data/models/duel_mode.h"

@@ -1,6 +1,6 @@
 // Renders the kit's sheets, dialogs and overlay gates to PNGs, each in a wide and a small
 // window, over a plain page, for looking at them.
-// Usage: kit3_gallery out_dir
+// Usage: sheets_gallery out_dir
 #include "app/core/format/formatting.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/widgets/birth_year_sheet.h"
@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     applyAppTheme();
     ClickSound::instance().resetForTest();
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("kit3_gallery");
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sheets_gallery");
     QDir().mkpath(dir);
 
     std::vector<std::pair<QString, Opener>> shots = {

@@ -1,7 +1,7 @@
 // Renders the second set of shared controls to PNGs for a look: icon tokens, decorations and
 // provider marks, the atom mascot, flags and avatars, the scroll header page with its pinned row
 // and pill menu, a snowfall frame and a fireworks frame.
-// Usage: kit2_gallery out-dir
+// Usage: decorations_gallery out-dir
 #include "app/core/decorations/atom_buddy.h"
 #include "app/core/decorations/brand_logo.h"
 #include "app/core/decorations/decorations.h"

@@ -1,6 +1,6 @@
 // Renders the shared controls to a PNG: sticker buttons, icon buttons and paper cards, released
 // and pressed, plain and in winter (with the new-year sprig), at zoom 1.0 and 1.5.
-// Usage: kit_gallery out.png
+// Usage: controls_gallery out.png
 #include "app/core/services/click_sound.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("kit_gallery.png");
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("controls_gallery.png");
     platform::time::FakeTime time;
     WinterTheme::setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(12, 0)); });
     WinterTheme::remoteNewYear().setValue(true);
