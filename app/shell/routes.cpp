@@ -4,7 +4,7 @@
 
 #include "app/features/subjects/min_age_guard.h"
 #include "app/features/subjects/subject_download.h"
-#include "app/shell/frame_parts.h"
+#include "app/shell/frame_pages.h"
 #include "app/shell/splash_screen.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"

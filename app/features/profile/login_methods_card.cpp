@@ -9,7 +9,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/features/profile/profile_texts.h"
-#include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/state/auth_controller.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/input/progress.h"

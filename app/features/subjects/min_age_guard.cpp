@@ -2,7 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"

@@ -6,7 +6,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/frame/startup.h"
 #include "app/features/subjects/subject_sheet.h"

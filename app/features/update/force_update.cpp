@@ -7,7 +7,7 @@
 #include "app/core/update/store_link.h"
 #include "app/core/update/windows_updater.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/update/update_screens.h"
 #include "platform/app/system.h"

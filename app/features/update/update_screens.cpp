@@ -6,7 +6,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/update/windows_updater.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"

@@ -4,7 +4,7 @@
 #include "app/core/winter/winter_theme.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sim_guide.h"
-#include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
 #include "sim_shell_fixture.h"

@@ -1,9 +1,9 @@
-#include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"

@@ -1,4 +1,4 @@
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"

@@ -1,9 +1,9 @@
-#include "app/shell/frame_parts.h"
+#include "app/shell/frame_pages.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/shell/routes.h"
