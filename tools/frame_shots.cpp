@@ -12,6 +12,7 @@
 #include "app/features/subjects/subject_download.h"
 #include "app/features/subjects/subject_sheet.h"
 #include "app/shell/frame_pages.h"
+#include "app/shell/realtime_banner.h"
 #include "app/shell/splash_screen.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"

@@ -1,19 +1,14 @@
 #pragma once
-// Small pieces of the app frame: a box that keeps one child filling it (so scope objects
-// without geometry can sit between a page and its screen), the focused-screen page and the
-// page shown for routes whose screen is not built yet.
+// The frame's pages: a box that keeps one child filling it (so scope objects without geometry
+// can sit between a page and its screen), the focused-screen page and the paper page that the
+// page of routes whose screen is not built yet stands on.
 #include <QGraphicsWidget>
 #include <QPointer>
-#include <functional>
 
 namespace platform::router {
 class Router;
 struct RouteMatch;
 }  // namespace platform::router
-
-namespace platform::ui {
-struct SnackBarOptions;
-}  // namespace platform::ui
 
 namespace zirvel {
 
@@ -49,13 +44,5 @@ public:
     explicit PaperPage(QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 };
-
-// A realtime banner (texts already translated): the emoji (none when empty) beside the title,
-// cut to `titleLines` lines, and under it the line, cut to one; ink with white text and a yellow
-// action, persistent unless `durationMs` is above 0. `text` keeps the plain reading of both lines.
-platform::ui::SnackBarOptions realtimeBanner(const QString& emoji, const QString& title,
-                                             const QString& line, const QString& actionLabel,
-                                             std::function<void()> action, int titleLines = 1,
-                                             int durationMs = 0);
 
 }  // namespace zirvel

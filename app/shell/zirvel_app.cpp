@@ -26,6 +26,7 @@
 #include "app/shell/frame_pages.h"
 #include "app/shell/live_sources.h"
 #include "app/shell/live_wiring.h"
+#include "app/shell/realtime_banner.h"
 #include "app/shell/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
