@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zirvel;
-using kit3::capture;
+using kit_test::capture;
 
 TEST(BirthYear, ParserAcceptsFourDigitsUpToThreeYearsAgo)
 {
@@ -24,7 +24,7 @@ TEST(BirthYear, ParserAcceptsFourDigitsUpToThreeYearsAgo)
 
 TEST(BirthYear, SheetShowsTheErrorUntilTypingAndClosesOnlyBySaveOrLater)
 {
-    kit3::Window window;
+    kit_test::Window window;
     window.time->setWallClock(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
     std::optional<std::optional<int>> got;
     capture(showBirthYearSheet(window.page), &got);
@@ -61,7 +61,7 @@ TEST(BirthYear, SheetShowsTheErrorUntilTypingAndClosesOnlyBySaveOrLater)
 
 TEST(BirthYear, LowWindowUsesTheCompactLayout)
 {
-    kit3::Window window({700, 300});
+    kit_test::Window window({700, 300});
     std::optional<std::optional<int>> got;
     capture(showBirthYearSheet(window.page), &got);
     window.settle();

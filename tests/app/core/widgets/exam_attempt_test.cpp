@@ -53,7 +53,7 @@ TEST(ExamAttempt, DeltaLabelAndPanelLeft)
 
 TEST(ExamAttempt, DoneStickerStatesAndPressesInsideAnExam)
 {
-    kit3::Window window;
+    kit_test::Window window;
     // The screen counts every press inside the game as touching the item, except one that the
     // DONE control reported first.
     int touches = 0, donePresses = 0, pressed = 0;
@@ -64,7 +64,7 @@ TEST(ExamAttempt, DoneStickerStatesAndPressesInsideAnExam)
             ++touches;
     });
     auto* game = new platform::ui::Stack;
-    auto* field = new kit3::Tappable(QSizeF(200, 100));
+    auto* field = new kit_test::Tappable(QSizeF(200, 100));
     game->add(field, Qt::AlignLeft | Qt::AlignTop);
     auto* done = new ActivityDoneSticker(false, false, [&] { ++pressed; });
     game->add(done, Qt::AlignRight | Qt::AlignBottom);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 using namespace zirvel;
-using kit3::capture;
+using kit_test::capture;
 
 TEST(GuestSaveSheet, RegisterLaterAndDismissal)
 {
-    kit3::Window window;
+    kit_test::Window window;
     const std::pair<const char*, std::optional<bool>> cases[] = {
         {"guest-save-register", true},
         {"guest-save-later", false},

@@ -12,7 +12,7 @@
 #include <QGraphicsView>
 #include <QTest>
 
-namespace kit3 {
+namespace kit_test {
 
 inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
 {
@@ -99,4 +99,4 @@ template <typename T> QCoro::Task<void> capture(QCoro::Task<T> task, std::option
     *out = co_await std::move(task);
 }
 
-}  // namespace kit3
+}  // namespace kit_test

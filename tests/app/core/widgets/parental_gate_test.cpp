@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zirvel;
-using kit3::capture;
+using kit_test::capture;
 
 namespace {
 // Restores the process-wide generator after a test that scripts it.
@@ -19,7 +19,7 @@ struct ScriptedDraws {
     ~ScriptedDraws() { platform::app::setUnseededRandom(nullptr); }
 };
 
-ParentalGateDialog* openGate(kit3::Window& window, std::optional<bool>* out)
+ParentalGateDialog* openGate(kit_test::Window& window, std::optional<bool>* out)
 {
     capture(showParentalGate(window.page), out);
     window.settle();
@@ -45,7 +45,7 @@ TEST(ParentalGate, FactorsStayWithinFourToNine)
 
 TEST(ParentalGate, RightAnswerWithSpacesPasses)
 {
-    kit3::Window window;
+    kit_test::Window window;
     std::optional<bool> passed;
     auto* gate = openGate(window, &passed);
     ASSERT_TRUE(gate);
@@ -60,7 +60,7 @@ TEST(ParentalGate, ThreeMissesFailAndEachMissChangesTheQuestion)
 {
     // Each question is drawn anew: 4×4, then 5×5, then 6×6.
     ScriptedDraws draws({0.0, 0.0, 0.2, 0.2, 0.4, 0.4});
-    kit3::Window window;
+    kit_test::Window window;
     std::optional<bool> passed;
     auto* gate = openGate(window, &passed);
     ASSERT_TRUE(gate);
@@ -89,7 +89,7 @@ TEST(ParentalGate, ThreeMissesFailAndEachMissChangesTheQuestion)
 
 TEST(ParentalGate, CloseAndBarrierGiveFalse)
 {
-    kit3::Window window;
+    kit_test::Window window;
     std::optional<bool> closed;
     ASSERT_TRUE(openGate(window, &closed));
     window.tap("parental-gate-close");

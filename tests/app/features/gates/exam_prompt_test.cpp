@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zirvel;
-using kit3::examPrompt;
+using kit_test::examPrompt;
 
 namespace {
 struct PromptHarness {
@@ -30,9 +30,9 @@ struct PromptHarness {
         gate->setGeometry(QRectF(QPointF(), QSizeF(size)));
         window.settle();
     }
-    kit3::Window window;
+    kit_test::Window window;
     platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit3::FakeExamPrompts prompts;
+    kit_test::FakeExamPrompts prompts;
     QStringList log;
     QStringList opened;
     ExamPromptGate* gate = nullptr;

@@ -1,6 +1,6 @@
 #include "gate_doubles.h"
 
-namespace kit3 {
+namespace kit_test {
 
 // g++ 12 reports a maybe-uninitialised move of the empty optional in the notifier's
 // construction, a known false positive for optionals of Qt containers.
@@ -9,4 +9,4 @@ namespace kit3 {
 FakePolls::FakePolls() = default;
 #pragma GCC diagnostic pop
 
-}  // namespace kit3
+}  // namespace kit_test

@@ -5,7 +5,7 @@
 
 #include <QCoroTask>
 
-namespace kit3 {
+namespace kit_test {
 
 class FakeExamPrompts : public zirvel::ExamPromptSource {
 public:
@@ -103,4 +103,4 @@ inline zirvel::PendingExamPrompt examPrompt(zirvel::ExamPromptKind kind, QString
     return p;
 }
 
-}  // namespace kit3
+}  // namespace kit_test

@@ -21,7 +21,7 @@ PendingModNotice notice(QString id, bool ban, std::optional<int> days = std::nul
     return n;
 }
 
-QString textOf(kit3::Window& window, const QString& key)
+QString textOf(kit_test::Window& window, const QString& key)
 {
     auto* text = qobject_cast<FitText*>(window.find(key));
     return text ? text->text() : QStringLiteral("<none>");
@@ -37,8 +37,8 @@ bool onTop(QGraphicsScene* scene, QPointF at, QGraphicsItem* item)
 
 TEST(ModNoticeGate, CounterAndNextNoticeInTheSameCard)
 {
-    kit3::Window window;
-    kit3::FakeNotices notices;
+    kit_test::Window window;
+    kit_test::FakeNotices notices;
     auto* gate = new ModNoticeGate(new QGraphicsWidget, notices);
     gate->setParentItem(window.page);
     gate->setGeometry(QRectF(0, 0, 800, 600));
@@ -84,12 +84,12 @@ TEST(ModNoticeGate, PeriodLabels)
 // the pages under it.
 TEST(OverlayGates, StackInTheRootOrder)
 {
-    kit3::Window window;
+    kit_test::Window window;
     platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit3::FakeNotices notices;
-    kit3::FakeExamPrompts prompts;
-    kit3::FakePolls polls;
-    auto* snow = new kit3::Tappable(QSizeF(800, 600));  // stands in for the snowfall layer
+    kit_test::FakeNotices notices;
+    kit_test::FakeExamPrompts prompts;
+    kit_test::FakePolls polls;
+    auto* snow = new kit_test::Tappable(QSizeF(800, 600));  // stands in for the snowfall layer
     snow->setObjectName("snowfall");
     auto* poll = new PollGate(snow, location, polls, prompts);
     auto* exam = new ExamPromptGate(poll, location, {}, prompts, {});
@@ -109,7 +109,7 @@ TEST(OverlayGates, StackInTheRootOrder)
     EXPECT_TRUE(onTop(scene, centre, poll->view()));
     EXPECT_FALSE(onTop(scene, centre, snow));
 
-    prompts.prompt.setValue(kit3::examPrompt(ExamPromptKind::exam, "e1"));
+    prompts.prompt.setValue(kit_test::examPrompt(ExamPromptKind::exam, "e1"));
     window.settle();
     EXPECT_FALSE(poll->view());  // the poll waits for the prompt
     ASSERT_TRUE(exam->view());

@@ -27,10 +27,10 @@ struct PollHarness {
     }
     StickerButton* send() { return qobject_cast<StickerButton*>(window.find("poll-send")); }
 
-    kit3::Window window;
+    kit_test::Window window;
     platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit3::FakePolls polls;
-    kit3::FakeExamPrompts prompts;
+    kit_test::FakePolls polls;
+    kit_test::FakeExamPrompts prompts;
     PollGate* gate = nullptr;
 };
 }  // namespace
@@ -38,7 +38,7 @@ struct PollHarness {
 TEST(PollGate, ShownOnlyOnHomeWithoutAPendingExamPrompt)
 {
     PollHarness h;
-    h.prompts.prompt.setValue(kit3::examPrompt(ExamPromptKind::exam, "e1"));
+    h.prompts.prompt.setValue(kit_test::examPrompt(ExamPromptKind::exam, "e1"));
     h.pose();
     EXPECT_FALSE(h.gate->view());
     h.prompts.prompt.setValue(std::nullopt);
