@@ -144,7 +144,8 @@ int main(int argc, char** argv)
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     applyAppTheme();
     ClickSound::instance().resetForTest();
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sheets_gallery");
+    const QString dir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sheets_gallery");
     QDir().mkpath(dir);
 
     std::vector<std::pair<QString, Opener>> shots = {
