@@ -5,10 +5,10 @@
 // lands on home. The first iteration of the splash benchmark also reports the time from process
 // start. At the end the start-up steps are listed with their mean time over the home runs.
 #include "app/features/frame/startup.h"
-#include "app/app.h"
-#include "app/features/frame/splash_screen.h"
 #include "app/features/home/home_screen.h"
-#include "app/zirvel_app.h"
+#include "app/shell/app.h"
+#include "app/shell/splash_screen.h"
+#include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/motion/find_item.h"

@@ -9,7 +9,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
-#include "platform/ui/painter/painter_view.h"
+#include "platform/ui/paint/painter_view.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #include "host/app_host.h"
 
-#include "app/app.h"
+#include "app/shell/app.h"
 
 namespace zirvel::host {
 

@@ -4,7 +4,7 @@
 //   render_png out.png [width height] [--route /path] [--click key]... [--type text]...
 //     [--enter] [--first-run]
 // The steps run in the order given; --type types into the focused field, --enter presses Enter.
-#include "app/zirvel_app.h"
+#include "app/shell/zirvel_app.h"
 #include "host/app_host.h"
 #include "platform/router/router.h"
 #include "platform/storage/app_files.h"

@@ -4,7 +4,7 @@
 // Usage: sim_gallery out-dir
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"

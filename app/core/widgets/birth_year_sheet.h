@@ -1,7 +1,7 @@
 #pragma once
 // The birth year: the one rule by which a typed year is accepted, and the modal sheet that asks
 // a signed-in user for it (left only by saving or by "later").
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "platform/ui/layout/text_input.h"
 
 #include <QCoroTask>

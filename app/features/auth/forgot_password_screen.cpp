@@ -4,7 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/net_error.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/state/auth_controller.h"

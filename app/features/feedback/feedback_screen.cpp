@@ -2,7 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/repositories/feedback_repository.h"
 #include "app/state/repository_providers.h"

@@ -3,7 +3,7 @@
 #include "app/core/decorations/decorations.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/linear_box.h"

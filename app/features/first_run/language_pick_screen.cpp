@@ -6,7 +6,7 @@
 #include "app/core/services/geo_country.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/flag_badge.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"

@@ -6,7 +6,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/state/auth_controller.h"

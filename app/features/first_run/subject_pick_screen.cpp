@@ -1,12 +1,12 @@
 #include "app/features/first_run/subject_pick_screen.h"
 
-#include "app/features/frame/subject_sheet.h"
+#include "app/features/subjects/subject_sheet.h"
 
 #include "app/core/content/content_image.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"

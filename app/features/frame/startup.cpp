@@ -25,10 +25,10 @@
 #include "platform/app/system.h"
 #include "platform/state/providers.h"
 #include "platform/storage/preferences.h"
-#include "platform/time/clock.h"
 #include "platform/time/async.h"
-#include "platform/ui/anim/guarded_task.h"
+#include "platform/time/clock.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/text/font_fallback.h"
 
 namespace zirvel {

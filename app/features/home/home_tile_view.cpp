@@ -4,7 +4,7 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/eesh_providers.h"

@@ -9,15 +9,15 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/features/profile/profile_texts.h"
-#include "app/features/simulators/sim_list_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/state/auth_controller.h"
 #include "platform/state/consumer.h"
-#include "platform/ui/anim/guarded_task.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QLineEdit>
 #include <QPainter>

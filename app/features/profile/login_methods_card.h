@@ -1,7 +1,7 @@
 #pragma once
 // The profile's card of sign-in methods: the e-mail with its password (or the way to create a
 // first one) and the social providers, of which Google can be linked from here.
-#include "app/core/widgets/kit_parts.h"
+#include "app/core/widgets/panels.h"
 #include "app/data/models/social_credential.h"
 
 #include <QCoroTask>

@@ -1,6 +1,5 @@
 #include "app/state/chat/chat_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/services/json_text.h"
@@ -9,40 +8,16 @@
 #include "app/state/chat/chat_events.h"
 #include "app/state/social/friends_controller.h"
 #include "app/state/social/social_repo_providers.h"
-#include "platform/http/http_error.h"
 #include "platform/time/clock.h"
-
-#include <boost/json/serialize.hpp>
 
 namespace zirvel {
 
 namespace bj = boost::json;
-using platform::state::AliveToken;
 using platform::state::Ref;
-
-QString sendFailedText()
-{
-    return tr(QStringLiteral("Илгээж чадсангүй"));
-}
-
-QString loadFailedText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const platform::http::HttpError& error) {
-        if (error.body().is_object())
-            if (const bj::value* text = error.body().as_object().if_contains("error");
-                text && !text->is_null())
-                return text->is_string() ? json::toQString(text->get_string())
-                                         : QString::fromStdString(bj::serialize(*text));
-    } catch (...) {
-    }
-    return tr(QStringLiteral("Ачаалж чадсангүй"));
-}
 
 ChatController::ChatController(QString peerId, std::shared_ptr<ChatRepository> repo,
                                std::shared_ptr<UnreadController> unread)
-    : Controller(ChatState{})
+    : ChatCore(QStringLiteral("chat"))
     , m_peerId(std::move(peerId))
     , m_repo(std::move(repo))
     , m_unread(std::move(unread))
@@ -62,7 +37,7 @@ void ChatController::start()
                            chatevents::guarded([this](const SocketEvent& e) { onMessage(e); }));
     m_reactions = socket.on(QStringLiteral("chat:reaction"),
                             chatevents::guarded([this](const SocketEvent& e) { onReaction(e); }));
-    load();
+    loadFirstPage(m_repo, m_peerId);
 }
 
 void ChatController::dispose()
@@ -72,27 +47,6 @@ void ChatController::dispose()
     // Another chat may have been opened meanwhile.
     if (m_unread->active() == m_peerId)
         m_unread->setActive(std::nullopt);
-}
-
-QCoro::Task<void> ChatController::load()
-{
-    const AliveToken alive = this->alive();
-    auto repo = m_repo;
-    const QString peer = m_peerId;
-    auto page = co_await chatevents::attempt(repo->history(peer));
-    if (!alive)
-        co_return;
-    ChatState next = state().next();
-    next.loading = false;
-    if (page.failure) {
-        chatevents::reportUnlessHttp(page.failure);
-        next.error = loadFailedText(page.failure);
-        setState(std::move(next));
-        co_return;
-    }
-    chatlist::takeFirstPage(next, std::move(*page.value));
-    setState(std::move(next));
-    markRead();
 }
 
 void ChatController::markRead()
@@ -108,10 +62,7 @@ void ChatController::onMessage(const SocketEvent& event)
 {
     if (json::stringOf(event.data.if_contains("fromUserId")) != m_peerId)
         return;
-    ChatState next = state().next();
-    next.messages = chatlist::prepend(next.messages, ChatMessage::fromJson(event.data));
-    setState(std::move(next));
-    markRead();
+    takeIncoming(ChatMessage::fromJson(event.data));
 }
 
 void ChatController::onReaction(const SocketEvent& event)
@@ -141,97 +92,33 @@ QCoro::Task<bool> ChatController::send(QString text)
     co_return result.ok;
 }
 
-QCoro::Task<AckResult> ChatController::sendReward(ChatReward reward, QString fallbackText)
+bj::object ChatController::address() const
 {
-    if (state().sending)
-        co_return AckResult{};
     bj::object fields;
-    fields["reward"] = reward.toJson();
-    fields["text"] = json::fromQString(fallbackText);
-    const AckResult result = co_await emitSend(std::move(fields));
-    if (result.ok) {
-        bj::object props;
-        props["kind"] = json::fromQString(reward.kind);
-        props["reward"] = json::fromQString(reward.slug);
-        props["room_kind"] = "dm";
-        Analytics::instance().log(QStringLiteral("reward_share"), props);
-    }
-    co_return result;
+    fields["to"] = json::fromQString(m_peerId);
+    return fields;
 }
 
-QCoro::Task<AckResult> ChatController::emitSend(bj::object fields)
+bj::object ChatController::reactAddress() const
 {
-    const AliveToken alive = this->alive();
-    ChatState sending = state().next();
-    sending.sending = true;
-    setState(std::move(sending));
-
-    bj::object payload;
-    payload["to"] = json::fromQString(m_peerId);
-    payload = chatevents::sendPayload(std::move(payload), std::move(fields));
-    const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("chat:send"), std::move(payload));
-    if (!alive)
-        co_return AckResult{};
-
-    const AckResult result = AckResult::from(ack);
-    ChatState next = state().next();
-    next.sending = false;
-    if (!result.ok) {
-        next.error = sendFailedText();
-        setState(std::move(next));
-        co_return result;
-    }
-    // The user's own messages enter the list only here, never from their event.
-    if (const bj::object* message = chatevents::messageOf(ack))
-        next.messages = chatlist::prepend(next.messages, ChatMessage::fromJson(*message));
-    setState(std::move(next));
-    co_return result;
+    return {};
 }
 
-QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QString> kind)
+ChatMessage ChatController::withReaction(const ChatMessage& message, const ReactionCounts& counts,
+                                         const std::optional<QString>& mine) const
 {
-    const ChatMessage* found = chatlist::find(state().messages, messageId);
-    if (!found)
-        co_return AckResult{};
-    const ChatMessage before = *found;
-    const AliveToken alive = this->alive();
-    {
-        const ReactionCounts counts = applyMyReaction(before.reactions, before.myReaction, kind);
-        ChatState next = state().next();
-        next.messages = chatlist::patch(next.messages, messageId, [&](const ChatMessage& m) {
-            return m.copyWith(counts, kind, !kind);
-        });
-        setState(std::move(next));
-    }
+    return message.copyWith(counts, mine, !mine);
+}
 
-    bj::object payload = chatevents::reactPayload({}, messageId, kind);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("chat:react"), std::move(payload));
-    if (!alive)
-        co_return AckResult{};
+void ChatController::logEvent(const QString& event, bj::object props) const
+{
+    props["room_kind"] = "dm";
+    Analytics::instance().log(event, props);
+}
 
-    const AckResult result = AckResult::from(ack);
-    ChatState next = state().next();
-    if (result.ok) {
-        const chatevents::ReactionReply reply = chatevents::reactionReplyOf(ack);
-        next.messages = chatlist::patch(next.messages, messageId, [&](const ChatMessage& m) {
-            return m.copyWith(reply.counts, reply.mine, !reply.mine);
-        });
-        setState(std::move(next));
-        if (kind) {
-            bj::object props;
-            props["kind"] = json::fromQString(*kind);
-            props["room_kind"] = "dm";
-            Analytics::instance().log(QStringLiteral("chat_react"), props);
-        }
-        co_return result;
-    }
-    next.messages = chatlist::patch(next.messages, messageId, [&](const ChatMessage& m) {
-        return m.copyWith(before.reactions, before.myReaction, !before.myReaction);
-    });
-    setState(std::move(next));
-    co_return result;
+std::optional<QString> ChatController::sendErrorText() const
+{
+    return sendFailedText();
 }
 
 QCoro::Task<void> ChatController::loadMore()

@@ -2,8 +2,7 @@
 // One open direct chat: its messages, sending with an acknowledgement, optimistic reactions,
 // read marks, and telling the unread counts which chat is open.
 #include "app/data/models/chat_records.h"
-#include "app/state/chat/chat_hooks.h"
-#include "app/state/chat/message_list.h"
+#include "app/state/chat/chat_core.h"
 #include "platform/state/providers.h"
 #include "platform/state/subscription.h"
 
@@ -19,12 +18,7 @@ class UnreadController;
 
 using ChatState = MessageListState<ChatMessage>;
 
-// The text for the user when a send was not acknowledged.
-QString sendFailedText();
-// The text of a failed history load: the server's "error" when it gave one.
-QString loadFailedText(const std::exception_ptr& failure);
-
-class ChatController : public platform::state::Controller<ChatState> {
+class ChatController : public ChatCore<ChatMessage> {
 public:
     ChatController(QString peerId, std::shared_ptr<ChatRepository> repo,
                    std::shared_ptr<UnreadController> unread);
@@ -38,16 +32,17 @@ public:
 
     // True when the trimmed text was sent and acknowledged.
     QCoro::Task<bool> send(QString text);
-    QCoro::Task<AckResult> sendReward(ChatReward reward, QString fallbackText);
-    // Sets the user's reaction, or removes it for none.
-    QCoro::Task<AckResult> react(QString messageId, std::optional<QString> kind);
     // The next older page; a call while one loads does nothing.
     QCoro::Task<void> loadMore();
 
 private:
-    QCoro::Task<void> load();
-    QCoro::Task<AckResult> emitSend(boost::json::object fields);
-    void markRead();
+    boost::json::object address() const override;
+    boost::json::object reactAddress() const override;
+    ChatMessage withReaction(const ChatMessage& message, const ReactionCounts& counts,
+                             const std::optional<QString>& mine) const override;
+    void logEvent(const QString& event, boost::json::object props) const override;
+    std::optional<QString> sendErrorText() const override;
+    void markRead() override;
     void onMessage(const SocketEvent& event);
     void onReaction(const SocketEvent& event);
 

@@ -2,8 +2,8 @@
 
 #include "app/core/content/subject_pack_service.h"
 #include "app/core/services/json_text.h"
+#include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
-#include "app/state/duel_ext/duel_kit.h"
 #include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/rooms_controller.h"
 

@@ -6,7 +6,6 @@
 #include "app/core/services/json_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
-#include "app/state/chat/chat_controller.h"
 #include "app/state/chat/chat_events.h"
 #include "app/state/social/social_repo_providers.h"
 #include "platform/time/clock.h"
@@ -41,7 +40,7 @@ QString roomKind(const QString& roomId)
 
 RoomChatController::RoomChatController(QString room, std::shared_ptr<RoomRepository> repo,
                                        ChatHooks hooks)
-    : Controller(RoomChatState{})
+    : ChatCore(QStringLiteral("room"))
     , m_room(std::move(room))
     , m_repo(std::move(repo))
     , m_hooks(std::move(hooks))
@@ -69,7 +68,7 @@ void RoomChatController::start()
     subscribe("room:reaction", &RoomChatController::onReaction);
     subscribe("room:challenge_update", &RoomChatController::onChallengeUpdate);
     subscribe("room:riddle_answer", &RoomChatController::onRiddleAnswer);
-    load();
+    loadFirstPage(m_repo, m_room);
 }
 
 void RoomChatController::dispose()
@@ -86,38 +85,21 @@ bool RoomChatController::concerns(const SocketEvent& event) const
     return mounted() && json::stringOf(event.data.if_contains("room")) == m_room;
 }
 
-void RoomChatController::log(const QString& event, bj::object props) const
+void RoomChatController::logEvent(const QString& event, bj::object props) const
 {
     props["room_kind"] = json::fromQString(kind());
     Analytics::instance().log(event, props);
 }
 
-QCoro::Task<void> RoomChatController::load()
+void RoomChatController::firstPageArrived(const std::vector<RoomMessage>& page)
 {
-    const AliveToken alive = this->alive();
-    auto repo = m_repo;
-    const QString room = m_room;
-    auto page = co_await chatevents::attempt(repo->history(room));
-    if (!alive)
-        co_return;
-    RoomChatState next = state().next();
-    next.loading = false;
-    if (page.failure) {
-        chatevents::reportUnlessHttp(page.failure);
-        next.error = loadFailedText(page.failure);
-        setState(std::move(next));
-        co_return;
-    }
     // The duel controller must recognise the duel that starts when somebody takes the user's
     // own open card.
-    for (const RoomMessage& m : page.value->items)
+    for (const RoomMessage& m : page)
         if (isMe(m.fromUserId) && m.challenge && m.challenge->isOpen()) {
             m_hooks.setOpenChallenge(m.id);
             break;
         }
-    chatlist::takeFirstPage(next, std::move(*page.value));
-    setState(std::move(next));
-    markRead();
 }
 
 void RoomChatController::markRead()
@@ -139,10 +121,7 @@ void RoomChatController::patch(const QString& messageId, const RoomMessage::Chan
 
 void RoomChatController::onMessage(const SocketEvent& event)
 {
-    RoomChatState next = state().next();
-    next.messages = chatlist::prepend(next.messages, RoomMessage::fromJson(event.data));
-    setState(std::move(next));
-    markRead();
+    takeIncoming(RoomMessage::fromJson(event.data));
 }
 
 void RoomChatController::onReaction(const SocketEvent& event)
@@ -201,108 +180,48 @@ QCoro::Task<AckResult> RoomChatController::send(QString text)
     fields["text"] = json::fromQString(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
-        log(QStringLiteral("room_send"), {});
+        logEvent(QStringLiteral("room_send"), {});
     co_return result;
 }
 
-QCoro::Task<AckResult> RoomChatController::sendReward(ChatReward reward, QString fallbackText)
+bj::object RoomChatController::address() const
 {
-    if (state().sending)
-        co_return AckResult{};
     bj::object fields;
-    fields["reward"] = reward.toJson();
-    fields["text"] = json::fromQString(fallbackText);
-    const AckResult result = co_await emitSend(std::move(fields));
-    if (result.ok) {
-        bj::object props;
-        props["kind"] = json::fromQString(reward.kind);
-        props["reward"] = json::fromQString(reward.slug);
-        log(QStringLiteral("reward_share"), std::move(props));
-    }
-    co_return result;
+    fields["room"] = json::fromQString(m_room);
+    return fields;
 }
 
-QCoro::Task<AckResult> RoomChatController::emitSend(bj::object fields)
+bj::object RoomChatController::reactAddress() const
 {
-    const AliveToken alive = this->alive();
-    RoomChatState sending = state().next();
-    sending.sending = true;
-    setState(std::move(sending));
+    return address();
+}
 
-    bj::object payload;
-    payload["room"] = json::fromQString(m_room);
-    payload = chatevents::sendPayload(std::move(payload), std::move(fields));
-    const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("room:send"), std::move(payload));
-    if (!alive)
-        co_return AckResult{};
+RoomMessage RoomChatController::withReaction(const RoomMessage& message,
+                                             const ReactionCounts& counts,
+                                             const std::optional<QString>& mine) const
+{
+    RoomMessage::Changes changes;
+    changes.reactions = counts;
+    changes.myReaction = mine;
+    changes.clearMyReaction = !mine;
+    return message.copyWith(changes);
+}
 
-    const AckResult result = AckResult::from(ack);
-    RoomChatState next = state().next();
-    next.sending = false;
-    if (result.ok) {
-        if (const bj::object* message = chatevents::messageOf(ack))
-            next.messages = chatlist::prepend(next.messages, RoomMessage::fromJson(*message));
-        setState(std::move(next));
-        co_return result;
-    }
-    // The room chat shows no error of its own: the caller picks the text.
-    setState(std::move(next));
+// The room chat shows no error of its own for a refused send: the caller picks the text.
+void RoomChatController::sendRefused(const AckResult& result, const std::optional<bj::object>& ack)
+{
     if (result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED")) {
         storeMute(ack);
         bj::object props;
         props["reason"] = json::fromQString(result.code->toLower());
-        log(QStringLiteral("room_blocked"), std::move(props));
+        logEvent(QStringLiteral("room_blocked"), std::move(props));
     }
-    co_return result;
 }
 
-QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optional<QString> kind)
+void RoomChatController::reactRefused(const AckResult& result, const std::optional<bj::object>& ack)
 {
-    const RoomMessage* found = chatlist::find(state().messages, messageId);
-    if (!found)
-        co_return AckResult{};
-    const RoomMessage before = *found;
-    const AliveToken alive = this->alive();
-    {
-        RoomMessage::Changes optimistic;
-        optimistic.reactions = applyMyReaction(before.reactions, before.myReaction, kind);
-        optimistic.myReaction = kind;
-        optimistic.clearMyReaction = !kind;
-        patch(messageId, optimistic);
-    }
-
-    bj::object payload;
-    payload["room"] = json::fromQString(m_room);
-    payload = chatevents::reactPayload(std::move(payload), messageId, kind);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("room:react"), std::move(payload));
-    if (!alive)
-        co_return AckResult{};
-
-    const AckResult result = AckResult::from(ack);
-    if (result.ok) {
-        chatevents::ReactionReply reply = chatevents::reactionReplyOf(ack);
-        RoomMessage::Changes confirmed;
-        confirmed.reactions = std::move(reply.counts);
-        confirmed.myReaction = std::move(reply.mine);
-        confirmed.clearMyReaction = !confirmed.myReaction;
-        patch(messageId, confirmed);
-        if (kind) {
-            bj::object props;
-            props["kind"] = json::fromQString(*kind);
-            log(QStringLiteral("chat_react"), std::move(props));
-        }
-        co_return result;
-    }
-    RoomMessage::Changes rollback;
-    rollback.reactions = before.reactions;
-    rollback.myReaction = before.myReaction;
-    rollback.clearMyReaction = !before.myReaction;
-    patch(messageId, rollback);
     if (result.code == QLatin1String("MUTED"))
         storeMute(ack);
-    co_return result;
 }
 
 QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString subject)
@@ -345,7 +264,7 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
             m_hooks.setOpenChallenge(*cardId);
         bj::object props;
         props["mode"] = json::fromQString(mode.wire());
-        log(QStringLiteral("duel_challenge"), std::move(props));
+        logEvent(QStringLiteral("duel_challenge"), std::move(props));
         co_return result;
     }
     setState(std::move(next));
@@ -371,7 +290,7 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
         if (alive) {
             bj::object props;
             props["mode"] = json::fromQString(mode.wire());
-            log(QStringLiteral("duel_challenge_accept"), std::move(props));
+            logEvent(QStringLiteral("duel_challenge_accept"), std::move(props));
         }
         co_return result;
     }

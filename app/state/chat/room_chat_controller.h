@@ -3,8 +3,7 @@
 // cards, riddle answers, server mutes and read marks; and the unread figures of the room list.
 #include "app/data/models/chat_records.h"
 #include "app/data/models/duel_mode.h"
-#include "app/state/chat/chat_hooks.h"
-#include "app/state/chat/message_list.h"
+#include "app/state/chat/chat_core.h"
 #include "platform/state/providers.h"
 #include "platform/state/subscription.h"
 
@@ -22,7 +21,7 @@ using RoomChatState = MessageListState<RoomMessage>;
 // "class", "local", "tour", "teachers" or "global", from the room id.
 QString roomKind(const QString& roomId);
 
-class RoomChatController : public platform::state::Controller<RoomChatState> {
+class RoomChatController : public ChatCore<RoomMessage> {
 public:
     RoomChatController(QString room, std::shared_ptr<RoomRepository> repo, ChatHooks hooks);
     ~RoomChatController() override;
@@ -35,8 +34,6 @@ public:
     QString kind() const { return roomKind(m_room); }
 
     QCoro::Task<AckResult> send(QString text);
-    QCoro::Task<AckResult> sendReward(ChatReward reward, QString fallbackText);
-    QCoro::Task<AckResult> react(QString messageId, std::optional<QString> kind);
     // Posts a duel challenge card for `subject` ("chem", "bio").
     QCoro::Task<AckResult> postChallenge(DuelMode mode, QString subject);
     // Withdraws the user's open card; cards change only through their update events.
@@ -47,17 +44,24 @@ public:
     QCoro::Task<void> loadMore();
 
 private:
-    QCoro::Task<void> load();
-    QCoro::Task<AckResult> emitSend(boost::json::object fields);
+    boost::json::object address() const override;
+    boost::json::object reactAddress() const override;
+    RoomMessage withReaction(const RoomMessage& message, const ReactionCounts& counts,
+                             const std::optional<QString>& mine) const override;
+    void logEvent(const QString& event, boost::json::object props) const override;
+    void markRead() override;
+    void sendRefused(const AckResult& result,
+                     const std::optional<boost::json::object>& ack) override;
+    void reactRefused(const AckResult& result,
+                      const std::optional<boost::json::object>& ack) override;
+    void firstPageArrived(const std::vector<RoomMessage>& page) override;
     void storeMute(const std::optional<boost::json::object>& ack);
-    void markRead();
     void patch(const QString& messageId, const RoomMessage::Changes& changes);
     void onMessage(const SocketEvent& event);
     void onReaction(const SocketEvent& event);
     void onChallengeUpdate(const SocketEvent& event);
     void onRiddleAnswer(const SocketEvent& event);
     bool concerns(const SocketEvent& event) const;
-    void log(const QString& event, boost::json::object props) const;
 
     QString m_room;
     std::shared_ptr<RoomRepository> m_repo;

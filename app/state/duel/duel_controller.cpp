@@ -6,9 +6,9 @@
 #include "app/core/services/socket_service.h"
 #include "app/data/data_errors.h"
 #include "app/state/duel/duel_json.h"
+#include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
-#include "app/state/duel_ext/duel_kit.h"
 
 #include <algorithm>
 

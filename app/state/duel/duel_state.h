@@ -7,7 +7,7 @@
 #include "app/data/models/duel_records.h"
 #include "app/data/models/eesh_attempt.h"
 #include "app/data/models/tour_records.h"
-#include "app/state/duel_ext/duel_ext.h"
+#include "app/state/duel/duel_mode_hooks.h"
 
 #include <QList>
 #include <QSet>

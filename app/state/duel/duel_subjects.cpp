@@ -4,8 +4,8 @@
 #include "app/core/services/remote_config.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
+#include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
-#include "app/state/duel_ext/duel_kit.h"
 #include "platform/storage/preferences.h"
 
 namespace zirvel {

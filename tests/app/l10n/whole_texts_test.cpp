@@ -1,7 +1,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/invite_links.h"
 #include "app/data/models/tournament.h"
-#include "app/features/frame/splash_screen.h"
+#include "app/shell/splash_screen.h"
 
 #include <gtest/gtest.h>
 

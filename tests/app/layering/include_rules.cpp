@@ -61,7 +61,7 @@ int layerOf(const QString& path)
         if (path.startsWith(QLatin1String(folder)))
             return layer;
     }
-    return path.indexOf(QLatin1Char('/'), 4) < 0 ? 5 : -1;
+    return -1;
 }
 
 const char* layerName(int layer)

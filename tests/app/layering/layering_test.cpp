@@ -21,11 +21,6 @@ const Allowed kAllowed[] = {
     {"app/core/decorations/brand_logo.h", "app/data/models/social_credential.h"},
     {"app/core/services/presence.cpp", "app/data/json_fields.h"},
     {"app/core/services/socket_service.cpp", "app/data/json_fields.h"},
-    // The frame reaches the route table at the app root, until the frame and the route table move
-    // into the shell with the table's guards handed in.
-    {"app/features/frame/frame_parts.cpp", "app/routes.h"},
-    {"app/features/frame/live_wiring.h", "app/routes.h"},
-    {"app/features/frame/splash_screen.cpp", "app/routes.h"},
 };
 
 bool allowed(const Violation& v)
@@ -84,7 +79,7 @@ TEST(LayeringTest, FindsWrongIncludes)
     };
     const Source colors = src("app/core/theme/colors.h", "#include <QColor>\n");
     const Source record = src("app/data/models/record.h", "#include <QString>\n");
-    const Source routes = src("app/routes.h", "#include \"app/core/theme/colors.h\"\n");
+    const Source routes = src("app/shell/routes.h", "#include \"app/core/theme/colors.h\"\n");
     const Source item = src("app/features/lab/view/beaker_item.h", "#include <QGraphicsWidget>\n");
     const Source scene = src("app/features/lab/scene_helper.h",
                              "#include \"app/features/lab/view/beaker_item.h\"\n");
@@ -105,10 +100,11 @@ TEST(LayeringTest, FindsWrongIncludes)
          {src("app/core/auth/login.cpp", "#include \"../../data/models/record.h\"\n"), record},
          {{"app/core/auth/login.cpp", "../../data/models/record.h", {}}}},
         {"a feature includes the shell's route table",
-         {src("app/features/frame/splash.cpp", "#include \"app/routes.h\"\n"), routes, colors},
-         {{"app/features/frame/splash.cpp", "app/routes.h", {}}}},
+         {src("app/features/frame/splash.cpp", "#include \"app/shell/routes.h\"\n"), routes,
+          colors},
+         {{"app/features/frame/splash.cpp", "app/shell/routes.h", {}}}},
         {"downward includes are fine",
-         {src("host/main.cpp", "#include \"app/routes.h\"\n"),
+         {src("host/main.cpp", "#include \"app/shell/routes.h\"\n"),
           src("app/state/auth.h", "#include \"app/data/models/record.h\"\n#include <QWidget>\n"),
           routes, colors, record},
          {}},
@@ -152,7 +148,7 @@ TEST(LayeringTest, NamesTheLayerOfAPath)
     const std::pair<const char*, int> cases[] = {
         {"platform/ui/scene/screen_host.h", 0}, {"app/core/l10n/l10n_string.h", 1},
         {"app/data/json_fields.h", 2},          {"app/state/auth_controller.h", 3},
-        {"app/features/home/home_screen.h", 4}, {"app/routes.cpp", 5},
+        {"app/features/home/home_screen.h", 4}, {"app/routes.cpp", -1},
         {"app/shell/root_view.h", 5},           {"host/main.cpp", 6},
         {"tests/support/test_main.cpp", -1},    {"app/somewhere/else.h", -1},
     };

@@ -1,4 +1,4 @@
-#include "../catalogue/catalogue_fixture.h"
+#include "../data/catalogue/catalogue_fixture.h"
 
 #include "app/data/quiz/quiz_question.h"
 #include "app/state/catalogue/subject_providers.h"

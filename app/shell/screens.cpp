@@ -1,0 +1,83 @@
+#include "app/shell/screens.h"
+
+#include "app/features/auth/auth_screen.h"
+#include "app/features/auth/forgot_password_screen.h"
+#include "app/features/feedback/feedback_screen.h"
+#include "app/features/first_run/heard_from.h"
+#include "app/features/first_run/language_pick_screen.h"
+#include "app/features/first_run/onboarding_screen.h"
+#include "app/features/first_run/subject_pick_screen.h"
+#include "app/features/frame/startup.h"
+#include "app/features/home/home_screen.h"
+#include "app/features/parents/parents_screen.h"
+#include "app/features/parents/privacy_policy_screen.h"
+#include "app/features/profile/profile_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "app/features/simulators/simulator_detail_screen.h"
+#include "app/features/simulators/simulator_list_screen.h"
+#include "app/features/simulators/simulator_run_screen.h"
+#include "app/features/subjects/subject_download.h"
+#include "app/shell/live_wiring.h"
+
+namespace zirvel {
+
+namespace {
+
+SimShell shellOf(const ScreenArgs& a)
+{
+    return SimShell{&a.container, &a.router};
+}
+
+QString idOf(const ScreenArgs& a)
+{
+    return a.match.param(QStringLiteral("id")).value_or(QString());
+}
+
+// The first-run and account pages reach the frame's subject question, subject download and the
+// target held during start-up.
+AccountScreenContext accountContext(const ScreenArgs& a)
+{
+    AccountScreenContext context;
+    context.router = &a.router;
+    context.container = &a.container;
+    platform::state::ProviderContainer* container = &a.container;
+    platform::router::Router* router = &a.router;
+    context.shouldAskSubject = [container] { return SubjectPickGate::shouldAsk(*container); };
+    context.ensureSubjectReady = [router, container](Subject subject) {
+        return ensureSubjectReady(router, *container, std::move(subject));
+    };
+    context.takePendingNav = [] { return PendingNav::take(); };
+    return context;
+}
+
+}  // namespace
+
+void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
+{
+    // The simulator pages open what the simulator folders registered.
+    registerSimulatorKits();
+    const auto add = [&](const char* pattern, ScreenFactory factory) {
+        screens.insert(QString::fromUtf8(pattern), std::move(factory));
+    };
+    add("/", [](const ScreenArgs& a) { return makeHomeScreen(shellOf(a)); });
+    add("/me", [](const ScreenArgs& a) { return makeProfileScreen(shellOf(a)); });
+    add("/login", [](const ScreenArgs& a) { return makeAuthScreen(a.container, a.router); });
+    add("/register", [](const ScreenArgs& a) { return makeAuthScreen(a.container, a.router); });
+    add("/forgot", [](const ScreenArgs& a) {
+        return makeForgotPasswordScreen(a.container, a.router, a.match.extra);
+    });
+    add("/language", [](const ScreenArgs& a) { return makeLanguagePickScreen(accountContext(a)); });
+    add("/onboarding", [](const ScreenArgs& a) { return makeOnboardingScreen(accountContext(a)); });
+    add("/subject", [](const ScreenArgs& a) { return makeSubjectPickScreen(accountContext(a)); });
+    add("/heard-from", [](const ScreenArgs& a) { return makeHeardFromScreen(accountContext(a)); });
+    add("/parents", [](const ScreenArgs& a) { return makeParentsScreen(accountContext(a)); });
+    add("/feedback", [](const ScreenArgs& a) { return makeFeedbackScreen(accountContext(a)); });
+    add("/privacy", [](const ScreenArgs& a) { return makePrivacyPolicyScreen(accountContext(a)); });
+    add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
+    add("/simulator/:id",
+        [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });
+    add("/simulator/:id/run",
+        [](const ScreenArgs& a) { return makeSimulatorRunScreen(shellOf(a), idOf(a)); });
+}
+
+}  // namespace zirvel

@@ -1,0 +1,32 @@
+#include "app/state/chat/chat_core.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "platform/http/http_error.h"
+
+#include <boost/json/serialize.hpp>
+
+namespace zirvel {
+
+namespace bj = boost::json;
+
+QString sendFailedText()
+{
+    return tr(QStringLiteral("Илгээж чадсангүй"));
+}
+
+QString loadFailedText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::http::HttpError& error) {
+        if (error.body().is_object())
+            if (const bj::value* text = error.body().as_object().if_contains("error");
+                text && !text->is_null())
+                return text->is_string() ? json::toQString(text->get_string())
+                                         : QString::fromStdString(bj::serialize(*text));
+    } catch (...) {
+    }
+    return tr(QStringLiteral("Ачаалж чадсангүй"));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,67 @@
+#include "platform/ui/motion/ticking_box.h"
+
+#include "platform/ui/motion/ticker_mode.h"
+
+namespace platform::ui {
+
+TickingBox::TickingBox(Builder builder, std::chrono::milliseconds period, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_builder(std::move(builder))
+{
+    m_tick = time::subscribeTick(period, [this] { onTick(); });
+    rebuild();
+}
+
+void TickingBox::setBuilder(Builder builder)
+{
+    m_builder = std::move(builder);
+    rebuild();
+}
+
+void TickingBox::onTick()
+{
+    if (!tickersEnabledAt(this)) {
+        m_missed = true;
+        return;
+    }
+    rebuild();
+}
+
+void TickingBox::rebuild()
+{
+    m_missed = false;
+    delete m_child;
+    m_child = m_builder ? m_builder() : nullptr;
+    ++m_builds;
+    if (m_child) {
+        m_child->setParentItem(this);
+        m_child->setGeometry(QRectF(QPointF(), size()));
+    }
+    updateGeometry();
+}
+
+void TickingBox::setGeometry(const QRectF& rect)
+{
+    QGraphicsWidget::setGeometry(rect);
+    if (m_child)
+        m_child->setGeometry(QRectF(QPointF(), size()));
+}
+
+QSizeF TickingBox::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (m_child)
+        return m_child->effectiveSizeHint(which, constraint);
+    return QGraphicsWidget::sizeHint(which, constraint);
+}
+
+QVariant TickingBox::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && value.toBool() && m_missed)
+        time::defer([self = QPointer<TickingBox>(this)] {
+            if (self && self->m_missed && tickersEnabledAt(self))
+                self->rebuild();
+        });
+    return QGraphicsWidget::itemChange(change, value);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,147 @@
+#include "platform/ui/paint/painter_view.h"
+
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <cmath>
+#include <typeinfo>
+
+namespace platform::ui {
+
+namespace {
+
+bool differs(const PainterPtr& old, const PainterPtr& now)
+{
+    return !old || !now || typeid(*old) != typeid(*now) || now->shouldRepaint(*old);
+}
+
+}  // namespace
+
+void RepaintNotifier::notify()
+{
+    ++m_count;
+    Q_EMIT changed();
+}
+
+PainterView::PainterView(PainterPtr painter, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_painter(std::move(painter))
+{
+    setFlag(ItemClipsToShape, false);
+    setFlag(ItemHasNoContents, false);
+}
+
+PainterView::~PainterView() = default;
+
+void PainterView::setPainter(PainterPtr painter)
+{
+    if (painter == m_painter)
+        return;
+    const PainterPtr old = std::exchange(m_painter, std::move(painter));
+    const bool differs =
+        !old || !m_painter || typeid(*old) != typeid(*m_painter) || m_painter->shouldRepaint(*old);
+    if (differs)
+        update();
+}
+
+void PainterView::setBackgroundPainter(PainterPtr painter)
+{
+    if (painter == m_background)
+        return;
+    const PainterPtr old = std::exchange(m_background, std::move(painter));
+    if (differs(old, m_background)) {
+        m_backgroundDirty = true;
+        update();
+    }
+}
+
+void PainterView::paintBackground(QPainter* painter)
+{
+    const QSizeF box = size();
+    if (isRecording(painter)) {
+        // Tests see the shapes, not an image of them.
+        painter->save();
+        m_background->paint(*painter, box);
+        painter->restore();
+        ++m_backgroundPaintCount;
+        return;
+    }
+    const QTransform t = painter->deviceTransform();
+    const double scale = std::max(1e-3, std::sqrt(std::abs(t.determinant())));
+    if (m_backgroundDirty || scale != m_backgroundScale || m_backgroundImage.isNull()) {
+        const QSize pixels(int(std::ceil(box.width() * scale)),
+                           int(std::ceil(box.height() * scale)));
+        m_backgroundImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_backgroundImage.fill(Qt::transparent);
+        {
+            QPainter p(&m_backgroundImage);
+            p.setRenderHints(painter->renderHints());
+            p.scale(scale, scale);
+            m_background->paint(p, box);
+        }
+        m_backgroundImage.setDevicePixelRatio(scale);
+        m_backgroundScale = scale;
+        m_backgroundDirty = false;
+        ++m_backgroundPaintCount;
+    }
+    painter->drawImage(QPointF(0, 0), m_backgroundImage);
+}
+
+void PainterView::setRepaintNotifier(RepaintNotifier* notifier)
+{
+    if (notifier == m_notifier)
+        return;
+    disconnect(m_connection);
+    m_notifier = notifier;
+    if (notifier)
+        m_connection = connect(notifier, &RepaintNotifier::changed, this, [this] { update(); });
+}
+
+void PainterView::setPreferredPainterSize(QSizeF size)
+{
+    m_preferred = size;
+    updateGeometry();
+}
+
+void PainterView::setClipToBounds(bool clip)
+{
+    m_clip = clip;
+    update();
+}
+
+void PainterView::setRepaintBoundary(bool boundary)
+{
+    setCacheMode(boundary ? DeviceCoordinateCache : NoCache);
+}
+
+void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if ((!m_painter && !m_background) || size().isEmpty())
+        return;
+    painter->save();
+    if (m_clip)
+        painter->setClipRect(QRectF(QPointF(0, 0), size()), Qt::IntersectClip);
+    if (m_background)
+        paintBackground(painter);
+    if (m_painter) {
+        m_painter->paint(*painter, size());
+        ++m_paintCount;
+    }
+    painter->restore();
+}
+
+QSizeF PainterView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::PreferredSize)
+        return m_preferred;
+    return QGraphicsWidget::sizeHint(which, constraint);
+}
+
+void PainterView::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    m_backgroundDirty = true;
+    update();
+}
+
+}  // namespace platform::ui

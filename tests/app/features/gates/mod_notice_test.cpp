@@ -1,0 +1,132 @@
+#include "../../core/widgets/overlay_fixture.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/gates/exam_prompt_gate.h"
+#include "app/features/gates/mod_notice_gate.h"
+#include "app/features/gates/poll_gate.h"
+#include "gate_doubles.h"
+
+#include <QGraphicsScene>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+PendingModNotice notice(QString id, bool ban, std::optional<int> days = std::nullopt)
+{
+    PendingModNotice n;
+    n.id = std::move(id);
+    n.ban = ban;
+    n.days = days;
+    n.text = QString::fromUtf8("Чатанд бусдыг доромжилсон.");
+    return n;
+}
+
+QString textOf(kit_test::Window& window, const QString& key)
+{
+    auto* text = qobject_cast<FitText*>(window.find(key));
+    return text ? text->text() : QStringLiteral("<none>");
+}
+
+// Is `item` (or one of its descendants) the topmost item at the scene point?
+bool onTop(QGraphicsScene* scene, QPointF at, QGraphicsItem* item)
+{
+    const auto items = scene->items(at);
+    return !items.isEmpty() && (items.front() == item || item->isAncestorOf(items.front()));
+}
+}  // namespace
+
+TEST(ModNoticeGate, CounterAndNextNoticeInTheSameCard)
+{
+    kit_test::Window window;
+    kit_test::FakeNotices notices;
+    auto* gate = new ModNoticeGate(new QGraphicsWidget, notices);
+    gate->setParentItem(window.page);
+    gate->setGeometry(QRectF(0, 0, 800, 600));
+    EXPECT_FALSE(gate->view());
+
+    notices.list.setValue({notice("n1", true, 0), notice("n2", false), notice("n3", true)});
+    window.settle();
+    ModNoticeView* view = gate->view();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), "mod-notice-gate");
+    EXPECT_EQ(textOf(window, "mod-notice-count"), "1/3");
+    EXPECT_EQ(textOf(window, "mod-notice-source"),
+              QString::fromUtf8("ZIRVEL-ИЙН АДМИНААС · ХУГАЦАА: БҮРМӨСӨН"));
+
+    window.click(QPointF(4, 4));  // the backdrop does nothing
+    EXPECT_TRUE(notices.acknowledged.isEmpty());
+    window.tap("mod-notice-ok");
+    EXPECT_EQ(notices.acknowledged, QStringList{"n1"});
+    EXPECT_EQ(gate->view(), view);
+    EXPECT_EQ(textOf(window, "mod-notice-count"), "1/2");
+    EXPECT_EQ(textOf(window, "mod-notice-source"),
+              QString::fromUtf8("ZIRVEL-ИЙН АДМИНААС"));  // a warning
+
+    window.tap("mod-notice-ok");
+    EXPECT_EQ(textOf(window, "mod-notice-count"), "<none>");  // one left: no counter
+    EXPECT_EQ(textOf(window, "mod-notice-source"),
+              QString::fromUtf8("ZIRVEL-ИЙН АДМИНААС"));  // a ban without days
+    window.tap("mod-notice-ok");
+    EXPECT_FALSE(gate->view());
+}
+
+TEST(ModNoticeGate, PeriodLabels)
+{
+    EXPECT_EQ(modNoticePeriodLabel(notice("a", true, 0)), QString::fromUtf8("Бүрмөсөн"));
+    EXPECT_EQ(modNoticePeriodLabel(notice("a", true, 1)), QString::fromUtf8("1 өдөр"));
+    EXPECT_EQ(modNoticePeriodLabel(notice("a", true, 7)), QString::fromUtf8("7 хоног"));
+    EXPECT_EQ(modNoticePeriodLabel(notice("a", true)), std::nullopt);
+    EXPECT_EQ(modNoticePeriodLabel(notice("a", false, 3)), std::nullopt);
+    EXPECT_EQ(modNoticeTitle(notice("a", false)), QString::fromUtf8("Сануулга"));
+}
+
+// The root's layers, outermost first: notice, exam prompt, poll, then the snowfall layer with
+// the pages under it.
+TEST(OverlayGates, StackInTheRootOrder)
+{
+    kit_test::Window window;
+    platform::state::Notifier<QString> location{QStringLiteral("/")};
+    kit_test::FakeNotices notices;
+    kit_test::FakeExamPrompts prompts;
+    kit_test::FakePolls polls;
+    auto* snow = new kit_test::Tappable(QSizeF(800, 600));  // stands in for the snowfall layer
+    snow->setObjectName("snowfall");
+    auto* poll = new PollGate(snow, location, polls, prompts);
+    auto* exam = new ExamPromptGate(poll, location, {}, prompts, {});
+    auto* mod = new ModNoticeGate(exam, notices);
+    mod->setParentItem(window.page);
+    mod->setGeometry(QRectF(0, 0, 800, 600));
+    auto* scene = window.engine.scene();
+    const QPointF centre(400, 300);
+
+    PendingPoll p;
+    p.id = "p1";
+    p.question = "?";
+    p.options = {"A", "B"};
+    polls.poll.setValue(p);
+    window.settle();
+    ASSERT_TRUE(poll->view());
+    EXPECT_TRUE(onTop(scene, centre, poll->view()));
+    EXPECT_FALSE(onTop(scene, centre, snow));
+
+    prompts.prompt.setValue(kit_test::examPrompt(ExamPromptKind::exam, "e1"));
+    window.settle();
+    EXPECT_FALSE(poll->view());  // the poll waits for the prompt
+    ASSERT_TRUE(exam->view());
+    EXPECT_TRUE(onTop(scene, centre, exam->view()));
+
+    notices.list.setValue({notice("n1", false)});
+    window.settle();
+    ASSERT_TRUE(mod->view());
+    EXPECT_TRUE(onTop(scene, centre, mod->view()));
+    EXPECT_TRUE(onTop(scene, QPointF(3, 3), mod->view()));
+
+    // Off the home route only the notice shows.
+    location.setValue("/groups");
+    window.settle();
+    EXPECT_FALSE(exam->view());
+    EXPECT_TRUE(mod->view());
+    window.tap("mod-notice-ok");
+    window.click(centre);
+    EXPECT_EQ(snow->presses, 1);
+}

@@ -1,0 +1,246 @@
+#include "app/core/l10n/app_locale.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/winter_theme.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sim_guide.h"
+#include "app/features/simulators/sim_list_items.h"
+#include "app/state/repository_providers.h"
+#include "platform/app/system.h"
+#include "sim_shell_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace zirvel;
+using namespace sim_shell_test;
+
+namespace {
+
+const QStringList kMixed = {
+    simJson(QStringLiteral("sim-build-an-atom"), QStringLiteral("build_an_atom")),
+    simJson(QStringLiteral("sim-acid-base"), QStringLiteral("acid_base")),
+    simJson(QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")),
+    simJson(QStringLiteral("sim-mystery"), QStringLiteral("mystery")),
+};
+
+class SimListTest : public SimShellTest {
+protected:
+    SimulatorListScreen* list() const { return qobject_cast<SimulatorListScreen*>(top()); }
+    std::vector<QString> cardIds() const
+    {
+        std::vector<QString> ids;
+        if (auto* grid = dynamic_cast<SimGrid*>(list()->grid()))
+            for (auto* card : grid->cards())
+                ids.push_back(card->objectName());
+        return ids;
+    }
+    QString chipText(const QString& key) const
+    {
+        QStringList texts;
+        collect(find(key), texts);
+        return texts.join(QLatin1Char(' '));
+    }
+    static void collect(QGraphicsItem* item, QStringList& out)
+    {
+        if (!item)
+            return;
+        if (auto* text = dynamic_cast<FitText*>(item))
+            out << text->shownText();
+        for (auto* child : item->childItems())
+            collect(child, out);
+    }
+};
+
+}  // namespace
+
+TEST_F(SimListTest, ChipsCountTheirSimulatorsAndChoosingOneFiltersTheGrid)
+{
+    putSims(kMixed);
+    open(QStringLiteral("/simulators"));
+    ASSERT_TRUE(list());
+    ASSERT_TRUE(list()->chipRow());
+    EXPECT_EQ(chipText(QStringLiteral("sim-cat-all")), QStringLiteral("Бүгд 4"));
+    EXPECT_EQ(chipText(QStringLiteral("sim-cat-atom")), QStringLiteral("Атом ба холбоо 2"));
+    EXPECT_EQ(chipText(QStringLiteral("sim-cat-solution")),
+              QStringLiteral("Уусмал, хүчил-суурь 1"));
+    EXPECT_FALSE(find(QStringLiteral("sim-cat-matter")));
+    EXPECT_FALSE(find(QStringLiteral("sim-cat-reaction")));
+    EXPECT_EQ(cardIds().size(), 4u);
+
+    tap(QStringLiteral("sim-cat-atom"));
+    EXPECT_EQ(container->read(simCategoryFilterProvider), SimCategory::atom);
+    EXPECT_EQ(cardIds(), (std::vector<QString>{QStringLiteral("sim-build-an-atom"),
+                                               QStringLiteral("sim-isotopes")}));
+    EXPECT_EQ(static_cast<StickerButton*>(find(QStringLiteral("sim-cat-atom")))->foreground(),
+              AppColors::white);
+
+    // The unmapped simulator stays under the all chip.
+    tap(QStringLiteral("sim-cat-all"));
+    EXPECT_EQ(container->read(simCategoryFilterProvider), std::nullopt);
+    EXPECT_EQ(cardIds().size(), 4u);
+}
+
+TEST_F(SimListTest, HeaderBadgeWearsSnowInWinter)
+{
+    putSims(kMixed);
+    open(QStringLiteral("/simulators"));
+    WinterTheme::resetForTest();
+    auto* scope = new WinterScope;
+    engine->scene()->addItem(scope);
+    screens->setParentItem(scope);
+    auto* badge = find(QStringLiteral("simulators-badge"));
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(badge->size(), QSizeF(64, 64));
+    const auto paintBadge = [&](bool winter) {
+        WinterTheme::enabled().setValue(winter);
+        // Room for the cap rising above the circle.
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(8, 12);
+        badge->paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    const QImage plain = paintBadge(false), winter = paintBadge(true);
+    // The cap changes the top of the circle and nothing below its upper third.
+    int changedTop = 0, changedBelow = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            (y < 12 + 22 ? changedTop : changedBelow) += plain.pixel(x, y) != winter.pixel(x, y);
+    EXPECT_GT(changedTop, 100);
+    EXPECT_EQ(changedBelow, 0);
+    WinterTheme::resetForTest();
+}
+
+TEST_F(SimListTest, AChoiceOutsideTheChipsShowsEverything)
+{
+    putSims(kMixed);
+    open(QStringLiteral("/simulators"));
+    container->setState(simCategoryFilterProvider, std::optional(SimCategory::bioCell));
+    settle();
+    EXPECT_EQ(cardIds().size(), 4u);
+    EXPECT_EQ(static_cast<StickerButton*>(find(QStringLiteral("sim-cat-all")))->foreground(),
+              AppColors::white);
+    EXPECT_EQ(container->read(simCategoryFilterProvider), SimCategory::bioCell);
+}
+
+TEST_F(SimListTest, ChipRowFollowsWhichCategoriesHoldSimulators)
+{
+    // One category holding every simulator: no chips at all.
+    putSims({simJson(QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")),
+             simJson(QStringLiteral("sim-build-an-atom"), QStringLiteral("build_an_atom"))});
+    open(QStringLiteral("/simulators"));
+    EXPECT_FALSE(list()->chipRow());
+    EXPECT_EQ(cardIds().size(), 2u);
+}
+
+TEST_F(SimListTest, WithNoSimulatorInAnyCategoryEveryChipCountsZero)
+{
+    putSims({simJson(QStringLiteral("sim-mystery"), QStringLiteral("x"))});
+    open(QStringLiteral("/simulators"));
+    for (const char* key :
+         {"sim-cat-atom", "sim-cat-matter", "sim-cat-solution", "sim-cat-reaction"})
+        EXPECT_TRUE(chipText(QString::fromLatin1(key)).endsWith(QStringLiteral(" 0"))) << key;
+    tap(QStringLiteral("sim-cat-matter"));
+    EXPECT_TRUE(find(QStringLiteral("sim-grid-empty")));
+}
+
+TEST_F(SimListTest, CardsTiltAlternatelyEnterInTurnAndOpenTheirPage)
+{
+    putSims(kMixed);
+    open(QStringLiteral("/simulators"));
+    auto* grid = dynamic_cast<SimGrid*>(list()->grid());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->cards()[0]->rotation(), -1);
+    EXPECT_EQ(grid->cards()[1]->rotation(), 1);
+    EXPECT_EQ(simCardEntryMs(10), 900);
+
+    // Card i fades in and rises over 400 + 50·i ms.
+    std::unique_ptr<PaperCard> first(makeSimCard(Simulator{}, 0, nullptr));
+    std::unique_ptr<PaperCard> second(makeSimCard(Simulator{}, 1, nullptr));
+    EXPECT_EQ(first->opacity(), 0);
+    EXPECT_EQ(first->transform().dy(), 20);
+    // Tweens start on the next frame.
+    time->advanceMs(400 + 17);
+    EXPECT_EQ(first->opacity(), 1);
+    EXPECT_EQ(first->transform().dy(), 0);
+    EXPECT_LT(second->opacity(), 1);
+    time->advanceMs(50);
+    EXPECT_EQ(second->opacity(), 1);
+
+    tap(QStringLiteral("sim-isotopes"));
+    EXPECT_EQ(path(), QStringLiteral("/simulator/sim-isotopes"));
+    EXPECT_EQ(router->pages().size(), 2u);
+}
+
+TEST(SimChipMaths, OverflowFittingAndModes)
+{
+    // Natural width 300 + 49·2 = 398: overflowing once (w − 46) / 0.82 < 398.
+    const std::vector<SimChipWidths> chips = {{100, 20}, {150, 30}};
+    EXPECT_EQ(simChipNaturalWidth(chips[0]), 169);
+    EXPECT_FALSE(simChipRowOverflows(chips, 46 + 398));  // fits outright
+    EXPECT_FALSE(simChipRowOverflows(chips, 46 + 330));  // only scaled down
+    EXPECT_TRUE(simChipRowOverflows(chips, 46 + 320));
+
+    // Fixed parts 20+23+6 and 30+23; labels share what is left.
+    const SimChipFit fit = fitSimChipRow(chips, 46 + 102 + 125);
+    EXPECT_DOUBLE_EQ(fit.labelScale, 0.5);
+    EXPECT_EQ(fit.shares, (std::vector<int>{(49 + 50 + 1) * 100, (53 + 75 + 1) * 100}));
+    EXPECT_EQ(fitSimChipRow(chips, 10).labelScale, 0);
+    EXPECT_EQ(fitSimChipRow(chips, 5000).labelScale, 1);
+
+    const auto row = [](std::vector<SimCategory> categories, double width) {
+        std::vector<SimChipEntry> entries{{std::nullopt, QStringLiteral("Бүгд"), 9}};
+        for (SimCategory c : categories)
+            entries.push_back({c, simCategoryTitle(c), 3});
+        auto chipRow = std::make_unique<SimChipRow>(entries, std::nullopt, nullptr);
+        chipRow->resize(width, 60);
+        return chipRow->mode();
+    };
+    const std::vector<SimCategory> bio = {SimCategory::bioCell, SimCategory::bioPlant,
+                                          SimCategory::bioHuman, SimCategory::bioLife};
+    const std::vector<SimCategory> chem = {SimCategory::atom, SimCategory::matter,
+                                           SimCategory::solution, SimCategory::reaction};
+    EXPECT_EQ(row(bio, 1200), SimChipRow::Mode::row);
+    EXPECT_EQ(row(bio, 420), SimChipRow::Mode::fitted);
+    EXPECT_EQ(row(chem, 1200), SimChipRow::Mode::row);
+    EXPECT_EQ(row(chem, 420), SimChipRow::Mode::scrolling);
+}
+
+TEST(SimCategoryRules, VisibleCategoriesAndFiltering)
+{
+    const auto sim = [](const char* id) {
+        Simulator s;
+        s.id = QString::fromLatin1(id);
+        return s;
+    };
+    const std::vector<SimCategory> chem = {SimCategory::atom, SimCategory::matter,
+                                           SimCategory::solution, SimCategory::reaction};
+    struct Case {
+        std::vector<const char*> ids;
+        std::vector<SimCategory> expected;
+    } cases[] = {
+        {{}, chem},
+        {{"sim-unknown"}, chem},
+        {{"sim-isotopes", "sim-lewis-dots"}, {}},
+        {{"sim-isotopes", "sim-unknown"}, {SimCategory::atom}},
+        {{"sim-density", "sim-isotopes", "bio-sim-membran"},
+         {SimCategory::atom, SimCategory::matter}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Simulator> sims;
+        for (const char* id : c.ids)
+            sims.push_back(sim(id));
+        EXPECT_EQ(visibleSimCategories(chem, sims), c.expected) << c.ids.size();
+    }
+    const std::vector<Simulator> sims = {sim("sim-density"), sim("x"), sim("sim-diffusion")};
+    EXPECT_EQ(filterSimsByCategory(sims, std::nullopt), sims);
+    const auto matter = filterSimsByCategory(sims, SimCategory::matter);
+    ASSERT_EQ(matter.size(), 2u);
+    EXPECT_EQ(matter[1].id, QStringLiteral("sim-diffusion"));
+
+    EXPECT_EQ(simCategoryOf(QStringLiteral("bio-sim-ungu-yalgah")), SimCategory::bioHuman);
+    EXPECT_EQ(simCategoryOf(QStringLiteral("sim-redox-balance")), SimCategory::reaction);
+    EXPECT_EQ(simCategoryOf(QStringLiteral("Sim-redox-balance")), std::nullopt);
+}

@@ -1,0 +1,211 @@
+#include "platform/time/clock.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+struct Dial : Painter {
+    double angle = 0;
+    std::shared_ptr<const std::vector<QPointF>> points;
+    RepaintNotifier* counter = nullptr;
+    mutable quint64 lastSeen = 0;
+
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        if (counter)
+            lastSeen = counter->count();
+        painter.drawEllipse(QRectF(QPointF(0, 0), size));
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const Dial&>(old);
+        return o.angle != angle || !sameInput(o.points, points);
+    }
+};
+
+// A box holding one view, counting its own layouts.
+class Holder : public LayoutBox {
+public:
+    explicit Holder(PainterView* view)
+    {
+        adopt(view);
+        m_view = view;
+    }
+    int layouts = 0;
+
+protected:
+    QSizeF measureContent(QSizeF) const override { return {100, 100}; }
+    void arrange(const QRectF& content) override
+    {
+        ++layouts;
+        place(m_view, content);
+    }
+
+private:
+    PainterView* m_view;
+};
+
+struct Shown {
+    QGraphicsScene scene{0, 0, 200, 200};
+    QGraphicsView view{&scene};
+    Shown()
+    {
+        view.resize(220, 220);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+};
+
+TEST(PainterView, PaintsOnFirstShowAndResizeAndOnItsCounterWithoutRelayout)
+{
+    platform::time::FakeTime time;
+    RepaintNotifier counter;
+    auto dial = std::make_shared<Dial>();
+    dial->counter = &counter;
+    auto* view = new PainterView(dial);
+    view->setRepaintNotifier(&counter);
+    auto* holder = new Holder(view);
+    Shown shown;
+    shown.scene.addItem(holder);
+    holder->resize(80, 80);
+    Shown::settle();
+    ASSERT_GE(view->paintCount(), 1);
+    EXPECT_EQ(view->size(), QSizeF(80, 80));
+    const int layouts = holder->layouts;
+
+    // A frame pulse drives the counter: every pulse paints, nothing is laid out.
+    const auto id =
+        platform::time::source().subscribeFrames([&](platform::time::Micros) { counter.notify(); });
+    for (int frame = 1; frame <= 3; ++frame) {
+        const int before = view->paintCount();
+        time.advanceMs(17);
+        Shown::settle();
+        EXPECT_GT(view->paintCount(), before) << "frame " << frame;
+        EXPECT_EQ(dial->lastSeen, counter.count());
+    }
+    platform::time::source().unsubscribeFrames(id);
+    EXPECT_EQ(holder->layouts, layouts);
+
+    const int beforeResize = view->paintCount();
+    holder->resize(120, 90);
+    Shown::settle();
+    EXPECT_GT(view->paintCount(), beforeResize);
+
+    // Notifier gone: the view stops listening safely.
+    {
+        RepaintNotifier shortLived;
+        view->setRepaintNotifier(&shortLived);
+    }
+    counter.notify();
+    Shown::settle();
+}
+
+TEST(PainterView, NewValueRepaintsOnlyWhenItDiffers)
+{
+    auto points = std::make_shared<const std::vector<QPointF>>();
+    auto make = [&](double angle, std::shared_ptr<const std::vector<QPointF>> p) {
+        auto d = std::make_shared<Dial>();
+        d->angle = angle;
+        d->points = std::move(p);
+        return d;
+    };
+    auto* view = new PainterView(make(0, points));
+    Shown shown;
+    shown.scene.addItem(view);
+    view->resize(50, 50);
+    Shown::settle();
+    const int first = view->paintCount();
+    ASSERT_GE(first, 1);
+
+    struct Case {
+        const char* name;
+        std::shared_ptr<Dial> next;
+        bool repaints;
+    };
+    // An equal copy of the shared points is a different input: identity decides.
+    const Case cases[] = {
+        {"same angle, same points", make(0, points), false},
+        {"other angle", make(10, points), true},
+        {"equal but new points", make(10, std::make_shared<const std::vector<QPointF>>()), true},
+    };
+    for (const Case& c : cases) {
+        const int before = view->paintCount();
+        view->setPainter(c.next);
+        Shown::settle();
+        EXPECT_EQ(view->paintCount() > before, c.repaints) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct Face : Painter {
+    QColor colour;
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        painter.fillRect(QRectF(QPointF(0, 0), size), colour);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        return static_cast<const Face&>(old).colour != colour;
+    }
+};
+
+TEST(PainterView, BackgroundRunsOnlyOnResizeOrAChangedValue)
+{
+    RepaintNotifier counter;
+    auto face = [](QColor c) {
+        auto f = std::make_shared<Face>();
+        f->colour = c;
+        return f;
+    };
+    auto* view = new PainterView(std::make_shared<Dial>());
+    view->setBackgroundPainter(face(Qt::green));
+    view->setRepaintNotifier(&counter);
+    Shown shown;
+    shown.scene.addItem(view);
+    view->resize(60, 60);
+    Shown::settle();
+    ASSERT_GE(view->paintCount(), 1);
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+
+    for (int i = 0; i < 3; ++i) {
+        counter.notify();
+        Shown::settle();
+    }
+    EXPECT_GE(view->paintCount(), 4);
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+
+    view->setBackgroundPainter(face(Qt::green));  // equal value: kept
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 1);
+    view->setBackgroundPainter(face(Qt::red));
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 2);
+    view->resize(80, 60);
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), 3);
+
+    // The kept image is what shows.
+    const QImage frame = shown.view.grab().toImage();
+    const QPoint inside = shown.view.mapFromScene(view->mapToScene(QPointF(75, 30)));
+    EXPECT_EQ(frame.pixelColor(inside), QColor(Qt::red));
+}
+
+}  // namespace
