@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <typeinfo>
@@ -109,6 +110,13 @@ void PainterView::setClipToBounds(bool clip)
     update();
 }
 
+void PainterView::setStillFaceCached(bool cached)
+{
+    m_stillFaceCached = cached;
+    m_stillFace.drop();
+    update();
+}
+
 void PainterView::setRepaintBoundary(bool boundary)
 {
     setCacheMode(boundary ? DeviceCoordinateCache : NoCache);
@@ -124,7 +132,13 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (m_background)
         paintBackground(painter);
     if (m_painter) {
-        m_painter->paint(*painter, size());
+        const QSizeF box = size();
+        // Tests see the shapes; other engines (printing, pictures) get them as drawn.
+        if (m_stillFaceCached && !isRecording(painter)
+            && painter->paintEngine()->type() == QPaintEngine::Raster)
+            m_stillFace.paint(*painter, [&](QPainter& p) { m_painter->paint(p, box); });
+        else
+            m_painter->paint(*painter, box);
         ++m_paintCount;
     }
     painter->restore();
@@ -141,6 +155,7 @@ void PainterView::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     m_backgroundDirty = true;
+    m_stillFace.drop();
     update();
 }
 
