@@ -22,6 +22,18 @@ bool sameImage(const QImage& a, const QImage& b)
     return a.cacheKey() == b.cacheKey();
 }
 
+// Exact: Qt's own comparisons of rectangles and lines are fuzzy, which is slower and would take
+// a shape moved by a hair for the same.
+bool same(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+bool same(const QLineF& a, const QLineF& b)
+{
+    return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
+}
+
 }  // namespace
 
 bool StepState::operator==(const StepState& o) const
@@ -297,8 +309,8 @@ bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
 {
     const PaintStep& a = m_steps[size_t(i)];
     const PaintStep& b = other.m_steps[size_t(i)];
-    if (a.kind != b.kind || a.mode != b.mode || a.rect != b.rect || a.source != b.source
-        || a.line != b.line)
+    if (a.kind != b.kind || a.mode != b.mode || !same(a.rect, b.rect) || !same(a.source, b.source)
+        || !same(a.line, b.line))
         return false;
     if (a.state != m_comparedState || b.state != m_comparedOther) {
         m_comparedState = a.state;

@@ -128,8 +128,8 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
         const int face = m_now->blendablePrefix(still);
         if (face > 0)
             buildFace(face, ratio);
-        else if (count > 0)
-            goDirect();  // nothing still at the start: recording buys nothing
+        else
+            goDirect();  // nothing still at the start (or nothing at all): recording buys nothing
     }
 
     int from = 0;
