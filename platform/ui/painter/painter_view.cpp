@@ -85,7 +85,15 @@ void PainterView::paintBackground(QPainter* painter)
         m_backgroundDirty = false;
         ++m_backgroundPaintCount;
     }
+    // On whole device pixels smoothing changes nothing but the cost of the blit.
+    const bool whole = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
+                       && t.dy() == std::round(t.dy());
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    if (whole && smooth)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(QPointF(0, 0), m_backgroundImage);
+    if (whole && smooth)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 void PainterView::setRepaintNotifier(RepaintNotifier* notifier)

@@ -139,6 +139,8 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             painter.setWorldTransform(QTransform());
             painter.setOpacity(1);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            // The blit lands on whole pixels, where smoothing changes nothing but the cost.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
             painter.drawImage(QPointF(origin + m_faceAt) / ratio, m_face);
         }
         from = m_faceSteps;
