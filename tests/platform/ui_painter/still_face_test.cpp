@@ -324,3 +324,36 @@ TEST(StillFace, DrawingWithNothingStillGoesDirect)
 }
 
 }  // namespace
+
+namespace {
+
+// Right-to-left text cannot be drawn again from its steps exactly; such a drawing is drawn as
+// it is, and looks the same.
+TEST(StillFace, RightToLeftTextIsDrawnAsItIs)
+{
+    struct Sign : Painter {
+        const Clock* clock = nullptr;
+        void paint(QPainter& p, QSizeF) const override
+        {
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+            p.drawText(QPointF(10, 30), QStringLiteral("שלום עולם"));
+            p.drawLine(QPointF(10, 40), QPointF(10 + clock->frame, 60));
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    Clock clock;
+    auto sign = std::make_shared<Sign>();
+    sign->clock = &clock;
+    Stage cached(true, nullptr, QPointF(10, 10));
+    Stage direct(false, nullptr, QPointF(10, 10));
+    cached.item->setPainter(sign);
+    direct.item->setPainter(sign);
+    for (clock.frame = 0; clock.frame < 4; ++clock.frame) {
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_EQ(d.largest, 0) << "frame " << clock.frame;
+        EXPECT_TRUE(cached.item->stillFace().lastDirect()) << "frame " << clock.frame;
+    }
+    EXPECT_EQ(cached.item->stillFace().faceRenders(), 0);
+}
+
+}  // namespace
