@@ -1,6 +1,7 @@
 // 200 painter items at 1280×720, each a small gauge (a ring, a turning needle, a trimmed arc and
 // a few ticks) repainted on every frame pulse of the fake clock through one shared notifier.
-// Second argument: 1 the whole gauge drawn on every frame; 2 its still face as the item's
+// Second argument: 1 the whole gauge drawn on every frame (the item keeps the leading steps that
+// repeat, disc and ticks, as its still face by itself); 2 the still face given as the item's
 // background painter (kept as an image) and only the moving parts drawn per frame; 0 a plain
 // disc and a needle; -1 painters that draw nothing, which leaves what the items, the pulse and
 // the view cost by themselves. The time per iteration is one
@@ -134,6 +135,11 @@ void BM_Painters(benchmark::State& state)
         });
     }
     frames.report(state);
+    // Items whose last frame blitted a kept still face: all of them in the whole-gauge row.
+    int fromFace = 0;
+    for (QGraphicsItem* item : scene.items())
+        fromFace += static_cast<PainterView*>(item)->stillFace().lastFromFace();
+    state.counters["from_face"] = fromFace;
     platform::time::source().unsubscribeFrames(id);
     state.counters["frames"] = double(clock.count());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <typeinfo>
@@ -84,7 +85,15 @@ void PainterView::paintBackground(QPainter* painter)
         m_backgroundDirty = false;
         ++m_backgroundPaintCount;
     }
+    // On whole device pixels smoothing changes nothing but the cost of the blit.
+    const bool whole = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
+                       && t.dy() == std::round(t.dy());
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    if (whole && smooth)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(QPointF(0, 0), m_backgroundImage);
+    if (whole && smooth)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 void PainterView::setRepaintNotifier(RepaintNotifier* notifier)
@@ -109,6 +118,13 @@ void PainterView::setClipToBounds(bool clip)
     update();
 }
 
+void PainterView::setStillFaceCached(bool cached)
+{
+    m_stillFaceCached = cached;
+    m_stillFace.drop();
+    update();
+}
+
 void PainterView::setRepaintBoundary(bool boundary)
 {
     setCacheMode(boundary ? DeviceCoordinateCache : NoCache);
@@ -124,7 +140,13 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (m_background)
         paintBackground(painter);
     if (m_painter) {
-        m_painter->paint(*painter, size());
+        const QSizeF box = size();
+        // Tests see the shapes; other engines (printing, pictures) get them as drawn.
+        if (m_stillFaceCached && !isRecording(painter)
+            && painter->paintEngine()->type() == QPaintEngine::Raster)
+            m_stillFace.paint(*painter, [&](QPainter& p) { m_painter->paint(p, box); });
+        else
+            m_painter->paint(*painter, box);
         ++m_paintCount;
     }
     painter->restore();
@@ -141,6 +163,7 @@ void PainterView::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     m_backgroundDirty = true;
+    m_stillFace.drop();
     update();
 }
 

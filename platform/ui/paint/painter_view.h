@@ -1,9 +1,14 @@
 #pragma once
 // An item that shows an immutable painter value. The item repaints when a new value says it
 // differs from the old one, when a notifier it listens to fires (an animation's counter), on
-// first show and on every resize; none of these lays the page out again. Painter values hold
+// first show and on every resize; none of these lays the page out again. A painter repainted
+// frame after frame keeps its still face as an image by default: the leading drawing steps
+// that repeat unchanged are blitted and only the moving parts after them are drawn (see
+// StillFace). Painter values hold
 // their inputs by value or as shared immutable objects, so `shouldRepaint` can compare shared
 // inputs by identity (`sameInput`) instead of by content.
+#include "platform/ui/paint/still_face.h"
+
 #include <QGraphicsWidget>
 #include <QImage>
 #include <QPointer>
@@ -67,6 +72,10 @@ public:
     void setPreferredPainterSize(QSizeF size);
     // Clip drawing to the item's box (off by default: a clip per item costs on every frame).
     void setClipToBounds(bool clip);
+    // Whether the painter's still face is kept as an image (on by default).
+    void setStillFaceCached(bool cached);
+    const StillFace& stillFace() const { return m_stillFace; }
+
     // Keep the drawing in a cached image between repaints, so the painter runs only when this
     // item changes, not when something else above or below it is redrawn.
     void setRepaintBoundary(bool boundary);
@@ -95,6 +104,8 @@ private:
     QMetaObject::Connection m_connection;
     QSizeF m_preferred{0, 0};
     bool m_clip = false;
+    bool m_stillFaceCached = true;
+    StillFace m_stillFace;
     int m_paintCount = 0;
 };
 

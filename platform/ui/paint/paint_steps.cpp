@@ -1,0 +1,561 @@
+#include "platform/ui/paint/paint_steps.h"
+
+#include <QPaintEngine>
+#include <QTextItem>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr quint8 kRegionClip = 0x10;  // in a Clip step's mode: the payload is a region
+
+template <class T> int push(std::vector<T>& list, T value)
+{
+    list.push_back(std::move(value));
+    return int(list.size()) - 1;
+}
+
+bool sameImage(const QImage& a, const QImage& b)
+{
+    return a.cacheKey() == b.cacheKey();
+}
+
+// Exact: Qt's own comparisons of rectangles and lines are fuzzy, which is slower and would take
+// a shape moved by a hair for the same.
+bool same(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+bool same(const QLineF& a, const QLineF& b)
+{
+    return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
+}
+
+}  // namespace
+
+bool StepState::operator==(const StepState& o) const
+{
+    return opacity == o.opacity && composition == o.composition && hints == o.hints
+           && backgroundMode == o.backgroundMode && brushOrigin == o.brushOrigin
+           && transform == o.transform && pen == o.pen && brush == o.brush && font == o.font
+           && background == o.background;
+}
+
+class StepEngine final : public QPaintEngine {
+public:
+    explicit StepEngine(PaintSteps* steps)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_steps(steps)
+    {
+    }
+
+    bool begin(QPaintDevice*) override
+    {
+        // The font is left as it was: only text steps use it, and they set it themselves.
+        m_dirty = true;
+        m_state.transform = QTransform();
+        m_state.pen = QPen();
+        m_state.brush = QBrush();
+        m_state.brushOrigin = QPointF();
+        m_state.background = QBrush();
+        m_state.backgroundMode = Qt::TransparentMode;
+        m_state.opacity = 1;
+        m_state.composition = QPainter::CompositionMode_SourceOver;
+        m_state.hints = {};
+        return true;
+    }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const auto flags = state.state();
+        if (flags & DirtyTransform)
+            m_state.transform = state.transform();
+        if (flags & DirtyPen)
+            m_state.pen = state.pen();
+        if (flags & DirtyBrush)
+            m_state.brush = state.brush();
+        if (flags & DirtyBrushOrigin)
+            m_state.brushOrigin = state.brushOrigin();
+        if (flags & DirtyFont)
+            m_state.font = state.font();
+        if (flags & DirtyBackground)
+            m_state.background = state.backgroundBrush();
+        if (flags & DirtyBackgroundMode)
+            m_state.backgroundMode = state.backgroundMode();
+        if (flags & DirtyOpacity)
+            m_state.opacity = state.opacity();
+        if (flags & DirtyCompositionMode)
+            m_state.composition = state.compositionMode();
+        if (flags & DirtyHints)
+            m_state.hints = state.renderHints();
+        if (flags & ~(DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+            m_dirty = true;
+        if (flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
+            const auto op = state.clipOperation();
+            if ((flags & DirtyClipEnabled) || op == Qt::NoClip || op == Qt::ReplaceClip)
+                m_steps->m_resetsClip = true;
+        }
+        if (flags & DirtyClipPath) {
+            PaintStep& s = add(PaintStep::Kind::Clip);
+            s.mode = quint8(state.clipOperation());
+            s.payload = push(m_steps->m_paths, state.clipPath());
+        } else if (flags & DirtyClipRegion) {
+            PaintStep& s = add(PaintStep::Kind::Clip);
+            s.mode = quint8(state.clipOperation()) | kRegionClip;
+            s.payload = push(m_steps->m_regions, state.clipRegion());
+        } else if (flags & DirtyClipEnabled) {
+            // Turning the clip back on restores a clip that the steps do not hold.
+            if (state.isClipEnabled())
+                m_steps->m_replayable = false;
+            else
+                add(PaintStep::Kind::Clip).mode = quint8(Qt::NoClip);
+        }
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        add(PaintStep::Kind::Path).payload = push(m_steps->m_paths, path);
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add(PaintStep::Kind::Rect).rect = rects[i];
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add(PaintStep::Kind::Rect).rect = QRectF(rects[i]);
+    }
+    void drawEllipse(const QRectF& rect) override { add(PaintStep::Kind::Ellipse).rect = rect; }
+    void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add(PaintStep::Kind::Line).line = lines[i];
+    }
+    void drawLines(const QLine* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            add(PaintStep::Kind::Line).line = QLineF(lines[i]);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        PaintStep& s = add(PaintStep::Kind::Polygon);
+        s.mode = quint8(mode);
+        s.payload = push(m_steps->m_polygons, QPolygonF(QList<QPointF>(points, points + count)));
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        QPolygonF converted;
+        converted.reserve(count);
+        for (int i = 0; i < count; ++i)
+            converted.append(QPointF(points[i]));
+        drawPolygon(converted.constData(), count, mode);
+    }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        add(PaintStep::Kind::Points).payload =
+            push(m_steps->m_polygons, QPolygonF(QList<QPointF>(points, points + count)));
+    }
+    void drawPoints(const QPoint* points, int count) override
+    {
+        QPolygonF converted;
+        converted.reserve(count);
+        for (int i = 0; i < count; ++i)
+            converted.append(QPointF(points[i]));
+        drawPoints(converted.constData(), count);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        // Drawn again from its text and font, which lays out the same glyphs left to right.
+        if (item.renderFlags() & QTextItem::RightToLeft)
+            m_steps->m_replayable = false;
+        const QFont font = item.font();
+        if (!(font == m_state.font)) {
+            m_state.font = font;
+            m_dirty = true;
+        }
+        PaintStep& s = add(PaintStep::Kind::Text);
+        s.line = QLineF(p, p);
+        s.rect = QRectF(0, -item.ascent(), item.width(), item.ascent() + item.descent());
+        s.payload = push(m_steps->m_texts, item.text());
+    }
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
+    {
+        PaintStep& s = add(PaintStep::Kind::Pixmap);
+        s.rect = target;
+        s.source = source;
+        s.payload = push(m_steps->m_pixmaps, pixmap);
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        PaintStep& s = add(PaintStep::Kind::Image);
+        s.rect = target;
+        s.source = source;
+        s.mode = quint8(flags & 0xff);
+        s.payload = push(m_steps->m_images, image);
+    }
+    void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& at) override
+    {
+        PaintStep& s = add(PaintStep::Kind::TiledPixmap);
+        s.rect = target;
+        s.source = QRectF(at, QSizeF());
+        s.payload = push(m_steps->m_pixmaps, pixmap);
+    }
+
+private:
+    PaintStep& add(PaintStep::Kind kind)
+    {
+        if (m_dirty) {
+            m_steps->m_states.push_back(m_state);
+            m_dirty = false;
+        }
+        PaintStep& s = m_steps->m_steps.emplace_back();
+        s.kind = kind;
+        s.state = int(m_steps->m_states.size()) - 1;
+        return s;
+    }
+
+    PaintSteps* m_steps;
+    StepState m_state;
+    bool m_dirty = true;  // m_state differs from the last state pushed
+};
+
+PaintSteps::PaintSteps()
+    : m_engine(std::make_unique<StepEngine>(this))
+{
+}
+
+PaintSteps::~PaintSteps() = default;
+
+QPaintEngine* PaintSteps::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int PaintSteps::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmWidthMM:
+        return qRound(m_size.width() * 25.4 / m_dpiX);
+    case PdmHeightMM:
+        return qRound(m_size.height() * 25.4 / m_dpiY);
+    case PdmNumColors:
+        return 0;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmPhysicalDpiX:
+        return m_dpiX;
+    case PdmDpiY:
+    case PdmPhysicalDpiY:
+        return m_dpiY;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return qRound(devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+void PaintSteps::clear()
+{
+    m_replayable = true;
+    m_resetsClip = false;
+    m_steps.clear();
+    m_states.clear();
+    m_paths.clear();
+    m_polygons.clear();
+    m_images.clear();
+    m_pixmaps.clear();
+    m_texts.clear();
+    m_regions.clear();
+}
+
+void PaintSteps::record(const std::function<void(QPainter&)>& draw, const QPainter& like,
+                        const QTransform& transform)
+{
+    clear();
+    if (const QPaintDevice* device = like.device()) {
+        m_size = QSize(std::max(1, device->width()), std::max(1, device->height()));
+        m_dpiX = device->logicalDpiX();
+        m_dpiY = device->logicalDpiY();
+    }
+    QPainter p(this);
+    p.setRenderHints(like.renderHints());
+    p.setPen(like.pen());
+    p.setBrush(like.brush());
+    p.setBrushOrigin(like.brushOrigin());
+    p.setFont(like.font());
+    p.setBackground(like.background());
+    p.setBackgroundMode(like.backgroundMode());
+    p.setOpacity(like.opacity());
+    p.setLayoutDirection(like.layoutDirection());
+    p.setWorldTransform(transform);
+    draw(p);
+}
+
+bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
+{
+    const PaintStep& a = m_steps[size_t(i)];
+    const PaintStep& b = other.m_steps[size_t(i)];
+    if (a.kind != b.kind || a.mode != b.mode || !same(a.rect, b.rect) || !same(a.source, b.source)
+        || !same(a.line, b.line))
+        return false;
+    if (a.state != m_comparedState || b.state != m_comparedOther) {
+        m_comparedState = a.state;
+        m_comparedOther = b.state;
+        m_comparedEqual = m_states[size_t(a.state)] == other.m_states[size_t(b.state)];
+    }
+    if (!m_comparedEqual)
+        return false;
+    if (a.payload < 0 || b.payload < 0)
+        return a.payload == b.payload;
+    const auto pa = size_t(a.payload), pb = size_t(b.payload);
+    switch (a.kind) {
+    case PaintStep::Kind::Path:
+        return m_paths[pa] == other.m_paths[pb];
+    case PaintStep::Kind::Clip:
+        return (a.mode & kRegionClip) ? m_regions[pa] == other.m_regions[pb]
+                                      : m_paths[pa] == other.m_paths[pb];
+    case PaintStep::Kind::Polygon:
+    case PaintStep::Kind::Points:
+        return m_polygons[pa] == other.m_polygons[pb];
+    case PaintStep::Kind::Image:
+        return sameImage(m_images[pa], other.m_images[pb]);
+    case PaintStep::Kind::Pixmap:
+    case PaintStep::Kind::TiledPixmap:
+        return m_pixmaps[pa].cacheKey() == other.m_pixmaps[pb].cacheKey();
+    case PaintStep::Kind::Text:
+        return m_texts[pa] == other.m_texts[pb];
+    default:
+        return true;
+    }
+}
+
+int PaintSteps::commonPrefix(const PaintSteps& other) const
+{
+    const int n = std::min(size(), other.size());
+    m_comparedState = m_comparedOther = -1;
+    int i = 0;
+    while (i < n && stepEquals(other, i))
+        ++i;
+    return i;
+}
+
+int PaintSteps::blendablePrefix(int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        const PaintStep& s = m_steps[size_t(i)];
+        if (s.kind != PaintStep::Kind::Clip
+            && m_states[size_t(s.state)].composition != QPainter::CompositionMode_SourceOver)
+            return i;
+    }
+    return count;
+}
+
+void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& shift) const
+{
+    if (m_resetsClip)
+        painter.save();
+    const StepState* applied = nullptr;
+    int appliedIndex = -1;
+    bool fontSet = false;
+    auto apply = [&](const PaintStep& step) {
+        if (step.state == appliedIndex)
+            return;
+        const StepState& s = m_states[size_t(step.state)];
+        const StepState* was = applied;
+        if (!was || s.transform != was->transform)
+            painter.setWorldTransform(s.transform * shift);
+        if (!was || s.pen != was->pen)
+            painter.setPen(s.pen);
+        if (!was || s.brush != was->brush)
+            painter.setBrush(s.brush);
+        if (!was || s.brushOrigin != was->brushOrigin)
+            painter.setBrushOrigin(s.brushOrigin);
+        if (!was || s.opacity != was->opacity)
+            painter.setOpacity(s.opacity);
+        if (!was || s.composition != was->composition)
+            painter.setCompositionMode(s.composition);
+        if (!was || s.hints != was->hints) {
+            painter.setRenderHints(~s.hints, false);
+            painter.setRenderHints(s.hints, true);
+        }
+        if (!was || s.backgroundMode != was->backgroundMode)
+            painter.setBackgroundMode(s.backgroundMode);
+        if (!was || !(s.background == was->background))
+            painter.setBackground(s.background);
+        if (was && !(s.font == was->font))
+            fontSet = false;
+        applied = &s;
+        appliedIndex = step.state;
+    };
+    auto clip = [&](const PaintStep& step) {
+        const auto op = Qt::ClipOperation(step.mode & ~kRegionClip);
+        if (op == Qt::NoClip || op == Qt::ReplaceClip) {
+            // Back to the clip the painter came with, which the steps never saw.
+            if (m_resetsClip) {
+                painter.restore();
+                painter.save();
+            }
+            applied = nullptr;
+            appliedIndex = -1;
+            fontSet = false;
+            if (op == Qt::NoClip)
+                return;
+        }
+        apply(step);
+        const auto p = size_t(step.payload);
+        if (step.mode & kRegionClip)
+            painter.setClipRegion(m_regions[p], Qt::IntersectClip);
+        else
+            painter.setClipPath(m_paths[p], Qt::IntersectClip);
+    };
+
+    for (int i = 0; i < from; ++i) {
+        if (m_steps[size_t(i)].kind == PaintStep::Kind::Clip)
+            clip(m_steps[size_t(i)]);
+    }
+    for (int i = from; i < to; ++i) {
+        const PaintStep& step = m_steps[size_t(i)];
+        if (step.kind == PaintStep::Kind::Clip) {
+            clip(step);
+            continue;
+        }
+        apply(step);
+        const auto p = size_t(step.payload);
+        switch (step.kind) {
+        case PaintStep::Kind::Path:
+            painter.drawPath(m_paths[p]);
+            break;
+        case PaintStep::Kind::Rect:
+            painter.drawRect(step.rect);
+            break;
+        case PaintStep::Kind::Ellipse:
+            painter.drawEllipse(step.rect);
+            break;
+        case PaintStep::Kind::Line:
+            painter.drawLine(step.line);
+            break;
+        case PaintStep::Kind::Polygon:
+            switch (QPaintEngine::PolygonDrawMode(step.mode)) {
+            case QPaintEngine::PolylineMode:
+                painter.drawPolyline(m_polygons[p]);
+                break;
+            case QPaintEngine::ConvexMode:
+                painter.drawConvexPolygon(m_polygons[p]);
+                break;
+            case QPaintEngine::WindingMode:
+                painter.drawPolygon(m_polygons[p], Qt::WindingFill);
+                break;
+            default:
+                painter.drawPolygon(m_polygons[p], Qt::OddEvenFill);
+                break;
+            }
+            break;
+        case PaintStep::Kind::Points:
+            painter.drawPoints(m_polygons[p]);
+            break;
+        case PaintStep::Kind::Image:
+            painter.drawImage(step.rect, m_images[p], step.source,
+                              Qt::ImageConversionFlags(step.mode));
+            break;
+        case PaintStep::Kind::Pixmap:
+            painter.drawPixmap(step.rect, m_pixmaps[p], step.source);
+            break;
+        case PaintStep::Kind::TiledPixmap:
+            painter.drawTiledPixmap(step.rect, m_pixmaps[p], step.source.topLeft());
+            break;
+        case PaintStep::Kind::Text:
+            if (!fontSet) {
+                painter.setFont(m_states[size_t(step.state)].font);
+                fontSet = true;
+            }
+            painter.drawText(step.line.p1(), m_texts[p]);
+            break;
+        case PaintStep::Kind::Clip:
+            break;
+        }
+    }
+    if (m_resetsClip)
+        painter.restore();
+}
+
+QRectF PaintSteps::bounds(int count, const QTransform& shift) const
+{
+    QRectF result;
+    for (int i = 0; i < count; ++i) {
+        const PaintStep& step = m_steps[size_t(i)];
+        const StepState& s = m_states[size_t(step.state)];
+        QRectF box;
+        bool stroked = s.pen.style() != Qt::NoPen;
+        switch (step.kind) {
+        case PaintStep::Kind::Clip:
+            continue;
+        case PaintStep::Kind::Path:
+            box = m_paths[size_t(step.payload)].controlPointRect();
+            break;
+        case PaintStep::Kind::Line:
+            box = QRectF(step.line.p1(), step.line.p2()).normalized();
+            break;
+        case PaintStep::Kind::Polygon:
+        case PaintStep::Kind::Points:
+            box = m_polygons[size_t(step.payload)].boundingRect();
+            break;
+        case PaintStep::Kind::Text: {
+            // Glyphs may overhang their advance (italics, accents).
+            const double em = QFontInfo(s.font).pixelSize();
+            box = step.rect.translated(step.line.p1()).adjusted(-em, -em / 2, em, em / 2);
+            stroked = false;
+            break;
+        }
+        case PaintStep::Kind::Image:
+        case PaintStep::Kind::Pixmap:
+        case PaintStep::Kind::TiledPixmap:
+            box = step.rect;
+            stroked = false;
+            break;
+        default:
+            box = step.rect;
+            break;
+        }
+        double cosmetic = 0;
+        if (stroked) {
+            const double width = s.pen.widthF();
+            if (s.pen.isCosmetic() || width == 0) {
+                cosmetic = std::max(1.0, width);
+            } else {
+                // Half the width, out to the miter limit at sharp joins and to the corner of a
+                // square cap; an ellipse has neither.
+                double reach = 1;
+                if (step.kind != PaintStep::Kind::Ellipse) {
+                    const Qt::PenJoinStyle join = s.pen.joinStyle();
+                    if (step.kind != PaintStep::Kind::Line
+                        && (join == Qt::MiterJoin || join == Qt::SvgMiterJoin))
+                        reach = std::max(reach, s.pen.miterLimit());
+                    if (s.pen.capStyle() == Qt::SquareCap)
+                        reach = std::max(reach, std::sqrt(2.0));
+                }
+                reach *= width / 2;
+                box.adjust(-reach, -reach, reach, reach);
+            }
+        }
+        const QTransform t = s.transform * shift;
+        const double pad = 1 + cosmetic;  // anti-aliasing
+        result |= t.mapRect(box).adjusted(-pad, -pad, pad, pad);
+    }
+    return result;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,130 @@
+#pragma once
+// The drawing steps of one run of a painter, recorded cheaply enough to do on every frame: each
+// draw call with the painter state it was made in. Two runs can be compared step by step (the
+// leading steps that repeat unchanged are a still face), and any range of steps can be drawn
+// again onto a real painter with the same result as the original calls.
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QRegion>
+#include <QTransform>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform::ui {
+
+class StepEngine;
+
+// What a step was drawn with.
+struct StepState {
+    QTransform transform;
+    QPen pen;
+    QBrush brush;
+    QPointF brushOrigin;
+    QFont font;
+    QBrush background;
+    Qt::BGMode backgroundMode = Qt::TransparentMode;
+    double opacity = 1;
+    QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+    QPainter::RenderHints hints;
+
+    bool operator==(const StepState& o) const;
+};
+
+struct PaintStep {
+    enum class Kind : quint8 {
+        Path,
+        Rect,
+        Ellipse,
+        Line,
+        Polygon,
+        Points,
+        Image,
+        Pixmap,
+        TiledPixmap,
+        Text,
+        Clip,  // a change of the clip; `mode` is the Qt::ClipOperation
+    };
+    Kind kind = Kind::Path;
+    quint8 mode = 0;  // Polygon: QPaintEngine::PolygonDrawMode
+    int state = 0;    // index into PaintSteps::states()
+    int payload = -1; // index into the list of its kind's payloads, where it has one
+    QRectF rect;      // Rect, Ellipse, Image, Pixmap, TiledPixmap (target)
+    QRectF source;    // Image, Pixmap; TiledPixmap: the offset in its top left
+    QLineF line;      // Line; Text: the baseline start in p1
+};
+
+class PaintSteps : public QPaintDevice {
+public:
+    PaintSteps();
+    ~PaintSteps() override;
+    PaintSteps(const PaintSteps&) = delete;
+    PaintSteps& operator=(const PaintSteps&) = delete;
+
+    // Records what `draw` draws. The painter it gets starts in the state of `like` (pen, brush,
+    // font, hints, opacity, background) with `transform` as its world transform, on a device of
+    // `like`'s size and resolution, so a drawing that reads its painter sees what it would see
+    // on `like`. The device's pixel ratio is 1: steps hold transforms in logical pixels, which
+    // replay onto any device exactly. Replaces any earlier recording.
+    void record(const std::function<void(QPainter&)>& draw, const QPainter& like,
+                const QTransform& transform);
+
+    int size() const { return int(m_steps.size()); }
+    const std::vector<PaintStep>& steps() const { return m_steps; }
+    const std::vector<StepState>& states() const { return m_states; }
+    // Whether every step can be drawn again exactly (false after right-to-left text).
+    bool replayable() const { return m_replayable; }
+
+    // How many leading steps both recordings have in common.
+    int commonPrefix(const PaintSteps& other) const;
+    // How many of steps [0, count) draw only in source-over, so an image of them blended over
+    // the target looks the same as drawing them there. (Clips may change among them: a clip the
+    // steps drop or replace is the painter's own, which clips the image as well.)
+    int blendablePrefix(int count) const;
+
+    // Draws steps [from, to) onto `painter` with each step's transform followed by `shift`.
+    // Clip changes among the steps before `from` are made first, so the range draws clipped as
+    // it was recorded; a step that drops or replaces the clip goes back to the painter's own
+    // clip first. The painter's state is changed; the caller saves and restores it.
+    void replay(QPainter& painter, int from, int to, const QTransform& shift) const;
+    // Where steps [0, count) may touch, mapped through each step's transform and `shift`;
+    // generous (pen joins, anti-aliasing). Empty when they draw nothing.
+    QRectF bounds(int count, const QTransform& shift) const;
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    friend class StepEngine;
+    bool stepEquals(const PaintSteps& other, int i) const;
+    void clear();
+
+    std::unique_ptr<StepEngine> m_engine;
+    QSize m_size{1, 1};
+    int m_dpiX = 96, m_dpiY = 96;
+    bool m_replayable = true;
+    bool m_resetsClip = false;  // a step drops or replaces the clip
+    // The last pair of states compared by commonPrefix, and whether they were equal.
+    mutable int m_comparedState = -1, m_comparedOther = -1;
+    mutable bool m_comparedEqual = false;
+    std::vector<PaintStep> m_steps;
+    std::vector<StepState> m_states;
+    std::vector<QPainterPath> m_paths;
+    std::vector<QPolygonF> m_polygons;
+    std::vector<QImage> m_images;
+    std::vector<QPixmap> m_pixmaps;
+    std::vector<QString> m_texts;
+    std::vector<QRegion> m_regions;
+};
+
+}  // namespace platform::ui

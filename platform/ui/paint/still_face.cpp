@@ -1,0 +1,156 @@
+#include "platform/ui/paint/still_face.h"
+
+#include <QPaintEngine>
+#include <cmath>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kFirstBackoff = 4;
+constexpr int kMaxBackoff = 64;
+// Frames a face must last to count as still; one that changes sooner sends the drawing direct.
+constexpr int kSettled = 8;
+// Frames with more still steps than the face holds before the face is made again to hold them.
+constexpr int kGrowAfter = 8;
+// A face larger than this many device pixels is not worth its memory.
+constexpr qint64 kMaxFacePixels = 4096 * 4096;
+
+}  // namespace
+
+StillFace::StillFace()
+    : m_backoff(kFirstBackoff)
+{
+}
+
+StillFace::~StillFace() = default;
+
+void StillFace::drop()
+{
+    dropFace();
+    m_haveThen = false;
+}
+
+void StillFace::dropFace()
+{
+    m_face = QImage();
+    m_faceSteps = 0;
+    m_faceFrames = 0;
+    m_growFrames = 0;
+}
+
+void StillFace::goDirect()
+{
+    drop();
+    m_directFrames = m_backoff;
+    m_backoff = std::min(m_backoff * 2, kMaxBackoff);
+}
+
+void StillFace::buildFace(int steps, double ratio)
+{
+    m_faceSteps = steps;
+    m_faceFrames = 0;
+    m_growFrames = 0;
+    m_face = QImage();
+    ++m_faceRenders;
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    const QRectF bounds = m_now->bounds(steps, toDevice);
+    if (bounds.isEmpty())
+        return;  // the face draws nothing: nothing to blit
+    const QRect pixels = bounds.toAlignedRect();
+    if (qint64(pixels.width()) * pixels.height() > kMaxFacePixels) {
+        m_faceSteps = 0;
+        return;
+    }
+    m_face = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    m_face.fill(Qt::transparent);
+    {
+        QPainter p(&m_face);
+        m_now->replay(p, 0, steps,
+                      toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    }
+    m_face.setDevicePixelRatio(ratio);
+    m_faceAt = pixels.topLeft();
+}
+
+void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& draw)
+{
+    m_lastFromFace = false;
+    m_lastDirect = false;
+    const QTransform world = painter.worldTransform();
+    if (m_directFrames > 0 || world.type() == QTransform::TxProject) {
+        if (m_directFrames > 0)
+            --m_directFrames;
+        m_lastDirect = true;
+        draw(painter);
+        return;
+    }
+    // Steps are recorded at the device transform less its whole device pixels, so a drawing
+    // moved by whole pixels records the same steps and keeps its face.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QPoint origin(int(std::floor(world.dx() * ratio)), int(std::floor(world.dy() * ratio)));
+    const QTransform back = QTransform::fromTranslate(origin.x() / ratio, origin.y() / ratio);
+    const QTransform key = world * QTransform::fromTranslate(-origin.x() / ratio,
+                                                             -origin.y() / ratio);
+    if (key != m_key || ratio != m_ratio) {
+        drop();
+        m_key = key;
+        m_ratio = ratio;
+    }
+
+    m_now->record(draw, painter, key);
+    if (!m_now->replayable()) {
+        // Recorded but not drawable from the steps: draw it as it is, and not record for a while.
+        draw(painter);
+        goDirect();
+        m_lastDirect = true;
+        return;
+    }
+    const int count = m_now->size();
+    const int still = m_haveThen ? m_now->commonPrefix(*m_then) : 0;
+    bool compared = m_haveThen;
+    if (m_faceSteps > 0 && still < m_faceSteps) {
+        // The face changed this frame; the next frame shows what of it stays.
+        const bool settled = m_faceFrames >= kSettled;
+        dropFace();
+        compared = false;
+        if (settled)
+            m_backoff = kFirstBackoff;
+        else
+            goDirect();  // the face changes too often to pay for its image
+    } else if (m_faceSteps > 0 && m_now->blendablePrefix(still) > m_faceSteps) {
+        if (++m_growFrames >= kGrowAfter)
+            buildFace(m_now->blendablePrefix(still), ratio);
+    } else {
+        m_growFrames = 0;
+    }
+    if (compared && m_faceSteps == 0) {
+        const int face = m_now->blendablePrefix(still);
+        if (face > 0)
+            buildFace(face, ratio);
+        else
+            goDirect();  // nothing still at the start (or nothing at all): recording buys nothing
+    }
+
+    int from = 0;
+    if (m_faceSteps > 0) {
+        if (!m_face.isNull()) {
+            // The steps after the face set every state they draw with, so none is restored.
+            painter.setWorldTransform(QTransform());
+            painter.setOpacity(1);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            // The blit lands on whole pixels, where smoothing changes nothing but the cost.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QPointF(origin + m_faceAt) / ratio, m_face);
+        }
+        from = m_faceSteps;
+        ++m_faceFrames;
+        m_lastFromFace = true;
+    }
+    if (from < count)
+        m_now->replay(painter, from, count, back);
+    std::swap(m_now, m_then);
+    m_haveThen = m_directFrames == 0;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,359 @@
+#include "platform/ui/paint/painter_view.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLinearGradient>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+// A frame counter the drawings below move with.
+struct Clock {
+    int frame = 0;
+};
+
+// What the drawings below draw as their still face.
+enum class Look { Gauge, Clipped, Layered, Faded };
+
+// A drawing whose leading steps stay while its last ones move with the clock.
+struct Drawing : Painter {
+    Look look = Look::Gauge;
+    QColor colour = QColor(70, 140, 220);
+    const Clock* clock = nullptr;
+
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        const double t = clock ? clock->frame * 0.21 : 0;
+        const QRectF box = QRectF(QPointF(0, 0), size).adjusted(4, 4, -4, -4);
+        const QPointF c = box.center();
+        p.setRenderHint(QPainter::Antialiasing);
+        switch (look) {
+        case Look::Gauge:
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(colour);
+            p.drawEllipse(box);
+            p.setPen(QPen(Qt::black, 1.5));
+            for (int i = 0; i < 8; ++i) {
+                const QPointF dir(std::cos(i * M_PI / 4), std::sin(i * M_PI / 4));
+                p.drawLine(c + dir * (box.width() / 2 - 8), c + dir * (box.width() / 2 - 3));
+            }
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+            p.drawText(c + QPointF(-8, 16), QStringLiteral("km/h"));
+            break;
+        case Look::Clipped:
+            // save/restore around a clip: the restore drops the clip again.
+            p.save();
+            p.setClipRect(box.adjusted(6, 6, -6, -6));
+            p.fillRect(box, QColor(240, 200, 80));
+            p.setPen(QPen(colour, 3));
+            p.drawRect(box.adjusted(2, 2, -2, -2));
+            p.restore();
+            p.setPen(QPen(Qt::darkGreen, 1));
+            p.drawPolyline(QPolygonF({box.topLeft(), c, box.topRight()}));
+            break;
+        case Look::Layered: {
+            QLinearGradient g(box.topLeft(), box.bottomRight());
+            g.setColorAt(0, colour);
+            g.setColorAt(1, Qt::white);
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(box, 9, 9);
+            static const QImage stamp = [] {
+                QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
+                img.fill(QColor(200, 30, 30, 160));
+                return img;
+            }();
+            p.drawImage(QPointF(8.5, 9), stamp);
+            p.setBrush(QColor(0, 0, 0, 90));
+            p.drawPolygon(QPolygonF({QPointF(10, 50), QPointF(30, 40), QPointF(20, 60)}));
+            break;
+        }
+        case Look::Faded:
+            p.setOpacity(0.6);
+            p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath([&] {
+                QPainterPath path;
+                path.moveTo(box.bottomLeft());
+                path.lineTo(c);
+                path.lineTo(box.bottomRight());
+                return path;
+            }());
+            p.setOpacity(1);
+            break;
+        }
+        // The moving parts: a sweeping arc and a turning needle.
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(box.adjusted(6, 6, -6, -6), 90 * 16, -int(360 * 16 * std::fmod(t * 0.3, 1.0)));
+        p.setPen(QPen(QColor(217, 75, 61), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, c + QPointF(std::cos(t), std::sin(t)) * (box.width() / 2 - 10));
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const Drawing&>(old);
+        return o.look != look || o.colour != colour;
+    }
+};
+
+// One painter item in a scene of its own, drawn by the view into an image the way the window's
+// view draws it (the view's transform, the item's position, the image's pixel ratio).
+struct Stage {
+    QGraphicsScene scene{0, 0, 240, 200};
+    QGraphicsView view{&scene};
+    PainterView* item = new PainterView;
+
+    Stage(bool cached, std::shared_ptr<Drawing> drawing, QPointF at)
+    {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        view.resize(240, 200);
+        item->setStillFaceCached(cached);
+        item->setPainter(std::move(drawing));
+        item->setGeometry(QRectF(at, QSizeF(90, 90)));
+        scene.addItem(item);
+    }
+
+    QImage frame(double ratio) const
+    {
+        QImage image((QSizeF(240, 200) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(251, 246, 236));
+        QPainter painter(&image);
+        painter.setRenderHints(view.renderHints());
+        const_cast<QGraphicsView&>(view).render(&painter, QRectF(0, 0, 240, 200),
+                                                QRect(0, 0, 240, 200));
+        return image;
+    }
+};
+
+// The largest difference of any channel of any pixel, and how many pixels differ at all.
+struct Difference {
+    int largest = 0;
+    int pixels = 0;
+};
+
+Difference compare(const QImage& a, const QImage& b)
+{
+    Difference d;
+    if (a.size() != b.size()) {
+        d.largest = 255;
+        return d;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int most = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                       std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                       std::abs(qBlue(pa[x]) - qBlue(pb[x])),
+                                       std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+            d.largest = std::max(d.largest, most);
+            d.pixels += most > 0;
+        }
+    }
+    return d;
+}
+
+// Blending the face as one image rounds differently from blending its shapes one by one: one
+// level at some anti-aliased edges (a second level of margin), nowhere a visible change.
+constexpr int kRounding = 2;
+
+struct Setting {
+    const char* name;
+    Look look;
+    QTransform zoom;
+    QPointF at;
+    double ratio;
+};
+
+TEST(StillFace, CachedFramesMatchDirectDrawing)
+{
+    const Setting settings[] = {
+        {"gauge", Look::Gauge, QTransform(), QPointF(20, 30), 1},
+        {"gauge at part of a pixel", Look::Gauge, QTransform(), QPointF(20.4, 30.7), 1},
+        {"gauge zoomed 1.25", Look::Gauge, QTransform::fromScale(1.25, 1.25), QPointF(11, 7), 1},
+        {"gauge at device scale 2", Look::Gauge, QTransform(), QPointF(20, 30), 2},
+        {"gauge at device scale 1.5", Look::Gauge, QTransform(), QPointF(20.5, 30), 1.5},
+        {"gauge turned", Look::Gauge, QTransform().rotate(12), QPointF(60, 10), 1},
+        {"clipped face", Look::Clipped, QTransform(), QPointF(20, 30), 1},
+        {"clipped face zoomed", Look::Clipped, QTransform::fromScale(1.5, 1.5), QPointF(9, 9), 1},
+        {"gradient, image and polygon", Look::Layered, QTransform(), QPointF(20, 30), 1},
+        {"gradient, image and polygon at scale 2", Look::Layered, QTransform(), QPointF(3, 5), 2},
+        {"translucent mitred stroke", Look::Faded, QTransform(), QPointF(20.25, 30), 1},
+    };
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.name);
+        Clock clock;
+        auto drawing = std::make_shared<Drawing>();
+        drawing->look = s.look;
+        drawing->clock = &clock;
+        Stage cached(true, drawing, s.at);
+        Stage direct(false, drawing, s.at);
+        cached.view.setTransform(s.zoom);
+        direct.view.setTransform(s.zoom);
+        for (clock.frame = 0; clock.frame < 6; ++clock.frame) {
+            const QImage a = cached.frame(s.ratio);
+            const QImage b = direct.frame(s.ratio);
+            const Difference d = compare(a, b);
+            EXPECT_LE(d.largest, kRounding) << "frame " << clock.frame << ", " << d.pixels
+                                            << " pixels differ";
+        }
+        EXPECT_TRUE(cached.item->stillFace().lastFromFace());
+        EXPECT_EQ(cached.item->stillFace().faceRenders(), 1);
+        EXPECT_FALSE(direct.item->stillFace().lastFromFace());
+    }
+}
+
+TEST(StillFace, KeptWhileTheStillStepsRepeatAndMadeAgainWhenTheyChange)
+{
+    Clock clock;
+    auto drawing = std::make_shared<Drawing>();
+    drawing->clock = &clock;
+    Stage cached(true, drawing, QPointF(20, 30));
+    Stage direct(false, drawing, QPointF(20, 30));
+    const StillFace& face = cached.item->stillFace();
+    auto frame = [&] {
+        ++clock.frame;
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_LE(d.largest, kRounding) << d.pixels << " pixels differ";
+    };
+
+    // The first frame has nothing to compare with; from the second the face is kept.
+    frame();
+    EXPECT_FALSE(face.lastFromFace());
+    frame();
+    EXPECT_TRUE(face.lastFromFace());
+    const int steps = face.faceSteps();
+    EXPECT_EQ(steps, 10) << "disc, eight ticks, label";
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_TRUE(face.lastFromFace());
+    EXPECT_EQ(face.faceRenders(), 1);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a new colour",
+         [&] {
+             auto next = std::make_shared<Drawing>(*drawing);
+             next->colour = Qt::darkMagenta;
+             cached.item->setPainter(next);
+             direct.item->setPainter(next);
+         }},
+        {"a zoom", [&] {
+             cached.view.setTransform(QTransform::fromScale(1.25, 1.25));
+             direct.view.setTransform(QTransform::fromScale(1.25, 1.25));
+         }},
+        {"a resize", [&] {
+             cached.item->resize(80, 80);
+             direct.item->resize(80, 80);
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const int renders = face.faceRenders();
+        c.apply();
+        frame();  // the changed face draws directly and is compared with the next frame
+        EXPECT_FALSE(face.lastFromFace());
+        frame();
+        EXPECT_TRUE(face.lastFromFace());
+        EXPECT_EQ(face.faceRenders(), renders + 1);
+        EXPECT_EQ(face.faceSteps(), steps);
+    }
+
+    // A move by whole device pixels (at the zoom of 1.25 above) keeps the face; a move by part
+    // of a pixel makes it again.
+    const int renders = face.faceRenders();
+    cached.item->setPos(cached.item->pos() + QPointF(8, -4));
+    direct.item->setPos(direct.item->pos() + QPointF(8, -4));
+    frame();
+    EXPECT_TRUE(face.lastFromFace());
+    EXPECT_EQ(face.faceRenders(), renders);
+    cached.item->setPos(cached.item->pos() + QPointF(0.5, 0));
+    direct.item->setPos(direct.item->pos() + QPointF(0.5, 0));
+    frame();
+    frame();
+    EXPECT_TRUE(face.lastFromFace());
+    EXPECT_EQ(face.faceRenders(), renders + 1);
+}
+
+// A drawing whose first step moves has no still face: after one comparison it is drawn as it is,
+// without recording, for a while.
+TEST(StillFace, DrawingWithNothingStillGoesDirect)
+{
+    struct Spinner : Painter {
+        const Clock* clock = nullptr;
+        void paint(QPainter& p, QSizeF) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, 3));
+            p.drawLine(QPointF(45, 45), QPointF(45 + 30 * std::cos(clock->frame * 0.3),
+                                                45 + 30 * std::sin(clock->frame * 0.3)));
+            p.drawEllipse(QRectF(10, 10, 70, 70));
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    Clock clock;
+    auto spinner = std::make_shared<Spinner>();
+    spinner->clock = &clock;
+    Stage stage(true, nullptr, QPointF(10, 10));
+    stage.item->setPainter(spinner);
+    stage.frame(1);
+    ++clock.frame;
+    stage.frame(1);
+    EXPECT_FALSE(stage.item->stillFace().lastFromFace());
+    EXPECT_EQ(stage.item->stillFace().faceRenders(), 0);
+    int direct = 0;
+    for (int i = 0; i < 10; ++i) {
+        ++clock.frame;
+        stage.frame(1);
+        direct += stage.item->stillFace().lastDirect();
+    }
+    EXPECT_GE(direct, 4);
+    EXPECT_EQ(stage.item->stillFace().faceRenders(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Right-to-left text cannot be drawn again from its steps exactly; such a drawing is drawn as
+// it is, and looks the same.
+TEST(StillFace, RightToLeftTextIsDrawnAsItIs)
+{
+    struct Sign : Painter {
+        const Clock* clock = nullptr;
+        void paint(QPainter& p, QSizeF) const override
+        {
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+            p.drawText(QPointF(10, 30), QStringLiteral("שלום עולם"));
+            p.drawLine(QPointF(10, 40), QPointF(10 + clock->frame, 60));
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    Clock clock;
+    auto sign = std::make_shared<Sign>();
+    sign->clock = &clock;
+    Stage cached(true, nullptr, QPointF(10, 10));
+    Stage direct(false, nullptr, QPointF(10, 10));
+    cached.item->setPainter(sign);
+    direct.item->setPainter(sign);
+    for (clock.frame = 0; clock.frame < 4; ++clock.frame) {
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_EQ(d.largest, 0) << "frame " << clock.frame;
+        EXPECT_TRUE(cached.item->stillFace().lastDirect()) << "frame " << clock.frame;
+    }
+    EXPECT_EQ(cached.item->stillFace().faceRenders(), 0);
+}
+
+}  // namespace
