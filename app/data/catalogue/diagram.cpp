@@ -1,7 +1,7 @@
 #include "app/data/catalogue/diagram.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/data/json_fields.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>

@@ -1,6 +1,6 @@
 #include "app/data/models/eesh_task.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "app/data/models/eesh_json.h"
 
 #include <algorithm>

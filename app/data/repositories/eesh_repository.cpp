@@ -1,9 +1,9 @@
 #include "app/data/repositories/eesh_repository.h"
 
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/core/services/api_client.h"
-#include "app/data/json_fields.h"
 #include "app/data/models/eesh_json.h"
-#include "app/data/path_segment.h"
 #include "platform/http/http_client.h"
 
 #include <boost/json/array.hpp>

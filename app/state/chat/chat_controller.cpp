@@ -1,9 +1,9 @@
 #include "app/state/chat/chat_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
@@ -33,7 +33,7 @@ QString loadFailedText(const std::exception_ptr& failure)
         if (error.body().is_object())
             if (const bj::value* text = error.body().as_object().if_contains("error");
                 text && !text->is_null())
-                return text->is_string() ? json::toQString(text->get_string())
+                return text->is_string() ? jsonf::text(text->get_string())
                                          : QString::fromStdString(bj::serialize(*text));
     } catch (...) {
     }
@@ -98,7 +98,7 @@ QCoro::Task<void> ChatController::load()
 void ChatController::markRead()
 {
     bj::object payload;
-    payload["peerId"] = json::fromQString(m_peerId);
+    payload["peerId"] = jsonf::jstr(m_peerId);
     SocketService::instance().emit(QStringLiteral("chat:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_peerId));
     m_unread->clear(m_peerId);
@@ -106,7 +106,7 @@ void ChatController::markRead()
 
 void ChatController::onMessage(const SocketEvent& event)
 {
-    if (json::stringOf(event.data.if_contains("fromUserId")) != m_peerId)
+    if (jsonf::lenient::string(event.data.if_contains("fromUserId")) != m_peerId)
         return;
     ChatState next = state().next();
     next.messages = chatlist::prepend(next.messages, ChatMessage::fromJson(event.data));
@@ -116,9 +116,9 @@ void ChatController::onMessage(const SocketEvent& event)
 
 void ChatController::onReaction(const SocketEvent& event)
 {
-    if (!mounted() || json::stringOf(event.data.if_contains("peerId")) != m_peerId)
+    if (!mounted() || jsonf::lenient::string(event.data.if_contains("peerId")) != m_peerId)
         return;
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     const ReactionCounts counts = parseReactionCounts(event.data.if_contains("reactions"));
@@ -134,7 +134,7 @@ QCoro::Task<bool> ChatController::send(QString text)
     if (trimmed.isEmpty() || state().sending)
         co_return false;
     bj::object fields;
-    fields["text"] = json::fromQString(trimmed);
+    fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         Analytics::instance().log(QStringLiteral("chat_send"));
@@ -147,12 +147,12 @@ QCoro::Task<AckResult> ChatController::sendReward(ChatReward reward, QString fal
         co_return AckResult{};
     bj::object fields;
     fields["reward"] = reward.toJson();
-    fields["text"] = json::fromQString(fallbackText);
+    fields["text"] = jsonf::jstr(fallbackText);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok) {
         bj::object props;
-        props["kind"] = json::fromQString(reward.kind);
-        props["reward"] = json::fromQString(reward.slug);
+        props["kind"] = jsonf::jstr(reward.kind);
+        props["reward"] = jsonf::jstr(reward.slug);
         props["room_kind"] = "dm";
         Analytics::instance().log(QStringLiteral("reward_share"), props);
     }
@@ -167,7 +167,7 @@ QCoro::Task<AckResult> ChatController::emitSend(bj::object fields)
     setState(std::move(sending));
 
     bj::object payload;
-    payload["to"] = json::fromQString(m_peerId);
+    payload["to"] = jsonf::jstr(m_peerId);
     payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
         co_await SocketService::instance().emitAck(QStringLiteral("chat:send"), std::move(payload));
@@ -221,7 +221,7 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
         setState(std::move(next));
         if (kind) {
             bj::object props;
-            props["kind"] = json::fromQString(*kind);
+            props["kind"] = jsonf::jstr(*kind);
             props["room_kind"] = "dm";
             Analytics::instance().log(QStringLiteral("chat_react"), props);
         }

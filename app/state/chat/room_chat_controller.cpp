@@ -1,9 +1,9 @@
 #include "app/state/chat/room_chat_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/auth_session.h"
-#include "app/core/services/json_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_controller.h"
@@ -83,12 +83,12 @@ void RoomChatController::dispose()
 
 bool RoomChatController::concerns(const SocketEvent& event) const
 {
-    return mounted() && json::stringOf(event.data.if_contains("room")) == m_room;
+    return mounted() && jsonf::lenient::string(event.data.if_contains("room")) == m_room;
 }
 
 void RoomChatController::log(const QString& event, bj::object props) const
 {
-    props["room_kind"] = json::fromQString(kind());
+    props["room_kind"] = jsonf::jstr(kind());
     Analytics::instance().log(event, props);
 }
 
@@ -123,7 +123,7 @@ QCoro::Task<void> RoomChatController::load()
 void RoomChatController::markRead()
 {
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
+    payload["room"] = jsonf::jstr(m_room);
     SocketService::instance().emit(QStringLiteral("room:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_room));
     m_hooks.clearRoomUnread(m_room);
@@ -147,13 +147,13 @@ void RoomChatController::onMessage(const SocketEvent& event)
 
 void RoomChatController::onReaction(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     RoomMessage::Changes changes;
     changes.reactions = parseReactionCounts(event.data.if_contains("reactions"));
     // The user's own reaction, set on another device.
-    if (const auto userId = json::stringOf(event.data.if_contains("userId"));
+    if (const auto userId = jsonf::lenient::string(event.data.if_contains("userId"));
         userId && isMe(*userId)) {
         changes.myReaction = parseMyReaction(event.data.if_contains("kind"));
         changes.clearMyReaction = !changes.myReaction;
@@ -163,7 +163,7 @@ void RoomChatController::onReaction(const SocketEvent& event)
 
 void RoomChatController::onChallengeUpdate(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     auto challenge = RoomChallenge::fromJson(event.data.if_contains("challenge"));
     if (!messageId || !challenge)
         return;
@@ -177,7 +177,7 @@ void RoomChatController::onChallengeUpdate(const SocketEvent& event)
 
 void RoomChatController::onRiddleAnswer(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     RoomMessage::Changes changes;
@@ -198,7 +198,7 @@ QCoro::Task<AckResult> RoomChatController::send(QString text)
     if (trimmed.isEmpty() || state().sending)
         co_return AckResult{};
     bj::object fields;
-    fields["text"] = json::fromQString(trimmed);
+    fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         log(QStringLiteral("room_send"), {});
@@ -211,12 +211,12 @@ QCoro::Task<AckResult> RoomChatController::sendReward(ChatReward reward, QString
         co_return AckResult{};
     bj::object fields;
     fields["reward"] = reward.toJson();
-    fields["text"] = json::fromQString(fallbackText);
+    fields["text"] = jsonf::jstr(fallbackText);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok) {
         bj::object props;
-        props["kind"] = json::fromQString(reward.kind);
-        props["reward"] = json::fromQString(reward.slug);
+        props["kind"] = jsonf::jstr(reward.kind);
+        props["reward"] = jsonf::jstr(reward.slug);
         log(QStringLiteral("reward_share"), std::move(props));
     }
     co_return result;
@@ -230,7 +230,7 @@ QCoro::Task<AckResult> RoomChatController::emitSend(bj::object fields)
     setState(std::move(sending));
 
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
+    payload["room"] = jsonf::jstr(m_room);
     payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
         co_await SocketService::instance().emitAck(QStringLiteral("room:send"), std::move(payload));
@@ -251,7 +251,7 @@ QCoro::Task<AckResult> RoomChatController::emitSend(bj::object fields)
     if (result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED")) {
         storeMute(ack);
         bj::object props;
-        props["reason"] = json::fromQString(result.code->toLower());
+        props["reason"] = jsonf::jstr(result.code->toLower());
         log(QStringLiteral("room_blocked"), std::move(props));
     }
     co_return result;
@@ -273,7 +273,7 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
     }
 
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
+    payload["room"] = jsonf::jstr(m_room);
     payload = chatevents::reactPayload(std::move(payload), messageId, kind);
     const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("room:react"), std::move(payload));
@@ -290,7 +290,7 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
         patch(messageId, confirmed);
         if (kind) {
             bj::object props;
-            props["kind"] = json::fromQString(*kind);
+            props["kind"] = jsonf::jstr(*kind);
             log(QStringLiteral("chat_react"), std::move(props));
         }
         co_return result;
@@ -321,10 +321,10 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
     setState(std::move(sending));
 
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
-    payload["mode"] = json::fromQString(mode.wire());
+    payload["room"] = jsonf::jstr(m_room);
+    payload["mode"] = jsonf::jstr(mode.wire());
     if (subject != kChem)
-        payload["subject"] = json::fromQString(subject);
+        payload["subject"] = jsonf::jstr(subject);
     const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("room:challenge"), std::move(payload));
     if (!alive)
@@ -344,7 +344,7 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
         if (cardId)
             m_hooks.setOpenChallenge(*cardId);
         bj::object props;
-        props["mode"] = json::fromQString(mode.wire());
+        props["mode"] = jsonf::jstr(mode.wire());
         log(QStringLiteral("duel_challenge"), std::move(props));
         co_return result;
     }
@@ -370,7 +370,7 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
     if (result.ok) {
         if (alive) {
             bj::object props;
-            props["mode"] = json::fromQString(mode.wire());
+            props["mode"] = jsonf::jstr(mode.wire());
             log(QStringLiteral("duel_challenge_accept"), std::move(props));
         }
         co_return result;

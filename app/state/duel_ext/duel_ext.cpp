@@ -1,6 +1,6 @@
 #include "app/state/duel_ext/duel_ext.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "app/data/models/duel_mode.h"
 #include "app/state/duel/duel_state.h"
 #include "platform/time/clock.h"

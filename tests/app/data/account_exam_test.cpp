@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/repositories/auth_repository.h"
 #include "app/data/repositories/exam_repository.h"
 #include "data_fixture.h"

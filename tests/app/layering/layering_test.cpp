@@ -15,12 +15,6 @@ struct Allowed {
 // the list only shrinks: a stale entry fails the test below, a new wrong include is never added
 // here but fixed.
 const Allowed kAllowed[] = {
-    // Core reads social credentials and JSON fields through data's records and helpers, until core
-    // has its own JSON reading module and the credential type moves down.
-    {"app/core/auth/social_auth.h", "app/data/models/social_credential.h"},
-    {"app/core/decorations/brand_logo.h", "app/data/models/social_credential.h"},
-    {"app/core/services/presence.cpp", "app/data/json_fields.h"},
-    {"app/core/services/socket_service.cpp", "app/data/json_fields.h"},
     // The frame reaches the route table at the app root, until the frame and the route table move
     // into the shell with the table's guards handed in.
     {"app/features/frame/frame_parts.cpp", "app/routes.h"},
