@@ -11,7 +11,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace eeshj;
+using namespace jsonf::forgiving;
 
 namespace {
 

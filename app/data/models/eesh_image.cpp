@@ -7,7 +7,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace eeshj;
+using namespace jsonf::forgiving;
 
 namespace {
 // A relative image name under the image folder, each segment percent-encoded, so "?", "#" and
