@@ -1,5 +1,7 @@
 #include "app/core/json/json_text.h"
 
+#include "platform/json/json_text.h"
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -9,13 +11,12 @@ namespace json = boost::json;
 
 QString text(json::string_view s)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return platform::jsontext::toQString(s);
 }
 
 json::string jstr(const QString& s)
 {
-    const QByteArray utf8 = s.toUtf8();
-    return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return platform::jsontext::toJson(s);
 }
 
 json::array jstrList(const QStringList& list)
