@@ -80,7 +80,7 @@ void DuelQueueCounts::apply(const json::value* counts)
         for (const auto& entry : counts->get_object()) {
             const auto value = jsonf::lenient::intOf(&entry.value());
             if (value && *value > 0)
-                next.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
+                next.insert(jsonf::text(entry.key()),
                             *value);
         }
     }
