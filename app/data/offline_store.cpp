@@ -1,6 +1,6 @@
 #include "app/data/offline_store.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
 

@@ -1,5 +1,6 @@
 #include "app/state/auth_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
@@ -61,11 +62,8 @@ QString authErrorMessage(const HttpError& failure, const QString& fallback)
 {
     const auto& body = failure.body();
     if (const auto* obj = body.if_object()) {
-        if (const auto* error = obj->if_contains("error"); error && !error->is_null()) {
-            if (const auto* s = error->if_string())
-                return QString::fromUtf8(s->data(), qsizetype(s->size()));
-            return QString::fromStdString(boost::json::serialize(*error));
-        }
+        if (const auto* error = obj->if_contains("error"); error && !error->is_null())
+            return jsonf::textForm(*error);
         if (const auto* errors = obj->if_contains("errors"); errors && errors->is_array())
             return zirvel::tr(QStringLiteral("Оруулсан мэдээлэл буруу байна."));
     }
@@ -135,7 +133,7 @@ bool AuthController::stale(const AliveToken& alive, quint64 generation)
 
 void AuthController::cacheUser(const AppUser& user)
 {
-    const QString text = QString::fromStdString(boost::json::serialize(user.toCacheJson()));
+    const QString text = jsonf::serialize(user.toCacheJson());
     [](QString json) -> QCoro::Task<void> {
         try {
             co_await TokenStorage::instance().saveUser(std::move(json));

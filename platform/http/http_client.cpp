@@ -1,5 +1,6 @@
 #include "platform/http/http_client.h"
 
+#include "platform/http/percent_encoding.h"
 #include "platform/time/clock.h"
 #include "platform/time/pending_work.h"
 
@@ -412,7 +413,7 @@ QUrl resolveUrl(const QString& baseUrl, const QString& path, const QueryParams& 
     for (const auto& [key, value] : query) {
         if (!encoded.isEmpty())
             encoded += '&';
-        encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        encoded += (percentEncoded(key) + u'=' + percentEncoded(value)).toLatin1();
     }
     url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
     return url;

@@ -1,5 +1,7 @@
 #include "platform/http/http_error.h"
 
+#include "platform/json/json_text.h"
+
 #include <boost/json/parse.hpp>
 
 namespace platform::http {
@@ -46,8 +48,7 @@ std::optional<QString> stringMember(const boost::json::value& body, const char* 
     const auto* member = object->if_contains(name);
     if (!member || !member->is_string())
         return std::nullopt;
-    const auto& s = member->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return jsontext::toQString(member->get_string());
 }
 } // namespace
 

@@ -1,17 +1,19 @@
 #include "platform/router/location.h"
 
+#include "platform/http/percent_encoding.h"
+
 #include <QUrl>
 
 namespace platform::router {
 
 QString encodeSegment(const QString& text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return platform::http::percentEncoded(text);
 }
 
 QString encodeQueryComponent(const QString& text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return platform::http::percentEncoded(text);
 }
 
 QString decodePercent(const QString& text)

@@ -1,5 +1,6 @@
 #include "platform/socketio/socket_io_client.h"
 
+#include "platform/json/json_text.h"
 #include "platform/socketio/packet.h"
 #include "platform/time/pending_work.h"
 
@@ -43,11 +44,6 @@ struct AckAwaiter {
 
 namespace {
 
-QString fromUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 std::string toUtf8(const QString& s)
 {
     return s.toStdString();
@@ -77,7 +73,7 @@ QString ConnectError::toString() const
 {
     if (data.is_null())
         return message;
-    return message + u' ' + fromUtf8(boost::json::serialize(data));
+    return message + u' ' + jsontext::toQString(boost::json::serialize(data));
 }
 
 SocketIoClient::SocketIoClient(SocketIoOptions options, QObject* parent)
@@ -238,7 +234,7 @@ void SocketIoClient::sendText(EngineType type, std::string_view body)
     QString frame;
     frame.reserve(qsizetype(body.size()) + 1);
     frame += QChar::fromLatin1(char(type));
-    frame += fromUtf8(body);
+    frame += jsontext::toQString(body);
     m_socket->sendTextMessage(frame);
 }
 
@@ -454,7 +450,7 @@ void SocketIoClient::onTextFrame(std::uint64_t connection, const QString& text)
     std::string error;
     auto packet = decodePacket(frame->payload, &error);
     if (!packet) {
-        dropFrame(fromUtf8(error));
+        dropFrame(jsontext::toQString(error));
         return;
     }
     onPacket(std::move(*packet));
@@ -465,7 +461,7 @@ void SocketIoClient::onEngineOpen(std::string_view payload)
     std::string error;
     const auto info = decodeOpen(payload, &error);
     if (!info) {
-        dropFrame(fromUtf8(error)); // the connect time-out ends this attempt
+        dropFrame(jsontext::toQString(error)); // the connect time-out ends this attempt
         return;
     }
     m_engineOpen = true;
@@ -480,7 +476,7 @@ void SocketIoClient::onEngineOpen(std::string_view payload)
 
 void SocketIoClient::onPacket(Packet packet)
 {
-    if (fromUtf8(packet.nsp) != m_options.nsp) {
+    if (jsontext::toQString(packet.nsp) != m_options.nsp) {
         dropFrame(QStringLiteral("packet for another namespace"));
         return;
     }
@@ -526,7 +522,7 @@ void SocketIoClient::onNamespaceConnected(const boost::json::value& data)
         dropFrame(QStringLiteral("unexpected namespace connect"));
         return;
     }
-    m_sid = fromUtf8(sid->get_string());
+    m_sid = jsontext::toQString(sid->get_string());
     m_connectTimer.cancel();
     m_backoff.reset();
     m_state = State::Connected; // announced below, after the buffer went out
@@ -548,11 +544,11 @@ void SocketIoClient::onConnectRefused(const boost::json::value& data)
 {
     ConnectError error{{}, {}, true};
     if (data.is_string()) {
-        error.message = fromUtf8(data.get_string());
+        error.message = jsontext::toQString(data.get_string());
     } else {
         const auto& o = data.get_object();
         if (const auto* message = o.if_contains("message"); message && message->is_string())
-            error.message = fromUtf8(message->get_string());
+            error.message = jsontext::toQString(message->get_string());
         if (const auto* extra = o.if_contains("data"))
             error.data = *extra;
     }
@@ -568,7 +564,7 @@ void SocketIoClient::onEvent(Packet packet)
     }
     auto& args = packet.data.as_array();
     SocketEvent event;
-    event.name = fromUtf8(args.front().get_string());
+    event.name = jsontext::toQString(args.front().get_string());
     args.erase(args.begin());
     event.args = std::move(args);
     if (packet.id) {

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include "platform/json/json_text.h"
 #include "platform/storage/app_files.h"
 
 #include <QDir>
@@ -93,11 +94,6 @@ void ensureParentOf(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-QString toQString(json::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 std::string toStd(const QString& s)
 {
     return s.toStdString();
@@ -122,9 +118,9 @@ std::map<QString, PrefValue> FilePreferences::readFile() const
         return values;
     }
     for (const auto& [k, v] : root.as_object()) {
-        const QString key = toQString(k);
+        const QString key = jsontext::toQString(k);
         if (v.is_string()) {
-            values[key] = toQString(v.as_string());
+            values[key] = jsontext::toQString(v.as_string());
         } else if (v.is_bool()) {
             values[key] = v.as_bool();
         } else if (v.is_int64()) {
@@ -133,7 +129,7 @@ std::map<QString, PrefValue> FilePreferences::readFile() const
             QStringList list;
             for (const auto& item : v.as_array())
                 if (item.is_string())
-                    list.push_back(toQString(item.as_string()));
+                    list.push_back(jsontext::toQString(item.as_string()));
             values[key] = list;
         }
     }

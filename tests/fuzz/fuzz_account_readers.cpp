@@ -3,12 +3,12 @@
 // diagrams, the remote configuration and the updater's release record. The first byte picks the
 // reader; the rest is a JSON text. Strict readers may throw their data errors; nothing else may
 // go wrong.
+#include "app/core/json/json_errors.h"
 #include "app/core/services/remote_config.h"
 #include "app/core/update/windows_updater.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/data/catalogue/diagram.h"
 #include "app/data/catalogue/rewards.h"
-#include "app/data/data_errors.h"
 #include "app/data/models/app_user.h"
 #include "app/data/models/friends.h"
 #include "app/data/models/teacher_exam.h"

@@ -69,10 +69,10 @@ void readObject(const json::object& m)
 
 void readValue(const json::value& v)
 {
-    (void)eeshj::num(&v);
-    (void)eeshj::integer(&v);
-    (void)eeshj::date(&v);
-    (void)eeshj::str(&v);
+    (void)jsonf::forgiving::num(&v);
+    (void)jsonf::forgiving::integer(&v);
+    (void)jsonf::forgiving::date(&v);
+    (void)jsonf::forgiving::str(&v);
     (void)eeshYearsFrom(&v);
     (void)eeshScaledFrom(&v);
     (void)EeshText::fromJson(&v);

@@ -1,7 +1,7 @@
 // Any JSON value through the tournament, chat, assistant, leaderboard, poll and notice readers
 // and the values derived from their records. Lenient readers must never throw; strict record
 // readers may only fail with DataTypeError.
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/models/assistant_records.h"
 #include "app/data/models/chat_records.h"
 #include "app/data/models/leaderboard.h"

@@ -1,8 +1,8 @@
 #include "app/core/auth/social_auth.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/api_client.h"
-#include "app/core/services/json_text.h"
 #include "platform/app/hashing.h"
 #include "platform/app/system.h"
 #include "platform/http/http_client.h"
@@ -88,19 +88,19 @@ QString googleDesktopClientId()
 QCoro::Task<QString> exchangeGoogleCode(QString code, QString codeVerifier, QString redirectUri)
 {
     boost::json::object body;
-    body["code"] = json::fromQString(code);
-    body["codeVerifier"] = json::fromQString(codeVerifier);
-    body["redirectUri"] = json::fromQString(redirectUri);
+    body["code"] = jsonf::jstr(code);
+    body["codeVerifier"] = jsonf::jstr(codeVerifier);
+    body["redirectUri"] = jsonf::jstr(redirectUri);
     platform::http::HttpRequest request =
         platform::http::HttpRequest().setResponseType(platform::http::ResponseType::bytes);
     const QString path = QStringLiteral("/api/auth/google/desktop");
     std::optional<boost::json::value> sent = boost::json::value(std::move(body));
     const platform::http::HttpResponse response =
         co_await ApiClient::instance().http().post(path, std::move(sent), std::move(request));
-    const std::optional<boost::json::value> reply = json::parse(response.text());
+    const std::optional<boost::json::value> reply = jsonf::parse(response.text());
     if (reply && reply->is_object()) {
         if (const std::optional<QString> token =
-                json::stringOf(reply->get_object().if_contains("idToken")))
+                jsonf::lenient::string(reply->get_object().if_contains("idToken")))
             co_return *token;
     }
     throw DesktopGoogleAuthException(QStringLiteral("no idToken"));

@@ -3,7 +3,7 @@
 // Apple and Facebook paths use platform clients that this desktop build does not ship (no screen
 // here offers them), so they fail unless a client is installed.
 #include "app/core/auth/desktop_google_auth.h"
-#include "app/data/models/social_credential.h"
+#include "app/core/auth/social_credential.h"
 
 #include <QCoroTask>
 #include <QString>

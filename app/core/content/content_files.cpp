@@ -1,5 +1,7 @@
 #include "app/core/content/content_files.h"
 
+#include "app/core/json/json_fields.h"
+
 #include <QFile>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -146,9 +148,7 @@ QByteArray gunzip(const QByteArray& compressed, qint64 limit, const ChunkSink& o
 
 QString jsonText(const boost::json::value& v)
 {
-    if (const auto* s = v.if_string())
-        return QString::fromUtf8(s->data(), qsizetype(s->size()));
-    return {};
+    return jsonf::lenient::string(&v).value_or(QString());
 }
 
 boost::json::string_view jsonView(const QByteArray& utf8)

@@ -1,6 +1,7 @@
 #include "app/core/content/content_manifest.h"
 
 #include "app/core/content/content_files.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/api_client.h"
 #include "platform/app/hashing.h"
 #include "platform/http/http_client.h"
@@ -46,7 +47,7 @@ std::optional<ContentManifest> ContentManifest::parse(const boost::json::value& 
     if (!content_rules::parseDateTime(m.publishedAt))
         return std::nullopt;
     for (const auto& member : files->as_object()) {
-        const QString key = QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+        const QString key = jsonf::text(member.key());
         if (!content_rules::validKey(key))
             return std::nullopt;
         auto file = content_rules::parseEntry(member.value());

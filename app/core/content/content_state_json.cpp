@@ -20,7 +20,7 @@ std::optional<BaseVersion> version(const boost::json::value* v)
     out.publishedAt = jsonText(*publishedAt);
     for (const auto& member : files->as_object()) {
         if (member.value().is_string())
-            out.files[keyText(member.key())] = jsonText(member.value());
+            out.files[jsonf::text(member.key())] = jsonText(member.value());
     }
     return out;
 }
@@ -42,10 +42,10 @@ boost::json::object versionRecord(const QString& publishedAt, const ContentFileM
     boost::json::object map;
     for (const auto& [path, hash] : files) {
         const QByteArray key = path.toUtf8();
-        map[boost::json::string_view(key.constData(), std::size_t(key.size()))] = jsonString(hash);
+        map[boost::json::string_view(key.constData(), std::size_t(key.size()))] = jsonf::jstr(hash);
     }
     boost::json::object record;
-    record["publishedAt"] = jsonString(publishedAt);
+    record["publishedAt"] = jsonf::jstr(publishedAt);
     record["files"] = std::move(map);
     return record;
 }
@@ -53,8 +53,8 @@ boost::json::object versionRecord(const QString& publishedAt, const ContentFileM
 boost::json::object packRefRecord(const QString& publishedAt, const QString& m)
 {
     boost::json::object record;
-    record["publishedAt"] = jsonString(publishedAt);
-    record["m"] = jsonString(m);
+    record["publishedAt"] = jsonf::jstr(publishedAt);
+    record["m"] = jsonf::jstr(m);
     return record;
 }
 
@@ -83,7 +83,7 @@ void addBad(boost::json::object& obj, const QString& publishedAt)
     for (const auto& item : kept)
         present = present || jsonText(item) == publishedAt;
     if (!present)
-        kept.push_back(jsonString(publishedAt));
+        kept.push_back(jsonf::jstr(publishedAt));
     obj["bad"] = std::move(kept);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Lenient readers and small writers of the content state document.
 #include "app/core/content/content_store.h"
+#include "app/core/json/json_fields.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -11,18 +12,6 @@ struct PackRef {
     QString publishedAt;
     QString m;
 };
-
-inline boost::json::string jsonString(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return boost::json::string(
-        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
-}
-
-inline QString keyText(boost::json::string_view key)
-{
-    return QString::fromUtf8(key.data(), qsizetype(key.size()));
-}
 
 // A base version record counts when publishedAt is text and files an object; only text -> text
 // entries are taken.

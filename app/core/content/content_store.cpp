@@ -241,10 +241,10 @@ const boost::json::object* ContentStore::subjectStateOrNull(const QString& id) c
 boost::json::object ContentStore::etagRecord(const QString& lang, const QString& value) const
 {
     boost::json::object record;
-    record["lang"] = jsonString(lang);
-    record["value"] = jsonString(value);
+    record["lang"] = jsonf::jstr(lang);
+    record["value"] = jsonf::jstr(value);
     if (m_baselineBuiltAt)
-        record["builtAt"] = jsonString(content_rules::isoText(*m_baselineBuiltAt));
+        record["builtAt"] = jsonf::jstr(content_rules::isoText(*m_baselineBuiltAt));
     else
         record["builtAt"] = nullptr;
     return record;

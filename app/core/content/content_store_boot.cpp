@@ -20,7 +20,7 @@ constexpr qint64 kGarbageAgeSecs = 48 * 3600;
 boost::json::object bootRecord(const QString& publishedAt, qint64 count)
 {
     boost::json::object record;
-    record["publishedAt"] = jsonString(publishedAt);
+    record["publishedAt"] = jsonf::jstr(publishedAt);
     record["count"] = count;
     return record;
 }
@@ -110,7 +110,7 @@ std::optional<SubjectPack> ContentStore::bootPack(const Subject& subject, boost:
     } else {
         // Kept in use, but its files no longer override the built-in ones.
         addBad(st, at);
-        st["safe"] = jsonString(at);
+        st["safe"] = jsonf::jstr(at);
         st.erase("boot");
     }
     return pack;
@@ -142,7 +142,7 @@ void ContentStore::initNow()
     for (const auto& member : filesValue->as_object()) {
         if (!member.value().is_string())
             return;
-        baselineFiles.insert(keyText(member.key()), jsonText(member.value()));
+        baselineFiles.insert(jsonf::text(member.key()), jsonText(member.value()));
     }
 
     // 2. The content directory.

@@ -1,6 +1,7 @@
 #include "app/core/content/subject_pack.h"
 
 #include "app/core/content/content_files.h"
+#include "app/core/json/json_fields.h"
 #include "platform/app/hashing.h"
 
 #include <QRegularExpression>
@@ -136,7 +137,7 @@ std::optional<SubjectPack> SubjectPack::parse(const boost::json::value& json,
     if (!content_rules::parseDateTime(pack.publishedAt))
         return std::nullopt;
     for (const auto& member : files->as_object()) {
-        const QString key = QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+        const QString key = jsonf::text(member.key());
         if (!content_rules::validKey(key))
             return std::nullopt;
         auto file = content_rules::parseEntry(member.value());

@@ -1,7 +1,7 @@
 #pragma once
 // The marks of the sign-in providers, painted from path data: simple outlines of our own (a
 // four-colour "G", an "f" on a disc, an apple-like mark) in square design boxes.
-#include "app/data/models/social_credential.h"
+#include "app/core/auth/social_credential.h"
 
 #include <QGraphicsWidget>
 #include <QPainterPath>

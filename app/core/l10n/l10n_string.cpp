@@ -1,6 +1,7 @@
 #include "app/core/l10n/l10n_string.h"
 
 #include "platform/app/assets.h"
+#include "platform/json/json_text.h"
 
 #include <QFile>
 #include <boost/json.hpp>
@@ -26,10 +27,10 @@ QHash<QString, QString> readTable(const QString& code)
     if (ec || !root.is_object())
         return table;
     for (const auto& [key, value] : root.as_object()) {
-        const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        const QString k = platform::jsontext::toQString(key);
         if (value.is_string()) {
             const auto& s = value.as_string();
-            table.insert(k, QString::fromUtf8(s.data(), qsizetype(s.size())));
+            table.insert(k, platform::jsontext::toQString(s));
         } else {
             // Values that are not strings count by their text form.
             table.insert(k, QString::fromStdString(boost::json::serialize(value)));

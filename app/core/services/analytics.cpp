@@ -1,9 +1,9 @@
 #include "app/core/services/analytics.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/api_client.h"
 #include "app/core/services/device_id.h"
-#include "app/core/services/json_text.h"
 #include "platform/app/lifecycle.h"
 #include "platform/app/system.h"
 #include "platform/storage/preferences.h"
@@ -36,7 +36,7 @@ std::unique_ptr<Analytics>& slot()
 
 boost::json::string str(const QString& text)
 {
-    return json::fromQString(text);
+    return jsonf::jstr(text);
 }
 
 QCoro::Task<void> ignoreErrors(QCoro::Task<void> task)
@@ -101,19 +101,19 @@ QCoro::Task<void> Analytics::init(QString appVersion)
     if (!self)
         co_return;
     if (attribution) {
-        if (auto value = json::parse(*attribution); value && value->is_object()) {
+        if (auto value = jsonf::parse(*attribution); value && value->is_object()) {
             boost::json::object entries;
             for (const auto& [key, v] : value->get_object()) {
                 if (v.is_string())
                     entries[key] = v.get_string();
                 else
-                    entries[key] = str(json::serialize(v));
+                    entries[key] = str(jsonf::serialize(v));
             }
             m_attribution = std::move(entries);
         }
     }
     for (const QString& text : stored) {
-        auto value = json::parse(text);
+        auto value = jsonf::parse(text);
         if (!value || !value->is_object())
             continue;
         boost::json::object record = std::move(value->get_object());
@@ -254,9 +254,9 @@ QCoro::Task<void> Analytics::persist()
         if (record.anon) {
             boost::json::object marked = record.json;
             marked[kAnonMark] = true;
-            texts.append(json::serialize(marked));
+            texts.append(jsonf::serialize(marked));
         } else {
-            texts.append(json::serialize(record.json));
+            texts.append(jsonf::serialize(record.json));
         }
     }
     try {

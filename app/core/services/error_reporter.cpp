@@ -1,7 +1,7 @@
 #include "app/core/services/error_reporter.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/analytics.h"
-#include "app/core/services/json_text.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -113,10 +113,10 @@ void ErrorReporter::report(const QString& typeName, const QString& message,
         g_seen.insert(key);
         ++g_sent;
         Analytics::instance().log(QStringLiteral("app_error"),
-                                  {{"kind", json::fromQString(kind)},
-                                   {"type", json::fromQString(clip(typeName, 80))},
-                                   {"reason", json::fromQString(scrub(message))},
-                                   {"place", json::fromQString(place)}});
+                                  {{"kind", jsonf::jstr(kind)},
+                                   {"type", jsonf::jstr(clip(typeName, 80))},
+                                   {"reason", jsonf::jstr(scrub(message))},
+                                   {"place", jsonf::jstr(place)}});
     } catch (...) {
     }
 }

@@ -1,7 +1,7 @@
 #include "app/core/services/presence.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/json_fields.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "app/core/services/push_messaging.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/api_client.h"
 #include "app/core/services/device_id.h"
-#include "app/core/services/json_text.h"
 #include "platform/app/system.h"
 #include "platform/http/http_client.h"
 
@@ -95,12 +95,12 @@ QCoro::Task<void> Push::registerToken()
         }
         const QString deviceId = co_await DeviceId::get();
         boost::json::object body;
-        body["token"] = json::fromQString(*s.token);
+        body["token"] = jsonf::jstr(*s.token);
         body["platform"] = "android";
-        body["anonId"] = json::fromQString(Analytics::instance().anonId());
-        body["deviceId"] = json::fromQString(deviceId);
+        body["anonId"] = jsonf::jstr(Analytics::instance().anonId());
+        body["deviceId"] = jsonf::jstr(deviceId);
         if (s.appVersion)
-            body["appVersion"] = json::fromQString(*s.appVersion);
+            body["appVersion"] = jsonf::jstr(*s.appVersion);
         std::optional<boost::json::value> sent = boost::json::value(std::move(body));
         const QString path = QStringLiteral("/api/push/token");
         co_await ApiClient::instance().http().post(path, std::move(sent), bytesRequest());
@@ -135,7 +135,7 @@ QCoro::Task<void> Push::retryUnbind()
     }
     try {
         boost::json::object body;
-        body["token"] = json::fromQString(*s.token);
+        body["token"] = jsonf::jstr(*s.token);
         platform::http::HttpRequest request = bytesRequest();
         request.setJson(boost::json::value(std::move(body)));
         const QString path = QStringLiteral("/api/push/token");

@@ -1,8 +1,8 @@
 #include "app/core/services/remote_config.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/app_config.h"
-#include "app/core/services/json_text.h"
 #include "platform/http/http_client.h"
 #include "platform/storage/preferences.h"
 
@@ -39,7 +39,7 @@ boost::json::array toArray(const QStringList& list)
 {
     boost::json::array out;
     for (const QString& item : list)
-        out.push_back(json::fromQString(item));
+        out.push_back(jsonf::jstr(item));
     return out;
 }
 } // namespace
@@ -83,7 +83,7 @@ std::optional<QStringList> RemoteConfig::eeshSubjectsOf(const boost::json::value
     for (const auto& item : value.get_array()) {
         if (!item.is_string())
             continue;
-        const QString text = json::toQString(item.get_string());
+        const QString text = jsonf::text(item.get_string());
         if (code.match(text).hasMatch() && !out.contains(text))
             out.append(text);
     }
@@ -107,10 +107,10 @@ void RemoteConfig::apply(const boost::json::object& answer)
         return v.is_bool() && v.get_bool() == wanted;
     };
 
-    const QString min = json::stringOf(&member("minAppVersion")).value_or(QString()).trimmed();
+    const QString min = jsonf::lenient::string(&member("minAppVersion")).value_or(QString()).trimmed();
     minAppVersion.setValue(min.isEmpty() ? std::nullopt : std::optional<QString>(min));
-    updateNotes.setValue(UpdateNotes::from(json::stringOf(&member("updateNotes")),
-                                           json::stringOf(&member("updateNotesVersion"))));
+    updateNotes.setValue(UpdateNotes::from(jsonf::lenient::string(&member("updateNotes")),
+                                           jsonf::lenient::string(&member("updateNotesVersion"))));
     winterTheme.setValue(!exactly("winterTheme", false));
     newYearTheme.setValue(exactly("newYearTheme", true));
     facebookLogin.setValue(exactly("facebookLogin", true));
@@ -121,9 +121,9 @@ void RemoteConfig::apply(const boost::json::object& answer)
         for (const auto& entry : v.get_object()) {
             if (!entry.value().is_string())
                 continue;
-            const QString link = json::toQString(entry.value().get_string());
+            const QString link = jsonf::text(entry.value().get_string());
             if (link.startsWith(QLatin1String("https://")))
-                reels.emplace(json::toQString(entry.key()), link);
+                reels.emplace(jsonf::text(entry.key()), link);
         }
     }
     labReels.setValue(std::move(reels));
@@ -140,12 +140,12 @@ QCoro::Task<void> RemoteConfig::restoreCache()
     boost::json::object cached;
     const auto putString = [&](const char* key, const std::optional<QString>& text) {
         if (text)
-            cached[key] = json::fromQString(*text);
+            cached[key] = jsonf::jstr(*text);
     };
     const auto putJson = [&](const char* key, const std::optional<QString>& text) {
         if (!text || text->isEmpty())
             return;
-        if (auto value = json::parse(*text))
+        if (auto value = jsonf::parse(*text))
             cached[key] = std::move(*value);
     };
     const auto putBool = [&](const char* key, const std::optional<bool>& flag) {
@@ -189,7 +189,7 @@ boost::json::object RemoteConfig::reels() const
 {
     boost::json::object out;
     for (const auto& [lab, link] : labReels.value())
-        out[json::fromQString(lab)] = json::fromQString(link);
+        out[jsonf::jstr(lab)] = jsonf::jstr(link);
     return out;
 }
 
@@ -201,10 +201,10 @@ QCoro::Task<void> RemoteConfig::writeCache()
         {kMinVersion, minAppVersion.value().value_or(QString())},
         {kNotes, updateNotes.value() ? updateNotes.value()->text : QString()},
         {kNotesVersion, updateNotes.value() ? updateNotes.value()->version : QString()},
-        {kReels, json::serialize(reels())},
-        {kSubjects, json::serialize(toArray(subjects.value()))},
-        {kEesh, eeshSubjects.value() ? json::serialize(toArray(*eeshSubjects.value())) : QString()},
-        {kDuelSubjects, json::serialize(toArray(duelSubjects.value()))},
+        {kReels, jsonf::serialize(reels())},
+        {kSubjects, jsonf::serialize(toArray(subjects.value()))},
+        {kEesh, eeshSubjects.value() ? jsonf::serialize(toArray(*eeshSubjects.value())) : QString()},
+        {kDuelSubjects, jsonf::serialize(toArray(duelSubjects.value()))},
     };
     const std::pair<QString, bool> flags[] = {
         {kWinter, winterTheme.value()},

@@ -1,12 +1,12 @@
 #include "app/core/services/socket_service.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/app_config.h"
 #include "app/core/services/device_id.h"
 #include "app/core/services/presence.h"
 #include "app/core/services/session_events.h"
 #include "app/core/services/token_storage.h"
-#include "app/data/json_fields.h"
 #include "platform/app/lifecycle.h"
 #include "platform/socketio/socket_io_client.h"
 

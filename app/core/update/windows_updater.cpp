@@ -1,5 +1,6 @@
 #include "app/core/update/windows_updater.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/app_config.h"
 #include "platform/app/hashing.h"
 #include "platform/app/system.h"
@@ -37,15 +38,6 @@ const QRegularExpression& shaRe()
 
 const QString kPending = QStringLiteral("pending.json");
 
-std::optional<QString> stringAt(const boost::json::object& o, const char* key)
-{
-    const auto* v = o.if_contains(key);
-    if (!v || !v->is_string())
-        return std::nullopt;
-    const auto& s = v->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // A whole JSON number above 0; a fraction is refused even when it has no remainder.
 std::optional<qint64> positiveIntAt(const boost::json::object& o, const char* key)
 {
@@ -81,10 +73,10 @@ std::optional<WinRelease> WinRelease::tryParse(const boost::json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const auto& o = value.get_object();
-    const auto version = stringAt(o, "version");
+    const auto version = jsonf::lenient::string(o, "version");
     const auto build = positiveIntAt(o, "build");
-    const auto file = stringAt(o, "file");
-    const auto sha = stringAt(o, "sha256");
+    const auto file = jsonf::lenient::string(o, "file");
+    const auto sha = jsonf::lenient::string(o, "sha256");
     const auto size = positiveIntAt(o, "size");
     if (!version || !build || !file || !sha || !size)
         return std::nullopt;

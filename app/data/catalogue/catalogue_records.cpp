@@ -1,9 +1,9 @@
 #include "app/data/catalogue/catalogue_records.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
 
 #include <boost/json/array.hpp>
 

@@ -1,7 +1,7 @@
 #include "app/data/catalogue/catalogue_repositories.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/data/json_fields.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "app/data/catalogue/catalogue_visibility.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
 #include "platform/time/clock.h"
 
 namespace zirvel {

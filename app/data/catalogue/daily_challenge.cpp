@@ -1,7 +1,7 @@
 #include "app/data/catalogue/daily_challenge.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "platform/time/clock.h"
 
 namespace zirvel {

@@ -1,7 +1,7 @@
 #include "app/data/catalogue/diagram.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/data/json_fields.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
@@ -88,7 +88,7 @@ QString textOf(const json::value& v)
         return jsonf::text(v.get_string());
     if (v.is_null())
         return {};
-    return jsonf::lenient::textValue(&v).value_or(QString::fromStdString(json::serialize(v)));
+    return jsonf::lenient::textValue(&v).value_or(jsonf::serialize(v));
 }
 
 double segmentDistance(QPointF p, QPointF a, QPointF b)

@@ -1,7 +1,7 @@
 #include "app/data/catalogue/rewards.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/data/json_fields.h"
 #include "app/data/models/user_progress.h"
 
 namespace zirvel {

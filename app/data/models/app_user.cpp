@@ -1,6 +1,6 @@
 #include "app/data/models/app_user.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>

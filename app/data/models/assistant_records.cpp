@@ -1,7 +1,6 @@
 #include "app/data/models/assistant_records.h"
 
-#include "app/data/json_fields.h"
-#include "app/data/models/tour_json.h"
+#include "app/core/json/json_fields.h"
 #include "platform/time/clock.h"
 
 namespace zirvel {
@@ -41,7 +40,7 @@ AssistantMessage AssistantMessage::fromJson(const json::object& map)
     const json::value* topic = jsonf::present(map, "topic");
     m.topic =
         topic && topic->is_string() ? nonEmpty(jsonf::text(topic->as_string())) : std::nullopt;
-    if (const auto ms = tourjson::int64(jsonf::present(map, "at")))
+    if (const auto ms = jsonf::lenient::int64(jsonf::present(map, "at")))
         m.at = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
     else
         m.at = QDateTime::fromMSecsSinceEpoch(platform::time::nowMs());

@@ -1,6 +1,6 @@
 #include "app/data/models/chat_reactions.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 
 #include <boost/json/object.hpp>
 

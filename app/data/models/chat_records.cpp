@@ -1,11 +1,9 @@
 #include "app/data/models/chat_records.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/models/eesh_json.h"
-#include "app/data/models/record_json.h"
-#include "app/data/models/tour_json.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>
@@ -28,7 +26,7 @@ std::optional<QDateTime> textFormDate(const json::object& o, std::string_view ke
     const json::value* v = present(o, key);
     if (!v)
         return std::nullopt;
-    return jsonf::parseIsoDate(records::textForm(*v));
+    return jsonf::parseIsoDate(jsonf::textForm(*v));
 }
 
 std::optional<QString> nonEmptyText(const json::value* v)
@@ -68,7 +66,7 @@ std::optional<ChatMute> ChatMute::fromJson(const json::value* value)
     if (!end)
         end = present(o, "muteUntil");
     std::optional<QDateTime> until;
-    if (const auto ms = tourjson::int64(end))
+    if (const auto ms = jsonf::lenient::int64(end))
         until = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
     else if (end && end->is_string())
         until = jsonf::parseIsoDate(jsonf::text(end->as_string()));
@@ -148,7 +146,7 @@ QString RoomInfo::label() const
 RoomsSnapshot RoomsSnapshot::fromJson(const json::object& map)
 {
     RoomsSnapshot s;
-    if (const json::array* rooms = records::optArray(map, "rooms"))
+    if (const json::array* rooms = jsonf::strict::optArray(map, "rooms"))
         for (const json::value& item : *rooms)
             if (item.is_object())
                 s.rooms.push_back(RoomInfo::fromJson(item.as_object()));
@@ -240,7 +238,7 @@ std::optional<RoomChallengeResult> RoomChallengeResult::fromJson(const json::val
     RoomChallengeResult r;
     r.isDraw = isTrue(present(o, "isDraw"));
     r.winnerName = nestedText(o, "winner", "name");
-    if (const json::array* scores = records::optArray(o, "scores"))
+    if (const json::array* scores = jsonf::strict::optArray(o, "scores"))
         for (const json::value& item : *scores)
             if (item.is_object())
                 r.scores.emplace_back(optString(item.as_object(), "name").value_or(QString()),

@@ -1,8 +1,7 @@
 #include "app/data/models/duel_history.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 
 namespace zirvel {
 
@@ -12,8 +11,8 @@ using namespace jsonf::strict;
 DuelHistoryItem DuelHistoryItem::fromJson(const json::object& map)
 {
     static const json::object none;
-    const json::object* me = records::optObject(map, "me");
-    const json::object* opponent = records::optObject(map, "opponent");
+    const json::object* me = jsonf::strict::optObject(map, "me");
+    const json::object* opponent = jsonf::strict::optObject(map, "opponent");
     if (!me)
         me = &none;
     if (!opponent)
@@ -38,8 +37,8 @@ DuelHistoryItem DuelHistoryItem::fromJson(const json::object& map)
 DuelHistory DuelHistory::fromJson(const json::object& reply)
 {
     DuelHistory out;
-    out.stats = DuelStats::fromJson(records::optObject(reply, "stats"));
-    for (const json::object* item : records::objectList(reply, "items"))
+    out.stats = DuelStats::fromJson(jsonf::strict::optObject(reply, "stats"));
+    for (const json::object* item : jsonf::strict::objectList(reply, "items"))
         out.items.push_back(DuelHistoryItem::fromJson(*item));
     return out;
 }

@@ -1,9 +1,8 @@
 #include "app/data/models/duel_records.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 
 #include <boost/json/array.hpp>
 
@@ -11,10 +10,7 @@ namespace zirvel {
 
 namespace json = boost::json;
 using namespace jsonf::strict;
-using records::objectList;
-using records::optArray;
-using records::optObject;
-using records::textForm;
+using jsonf::textForm;
 
 namespace {
 

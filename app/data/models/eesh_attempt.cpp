@@ -1,8 +1,8 @@
 #include "app/data/models/eesh_attempt.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/data/models/eesh_json.h"
-#include "app/data/path_segment.h"
 
 #include <QHash>
 #include <array>
@@ -11,7 +11,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace eeshj;
+using namespace jsonf::forgiving;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/data/models/eesh_image.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/data/models/eesh_json.h"
-#include "app/data/path_segment.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace eeshj;
+using namespace jsonf::forgiving;
 
 namespace {
 // A relative image name under the image folder, each segment percent-encoded, so "?", "#" and

@@ -24,16 +24,16 @@ int monthOf(QStringView name)
 
 EeshTaskDetail EeshTaskDetail::fromResponse(const json::value& body)
 {
-    json::object m = eeshj::map(&body);
-    if (const json::value* inner = eeshj::at(m, "task"); inner && inner->is_object()) {
+    json::object m = jsonf::forgiving::map(&body);
+    if (const json::value* inner = jsonf::forgiving::at(m, "task"); inner && inner->is_object()) {
         const json::object copy = inner->as_object();
         m = copy;
     }
     EeshTaskDetail detail;
     detail.task = EeshTask::fromJson(m);
     json::object copy = m;
-    const json::value* answer = eeshj::at(m, "answer");
-    const json::value* correct = eeshj::at(m, "correct");
+    const json::value* answer = jsonf::forgiving::at(m, "answer");
+    const json::value* correct = jsonf::forgiving::at(m, "correct");
     // A correct that is no flag is the correct answer itself.
     if ((!answer || answer->is_null()) && correct && !correct->is_null() && !correct->is_bool())
         copy["answer"] = *correct;
@@ -46,12 +46,12 @@ EeshTaskDetail EeshTaskDetail::fromResponse(const json::value& body)
 EeshTopicStats EeshTopicStats::fromJson(const json::object& m)
 {
     EeshTopicStats stats;
-    stats.total = eeshj::integer(eeshj::at(m, "total")).value_or(0);
-    stats.correct = eeshj::integer(eeshj::at(m, "correct")).value_or(0);
-    for (const json::object& row : eeshj::maps(eeshj::at(m, "byYear")))
-        if (const auto year = eeshj::integer(eeshj::at(row, "year")))
+    stats.total = jsonf::forgiving::integer(jsonf::forgiving::at(m, "total")).value_or(0);
+    stats.correct = jsonf::forgiving::integer(jsonf::forgiving::at(m, "correct")).value_or(0);
+    for (const json::object& row : jsonf::forgiving::maps(jsonf::forgiving::at(m, "byYear")))
+        if (const auto year = jsonf::forgiving::integer(jsonf::forgiving::at(row, "year")))
             stats.byYear.insert_or_assign(*year,
-                                          eeshj::integer(eeshj::at(row, "count")).value_or(0));
+                                          jsonf::forgiving::integer(jsonf::forgiving::at(row, "count")).value_or(0));
     return stats;
 }
 

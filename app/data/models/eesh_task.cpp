@@ -1,6 +1,6 @@
 #include "app/data/models/eesh_task.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "app/data/models/eesh_json.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace eeshj;
+using namespace jsonf::forgiving;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "app/data/models/feedback.h"
 
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
+#include "app/core/json/json_fields.h"
 
 namespace zirvel {
 
@@ -31,7 +30,7 @@ FeedbackThread FeedbackThread::fromJson(const boost::json::object& map)
     out.id = requiredString(map, "id");
     if (auto status = optString(map, "status"))
         out.status = *status;
-    for (const boost::json::object* item : records::objectList(map, "messages"))
+    for (const boost::json::object* item : jsonf::strict::objectList(map, "messages"))
         out.messages.push_back(FeedbackMessage::fromJson(*item));
     out.createdAt = optDate(map, "createdAt");
     out.lastMessageAt = optDate(map, "lastMessageAt");

@@ -1,8 +1,7 @@
 #include "app/data/models/friends.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 
 namespace zirvel {
 
@@ -83,7 +82,7 @@ FriendRequest FriendRequest::fromJson(const json::object& map, bool incoming)
 {
     FriendRequest out;
     out.requestId = requiredString(map, "requestId");
-    const json::object* other = records::optObject(map, incoming ? "from" : "to");
+    const json::object* other = jsonf::strict::optObject(map, incoming ? "from" : "to");
     out.name = userWord();
     if (other) {
         out.id = optString(*other, "id").value_or(QString());
@@ -97,11 +96,11 @@ FriendsSnapshot FriendsSnapshot::fromJson(const json::object& map)
 {
     FriendsSnapshot out;
     out.friendCode = optString(map, "friendCode").value_or(QString());
-    for (const json::object* item : records::objectList(map, "friends"))
+    for (const json::object* item : jsonf::strict::objectList(map, "friends"))
         out.friends.push_back(Friend::fromJson(*item));
-    for (const json::object* item : records::objectList(map, "pendingIncoming"))
+    for (const json::object* item : jsonf::strict::objectList(map, "pendingIncoming"))
         out.pendingIncoming.push_back(FriendRequest::fromJson(*item, true));
-    for (const json::object* item : records::objectList(map, "pendingOutgoing"))
+    for (const json::object* item : jsonf::strict::objectList(map, "pendingOutgoing"))
         out.pendingOutgoing.push_back(FriendRequest::fromJson(*item, false));
     return out;
 }

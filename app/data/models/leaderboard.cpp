@@ -1,8 +1,7 @@
 #include "app/data/models/leaderboard.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 
 namespace zirvel {
 
@@ -61,8 +60,8 @@ LeaderboardSnapshot LeaderboardSnapshot::fromJson(const json::object& map)
         c.id.reset();
         s.classes.push_back(std::move(c));
     }
-    s.me = LeaderboardMe::fromJson(records::optObject(map, "me"));
-    for (const json::object* item : records::objectList(map, "items"))
+    s.me = LeaderboardMe::fromJson(jsonf::strict::optObject(map, "me"));
+    for (const json::object* item : jsonf::strict::objectList(map, "items"))
         s.items.push_back(LeaderboardEntry::fromJson(*item));
     return s;
 }

@@ -1,8 +1,7 @@
 #include "app/data/models/race_records.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 
 namespace zirvel {
 
@@ -194,7 +193,7 @@ RaceInvite RaceInvite::fromJson(const json::object& map)
     RaceInvite out;
     out.inviteId = optString(map, "inviteId").value_or(QString());
     out.roomId = optString(map, "roomId").value_or(QString());
-    const json::object* from = records::optObject(map, "from");
+    const json::object* from = jsonf::strict::optObject(map, "from");
     if (from)
         (void)optString(*from, "id");
     out.name =

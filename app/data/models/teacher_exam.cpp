@@ -1,7 +1,7 @@
 #include "app/data/models/teacher_exam.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
 
 #include <boost/json/array.hpp>
 

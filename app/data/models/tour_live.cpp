@@ -1,7 +1,7 @@
 #include "app/data/models/tour_live.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/models/tour_json.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/object.hpp>
@@ -11,7 +11,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace tourjson;
+using namespace jsonf::lenient;
 
 namespace {
 constexpr qint64 kMaxScorerCopies = 50;
@@ -19,14 +19,14 @@ constexpr qint64 kMaxScorerCopies = 50;
 TourSnapPlayer readPlayer(const json::object& o)
 {
     TourSnapPlayer p;
-    p.id = str(member(o, "id")).value_or(QString());
-    p.name = str(member(o, "name")).value_or(tr(QStringLiteral("Тоглогч")));
-    p.score = intOf(member(o, "score")).value_or(0);
-    p.answered = intOf(member(o, "answered")).value_or(0);
-    const json::value* connected = member(o, "connected");
+    p.id = str(jsonf::present(o, "id")).value_or(QString());
+    p.name = str(jsonf::present(o, "name")).value_or(tr(QStringLiteral("Тоглогч")));
+    p.score = intOf(jsonf::present(o, "score")).value_or(0);
+    p.answered = intOf(jsonf::present(o, "answered")).value_or(0);
+    const json::value* connected = jsonf::present(o, "connected");
     p.connected = !(connected && connected->is_bool() && !connected->as_bool());
-    p.pos = intOf(member(o, "pos")).value_or(1);
-    p.left = flag(member(o, "left"));
+    p.pos = intOf(jsonf::present(o, "pos")).value_or(1);
+    p.left = flag(jsonf::present(o, "left"));
     return p;
 }
 
@@ -35,11 +35,11 @@ std::optional<TourRaceRoll> readRoll(const json::value* v)
     if (!v || !v->is_object())
         return std::nullopt;
     const json::object& o = v->as_object();
-    const auto userId = str(member(o, "userId"));
+    const auto userId = str(jsonf::present(o, "userId"));
     if (!userId)
         return std::nullopt;
-    return TourRaceRoll{*userId, intOf(member(o, "face")).value_or(0),
-                        intOf(member(o, "to")).value_or(1)};
+    return TourRaceRoll{*userId, intOf(jsonf::present(o, "face")).value_or(0),
+                        intOf(jsonf::present(o, "to")).value_or(1)};
 }
 
 QDateTime localNow()
@@ -68,15 +68,15 @@ std::optional<TourLiveSnap> TourLiveSnap::fromJson(int idx, const json::value* k
     TourLiveSnap s;
     s.idx = idx;
     s.kind = tourKindFromWire(kind);
-    s.status = str(member(o, "status")).value_or(QStringLiteral("active"));
-    for (const json::object* p : maps(member(o, "players")))
+    s.status = str(jsonf::present(o, "status")).value_or(QStringLiteral("active"));
+    for (const json::object* p : maps(jsonf::present(o, "players")))
         s.players.push_back(readPlayer(*p));
-    s.startAt = date(member(o, "startAt"));
-    s.endsAt = date(member(o, "endsAt"));
-    s.rounds = intOf(member(o, "rounds"));
-    s.goal = intOf(member(o, "goal")).value_or(25);
-    s.turnUserId = str(member(o, "turnUserId"));
-    s.last = readRoll(member(o, "last"));
+    s.startAt = date(jsonf::present(o, "startAt"));
+    s.endsAt = date(jsonf::present(o, "endsAt"));
+    s.rounds = intOf(jsonf::present(o, "rounds"));
+    s.goal = intOf(jsonf::present(o, "goal")).value_or(25);
+    s.turnUserId = str(jsonf::present(o, "turnUserId"));
+    s.last = readRoll(jsonf::present(o, "last"));
     return s;
 }
 

@@ -1,8 +1,7 @@
 #include "app/data/models/tour_records.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/tour_json.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>
@@ -12,7 +11,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace tourjson;
+using namespace jsonf::lenient;
 
 namespace {
 
@@ -25,12 +24,12 @@ std::optional<TournamentTag> TournamentTag::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
-    const auto idx = intOf(member(o, "idx"));
+    const auto id = str(jsonf::present(o, "id"));
+    const auto idx = intOf(jsonf::present(o, "idx"));
     if (!id || !idx)
         return std::nullopt;
-    return TournamentTag{*id, *idx, str(member(o, "label")).value_or(QString()),
-                         str(member(o, "name")).value_or(QString())};
+    return TournamentTag{*id, *idx, str(jsonf::present(o, "label")).value_or(QString()),
+                         str(jsonf::present(o, "name")).value_or(QString())};
 }
 
 bool TournamentTag::same(const std::optional<TournamentTag>& other) const
@@ -43,18 +42,18 @@ std::optional<TourMatchReady> TourMatchReady::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
-    const auto idx = intOf(member(o, "idx"));
+    const auto id = str(jsonf::present(o, "id"));
+    const auto idx = intOf(jsonf::present(o, "idx"));
     if (!id || !idx)
         return std::nullopt;
-    TourClock::sync(member(o, "serverNow"));
+    TourClock::sync(jsonf::present(o, "serverNow"));
     TourMatchReady out;
     out.id = *id;
-    out.name = str(member(o, "name")).value_or(QString());
+    out.name = str(jsonf::present(o, "name")).value_or(QString());
     out.idx = *idx;
-    out.label = str(member(o, "label")).value_or(QString());
-    out.deadline = date(member(o, "deadline"));
-    out.replay = flag(member(o, "replay"));
+    out.label = str(jsonf::present(o, "label")).value_or(QString());
+    out.deadline = date(jsonf::present(o, "deadline"));
+    out.replay = flag(jsonf::present(o, "replay"));
     return out;
 }
 
@@ -63,10 +62,10 @@ std::optional<TourPerson> TourPerson::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
+    const auto id = str(jsonf::present(o, "id"));
     if (!id)
         return std::nullopt;
-    return TourPerson{*id, str(member(o, "name")).value_or(tr(QStringLiteral("Хэрэглэгч")))};
+    return TourPerson{*id, str(jsonf::present(o, "name")).value_or(tr(QStringLiteral("Хэрэглэгч")))};
 }
 
 std::vector<TourPerson> TourPerson::listFrom(const json::value& value)
@@ -82,9 +81,9 @@ std::vector<TourPerson> TourPerson::listFrom(const json::value& value)
 
 TourWaitingPlayer TourWaitingPlayer::fromJson(const json::object& map)
 {
-    return {str(member(map, "id")).value_or(QString()),
-            str(member(map, "name")).value_or(tr(QStringLiteral("Тоглогч"))),
-            flag(member(map, "joined")), flag(member(map, "present"))};
+    return {str(jsonf::present(map, "id")).value_or(QString()),
+            str(jsonf::present(map, "name")).value_or(tr(QStringLiteral("Тоглогч"))),
+            flag(jsonf::present(map, "joined")), flag(jsonf::present(map, "present"))};
 }
 
 std::vector<TourWaitingPlayer> TourWaitingPlayer::listFrom(const json::value& value)

@@ -1,8 +1,8 @@
 #include "app/data/models/tournament.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/duel_mode.h"
-#include "app/data/models/tour_json.h"
 
 #include <algorithm>
 #include <boost/json/array.hpp>
@@ -14,7 +14,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace tourjson;
+using namespace jsonf::lenient;
 
 namespace {
 bool isString(const json::value* v, const char* text)
@@ -83,39 +83,39 @@ std::optional<TourPlayer> TourPlayer::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
+    const auto id = str(jsonf::present(o, "id"));
     if (!id)
         return std::nullopt;
-    return TourPlayer{*id, str(member(o, "name")).value_or(tr(QStringLiteral("Хэрэглэгч"))),
-                      intOf(member(o, "score")), intOf(member(o, "place")),
-                      flag(member(o, "joined"))};
+    return TourPlayer{*id, str(jsonf::present(o, "name")).value_or(tr(QStringLiteral("Хэрэглэгч"))),
+                      intOf(jsonf::present(o, "score")), intOf(jsonf::present(o, "place")),
+                      flag(jsonf::present(o, "joined"))};
 }
 
 TourRound TourRound::fromJson(const json::object& map)
 {
-    return {intOf(member(map, "round")).value_or(0), str(member(map, "label")).value_or(QString()),
-            str(member(map, "mode"))};
+    return {intOf(jsonf::present(map, "round")).value_or(0), str(jsonf::present(map, "label")).value_or(QString()),
+            str(jsonf::present(map, "mode"))};
 }
 
 TourMatch TourMatch::fromJson(const json::object& map)
 {
     TourMatch m;
-    m.idx = intOf(member(map, "idx")).value_or(0);
-    m.round = intOf(member(map, "round")).value_or(0);
-    m.pos = intOf(member(map, "pos")).value_or(0);
-    m.label = str(member(map, "label")).value_or(QString());
-    if (const json::value* feeders = member(map, "feeders"); feeders && feeders->is_array())
+    m.idx = intOf(jsonf::present(map, "idx")).value_or(0);
+    m.round = intOf(jsonf::present(map, "round")).value_or(0);
+    m.pos = intOf(jsonf::present(map, "pos")).value_or(0);
+    m.label = str(jsonf::present(map, "label")).value_or(QString());
+    if (const json::value* feeders = jsonf::present(map, "feeders"); feeders && feeders->is_array())
         for (const json::value& item : feeders->as_array())
             if (const auto n = intOf(&item))
                 m.feeders.push_back(*n);
-    m.status = tourMatchStatusFromWire(member(map, "status"));
-    if (const json::value* players = member(map, "players"); players && players->is_array())
+    m.status = tourMatchStatusFromWire(jsonf::present(map, "status"));
+    if (const json::value* players = jsonf::present(map, "players"); players && players->is_array())
         for (const json::value& item : players->as_array())
             m.players.push_back(TourPlayer::fromJson(item));
-    m.winnerId = str(member(map, "winnerId"));
-    m.deadline = date(member(map, "deadline"));
-    m.endReason = str(member(map, "endReason"));
-    m.mode = str(member(map, "mode"));
+    m.winnerId = str(jsonf::present(map, "winnerId"));
+    m.deadline = date(jsonf::present(map, "deadline"));
+    m.endReason = str(jsonf::present(map, "endReason"));
+    m.mode = str(jsonf::present(map, "mode"));
     return m;
 }
 
@@ -156,49 +156,49 @@ std::optional<Tournament> Tournament::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
+    const auto id = str(jsonf::present(o, "id"));
     if (!id)
         return std::nullopt;
     Tournament t;
     t.id = *id;
-    t.name = str(member(o, "name")).value_or(tr(QStringLiteral("Тэмцээн")));
-    t.description = str(member(o, "description")).value_or(QString()).trimmed();
-    t.kind = tourKindFromWire(member(o, "kind"));
-    t.modeWire = str(member(o, "mode"));
-    t.goal = intOf(member(o, "goal"));
-    t.maxPlayers = intOf(member(o, "maxPlayers")).value_or(0);
-    t.registerUntil = date(member(o, "registerUntil"));
-    t.startAt = date(member(o, "startAt"));
-    t.status = tourStatusFromWire(member(o, "status"));
-    t.participantCount = intOf(member(o, "participantCount")).value_or(0);
-    if (const json::value* list = member(o, "participants"))
+    t.name = str(jsonf::present(o, "name")).value_or(tr(QStringLiteral("Тэмцээн")));
+    t.description = str(jsonf::present(o, "description")).value_or(QString()).trimmed();
+    t.kind = tourKindFromWire(jsonf::present(o, "kind"));
+    t.modeWire = str(jsonf::present(o, "mode"));
+    t.goal = intOf(jsonf::present(o, "goal"));
+    t.maxPlayers = intOf(jsonf::present(o, "maxPlayers")).value_or(0);
+    t.registerUntil = date(jsonf::present(o, "registerUntil"));
+    t.startAt = date(jsonf::present(o, "startAt"));
+    t.status = tourStatusFromWire(jsonf::present(o, "status"));
+    t.participantCount = intOf(jsonf::present(o, "participantCount")).value_or(0);
+    if (const json::value* list = jsonf::present(o, "participants"))
         t.participants = TourPerson::listFrom(*list);
-    t.registered = flag(member(o, "registered"));
-    if (const json::value* champion = member(o, "champion"))
+    t.registered = flag(jsonf::present(o, "registered"));
+    if (const json::value* champion = jsonf::present(o, "champion"))
         t.champion = TourPerson::fromJson(*champion);
-    for (const json::object* r : maps(member(o, "rounds")))
+    for (const json::object* r : maps(jsonf::present(o, "rounds")))
         t.rounds.push_back(TourRound::fromJson(*r));
-    for (const json::object* m : maps(member(o, "matches")))
+    for (const json::object* m : maps(jsonf::present(o, "matches")))
         t.matches.push_back(TourMatch::fromJson(*m));
     std::stable_sort(t.matches.begin(), t.matches.end(),
                      [](const TourMatch& a, const TourMatch& b) { return a.idx < b.idx; });
-    if (const auto ms = intOf(member(o, "windowMs")))
+    if (const auto ms = intOf(jsonf::present(o, "windowMs")))
         t.windowMs = *ms;
     else
         t.windowMs = int(std::clamp<qint64>(
-            qint64(intOf(member(o, "windowMin")).value_or(15)) * 60000, INT_MIN, INT_MAX));
-    t.startedAt = date(member(o, "startedAt"));
-    t.finishedAt = date(member(o, "finishedAt"));
+            qint64(intOf(jsonf::present(o, "windowMin")).value_or(15)) * 60000, INT_MIN, INT_MAX));
+    t.startedAt = date(jsonf::present(o, "startedAt"));
+    t.finishedAt = date(jsonf::present(o, "finishedAt"));
     t.liveCount =
-        intOf(member(o, "liveCount"))
+        intOf(jsonf::present(o, "liveCount"))
             .value_or(int(std::count_if(t.matches.begin(), t.matches.end(), [](const TourMatch& m) {
                 return m.status == TourMatchStatus::live;
             })));
-    t.checkInMin = intOf(member(o, "checkInMin")).value_or(0);
-    t.checkInOpensAt = date(member(o, "checkInOpensAt"));
-    t.checkedInCount = intOf(member(o, "checkedInCount")).value_or(0);
-    t.checkedIn = flag(member(o, "checkedIn"));
-    if (const json::value* stages = member(o, "stageModes"); stages && stages->is_array())
+    t.checkInMin = intOf(jsonf::present(o, "checkInMin")).value_or(0);
+    t.checkInOpensAt = date(jsonf::present(o, "checkInOpensAt"));
+    t.checkedInCount = intOf(jsonf::present(o, "checkedInCount")).value_or(0);
+    t.checkedIn = flag(jsonf::present(o, "checkedIn"));
+    if (const json::value* stages = jsonf::present(o, "stageModes"); stages && stages->is_array())
         for (const json::value& item : stages->as_array())
             t.stageModes.push_back(str(&item));
     return t;
@@ -584,8 +584,8 @@ Tournament Tournament::applyPatch(const json::value& patch) const
         return t;
     const json::object& o = patch.as_object();
     std::map<int, TourMatch> keyed;
-    for (const json::object* m : maps(member(o, "matches"))) {
-        const auto idx = intOf(member(*m, "idx"));
+    for (const json::object* m : maps(jsonf::present(o, "matches"))) {
+        const auto idx = intOf(jsonf::present(*m, "idx"));
         if (!idx || *idx == -1)
             continue;
         keyed.insert_or_assign(*idx, TourMatch::fromJson(*m));
@@ -614,9 +614,9 @@ Tournament Tournament::applyPatch(const json::value& patch) const
         else if (auto person = TourPerson::fromJson(*champion))
             t.champion = std::move(person);
     }
-    if (const auto started = date(member(o, "startedAt")))
+    if (const auto started = date(jsonf::present(o, "startedAt")))
         t.startedAt = started;
-    if (const auto finished = date(member(o, "finishedAt")))
+    if (const auto finished = date(jsonf::present(o, "finishedAt")))
         t.finishedAt = finished;
     t.liveCount = int(std::count_if(t.matches.begin(), t.matches.end(), [](const TourMatch& m) {
         return m.status == TourMatchStatus::live;
@@ -629,12 +629,12 @@ std::optional<MyTournamentMatch> MyTournamentMatch::fromJson(const json::value& 
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto idx = intOf(member(o, "idx"));
+    const auto idx = intOf(jsonf::present(o, "idx"));
     if (!idx)
         return std::nullopt;
-    return MyTournamentMatch{*idx, str(member(o, "label")).value_or(QString()),
-                             tourMatchStatusFromWire(member(o, "status")),
-                             date(member(o, "deadline"))};
+    return MyTournamentMatch{*idx, str(jsonf::present(o, "label")).value_or(QString()),
+                             tourMatchStatusFromWire(jsonf::present(o, "status")),
+                             date(jsonf::present(o, "deadline"))};
 }
 
 bool MyTournamentMatch::actionable() const
@@ -649,13 +649,13 @@ std::optional<MyTournament> MyTournament::fromJson(const json::value& value)
     if (!value.is_object())
         return std::nullopt;
     const json::object& o = value.as_object();
-    const auto id = str(member(o, "id"));
+    const auto id = str(jsonf::present(o, "id"));
     if (!id)
         return std::nullopt;
     std::optional<MyTournamentMatch> match;
-    if (const json::value* m = member(o, "match"))
+    if (const json::value* m = jsonf::present(o, "match"))
         match = MyTournamentMatch::fromJson(*m);
-    return MyTournament{*id, str(member(o, "name")).value_or(tr(QStringLiteral("Тэмцээн"))), match};
+    return MyTournament{*id, str(jsonf::present(o, "name")).value_or(tr(QStringLiteral("Тэмцээн"))), match};
 }
 
 QString tourClockText(std::chrono::milliseconds duration)

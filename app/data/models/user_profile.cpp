@@ -1,8 +1,8 @@
 #include "app/data/models/user_profile.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
 
 namespace zirvel {
 

@@ -1,7 +1,7 @@
 #include "app/data/models/user_progress.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 
 #include <QLocale>
 #include <boost/json/array.hpp>

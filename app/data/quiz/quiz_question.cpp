@@ -1,6 +1,6 @@
 #include "app/data/quiz/quiz_question.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 
 #include <boost/json/serialize.hpp>
 #include <random>

@@ -1,8 +1,7 @@
 #include "app/data/repositories/assistant_repository.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "platform/http/http_error.h"
 
 #include <boost/json/array.hpp>
@@ -31,7 +30,7 @@ bool isTrue(const json::object& o, std::string_view key)
 std::vector<AssistantMessage> messagesOf(const json::object& body)
 {
     std::vector<AssistantMessage> out;
-    for (const json::object* item : records::objectList(body, "messages"))
+    for (const json::object* item : jsonf::strict::objectList(body, "messages"))
         out.push_back(AssistantMessage::fromJson(*item));
     return out;
 }
@@ -94,7 +93,7 @@ QCoro::Task<AssistantSendResult> AssistantRepository::send(QString text)
         co_return refused;
     }
     const json::object& reply = objectBody(response);
-    const json::object* message = records::optObject(reply, "message");
+    const json::object* message = jsonf::strict::optObject(reply, "message");
     if (!message)
         throw DataTypeError("the sent assistant message is missing");
     const AssistantSendResult result{std::nullopt, AssistantMessage::fromJson(*message), true,

@@ -1,9 +1,9 @@
 #include "app/data/repositories/auth_repository.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/token_storage.h"
 #include "app/data/data_analytics.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
 #include "platform/http/http_client.h"
 
 #include <boost/json/array.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 // The account operations of the API server: the current user, sign-in and registration, the
 // password, the profile fields, deletion and local sign-out. Sign-ins store the session token.
+#include "app/core/auth/social_credential.h"
 #include "app/data/models/app_user.h"
-#include "app/data/models/social_credential.h"
 
 #include <QCoroTask>
 #include <QString>

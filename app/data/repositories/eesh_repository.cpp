@@ -1,9 +1,9 @@
 #include "app/data/repositories/eesh_repository.h"
 
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/core/services/api_client.h"
-#include "app/data/json_fields.h"
 #include "app/data/models/eesh_json.h"
-#include "app/data/path_segment.h"
 #include "platform/http/http_client.h"
 
 #include <boost/json/array.hpp>
@@ -90,7 +90,7 @@ bool isOfSubject(const json::value& body, const QString& subject)
 {
     std::optional<QString> code;
     if (e.body().is_object())
-        code = eeshj::str(eeshj::at(e.body().as_object(), "code"));
+        code = jsonf::forgiving::str(jsonf::forgiving::at(e.body().as_object(), "code"));
     const std::optional<int> status = e.status();
     if ((status == 404 && code == u"EESH_SUBJECT_OFF")
         || (status == 400 && code == u"EESH_BAD_SUBJECT"))
@@ -151,7 +151,7 @@ Call withBody(QByteArray method, QString path, std::optional<json::value> body)
 
 json::object objectOf(const json::value& v)
 {
-    return eeshj::map(&v);
+    return jsonf::forgiving::map(&v);
 }
 
 QCoro::Task<EeshCatalog> doCatalog(Ctx ctx)
@@ -226,9 +226,9 @@ QCoro::Task<EeshPlaygroundNext> doPlaygroundNext(Ctx ctx, Call call)
     const Reply reply = co_await send(std::move(ctx), std::move(call));
     const json::object m = objectOf(reply.body);
     EeshPlaygroundNext next;
-    if (const json::value* task = eeshj::at(m, "task"); task && task->is_object())
+    if (const json::value* task = jsonf::forgiving::at(m, "task"); task && task->is_object())
         next.task = EeshTask::fromJson(task->as_object());
-    if (const json::value* today = eeshj::at(m, "today"); today && jsonf::isNumber(*today))
+    if (const json::value* today = jsonf::forgiving::at(m, "today"); today && jsonf::isNumber(*today))
         next.today = jsonf::truncated(*today);
     co_return next;
 }
@@ -239,7 +239,7 @@ QCoro::Task<EeshStartResult> doStart(Ctx ctx, Call call)
     const json::object m = objectOf(reply.body);
     EeshStartResult result;
     result.attempt = EeshAttempt::fromResponse(m, reply.date);
-    const json::value* resumed = eeshj::at(m, "resumed");
+    const json::value* resumed = jsonf::forgiving::at(m, "resumed");
     result.resumed = resumed && resumed->is_bool() && resumed->as_bool();
     co_return result;
 }
@@ -250,7 +250,7 @@ QCoro::Task<EeshTaskResult> doGrade(Ctx ctx, Call call, EeshAnswer answer, bool 
     const Reply reply = co_await send(std::move(ctx), std::move(call));
     json::object m = objectOf(reply.body);
     if (unwrap)
-        if (const json::value* inner = eeshj::at(m, "result"); inner && inner->is_object()) {
+        if (const json::value* inner = jsonf::forgiving::at(m, "result"); inner && inner->is_object()) {
             const json::object copy = inner->as_object();
             m = copy;
         }
@@ -261,7 +261,7 @@ QCoro::Task<int> doSetTarget(Ctx ctx, Call call, int target)
 {
     const Reply reply = co_await send(std::move(ctx), std::move(call));
     const json::object m = objectOf(reply.body);
-    if (const json::value* kept = eeshj::at(m, "target"); kept && jsonf::isNumber(*kept))
+    if (const json::value* kept = jsonf::forgiving::at(m, "target"); kept && jsonf::isNumber(*kept))
         co_return jsonf::truncated(*kept);
     co_return target;
 }

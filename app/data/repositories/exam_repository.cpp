@@ -1,8 +1,8 @@
 #include "app/data/repositories/exam_repository.h"
 
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/data/json_fields.h"
-#include "app/data/path_segment.h"
 #include "platform/http/http_client.h"
 
 namespace zirvel {

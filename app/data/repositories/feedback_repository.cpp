@@ -1,8 +1,7 @@
 #include "app/data/repositories/feedback_repository.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 
 namespace zirvel {
 
@@ -24,7 +23,7 @@ QCoro::Task<std::vector<FeedbackThread>> FeedbackRepository::list()
 {
     const HttpResponse response = co_await m_http->get(kPath);
     std::vector<FeedbackThread> threads;
-    const json::array* items = records::optArray(replyObject(response), "items");
+    const json::array* items = jsonf::strict::optArray(replyObject(response), "items");
     if (!items)
         co_return threads;
     // One unreadable thread must not hide the others.

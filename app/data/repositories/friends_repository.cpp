@@ -1,10 +1,8 @@
 #include "app/data/repositories/friends_repository.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
-#include "app/data/path_segment.h"
-#include "app/data/repositories/id_segment.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 
 namespace zirvel {
 
@@ -43,7 +41,7 @@ QCoro::Task<std::vector<BlockedUser>> FriendsRepository::blocks()
 {
     const HttpResponse response = co_await m_http->get(QStringLiteral("/api/me/blocks"));
     std::vector<BlockedUser> out;
-    for (const json::object* item : records::objectList(objectBody(response, "blocks"), "blocks"))
+    for (const json::object* item : jsonf::strict::objectList(objectBody(response, "blocks"), "blocks"))
         out.push_back(BlockedUser::fromJson(*item));
     const std::vector<BlockedUser> result = std::move(out);
     co_return result;

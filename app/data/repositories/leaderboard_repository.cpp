@@ -1,6 +1,6 @@
 #include "app/data/repositories/leaderboard_repository.h"
 
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 
 namespace zirvel {
 

@@ -1,7 +1,7 @@
 #include "app/data/repositories/moderation_repository.h"
 
-#include "app/data/json_fields.h"
-#include "app/data/repositories/id_segment.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 
 #include <boost/json/object.hpp>
 

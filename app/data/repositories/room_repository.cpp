@@ -1,9 +1,8 @@
 #include "app/data/repositories/room_repository.h"
 
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
-#include "app/data/repositories/id_segment.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 
 #include <boost/json/array.hpp>
 
@@ -61,7 +60,7 @@ QCoro::Task<std::vector<RoomMember>> RoomRepository::members(QString roomId)
     const HttpResponse response =
         co_await m_http->get(roomPath(roomId) + QStringLiteral("/members"));
     std::vector<RoomMember> out;
-    if (const json::array* list = records::optArray(objectBody(response, "members"), "members"))
+    if (const json::array* list = jsonf::strict::optArray(objectBody(response, "members"), "members"))
         for (const json::value& item : *list)
             if (item.is_object())
                 out.push_back(RoomMember::fromJson(item.as_object()));
@@ -79,7 +78,7 @@ QCoro::Task<MessagePage<RoomMessage>> RoomRepository::history(QString roomId,
     const HttpResponse response = co_await m_http->get(path, request);
     const json::object& body = objectBody(response, "room history");
     MessagePage<RoomMessage> page;
-    if (const json::array* items = records::optArray(body, "items"))
+    if (const json::array* items = jsonf::strict::optArray(body, "items"))
         for (const json::value& item : *items)
             if (item.is_object())
                 page.items.push_back(RoomMessage::fromJson(item.as_object()));
@@ -100,7 +99,7 @@ QCoro::Task<MessagePage<ChatMessage>> ChatRepository::history(QString peerId,
     const HttpResponse response = co_await m_http->get(chatPath(peerId), request);
     const json::object& body = objectBody(response, "chat history");
     MessagePage<ChatMessage> page;
-    for (const json::object* item : records::objectList(body, "items"))
+    for (const json::object* item : jsonf::strict::objectList(body, "items"))
         page.items.push_back(ChatMessage::fromJson(*item));
     readPageFrame(page, body);
     const MessagePage<ChatMessage> result = std::move(page);

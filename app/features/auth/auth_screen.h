@@ -2,7 +2,7 @@
 // The sign-in and sign-up wizard behind "/login" and "/register". It always opens at the e-mail
 // step and lets the server's answer choose the path: signing in (with a password, or offering
 // the social button and a password to create), registering, or finishing a social sign-up.
-#include "app/data/models/social_credential.h"
+#include "app/core/auth/social_credential.h"
 #include "app/data/repositories/auth_repository.h"
 #include "platform/state/subscription.h"
 #include "platform/ui/layout/layout_box.h"

@@ -1,6 +1,7 @@
 #include "app/features/auth/forgot_password_screen.h"
 
 #include "app/core/decorations/decorations.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/net_error.h"
 #include "app/core/widgets/fit_text.h"
@@ -69,11 +70,8 @@ QString forgotFailureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const HttpError& e) {
         if (const auto* body = e.body().if_object()) {
-            if (const auto* error = body->if_contains("error"); error && !error->is_null()) {
-                if (const auto* s = error->if_string())
-                    return QString::fromUtf8(s->data(), qsizetype(s->size()));
-                return QString::fromStdString(boost::json::serialize(*error));
-            }
+            if (const auto* error = body->if_contains("error"); error && !error->is_null())
+                return jsonf::textForm(*error);
             if (const auto* errors = body->if_contains("errors"); errors && errors->is_array())
                 return zirvel::tr(QStringLiteral("Оруулсан мэдээлэл буруу байна."));
         }

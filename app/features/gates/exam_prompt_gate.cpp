@@ -415,9 +415,7 @@ QString ExamPromptGate::locationOf(const PendingExamPrompt& prompt, const QStrin
 {
     if (prompt.kind == ExamPromptKind::exam)
         return QStringLiteral("/exam/") + platform::router::encodeSegment(prompt.examId);
-    auto encode = [](const QString& value) -> QString {
-        return QString::fromLatin1(QUrl::toPercentEncoding(value));
-    };
+    const auto encode = platform::router::encodeQueryComponent;
     if (prompt.assignmentSubjectId == currentSubjectId)
         return QStringLiteral("/eesh?assignment=") + encode(prompt.examId);
     return QStringLiteral("/eesh?subject=") + encode(prompt.assignmentSubjectId)

@@ -25,6 +25,7 @@
 #include "app/state/catalogue/recent_topic.h"
 #include "app/state/topic_providers.h"
 #include "app/state/tournament/tournament_providers.h"
+#include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/time/clock.h"
@@ -130,11 +131,6 @@ StickerButton* headerButton(const QString& key, HeaderGlyph glyph, const QString
     button->setPadding(QMarginsF(14 * scale, 9 * scale, 16 * scale, 9 * scale));
     button->setMaximumWidth(maxWidth);
     return button;
-}
-
-QString percentEncoded(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 // The header's left area: subject button, language button and search pill as its width allows.
@@ -343,7 +339,7 @@ QString HomeTournamentStrip::text() const
 
 QString HomeTournamentStrip::target() const
 {
-    const QString id = percentEncoded(m_tour.id);
+    const QString id = platform::router::encodeSegment(m_tour.id);
     if (m_tour.match && m_tour.match->status == TourMatchStatus::live)
         return QStringLiteral("/tournament/") + id;
     return QStringLiteral("/tournament/") + id + QStringLiteral("/match/")
@@ -396,9 +392,9 @@ QString homeStartLocation(const std::optional<QString>& recentSlug,
                           const std::optional<QString>& startSlug)
 {
     if (recentSlug && !recentSlug->isEmpty())
-        return QStringLiteral("/topic/") + percentEncoded(*recentSlug);
+        return QStringLiteral("/topic/") + platform::router::encodeSegment(*recentSlug);
     if (startSlug && !startSlug->isEmpty())
-        return QStringLiteral("/topic/") + percentEncoded(*startSlug);
+        return QStringLiteral("/topic/") + platform::router::encodeSegment(*startSlug);
     return QStringLiteral("/groups");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the profile page derives from the user and the progress: the shown name, the summary of
 // the topic tests, and the rows of the sign-in methods card.
+#include "app/core/auth/social_credential.h"
 #include "app/data/models/app_user.h"
-#include "app/data/models/social_credential.h"
 #include "app/data/models/user_progress.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "platform/app/system.h"
+#include "platform/http/percent_encoding.h"
 
 #include <optional>
 
@@ -44,8 +45,8 @@ void setSimGuideHostForTest(const QString& origin)
 QUrl simGuideUri(const QString& slug, const QString& lang)
 {
     const QString text = simGuideHost() + QStringLiteral("/g/")
-                         + QString::fromLatin1(QUrl::toPercentEncoding(slug)) + QLatin1Char('/')
-                         + QString::fromLatin1(QUrl::toPercentEncoding(lang))
+                         + platform::http::percentEncoded(slug) + QLatin1Char('/')
+                         + platform::http::percentEncoded(lang)
                          + QStringLiteral("?c=app-guide");
     return QUrl(text, QUrl::StrictMode);
 }

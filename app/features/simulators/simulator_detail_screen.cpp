@@ -10,6 +10,7 @@
 #include "app/features/simulators/sim_guide.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/repository_providers.h"
+#include "platform/router/location.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -26,11 +27,6 @@ namespace zirvel {
 namespace {
 
 using namespace platform::ui;
-
-QString encoded(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
 
 // A play triangle or a question mark, drawn at the icon size given.
 class GlyphIcon : public QGraphicsWidget {
@@ -215,7 +211,7 @@ void SimDetailBody::play()
 {
     Analytics::instance().simulatorOpen(m_sim.kind);
     if (auto* page = SimShellPage::of(this))
-        page->push(QStringLiteral("/simulator/") + encoded(m_sim.id) + QStringLiteral("/run"));
+        page->push(QStringLiteral("/simulator/") + platform::router::encodeSegment(m_sim.id) + QStringLiteral("/run"));
 }
 
 void SimDetailBody::rebuild(bool tall)
@@ -326,7 +322,7 @@ void SimDetailBody::rebuild(bool tall)
                                     QMarginsF(lessonAcross, down, lessonAcross, down),
                                     [this, topic = m_sim.topic] {
                                         if (auto* page = SimShellPage::of(this))
-                                            page->push(QStringLiteral("/topic/") + encoded(topic));
+                                            page->push(QStringLiteral("/topic/") + platform::router::encodeSegment(topic));
                                     });
         lesson->setObjectName(QStringLiteral("sim-lesson"));
         m_lesson = lesson;

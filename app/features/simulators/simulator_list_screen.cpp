@@ -10,6 +10,7 @@
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/topic_providers.h"
+#include "platform/router/location.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -96,11 +97,6 @@ QGraphicsWidget* makeHeader()
     return new Padding(QMarginsF(28, 22, 28, 14), row);
 }
 
-QString percentEncoded(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
-
 }  // namespace
 
 SimulatorListScreen::SimulatorListScreen(SimShell shell, QGraphicsItem* parent)
@@ -184,7 +180,7 @@ void SimulatorListScreen::build(platform::state::Consumer& consumer)
         return;
     m_gridKey = key;
     m_body->setChild(new SimGrid(shown, [this](const Simulator& sim) {
-        push(QStringLiteral("/simulator/") + percentEncoded(sim.id));
+        push(QStringLiteral("/simulator/") + platform::router::encodeSegment(sim.id));
     }));
 }
 

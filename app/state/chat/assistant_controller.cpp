@@ -1,8 +1,8 @@
 #include "app/state/chat/assistant_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
 #include "app/core/services/push_messaging.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/assistant_repository.h"
@@ -191,7 +191,7 @@ QCoro::Task<std::optional<QString>> AssistantController::send(QString text)
     setState(std::move(next));
     merge({*result.message}, result.status);
     bj::object props;
-    props["mode"] = json::fromQString(state().status.mode);
+    props["mode"] = jsonf::jstr(state().status.mode);
     Analytics::instance().log(QStringLiteral("assistant_send"), props);
     co_return std::nullopt;
 }

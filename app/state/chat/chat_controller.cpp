@@ -2,7 +2,7 @@
 
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
@@ -52,7 +52,7 @@ void ChatController::dispose()
 void ChatController::markRead()
 {
     bj::object payload;
-    payload["peerId"] = json::fromQString(m_peerId);
+    payload["peerId"] = jsonf::jstr(m_peerId);
     SocketService::instance().emit(QStringLiteral("chat:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_peerId));
     m_unread->clear(m_peerId);
@@ -60,16 +60,16 @@ void ChatController::markRead()
 
 void ChatController::onMessage(const SocketEvent& event)
 {
-    if (json::stringOf(event.data.if_contains("fromUserId")) != m_peerId)
+    if (jsonf::lenient::string(event.data.if_contains("fromUserId")) != m_peerId)
         return;
     takeIncoming(ChatMessage::fromJson(event.data));
 }
 
 void ChatController::onReaction(const SocketEvent& event)
 {
-    if (!mounted() || json::stringOf(event.data.if_contains("peerId")) != m_peerId)
+    if (!mounted() || jsonf::lenient::string(event.data.if_contains("peerId")) != m_peerId)
         return;
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     const ReactionCounts counts = parseReactionCounts(event.data.if_contains("reactions"));
@@ -85,7 +85,7 @@ QCoro::Task<bool> ChatController::send(QString text)
     if (trimmed.isEmpty() || state().sending)
         co_return false;
     bj::object fields;
-    fields["text"] = json::fromQString(trimmed);
+    fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         Analytics::instance().log(QStringLiteral("chat_send"));
@@ -95,7 +95,7 @@ QCoro::Task<bool> ChatController::send(QString text)
 bj::object ChatController::address() const
 {
     bj::object fields;
-    fields["to"] = json::fromQString(m_peerId);
+    fields["to"] = jsonf::jstr(m_peerId);
     return fields;
 }
 

@@ -22,8 +22,7 @@ QString loadFailedText(const std::exception_ptr& failure)
         if (error.body().is_object())
             if (const bj::value* text = error.body().as_object().if_contains("error");
                 text && !text->is_null())
-                return text->is_string() ? json::toQString(text->get_string())
-                                         : QString::fromStdString(bj::serialize(*text));
+                return jsonf::textForm(*text);
     } catch (...) {
     }
     return tr(QStringLiteral("Ачаалж чадсангүй"));

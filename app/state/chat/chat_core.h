@@ -2,7 +2,7 @@
 // What the direct chat and the room chat share: the first page, incoming messages, acknowledged
 // sends and optimistic reactions over one message list. A chat supplies its addressee, how a
 // reaction changes one of its messages, how it logs and what it does with a refusal.
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/models/chat_reactions.h"
 #include "app/data/models/chat_records.h"
@@ -35,12 +35,12 @@ public:
             co_return AckResult{};
         boost::json::object fields;
         fields["reward"] = reward.toJson();
-        fields["text"] = json::fromQString(fallbackText);
+        fields["text"] = jsonf::jstr(fallbackText);
         const AckResult result = co_await emitSend(std::move(fields));
         if (result.ok) {
             boost::json::object props;
-            props["kind"] = json::fromQString(reward.kind);
-            props["reward"] = json::fromQString(reward.slug);
+            props["kind"] = jsonf::jstr(reward.kind);
+            props["reward"] = jsonf::jstr(reward.slug);
             logEvent(QStringLiteral("reward_share"), std::move(props));
         }
         co_return result;
@@ -69,7 +69,7 @@ public:
             patchReaction(messageId, reply.counts, reply.mine);
             if (kind) {
                 boost::json::object props;
-                props["kind"] = json::fromQString(*kind);
+                props["kind"] = jsonf::jstr(*kind);
                 logEvent(QStringLiteral("chat_react"), std::move(props));
             }
             co_return result;

@@ -1,7 +1,7 @@
 #include "app/state/chat/chat_events.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
 #include "app/state/chat/chat_hooks.h"
 #include "platform/http/http_error.h"
 #include "platform/time/clock.h"
@@ -56,16 +56,16 @@ boost::json::object sendPayload(boost::json::object payload, boost::json::object
 {
     for (auto& field : fields)
         payload[field.key()] = std::move(field.value());
-    payload["clientId"] = json::fromQString(newClientId());
+    payload["clientId"] = jsonf::jstr(newClientId());
     return payload;
 }
 
 boost::json::object reactPayload(boost::json::object payload, const QString& messageId,
                                  const std::optional<QString>& kind)
 {
-    payload["messageId"] = json::fromQString(messageId);
+    payload["messageId"] = jsonf::jstr(messageId);
     payload["kind"] =
-        kind ? boost::json::value(json::fromQString(*kind)) : boost::json::value(nullptr);
+        kind ? boost::json::value(jsonf::jstr(*kind)) : boost::json::value(nullptr);
     return payload;
 }
 

@@ -1,7 +1,7 @@
 #include "app/state/chat/chat_hooks.h"
 
 #include "app/core/content/subject_pack_service.h"
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
 #include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/social/assistant_summary_controller.h"
@@ -16,8 +16,8 @@ AckResult AckResult::from(const std::optional<boost::json::object>& ack)
     const auto* ok = ack->if_contains("ok");
     if (ok && ok->is_bool() && ok->as_bool())
         return AckResult{true, std::nullopt, std::nullopt};
-    return AckResult{false, json::stringOf(ack->if_contains("code")),
-                     json::stringOf(ack->if_contains("message"))};
+    return AckResult{false, jsonf::lenient::string(ack->if_contains("code")),
+                     jsonf::lenient::string(ack->if_contains("message"))};
 }
 
 const boost::json::object* AckResult::dataOf(const std::optional<boost::json::object>& ack)

@@ -3,7 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/auth_session.h"
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
@@ -82,12 +82,12 @@ void RoomChatController::dispose()
 
 bool RoomChatController::concerns(const SocketEvent& event) const
 {
-    return mounted() && json::stringOf(event.data.if_contains("room")) == m_room;
+    return mounted() && jsonf::lenient::string(event.data.if_contains("room")) == m_room;
 }
 
 void RoomChatController::logEvent(const QString& event, bj::object props) const
 {
-    props["room_kind"] = json::fromQString(kind());
+    props["room_kind"] = jsonf::jstr(kind());
     Analytics::instance().log(event, props);
 }
 
@@ -105,7 +105,7 @@ void RoomChatController::firstPageArrived(const std::vector<RoomMessage>& page)
 void RoomChatController::markRead()
 {
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
+    payload["room"] = jsonf::jstr(m_room);
     SocketService::instance().emit(QStringLiteral("room:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_room));
     m_hooks.clearRoomUnread(m_room);
@@ -126,13 +126,13 @@ void RoomChatController::onMessage(const SocketEvent& event)
 
 void RoomChatController::onReaction(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     RoomMessage::Changes changes;
     changes.reactions = parseReactionCounts(event.data.if_contains("reactions"));
     // The user's own reaction, set on another device.
-    if (const auto userId = json::stringOf(event.data.if_contains("userId"));
+    if (const auto userId = jsonf::lenient::string(event.data.if_contains("userId"));
         userId && isMe(*userId)) {
         changes.myReaction = parseMyReaction(event.data.if_contains("kind"));
         changes.clearMyReaction = !changes.myReaction;
@@ -142,7 +142,7 @@ void RoomChatController::onReaction(const SocketEvent& event)
 
 void RoomChatController::onChallengeUpdate(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     auto challenge = RoomChallenge::fromJson(event.data.if_contains("challenge"));
     if (!messageId || !challenge)
         return;
@@ -156,7 +156,7 @@ void RoomChatController::onChallengeUpdate(const SocketEvent& event)
 
 void RoomChatController::onRiddleAnswer(const SocketEvent& event)
 {
-    const auto messageId = json::stringOf(event.data.if_contains("messageId"));
+    const auto messageId = jsonf::lenient::string(event.data.if_contains("messageId"));
     if (!messageId)
         return;
     RoomMessage::Changes changes;
@@ -177,7 +177,7 @@ QCoro::Task<AckResult> RoomChatController::send(QString text)
     if (trimmed.isEmpty() || state().sending)
         co_return AckResult{};
     bj::object fields;
-    fields["text"] = json::fromQString(trimmed);
+    fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         logEvent(QStringLiteral("room_send"), {});
@@ -187,7 +187,7 @@ QCoro::Task<AckResult> RoomChatController::send(QString text)
 bj::object RoomChatController::address() const
 {
     bj::object fields;
-    fields["room"] = json::fromQString(m_room);
+    fields["room"] = jsonf::jstr(m_room);
     return fields;
 }
 
@@ -213,7 +213,7 @@ void RoomChatController::sendRefused(const AckResult& result, const std::optiona
     if (result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED")) {
         storeMute(ack);
         bj::object props;
-        props["reason"] = json::fromQString(result.code->toLower());
+        props["reason"] = jsonf::jstr(result.code->toLower());
         logEvent(QStringLiteral("room_blocked"), std::move(props));
     }
 }
@@ -240,10 +240,10 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
     setState(std::move(sending));
 
     bj::object payload;
-    payload["room"] = json::fromQString(m_room);
-    payload["mode"] = json::fromQString(mode.wire());
+    payload["room"] = jsonf::jstr(m_room);
+    payload["mode"] = jsonf::jstr(mode.wire());
     if (subject != kChem)
-        payload["subject"] = json::fromQString(subject);
+        payload["subject"] = jsonf::jstr(subject);
     const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("room:challenge"), std::move(payload));
     if (!alive)
@@ -263,7 +263,7 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
         if (cardId)
             m_hooks.setOpenChallenge(*cardId);
         bj::object props;
-        props["mode"] = json::fromQString(mode.wire());
+        props["mode"] = jsonf::jstr(mode.wire());
         logEvent(QStringLiteral("duel_challenge"), std::move(props));
         co_return result;
     }
@@ -289,7 +289,7 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
     if (result.ok) {
         if (alive) {
             bj::object props;
-            props["mode"] = json::fromQString(mode.wire());
+            props["mode"] = jsonf::jstr(mode.wire());
             logEvent(QStringLiteral("duel_challenge_accept"), std::move(props));
         }
         co_return result;

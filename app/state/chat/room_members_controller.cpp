@@ -1,8 +1,7 @@
 #include "app/state/chat/room_members_controller.h"
 
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/json_fields.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
 #include "app/state/social/social_repo_providers.h"
@@ -67,10 +66,10 @@ QCoro::Task<void> RoomMembersController::load()
 
 void RoomMembersController::onPresence(const SocketEvent& event)
 {
-    if (!mounted() || json::stringOf(event.data.if_contains("classId")) != m_classId)
+    if (!mounted() || jsonf::lenient::string(event.data.if_contains("classId")) != m_classId)
         return;
     const RoomMembers* current = state().valueOrNull();
-    const auto userId = json::stringOf(event.data.if_contains("userId"));
+    const auto userId = jsonf::lenient::string(event.data.if_contains("userId"));
     if (!current || !userId)
         return;
     const auto* online = event.data.if_contains("online");

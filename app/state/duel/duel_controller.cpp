@@ -1,11 +1,11 @@
 #include "app/state/duel/duel_controller.h"
 
 #include "app/core/content/subject_pack_service.h"
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/data_errors.h"
-#include "app/state/duel/duel_json.h"
 #include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
@@ -15,7 +15,7 @@
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace duel_json;
+using namespace jsonf::lenient;
 using namespace std::chrono_literals;
 
 namespace {
@@ -125,7 +125,7 @@ void DuelController::exit()
     const DuelState& s = state();
     json::object id;
     if (s.duelId)
-        id["duelId"] = jsonText(*s.duelId);
+        id["duelId"] = jsonf::jstr(*s.duelId);
     if (s.phase == DuelPhase::ended && !s.rematchDead && !s.tournament)
         socket().emit(QStringLiteral("duel:rematch_decline"), id);
     if (s.phase == DuelPhase::countdown || s.phase == DuelPhase::playing) {
@@ -141,32 +141,32 @@ void DuelController::exit()
 void DuelController::onStart(const json::object& message, bool resume)
 {
     m_clock.cancel();
-    const auto wire = text(message, "mode");
+    const auto wire = string(message, "mode");
     const auto mode = wire ? DuelMode::fromWire(*wire) : std::nullopt;
     if (!mode)
         return;
-    const auto startAt = number(message, "startAt");
-    const auto endsAt = number(message, "endsAt");
+    const auto startAt = epochMs(message, "startAt");
+    const auto endsAt = epochMs(message, "endsAt");
     if (!startAt || !endsAt)
         throw DataTypeError("duel start without startAt or endsAt");
 
     const DuelState& old = state();
     const qint64 now = platform::time::nowMs();
-    const qint64 serverNow = number(message, "serverNow").value_or(now);
+    const qint64 serverNow = epochMs(message, "serverNow").value_or(now);
     const qint64 offset = std::clamp(*startAt - serverNow, kEarliestStartMs, kLongestCountdownMs);
-    const std::optional<QString> duelId = text(message, "duelId");
+    const std::optional<QString> duelId = string(message, "duelId");
 
     DuelState s;
     s.phase = offset > 0 ? DuelPhase::countdown : DuelPhase::playing;
     s.mode = mode;
-    s.subject = duelSubjectOf(text(message, "subject"));
+    s.subject = duelSubjectOf(string(message, "subject"));
     s.duelId = duelId;
     s.startAtLocal = now + offset;
     s.duration = std::chrono::milliseconds(*endsAt - *startAt);
     s.endsAtLocal = *s.startAtLocal + s.duration.count();
     s.remaining = remainingUntil(*s.endsAtLocal, now, s.duration);
 
-    if (auto activity = text(message, "activityId"); activity && !activity->isEmpty()) {
+    if (auto activity = string(message, "activityId"); activity && !activity->isEmpty()) {
         s.activityId = activity;
     } else if (old.mode == mode
                && (duelId == old.duelId || old.phase == DuelPhase::searching
@@ -200,28 +200,28 @@ void DuelController::onStart(const json::object& message, bool resume)
     const json::object* memory = object(message, "memory");
     if (memory) {
         s.memory = MemoryConfig::fromJson(*memory);
-        s.memBoardCount = integer(*memory, "boardCount").value_or(0);
+        s.memBoardCount = intOf(*memory, "boardCount").value_or(0);
     }
     const json::object* puzzle = object(message, "puzzle");
     if (puzzle) {
-        s.imageId = text(*puzzle, "imageId");
+        s.imageId = string(*puzzle, "imageId");
         if (const json::array* permutation = array(*puzzle, "permutation")) {
             for (const json::value& v : *permutation) {
-                if (const auto i = integer(v))
+                if (const auto i = intOf(&v))
                     s.arrangement.append(*i);
             }
         }
     }
     const DuelExtPtr previousExt = duelId == old.duelId ? old.ext : nullptr;
     s.ext = duelExtFromStart(*mode, message, previousExt, resume);
-    if (const json::value* tag = member(message, "tournament"))
+    if (const json::value* tag = jsonf::present(message, "tournament"))
         s.tournament = TournamentTag::fromJson(*tag);
 
     if (resume) {
         const json::object* you = object(message, "you");
         const json::object* opp = object(message, "opp");
-        s.myScore = you ? integer(*you, "score").value_or(0) : 0;
-        s.oppScore = opp ? integer(*opp, "score").value_or(0) : 0;
+        s.myScore = you ? intOf(*you, "score").value_or(0) : 0;
+        s.oppScore = opp ? intOf(*opp, "score").value_or(0) : 0;
         if (guessWho) {
             if (const json::array* qa = array(*guessWho, "qaLog")) {
                 for (const json::value& entry : *qa) {
@@ -229,49 +229,49 @@ void DuelController::onStart(const json::object& message, bool resume)
                         s.qaLog.append(QaEntry::fromJson(entry.get_object()));
                 }
             }
-            s.wrongMine = integer(*guessWho, "yourWrongCount").value_or(0);
-            s.wrongTheirs = integer(*guessWho, "oppWrongCount").value_or(0);
+            s.wrongMine = intOf(*guessWho, "yourWrongCount").value_or(0);
+            s.wrongTheirs = intOf(*guessWho, "oppWrongCount").value_or(0);
             if (const json::object* turn = object(*guessWho, "currentTurn"))
-                s.turnUserId = text(*turn, "turnUserId");
+                s.turnUserId = string(*turn, "turnUserId");
             s.turnEndsLocal = now + kResumedGuessTurnMs;
         }
         if (puzzle) {
             if (const json::array* mine = array(*puzzle, "yourArrangement")) {
                 s.arrangement.clear();
                 for (const json::value& v : *mine) {
-                    if (const auto i = integer(v))
+                    if (const auto i = intOf(&v))
                         s.arrangement.append(*i);
                 }
             }
         }
         if (!guessWho && !s.rounds.isEmpty()) {
-            s.index = you ? integer(*you, "cursor").value_or(0) : 0;
+            s.index = you ? intOf(*you, "cursor").value_or(0) : 0;
             if (const json::array* answers = you ? array(*you, "answers") : nullptr) {
                 for (const json::value& entry : *answers) {
                     if (!entry.is_object())
                         continue;
                     const json::object& a = entry.get_object();
-                    const auto round = integer(a, "round");
-                    const auto choice = integer(a, "choice");
+                    const auto round = intOf(a, "round");
+                    const auto choice = intOf(a, "choice");
                     if (round && choice)
                         s.answerLog.append(LastAnswer{*round, *choice,
-                                                      integer(a, "correct").value_or(-1),
-                                                      isTrue(a, "isCorrect")});
+                                                      intOf(a, "correct").value_or(-1),
+                                                      flag(a, "isCorrect")});
                 }
             }
         }
         if (s.periodic)
-            s.index = you ? integer(*you, "cursor").value_or(0) : 0;
+            s.index = you ? intOf(*you, "cursor").value_or(0) : 0;
         if (const json::object* current = tug ? object(*tug, "current") : nullptr) {
             s.tugRound = TugRound::fromJson(*current);
-            s.tugRoundEndsLocal = now + number(*current, "remainingMs").value_or(0);
+            s.tugRoundEndsLocal = now + epochMs(*current, "remainingMs").value_or(0);
             if (const json::object* answer = object(*current, "yourAnswer")) {
-                s.tugMyChoice = integer(*answer, "choice");
-                if (const json::value* correct = member(*answer, "isCorrect");
+                s.tugMyChoice = intOf(*answer, "choice");
+                if (const json::value* correct = jsonf::present(*answer, "isCorrect");
                     correct && correct->is_bool())
                     s.tugMyCorrect = correct->get_bool();
             }
-            s.tugOppWrong = isTrue(*current, "oppWrong");
+            s.tugOppWrong = flag(*current, "oppWrong");
         }
         if (*mode == DuelMode::xo) {
             auto [turnUser, turnEnds] = xoResumeTurn(message);
@@ -284,23 +284,23 @@ void DuelController::onStart(const json::object& message, bool resume)
             for (const json::value& card : *cards) {
                 if (card.is_object()) {
                     s.memFaces.append(MemoryFace::fromJson(card.get_object()));
-                    s.memOwners.append(text(card.get_object(), "matchedBy"));
+                    s.memOwners.append(string(card.get_object(), "matchedBy"));
                 } else {
                     s.memFaces.append(std::nullopt);
                     s.memOwners.append(std::nullopt);
                 }
             }
-            s.memBoard = integer(*memory, "board").value_or(-1);
-            s.memTurn = integer(*memory, "turn").value_or(0);
-            s.memTitle = text(*memory, "title").value_or(QString());
-            s.turnUserId = text(*memory, "turnUserId");
-            s.turnEndsLocal = now + number(*memory, "turnRemainingMs").value_or(0);
+            s.memBoard = intOf(*memory, "board").value_or(-1);
+            s.memTurn = intOf(*memory, "turn").value_or(0);
+            s.memTitle = string(*memory, "title").value_or(QString());
+            s.turnUserId = string(*memory, "turnUserId");
+            s.turnEndsLocal = now + epochMs(*memory, "turnRemainingMs").value_or(0);
         }
     } else {
-        json::object props{{"mode", jsonText(mode->wire())},
+        json::object props{{"mode", jsonf::jstr(mode->wire())},
                            {"vs", s.opponent->isBot ? "bot" : "player"}};
         if (s.activityId)
-            props["activity_id"] = jsonText(*s.activityId);
+            props["activity_id"] = jsonf::jstr(*s.activityId);
         Analytics::instance().log(QStringLiteral("duel_start"), props);
     }
 

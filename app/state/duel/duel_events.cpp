@@ -1,17 +1,17 @@
 // How the server's duel messages change the state, the answer to an incoming invitation and the
 // texts of refused requests.
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/data_errors.h"
 #include "app/state/duel/duel_controller.h"
-#include "app/state/duel/duel_json.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace duel_json;
+using namespace jsonf::lenient;
 
 namespace {
 
@@ -19,8 +19,8 @@ namespace {
 void applyScores(DuelState& s, const json::object& data)
 {
     if (const json::object* scores = object(data, "scores")) {
-        s.myScore = integer(*scores, "you").value_or(s.myScore);
-        s.oppScore = integer(*scores, "opp").value_or(s.oppScore);
+        s.myScore = intOf(*scores, "you").value_or(s.myScore);
+        s.oppScore = intOf(*scores, "opp").value_or(s.oppScore);
     }
 }
 
@@ -36,7 +36,7 @@ QString DuelController::ackError(const DuelAck& ack)
 {
     if (!ack)
         return tr(QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу."));
-    if (auto message = text(*ack, "message"); message && !message->isEmpty())
+    if (auto message = string(*ack, "message"); message && !message->isEmpty())
         return *message;
     static const std::pair<const char*, const char*> table[] = {
         {"TARGET_BUSY", "Найз чинь одоо завгүй байна."},
@@ -49,7 +49,7 @@ QString DuelController::ackError(const DuelAck& ack)
         {"EESH_DUEL_NOT_ELIGIBLE",
          "ЭЕШ-ийн дуэлийг зөвхөн монгол хэлээр, 13-аас дээш насны хоёр хэрэглэгч тоглоно."},
     };
-    const QString code = text(*ack, "code").value_or(QString());
+    const QString code = string(*ack, "code").value_or(QString());
     for (const auto& [key, message] : table) {
         if (code == QLatin1String(key))
             return tr(QString::fromUtf8(message));
@@ -60,7 +60,7 @@ QString DuelController::ackError(const DuelAck& ack)
 bool DuelController::byMe(const json::object& data) const
 {
     const auto me = myId();
-    return me && text(data, "byUserId") == me;
+    return me && string(data, "byUserId") == me;
 }
 
 void DuelController::onEvent(const SocketEvent& event)
@@ -81,14 +81,14 @@ void DuelController::handleEvent(const SocketEvent& event)
     const json::object& data = event.data;
     const QString& name = event.name;
     const DuelState& s = state();
-    const bool current = text(data, "duelId") == s.duelId;
+    const bool current = string(data, "duelId") == s.duelId;
     const qint64 now = platform::time::nowMs();
 
     if (name == QLatin1String("duel:invited")) {
         onInvited(data);
     } else if (name == QLatin1String("duel:invite_result")) {
         if (s.phase == DuelPhase::inviteSent) {
-            const bool declined = text(data, "status") == QStringLiteral("declined");
+            const bool declined = string(data, "status") == QStringLiteral("declined");
             setState(s.copyWith([declined](DuelState& n) {
                 n.phase = DuelPhase::idle;
                 n.notice = declined ? tr(QStringLiteral("Урилгыг хүлээж авсангүй."))
@@ -103,7 +103,7 @@ void DuelController::handleEvent(const SocketEvent& event)
             }));
         }
     } else if (name == QLatin1String("duel:cancelled")) {
-        const auto inviteId = text(data, "inviteId");
+        const auto inviteId = string(data, "inviteId");
         if (inviteId && s.incomingInvite && *inviteId == s.incomingInvite->inviteId) {
             setState(s.copyWith([](DuelState& n) { n.incomingInvite.reset(); }));
         } else if (s.inDuelFlow()) {
@@ -115,35 +115,35 @@ void DuelController::handleEvent(const SocketEvent& event)
     } else if (name == QLatin1String("duel:start")) {
         onStartMessage(data);
     } else if (name == QLatin1String("duel:resume")) {
-        const auto duelId = text(data, "duelId");
+        const auto duelId = string(data, "duelId");
         if (!duelId || duelId != m_leftDuelId)
             onStart(data, true);
     } else if (!current) {
         // Every other duel message concerns the current duel only.
     } else if (name == QLatin1String("duel:opponent_progress")) {
-        const auto score = integer(data, "score");
-        auto progress = integer(data, "answered");
-        if (!member(data, "answered"))
-            progress = integer(data, "placed");
+        const auto score = intOf(data, "score");
+        auto progress = intOf(data, "answered");
+        if (!jsonf::present(data, "answered"))
+            progress = intOf(data, "placed");
         setState(s.copyWith([&](DuelState& n) {
             n.oppScore = score.value_or(n.oppScore);
             n.oppProgress = progress.value_or(n.oppProgress);
         }));
     } else if (name == QLatin1String("duel:round_result")) {
-        const auto round = integer(data, "round");
+        const auto round = intOf(data, "round");
         if (!round)
             throw DataTypeError("duel:round_result without a round");
         setState(s.copyWith([&](DuelState& n) {
-            n.rpsLast = RpsRoundResult{*round, text(data, "yourPick"), text(data, "oppPick"),
-                                       text(data, "winner").value_or(QStringLiteral("draw"))};
+            n.rpsLast = RpsRoundResult{*round, string(data, "yourPick"), string(data, "oppPick"),
+                                       string(data, "winner").value_or(QStringLiteral("draw"))};
             applyScores(n, data);
             n.rpsMyPick.reset();
         }));
     } else if (name == QLatin1String("duel:turn")) {
         const qint64 turnMs =
-            number(data, "turnMs").value_or(s.guessWho ? s.guessWho->turnMs : 12'000);
+            epochMs(data, "turnMs").value_or(s.guessWho ? s.guessWho->turnMs : 12'000);
         setState(s.copyWith([&](DuelState& n) {
-            n.turnUserId = text(data, "turnUserId");
+            n.turnUserId = string(data, "turnUserId");
             n.turnEndsLocal = now + turnMs;
             if (n.mode == DuelMode::memory) {
                 for (qsizetype i = 0; i < n.memFaces.size(); ++i) {
@@ -152,12 +152,12 @@ void DuelController::handleEvent(const SocketEvent& event)
                         n.memFaces[i].reset();
                 }
                 n.memMismatch.clear();
-                n.memTurn = integer(data, "turn").value_or(n.memTurn + 1);
+                n.memTurn = intOf(data, "turn").value_or(n.memTurn + 1);
             }
         }));
     } else if (name == QLatin1String("duel:tug_round")) {
         const TugRound round = TugRound::fromJson(data);
-        const qint64 roundMs = number(data, "roundMs").value_or(s.tug ? s.tug->roundMs : 15'000);
+        const qint64 roundMs = epochMs(data, "roundMs").value_or(s.tug ? s.tug->roundMs : 15'000);
         setState(s.copyWith([&](DuelState& n) {
             n.tugRound = round;
             n.tugRoundEndsLocal = now + roundMs;
@@ -166,7 +166,7 @@ void DuelController::handleEvent(const SocketEvent& event)
             n.tugOppWrong = false;
         }));
     } else if (name == QLatin1String("duel:tug_opp")) {
-        if (s.tugRound && integer(data, "round") == s.tugRound->round)
+        if (s.tugRound && intOf(data, "round") == s.tugRound->round)
             setState(s.copyWith([](DuelState& n) { n.tugOppWrong = true; }));
     } else if (name == QLatin1String("duel:tug_result")) {
         const TugResult result = TugResult::fromJson(data);
@@ -175,35 +175,35 @@ void DuelController::handleEvent(const SocketEvent& event)
             applyScores(n, data);
         }));
     } else if (name == QLatin1String("duel:memory_board")) {
-        const int cards = std::max(0, integer(data, "cardCount").value_or(0));
+        const int cards = std::max(0, intOf(data, "cardCount").value_or(0));
         setState(s.copyWith([&](DuelState& n) {
-            n.memBoard = integer(data, "board").value_or(0);
-            n.memBoardCount = integer(data, "boardCount").value_or(n.memBoardCount);
-            n.memTitle = text(data, "title").value_or(QString());
+            n.memBoard = intOf(data, "board").value_or(0);
+            n.memBoardCount = intOf(data, "boardCount").value_or(n.memBoardCount);
+            n.memTitle = string(data, "title").value_or(QString());
             n.memFaces = QList<std::optional<MemoryFace>>(cards);
             n.memOwners = QList<std::optional<QString>>(cards);
             n.memMismatch.clear();
         }));
     } else if (name == QLatin1String("duel:memory_flip")) {
-        const int index = integer(data, "index").value_or(-1);
+        const int index = intOf(data, "index").value_or(-1);
         const json::object* card = object(data, "card");
-        if (integer(data, "board") == s.memBoard && index >= 0 && index < s.memFaces.size()
+        if (intOf(data, "board") == s.memBoard && index >= 0 && index < s.memFaces.size()
             && card) {
             const MemoryFace face = MemoryFace::fromJson(*card);
             setState(s.copyWith([&](DuelState& n) { n.memFaces[index] = face; }));
         }
     } else if (name == QLatin1String("duel:memory_resolve")) {
-        if (integer(data, "board") != s.memBoard)
+        if (intOf(data, "board") != s.memBoard)
             return;
         QList<int> cards;
         if (const json::array* indices = array(data, "indices")) {
             for (const json::value& v : *indices) {
-                const auto i = integer(v);
+                const auto i = intOf(&v);
                 if (i && *i >= 0 && *i < s.memOwners.size())
                     cards.append(*i);
             }
         }
-        const bool match = isTrue(data, "match");
+        const bool match = flag(data, "match");
         const QString owner = byMe(data) ? QStringLiteral("you") : QStringLiteral("opp");
         setState(s.copyWith([&](DuelState& n) {
             if (match) {
@@ -224,9 +224,9 @@ void DuelController::handleEvent(const SocketEvent& event)
                 n.askedByMe.insert(entry.qid);
         }));
     } else if (name == QLatin1String("duel:guess_result")) {
-        if (isTrue(data, "correct"))
+        if (flag(data, "correct"))
             return;
-        const int wrong = integer(data, "wrongCount").value_or(0);
+        const int wrong = intOf(data, "wrongCount").value_or(0);
         const bool mine = byMe(data);
         setState(s.copyWith([&](DuelState& n) {
             if (mine) {
@@ -273,7 +273,7 @@ void DuelController::onInvited(const json::object& data)
         setState(s.copyWith([&](DuelState& n) { n.incomingInvite = invite; }));
         return;
     }
-    json::object decline{{"inviteId", jsonText(invite.inviteId)}, {"accept", false}};
+    json::object decline{{"inviteId", jsonf::jstr(invite.inviteId)}, {"accept", false}};
     auto reply = socket().emitAck(QStringLiteral("duel:invite_respond"), std::move(decline));
     Q_UNUSED(reply);
 }
@@ -282,14 +282,14 @@ void DuelController::onStartMessage(const json::object& data)
 {
     const DuelState& s = state();
     const bool fromChallenge =
-        openChallengeId && text(data, "matchedBy") == QStringLiteral("challenge");
+        openChallengeId && string(data, "matchedBy") == QStringLiteral("challenge");
     if (!s.inDuelFlow() && !(s.phase == DuelPhase::ended && s.rematchMine) && !fromChallenge)
         return;
-    const auto duelId = text(data, "duelId");
+    const auto duelId = string(data, "duelId");
     if (duelId && duelId == m_leftDuelId)
         return;
     if (s.phase == DuelPhase::waitingStart && s.tournament) {
-        const json::value* tag = member(data, "tournament");
+        const json::value* tag = jsonf::present(data, "tournament");
         if (!s.tournament->same(tag ? TournamentTag::fromJson(*tag) : std::nullopt))
             return;
     }
@@ -308,26 +308,26 @@ void DuelController::onEnd(const json::object& data)
     const json::object* opponent = object(data, "opponent");
     std::optional<QList<EeshDuelRow>> review;
     if (s.mode == DuelMode::eesh) {
-        const json::value* rows = member(data, "review");
+        const json::value* rows = jsonf::present(data, "review");
         if (!rows) {
             if (const json::object* eesh = object(data, "eesh"))
-                rows = member(*eesh, "rounds");
+                rows = jsonf::present(*eesh, "rounds");
             else if (array(data, "rounds"))
-                rows = member(data, "rounds");
+                rows = jsonf::present(data, "rounds");
         }
         const std::vector<EeshDuelRow> list = EeshDuelRow::listFrom(rows);
         review = QList<EeshDuelRow>(list.begin(), list.end());
     }
-    const json::value* stats = member(data, "stats");
+    const json::value* stats = jsonf::present(data, "stats");
     setState(s.copyWith([&](DuelState& n) {
         n.phase = DuelPhase::ended;
-        n.result = text(data, "result").has_value() ? text(data, "result") : n.result;
-        n.endReason = text(data, "endReason").has_value() ? text(data, "endReason") : n.endReason;
-        n.xpGained = integer(data, "xpGained").has_value() ? integer(data, "xpGained") : n.xpGained;
+        n.result = string(data, "result").has_value() ? string(data, "result") : n.result;
+        n.endReason = string(data, "endReason").has_value() ? string(data, "endReason") : n.endReason;
+        n.xpGained = intOf(data, "xpGained").has_value() ? intOf(data, "xpGained") : n.xpGained;
         if (you)
-            n.myScore = integer(*you, "score").value_or(n.myScore);
+            n.myScore = intOf(*you, "score").value_or(n.myScore);
         if (opponent)
-            n.oppScore = integer(*opponent, "score").value_or(n.oppScore);
+            n.oppScore = intOf(*opponent, "score").value_or(n.oppScore);
         if (stats)
             n.stats = DuelStats::fromJson(stats->is_object() ? &stats->get_object() : nullptr);
         if (review)
@@ -337,18 +337,18 @@ void DuelController::onEnd(const json::object& data)
     const DuelState& e = state();
     const auto user = myId();
     if (e.result == QStringLiteral("win") && e.activityId
-        && text(data, "activityId") == e.activityId && user) {
+        && string(data, "activityId") == e.activityId && user) {
         auto stored = storeActivityWin(*user, *e.activityId, e.myScore, e.oppScore);
         Q_UNUSED(stored);
     }
     json::object props{
-        {"mode", e.mode ? json::value(jsonText(e.mode->wire())) : json::value()},
-        {"result", e.result ? json::value(jsonText(*e.result)) : json::value()},
+        {"mode", e.mode ? json::value(jsonf::jstr(e.mode->wire())) : json::value()},
+        {"result", e.result ? json::value(jsonf::jstr(*e.result)) : json::value()},
         {"my_score", e.myScore},
         {"opp_score", e.oppScore},
-        {"end_reason", e.endReason ? json::value(jsonText(*e.endReason)) : json::value()}};
+        {"end_reason", e.endReason ? json::value(jsonf::jstr(*e.endReason)) : json::value()}};
     if (e.activityId)
-        props["activity_id"] = jsonText(*e.activityId);
+        props["activity_id"] = jsonf::jstr(*e.activityId);
     Analytics::instance().log(QStringLiteral("duel_end"), props);
 }
 
@@ -365,7 +365,7 @@ QCoro::Task<void> DuelController::respondInvite(bool accept)
             n.incomingInvite.reset();
             n.notice = picturesMissingText();
         }));
-        json::object decline{{"inviteId", jsonText(invite->inviteId)}, {"accept", false}};
+        json::object decline{{"inviteId", jsonf::jstr(invite->inviteId)}, {"accept", false}};
         auto task = socket().emitAck(event, std::move(decline));
         const DuelAck ignored = co_await std::move(task);
         Q_UNUSED(ignored);
@@ -379,12 +379,12 @@ QCoro::Task<void> DuelController::respondInvite(bool accept)
             n.subject = invite->subject;
         }
     }));
-    json::object answer{{"inviteId", jsonText(invite->inviteId)}, {"accept", accept}};
+    json::object answer{{"inviteId", jsonf::jstr(invite->inviteId)}, {"accept", accept}};
     auto task = socket().emitAck(event, std::move(answer));
     const DuelAck ack = co_await std::move(task);
     if (!alive)
         co_return;
-    const bool ok = ack && isTrue(*ack, "ok");
+    const bool ok = ack && flag(*ack, "ok");
     if (accept && !ok && state().phase == DuelPhase::waitingStart) {
         const QString text = ackError(ack);
         setState(state().copyWith([&](DuelState& n) {

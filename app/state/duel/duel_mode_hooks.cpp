@@ -1,6 +1,6 @@
 #include "app/state/duel/duel_mode_hooks.h"
 
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 #include "app/data/models/duel_mode.h"
 #include "app/state/duel/duel_state.h"
 #include "platform/time/clock.h"
@@ -30,11 +30,7 @@ std::pair<std::optional<QString>, std::optional<qint64>> xoResumeTurn(const json
     if (it == message.end() || !it->value().is_object())
         return {std::nullopt, std::nullopt};
     const json::object& xo = it->value().as_object();
-    std::optional<QString> turn;
-    if (const auto t = xo.find("turnUserId"); t != xo.end() && t->value().is_string()) {
-        const auto& s = t->value().as_string();
-        turn = QString::fromUtf8(s.data(), qsizetype(s.size()));
-    }
+    const std::optional<QString> turn = jsonf::lenient::string(xo, "turnUserId");
     qint64 remaining = 0;
     if (const auto r = xo.find("turnRemainingMs"); r != xo.end())
         remaining = jsonf::epochMs(r->value()).value_or(0);

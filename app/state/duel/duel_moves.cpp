@@ -1,22 +1,22 @@
 // The moves of the play areas while a duel runs. Each guards against moves the server would
 // refuse, marks a pending move so that the play area shows it at once, and records the server's
 // verdict unless the game has moved on meanwhile.
+#include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
-#include "app/state/duel/duel_json.h"
 #include "platform/time/async.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace duel_json;
+using namespace jsonf::lenient;
 using namespace std::chrono_literals;
 
 namespace {
 
 bool acknowledged(const DuelAck& ack)
 {
-    return ack && isTrue(*ack, "ok");
+    return ack && flag(*ack, "ok");
 }
 
 const json::object* ackData(const DuelAck& ack)
@@ -26,7 +26,7 @@ const json::object* ackData(const DuelAck& ack)
 
 json::value idValue(const std::optional<QString>& id)
 {
-    return id ? json::value(jsonText(*id)) : json::value();
+    return id ? json::value(jsonf::jstr(*id)) : json::value();
 }
 
 // A repeated answer to a round that is still open after the server asked to slow down.
@@ -63,7 +63,7 @@ QCoro::Task<void> DuelController::sendAnswer(int choice, bool periodic)
     DuelAck ack = co_await std::move(task);
     if (!alive)
         co_return;
-    if (!periodic && ack && text(*ack, "code") == QStringLiteral("RATE_LIMITED")
+    if (!periodic && ack && string(*ack, "code") == QStringLiteral("RATE_LIMITED")
         && state().phase == DuelPhase::playing) {
         co_await platform::time::sleepFor(kRateLimitPause);
         if (!alive)
@@ -82,9 +82,9 @@ QCoro::Task<void> DuelController::sendAnswer(int choice, bool periodic)
     const json::object empty;
     const json::object* data = ackData(ack);
     const json::object& d = data ? *data : empty;
-    const LastAnswer last{round, choice, integer(d, "correct").value_or(-1),
-                          isTrue(d, "isCorrect")};
-    const auto score = integer(d, "score");
+    const LastAnswer last{round, choice, intOf(d, "correct").value_or(-1),
+                          flag(d, "isCorrect")};
+    const auto score = intOf(d, "score");
     setState(state().copyWith([&](DuelState& n) {
         n.awaitingAck = false;
         n.lastAnswer = last;
@@ -116,13 +116,13 @@ QCoro::Task<void> DuelController::tugAnswer(int option)
         const json::object empty;
         const json::object* data = ackData(ack);
         const json::object& d = data ? *data : empty;
-        const int chosen = integer(d, "choice").value_or(option);
-        const bool correct = isTrue(d, "isCorrect");
+        const int chosen = intOf(d, "choice").value_or(option);
+        const bool correct = flag(d, "isCorrect");
         setState(state().copyWith([&](DuelState& n) {
             n.tugMyChoice = chosen;
             n.tugMyCorrect = correct;
         }));
-    } else if (ack && text(*ack, "code") == QStringLiteral("ROUND_CLOSED")) {
+    } else if (ack && string(*ack, "code") == QStringLiteral("ROUND_CLOSED")) {
         // The round is over; its result comes as a message and the pick stays shown.
     } else if (state().tugMyChoice == option && !state().tugMyCorrect) {
         setState(state().copyWith([](DuelState& n) {
@@ -144,7 +144,7 @@ QCoro::Task<void> DuelController::rpsPick(QString pick)
         std::clamp<qint64>(elapsed / roundMs, 0, std::max(0, s.rps->roundCount - 1));
     if (elapsed - round * roundMs >= s.rps->pickMs)
         co_return;
-    json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonText(pick)}};
+    json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonf::jstr(pick)}};
     setState(s.copyWith([&](DuelState& n) { n.rpsMyPick = pick; }));
     auto task = socket().emitAck(QStringLiteral("duel:answer"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
@@ -203,7 +203,7 @@ QCoro::Task<void> DuelController::ask(QString qid)
 {
     if (!isMyTurn())
         co_return;
-    json::object payload{{"duelId", idValue(state().duelId)}, {"qid", jsonText(qid)}};
+    json::object payload{{"duelId", idValue(state().duelId)}, {"qid", jsonf::jstr(qid)}};
     auto task = socket().emitAck(QStringLiteral("duel:ask"), std::move(payload));
     const DuelAck ignored = co_await std::move(task);
     Q_UNUSED(ignored);
@@ -246,7 +246,7 @@ QCoro::Task<void> DuelController::sendArrangement(QList<int> arrangement, int at
         co_return;
     if (acknowledged(ack)) {
         const json::object* data = ackData(ack);
-        if (const auto placed = data ? integer(*data, "placed") : std::nullopt)
+        if (const auto placed = data ? intOf(*data, "placed") : std::nullopt)
             setState(state().copyWith([&](DuelState& n) { n.myScore = *placed; }));
         co_return;
     }

@@ -1,12 +1,12 @@
 #include "app/state/duel/duel_providers.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/api_client.h"
 #include "app/core/services/remote_config.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/duel_repository.h"
 #include "app/data/repositories/leaderboard_repository.h"
 #include "app/state/auth_controller.h"
-#include "app/state/duel/duel_json.h"
 
 namespace zirvel {
 
@@ -54,7 +54,7 @@ void DuelQueueCounts::start()
 {
     SocketService& socket = SocketService::instance();
     m_counts = socket.on(QStringLiteral("duel:queue_counts"), [this](const SocketEvent& event) {
-        apply(duel_json::member(event.data, "counts"));
+        apply(jsonf::present(event.data, "counts"));
     });
     m_connection = socket.connected.listen([this](const bool& c) { onConnection(c); });
     auto watching = watch();
@@ -78,9 +78,9 @@ void DuelQueueCounts::apply(const json::value* counts)
     DuelQueueCountMap next;
     if (counts && counts->is_object()) {
         for (const auto& entry : counts->get_object()) {
-            const auto value = duel_json::integer(entry.value());
+            const auto value = jsonf::lenient::intOf(&entry.value());
             if (value && *value > 0)
-                next.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
+                next.insert(jsonf::text(entry.key()),
                             *value);
         }
     }
@@ -104,10 +104,10 @@ QCoro::Task<void> DuelQueueCounts::watch()
     const AliveToken alive = this->alive();
     auto task = SocketService::instance().emitAck(QStringLiteral("duel:queue_watch"), {});
     const std::optional<json::object> ack = co_await std::move(task);
-    if (!alive || m_closed || !ack || !duel_json::isTrue(*ack, "ok"))
+    if (!alive || m_closed || !ack || !jsonf::lenient::flag(*ack, "ok"))
         co_return;
-    const json::object* data = duel_json::object(*ack, "data");
-    apply(data ? duel_json::member(*data, "counts") : nullptr);
+    const json::object* data = jsonf::lenient::object(*ack, "data");
+    apply(data ? jsonf::present(*data, "counts") : nullptr);
 }
 
 const NotifierProvider<DuelQueueCounts> duelQueueCountsProvider(

@@ -1,16 +1,16 @@
 // The user's requests that bring a duel about or close it: the queue, invitations, room
 // challenges, rematches and tournament waits. Each changes the state at once, sends one event and
 // corrects the state from the acknowledgement while the phase is still its own.
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
-#include "app/state/duel/duel_json.h"
 
 namespace zirvel {
 
 namespace json = boost::json;
-using namespace duel_json;
+using namespace jsonf::lenient;
 
 namespace {
 
@@ -18,12 +18,12 @@ const QString kChem = QStringLiteral("chem");
 
 bool acknowledged(const DuelAck& ack)
 {
-    return ack && isTrue(*ack, "ok");
+    return ack && flag(*ack, "ok");
 }
 
 std::optional<QString> ackCode(const DuelAck& ack)
 {
-    return ack ? text(*ack, "code") : std::nullopt;
+    return ack ? string(*ack, "code") : std::nullopt;
 }
 
 DuelAck refusedWith(const char* code)
@@ -76,12 +76,12 @@ QCoro::Task<void> DuelController::joinQueue(DuelMode mode, QString subject, bool
     if (!alive || !connected || state().phase != DuelPhase::searching)
         co_return;
 
-    json::object payload{{"mode", jsonText(mode.wire())}};
+    json::object payload{{"mode", jsonf::jstr(mode.wire())}};
     payload[vsBot ? "vsBot" : "canWait"] = true;
     if (subject != kChem)
-        payload["subject"] = jsonText(subject);
+        payload["subject"] = jsonf::jstr(subject);
     if (activityId)
-        payload["activityId"] = jsonText(*activityId);
+        payload["activityId"] = jsonf::jstr(*activityId);
     auto task = socket().emitAck(QStringLiteral("duel:queue_join"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
     if (!alive)
@@ -96,21 +96,21 @@ QCoro::Task<void> DuelController::joinQueue(DuelMode mode, QString subject, bool
         }
         co_return;
     }
-    json::object props{{"mode", jsonText(mode.wire())}};
+    json::object props{{"mode", jsonf::jstr(mode.wire())}};
     if (vsBot)
         props["vs"] = "bot";
     if (activityId)
-        props["activity_id"] = jsonText(*activityId);
+        props["activity_id"] = jsonf::jstr(*activityId);
     Analytics::instance().log(QStringLiteral("duel_queue"), props);
 
     const json::object* data = object(*ack, "data");
     if (vsBot || !data || state().phase != DuelPhase::searching)
         co_return;
-    const auto queuedAt = number(*data, "queuedAt");
-    const auto botOfferAt = number(*data, "botOfferAt");
+    const auto queuedAt = epochMs(*data, "queuedAt");
+    const auto botOfferAt = epochMs(*data, "botOfferAt");
     if (!queuedAt || !botOfferAt || *botOfferAt <= *queuedAt)
         co_return;
-    const auto timeoutAt = number(*data, "timeoutAt");
+    const auto timeoutAt = epochMs(*data, "timeoutAt");
     setState(state().copyWith([&](DuelState& n) {
         n.queueOfferAfter = std::chrono::milliseconds(*botOfferAt - *queuedAt);
         if (timeoutAt && *timeoutAt > *botOfferAt)
@@ -136,7 +136,7 @@ void DuelController::waitMoreInQueue()
     const DuelMode mode = *s.mode;
     setState(s.copyWith([](DuelState& n) { n.queueWaitMore = true; }));
     Analytics::instance().log(QStringLiteral("duel_queue_more"),
-                              json::object{{"mode", jsonText(mode.wire())}});
+                              json::object{{"mode", jsonf::jstr(mode.wire())}});
 }
 
 QCoro::Task<void> DuelController::playBotFromQueue()
@@ -148,16 +148,16 @@ QCoro::Task<void> DuelController::playBotFromQueue()
     const DuelMode mode = *s.mode;
     const QString subject = s.subject;
     setState(s.copyWith([](DuelState& n) { n.vsBot = true; }));
-    json::object payload{{"mode", jsonText(mode.wire())}, {"vsBot", true}};
+    json::object payload{{"mode", jsonf::jstr(mode.wire())}, {"vsBot", true}};
     if (subject != kChem)
-        payload["subject"] = jsonText(subject);
+        payload["subject"] = jsonf::jstr(subject);
     auto task = socket().emitAck(QStringLiteral("duel:queue_join"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
     if (!alive)
         co_return;
     if (acknowledged(ack)) {
         Analytics::instance().log(QStringLiteral("duel_queue_bot"),
-                                  json::object{{"mode", jsonText(mode.wire())}});
+                                  json::object{{"mode", jsonf::jstr(mode.wire())}});
     } else if (state().phase == DuelPhase::searching) {
         const QString text = ackError(ack);
         setState(state().copyWith([&](DuelState& n) {
@@ -198,9 +198,9 @@ DuelController::inviteFriend(QString userId, DuelMode mode, std::optional<QStrin
     }
     if (state().phase != DuelPhase::inviteSent)
         co_return std::nullopt;
-    json::object payload{{"toUserId", jsonText(userId)}, {"mode", jsonText(mode.wire())}};
+    json::object payload{{"toUserId", jsonf::jstr(userId)}, {"mode", jsonf::jstr(mode.wire())}};
     if (subject != kChem)
-        payload["subject"] = jsonText(subject);
+        payload["subject"] = jsonf::jstr(subject);
     auto task = socket().emitAck(QStringLiteral("duel:invite"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
     if (!alive || acknowledged(ack))
@@ -245,7 +245,7 @@ QCoro::Task<ChallengeAnswer> DuelController::acceptChallenge(QString messageId, 
         const ChallengeAnswer left{std::nullopt, QString(), false};
         co_return left;
     }
-    json::object payload{{"messageId", jsonText(messageId)}};
+    json::object payload{{"messageId", jsonf::jstr(messageId)}};
     auto task = socket().emitAck(QStringLiteral("room:challenge_accept"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
     if (acknowledged(ack)) {
@@ -276,7 +276,7 @@ QCoro::Task<void> DuelController::rematch()
     const std::optional<QString> duelId = state().duelId;
     setState(state().copyWith([](DuelState& n) { n.rematchMine = true; }));
     json::object payload;
-    payload["duelId"] = duelId ? json::value(jsonText(*duelId)) : json::value();
+    payload["duelId"] = duelId ? json::value(jsonf::jstr(*duelId)) : json::value();
     auto task = socket().emitAck(QStringLiteral("duel:rematch"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
     if (alive && !acknowledged(ack) && state().phase == DuelPhase::ended)
@@ -290,7 +290,7 @@ QCoro::Task<void> DuelController::replayActivity()
         co_return;
     if (!s.rematchDead) {
         json::object payload;
-        payload["duelId"] = s.duelId ? json::value(jsonText(*s.duelId)) : json::value();
+        payload["duelId"] = s.duelId ? json::value(jsonf::jstr(*s.duelId)) : json::value();
         socket().emit(QStringLiteral("duel:rematch_decline"), std::move(payload));
     }
     reset();

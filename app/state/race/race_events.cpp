@@ -1,11 +1,10 @@
 // How the server's race messages change the race, and the texts of the event banner.
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/data_analytics.h"
-#include "app/data/data_errors.h"
-#include "app/data/json_fields.h"
-#include "app/data/models/record_json.h"
 #include "app/state/race/race_controller.h"
 #include "app/state/social/friends_controller.h"
 
@@ -46,7 +45,7 @@ std::optional<QDateTime> toLocal(const json::object& message, std::string_view k
 QList<RacePlayer> playersFromList(const json::object& o, std::string_view key)
 {
     QList<RacePlayer> out;
-    if (const json::array* list = records::optArray(o, key))
+    if (const json::array* list = jsonf::strict::optArray(o, key))
         for (const json::value& item : *list)
             if (item.is_object())
                 out.push_back(RacePlayer::fromJson(item.as_object()));
@@ -56,7 +55,7 @@ QList<RacePlayer> playersFromList(const json::object& o, std::string_view key)
 QList<RaceTile> tilesFromList(const json::object& o, std::string_view key)
 {
     QList<RaceTile> out;
-    if (const json::array* list = records::optArray(o, key))
+    if (const json::array* list = jsonf::strict::optArray(o, key))
         for (const json::value& item : *list)
             if (item.is_object())
                 out.push_back(RaceTile::fromJson(item.as_object()));
@@ -68,9 +67,9 @@ QList<RacePlayer> orderedPlayers(const json::object& data)
 {
     const QList<RacePlayer> players = playersFromList(data, "players");
     QList<RacePlayer> out;
-    if (const json::array* order = records::optArray(data, "order"))
+    if (const json::array* order = jsonf::strict::optArray(data, "order"))
         for (const json::value& id : *order) {
-            const QString text = records::textForm(id);
+            const QString text = jsonf::textForm(id);
             for (const RacePlayer& p : players)
                 if (p.id == text) {
                     out.push_back(p);
@@ -83,7 +82,7 @@ QList<RacePlayer> orderedPlayers(const json::object& data)
 std::vector<RaceChoice::Option> choiceOptions(const json::object& o)
 {
     std::vector<RaceChoice::Option> out;
-    if (const json::array* list = records::optArray(o, "options"))
+    if (const json::array* list = jsonf::strict::optArray(o, "options"))
         for (const json::value& item : *list)
             if (item.is_object()) {
                 const json::object& m = item.as_object();
@@ -97,9 +96,9 @@ std::vector<RaceChoice::Option> choiceOptions(const json::object& o)
 QStringList questionOptions(const json::object& o)
 {
     QStringList out;
-    if (const json::array* list = records::optArray(o, "options"))
+    if (const json::array* list = jsonf::strict::optArray(o, "options"))
         for (const json::value& item : *list)
-            out.push_back(records::textForm(item));
+            out.push_back(jsonf::textForm(item));
     return out;
 }
 
@@ -431,7 +430,7 @@ void RaceController::onQuestionResult(const json::object& data)
 void RaceController::onEnd(const json::object& data)
 {
     QList<RaceRankEntry> ranking;
-    if (const json::array* list = records::optArray(data, "ranking"))
+    if (const json::array* list = jsonf::strict::optArray(data, "ranking"))
         for (const json::value& item : *list)
             if (item.is_object())
                 ranking.push_back(RaceRankEntry::fromJson(item.as_object()));

@@ -1,11 +1,11 @@
 #include "app/state/social/friends_controller.h"
 
+#include "app/core/json/json_errors.h"
+#include "app/core/json/json_fields.h"
 #include "app/core/services/auth_session.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
 #include "app/core/services/push_messaging.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/data_errors.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/state/auth_controller.h"
 #include "app/state/social/social_repo_providers.h"
@@ -23,7 +23,7 @@ using Entry = std::pair<QString, FriendsController::Presence>;
 // One presence entry; a user id that is not a text makes the whole message unreadable.
 Entry readEntry(const boost::json::object& map)
 {
-    const auto userId = json::stringOf(map.if_contains("userId"));
+    const auto userId = jsonf::lenient::string(map.if_contains("userId"));
     if (!userId)
         throw DataTypeError("presence entry without a text userId");
     const auto* online = map.if_contains("online");
@@ -51,7 +51,7 @@ UnreadController::~UnreadController() = default;
 
 void UnreadController::onMessage(const SocketEvent& event)
 {
-    const auto from = json::stringOf(event.data.if_contains("fromUserId"));
+    const auto from = jsonf::lenient::string(event.data.if_contains("fromUserId"));
     // The user's own messages (sent from another device) are never unread.
     if (!from || (m_active && *m_active == *from) || AuthSession::userId() == from)
         return;

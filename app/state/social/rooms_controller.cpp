@@ -1,8 +1,8 @@
 #include "app/state/social/rooms_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/services/auth_session.h"
 #include "app/core/services/error_reporter.h"
-#include "app/core/services/json_text.h"
 #include "app/core/services/push_messaging.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
@@ -86,10 +86,10 @@ void RoomsController::onEvent(const SocketEvent& event)
     if (m_disposed)
         return;
     if (event.name == QLatin1String("room:message")) {
-        const auto room = json::stringOf(event.data.if_contains("room"));
+        const auto room = jsonf::lenient::string(event.data.if_contains("room"));
         if (!room || room == m_active)
             return;
-        const auto from = json::stringOf(event.data.if_contains("fromUserId"));
+        const auto from = jsonf::lenient::string(event.data.if_contains("fromUserId"));
         if (from && from == m_userId)
             return;
         patchRoom(*room, [](const RoomInfo& r) { return r.copyWith(std::nullopt, r.unread + 1); });
@@ -144,7 +144,7 @@ QCoro::Task<void> RoomsController::refreshOnline(QString roomId)
 {
     const auto alive = this->alive();
     boost::json::object payload;
-    payload["room"] = json::fromQString(roomId);
+    payload["room"] = jsonf::jstr(roomId);
     const std::optional<boost::json::object> ack = co_await SocketService::instance().emitAck(
         QStringLiteral("room:online"), std::move(payload));
     if (!alive || m_disposed || !ack)

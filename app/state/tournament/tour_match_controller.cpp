@@ -1,8 +1,8 @@
 #include "app/state/tournament/tour_match_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/socket_service.h"
-#include "app/data/json_fields.h"
 
 namespace zirvel {
 

@@ -1,9 +1,9 @@
 #include "app/state/tournament/tournament_view_controller.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/data_analytics.h"
-#include "app/data/json_fields.h"
 #include "app/state/auth_controller.h"
 #include "app/state/social/social_repo_providers.h"
 #include "app/state/tournament/tournament_providers.h"

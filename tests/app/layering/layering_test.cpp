@@ -1,6 +1,7 @@
 #include "include_rules.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace layering;
 
@@ -11,17 +12,9 @@ struct Allowed {
     const char* include;
 };
 
-// Includes that run against the layers in today's tree. Each goes when its cause is fixed, and
-// the list only shrinks: a stale entry fails the test below, a new wrong include is never added
-// here but fixed.
-const Allowed kAllowed[] = {
-    // Core reads social credentials and JSON fields through data's records and helpers, until core
-    // has its own JSON reading module and the credential type moves down.
-    {"app/core/auth/social_auth.h", "app/data/models/social_credential.h"},
-    {"app/core/decorations/brand_logo.h", "app/data/models/social_credential.h"},
-    {"app/core/services/presence.cpp", "app/data/json_fields.h"},
-    {"app/core/services/socket_service.cpp", "app/data/json_fields.h"},
-};
+// Includes that run against the layers. The list is empty and stays so: a wrong include is fixed,
+// not listed, and a stale entry fails the test below.
+const std::vector<Allowed> kAllowed = {};
 
 bool allowed(const Violation& v)
 {

@@ -1,6 +1,7 @@
 #include "../services/services_fixture.h"
 #include "app/core/auth/social_auth.h"
-#include "app/core/services/json_text.h"
+#include "app/core/json/json_fields.h"
+#include "../services/services_fixture.h"
 #include "platform/app/hashing.h"
 #include "platform/app/system.h"
 #include "signin_http.h"
@@ -84,7 +85,7 @@ TEST_F(SocialGoogleTest, TheServerTradesTheCodeForTheIdToken)
     EXPECT_EQ(body.at("code"), "C-1");
     EXPECT_EQ(body.at("codeVerifier").as_string().size(), 64u);
     EXPECT_EQ(
-        zirvel::json::toQString(body.at("redirectUri").as_string()),
+        jsonf::text(body.at("redirectUri").as_string()),
         QUrlQuery(opened[0]).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
 }
 

@@ -1,5 +1,5 @@
+#include "app/core/json/json_errors.h"
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/data/data_errors.h"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>

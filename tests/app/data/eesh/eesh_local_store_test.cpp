@@ -1,5 +1,5 @@
+#include "app/core/json/json_fields.h"
 #include "app/data/eesh/eesh_local_store.h"
-#include "app/data/json_fields.h"
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"
 

@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/models/chat_records.h"
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"

@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/models/duel_history.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/models/duel_records.h"

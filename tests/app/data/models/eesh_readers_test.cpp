@@ -31,7 +31,7 @@ TEST(EeshReaders, LenientHelpersTable)
          }) {
         SCOPED_TRACE(c.json);
         const json::value v = J(c.json);
-        EXPECT_EQ(eeshj::integer(&v), c.want);
+        EXPECT_EQ(jsonf::forgiving::integer(&v), c.want);
     }
     struct NumCase {
         const char* json;
@@ -43,7 +43,7 @@ TEST(EeshReaders, LenientHelpersTable)
                                                            {"false", std::nullopt}}) {
         SCOPED_TRACE(c.json);
         const json::value v = J(c.json);
-        EXPECT_EQ(eeshj::num(&v), c.want);
+        EXPECT_EQ(jsonf::forgiving::num(&v), c.want);
     }
     struct BoolCase {
         const char* json;
@@ -58,18 +58,18 @@ TEST(EeshReaders, LenientHelpersTable)
                                                              {"null", false}}) {
         SCOPED_TRACE(c.json);
         const json::value v = J(c.json);
-        EXPECT_EQ(eeshj::boolean(&v), c.want);
+        EXPECT_EQ(jsonf::forgiving::boolean(&v), c.want);
     }
     const json::value empty = J(R"("")"), zero = J("0"), obj = J("{}"), t = J("true");
-    EXPECT_EQ(eeshj::str(&empty), std::nullopt);
-    EXPECT_EQ(eeshj::str(&zero), "0");
-    EXPECT_EQ(eeshj::str(&t), "true");
-    EXPECT_EQ(eeshj::str(&obj), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::str(&empty), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::str(&zero), "0");
+    EXPECT_EQ(jsonf::forgiving::str(&t), "true");
+    EXPECT_EQ(jsonf::forgiving::str(&obj), std::nullopt);
     const json::value digits = J(R"([9, "10", -1, "3"])");
-    EXPECT_EQ(eeshj::digit(&digits.as_array()[0]), 9);
-    EXPECT_EQ(eeshj::digit(&digits.as_array()[1]), std::nullopt);
-    EXPECT_EQ(eeshj::digit(&digits.as_array()[2]), std::nullopt);
-    EXPECT_EQ(eeshj::digit(&digits.as_array()[3]), 3);
+    EXPECT_EQ(jsonf::forgiving::digit(&digits.as_array()[0]), 9);
+    EXPECT_EQ(jsonf::forgiving::digit(&digits.as_array()[1]), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::digit(&digits.as_array()[2]), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::digit(&digits.as_array()[3]), 3);
 
     const json::value years = J(R"([2023, "2021", "x", 2023.0, null, {}])");
     EXPECT_EQ(eeshYearsFrom(&years), (std::vector<int>{2021, 2023}));
@@ -82,14 +82,14 @@ TEST(EeshReaders, LenientHelpersTable)
 TEST(EeshReaders, DatesAreUtcAndLocalWithoutZone)
 {
     const json::value zoned = J(R"("2024-05-01T10:00:00+08:00")");
-    EXPECT_EQ(eeshj::date(&zoned), utc("2024-05-01T02:00:00Z"));
-    EXPECT_EQ(eeshj::date(&zoned)->timeSpec(), Qt::UTC);
+    EXPECT_EQ(jsonf::forgiving::date(&zoned), utc("2024-05-01T02:00:00Z"));
+    EXPECT_EQ(jsonf::forgiving::date(&zoned)->timeSpec(), Qt::UTC);
     const json::value local = J(R"("2024-05-01T10:00:00")");
-    EXPECT_EQ(eeshj::date(&local),
+    EXPECT_EQ(jsonf::forgiving::date(&local),
               QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::LocalTime).toUTC());
     const json::value bad = J(R"("yesterday")"), number = J("1714557600000");
-    EXPECT_EQ(eeshj::date(&bad), std::nullopt);
-    EXPECT_EQ(eeshj::date(&number), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::date(&bad), std::nullopt);
+    EXPECT_EQ(jsonf::forgiving::date(&number), std::nullopt);
     EXPECT_EQ(eeshUb(utc("2024-12-31T23:30:00Z")).toString(Qt::ISODate).left(16),
               "2025-01-01T07:30");
 }

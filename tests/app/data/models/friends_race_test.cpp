@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/models/friends.h"
 #include "app/data/models/race_records.h"
 

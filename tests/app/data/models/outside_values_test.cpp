@@ -1,12 +1,10 @@
 // Ids and numbers that come from outside (server replies, realtime messages, content): an id
 // that is no path segment never reaches a request path, and a number is brought into range
 // before any conversion.
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
+#include "app/core/json/path_segment.h"
 #include "app/data/models/eesh_attempt.h"
 #include "app/data/models/eesh_image.h"
-#include "app/data/path_segment.h"
-#include "app/data/repositories/id_segment.h"
-#include "app/state/duel/duel_json.h"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -93,7 +91,7 @@ TEST(OutsideNumbers, EveryNumberIsClampedBeforeItIsConverted)
         const char* json;
         std::optional<qint64> int64;
         std::optional<qint64> epochMs;
-        std::optional<int> small;  // duel_json::integer
+        std::optional<int> small;  // jsonf::lenient::intOf
     };
     const Row rows[] = {
         {"7", 7, 7, 7},
@@ -116,10 +114,10 @@ TEST(OutsideNumbers, EveryNumberIsClampedBeforeItIsConverted)
         const json::value v = json::parse(row.json);
         EXPECT_EQ(jsonf::int64Value(v), row.int64);
         EXPECT_EQ(jsonf::epochMs(v), row.epochMs);
-        EXPECT_EQ(duel_json::integer(v), row.small);
+        EXPECT_EQ(jsonf::lenient::intOf(&v), row.small);
         const json::object o{{"n", v}};
-        EXPECT_EQ(duel_json::integer(o, "n"), row.small);
-        EXPECT_EQ(duel_json::number(o, "n"), row.epochMs);
+        EXPECT_EQ(jsonf::lenient::intOf(o, "n"), row.small);
+        EXPECT_EQ(jsonf::lenient::epochMs(o, "n"), row.epochMs);
     }
     EXPECT_EQ(jsonf::clampedInteger(std::numeric_limits<double>::quiet_NaN(), -5, 5, 3), 3);
     EXPECT_EQ(jsonf::clampedInteger(std::numeric_limits<double>::infinity(), -5, 5), 5);

@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/models/app_user.h"
 #include "app/data/models/teacher_exam.h"
 #include "app/data/models/user_progress.h"

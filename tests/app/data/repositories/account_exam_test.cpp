@@ -1,5 +1,5 @@
 #include "../data_fixture.h"
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/repositories/auth_repository.h"
 #include "app/data/repositories/exam_repository.h"
 #include "platform/http/http_error.h"

@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/repositories/duel_repository.h"
 #include "app/data/repositories/friends_repository.h"
 #include "platform/http/http_error.h"
@@ -54,8 +54,8 @@ TEST_F(Fixture, FriendsListAndDuelHistory)
     EXPECT_TRUE(history.items.empty());
 }
 
+#include "app/core/json/json_fields.h"
 #include "app/data/models/user_profile.h"
-#include "app/data/json_fields.h"
 
 TEST(UserProfile, ReaderDefaultsStrictnessAndPresence)
 {

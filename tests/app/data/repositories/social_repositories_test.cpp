@@ -1,4 +1,4 @@
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 #include "app/data/repositories/assistant_repository.h"
 #include "app/data/repositories/feedback_repository.h"
 #include "app/data/repositories/friends_repository.h"

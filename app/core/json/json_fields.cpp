@@ -1,12 +1,10 @@
-#include "app/data/json_fields.h"
+#include "app/core/json/json_fields.h"
 
-#include "app/data/data_errors.h"
+#include "app/core/json/json_errors.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <boost/json/array.hpp>
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 #include <cmath>
 #include <limits>
 
@@ -14,44 +12,10 @@ namespace zirvel::jsonf {
 
 namespace json = boost::json;
 
-QString text(json::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-json::string jstr(const QString& s)
-{
-    const QByteArray utf8 = s.toUtf8();
-    return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
-}
-
-json::array jstrList(const QStringList& list)
-{
-    json::array out;
-    for (const QString& s : list)
-        out.emplace_back(jstr(s));
-    return out;
-}
-
 const json::value* present(const json::object& o, std::string_view key)
 {
     const json::value* v = o.if_contains(json::string_view(key.data(), key.size()));
     return v && !v->is_null() ? v : nullptr;
-}
-
-std::optional<json::object> parseObject(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    json::error_code ec;
-    json::value v = json::parse(json::string_view(utf8.constData(), std::size_t(utf8.size())), ec);
-    if (ec || !v.is_object())
-        return std::nullopt;
-    return std::move(v.as_object());
-}
-
-QString serialize(const json::value& v)
-{
-    return QString::fromStdString(json::serialize(v));
 }
 
 bool isNumber(const json::value& v)
@@ -179,6 +143,40 @@ int intOr(const json::object& o, std::string_view key, int fallback)
     return optInt(o, key).value_or(fallback);
 }
 
+const json::object* optObject(const json::object& o, std::string_view key)
+{
+    const json::value* v = present(o, key);
+    if (!v)
+        return nullptr;
+    if (!v->is_object())
+        typeError(key, "an object");
+    return &v->as_object();
+}
+
+const json::array* optArray(const json::object& o, std::string_view key)
+{
+    const json::value* v = present(o, key);
+    if (!v)
+        return nullptr;
+    if (!v->is_array())
+        typeError(key, "a list");
+    return &v->as_array();
+}
+
+std::vector<const json::object*> objectList(const json::object& o, std::string_view key)
+{
+    std::vector<const json::object*> out;
+    const json::array* list = optArray(o, key);
+    if (!list)
+        return out;
+    for (const json::value& item : *list) {
+        if (!item.is_object())
+            typeError(key, "a list of objects");
+        out.push_back(&item.as_object());
+    }
+    return out;
+}
+
 }  // namespace strict
 
 namespace lenient {
@@ -233,6 +231,111 @@ QStringList stringList(const json::value* v)
             out.push_back(*textValue(&item));
     }
     return out;
+}
+
+std::optional<QString> string(const json::value* v)
+{
+    if (!v || !v->is_string())
+        return std::nullopt;
+    return text(v->as_string());
+}
+
+std::optional<QString> str(const json::value* v)
+{
+    if (!v || !v->is_string() || v->as_string().empty())
+        return std::nullopt;
+    return text(v->as_string());
+}
+
+std::optional<qint64> int64(const json::value* v)
+{
+    if (!v || !isNumber(*v))
+        return std::nullopt;
+    if (v->is_int64())
+        return v->as_int64();
+    if (v->is_uint64())
+        return qint64(std::min<std::uint64_t>(v->as_uint64(), INT64_MAX));
+    const double d = std::trunc(v->as_double());
+    if (!std::isfinite(d) || std::abs(d) > 9e18)
+        return std::nullopt;
+    return qint64(d);
+}
+
+std::optional<int> intOf(const json::value* v)
+{
+    if (!v)
+        return std::nullopt;
+    const auto n = integerIn(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+std::optional<QDateTime> date(const json::value* v)
+{
+    if (const auto s = str(v)) {
+        const auto parsed = parseIsoDate(*s);
+        if (!parsed)
+            return std::nullopt;
+        return parsed->toLocalTime();
+    }
+    if (const auto ms = int64(v))
+        return QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
+    return std::nullopt;
+}
+
+bool flag(const json::value* v)
+{
+    return v && v->is_bool() && v->as_bool();
+}
+
+const json::object* object(const json::value* v)
+{
+    return v && v->is_object() ? &v->as_object() : nullptr;
+}
+
+const json::array* array(const json::value* v)
+{
+    return v && v->is_array() ? &v->as_array() : nullptr;
+}
+
+std::vector<const json::object*> maps(const json::value* v)
+{
+    std::vector<const json::object*> out;
+    if (const json::array* list = array(v))
+        for (const json::value& item : *list)
+            if (item.is_object())
+                out.push_back(&item.as_object());
+    return out;
+}
+
+std::optional<QString> string(const json::object& o, std::string_view key)
+{
+    return string(present(o, key));
+}
+
+std::optional<int> intOf(const json::object& o, std::string_view key)
+{
+    return intOf(present(o, key));
+}
+
+bool flag(const json::object& o, std::string_view key)
+{
+    return flag(present(o, key));
+}
+
+const json::object* object(const json::object& o, std::string_view key)
+{
+    return object(present(o, key));
+}
+
+const json::array* array(const json::object& o, std::string_view key)
+{
+    return array(present(o, key));
+}
+
+std::optional<qint64> epochMs(const json::object& o, std::string_view key)
+{
+    const json::value* v = present(o, key);
+    return v ? jsonf::epochMs(*v) : std::nullopt;
 }
 
 }  // namespace lenient

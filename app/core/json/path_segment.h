@@ -1,8 +1,9 @@
 #pragma once
-#include "app/data/data_errors.h"
+// Ids from outside (content, server, realtime events, routes) as segments of a request path.
+#include "app/core/json/json_errors.h"
+#include "platform/http/percent_encoding.h"
 
 #include <QString>
-#include <QUrl>
 
 namespace zirvel {
 
@@ -20,7 +21,16 @@ inline QString pathSegment(const QString& id, const QByteArray& keep = {})
 {
     if (!isPathSegment(id))
         throw DataFormatError("an id is not a path segment");
-    return QString::fromLatin1(QUrl::toPercentEncoding(id, keep));
+    return platform::http::percentEncoded(id, keep);
+}
+
+// An id from a reply, an event or a route as one path segment: everything that could leave the
+// segment is percent-encoded, while ":" stays as written, so a room id "class:<id>" reaches the
+// server in the form its routes name it (":" is a plain path character). Refuses what
+// pathSegment refuses.
+inline QString idSegment(const QString& id)
+{
+    return pathSegment(id, ":");
 }
 
 }  // namespace zirvel
