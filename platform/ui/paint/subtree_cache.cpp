@@ -123,6 +123,10 @@ void SubtreeCache::draw(QPainter* painter)
     }
     painter->save();
     painter->setWorldTransform(QTransform());
+    // The source draws the subtree into the picture at the opacity it inherits, and a change of
+    // any ancestor's opacity makes a new one; the painter carries that opacity too, and applying it
+    // again would fade the subtree twice.
+    painter->setOpacity(1.0);
     const int rows = picture.height();
     if (rows <= kBandRows) {
         painter->drawPixmap(offset, picture);

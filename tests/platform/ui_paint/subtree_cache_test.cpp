@@ -1,6 +1,7 @@
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/subtree_cache.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
@@ -158,6 +159,27 @@ TEST(SubtreeCache, ChangingSubtreeIsDrawnDirectlyUntilStill)
     EXPECT_TRUE(twin.cache->lastDrawCached());
     EXPECT_EQ(twin.cache->renders(), 3);
     EXPECT_LE(twin.difference(), 2);
+}
+
+TEST(SubtreeCache, InheritedOpacityIsAppliedOnce)
+{
+    // A white card on a page that is fading: the picture already holds the page's opacity, so
+    // blitting it at that opacity again would leave the card fainter than its drawn twin.
+    Twin twin;
+    QGraphicsRectItem* page[2] = {};
+    twin.both([&](int i) {
+        twin.card[i]->fill = Qt::white;
+        page[i] = twin.scene[i].addRect(QRectF(0, 0, 300, 200), Qt::NoPen, QColor(40, 40, 40));
+        twin.card[i]->setParentItem(page[i]);
+        twin.scene[i].setBackgroundBrush(QColor(250, 200, 120));
+    });
+    for (double opacity : {0.5, 0.8, 0.3}) {
+        twin.both([&](int i) { page[i]->setOpacity(opacity); });
+        // Still frames after the change, so the picture is the one blitted.
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_LE(twin.difference(), 2) << opacity << " frame " << frame;
+        EXPECT_TRUE(twin.cache->lastDrawCached()) << opacity;
+    }
 }
 
 TEST(SubtreeCache, RecordingPainterSeesTheItems)
