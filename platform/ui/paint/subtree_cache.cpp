@@ -74,6 +74,24 @@ void SubtreeCache::setFade(double fade)
     update();
 }
 
+void SubtreeCache::fade(QGraphicsItem* item, double fade)
+{
+    SubtreeCache* cache = of(item);
+    if (!cache) {
+        if (item->graphicsEffect() || holdsWidget(item)) {
+            item->setOpacity(fade);
+            return;
+        }
+        if (fade >= 1)
+            return;
+        cache = install(item);
+        cache->m_forFade = true;
+    }
+    cache->setFade(fade);
+    if (cache->m_fade >= 1 && cache->m_forFade)
+        item->setGraphicsEffect(nullptr);
+}
+
 void SubtreeCache::drawDirectly(QPainter* painter)
 {
     // The source draws each item at the opacity it inherits, or, while its last picture is still

@@ -27,6 +27,10 @@ public:
     double fade() const { return m_fade; }
     // The cache on the item, if it has one.
     static SubtreeCache* of(const QGraphicsItem* item);
+    // Fades the item as one picture through its cache; an item without any effect gets a cache
+    // for the fade, which goes again once the item is shown whole. An item with another effect or
+    // holding a text input fades by its own opacity.
+    static void fade(QGraphicsItem* item, double fade);
 
     // Makes every cache draw afresh: for a switch that items read while painting (the season's
     // decorations) rather than being told of.
@@ -56,6 +60,7 @@ private:
     int m_liveFrames = 0;  // frames still to draw directly
     int m_backoff = 4;
     bool m_lastCached = false;
+    bool m_forFade = false;  // installed by fade() alone
     int m_renders = 0;
 };
 

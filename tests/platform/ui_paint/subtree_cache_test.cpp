@@ -250,6 +250,25 @@ TEST(SubtreeCache, FadeDrawsTheSubtreeAsOnePicture)
     EXPECT_LE(differenceIn(twin.frame(1), below, QRect(0, 0, 300, 200)), 0);
 }
 
+TEST(SubtreeCache, FadeInstallsACacheForItsLengthOnly)
+{
+    Twin twin;
+    auto* page = new QGraphicsRectItem(QRectF(0, 0, 300, 200));
+    twin.scene[1].addItem(page);
+    SubtreeCache::fade(page, 0.4);
+    ASSERT_TRUE(SubtreeCache::of(page));
+    EXPECT_EQ(SubtreeCache::of(page)->fade(), 0.4);
+    EXPECT_EQ(page->opacity(), 1.0);
+    SubtreeCache::fade(page, 1.0);
+    EXPECT_FALSE(page->graphicsEffect());
+
+    // A cache the item had before stays after the fade.
+    SubtreeCache::fade(twin.card[1], 0.3);
+    SubtreeCache::fade(twin.card[1], 1.0);
+    EXPECT_EQ(SubtreeCache::of(twin.card[1]), twin.cache);
+    EXPECT_EQ(twin.cache->fade(), 1.0);
+}
+
 TEST(SubtreeCache, SmallRepaintDuringFadeMatchesWholeFrame)
 {
     // A flake's repaint covers a few pixels of a fading page: they must be drawn as the rest of
