@@ -181,7 +181,7 @@ void SubtreeCache::draw(QPainter* painter)
     painter->setWorldTransform(QTransform());
     // The source draws the subtree into the picture at the opacity it inherits, and a change of
     // any ancestor's opacity makes a new one; the painter carries that opacity too, and applying it
-    // again would fade the subtree twice.
+    // again would fade the subtree twice. Only the cache's own fade is left to apply.
     painter->setOpacity(m_fade);
     const int rows = picture.height();
     if (rows <= kBandRows) {
