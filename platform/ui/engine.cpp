@@ -1,10 +1,12 @@
 #include "platform/ui/engine.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 namespace platform::ui {
@@ -32,6 +34,26 @@ public:
     }
 
 protected:
+    // Scene changes reach the view only when the scene's queued passes run (one for changed
+    // items, one for areas given to it directly, such as a falling flake's spot). A frame painted
+    // between them would show those spots as the items are now and the rest of the window as they
+    // were: during a fade, a light box round each flake. Both run before the window paints.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window() && scene())
+            QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+        return QGraphicsView::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QGraphicsView::showEvent(event);
+        if (m_window != window()) {
+            if (m_window)
+                m_window->removeEventFilter(this);
+            m_window = window();
+            m_window->installEventFilter(this);
+        }
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
@@ -45,6 +67,7 @@ protected:
 
 private:
     Engine* m_engine;
+    QPointer<QWidget> m_window;
 };
 
 Engine::Engine(QObject* parent)

@@ -17,6 +17,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
 
@@ -221,7 +222,7 @@ OnboardingScreen::OnboardingScreen(AccountScreenContext context, QGraphicsItem* 
     m_enter.onValue([this](const double& t) {
         if (!m_card)
             return;
-        m_card->setOpacity(t);
+        platform::ui::SubtreeCache::fade(m_card, t);
         m_card->setTransform(QTransform::fromTranslate((1 - t) * 0.12 * m_card->size().width(), 0));
     });
 

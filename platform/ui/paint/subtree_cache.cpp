@@ -1,11 +1,13 @@
 #include "platform/ui/paint/subtree_cache.h"
 
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/view/paint_layer.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
@@ -58,6 +60,55 @@ SubtreeCache* SubtreeCache::install(QGraphicsItem* item)
     return cache;
 }
 
+SubtreeCache* SubtreeCache::of(const QGraphicsItem* item)
+{
+    return item ? qobject_cast<SubtreeCache*>(item->graphicsEffect()) : nullptr;
+}
+
+void SubtreeCache::setFade(double fade)
+{
+    fade = std::clamp(fade, 0.0, 1.0);
+    if (fade == m_fade)
+        return;
+    m_fade = fade;
+    update();
+}
+
+void SubtreeCache::fade(QGraphicsItem* item, double fade)
+{
+    SubtreeCache* cache = of(item);
+    if (!cache) {
+        if (item->graphicsEffect() || holdsWidget(item)) {
+            item->setOpacity(fade);
+            return;
+        }
+        if (fade >= 1)
+            return;
+        cache = install(item);
+        cache->m_forFade = true;
+    }
+    cache->setFade(fade);
+    if (cache->m_fade >= 1 && cache->m_forFade)
+        item->setGraphicsEffect(nullptr);
+}
+
+void SubtreeCache::drawDirectly(QPainter* painter)
+{
+    // The source draws each item at the opacity it inherits, or, while its last picture is still
+    // good, blits that picture (which holds the same opacity): either way the painter's own
+    // opacity must not apply on top.
+    painter->save();
+    painter->setOpacity(1.0);
+    if (m_fade >= 1) {
+        drawSource(painter);
+    } else {
+        PaintLayer layer(painter, sourceBoundingRect(Qt::LogicalCoordinates), m_fade);
+        if (QPainter* onLayer = layer.painter())
+            drawSource(onLayer);
+    }
+    painter->restore();
+}
+
 bool SubtreeCache::holdsWidget(const QGraphicsItem* item)
 {
     for (const QGraphicsItem* child : item->childItems()) {
@@ -74,17 +125,22 @@ bool SubtreeCache::holdsWidget(const QGraphicsItem* item)
 void SubtreeCache::draw(QPainter* painter)
 {
     m_lastCached = false;
+    if (m_fade <= 0)
+        return;
+    if (isRecording(painter) || painter->paintEngine()->type() != QPaintEngine::Raster) {
+        drawSource(painter);
+        return;
+    }
     // Text inputs paint themselves through their widget, which does not draw the same into a
     // picture; a subtree that holds one is always drawn directly.
-    if (isRecording(painter) || painter->paintEngine()->type() != QPaintEngine::Raster
-        || (m_item && holdsWidget(m_item))) {
-        drawSource(painter);
+    if (m_item && holdsWidget(m_item)) {
+        drawDirectly(painter);
         return;
     }
     if (m_liveFrames > 0) {
         --m_liveFrames;
         m_key = 0;
-        drawSource(painter);
+        drawDirectly(painter);
         return;
     }
     const QTransform transform = painter->worldTransform();
@@ -99,7 +155,7 @@ void SubtreeCache::draw(QPainter* painter)
     QPoint offset;
     const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, m_pad);
     if (picture.isNull()) {
-        drawSource(painter);
+        drawDirectly(painter);
         return;
     }
     if (picture.cacheKey() != m_key) {
@@ -123,6 +179,10 @@ void SubtreeCache::draw(QPainter* painter)
     }
     painter->save();
     painter->setWorldTransform(QTransform());
+    // The source draws the subtree into the picture at the opacity it inherits, and a change of
+    // any ancestor's opacity makes a new one; the painter carries that opacity too, and applying it
+    // again would fade the subtree twice. Only the cache's own fade is left to apply.
+    painter->setOpacity(m_fade);
     const int rows = picture.height();
     if (rows <= kBandRows) {
         painter->drawPixmap(offset, picture);

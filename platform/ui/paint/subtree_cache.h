@@ -19,6 +19,19 @@ public:
     // Installs a cache on the item (replacing any effect it has) and returns it.
     static SubtreeCache* install(QGraphicsItem* item);
 
+    // Fades the subtree as one picture (1: not faded). An item's own opacity applies to each of
+    // its parts alone, so where a card's face covers its ink shadow the shadow shows through
+    // and a fading white card looks grey; faded here, the card looks as it does, only fainter.
+    // The picture is kept while the fade changes.
+    void setFade(double fade);
+    double fade() const { return m_fade; }
+    // The cache on the item, if it has one.
+    static SubtreeCache* of(const QGraphicsItem* item);
+    // Fades the item as one picture through its cache; an item without any effect gets a cache
+    // for the fade, which goes again once the item is shown whole. An item with another effect or
+    // holding a text input fades by its own opacity.
+    static void fade(QGraphicsItem* item, double fade);
+
     // Makes every cache draw afresh: for a switch that items read while painting (the season's
     // decorations) rather than being told of.
     static void invalidateAll();
@@ -33,18 +46,21 @@ protected:
 
 private:
     static bool holdsWidget(const QGraphicsItem* item);
+    void drawDirectly(QPainter* painter);
 
     const QGraphicsItem* m_item = nullptr;
     quint64 m_generation = 0;
     qint64 m_key = 0;        // the source's picture last drawn (0: none)
     QTransform m_transform;  // the painter's transform that picture was made at
     double m_ratio = 0;
+    double m_fade = 1;
     PixmapPadMode m_pad = NoPad;
     int m_freshRun = 0;    // frames in a row that made a new picture
     int m_keptFrames = 0;  // frames the current picture has lasted
     int m_liveFrames = 0;  // frames still to draw directly
     int m_backoff = 4;
     bool m_lastCached = false;
+    bool m_forFade = false;  // installed by fade() alone
     int m_renders = 0;
 };
 

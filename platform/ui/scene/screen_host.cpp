@@ -1,5 +1,6 @@
 #include "platform/ui/scene/screen_host.h"
 
+#include "platform/ui/paint/subtree_cache.h"
 #include "platform/ui/scene/context.h"
 #include "platform/ui/scene/frame_animation.h"
 
@@ -104,6 +105,7 @@ void ScreenHost::setStack(const QList<QGraphicsWidget*>& screens, Transition tra
     for (auto* s : next) {
         s->setVisible(s == newTop || (animate && s == oldTop));
         s->setOpacity(1.0);
+        SubtreeCache::fade(s, 1.0);
         s->setTransform(QTransform());
     }
 
@@ -140,7 +142,9 @@ void ScreenHost::apply(double t)
             return;
         switch (m_transition) {
         case Transition::Fade:
-            s->setOpacity(shown);
+            // As one picture: a page's opacity would apply to each item alone, and where items
+            // overlap (a card's face over its shadow) the lower one would show through.
+            SubtreeCache::fade(s, shown);
             break;
         case Transition::SlideFromRight:
             s->setTransform(QTransform::fromTranslate((1.0 - shown) * size().width(), 0));
@@ -170,6 +174,7 @@ void ScreenHost::endTransition()
     for (int i = 0; i < stack.size(); ++i) {
         stack[i]->setZValue(i);
         stack[i]->setOpacity(1.0);
+        SubtreeCache::fade(stack[i], 1.0);
         stack[i]->setTransform(QTransform());
     }
     m_entering = nullptr;

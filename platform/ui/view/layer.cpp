@@ -32,6 +32,9 @@ protected:
         m_layer->shapeImage(image, toDevice);
         painter->save();
         painter->setWorldTransform(QTransform());
+        // The picture already holds the opacity the layer inherits; the painter's, on top, would
+        // fade it twice.
+        painter->setOpacity(1.0);
         painter->setCompositionMode(m_layer->m_mode);
         painter->drawImage(offset, image);
         painter->restore();

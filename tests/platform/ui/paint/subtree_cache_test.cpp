@@ -1,6 +1,8 @@
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/subtree_cache.h"
 
+#include <QGraphicsRectItem>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
@@ -158,6 +160,142 @@ TEST(SubtreeCache, ChangingSubtreeIsDrawnDirectlyUntilStill)
     EXPECT_TRUE(twin.cache->lastDrawCached());
     EXPECT_EQ(twin.cache->renders(), 3);
     EXPECT_LE(twin.difference(), 2);
+}
+
+TEST(SubtreeCache, InheritedOpacityIsAppliedOnce)
+{
+    // A white card on a page that is fading: the picture already holds the page's opacity, so
+    // blitting it at that opacity again would leave the card fainter than its drawn twin.
+    Twin twin;
+    QGraphicsRectItem* page[2] = {};
+    twin.both([&](int i) {
+        twin.card[i]->fill = Qt::white;
+        page[i] = twin.scene[i].addRect(QRectF(0, 0, 300, 200), Qt::NoPen, QColor(40, 40, 40));
+        twin.card[i]->setParentItem(page[i]);
+        twin.scene[i].setBackgroundBrush(QColor(250, 200, 120));
+    });
+    for (double opacity : {0.5, 0.8, 0.3}) {
+        twin.both([&](int i) { page[i]->setOpacity(opacity); });
+        // Still frames after the change, so the picture is the one blitted.
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_LE(twin.difference(), 2) << opacity << " frame " << frame;
+        EXPECT_TRUE(twin.cache->lastDrawCached()) << opacity;
+    }
+}
+
+// The largest difference of one colour channel inside `area`.
+int differenceIn(const QImage& a0, const QImage& b0, QRect area)
+{
+    const QImage a = a0.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = b0.convertToFormat(QImage::Format_ARGB32);
+    area &= a.rect();
+    int worst = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(pa) - qRed(pb)),
+                              std::abs(qGreen(pa) - qGreen(pb)), std::abs(qBlue(pa) - qBlue(pb))});
+        }
+    }
+    return worst;
+}
+
+// What the card faded as one picture looks like: `shown` (the card at full strength) laid over
+// `below` (the view without it) at `fade`, pixel by pixel.
+QImage blend(const QImage& below0, const QImage& shown0, double fade)
+{
+    const QImage below = below0.convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = shown0.convertToFormat(QImage::Format_ARGB32);
+    QImage out(below.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb b = below.pixel(x, y), s = shown.pixel(x, y);
+            auto mix = [&](int lo, int hi) { return int(std::lround(lo + (hi - lo) * fade)); };
+            out.setPixel(x, y, qRgb(mix(qRed(b), qRed(s)), mix(qGreen(b), qGreen(s)),
+                                    mix(qBlue(b), qBlue(s))));
+        }
+    }
+    return out;
+}
+
+TEST(SubtreeCache, FadeDrawsTheSubtreeAsOnePicture)
+{
+    // The card's ring and ellipse overlap its fill: faded part by part, what lies under the top
+    // part would show through it.
+    Twin twin;
+    twin.card[0]->hide();
+    const QImage below = twin.frame(0);
+    twin.card[0]->show();
+    for (double fade : {0.5, 0.2, 0.85}) {
+        twin.cache->setFade(fade);
+        EXPECT_LE(differenceIn(twin.frame(1), blend(below, twin.frame(0), fade), QRect(0, 0, 300, 200)),
+                  3)
+            << fade;
+        EXPECT_TRUE(twin.cache->lastDrawCached()) << fade;
+    }
+    EXPECT_EQ(twin.cache->renders(), 1);  // a fade alone keeps the picture
+
+    // A card changing frame after frame is drawn directly, still as one picture.
+    for (int frame = 0; frame < 5; ++frame) {
+        twin.both([&](int i) { twin.card[i]->fill = QColor::fromHsv(frame * 40, 200, 220); });
+        twin.both([&](int i) { twin.card[i]->update(); });
+        EXPECT_LE(differenceIn(twin.frame(1), blend(below, twin.frame(0), 0.85),
+                               QRect(0, 0, 300, 200)),
+                  3)
+            << frame;
+    }
+    EXPECT_FALSE(twin.cache->lastDrawCached());
+
+    twin.cache->setFade(0);
+    EXPECT_LE(differenceIn(twin.frame(1), below, QRect(0, 0, 300, 200)), 0);
+}
+
+TEST(SubtreeCache, FadeInstallsACacheForItsLengthOnly)
+{
+    Twin twin;
+    auto* page = new QGraphicsRectItem(QRectF(0, 0, 300, 200));
+    twin.scene[1].addItem(page);
+    SubtreeCache::fade(page, 0.4);
+    ASSERT_TRUE(SubtreeCache::of(page));
+    EXPECT_EQ(SubtreeCache::of(page)->fade(), 0.4);
+    EXPECT_EQ(page->opacity(), 1.0);
+    SubtreeCache::fade(page, 1.0);
+    EXPECT_FALSE(page->graphicsEffect());
+
+    // A cache the item had before stays after the fade.
+    SubtreeCache::fade(twin.card[1], 0.3);
+    SubtreeCache::fade(twin.card[1], 1.0);
+    EXPECT_EQ(SubtreeCache::of(twin.card[1]), twin.cache);
+    EXPECT_EQ(twin.cache->fade(), 1.0);
+}
+
+TEST(SubtreeCache, SmallRepaintDuringFadeMatchesWholeFrame)
+{
+    // A flake's repaint covers a few pixels of a fading page: they must be drawn as the rest of
+    // the frame is, from the picture or not.
+    struct Case {
+        const char* name;
+        bool pageFade;  // the parent's own opacity rather than the cache's fade
+    };
+    for (const Case c : {Case{"cache fade", false}, Case{"parent opacity", true}}) {
+        Twin twin;
+        QGraphicsRectItem* page = twin.scene[1].addRect(QRectF(0, 0, 300, 200), Qt::NoPen,
+                                                        QColor(90, 140, 200));
+        twin.card[1]->setParentItem(page);
+        QImage shown = twin.frame(1);
+        const QRect spot(60, 40, 24, 18);  // over the card's edge and fill
+        for (double fade : {0.7, 0.4, 0.9}) {
+            if (c.pageFade)
+                page->setOpacity(fade);
+            else
+                twin.cache->setFade(fade);
+            QCoreApplication::processEvents();
+            twin.view[1]->viewport()->render(&shown, spot.topLeft(), QRegion(spot));
+            const QImage whole = twin.frame(1);
+            EXPECT_LE(differenceIn(shown, whole, spot), 2) << c.name << " " << fade;
+            shown = whole;
+        }
+    }
 }
 
 TEST(SubtreeCache, RecordingPainterSeesTheItems)

@@ -1,3 +1,4 @@
+#include "platform/ui/paint/subtree_cache.h"
 #include "scene_fixture.h"
 
 #include <QSignalSpy>
@@ -83,13 +84,16 @@ TEST_F(ScreenHostTest, ReplaceAndGoKeepSurvivorsAndDeleteTheRest)
     QPointer<QGraphicsWidget> oldB = b;
     host->setStack({a, c}, Transition::Fade);
     scene.time.advanceMs(100);
-    EXPECT_GT(c->opacity(), 0.0);
-    EXPECT_LT(c->opacity(), 1.0);
+    // The page fades as one picture.
+    ASSERT_TRUE(platform::ui::SubtreeCache::of(c));
+    EXPECT_GT(platform::ui::SubtreeCache::of(c)->fade(), 0.0);
+    EXPECT_LT(platform::ui::SubtreeCache::of(c)->fade(), 1.0);
     EXPECT_TRUE(oldB && oldB->isVisible());
     scene.time.advanceMs(250);
     SceneFixture::flushDeletes();
     EXPECT_FALSE(oldB);
     EXPECT_EQ(c->opacity(), 1.0);
+    EXPECT_FALSE(c->graphicsEffect());
     EXPECT_EQ(host->screens(), (QList<QGraphicsWidget*>{a, c}));
 
     // A new stack while a transition runs finishes that one first; survivors are the same items.

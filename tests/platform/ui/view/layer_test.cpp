@@ -3,6 +3,7 @@
 #include "platform/ui/view/paint_layer.h"
 #include "support/ui/layout_scene_fixture.h"
 
+#include <QGraphicsRectItem>
 #include <QPainter>
 
 using namespace platform::ui;
@@ -129,6 +130,23 @@ TEST_F(LayerTest, CompositionModesInsideALayerStayInsideIt)
     // punch through the page to the white canvas below.
     EXPECT_EQ(image.pixel(30, 30), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(100, 100), qRgb(255, 0, 0));
+}
+
+TEST_F(LayerTest, LayerUnderAFadingParentIsFadedOnce)
+{
+    // A black layer in a half-faded page over white: mid grey, as the same fill drawn directly.
+    auto* page = new QGraphicsRectItem(0, 0, 200, 200);
+    page->setPen(Qt::NoPen);
+    page->setOpacity(0.5);
+    scene.addItem(page);
+    auto* layer = new Layer(new Fill(Qt::black), page);
+    layer->setGeometry(20, 20, 100, 100);
+    auto* direct = new Fill(Qt::black);
+    direct->setParentItem(page);
+    direct->setGeometry(130, 20, 50, 50);
+    const QImage image = render();
+    EXPECT_NEAR(qRed(image.pixel(60, 60)), qRed(image.pixel(150, 40)), 2);
+    EXPECT_NEAR(qRed(image.pixel(60, 60)), 128, 2);
 }
 
 TEST_F(LayerTest, ScrollEdgeFadeShowsWhereMoreContentLies)
