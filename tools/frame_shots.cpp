@@ -41,9 +41,15 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
+// Pages are laid out on the canvas a window of this size gets and shot as that window shows them.
+QRectF canvas(double height = kHeight)
+{
+    return QRectF(QPointF(), tools::windowLook(QSizeF(kWidth, height)).canvas);
+}
+
 bool shoot(platform::ui::Engine& engine, const QString& file, double height = kHeight)
 {
-    return tools::shootScene(engine.scene(), QRectF(0, 0, kWidth, height), file);
+    return tools::shootWindow(engine.scene(), QSizeF(kWidth, height), file);
 }
 
 std::vector<Subject> fourSubjects()
@@ -84,7 +90,7 @@ int main(int argc, char** argv)
             })});
         platform::router::Router router({});
         engine.setRoot(new SplashScreen(container, router));
-        engine.root()->setGeometry(QRectF(0, 0, kWidth, kHeight));
+        engine.root()->setGeometry(canvas());
         time.advanceMs(700);
         failures += !shoot(engine, dir + QStringLiteral("/splash_entry.png"));
         time.advanceMs(1300);
@@ -95,7 +101,7 @@ int main(int argc, char** argv)
             auto* host = new platform::ui::OverlayHost;
             host->setContent(new PaperPage);
             engine.setRoot(host);
-            host->setGeometry(QRectF(0, 0, kWidth, height));
+            host->setGeometry(canvas(height));
             platform::ui::launch([host, subjects]() -> QCoro::Task<void> {
                 const std::optional<Subject> chosen =
                     co_await showSubjectSheet(host->content(), subjects.back(), subjects);
@@ -164,7 +170,7 @@ int main(int argc, char** argv)
                 auto* screens = new platform::ui::ScreenHost;
                 host->setContent(screens);
                 engine.setRoot(host);
-                host->setGeometry(QRectF(0, 0, kWidth, height));
+                host->setGeometry(canvas(height));
                 platform::router::RouterView view(&router, screens, host);
                 platform::ui::launch([r = &router, c = &downloads]() -> QCoro::Task<void> {
                     const bool ready = co_await ensureSubjectReady(r, *c, subjectById("bio"));
@@ -191,7 +197,7 @@ int main(int argc, char** argv)
         auto* guard = new SubjectFilesGuard(PackContentKind::simulator, QStringLiteral("bio-sim-x"),
                                             new QGraphicsWidget, false, guarded, nullptr);
         engine.setRoot(guard);
-        guard->setGeometry(QRectF(0, 0, kWidth, kHeight));
+        guard->setGeometry(canvas());
         time.advanceMs(100);
         failures += !shoot(engine, dir + QStringLiteral("/subject_unavailable.png"));
         engine.setRoot(nullptr);

@@ -125,7 +125,7 @@ int main(int argc, char** argv)
             host->setContent(home ? static_cast<QGraphicsWidget*>(new HomeScreen(shell, false))
                                   : new ProfileScreen(shell));
             engine.setRoot(host);
-            host->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+            host->setGeometry(QRectF(QPointF(), tools::windowLook(QSizeF(size)).canvas));
             time.advanceMs(600);
             if (page == QLatin1String("profile_end")) {
                 // Scrolled to the end of the page.
@@ -135,8 +135,7 @@ int main(int argc, char** argv)
                 time.advanceMs(300);
             }
             const QString file = dir + QLatin1Char('/') + page + suffix;
-            failures +=
-                !tools::shootScene(engine.scene(), QRectF(QPointF(0, 0), QSizeF(size)), file);
+            failures += !tools::shootWindow(engine.scene(), QSizeF(size), file);
         }
     }
     platform::ui::CacheRegistry::clearAll();

@@ -1,6 +1,7 @@
 #pragma once
 // What the screenshot tools share: an offscreen start, the app's fonts and theme, and writing one
 // picture of the scene.
+#include "app/core/services/desktop_zoom.h"
 #include "app/core/theme/app_theme.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
@@ -33,6 +34,31 @@ inline bool shootScene(QGraphicsScene* scene, const QRectF& area, const QString&
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     const bool ok = platform::ui::saveScenePng(scene, area, file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+// A window of `window` pixels shows a page laid out on the canvas desktop zoom gives that window,
+// scaled up by the zoom (1280×720: an 800×450 canvas at 1.6), as the app does.
+struct WindowLook {
+    QSizeF canvas;
+    double zoom = 1.0;
+};
+
+inline WindowLook windowLook(QSizeF window)
+{
+    const double zoom = desktopZoomFor(window, 100);
+    return {window / zoom, zoom};
+}
+
+// Writes what a window of that size shows of the scene's canvas.
+inline bool shootWindow(QGraphicsScene* scene, QSizeF window, const QString& file)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    const WindowLook look = windowLook(window);
+    const bool ok =
+        platform::ui::saveScenePng(scene, QRectF(QPointF(), look.canvas), file, look.zoom);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
     return ok;
 }
