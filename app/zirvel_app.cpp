@@ -79,7 +79,7 @@ protected:
 
 QCoro::Task<void> connectSocket()
 {
-    co_await SocketService::instance().connect();
+    co_await service(socketServiceProvider).connect();
 }
 
 QCoro::Task<void> signOut(platform::state::ContainerHandle handle)
@@ -220,7 +220,7 @@ void ZirvelApp::wireSources()
     }
     // 3. Forced logouts.
     m_subs.push_back(
-        SessionEvents::instance().forcedLogouts.listen([this](int) { onForcedLogout(); }));
+        service(sessionEventsProvider).forcedLogouts.listen([this](int) { onForcedLogout(); }));
     // 4. The socket follows whether somebody is signed in (offline mode with a cached user too).
     const auto signedIn =
         authControllerProvider.select([](const AuthState& s) { return s.user.has_value(); });
@@ -238,7 +238,7 @@ void ZirvelApp::wireSources()
         }
     }
     // 9. Realtime messages.
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_subs.push_back(socket.on(QStringLiteral("chat:message"), [this](const SocketEvent& e) {
         try {
             onIncomingChat(ChatMessage::fromJson(e.data));
@@ -318,7 +318,7 @@ void ZirvelApp::followSignIn(bool signedIn)
     if (signedIn)
         platform::ui::launch(connectSocket);
     else
-        SocketService::instance().disconnect();
+        service(socketServiceProvider).disconnect();
     if (!signedIn && std::exchange(m_loginAfterSignOut, false)) {
         platform::time::defer([self = QPointer<ZirvelApp>(this)] {
             if (self)
@@ -330,9 +330,10 @@ void ZirvelApp::followSignIn(bool signedIn)
 void ZirvelApp::onForcedLogout()
 {
     platform::ui::launch([handle = m_container->handle()] { return signOut(handle); });
-    const QString text = SessionEvents::instance().lastReason == ForcedLogoutReason::deviceMismatch
-                             ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
-                             : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
+    const QString text =
+        service(sessionEventsProvider).lastReason == ForcedLogoutReason::deviceMismatch
+            ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
+            : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
     showNotice(zirvel::tr(text));
     // The sign-in redirect sends "/login" home while a user is still signed in, so the move
     // waits until the sign-out has gone through.

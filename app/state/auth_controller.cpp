@@ -138,7 +138,7 @@ void AuthController::cacheUser(const AppUser& user)
     const QString text = QString::fromStdString(boost::json::serialize(user.toCacheJson()));
     [](QString json) -> QCoro::Task<void> {
         try {
-            co_await TokenStorage::instance().saveUser(std::move(json));
+            co_await service(tokenStorageProvider).saveUser(std::move(json));
         } catch (...) {
         }
     }(text);
@@ -148,7 +148,7 @@ namespace {
 QCoro::Task<std::optional<AppUser>> readCachedUser()
 {
     try {
-        const std::optional<QString> text = co_await TokenStorage::instance().readUser();
+        const std::optional<QString> text = co_await service(tokenStorageProvider).readUser();
         if (!text)
             co_return std::nullopt;
         const QByteArray utf8 = text->toUtf8();
@@ -169,7 +169,7 @@ QCoro::Task<void> AuthController::bootstrap()
     const AliveToken alive = this->alive();
     std::optional<QString> token;
     try {
-        token = co_await TokenStorage::instance().read();
+        token = co_await service(tokenStorageProvider).read();
     } catch (...) {
         token.reset();
     }
@@ -200,7 +200,7 @@ QCoro::Task<void> AuthController::bootstrap()
     } catch (...) {
     }
     if (unauthorized) {
-        co_await TokenStorage::instance().clear();
+        co_await service(tokenStorageProvider).clear();
         co_await OfflineStore::instance().clear();
         if (alive)
             publish(AuthState{});
@@ -227,7 +227,7 @@ void AuthController::startReconnectPolling()
 
 QCoro::Task<void> AuthController::endSessionLocally()
 {
-    co_await TokenStorage::instance().clear();
+    co_await service(tokenStorageProvider).clear();
     co_await OfflineStore::instance().clear();
 }
 

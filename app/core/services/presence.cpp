@@ -19,8 +19,8 @@ std::optional<json::object>& stored()
 
 void report(json::value screen)
 {
-    SocketService::instance().emit(QStringLiteral("presence:update"),
-                                   json::object{{"screen", std::move(screen)}});
+    service(socketServiceProvider)
+        .emit(QStringLiteral("presence:update"), json::object{{"screen", std::move(screen)}});
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ void AssistantController::start()
         if (alive)
             m_hooks.assistantScreenOpen(true);
     });
-    m_updates = SocketService::instance().on(
-        QStringLiteral("assistant:update"),
-        chatevents::guarded([this](const SocketEvent& e) { onUpdate(e); }));
+    m_updates = service(socketServiceProvider)
+                    .on(QStringLiteral("assistant:update"),
+                        chatevents::guarded([this](const SocketEvent& e) { onUpdate(e); }));
     load();
 }
 
@@ -124,7 +124,7 @@ void AssistantController::syncPoll()
         return;
     // While the realtime channel is up the answer comes as an event.
     m_pollTimer = platform::time::every(kReloadEvery, [this, alive = alive()] {
-        if (alive && !SocketService::instance().connected.value())
+        if (alive && !service(socketServiceProvider).connected.value())
             refresh();
     });
 }

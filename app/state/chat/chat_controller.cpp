@@ -57,7 +57,7 @@ void ChatController::start()
         if (alive)
             m_unread->setActive(m_peerId);
     });
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_messages = socket.on(QStringLiteral("chat:message"),
                            chatevents::guarded([this](const SocketEvent& e) { onMessage(e); }));
     m_reactions = socket.on(QStringLiteral("chat:reaction"),
@@ -99,7 +99,7 @@ void ChatController::markRead()
 {
     bj::object payload;
     payload["peerId"] = json::fromQString(m_peerId);
-    SocketService::instance().emit(QStringLiteral("chat:read"), std::move(payload));
+    service(socketServiceProvider).emit(QStringLiteral("chat:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_peerId));
     m_unread->clear(m_peerId);
 }
@@ -170,7 +170,8 @@ QCoro::Task<AckResult> ChatController::emitSend(bj::object fields)
     payload["to"] = json::fromQString(m_peerId);
     payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("chat:send"), std::move(payload));
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("chat:send"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -206,8 +207,9 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
     }
 
     bj::object payload = chatevents::reactPayload({}, messageId, kind);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("chat:react"), std::move(payload));
+    const std::optional<bj::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("chat:react"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 

@@ -56,7 +56,7 @@ void RoomChatController::start()
         if (alive)
             m_hooks.setActiveRoom(m_room);
     });
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     const auto subscribe = [&](const char* name,
                                void (RoomChatController::*handler)(const SocketEvent&)) {
         m_events.push_back(socket.on(QString::fromLatin1(name),
@@ -124,7 +124,7 @@ void RoomChatController::markRead()
 {
     bj::object payload;
     payload["room"] = json::fromQString(m_room);
-    SocketService::instance().emit(QStringLiteral("room:read"), std::move(payload));
+    service(socketServiceProvider).emit(QStringLiteral("room:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_room));
     m_hooks.clearRoomUnread(m_room);
 }
@@ -233,7 +233,8 @@ QCoro::Task<AckResult> RoomChatController::emitSend(bj::object fields)
     payload["room"] = json::fromQString(m_room);
     payload = chatevents::sendPayload(std::move(payload), std::move(fields));
     const std::optional<bj::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("room:send"), std::move(payload));
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("room:send"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -275,8 +276,9 @@ QCoro::Task<AckResult> RoomChatController::react(QString messageId, std::optiona
     bj::object payload;
     payload["room"] = json::fromQString(m_room);
     payload = chatevents::reactPayload(std::move(payload), messageId, kind);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("room:react"), std::move(payload));
+    const std::optional<bj::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("room:react"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -325,8 +327,9 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
     payload["mode"] = json::fromQString(mode.wire());
     if (subject != kChem)
         payload["subject"] = json::fromQString(subject);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("room:challenge"), std::move(payload));
+    const std::optional<bj::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("room:challenge"), std::move(payload));
     if (!alive)
         co_return AckResult{};
 
@@ -357,8 +360,8 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
 QCoro::Task<void> RoomChatController::cancelChallenge()
 {
     bj::object empty;
-    co_await SocketService::instance().emitAck(QStringLiteral("room:challenge_cancel"),
-                                               std::move(empty));
+    co_await service(socketServiceProvider)
+        .emitAck(QStringLiteral("room:challenge_cancel"), std::move(empty));
 }
 
 QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, DuelMode mode)

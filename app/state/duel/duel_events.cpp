@@ -268,8 +268,8 @@ void DuelController::onInvited(const json::object& data)
     if (state().phase == DuelPhase::ended && m_screenCount == 0)
         exit();
     const DuelState& s = state();
-    const bool racing = socket().raceActive && socket().raceActive();
-    if (s.phase == DuelPhase::idle && !s.incomingInvite && !racing) {
+    // Idle here, so a match that runs is another feature's (a race).
+    if (s.phase == DuelPhase::idle && !s.incomingInvite && !socket().matchActive()) {
         setState(s.copyWith([&](DuelState& n) { n.incomingInvite = invite; }));
         return;
     }

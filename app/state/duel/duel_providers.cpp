@@ -52,7 +52,7 @@ DuelQueueCounts::DuelQueueCounts()
 
 void DuelQueueCounts::start()
 {
-    SocketService& socket = SocketService::instance();
+    SocketService& socket = service(socketServiceProvider);
     m_counts = socket.on(QStringLiteral("duel:queue_counts"), [this](const SocketEvent& event) {
         apply(duel_json::member(event.data, "counts"));
     });
@@ -68,7 +68,7 @@ void DuelQueueCounts::dispose()
     m_closed = true;
     m_counts.close();
     m_connection.close();
-    SocketService::instance().emit(QStringLiteral("duel:queue_unwatch"), {});
+    service(socketServiceProvider).emit(QStringLiteral("duel:queue_unwatch"), {});
 }
 
 void DuelQueueCounts::apply(const json::value* counts)
@@ -102,7 +102,7 @@ void DuelQueueCounts::onConnection(bool connected)
 QCoro::Task<void> DuelQueueCounts::watch()
 {
     const AliveToken alive = this->alive();
-    auto task = SocketService::instance().emitAck(QStringLiteral("duel:queue_watch"), {});
+    auto task = service(socketServiceProvider).emitAck(QStringLiteral("duel:queue_watch"), {});
     const std::optional<json::object> ack = co_await std::move(task);
     if (!alive || m_closed || !ack || !duel_json::isTrue(*ack, "ok"))
         co_return;

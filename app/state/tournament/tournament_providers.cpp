@@ -50,7 +50,7 @@ void MyTournamentsController::start()
         m_userId = std::move(id);
         load();
     });
-    m_events = SocketService::instance().listen([this](const SocketEvent& e) { onEvent(e); });
+    m_events = service(socketServiceProvider).listen([this](const SocketEvent& e) { onEvent(e); });
     m_lifecycleContext = std::make_unique<QObject>();
     QObject::connect(&platform::app::Lifecycle::instance(), &platform::app::Lifecycle::stateChanged,
                      m_lifecycleContext.get(), [this](platform::app::LifecycleState s) {

@@ -28,11 +28,8 @@ protected:
         StateTest::SetUp();
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
         Presence::resetForTest();
         AppLocale::instance().resetForTest();
-        SocketService::resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         AuthSession::set(QStringLiteral("u1"));
         runTask(Analytics::instance().init({}));
@@ -42,16 +39,13 @@ protected:
     void TearDown() override
     {
         StateTest::TearDown();
-        SocketService::resetForTest();
         Analytics::resetForTest();
         Presence::resetForTest();
         AppLocale::instance().resetForTest();
         AppConfig::reset();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
     }
 
-    static SocketService& socket() { return SocketService::instance(); }
+    static SocketService& socket() { return service(socketServiceProvider); }
 
     void connect()
     {

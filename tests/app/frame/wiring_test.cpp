@@ -227,8 +227,9 @@ protected:
     }
     static void say(const char* name, const char* data)
     {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QString::fromUtf8(name), boost::json::parse(data).as_object()});
+        service(socketServiceProvider)
+            .deliverForTest(
+                SocketEvent{QString::fromUtf8(name), boost::json::parse(data).as_object()});
         QCoreApplication::processEvents();
     }
     // Lets a closing dialog finish and go.
@@ -418,7 +419,7 @@ TEST_F(RootView, ForcedLogoutLeadsToSignInAndMatchBannerCloses)
     build();
     signIn(QString("me"));
     app->router().go("/groups");
-    SessionEvents::instance().triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
+    service(sessionEventsProvider).triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
     for (int i = 0; i < 100 && app->router().currentPath() != "/login"; ++i) {
         time.advanceMs(100);
         QCoreApplication::processEvents();
