@@ -395,7 +395,7 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
 
 void ZirvelApp::onTourMatchReady(const TourMatchReady& ready)
 {
-    if (!tourBannerShows(AppLocale::instance().current(), currentLocation(), ready.id))
+    if (!tourBannerShows(service(appLocaleProvider).current(), currentLocation(), ready.id))
         return;
     const QString text = ready.replay ? QStringLiteral("Тэнцлээ — дахин тоглоно: {0} · {1}")
                                       : QStringLiteral("Тэмцээний тоглолт бэлэн: {0} · {1}");
@@ -568,7 +568,7 @@ QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
         co_return;
     const std::vector<Subject> subjects = self->container().read(visibleSubjectsProvider);
     ContentUpdater updater(subjects);
-    co_await updater.run(AppLocale::instance().current());
+    co_await updater.run(service(appLocaleProvider).current());
     for (const Subject& subject : subjects) {
         if (!self)
             co_return;
@@ -618,10 +618,10 @@ void AppFrame::start()
     if (m_app)
         return;
     delete m_other.data();
-    m_key = QStringLiteral("locale-") + AppLocale::instance().current();
+    m_key = QStringLiteral("locale-") + service(appLocaleProvider).current();
     m_app = new ZirvelApp(m_scope->container(), this);
     m_app->setGeometry(rect());
-    QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged, m_context.get(),
+    QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged, m_context.get(),
                      [this](const QString& code) { rebuildFor(code); });
 }
 

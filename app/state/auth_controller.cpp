@@ -120,7 +120,7 @@ void AuthController::publish(AuthState next)
     // The catalogue's own copy of the signed-in user; its watchers select what they need.
     m_container->setState(catalogueUserProvider, user);
     if (locale)
-        AppLocale::instance().applyAdminLocale(*locale);
+        service(appLocaleProvider).applyAdminLocale(*locale);
 }
 
 void AuthController::publishUser(const AppUser& user)
@@ -331,7 +331,7 @@ QCoro::Task<void> AuthController::logout()
 {
     const AliveToken alive = this->alive();
     m_reconnect.cancel();
-    co_await Analytics::instance().onLogout();
+    co_await service(analyticsProvider).onLogout();
     co_await m_repo->logout();
     co_await OfflineStore::instance().clear();
     if (alive)

@@ -84,7 +84,7 @@ QCoro::Task<void> ApiClient::onRequest(http::HttpRequest& request)
     request.headers.set("x-device-id", deviceId.toUtf8());
     const QString deviceKind = co_await DeviceKind::get();
     request.headers.set("x-device-kind", deviceKind.toUtf8());
-    request.headers.set("x-locale", AppLocale::instance().current().toUtf8());
+    request.headers.set("x-locale", service(appLocaleProvider).current().toUtf8());
 }
 
 QCoro::Task<void> ApiClient::onError(const http::HttpRequest& request, const http::HttpError& error)

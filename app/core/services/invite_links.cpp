@@ -103,7 +103,7 @@ void InviteLinks::resetForTest()
 
 QString friendInviteUrl(const QString& code)
 {
-    const QString& language = AppLocale::instance().current();
+    const QString& language = service(appLocaleProvider).current();
     if (language == QStringLiteral("mn"))
         return AppConfig::siteUrl() + QStringLiteral("/f/") + code;
     return AppConfig::siteUrl() + QLatin1Char('/') + language + QStringLiteral("/f/") + code;
@@ -144,7 +144,7 @@ QCoro::Task<void> shareFriendInvite(QGraphicsObject* context, FriendInviteSource
     const QString text = friendInviteText(code, sources.multiSubject);
     boost::json::object props;
     props["place"] = place.toStdString();
-    Analytics::instance().log(QStringLiteral("friend_invite"), props);
+    service(analyticsProvider).log(QStringLiteral("friend_invite"), props);
     // The desktop has no share sheet (so no anchor either): the text goes to the clipboard.
     const auto outcome =
         platform::app::share(text, tr(QStringLiteral("Zirvel chem — найзын урилга")));

@@ -97,7 +97,7 @@ QCoro::Task<void> Push::registerToken()
         boost::json::object body;
         body["token"] = json::fromQString(*s.token);
         body["platform"] = "android";
-        body["anonId"] = json::fromQString(Analytics::instance().anonId());
+        body["anonId"] = json::fromQString(service(analyticsProvider).anonId());
         body["deviceId"] = json::fromQString(deviceId);
         if (s.appVersion)
             body["appVersion"] = json::fromQString(*s.appVersion);

@@ -146,7 +146,7 @@ const QStringList& SocketService::republishedEvents()
 SocketService::SocketService()
     : m_lastSignOfLifeUs(platform::time::monotonicUs())
 {
-    QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged, &m_localeContext,
+    QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged, &m_localeContext,
                      [this] { onLocaleChanged(); });
 }
 
@@ -303,7 +303,7 @@ QCoro::Task<void> SocketService::connect()
     socket->setAuth(json::object{
         {"token", jsonf::jstr(*token)},
         {"deviceId", jsonf::jstr(deviceId)},
-        {"locale", jsonf::jstr(AppLocale::instance().current())},
+        {"locale", jsonf::jstr(service(appLocaleProvider).current())},
         {"duelSubjects", json::array{"chem", "bio"}},
     });
 

@@ -213,7 +213,7 @@ void SimDetailBody::arrange(const QRectF& content)
 
 void SimDetailBody::play()
 {
-    Analytics::instance().simulatorOpen(m_sim.kind);
+    service(analyticsProvider).simulatorOpen(m_sim.kind);
     if (auto* page = SimShellPage::of(this))
         page->push(QStringLiteral("/simulator/") + encoded(m_sim.id) + QStringLiteral("/run"));
 }

@@ -60,10 +60,10 @@ void CurrentSubjectController::publish(Subject subject)
 void CurrentSubjectController::syncAnalytics()
 {
     if (m_subjects.size() >= 2) {
-        Analytics::instance().setSubject(state().id);
+        service(analyticsProvider).setSubject(state().id);
         g_analyticsSubjectSet = true;
     } else if (g_analyticsSubjectSet) {
-        Analytics::instance().setSubject(std::nullopt);
+        service(analyticsProvider).setSubject(std::nullopt);
         g_analyticsSubjectSet = false;
     }
 }
@@ -106,7 +106,7 @@ QCoro::Task<void> CurrentSubjectController::set(Subject subject, std::optional<Q
         // The choice holds in memory; the next start falls back to the first visible subject.
     }
     if (changed && via)
-        Analytics::instance().subjectSwitch(subject.id, *via);
+        service(analyticsProvider).subjectSwitch(subject.id, *via);
 }
 
 const NotifierProvider<CurrentSubjectController>

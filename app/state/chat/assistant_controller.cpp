@@ -192,7 +192,7 @@ QCoro::Task<std::optional<QString>> AssistantController::send(QString text)
     merge({*result.message}, result.status);
     bj::object props;
     props["mode"] = json::fromQString(state().status.mode);
-    Analytics::instance().log(QStringLiteral("assistant_send"), props);
+    service(analyticsProvider).log(QStringLiteral("assistant_send"), props);
     co_return std::nullopt;
 }
 
@@ -254,8 +254,9 @@ QCoro::Task<bool> AssistantController::setMode(QString mode)
     if (result->message)
         incoming.push_back(*result->message);
     merge(incoming, result->status);
-    Analytics::instance().log(mode == QLatin1String("human") ? QStringLiteral("assistant_human")
-                                                             : QStringLiteral("assistant_ai"));
+    service(analyticsProvider)
+        .log(mode == QLatin1String("human") ? QStringLiteral("assistant_human")
+                                            : QStringLiteral("assistant_ai"));
     co_return true;
 }
 

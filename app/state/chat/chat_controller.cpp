@@ -137,7 +137,7 @@ QCoro::Task<bool> ChatController::send(QString text)
     fields["text"] = json::fromQString(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
-        Analytics::instance().log(QStringLiteral("chat_send"));
+        service(analyticsProvider).log(QStringLiteral("chat_send"));
     co_return result.ok;
 }
 
@@ -154,7 +154,7 @@ QCoro::Task<AckResult> ChatController::sendReward(ChatReward reward, QString fal
         props["kind"] = json::fromQString(reward.kind);
         props["reward"] = json::fromQString(reward.slug);
         props["room_kind"] = "dm";
-        Analytics::instance().log(QStringLiteral("reward_share"), props);
+        service(analyticsProvider).log(QStringLiteral("reward_share"), props);
     }
     co_return result;
 }
@@ -225,7 +225,7 @@ QCoro::Task<AckResult> ChatController::react(QString messageId, std::optional<QS
             bj::object props;
             props["kind"] = json::fromQString(*kind);
             props["room_kind"] = "dm";
-            Analytics::instance().log(QStringLiteral("chat_react"), props);
+            service(analyticsProvider).log(QStringLiteral("chat_react"), props);
         }
         co_return result;
     }

@@ -89,7 +89,7 @@ bool RoomChatController::concerns(const SocketEvent& event) const
 void RoomChatController::log(const QString& event, bj::object props) const
 {
     props["room_kind"] = json::fromQString(kind());
-    Analytics::instance().log(event, props);
+    service(analyticsProvider).log(event, props);
 }
 
 QCoro::Task<void> RoomChatController::load()

@@ -302,7 +302,7 @@ void DuelController::onStart(const json::object& message, bool resume)
                            {"vs", s.opponent->isBot ? "bot" : "player"}};
         if (s.activityId)
             props["activity_id"] = jsonText(*s.activityId);
-        Analytics::instance().log(QStringLiteral("duel_start"), props);
+        service(analyticsProvider).log(QStringLiteral("duel_start"), props);
     }
 
     setState(std::move(s));

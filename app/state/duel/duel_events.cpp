@@ -349,7 +349,7 @@ void DuelController::onEnd(const json::object& data)
         {"end_reason", e.endReason ? json::value(jsonText(*e.endReason)) : json::value()}};
     if (e.activityId)
         props["activity_id"] = jsonText(*e.activityId);
-    Analytics::instance().log(QStringLiteral("duel_end"), props);
+    service(analyticsProvider).log(QStringLiteral("duel_end"), props);
 }
 
 QCoro::Task<void> DuelController::respondInvite(bool accept)

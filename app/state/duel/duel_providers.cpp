@@ -141,7 +141,7 @@ const Family<FutureProvider<LeaderboardSnapshot>, QString> leaderboardProvider =
         autoDispose);
 
 const Provider<bool> duelActivitiesServerProvider("duelActivitiesServer", [](Ref& ref) {
-    return ref.watchNotifier(RemoteConfig::instance().duelActivities);
+    return ref.watchNotifier(service(remoteConfigProvider).duelActivities);
 });
 
 }  // namespace zirvel

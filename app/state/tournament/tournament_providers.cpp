@@ -131,7 +131,7 @@ const platform::state::Provider<std::optional<MyTournament>>
     });
 
 const platform::state::Provider<bool> tournamentVisibleProvider("tournamentVisible", [](Ref&) {
-    return AppLocale::instance().current() == QLatin1String("mn");
+    return service(appLocaleProvider).current() == QLatin1String("mn");
 });
 
 }  // namespace zirvel

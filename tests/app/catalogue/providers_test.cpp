@@ -44,15 +44,15 @@ protected:
     CatalogueProviders()
     {
         m_previousPrefs = platform::storage::setPreferences(prefs);
-        RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
+        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
         CurrentSubjectController::resetForTest();
-        Analytics::instance().setSubject(std::nullopt);
+        service(analyticsProvider).setSubject(std::nullopt);
     }
     ~CatalogueProviders() override
     {
         container.reset();
         platform::storage::setPreferences(m_previousPrefs);
-        RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
+        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
         CurrentSubjectController::resetForTest();
     }
     ProviderContainer& make()
@@ -108,7 +108,7 @@ TEST_F(CatalogueProviders, VisibleSubjectsFollowServerAndBetaLists)
     signIn(std::nullopt);
     EXPECT_EQ(c.read(catalogVisibleProvider), QStringList{"chem"});
 
-    RemoteConfig::instance().subjects.setValue({"bio", "xx", "chem"});
+    service(remoteConfigProvider).subjects.setValue({"bio", "xx", "chem"});
     EXPECT_EQ(c.read(catalogVisibleProvider), (QStringList{"chem", "bio"}));
 }
 
@@ -145,13 +145,13 @@ TEST_F(CatalogueProviders, CurrentSubjectRestoresAndStoresTheChoice)
         zirvel::test::runTask(
             c.notifier(currentSubjectProvider)->set(bio(), QStringLiteral("header")));
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("chem"));
-        EXPECT_FALSE(Analytics::instance().subject());
+        EXPECT_FALSE(service(analyticsProvider).subject());
 
         signIn(user("u1", AgeBand::adult, {"bio"}));
         c.read(currentSubjectProvider);
         settle();
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("bio"));
-        EXPECT_EQ(Analytics::instance().subject(), QStringLiteral("bio"));
+        EXPECT_EQ(service(analyticsProvider).subject(), QStringLiteral("bio"));
 
         zirvel::test::runTask(
             c.notifier(currentSubjectProvider)->set(chem(), QStringLiteral("header")));
@@ -159,7 +159,7 @@ TEST_F(CatalogueProviders, CurrentSubjectRestoresAndStoresTheChoice)
         // Back to one visible subject: the analytics subject is cleared.
         signIn(std::nullopt);
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("chem"));
-        EXPECT_FALSE(Analytics::instance().subject());
+        EXPECT_FALSE(service(analyticsProvider).subject());
     }
     // Biology stored but not ready: chemistry, and the stored choice stays.
     CurrentSubjectController::resetForTest();

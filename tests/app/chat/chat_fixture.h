@@ -29,19 +29,16 @@ protected:
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         AuthSession::set(QStringLiteral("u1"));
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
         installHooks();
         overrides.push_back(chatHooksProvider.overrideWithValue(hooks));
     }
     void TearDown() override
     {
         StateTest::TearDown();
-        Analytics::resetForTest();
         Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::reset();
     }
 
@@ -91,7 +88,7 @@ protected:
     std::vector<json::object> logged(std::string_view name) const
     {
         std::vector<json::object> out;
-        for (const auto& record : Analytics::instance().queuedRecords())
+        for (const auto& record : service(analyticsProvider).queuedRecords())
             if (record.at("event").as_string() == name) {
                 const auto* props = record.if_contains("props");
                 out.push_back(props ? props->as_object() : json::object());

@@ -53,7 +53,6 @@ protected:
         prefs = env->prefs;
         secure = env->secure;
         Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         runTask(service(tokenStorageProvider).save(QStringLiteral("tok-1")));
         g_packFetches = 0;
@@ -71,7 +70,6 @@ protected:
         setContentEventHook(nullptr);
         env.reset();
         Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::reset();
     }
 

@@ -467,14 +467,13 @@ TEST_F(RootView, LanguageChangeRebuildsTheStateTreeAndStartsAtSplash)
     const int generation = frame.scope().generation();
     frame.app()->router().go("/groups");
     QPointer<ZirvelApp> first = frame.app();
-    runTask(AppLocale::instance().set("en"));
+    runTask(service(appLocaleProvider).set("en"));
     EXPECT_TRUE(first.isNull());
     ASSERT_TRUE(frame.app());
     EXPECT_EQ(frame.scopeKey(), "locale-en");
     EXPECT_EQ(frame.scope().generation(), generation + 1);
     EXPECT_EQ(frame.app()->router().currentPath(), "/splash");
-    runTask(AppLocale::instance().set("mn"));
-    AppLocale::instance().resetForTest();
+    runTask(service(appLocaleProvider).set("mn"));
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ protected:
         prefs = env->prefs;
         secure = env->secure;
         Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         m_transitions =
             socket().connected.listen([this](const bool& v) { transitions.push_back(v); });
@@ -56,7 +55,6 @@ protected:
         env.reset();
         Presence::resetForTest();
         Lifecycle::instance().setState(LifecycleState::Resumed);
-        AppLocale::instance().resetForTest();
         AppConfig::reset();
     }
 
@@ -229,14 +227,14 @@ TEST_F(SocketServiceTest, BackgroundDropAndResume)
 TEST_F(SocketServiceTest, ALanguageChangeReconnectsUnlessARaceIsOn)
 {
     connectNow();
-    runTask(AppLocale::instance().set(QStringLiteral("en")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("en")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return transitions.size() >= 2 && socket().connected.value(); }, 5000));
     const json::object me = whoami();
     EXPECT_EQ(me.at("auth").at("locale"), "en");
 
     const auto race = socket().addMatchActive([] { return true; });
-    runTask(AppLocale::instance().set(QStringLiteral("ru")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("ru")));
     QTest::qWait(100);
     const json::object after = whoami();
     EXPECT_EQ(after.at("auth").at("locale"), "en");

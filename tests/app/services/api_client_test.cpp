@@ -102,7 +102,7 @@ protected:
 TEST_F(ApiClientTest, EveryRequestCarriesTheDefaultsTokenDeviceAndLanguage)
 {
     signIn(QStringLiteral("tok-1"));
-    runTask(AppLocale::instance().set(QStringLiteral("en")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("en")));
     const HttpResponse first = runTask(getEcho());
     const auto headers = echoedHeaders(first.json);
 

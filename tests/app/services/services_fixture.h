@@ -66,12 +66,9 @@ public:
 inline void resetServices()
 {
     ApiClient::resetForTest();
-    Analytics::resetForTest();
-    RemoteConfig::resetForTest();
     AuthSession::resetForTest();
     GeoCountry::resetForTest();
     ErrorReporter::resetForTest();
-    AppLocale::instance().resetForTest();
 }
 
 class ServicesTest : public ::testing::Test {

@@ -116,7 +116,7 @@ TEST_F(InviteLinksTest, LinkAndTextFollowLanguageAndSubjects)
                     .startsWith(QStringLiteral("Zirvel chem аппаар хамтдаа хими, биологи "
                                                "сурцгаая! 🧪\n")));
 
-    runTask(AppLocale::instance().set(QStringLiteral("ru")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("ru")));
     EXPECT_EQ(friendInviteUrl(QStringLiteral("C7")), site + QStringLiteral("/ru/f/C7"));
 }
 
@@ -125,7 +125,7 @@ protected:
     void SetUp() override
     {
         InviteLinksTest::SetUp();
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
         scene.addItem(host);
         host->resize(400, 600);
         auto* content = new QGraphicsWidget;
@@ -141,7 +141,7 @@ protected:
     int invitesLogged() const
     {
         int n = 0;
-        for (const auto& record : Analytics::instance().queuedRecords())
+        for (const auto& record : service(analyticsProvider).queuedRecords())
             if (const auto* event = record.if_contains("event");
                 event && event->is_string() && event->get_string() == "friend_invite") {
                 EXPECT_EQ(record.at("props").at("place"), "friends");

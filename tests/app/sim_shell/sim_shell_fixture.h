@@ -18,6 +18,8 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/scene/screen_host.h"
 
+#include "support/test_env.h"
+
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QTest>
@@ -50,13 +52,15 @@ inline QString simJson(const QString& id, const QString& kind, const QString& to
 
 class SimShellTest : public ::testing::Test {
 protected:
+    // Fresh services for each test; built before and ended after everything below.
+    test_support::TestEnv m_env;
+
     SimShellTest()
     {
         m_previousPrefs = platform::storage::setPreferences(prefs);
-        zirvel::RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
+        service(zirvel::remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
         zirvel::CurrentSubjectController::resetForTest();
-        zirvel::Analytics::resetForTest();
-        zirvel::test::runTask(zirvel::Analytics::instance().init(QStringLiteral("1.0")), 5000);
+        zirvel::test::runTask(service(zirvel::analyticsProvider).init(QStringLiteral("1.0")), 5000);
         zirvel::Presence::resetForTest();
         zirvel::ClickSound::instance().resetForTest();
         zirvel::ClickSound::instance().init();
@@ -64,7 +68,6 @@ protected:
     ~SimShellTest() override
     {
         close();
-        zirvel::Analytics::resetForTest();
         zirvel::Presence::resetForTest();
         platform::storage::setPreferences(m_previousPrefs);
         zirvel::CurrentSubjectController::resetForTest();
@@ -171,7 +174,7 @@ protected:
     int eventCount(const std::string& name) const
     {
         int n = 0;
-        for (const auto& r : zirvel::Analytics::instance().queuedRecords())
+        for (const auto& r : service(zirvel::analyticsProvider).queuedRecords())
             n += r.at("event").as_string() == name;
         return n;
     }
