@@ -4,6 +4,7 @@
 #include "app/state/catalogue/recent_topic.h"
 #include "catalogue_fixture.h"
 #include "platform/storage/preferences.h"
+#include "support/test_env.h"
 
 #include <QCoreApplication>
 
@@ -41,20 +42,7 @@ QStringList idsOf(const std::vector<Subject>& list)
 
 class CatalogueProviders : public ::testing::Test {
 protected:
-    CatalogueProviders()
-    {
-        m_previousPrefs = platform::storage::setPreferences(prefs);
-        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
-        CurrentSubjectController::resetForTest();
-        service(analyticsProvider).setSubject(std::nullopt);
-    }
-    ~CatalogueProviders() override
-    {
-        container.reset();
-        platform::storage::setPreferences(m_previousPrefs);
-        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
-        CurrentSubjectController::resetForTest();
-    }
+    ~CatalogueProviders() override { container.reset(); }
     ProviderContainer& make()
     {
         container = std::make_unique<ProviderContainer>(std::vector<Override>{
@@ -84,14 +72,12 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
-        std::make_shared<platform::storage::MemoryPreferences>();
+    // Fresh services (remote subjects: chemistry only; no analytics subject) and preferences.
+    test_support::TestEnv env;
+    const std::shared_ptr<platform::storage::MemoryPreferences> prefs = env.prefs;
     Catalogue catalogue;
     bool bioReady = true;
     std::unique_ptr<ProviderContainer> container;
-
-private:
-    std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
 };
 
 }  // namespace
@@ -162,7 +148,7 @@ TEST_F(CatalogueProviders, CurrentSubjectRestoresAndStoresTheChoice)
         EXPECT_FALSE(service(analyticsProvider).subject());
     }
     // Biology stored but not ready: chemistry, and the stored choice stays.
-    CurrentSubjectController::resetForTest();
+    env.services().invalidate(subjectMemoryProvider);  // the next start
     zirvel::test::runTask(platform::storage::preferences().setString(kSubjectPrefKey, "bio"));
     bioReady = false;
     auto& c = make();

@@ -28,7 +28,6 @@ protected:
         StateTest::SetUp();
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
-        Presence::resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         AuthSession::set(QStringLiteral("u1"));
         runTask(service(analyticsProvider).init({}));
@@ -38,7 +37,6 @@ protected:
     void TearDown() override
     {
         StateTest::TearDown();
-        Presence::resetForTest();
         AppConfig::reset();
     }
 

@@ -52,7 +52,6 @@ protected:
         env.emplace();
         prefs = env->prefs;
         secure = env->secure;
-        Presence::resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         runTask(service(tokenStorageProvider).save(QStringLiteral("tok-1")));
         g_packFetches = 0;
@@ -69,7 +68,6 @@ protected:
         container.reset();
         setContentEventHook(nullptr);
         env.reset();
-        Presence::resetForTest();
         AppConfig::reset();
     }
 

@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        CurrentSubjectController::resetForTest();
         const std::vector<Subject> both = {subjectById(QStringLiteral("chem")),
                                            subjectById(QStringLiteral("bio"))};
         overrides = {visibleSubjectsProvider.overrideWithValue(both),
@@ -48,7 +47,6 @@ protected:
         router.reset();
         delete overlays;
         overlays = nullptr;
-        CurrentSubjectController::resetForTest();
         StateTest::TearDown();
     }
 
@@ -197,7 +195,6 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
     EXPECT_EQ(stack(), QStringList({"/"}));
 
     // Pushed from home, a back request pops back home and stores nothing.
-    CurrentSubjectController::resetForTest();
     freshPrefs();
     router->push(QStringLiteral("/subject"));
     ASSERT_EQ(path(), "/subject");

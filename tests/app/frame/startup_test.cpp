@@ -116,7 +116,6 @@ protected:
     {
         FrameTest::SetUp();
         SubjectPickGate::resetForTest();
-        CurrentSubjectController::resetForTest();
         service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
     }
     void TearDown() override

@@ -43,7 +43,6 @@ protected:
         env.emplace();
         prefs = env->prefs;
         secure = env->secure;
-        Presence::resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         m_transitions =
             socket().connected.listen([this](const bool& v) { transitions.push_back(v); });
@@ -53,7 +52,6 @@ protected:
     {
         m_transitions.close();
         env.reset();
-        Presence::resetForTest();
         Lifecycle::instance().setState(LifecycleState::Resumed);
         AppConfig::reset();
     }

@@ -59,18 +59,14 @@ protected:
     {
         m_previousPrefs = platform::storage::setPreferences(prefs);
         service(zirvel::remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
-        zirvel::CurrentSubjectController::resetForTest();
         zirvel::test::runTask(service(zirvel::analyticsProvider).init(QStringLiteral("1.0")), 5000);
-        zirvel::Presence::resetForTest();
         zirvel::ClickSound::instance().resetForTest();
         zirvel::ClickSound::instance().init();
     }
     ~SimShellTest() override
     {
         close();
-        zirvel::Presence::resetForTest();
         platform::storage::setPreferences(m_previousPrefs);
-        zirvel::CurrentSubjectController::resetForTest();
     }
 
     void putSims(const QStringList& records)

@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        CurrentSubjectController::resetForTest();
         service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
         service(remoteConfigProvider).eeshSubjects.setValue(QStringList{"bio"});
         overrides = {
@@ -31,11 +30,8 @@ protected:
     }
     void TearDown() override
     {
+        runTask(service(appLocaleProvider).set("mn"));  // the translation table back to Mongolian
         StateTest::TearDown();
-        service(remoteConfigProvider).subjects.setValue({"chem"});
-        service(remoteConfigProvider).eeshSubjects.setValue(QStringList());
-        CurrentSubjectController::resetForTest();
-        runTask(service(appLocaleProvider).set("mn"));
     }
     bool available(const char* id) { return c().read(eeshAvailableProvider(id)); }
 };
