@@ -15,11 +15,14 @@
 
 namespace zirvel {
 
+const platform::state::ServiceProvider<PendingInvite>
+    pendingInviteProvider("pendingInvite",
+                          [](platform::state::Ref&) { return std::make_shared<PendingInvite>(); });
+
 namespace {
 std::optional<QString>& pending()
 {
-    static std::optional<QString> code;
-    return code;
+    return service(pendingInviteProvider).code;
 }
 
 QCoro::Task<void> removeQuietly()
@@ -51,8 +54,7 @@ const std::optional<QString>& InviteLinks::pendingCode()
 
 std::function<void()>& InviteLinks::onPending()
 {
-    static std::function<void()> step;
-    return step;
+    return service(pendingInviteProvider).onPending;
 }
 
 QCoro::Task<void> InviteLinks::init()
@@ -93,12 +95,6 @@ QCoro::Task<void> InviteLinks::persist(std::optional<QString> code)
         co_await prefs.setInt(kAtKey, platform::time::nowMs());
     } catch (...) {
     }
-}
-
-void InviteLinks::resetForTest()
-{
-    pending().reset();
-    onPending() = nullptr;
 }
 
 QString friendInviteUrl(const QString& code)

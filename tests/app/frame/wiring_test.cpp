@@ -104,21 +104,16 @@ TEST(Invitations, UnknownDuelModeIsDeclinedAndWithdrawalClosesTheDialog)
 
 class InviteCode : public test::FrameTest {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        InviteLinks::resetForTest();
-    }
-    void TearDown() override
-    {
-        InviteLinks::resetForTest();
-        FrameTest::TearDown();
-    }
     // A code that arrived by link: stored, then restored as at a start.
-    static void arrive(const QString& code)
+    void arrive(const QString& code)
     {
         runTask(InviteLinks::persist(code));
-        InviteLinks::resetForTest();
+        restart();
+    }
+    // What a new start holds: nothing pending until the stored code is read.
+    void restart()
+    {
+        env->services().invalidate(pendingInviteProvider);
         runTask(InviteLinks::init());
     }
     InviteProcessor processor()
@@ -195,12 +190,10 @@ TEST_F(InviteCode, CodeIsKeptForAtMostSevenDays)
     arrive("OLD");
     EXPECT_EQ(InviteLinks::pendingCode(), QString("OLD"));
     time.advanceMs(InviteLinks::kMaxAgeMs - 1);
-    InviteLinks::resetForTest();
-    runTask(InviteLinks::init());
+    restart();
     EXPECT_EQ(InviteLinks::pendingCode(), QString("OLD"));
     time.advanceMs(1);
-    InviteLinks::resetForTest();
-    runTask(InviteLinks::init());
+    restart();
     EXPECT_FALSE(InviteLinks::pendingCode());
 }
 

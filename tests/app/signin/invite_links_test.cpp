@@ -20,16 +20,6 @@ constexpr qint64 kDay = 24 * kHour;
 
 class InviteLinksTest : public zirvel::test::ServicesTest {
 protected:
-    void SetUp() override
-    {
-        ServicesTest::SetUp();
-        InviteLinks::resetForTest();
-    }
-    void TearDown() override
-    {
-        InviteLinks::resetForTest();
-        ServicesTest::TearDown();
-    }
     void store(const QString& code, std::optional<qint64> at)
     {
         runTask(platform::storage::preferences().setString(InviteLinks::kCodeKey, code));
@@ -68,7 +58,7 @@ TEST_F(InviteLinksTest, RestoresOnlyCodesYoungerThanSevenDays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InviteLinks::resetForTest();
+        env.services().invalidate(pendingInviteProvider);  // a new start
         runTask(InviteLinks::persist(std::nullopt));
         store(QStringLiteral("AB12"),
               c.age ? std::optional<qint64>(platform::time::nowMs() - *c.age) : std::nullopt);
