@@ -247,7 +247,7 @@ TEST_F(ApiClientTest, NoStoredTokenRaisesNoForcedLogout)
 
 TEST(AuthSession, GenerationGrowsOnEveryChangeOfUser)
 {
-    AuthSession::resetForTest();
+    const test_support::TestEnv env;
     AuthSession::set(QStringLiteral("u1"));
     AuthSession::set(QStringLiteral("u1"));
     EXPECT_EQ(AuthSession::generation(), 1u);
@@ -258,7 +258,6 @@ TEST(AuthSession, GenerationGrowsOnEveryChangeOfUser)
     AuthSession::set(QStringLiteral("u2"));
     EXPECT_EQ(AuthSession::userId(), QStringLiteral("u2"));
     EXPECT_EQ(AuthSession::generation(), 3u);
-    AuthSession::resetForTest();
 }
 
 TEST_F(ServicesTest, TokenStorageKeepsTheSessionInMemoryWhenTheKeyringIsMissing)

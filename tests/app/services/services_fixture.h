@@ -66,7 +66,6 @@ public:
 inline void resetServices()
 {
     ApiClient::resetForTest();
-    AuthSession::resetForTest();
     GeoCountry::resetForTest();
     ErrorReporter::resetForTest();
 }
