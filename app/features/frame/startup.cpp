@@ -198,7 +198,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("push", 5s, [] { return Push::init(); });
     add("inviteLinks", 3s, [] { return InviteLinks::init(); });
     add("clickSoundAndFirstSeen", 0ms, direct([] {
-            ClickSound::instance().init(true);
+            service(clickSoundProvider).init(true);
             platform::ui::launch([] { return ReviewPrompt::markFirstSeen(); });
         }));
     add("root", 0ms, direct([hooks] {

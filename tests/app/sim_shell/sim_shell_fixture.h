@@ -60,8 +60,7 @@ protected:
         m_previousPrefs = platform::storage::setPreferences(prefs);
         service(zirvel::remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
         zirvel::test::runTask(service(zirvel::analyticsProvider).init(QStringLiteral("1.0")), 5000);
-        zirvel::ClickSound::instance().resetForTest();
-        zirvel::ClickSound::instance().init();
+        service(zirvel::clickSoundProvider).init();
     }
     ~SimShellTest() override
     {
