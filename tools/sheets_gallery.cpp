@@ -143,7 +143,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     applyAppTheme();
-    ClickSound::instance().resetForTest();
     const QString dir =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sheets_gallery");
     QDir().mkpath(dir);

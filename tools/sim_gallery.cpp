@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     QDir().mkpath(g_out);
     platform::time::FakeTime time;
     platform::storage::setPreferences(std::make_shared<platform::storage::MemoryPreferences>());
-    RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
+    service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
     for (const QString& name : registerSimulatorKits())
         std::fprintf(stderr, "sim_gallery: the kind table has no %s\n", qPrintable(name));
 

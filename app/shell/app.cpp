@@ -22,11 +22,11 @@ int appMain(const std::vector<std::string>& arguments)
         return 1;
     platform::ui::pauseFramesWhileHidden();
     const auto toAnalytics = [](const QString& name, const boost::json::object& params) {
-        Analytics::instance().log(name, params);
+        service(analyticsProvider).log(name, params);
     };
     setContentEventHook(toAnalytics);
     setDataEventHook(toAnalytics);
-    setSignedInUserHook([](const AppUser&) { Analytics::instance().setUser(); });
+    setSignedInUserHook([](const AppUser&) { service(analyticsProvider).setUser(); });
 
     // The frame paints the paper colour until start-up shows the root view in it.
     auto* frame = new AppFrame;

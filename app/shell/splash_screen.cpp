@@ -209,7 +209,7 @@ void SplashScreen::navigate()
     m_minTimer.cancel();
     m_fallbackTimer.cancel();
     // Until the first-run screens exist, their steps are skipped and the user lands on home.
-    if (!AppLocale::instance().hasChosen() && hasScreen(QStringLiteral("/language"))) {
+    if (!service(appLocaleProvider).hasChosen() && hasScreen(QStringLiteral("/language"))) {
         m_router->go(QStringLiteral("/language"));
         return;
     }

@@ -80,7 +80,7 @@ protected:
 
 QCoro::Task<void> connectSocket()
 {
-    co_await SocketService::instance().connect();
+    co_await service(socketServiceProvider).connect();
 }
 
 QCoro::Task<void> signOut(platform::state::ContainerHandle handle)
@@ -221,7 +221,7 @@ void ZirvelApp::wireSources()
     }
     // 3. Forced logouts.
     m_subs.push_back(
-        SessionEvents::instance().forcedLogouts.listen([this](int) { onForcedLogout(); }));
+        service(sessionEventsProvider).forcedLogouts.listen([this](int) { onForcedLogout(); }));
     // 4. The socket follows whether somebody is signed in (offline mode with a cached user too).
     const auto signedIn =
         authControllerProvider.select([](const AuthState& s) { return s.user.has_value(); });
@@ -239,7 +239,7 @@ void ZirvelApp::wireSources()
         }
     }
     // 9. Realtime messages.
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_subs.push_back(socket.on(QStringLiteral("chat:message"), [this](const SocketEvent& e) {
         try {
             onIncomingChat(ChatMessage::fromJson(e.data));
@@ -319,7 +319,7 @@ void ZirvelApp::followSignIn(bool signedIn)
     if (signedIn)
         platform::ui::launch(connectSocket);
     else
-        SocketService::instance().disconnect();
+        service(socketServiceProvider).disconnect();
     if (!signedIn && std::exchange(m_loginAfterSignOut, false)) {
         platform::time::defer([self = QPointer<ZirvelApp>(this)] {
             if (self)
@@ -331,9 +331,10 @@ void ZirvelApp::followSignIn(bool signedIn)
 void ZirvelApp::onForcedLogout()
 {
     platform::ui::launch([handle = m_container->handle()] { return signOut(handle); });
-    const QString text = SessionEvents::instance().lastReason == ForcedLogoutReason::deviceMismatch
-                             ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
-                             : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
+    const QString text =
+        service(sessionEventsProvider).lastReason == ForcedLogoutReason::deviceMismatch
+            ? QStringLiteral("Өөр төхөөрөмж дээр нэвтэрсэн байна.")
+            : QStringLiteral("Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.");
     showNotice(zirvel::tr(text));
     // The sign-in redirect sends "/login" home while a user is still signed in, so the move
     // waits until the sign-out has gone through.
@@ -395,7 +396,7 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
 
 void ZirvelApp::onTourMatchReady(const TourMatchReady& ready)
 {
-    if (!tourBannerShows(AppLocale::instance().current(), currentLocation(), ready.id))
+    if (!tourBannerShows(service(appLocaleProvider).current(), currentLocation(), ready.id))
         return;
     const QString text = ready.replay ? QStringLiteral("Тэнцлээ — дахин тоглоно: {0} · {1}")
                                       : QStringLiteral("Тэмцээний тоглолт бэлэн: {0} · {1}");
@@ -568,7 +569,7 @@ QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
         co_return;
     const std::vector<Subject> subjects = self->container().read(visibleSubjectsProvider);
     ContentUpdater updater(subjects);
-    co_await updater.run(AppLocale::instance().current());
+    co_await updater.run(service(appLocaleProvider).current());
     for (const Subject& subject : subjects) {
         if (!self)
             co_return;
@@ -618,10 +619,10 @@ void AppFrame::start()
     if (m_app)
         return;
     delete m_other.data();
-    m_key = QStringLiteral("locale-") + AppLocale::instance().current();
+    m_key = QStringLiteral("locale-") + service(appLocaleProvider).current();
     m_app = new ZirvelApp(m_scope->container(), this);
     m_app->setGeometry(rect());
-    QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged, m_context.get(),
+    QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged, m_context.get(),
                      [this](const QString& code) { rebuildFor(code); });
 }
 

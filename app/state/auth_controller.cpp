@@ -118,7 +118,7 @@ void AuthController::publish(AuthState next)
     // The catalogue's own copy of the signed-in user; its watchers select what they need.
     m_container->setState(catalogueUserProvider, user);
     if (locale)
-        AppLocale::instance().applyAdminLocale(*locale);
+        service(appLocaleProvider).applyAdminLocale(*locale);
 }
 
 void AuthController::publishUser(const AppUser& user)
@@ -136,7 +136,7 @@ void AuthController::cacheUser(const AppUser& user)
     const QString text = jsonf::serialize(user.toCacheJson());
     [](QString json) -> QCoro::Task<void> {
         try {
-            co_await TokenStorage::instance().saveUser(std::move(json));
+            co_await service(tokenStorageProvider).saveUser(std::move(json));
         } catch (...) {
         }
     }(text);
@@ -146,7 +146,7 @@ namespace {
 QCoro::Task<std::optional<AppUser>> readCachedUser()
 {
     try {
-        const std::optional<QString> text = co_await TokenStorage::instance().readUser();
+        const std::optional<QString> text = co_await service(tokenStorageProvider).readUser();
         if (!text)
             co_return std::nullopt;
         const QByteArray utf8 = text->toUtf8();
@@ -167,7 +167,7 @@ QCoro::Task<void> AuthController::bootstrap()
     const AliveToken alive = this->alive();
     std::optional<QString> token;
     try {
-        token = co_await TokenStorage::instance().read();
+        token = co_await service(tokenStorageProvider).read();
     } catch (...) {
         token.reset();
     }
@@ -198,7 +198,7 @@ QCoro::Task<void> AuthController::bootstrap()
     } catch (...) {
     }
     if (unauthorized) {
-        co_await TokenStorage::instance().clear();
+        co_await service(tokenStorageProvider).clear();
         co_await OfflineStore::instance().clear();
         if (alive)
             publish(AuthState{});
@@ -225,7 +225,7 @@ void AuthController::startReconnectPolling()
 
 QCoro::Task<void> AuthController::endSessionLocally()
 {
-    co_await TokenStorage::instance().clear();
+    co_await service(tokenStorageProvider).clear();
     co_await OfflineStore::instance().clear();
 }
 
@@ -329,7 +329,7 @@ QCoro::Task<void> AuthController::logout()
 {
     const AliveToken alive = this->alive();
     m_reconnect.cancel();
-    co_await Analytics::instance().onLogout();
+    co_await service(analyticsProvider).onLogout();
     co_await m_repo->logout();
     co_await OfflineStore::instance().clear();
     if (alive)

@@ -55,14 +55,14 @@ QCoro::Task<T> forUser(Ref& ref, Call call, std::function<QCoro::Task<T>()> gues
 
 const Provider<bool> eeshVisibleProvider("eeshVisible", [](Ref& ref) {
     // The language is read: a new language builds a new container.
-    const bool mongolian = AppLocale::instance().current() == QLatin1String("mn");
+    const bool mongolian = service(appLocaleProvider).current() == QLatin1String("mn");
     const bool under13 = ref.watch(isUnder13Provider);
     return mongolian && !under13;
 });
 
 const Provider<std::optional<QStringList>>
     remoteEeshSubjectsProvider("remoteEeshSubjects", [](Ref& ref) {
-        return ref.watchNotifier(RemoteConfig::instance().eeshSubjects);
+        return ref.watchNotifier(service(remoteConfigProvider).eeshSubjects);
     });
 
 const StateProvider<QSet<QString>> eeshBlockedSubjectsProvider("eeshBlockedSubjects", [](Ref&) {

@@ -69,7 +69,7 @@ void read(int which, const boost::json::value& v)
         (void)StickerDef::fromJson(o);
         break;
     default:
-        RemoteConfig::instance().applyAnswer(o);
+        service(remoteConfigProvider).applyAnswer(o);
         break;
     }
 }

@@ -45,9 +45,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     platform::storage::setPreferences(std::make_shared<platform::storage::MemoryPreferences>());
     platform::storage::setSecureStore(std::make_shared<platform::storage::FakeSecureStore>());
     AppConfig::setBackendBaseUrl(QStringLiteral("http://127.0.0.1:1"));
-    test::runTask(TokenStorage::instance().save(QStringLiteral("tok")));
-    test::runTask(TokenStorage::instance().saveUser(QStringLiteral(
-        R"({"_id":"u1","email":"a@b.mn","name":"Bat","hasPassword":true,"linkedProviders":[]})")));
+    test::runTask(service(tokenStorageProvider).save(QStringLiteral("tok")));
+    test::runTask(
+        service(tokenStorageProvider)
+            .saveUser(QStringLiteral(
+                R"({"_id":"u1","email":"a@b.mn","name":"Bat","hasPassword":true,"linkedProviders":[]})")));
 
     g_world = new World;
     g_world->container = std::make_unique<platform::state::ProviderContainer>(
@@ -81,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ec || !v.is_object())
         return 0;
     event.data = std::move(v.as_object());
-    SocketService::instance().deliverForTest(event);
+    service(socketServiceProvider).deliverForTest(event);
     // Work the handlers deferred, and a few ticks of the fake clock for their timers.
     QCoreApplication::processEvents();
     g_world->time.advanceMs(250);

@@ -186,7 +186,7 @@ SubjectPackService::SubjectPackService(ContentStore* store)
     fetchBlob = [](QString url, BlobLimits limits) {
         return fetchCdnBlob(std::move(url), std::move(limits));
     };
-    language = [] { return AppLocale::instance().current(); };
+    language = [] { return service(appLocaleProvider).current(); };
 }
 
 SubjectPackService::~SubjectPackService()

@@ -15,7 +15,7 @@ namespace {
 
 bool isMongolian()
 {
-    return AppLocale::instance().current() == QLatin1String("mn");
+    return service(appLocaleProvider).current() == QLatin1String("mn");
 }
 
 QString asciiDigits(const QString& text)

@@ -14,11 +14,9 @@ const QString kLocaleKey = QStringLiteral("app_locale_v1");
 const QString kAdminKey = QStringLiteral("admin_locale_applied_v1");
 }  // namespace
 
-AppLocale& AppLocale::instance()
-{
-    static AppLocale* locale = new AppLocale;  // lives as long as the process
-    return *locale;
-}
+const platform::state::ServiceProvider<AppLocale>
+    appLocaleProvider("appLocale",
+                      [](platform::state::Ref&) { return std::make_shared<AppLocale>(); });
 
 const QStringList& AppLocale::supportedCodes()
 {
@@ -29,13 +27,6 @@ const QStringList& AppLocale::supportedCodes()
 bool AppLocale::isSupported(const QString& code)
 {
     return supportedCodes().contains(code);
-}
-
-void AppLocale::resetForTest()
-{
-    m_code = QStringLiteral("mn");
-    m_hasChosen = false;
-    m_deviceLocales.reset();
 }
 
 QCoro::Task<void> AppLocale::init()

@@ -2,6 +2,7 @@
 // The UI language: the eleven supported codes, the saved choice, a first-run suggestion from
 // the device locales and the country, and a language the server sets for the user once.
 #include "app/core/services/geo_country.h"
+#include "platform/state/services.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -13,7 +14,7 @@ namespace zirvel {
 class AppLocale : public QObject {
     Q_OBJECT
 public:
-    static AppLocale& instance();
+    AppLocale() = default;
     static const QStringList& supportedCodes();
     static bool isSupported(const QString& code);
 
@@ -28,17 +29,20 @@ public:
                                      const std::optional<QString>& countryCode);
 
     // Test seams: the device's locales and the known country.
-    void setDeviceLocalesForTest(std::optional<QStringList> locales) { m_deviceLocales = std::move(locales); }
-    void resetForTest();
+    void setDeviceLocalesForTest(std::optional<QStringList> locales)
+    {
+        m_deviceLocales = std::move(locales);
+    }
 
 Q_SIGNALS:
     void codeChanged(const QString& code);
 
 private:
-    AppLocale() = default;
     QString m_code = QStringLiteral("mn");
     bool m_hasChosen = false;
     std::optional<QStringList> m_deviceLocales;
 };
+
+extern const platform::state::ServiceProvider<AppLocale> appLocaleProvider;
 
 }  // namespace zirvel

@@ -28,12 +28,6 @@ const char* const kAnonMark = "_anon";
 constexpr qint64 kSessionGapMs = 30 * 60 * 1000;
 constexpr qint64 kMaxSessionSec = 86400;
 
-std::unique_ptr<Analytics>& slot()
-{
-    static std::unique_ptr<Analytics> analytics;
-    return analytics;
-}
-
 boost::json::string str(const QString& text)
 {
     return jsonf::jstr(text);
@@ -54,18 +48,9 @@ QCoro::Task<bool> finished(QCoro::Task<void> task)
 }
 }  // namespace
 
-Analytics& Analytics::instance()
-{
-    auto& analytics = slot();
-    if (!analytics)
-        analytics.reset(new Analytics);
-    return *analytics;
-}
-
-void Analytics::resetForTest()
-{
-    slot().reset();
-}
+const platform::state::ServiceProvider<Analytics>
+    analyticsProvider("analytics",
+                      [](platform::state::Ref&) { return std::make_shared<Analytics>(); });
 
 Analytics::~Analytics() = default;
 
@@ -190,7 +175,7 @@ void Analytics::log(const QString& event, const boost::json::object& props,
         if (screen)
             record["screen"] = str(*screen);
         record["platform"] = str(platform::app::osFamily());
-        record["locale"] = str(AppLocale::instance().current());
+        record["locale"] = str(service(appLocaleProvider).current());
         if (const auto country = GeoCountry::current(); country && country->size() == 2)
             record["country"] = str(*country);
         if (m_appVersion)

@@ -3,6 +3,7 @@
 // installation's anonymous id, the usage session, language, platform and versions, queued (at
 // most 500, kept in the preferences) and sent to the API server in batches of up to 50.
 // Usage sessions end after 30 minutes in the background. Nothing here ever fails its caller.
+#include "platform/state/services.h"
 #include "platform/time/clock.h"
 
 #include <QCoroTask>
@@ -17,9 +18,7 @@ namespace zirvel {
 class Analytics : public QObject {
     Q_OBJECT
 public:
-    static Analytics& instance();
-    // Drops the instance with its timer, listeners and queue (tests).
-    static void resetForTest();
+    Analytics() = default;
     ~Analytics() override;
 
     // Restores the id and the queue, starts a session and the 30 s sender. Events logged before
@@ -73,7 +72,6 @@ public:
     static constexpr int kFlushAt = 15;
 
 private:
-    Analytics() = default;
     struct Record {
         quint64 seq;
         boost::json::object json;
@@ -99,5 +97,7 @@ private:
     quint64 m_nextSeq = 0;
     platform::time::Timer m_sender;
 };
+
+extern const platform::state::ServiceProvider<Analytics> analyticsProvider;
 
 } // namespace zirvel

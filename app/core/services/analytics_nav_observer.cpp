@@ -10,7 +10,7 @@ namespace {
 void logScreen(const QString& name)
 {
     if (!name.isEmpty())
-        Analytics::instance().screen(AnalyticsNavObserver::normalise(name));
+        service(analyticsProvider).screen(AnalyticsNavObserver::normalise(name));
 }
 } // namespace
 

@@ -76,7 +76,7 @@ bool ApiClient::isAuthExempt(const QString& path)
 
 QCoro::Task<void> ApiClient::onRequest(http::HttpRequest& request)
 {
-    const std::optional<QString> token = co_await TokenStorage::instance().read();
+    const std::optional<QString> token = co_await service(tokenStorageProvider).read();
     const bool noAuth = request.extras.value(QStringLiteral("noAuth")).toBool();
     if (token && !token->isEmpty() && !noAuth)
         request.headers.set("Authorization", kBearer + token->toUtf8());
@@ -84,7 +84,7 @@ QCoro::Task<void> ApiClient::onRequest(http::HttpRequest& request)
     request.headers.set("x-device-id", deviceId.toUtf8());
     const QString deviceKind = co_await DeviceKind::get();
     request.headers.set("x-device-kind", deviceKind.toUtf8());
-    request.headers.set("x-locale", AppLocale::instance().current().toUtf8());
+    request.headers.set("x-locale", service(appLocaleProvider).current().toUtf8());
 }
 
 QCoro::Task<void> ApiClient::onError(const http::HttpRequest& request, const http::HttpError& error)
@@ -97,7 +97,7 @@ QCoro::Task<void> ApiClient::onError(const http::HttpRequest& request, const htt
         const QByteArray authorization = request.headers.value("Authorization");
         if (!authorization.startsWith(kBearer) || authorization.size() == kBearer.size())
             co_return;
-        const std::optional<QString> stored = co_await TokenStorage::instance().read();
+        const std::optional<QString> stored = co_await service(tokenStorageProvider).read();
         if (stored && !stored->isEmpty() && authorization != kBearer + stored->toUtf8())
             co_return; // signed in again meanwhile
         const QString carried = platform::app::sha256Hex(authorization);
@@ -107,8 +107,8 @@ QCoro::Task<void> ApiClient::onError(const http::HttpRequest& request, const htt
         const auto reason = error.code().value_or(QString()) == QLatin1String("DEVICE_MISMATCH")
                                 ? ForcedLogoutReason::deviceMismatch
                                 : ForcedLogoutReason::expired;
-        co_await TokenStorage::instance().clear();
-        SessionEvents::instance().triggerForcedLogout(reason);
+        co_await service(tokenStorageProvider).clear();
+        service(sessionEventsProvider).triggerForcedLogout(reason);
     } catch (...) {
     }
 }

@@ -2,33 +2,27 @@
 
 namespace zirvel {
 
-namespace {
-std::optional<QString> g_userId;
-quint64 g_generation = 0;
-} // namespace
+const platform::state::ServiceProvider<SignedInUser>
+    signedInUserProvider("signedInUser",
+                         [](platform::state::Ref&) { return std::make_shared<SignedInUser>(); });
 
 const std::optional<QString>& AuthSession::userId()
 {
-    return g_userId;
+    return service(signedInUserProvider).userId;
 }
 
 quint64 AuthSession::generation()
 {
-    return g_generation;
+    return service(signedInUserProvider).generation;
 }
 
 void AuthSession::set(const std::optional<QString>& userId)
 {
-    if (userId == g_userId)
+    SignedInUser& user = service(signedInUserProvider);
+    if (userId == user.userId)
         return;
-    g_userId = userId;
-    ++g_generation;
-}
-
-void AuthSession::resetForTest()
-{
-    g_userId.reset();
-    g_generation = 0;
+    user.userId = userId;
+    ++user.generation;
 }
 
 } // namespace zirvel

@@ -1,6 +1,8 @@
 #pragma once
 // Who is signed in, and a generation that grows on every change of user: a long request notes
 // it before it starts and drops its result when it differs afterwards.
+#include "platform/state/services.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,7 +14,12 @@ public:
     static quint64 generation();
     // Called by the sign-in controller on every change of its state.
     static void set(const std::optional<QString>& userId);
-    static void resetForTest();
 };
+
+struct SignedInUser {
+    std::optional<QString> userId;
+    quint64 generation = 0;
+};
+extern const platform::state::ServiceProvider<SignedInUser> signedInUserProvider;
 
 } // namespace zirvel

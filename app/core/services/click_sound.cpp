@@ -12,11 +12,9 @@
 
 namespace zirvel {
 
-ClickSound& ClickSound::instance()
-{
-    static ClickSound sound;
-    return sound;
-}
+const platform::state::ServiceProvider<ClickSound>
+    clickSoundProvider("clickSound",
+                       [](platform::state::Ref&) { return std::make_shared<ClickSound>(); });
 
 QByteArray ClickSound::synthesiseClick()
 {
@@ -91,13 +89,6 @@ void ClickSound::play()
             // A click that cannot sound is not worth an error.
         }
     }
-}
-
-void ClickSound::resetForTest()
-{
-    m_ready = 0;
-    m_next = 0;
-    m_log.clear();
 }
 
 }  // namespace zirvel

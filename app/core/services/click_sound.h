@@ -2,6 +2,8 @@
 // The short click of every pressable control. A pool of five players used in turn lets quick
 // taps overlap instead of cutting each other off. There is no switch to mute it; under the test
 // harness nothing is heard, but the request is still recorded.
+#include "platform/state/services.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -11,8 +13,6 @@ namespace zirvel {
 
 class ClickSound {
 public:
-    static ClickSound& instance();
-
     // Prepares the pool; harmless when called again. With `withAudio`, the players sound through
     // the media layer (the click is synthesised once into the cache folder).
     void init(bool withAudio = false);
@@ -26,7 +26,6 @@ public:
     const std::vector<int>& log() const { return m_log; }
     // The sound output: plays the click on the given player (set by the media layer).
     void setOutput(std::function<void(int player)> output) { m_output = std::move(output); }
-    void resetForTest();
 
     static constexpr int kPoolSize = 5;
 
@@ -36,5 +35,7 @@ private:
     std::vector<int> m_log;
     std::function<void(int)> m_output;
 };
+
+extern const platform::state::ServiceProvider<ClickSound> clickSoundProvider;
 
 }  // namespace zirvel

@@ -16,20 +16,18 @@ struct JoinLoad {
 };
 } // namespace
 
-DeviceId& DeviceId::instance()
+const platform::state::ServiceProvider<DeviceId>
+    deviceIdProvider("deviceId",
+                     [](platform::state::Ref&) { return std::make_shared<DeviceId>(); });
+
+QCoro::Task<QString> DeviceId::get()
 {
-    static DeviceId id;
-    return id;
+    return platform::state::service(deviceIdProvider).load();
 }
 
 QString DeviceId::generate()
 {
     return QString::fromLatin1(platform::app::secureRandomBytes(16).toHex());
-}
-
-void DeviceId::resetForTest()
-{
-    m_id.reset();
 }
 
 QCoro::Task<QString> DeviceId::load()

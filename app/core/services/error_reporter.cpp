@@ -44,8 +44,8 @@ QString demangle(const char* name)
         }
         // The process ends here: keep the report for the next run's first send.
         try {
-            if (Analytics::instance().started())
-                Analytics::instance().persist();
+            if (service(analyticsProvider).started())
+                service(analyticsProvider).persist();
         } catch (...) {
         }
     }
@@ -112,11 +112,11 @@ void ErrorReporter::report(const QString& typeName, const QString& message,
             return;
         g_seen.insert(key);
         ++g_sent;
-        Analytics::instance().log(QStringLiteral("app_error"),
-                                  {{"kind", jsonf::jstr(kind)},
-                                   {"type", jsonf::jstr(clip(typeName, 80))},
-                                   {"reason", jsonf::jstr(scrub(message))},
-                                   {"place", jsonf::jstr(place)}});
+        service(analyticsProvider)
+            .log(QStringLiteral("app_error"), {{"kind", jsonf::jstr(kind)},
+                                               {"type", jsonf::jstr(clip(typeName, 80))},
+                                               {"reason", jsonf::jstr(scrub(message))},
+                                               {"place", jsonf::jstr(place)}});
     } catch (...) {
     }
 }

@@ -15,11 +15,14 @@
 
 namespace zirvel {
 
+const platform::state::ServiceProvider<PendingInvite>
+    pendingInviteProvider("pendingInvite",
+                          [](platform::state::Ref&) { return std::make_shared<PendingInvite>(); });
+
 namespace {
 std::optional<QString>& pending()
 {
-    static std::optional<QString> code;
-    return code;
+    return service(pendingInviteProvider).code;
 }
 
 QCoro::Task<void> removeQuietly()
@@ -51,8 +54,7 @@ const std::optional<QString>& InviteLinks::pendingCode()
 
 std::function<void()>& InviteLinks::onPending()
 {
-    static std::function<void()> step;
-    return step;
+    return service(pendingInviteProvider).onPending;
 }
 
 QCoro::Task<void> InviteLinks::init()
@@ -95,15 +97,9 @@ QCoro::Task<void> InviteLinks::persist(std::optional<QString> code)
     }
 }
 
-void InviteLinks::resetForTest()
-{
-    pending().reset();
-    onPending() = nullptr;
-}
-
 QString friendInviteUrl(const QString& code)
 {
-    const QString& language = AppLocale::instance().current();
+    const QString& language = service(appLocaleProvider).current();
     if (language == QStringLiteral("mn"))
         return AppConfig::siteUrl() + QStringLiteral("/f/") + code;
     return AppConfig::siteUrl() + QLatin1Char('/') + language + QStringLiteral("/f/") + code;
@@ -144,7 +140,7 @@ QCoro::Task<void> shareFriendInvite(QGraphicsObject* context, FriendInviteSource
     const QString text = friendInviteText(code, sources.multiSubject);
     boost::json::object props;
     props["place"] = place.toStdString();
-    Analytics::instance().log(QStringLiteral("friend_invite"), props);
+    service(analyticsProvider).log(QStringLiteral("friend_invite"), props);
     // The desktop has no share sheet (so no anchor either): the text goes to the clipboard.
     const auto outcome =
         platform::app::share(text, tr(QStringLiteral("Zirvel chem — найзын урилга")));

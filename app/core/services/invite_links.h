@@ -2,6 +2,8 @@
 // Friend invitations: the message with the user's friend code and a link to the web site, handed
 // to system share (the clipboard on the desktop), and a pending invite code that waits in the
 // preferences, for at most seven days, until a signed-in user can act on it.
+#include "platform/state/services.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -28,9 +30,14 @@ public:
     static void clear();
     // Stores the code with the current time; with no code removes both keys. Never fails.
     static QCoro::Task<void> persist(std::optional<QString> code);
-
-    static void resetForTest();
 };
+
+// What this run holds of an invitation: the code waiting to be used and its examiner.
+struct PendingInvite {
+    std::optional<QString> code;
+    std::function<void()> onPending;
+};
+extern const platform::state::ServiceProvider<PendingInvite> pendingInviteProvider;
 
 // The invitation link: <site>/f/<code> in Mongolian, <site>/<language>/f/<code> otherwise.
 QString friendInviteUrl(const QString& code);

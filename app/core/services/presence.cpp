@@ -11,16 +11,23 @@ namespace json = boost::json;
 
 namespace {
 
+struct StoredScreen {
+    std::optional<json::object> screen;
+};
+
+const platform::state::ServiceProvider<StoredScreen>
+    storedScreenProvider("presenceScreen",
+                         [](platform::state::Ref&) { return std::make_shared<StoredScreen>(); });
+
 std::optional<json::object>& stored()
 {
-    static std::optional<json::object> screen;
-    return screen;
+    return service(storedScreenProvider).screen;
 }
 
 void report(json::value screen)
 {
-    SocketService::instance().emit(QStringLiteral("presence:update"),
-                                   json::object{{"screen", std::move(screen)}});
+    service(socketServiceProvider)
+        .emit(QStringLiteral("presence:update"), json::object{{"screen", std::move(screen)}});
 }
 
 }  // namespace
@@ -56,11 +63,6 @@ void Presence::resend()
 const std::optional<json::object>& Presence::current()
 {
     return stored();
-}
-
-void Presence::resetForTest()
-{
-    stored().reset();
 }
 
 }  // namespace zirvel

@@ -21,7 +21,6 @@ public:
     static void resend();
 
     static const std::optional<boost::json::object>& current();
-    static void resetForTest();
 };
 
 }  // namespace zirvel

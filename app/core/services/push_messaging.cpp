@@ -97,7 +97,7 @@ QCoro::Task<void> Push::registerToken()
         boost::json::object body;
         body["token"] = jsonf::jstr(*s.token);
         body["platform"] = "android";
-        body["anonId"] = jsonf::jstr(Analytics::instance().anonId());
+        body["anonId"] = jsonf::jstr(service(analyticsProvider).anonId());
         body["deviceId"] = jsonf::jstr(deviceId);
         if (s.appVersion)
             body["appVersion"] = jsonf::jstr(*s.appVersion);

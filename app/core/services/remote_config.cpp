@@ -17,12 +17,6 @@ namespace http = platform::http;
 using namespace std::chrono_literals;
 
 namespace {
-std::unique_ptr<RemoteConfig>& slot()
-{
-    static std::unique_ptr<RemoteConfig> config;
-    return config;
-}
-
 const QString kMinVersion = QStringLiteral("remote_min_app_version");
 const QString kNotes = QStringLiteral("remote_update_notes");
 const QString kNotesVersion = QStringLiteral("remote_update_notes_version");
@@ -44,18 +38,9 @@ boost::json::array toArray(const QStringList& list)
 }
 } // namespace
 
-RemoteConfig& RemoteConfig::instance()
-{
-    auto& config = slot();
-    if (!config)
-        config.reset(new RemoteConfig);
-    return *config;
-}
-
-void RemoteConfig::resetForTest()
-{
-    slot().reset();
-}
+const platform::state::ServiceProvider<RemoteConfig>
+    remoteConfigProvider("remoteConfig",
+                         [](platform::state::Ref&) { return std::make_shared<RemoteConfig>(); });
 
 RemoteConfig::RemoteConfig()
 {
@@ -230,7 +215,7 @@ QCoro::Task<void> RemoteConfig::load()
         co_return;
     if (!m_listening) {
         m_listening = true;
-        connect(&AppLocale::instance(), &AppLocale::codeChanged, this, [this] { refresh(); });
+        connect(&service(appLocaleProvider), &AppLocale::codeChanged, this, [this] { refresh(); });
     }
     refresh(); // runs on by itself
 }
@@ -238,7 +223,7 @@ QCoro::Task<void> RemoteConfig::load()
 QCoro::Task<void> RemoteConfig::refresh()
 {
     QPointer<RemoteConfig> self(this);
-    const QString locale = AppLocale::instance().current();
+    const QString locale = service(appLocaleProvider).current();
     boost::json::object answer;
     try {
         http::HttpRequest request;
@@ -252,7 +237,7 @@ QCoro::Task<void> RemoteConfig::refresh()
     } catch (...) {
         co_return; // the previous values stay in force
     }
-    if (!self || AppLocale::instance().current() != locale)
+    if (!self || service(appLocaleProvider).current() != locale)
         co_return;
     apply(answer);
     co_await writeCache();

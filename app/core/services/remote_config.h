@@ -4,6 +4,7 @@
 // the last values received are cached in the preferences so the next start begins with them.
 #include "app/core/services/update_notes.h"
 #include "platform/state/notifier.h"
+#include "platform/state/services.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -22,9 +23,7 @@ namespace zirvel {
 class RemoteConfig : public QObject {
     Q_OBJECT
 public:
-    static RemoteConfig& instance();
-    // Drops the instance with its listeners and client (tests).
-    static void resetForTest();
+    RemoteConfig();
     ~RemoteConfig() override;
 
     // Restores the cache, follows language changes and starts a refresh without waiting.
@@ -58,7 +57,6 @@ public:
     platform::state::Notifier<QStringList> duelSubjects{QStringList{QStringLiteral("chem")}};
 
 private:
-    RemoteConfig();
     // Sets every value from a server answer or the cache; a missing key reads as null.
     void apply(const boost::json::object& answer);
     QCoro::Task<void> restoreCache();
@@ -68,5 +66,7 @@ private:
     std::unique_ptr<platform::http::HttpClient> m_http;
     bool m_listening = false;
 };
+
+extern const platform::state::ServiceProvider<RemoteConfig> remoteConfigProvider;
 
 } // namespace zirvel

@@ -2,24 +2,9 @@
 
 namespace zirvel {
 
-std::unique_ptr<SessionEvents>& SessionEvents::slot()
-{
-    static std::unique_ptr<SessionEvents> events;
-    return events;
-}
-
-SessionEvents& SessionEvents::instance()
-{
-    auto& events = slot();
-    if (!events)
-        events = std::make_unique<SessionEvents>();
-    return *events;
-}
-
-void SessionEvents::resetForTest()
-{
-    slot().reset();
-}
+const platform::state::ServiceProvider<SessionEvents>
+    sessionEventsProvider("sessionEvents",
+                          [](platform::state::Ref&) { return std::make_shared<SessionEvents>(); });
 
 void SessionEvents::triggerForcedLogout(ForcedLogoutReason reason)
 {

@@ -11,6 +11,7 @@
 #include "platform/socketio/socket_io_client.h"
 
 #include <QSet>
+#include <algorithm>
 #include <boost/json/array.hpp>
 #include <coroutine>
 
@@ -108,12 +109,6 @@ const QSet<QString>& eventSet()
     return set;
 }
 
-std::unique_ptr<SocketService>& slot()
-{
-    static std::unique_ptr<SocketService> service;
-    return service;
-}
-
 // The wait of ensureConnected; the awaiter only points at it (g++ 12 may destroy a co_await
 // operand twice).
 struct ConnectWait {
@@ -139,18 +134,9 @@ struct ConnectAwaiter {
 
 }  // namespace
 
-SocketService& SocketService::instance()
-{
-    auto& service = slot();
-    if (!service)
-        service = std::make_unique<SocketService>();
-    return *service;
-}
-
-void SocketService::resetForTest()
-{
-    slot().reset();
-}
+const platform::state::ServiceProvider<SocketService>
+    socketServiceProvider("socketService",
+                          [](platform::state::Ref&) { return std::make_shared<SocketService>(); });
 
 const QStringList& SocketService::republishedEvents()
 {
@@ -160,7 +146,7 @@ const QStringList& SocketService::republishedEvents()
 SocketService::SocketService()
     : m_lastSignOfLifeUs(platform::time::monotonicUs())
 {
-    QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged, &m_localeContext,
+    QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged, &m_localeContext,
                      [this] { onLocaleChanged(); });
 }
 
@@ -212,9 +198,20 @@ void SocketService::touch()
     m_lastSignOfLifeUs = platform::time::monotonicUs();
 }
 
-bool SocketService::gameActive() const
+platform::state::Subscription SocketService::addMatchActive(std::function<bool()> active)
 {
-    return (duelActive && duelActive()) || (raceActive && raceActive());
+    auto check = std::make_shared<std::function<bool()>>(std::move(active));
+    m_matchChecks.push_back(check);
+    return platform::state::Subscription([weak = std::weak_ptr<bool>(m_alive), this, check] {
+        if (!weak.expired())
+            std::erase(m_matchChecks, check);
+    });
+}
+
+bool SocketService::matchActive() const
+{
+    return std::any_of(m_matchChecks.begin(), m_matchChecks.end(),
+                       [](const auto& check) { return (*check)(); });
 }
 
 void SocketService::emit(const QString& event, json::object data)
@@ -247,7 +244,7 @@ QCoro::Task<std::optional<json::object>> SocketService::emitAck(QString event, j
 
 void SocketService::recycleIfStale(SocketIoClient* sentOn)
 {
-    if (!sentOn || sentOn != m_socket || !connected.value() || gameActive())
+    if (!sentOn || sentOn != m_socket || !connected.value() || matchActive())
         return;
     const auto silentUs = platform::time::monotonicUs() - m_lastSignOfLifeUs;
     if (silentUs < std::chrono::duration_cast<std::chrono::microseconds>(staleAfter).count())
@@ -292,7 +289,7 @@ QCoro::Task<void> SocketService::connect()
         co_return;
     const std::weak_ptr<bool> alive = m_alive;
     const quint64 generation = m_generation;
-    const std::optional<QString> token = co_await TokenStorage::instance().read();
+    const std::optional<QString> token = co_await service(tokenStorageProvider).read();
     if (alive.expired() || !token || token->isEmpty())
         co_return;
     const QString deviceId = co_await DeviceId::get();
@@ -306,7 +303,7 @@ QCoro::Task<void> SocketService::connect()
     socket->setAuth(json::object{
         {"token", jsonf::jstr(*token)},
         {"deviceId", jsonf::jstr(deviceId)},
-        {"locale", jsonf::jstr(AppLocale::instance().current())},
+        {"locale", jsonf::jstr(service(appLocaleProvider).current())},
         {"duelSubjects", json::array{"chem", "bio"}},
     });
 
@@ -361,13 +358,13 @@ void SocketService::onConnectError(const QString& text)
     if (!text.contains(QLatin1String("DEVICE_MISMATCH")))
         return;
     disconnect();
-    TokenStorage::instance().clear();
-    SessionEvents::instance().triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
+    service(tokenStorageProvider).clear();
+    service(sessionEventsProvider).triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
 }
 
 void SocketService::onLocaleChanged()
 {
-    if (!m_socket || gameActive())
+    if (!m_socket || matchActive())
         return;
     disconnect();
     connect();
@@ -394,11 +391,11 @@ void SocketService::onPaused()
 {
     Presence::pause();
     m_backgroundTimer.cancel();
-    if (gameActive())
+    if (matchActive())
         return;
     m_backgroundTimer = platform::time::after(backgroundDrop, [this] {
         // The socket stays, so resume or ensureConnected can bring it back.
-        if (!gameActive() && m_socket)
+        if (!matchActive() && m_socket)
             m_socket->disconnect();
     });
 }

@@ -5,6 +5,7 @@
 // for a language change and recycles one that has gone silent.
 #include "platform/socketio/socket_io_client.h"
 #include "platform/state/notifier.h"
+#include "platform/state/services.h"
 #include "platform/state/subscription.h"
 #include "platform/time/clock.h"
 
@@ -32,10 +33,6 @@ class SocketService {
 public:
     using Listener = std::function<void(const SocketEvent&)>;
 
-    static SocketService& instance();
-    // Disposes of the connection and starts afresh on next use (tests).
-    static void resetForTest();
-
     SocketService();
     ~SocketService();
     SocketService(const SocketService&) = delete;
@@ -62,10 +59,10 @@ public:
     void disconnect();
 
     platform::state::Notifier<bool> connected{false};
-    // Installed by the duel and race controllers; while either answers true the connection is
-    // never dropped in the background, renewed for a language change or recycled.
-    std::function<bool()> duelActive;
-    std::function<bool()> raceActive;
+    // A feature that runs live matches registers a check here; while any answers true the
+    // connection is never dropped in the background, renewed for a language change or recycled.
+    [[nodiscard]] platform::state::Subscription addMatchActive(std::function<bool()> active);
+    bool matchActive() const;
 
     // Hands an event to the listeners as if the server had sent it (tests).
     void deliverForTest(const SocketEvent& event) { deliver(event); }
@@ -87,7 +84,6 @@ private:
     platform::state::Subscription addListener(QString name, Listener listener);
     void deliver(const SocketEvent& event);
     void touch();
-    bool gameActive() const;
     void onConnectError(const QString& text);
     void onLocaleChanged();
     void onPaused();
@@ -99,6 +95,7 @@ private:
     QPointer<platform::socketio::SocketIoClient> m_socket;
     std::unique_ptr<platform::socketio::Subscription> m_socketEvents;
     std::vector<std::shared_ptr<ListenerNode>> m_listeners;
+    std::vector<std::shared_ptr<std::function<bool()>>> m_matchChecks;
     platform::time::Timer m_backgroundTimer;
     platform::time::Micros m_lastSignOfLifeUs = 0;
     // Grows on every disconnect; a connect that was reading the token when it grew gives up.
@@ -111,5 +108,7 @@ private:
     std::unique_ptr<QObject> m_lifecycleContext;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+extern const platform::state::ServiceProvider<SocketService> socketServiceProvider;
 
 }  // namespace zirvel

@@ -10,17 +10,9 @@ const QString kTokenKey = QStringLiteral("auth_token");
 const QString kUserKey = QStringLiteral("auth_user_cache");
 } // namespace
 
-TokenStorage& TokenStorage::instance()
-{
-    static TokenStorage storage;
-    return storage;
-}
-
-void TokenStorage::resetForTest()
-{
-    m_token = {};
-    m_user = {};
-}
+const platform::state::ServiceProvider<TokenStorage>
+    tokenStorageProvider("tokenStorage",
+                         [](platform::state::Ref&) { return std::make_shared<TokenStorage>(); });
 
 QCoro::Task<std::optional<QString>> TokenStorage::readEntry(QString key, Entry* entry)
 {

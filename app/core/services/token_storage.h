@@ -4,6 +4,8 @@
 // Where the desktop has no usable keyring every store call fails; the values are then kept in
 // memory for this run only, so a sign-in still works until the app closes and a guest is never
 // blocked by the missing store.
+#include "platform/state/services.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <optional>
@@ -12,17 +14,12 @@ namespace zirvel {
 
 class TokenStorage {
 public:
-    static TokenStorage& instance();
-
     QCoro::Task<std::optional<QString>> read();
     QCoro::Task<void> save(QString token);
     // Removes the token, then the cached user.
     QCoro::Task<void> clear();
     QCoro::Task<std::optional<QString>> readUser();
     QCoro::Task<void> saveUser(QString json);
-
-    // Forgets the run-only copies (tests).
-    void resetForTest();
 
 private:
     struct Entry {
@@ -35,5 +32,7 @@ private:
     Entry m_token;
     Entry m_user;
 };
+
+extern const platform::state::ServiceProvider<TokenStorage> tokenStorageProvider;
 
 } // namespace zirvel

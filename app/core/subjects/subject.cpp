@@ -73,7 +73,7 @@ QString simCategoryTitle(SimCategory category)
 
 bool Subject::decimalCommaNow() const
 {
-    return decimalComma && AppLocale::instance().current() == QLatin1String("mn");
+    return decimalComma && service(appLocaleProvider).current() == QLatin1String("mn");
 }
 
 Subject baseSubject(const std::vector<Subject>& list)

@@ -217,7 +217,7 @@ QCoro::Task<void> openSocialChannel(QGraphicsObject* context, SocialChannel chan
     boost::json::object props;
     props["channel"] = channelName(channel).toStdString();
     props["place"] = place.toStdString();
-    Analytics::instance().log(QStringLiteral("social_open"), props);
+    service(analyticsProvider).log(QStringLiteral("social_open"), props);
 
     bool opened = false;
     try {

@@ -105,7 +105,7 @@ void PressableBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     const bool tap = m_pressed && rect().contains(event->pos());
     setPressed(false);
     if (tap && m_action) {
-        ClickSound::instance().play();
+        service(clickSoundProvider).play();
         auto action = m_action;  // the action may replace or delete this control
         action();
     }

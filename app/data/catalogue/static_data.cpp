@@ -94,10 +94,10 @@ StaticData& StaticData::instance()
     static StaticData* data = [] {
         auto* d = new StaticData(Options{
             [](QString path) { return ContentStore::instance().loadString(std::move(path)); },
-            [] { return AppLocale::instance().current(); },
+            [] { return service(appLocaleProvider).current(); },
             &ContentStore::instance().revision(),
         });
-        QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged,
+        QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged,
                          [d](const QString&) { d->invalidate(); });
         return d;
     }();

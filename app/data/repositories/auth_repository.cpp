@@ -48,7 +48,7 @@ QCoro::Task<AppUser> keepSession(HttpResponse response)
 {
     const QString token = tokenOf(response);
     AppUser user = userOf(response);
-    co_await TokenStorage::instance().save(token);
+    co_await service(tokenStorageProvider).save(token);
     co_return user;
 }
 
@@ -305,7 +305,7 @@ QCoro::Task<void> AuthRepository::deleteAccount()
 
 QCoro::Task<void> AuthRepository::logout()
 {
-    co_await TokenStorage::instance().clear();
+    co_await service(tokenStorageProvider).clear();
 }
 
 }  // namespace zirvel

@@ -326,7 +326,7 @@ QCoro::Task<void> showLanguageSheet(QGraphicsItem* context)
     auto* host = OverlayHost::of(context);
     if (!host)
         co_return;
-    const QString current = AppLocale::instance().current();
+    const QString current = service(appLocaleProvider).current();
     const int columns = windowSizeOf(context).width() >= 640 ? 3 : 2;
     auto* sheet = new LanguageSheet(current, columns);
     SheetOptions options;
@@ -343,7 +343,7 @@ QCoro::Task<void> showLanguageSheet(QGraphicsItem* context)
         co_return;
     const QString picked = value->toString();
     if (picked != current)
-        co_await AppLocale::instance().set(picked);
+        co_await service(appLocaleProvider).set(picked);
 }
 
 }  // namespace zirvel

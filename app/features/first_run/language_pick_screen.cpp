@@ -74,7 +74,7 @@ LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsIt
     , m_router(m_context.router)
 {
     setObjectName(QStringLiteral("language-pick"));
-    m_suggestion = AppLocale::instance().suggested();
+    m_suggestion = service(appLocaleProvider).suggested();
 
     auto* left = new Column;
     left->setCrossAlign(CrossAlign::Start);
@@ -104,7 +104,7 @@ LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsIt
     setContent(scroll);
 
     m_country = GeoCountry::code().listen([this](const std::optional<QString>&) {
-        const QString next = AppLocale::instance().suggested();
+        const QString next = service(appLocaleProvider).suggested();
         if (next == m_suggestion)
             return;
         m_suggestion = next;
@@ -149,7 +149,7 @@ void LanguagePickScreen::choose(const QString& code)
 
 QCoro::Task<void> LanguagePickScreen::apply(QPointer<LanguagePickScreen> self, QString code)
 {
-    co_await AppLocale::instance().set(code);
+    co_await service(appLocaleProvider).set(code);
     if (!self || !pageShown(self.data(), self->m_router))
         co_return;
     co_await leave(self);

@@ -179,7 +179,7 @@ QCoro::Task<void> SubjectPickScreen::pickTask(QPointer<SubjectPickScreen> self, 
         }
         const auto controller = container->notifier(currentSubjectProvider);
         co_await controller->set(subject);
-        Analytics::instance().subjectPick(subject.id);
+        service(analyticsProvider).subjectPick(subject.id);
     }
     if (self && pageShown(self.data(), self->m_router))
         self->leave();

@@ -86,7 +86,7 @@ QCoro::Task<void> startAnalytics()
         version = platform::app::appVersion();
     } catch (...) {
     }
-    co_await Analytics::instance().init(version);
+    co_await service(analyticsProvider).init(version);
 }
 
 // The season is the server's: the theme's remote switches follow the remote configuration, from
@@ -96,7 +96,7 @@ void bindSeasonToRemoteConfig()
     static std::vector<platform::state::Subscription> binding;
     if (!binding.empty())
         return;
-    RemoteConfig& config = RemoteConfig::instance();
+    RemoteConfig& config = service(remoteConfigProvider);
     WinterTheme::remoteWinter().setValue(config.winterTheme.value());
     WinterTheme::remoteNewYear().setValue(config.newYearTheme.value());
     binding.push_back(config.winterTheme.listen(
@@ -121,7 +121,7 @@ QCoro::Task<void> pendingUpdatePath(std::shared_ptr<PendingUpdate> pending, Star
     if (!pending->release)
         co_return;
     useBuiltInFonts();
-    co_await guarded([] { return AppLocale::instance().init(); }, 3s);
+    co_await guarded([] { return service(appLocaleProvider).init(); }, 3s);
     QString version;
     try {
         version = platform::app::appVersion();
@@ -180,12 +180,13 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     // The desktop window has no orientation or system bars to ask for.
     add("orientation", 0ms, direct([] {}));
     add("geoCountry", 3s, [] { return GeoCountry::init(); });
-    add("appLocale", 3s, [] { return AppLocale::instance().init(); });
+    add("appLocale", 3s, [] { return service(appLocaleProvider).init(); });
     add("catalogueFollowsLanguage", 0ms, direct([] {
-            QObject::connect(&AppLocale::instance(), &AppLocale::codeChanged,
-                             &AppLocale::instance(), [] { StaticData::instance().invalidate(); });
+            QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged,
+                             &service(appLocaleProvider),
+                             [] { StaticData::instance().invalidate(); });
         }));
-    add("remoteConfig", 4s, [] { return RemoteConfig::instance().load(); });
+    add("remoteConfig", 4s, [] { return service(remoteConfigProvider).load(); });
     add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });
     add("winterTheme", 2s, [] {
         bindSeasonToRemoteConfig();
@@ -197,7 +198,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("push", 5s, [] { return Push::init(); });
     add("inviteLinks", 3s, [] { return InviteLinks::init(); });
     add("clickSoundAndFirstSeen", 0ms, direct([] {
-            ClickSound::instance().init(true);
+            service(clickSoundProvider).init(true);
             platform::ui::launch([] { return ReviewPrompt::markFirstSeen(); });
         }));
     add("root", 0ms, direct([hooks] {

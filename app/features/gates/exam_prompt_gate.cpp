@@ -178,13 +178,13 @@ ExamPromptEvents ExamPromptEvents::analytics()
 {
     ExamPromptEvents events;
     events.view = [](const QString& id, const QString& kind) {
-        Analytics::instance().examPromptView(id, kind);
+        service(analyticsProvider).examPromptView(id, kind);
     };
     events.start = [](const QString& id, const QString& kind) {
-        Analytics::instance().examPromptStart(id, kind);
+        service(analyticsProvider).examPromptStart(id, kind);
     };
     events.skip = [](const QString& id, const QString& kind, int skips) {
-        Analytics::instance().examPromptSkip(id, kind, skips);
+        service(analyticsProvider).examPromptSkip(id, kind, skips);
     };
     return events;
 }

@@ -197,7 +197,7 @@ private:
             adopt(m_subject);
         }
         if (layout.languageButton) {
-            const QString code = AppLocale::instance().current();
+            const QString code = service(appLocaleProvider).current();
             auto* row = new Row;
             row->setCrossAlign(CrossAlign::Center);
             row->setSpacing(6 * s);

@@ -310,7 +310,7 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
 
     column->add(new LoginMethodsCard(container));
 
-    const QString code = AppLocale::instance().current();
+    const QString code = service(appLocaleProvider).current();
     column->add(menuButton(QStringLiteral("profile-language"),
                            trArgs(QStringLiteral("Хэл: {0}"), {languageNativeName(code)}), [self] {
                                launch([self]() -> QCoro::Task<void> {

@@ -53,7 +53,7 @@ QUrl simGuideUri(const QString& slug, const QString& lang)
 
 QString simGuideLang(const Simulator&)
 {
-    return AppLocale::instance().current();
+    return service(appLocaleProvider).current();
 }
 
 void openSimGuide(const Simulator& simulator)

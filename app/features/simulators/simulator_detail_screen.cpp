@@ -209,7 +209,7 @@ void SimDetailBody::arrange(const QRectF& content)
 
 void SimDetailBody::play()
 {
-    Analytics::instance().simulatorOpen(m_sim.kind);
+    service(analyticsProvider).simulatorOpen(m_sim.kind);
     if (auto* page = SimShellPage::of(this))
         page->push(QStringLiteral("/simulator/") + platform::router::encodeSegment(m_sim.id) + QStringLiteral("/run"));
 }

@@ -154,7 +154,7 @@ ForceUpdateView::ForceUpdateView(const QString& current, const QString& required
             new TextButtonBox(QStringLiteral("force-update-recheck"),
                               kitText(u8("Дахин шалгах"),
                                       AppText::body(14, {.color = AppColors::ink, .weight = 800})),
-                              [] { RemoteConfig::instance().refresh(); }));
+                              [] { service(remoteConfigProvider).refresh(); }));
         actions->addSpacing(8);
         auto* store = new StickerButton(
             kitText(
@@ -200,7 +200,7 @@ ForceUpdateGate::ForceUpdateGate(QGraphicsWidget* child, QGraphicsItem* parent)
     , m_current(appVersionOnce())
 {
     setObjectName(QStringLiteral("force-update-layer"));
-    auto& config = RemoteConfig::instance();
+    auto& config = service(remoteConfigProvider);
     m_minWatch = config.minAppVersion.listen([this](const auto&) { update(); });
     m_notesWatch = config.updateNotes.listen([this](const auto&) {
         m_shownFor.reset();  // rebuild with the new notes
@@ -221,7 +221,7 @@ void ForceUpdateGate::setAppVersionForTest(std::optional<QString> version)
 
 void ForceUpdateGate::update()
 {
-    const auto& config = RemoteConfig::instance();
+    const auto& config = service(remoteConfigProvider);
     const std::optional<QString> minimum = config.minAppVersion.value();
     const bool blocked = m_current && minimum && !minimum->trimmed().isEmpty()
                          && isVersionBelow(*m_current, *minimum);

@@ -8,21 +8,13 @@ namespace zirvel {
 
 using namespace platform::state;
 
-namespace {
-// Whether this module has put a subject into analytics.
-bool g_analyticsSubjectSet = false;
-}  // namespace
+const ServiceProvider<SubjectMemory> subjectMemoryProvider("subjectMemory", [](Ref&) {
+    return std::make_shared<SubjectMemory>();
+});
 
 std::optional<QString>& CurrentSubjectController::savedSubjectId()
 {
-    static std::optional<QString> id;
-    return id;
-}
-
-void CurrentSubjectController::resetForTest()
-{
-    savedSubjectId().reset();
-    g_analyticsSubjectSet = false;
+    return service(subjectMemoryProvider).savedId;
 }
 
 CurrentSubjectController::CurrentSubjectController(std::vector<Subject> subjects, IsReady isReady)
@@ -59,12 +51,13 @@ void CurrentSubjectController::publish(Subject subject)
 
 void CurrentSubjectController::syncAnalytics()
 {
+    bool& set = service(subjectMemoryProvider).analyticsSubjectSet;
     if (m_subjects.size() >= 2) {
-        Analytics::instance().setSubject(state().id);
-        g_analyticsSubjectSet = true;
-    } else if (g_analyticsSubjectSet) {
-        Analytics::instance().setSubject(std::nullopt);
-        g_analyticsSubjectSet = false;
+        service(analyticsProvider).setSubject(state().id);
+        set = true;
+    } else if (set) {
+        service(analyticsProvider).setSubject(std::nullopt);
+        set = false;
     }
 }
 
@@ -106,7 +99,7 @@ QCoro::Task<void> CurrentSubjectController::set(Subject subject, std::optional<Q
         // The choice holds in memory; the next start falls back to the first visible subject.
     }
     if (changed && via)
-        Analytics::instance().subjectSwitch(subject.id, *via);
+        service(analyticsProvider).subjectSwitch(subject.id, *via);
 }
 
 const NotifierProvider<CurrentSubjectController>

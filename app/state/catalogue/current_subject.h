@@ -4,6 +4,7 @@
 // subject events belong to.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/state/catalogue/subject_providers.h"
+#include "platform/state/services.h"
 
 #include <QCoroTask>
 
@@ -23,7 +24,6 @@ public:
 
     // The stored choice as last known in this run; a new holder starts from it.
     static std::optional<QString>& savedSubjectId();
-    static void resetForTest();
 
 private:
     static QCoro::Task<void> load(CurrentSubjectController* self,
@@ -43,5 +43,12 @@ extern const platform::state::NotifierProvider<CurrentSubjectController> current
 // The current subject's groups and simulators, as the viewer may see them.
 extern const platform::state::FutureProvider<std::vector<Group>> subjectGroupsProvider;
 extern const platform::state::FutureProvider<std::vector<Simulator>> subjectSimulatorsProvider;
+
+// What this run remembers of the choice: the stored subject and whether analytics holds it.
+struct SubjectMemory {
+    std::optional<QString> savedId;
+    bool analyticsSubjectSet = false;
+};
+extern const platform::state::ServiceProvider<SubjectMemory> subjectMemoryProvider;
 
 }  // namespace zirvel

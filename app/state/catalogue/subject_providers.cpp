@@ -28,7 +28,7 @@ const Provider<std::vector<Subject>> subjectRegistryProvider("subjectRegistry",
                                                              [](Ref&) { return kSubjects; });
 
 const Provider<QStringList> remoteSubjectsProvider("remoteSubjects", [](Ref& ref) {
-    return ref.watchNotifier(RemoteConfig::instance().subjects);
+    return ref.watchNotifier(service(remoteConfigProvider).subjects);
 });
 
 const Provider<std::vector<Subject>> visibleSubjectsProvider("visibleSubjects", [](Ref& ref) {

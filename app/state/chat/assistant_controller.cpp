@@ -59,9 +59,9 @@ void AssistantController::start()
         if (alive)
             m_hooks.assistantScreenOpen(true);
     });
-    m_updates = SocketService::instance().on(
-        QStringLiteral("assistant:update"),
-        chatevents::guarded([this](const SocketEvent& e) { onUpdate(e); }));
+    m_updates = service(socketServiceProvider)
+                    .on(QStringLiteral("assistant:update"),
+                        chatevents::guarded([this](const SocketEvent& e) { onUpdate(e); }));
     load();
 }
 
@@ -124,7 +124,7 @@ void AssistantController::syncPoll()
         return;
     // While the realtime channel is up the answer comes as an event.
     m_pollTimer = platform::time::every(kReloadEvery, [this, alive = alive()] {
-        if (alive && !SocketService::instance().connected.value())
+        if (alive && !service(socketServiceProvider).connected.value())
             refresh();
     });
 }
@@ -192,7 +192,7 @@ QCoro::Task<std::optional<QString>> AssistantController::send(QString text)
     merge({*result.message}, result.status);
     bj::object props;
     props["mode"] = jsonf::jstr(state().status.mode);
-    Analytics::instance().log(QStringLiteral("assistant_send"), props);
+    service(analyticsProvider).log(QStringLiteral("assistant_send"), props);
     co_return std::nullopt;
 }
 
@@ -254,8 +254,9 @@ QCoro::Task<bool> AssistantController::setMode(QString mode)
     if (result->message)
         incoming.push_back(*result->message);
     merge(incoming, result->status);
-    Analytics::instance().log(mode == QLatin1String("human") ? QStringLiteral("assistant_human")
-                                                             : QStringLiteral("assistant_ai"));
+    service(analyticsProvider)
+        .log(mode == QLatin1String("human") ? QStringLiteral("assistant_human")
+                                            : QStringLiteral("assistant_ai"));
     co_return true;
 }
 

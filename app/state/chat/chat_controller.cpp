@@ -32,7 +32,7 @@ void ChatController::start()
         if (alive)
             m_unread->setActive(m_peerId);
     });
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_messages = socket.on(QStringLiteral("chat:message"),
                            chatevents::guarded([this](const SocketEvent& e) { onMessage(e); }));
     m_reactions = socket.on(QStringLiteral("chat:reaction"),
@@ -53,7 +53,7 @@ void ChatController::markRead()
 {
     bj::object payload;
     payload["peerId"] = jsonf::jstr(m_peerId);
-    SocketService::instance().emit(QStringLiteral("chat:read"), std::move(payload));
+    service(socketServiceProvider).emit(QStringLiteral("chat:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_peerId));
     m_unread->clear(m_peerId);
 }
@@ -88,7 +88,7 @@ QCoro::Task<bool> ChatController::send(QString text)
     fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
-        Analytics::instance().log(QStringLiteral("chat_send"));
+        service(analyticsProvider).log(QStringLiteral("chat_send"));
     co_return result.ok;
 }
 
@@ -113,7 +113,7 @@ ChatMessage ChatController::withReaction(const ChatMessage& message, const React
 void ChatController::logEvent(const QString& event, bj::object props) const
 {
     props["room_kind"] = "dm";
-    Analytics::instance().log(event, props);
+    service(analyticsProvider).log(event, props);
 }
 
 std::optional<QString> ChatController::sendErrorText() const

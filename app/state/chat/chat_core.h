@@ -58,7 +58,7 @@ public:
         patchReaction(messageId, applyMyReaction(before.reactions, before.myReaction, kind), kind);
 
         boost::json::object payload = chatevents::reactPayload(reactAddress(), messageId, kind);
-        const std::optional<boost::json::object> ack = co_await SocketService::instance().emitAck(
+        const std::optional<boost::json::object> ack = co_await service(socketServiceProvider).emitAck(
             m_events + QStringLiteral(":react"), std::move(payload));
         if (!alive)
             co_return AckResult{};
@@ -139,7 +139,7 @@ protected:
         this->setState(std::move(sending));
 
         boost::json::object payload = chatevents::sendPayload(address(), std::move(fields));
-        const std::optional<boost::json::object> ack = co_await SocketService::instance().emitAck(
+        const std::optional<boost::json::object> ack = co_await service(socketServiceProvider).emitAck(
             m_events + QStringLiteral(":send"), std::move(payload));
         if (!alive)
             co_return AckResult{};

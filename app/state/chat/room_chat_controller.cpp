@@ -55,7 +55,7 @@ void RoomChatController::start()
         if (alive)
             m_hooks.setActiveRoom(m_room);
     });
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     const auto subscribe = [&](const char* name,
                                void (RoomChatController::*handler)(const SocketEvent&)) {
         m_events.push_back(socket.on(QString::fromLatin1(name),
@@ -88,7 +88,7 @@ bool RoomChatController::concerns(const SocketEvent& event) const
 void RoomChatController::logEvent(const QString& event, bj::object props) const
 {
     props["room_kind"] = jsonf::jstr(kind());
-    Analytics::instance().log(event, props);
+    service(analyticsProvider).log(event, props);
 }
 
 void RoomChatController::firstPageArrived(const std::vector<RoomMessage>& page)
@@ -106,7 +106,7 @@ void RoomChatController::markRead()
 {
     bj::object payload;
     payload["room"] = jsonf::jstr(m_room);
-    SocketService::instance().emit(QStringLiteral("room:read"), std::move(payload));
+    service(socketServiceProvider).emit(QStringLiteral("room:read"), std::move(payload));
     chatevents::ignoreFailure(m_repo->markRead(m_room));
     m_hooks.clearRoomUnread(m_room);
 }
@@ -244,7 +244,7 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
     payload["mode"] = jsonf::jstr(mode.wire());
     if (subject != kChem)
         payload["subject"] = jsonf::jstr(subject);
-    const std::optional<bj::object> ack = co_await SocketService::instance().emitAck(
+    const std::optional<bj::object> ack = co_await service(socketServiceProvider).emitAck(
         QStringLiteral("room:challenge"), std::move(payload));
     if (!alive)
         co_return AckResult{};
@@ -276,8 +276,8 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
 QCoro::Task<void> RoomChatController::cancelChallenge()
 {
     bj::object empty;
-    co_await SocketService::instance().emitAck(QStringLiteral("room:challenge_cancel"),
-                                               std::move(empty));
+    co_await service(socketServiceProvider)
+        .emitAck(QStringLiteral("room:challenge_cancel"), std::move(empty));
 }
 
 QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, DuelMode mode)

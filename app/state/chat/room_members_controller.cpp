@@ -37,9 +37,9 @@ RoomMembersController::~RoomMembersController() = default;
 
 void RoomMembersController::start()
 {
-    m_presence = SocketService::instance().on(
-        QStringLiteral("presence:member"),
-        chatevents::guarded([this](const SocketEvent& e) { onPresence(e); }));
+    m_presence = service(socketServiceProvider)
+                     .on(QStringLiteral("presence:member"),
+                         chatevents::guarded([this](const SocketEvent& e) { onPresence(e); }));
     load();
 }
 

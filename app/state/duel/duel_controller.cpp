@@ -45,13 +45,14 @@ DuelController::~DuelController() = default;
 
 SocketService& DuelController::socket() const
 {
-    return SocketService::instance();
+    return service(socketServiceProvider);
 }
 
 void DuelController::start()
 {
     m_events = socket().listen([this](const SocketEvent& event) { onEvent(event); });
-    socket().duelActive = [this, alive = alive()] { return alive && state().inDuelFlow(); };
+    m_matchActive =
+        socket().addMatchActive([this, alive = alive()] { return alive && state().inDuelFlow(); });
     m_connection = socket().connected.listen([this](const bool& c) { onConnectionChange(c); });
 }
 
@@ -63,7 +64,7 @@ void DuelController::dispose()
     m_clock.cancel();
     m_events.close();
     m_connection.close();
-    socket().duelActive = [] { return false; };
+    m_matchActive.close();
 }
 
 std::optional<QString> DuelController::myId() const
@@ -301,7 +302,7 @@ void DuelController::onStart(const json::object& message, bool resume)
                            {"vs", s.opponent->isBot ? "bot" : "player"}};
         if (s.activityId)
             props["activity_id"] = jsonf::jstr(*s.activityId);
-        Analytics::instance().log(QStringLiteral("duel_start"), props);
+        service(analyticsProvider).log(QStringLiteral("duel_start"), props);
     }
 
     setState(std::move(s));

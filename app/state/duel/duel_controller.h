@@ -127,6 +127,7 @@ private:
     platform::time::Timer m_clock;
     platform::state::Subscription m_events;
     platform::state::Subscription m_connection;
+    platform::state::Subscription m_matchActive;
     std::optional<QString> m_leftDuelId;
     int m_screenCount = 0;
     bool m_connecting = false;

@@ -268,8 +268,8 @@ void DuelController::onInvited(const json::object& data)
     if (state().phase == DuelPhase::ended && m_screenCount == 0)
         exit();
     const DuelState& s = state();
-    const bool racing = socket().raceActive && socket().raceActive();
-    if (s.phase == DuelPhase::idle && !s.incomingInvite && !racing) {
+    // Idle here, so a match that runs is another feature's (a race).
+    if (s.phase == DuelPhase::idle && !s.incomingInvite && !socket().matchActive()) {
         setState(s.copyWith([&](DuelState& n) { n.incomingInvite = invite; }));
         return;
     }
@@ -349,7 +349,7 @@ void DuelController::onEnd(const json::object& data)
         {"end_reason", e.endReason ? json::value(jsonf::jstr(*e.endReason)) : json::value()}};
     if (e.activityId)
         props["activity_id"] = jsonf::jstr(*e.activityId);
-    Analytics::instance().log(QStringLiteral("duel_end"), props);
+    service(analyticsProvider).log(QStringLiteral("duel_end"), props);
 }
 
 QCoro::Task<void> DuelController::respondInvite(bool accept)

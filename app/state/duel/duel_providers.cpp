@@ -52,7 +52,7 @@ DuelQueueCounts::DuelQueueCounts()
 
 void DuelQueueCounts::start()
 {
-    SocketService& socket = SocketService::instance();
+    SocketService& socket = service(socketServiceProvider);
     m_counts = socket.on(QStringLiteral("duel:queue_counts"), [this](const SocketEvent& event) {
         apply(jsonf::present(event.data, "counts"));
     });
@@ -68,7 +68,7 @@ void DuelQueueCounts::dispose()
     m_closed = true;
     m_counts.close();
     m_connection.close();
-    SocketService::instance().emit(QStringLiteral("duel:queue_unwatch"), {});
+    service(socketServiceProvider).emit(QStringLiteral("duel:queue_unwatch"), {});
 }
 
 void DuelQueueCounts::apply(const json::value* counts)
@@ -102,7 +102,7 @@ void DuelQueueCounts::onConnection(bool connected)
 QCoro::Task<void> DuelQueueCounts::watch()
 {
     const AliveToken alive = this->alive();
-    auto task = SocketService::instance().emitAck(QStringLiteral("duel:queue_watch"), {});
+    auto task = service(socketServiceProvider).emitAck(QStringLiteral("duel:queue_watch"), {});
     const std::optional<json::object> ack = co_await std::move(task);
     if (!alive || m_closed || !ack || !jsonf::lenient::flag(*ack, "ok"))
         co_return;
@@ -141,7 +141,7 @@ const Family<FutureProvider<LeaderboardSnapshot>, QString> leaderboardProvider =
         autoDispose);
 
 const Provider<bool> duelActivitiesServerProvider("duelActivitiesServer", [](Ref& ref) {
-    return ref.watchNotifier(RemoteConfig::instance().duelActivities);
+    return ref.watchNotifier(service(remoteConfigProvider).duelActivities);
 });
 
 }  // namespace zirvel

@@ -101,7 +101,7 @@ QCoro::Task<void> DuelController::joinQueue(DuelMode mode, QString subject, bool
         props["vs"] = "bot";
     if (activityId)
         props["activity_id"] = jsonf::jstr(*activityId);
-    Analytics::instance().log(QStringLiteral("duel_queue"), props);
+    service(analyticsProvider).log(QStringLiteral("duel_queue"), props);
 
     const json::object* data = object(*ack, "data");
     if (vsBot || !data || state().phase != DuelPhase::searching)
@@ -135,8 +135,8 @@ void DuelController::waitMoreInQueue()
         return;
     const DuelMode mode = *s.mode;
     setState(s.copyWith([](DuelState& n) { n.queueWaitMore = true; }));
-    Analytics::instance().log(QStringLiteral("duel_queue_more"),
-                              json::object{{"mode", jsonf::jstr(mode.wire())}});
+    service(analyticsProvider)
+        .log(QStringLiteral("duel_queue_more"), json::object{{"mode", jsonf::jstr(mode.wire())}});
 }
 
 QCoro::Task<void> DuelController::playBotFromQueue()
@@ -156,8 +156,8 @@ QCoro::Task<void> DuelController::playBotFromQueue()
     if (!alive)
         co_return;
     if (acknowledged(ack)) {
-        Analytics::instance().log(QStringLiteral("duel_queue_bot"),
-                                  json::object{{"mode", jsonf::jstr(mode.wire())}});
+        service(analyticsProvider)
+            .log(QStringLiteral("duel_queue_bot"), json::object{{"mode", jsonf::jstr(mode.wire())}});
     } else if (state().phase == DuelPhase::searching) {
         const QString text = ackError(ack);
         setState(state().copyWith([&](DuelState& n) {

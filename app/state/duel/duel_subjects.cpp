@@ -35,7 +35,7 @@ std::optional<QStringList> duelSubjectLanguages(const QString& subject)
 }
 
 const Provider<QStringList> serverDuelSubjectsProvider("serverDuelSubjects", [](Ref& ref) {
-    return ref.watchNotifier(RemoteConfig::instance().duelSubjects);
+    return ref.watchNotifier(service(remoteConfigProvider).duelSubjects);
 });
 
 const Provider<std::vector<Subject>> duelSubjectsProvider("duelSubjects", [](Ref& ref) {
@@ -43,8 +43,8 @@ const Provider<std::vector<Subject>> duelSubjectsProvider("duelSubjects", [](Ref
     if (visible.size() < 2)
         return std::vector<Subject>{subjectById(kChem)};
     const QStringList server = ref.watch(serverDuelSubjectsProvider);
-    ref.watchSignal(&AppLocale::instance(), &AppLocale::codeChanged);
-    const QString language = AppLocale::instance().current();
+    ref.watchSignal(&service(appLocaleProvider), &AppLocale::codeChanged);
+    const QString language = service(appLocaleProvider).current();
     std::vector<Subject> offered;
     for (const Subject& subject : visible) {
         if (subject.id == kChem) {

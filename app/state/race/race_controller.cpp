@@ -70,11 +70,11 @@ RaceController::~RaceController() = default;
 
 void RaceController::start()
 {
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_events = socket.listen([this](const SocketEvent& e) { onEvent(e); });
-    socket.raceActive = [alive = alive(), this] {
+    m_matchActive = socket.addMatchActive([alive = alive(), this] {
         return alive && (isActive(state().phase) || m_awaited.has_value());
-    };
+    });
     m_connected = socket.connected.listen([this](const bool& now) { onConnectionChange(now); });
     m_userId = userIdOf(m_container->read(authControllerProvider));
     m_user = m_container->listen(authControllerProvider,
@@ -88,7 +88,7 @@ void RaceController::dispose()
     m_events.close();
     m_connected.close();
     m_user.close();
-    SocketService::instance().raceActive = [] { return false; };
+    m_matchActive.close();
 }
 
 void RaceController::onUserChanged(std::optional<QString> next)
@@ -156,8 +156,8 @@ void RaceController::leaveRoom()
 {
     const RaceState& s = state();
     if (s.roomId && isActive(s.phase)) {
-        SocketService::instance().emit(QStringLiteral("race:leave"),
-                                       json::object{{"roomId", jsonf::jstr(*s.roomId)}});
+        service(socketServiceProvider)
+            .emit(QStringLiteral("race:leave"), json::object{{"roomId", jsonf::jstr(*s.roomId)}});
         m_lastLeftRoom = s.roomId;
         m_leftAtMs = platform::time::nowMs();
     }
@@ -198,8 +198,9 @@ QCoro::Task<void> RaceController::respondInvite(bool accept)
         update({.clearIncomingInvite = true});
     const auto alive = this->alive();
     json::object data{{"inviteId", jsonf::jstr(invite.inviteId)}, {"accept", accept}};
-    const std::optional<json::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("race:invite_respond"), std::move(data));
+    const std::optional<json::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("race:invite_respond"), std::move(data));
     if (!alive || !accept || acknowledged(ack))
         co_return;
     if (state().phase == RacePhase::lobby && state().roomId == invite.roomId)
@@ -214,7 +215,8 @@ QCoro::Task<void> RaceController::createRoom(int goal, RaceTheme theme)
     const auto alive = this->alive();
     json::object data{{"goal", goal}, {"theme", jsonf::jstr(theme.wire())}};
     const std::optional<json::object> ack =
-        co_await SocketService::instance().emitAck(QStringLiteral("race:create"), std::move(data));
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("race:create"), std::move(data));
     if (!alive)
         co_return;
     if (acknowledged(ack)) {
@@ -235,7 +237,7 @@ QCoro::Task<void> RaceController::lobbyAction(QString event, json::object data,
 {
     const auto alive = this->alive();
     const std::optional<json::object> ack =
-        co_await SocketService::instance().emitAck(event, std::move(data));
+        co_await service(socketServiceProvider).emitAck(event, std::move(data));
     if (!alive)
         co_return;
     if (!acknowledged(ack))
@@ -289,7 +291,8 @@ QCoro::Task<void> RaceController::roll()
     json::object data{{"raceId", jsonf::jstr(s.roomId.value_or(QString()))}};
     update({.awaitingRoll = true});
     const auto alive = this->alive();
-    (void)co_await SocketService::instance().emitAck(QStringLiteral("race:roll"), std::move(data));
+    (void)co_await service(socketServiceProvider)
+        .emitAck(QStringLiteral("race:roll"), std::move(data));
     if (alive)
         update({.awaitingRoll = false});
 }
@@ -303,8 +306,8 @@ QCoro::Task<void> RaceController::answer(int choice)
     json::object data{{"raceId", jsonf::jstr(s.roomId.value_or(QString()))}, {"choice", choice}};
     update({.awaitingAnswer = true});
     const auto alive = this->alive();
-    (void)co_await SocketService::instance().emitAck(QStringLiteral("race:answer"),
-                                                     std::move(data));
+    (void)co_await service(socketServiceProvider)
+        .emitAck(QStringLiteral("race:answer"), std::move(data));
     if (alive)
         update({.awaitingAnswer = false});
 }
@@ -316,8 +319,8 @@ QCoro::Task<void> RaceController::choose(QString targetUserId)
         co_return;
     json::object data{{"raceId", jsonf::jstr(s.roomId.value_or(QString()))},
                       {"targetUserId", jsonf::jstr(targetUserId)}};
-    (void)co_await SocketService::instance().emitAck(QStringLiteral("race:choice"),
-                                                     std::move(data));
+    (void)co_await service(socketServiceProvider)
+        .emitAck(QStringLiteral("race:choice"), std::move(data));
 }
 
 const platform::state::NotifierProvider<RaceController>

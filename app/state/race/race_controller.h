@@ -95,6 +95,7 @@ private:
     std::optional<QString> m_userId;
     platform::state::Subscription m_events;
     platform::state::Subscription m_connected;
+    platform::state::Subscription m_matchActive;
     platform::state::Subscription m_user;
     platform::time::Timer m_ticker;
     platform::time::Timer m_reconnectCheck;

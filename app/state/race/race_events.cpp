@@ -177,9 +177,10 @@ bool RaceController::roomMatch(const json::object& data) const
 void RaceController::onInvited(const json::object& data)
 {
     const RaceInvite invite = RaceInvite::fromJson(data);
-    auto& socket = SocketService::instance();
-    const bool duel = socket.duelActive && socket.duelActive();
-    if (state().phase != RacePhase::idle || state().incomingInvite || m_awaited || duel) {
+    auto& socket = service(socketServiceProvider);
+    // Another match (a duel) that runs declines it too.
+    if (state().phase != RacePhase::idle || state().incomingInvite || m_awaited
+        || socket.matchActive()) {
         json::object answer{{"inviteId", jsonf::jstr(invite.inviteId)}, {"accept", false}};
         socket.emitAck(QStringLiteral("race:invite_respond"), std::move(answer));
         return;

@@ -22,8 +22,9 @@ AssistantSummaryController::~AssistantSummaryController() = default;
 
 void AssistantSummaryController::start()
 {
-    m_updates = SocketService::instance().on(QStringLiteral("assistant:update"),
-                                             [this](const SocketEvent& e) { onUpdate(e); });
+    m_updates =
+        service(socketServiceProvider)
+            .on(QStringLiteral("assistant:update"), [this](const SocketEvent& e) { onUpdate(e); });
     const AuthState auth = m_container->read(authControllerProvider);
     m_userId = auth.user ? std::optional<QString>(auth.user->id) : std::nullopt;
     m_user = m_container->listen(authControllerProvider, [this](const AuthState& next) {

@@ -43,8 +43,9 @@ std::optional<QString> userIdOf(const AuthState& state)
 UnreadController::UnreadController()
     : Controller(UnreadCounts())
 {
-    m_messages = SocketService::instance().on(QStringLiteral("chat:message"),
-                                              [this](const SocketEvent& e) { onMessage(e); });
+    m_messages =
+        service(socketServiceProvider)
+            .on(QStringLiteral("chat:message"), [this](const SocketEvent& e) { onMessage(e); });
 }
 
 UnreadController::~UnreadController() = default;
@@ -102,7 +103,7 @@ FriendsController::~FriendsController() = default;
 
 void FriendsController::start()
 {
-    m_events = SocketService::instance().listen([this](const SocketEvent& e) {
+    m_events = service(socketServiceProvider).listen([this](const SocketEvent& e) {
         try {
             onEvent(e);
         } catch (const std::exception& error) {

@@ -205,9 +205,10 @@ ModNoticesController::~ModNoticesController() = default;
 
 void ModNoticesController::start()
 {
-    m_events = SocketService::instance().on(QStringLiteral("moderation:notice"),
-                                            [this](const SocketEvent& e) { onNotice(e); });
-    m_connected = SocketService::instance().connected.listen([this](const bool& connected) {
+    m_events =
+        service(socketServiceProvider)
+            .on(QStringLiteral("moderation:notice"), [this](const SocketEvent& e) { onNotice(e); });
+    m_connected = service(socketServiceProvider).connected.listen([this](const bool& connected) {
         if (connected)
             load();
     });

@@ -32,7 +32,7 @@ std::optional<QString> RoomsController::signedInId() const
 
 void RoomsController::start()
 {
-    m_events = SocketService::instance().listen([this](const SocketEvent& e) {
+    m_events = service(socketServiceProvider).listen([this](const SocketEvent& e) {
         try {
             onEvent(e);
         } catch (const std::exception& error) {
@@ -145,8 +145,9 @@ QCoro::Task<void> RoomsController::refreshOnline(QString roomId)
     const auto alive = this->alive();
     boost::json::object payload;
     payload["room"] = jsonf::jstr(roomId);
-    const std::optional<boost::json::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("room:online"), std::move(payload));
+    const std::optional<boost::json::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("room:online"), std::move(payload));
     if (!alive || m_disposed || !ack)
         co_return;
     const auto* ok = ack->if_contains("ok");

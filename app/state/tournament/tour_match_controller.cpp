@@ -74,7 +74,7 @@ TourMatchController::~TourMatchController() = default;
 
 void TourMatchController::start()
 {
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_events = socket.listen([this](const SocketEvent& e) { onEvent(e); });
     m_connected = socket.connected.listen([this](const bool& now) {
         if (now && mounted() && m_joinRequested)
@@ -87,8 +87,9 @@ void TourMatchController::dispose()
     m_events.close();
     m_connected.close();
     if (m_joinRequested)
-        SocketService::instance().emitAck(QStringLiteral("tour:leave_match"),
-                                          json::object{{"id", jsonf::jstr(m_id)}, {"idx", m_idx}});
+        service(socketServiceProvider)
+            .emitAck(QStringLiteral("tour:leave_match"),
+                     json::object{{"id", jsonf::jstr(m_id)}, {"idx", m_idx}});
 }
 
 QCoro::Task<void> TourMatchController::join()
@@ -97,8 +98,9 @@ QCoro::Task<void> TourMatchController::join()
     update({.joining = true, .clearError = true});
     const auto alive = this->alive();
     json::object request{{"id", jsonf::jstr(m_id)}, {"idx", m_idx}};
-    const std::optional<json::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("tour:join_match"), std::move(request));
+    const std::optional<json::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("tour:join_match"), std::move(request));
     if (!alive)
         co_return;
     if (!ack) {

@@ -50,7 +50,7 @@ void MyTournamentsController::start()
         m_userId = std::move(id);
         load();
     });
-    m_events = SocketService::instance().listen([this](const SocketEvent& e) { onEvent(e); });
+    m_events = service(socketServiceProvider).listen([this](const SocketEvent& e) { onEvent(e); });
     m_lifecycleContext = std::make_unique<QObject>();
     QObject::connect(&platform::app::Lifecycle::instance(), &platform::app::Lifecycle::stateChanged,
                      m_lifecycleContext.get(), [this](platform::app::LifecycleState s) {
@@ -131,7 +131,7 @@ const platform::state::Provider<std::optional<MyTournament>>
     });
 
 const platform::state::Provider<bool> tournamentVisibleProvider("tournamentVisible", [](Ref&) {
-    return AppLocale::instance().current() == QLatin1String("mn");
+    return service(appLocaleProvider).current() == QLatin1String("mn");
 });
 
 }  // namespace zirvel

@@ -127,7 +127,7 @@ TournamentViewController::~TournamentViewController() = default;
 
 void TournamentViewController::start()
 {
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     m_events = socket.listen([this](const SocketEvent& e) { onEvent(e); });
     m_connected = socket.connected.listen([this](const bool& now) { onConnection(now); });
     m_userId = userIdOf(m_container->read(authControllerProvider));
@@ -149,8 +149,8 @@ void TournamentViewController::dispose()
     m_connected.close();
     m_user.close();
     if (state().watching)
-        SocketService::instance().emitAck(QStringLiteral("tour:unwatch"),
-                                          json::object{{"id", jsonf::jstr(m_id)}});
+        service(socketServiceProvider)
+            .emitAck(QStringLiteral("tour:unwatch"), json::object{{"id", jsonf::jstr(m_id)}});
 }
 
 // ---- REST record ----
@@ -290,8 +290,9 @@ QCoro::Task<void> TournamentViewController::watch()
         co_return;
     const auto alive = this->alive();
     json::object request{{"id", jsonf::jstr(m_id)}, {"v", 2}};
-    const std::optional<json::object> ack = co_await SocketService::instance().emitAck(
-        QStringLiteral("tour:watch"), std::move(request));
+    const std::optional<json::object> ack =
+        co_await service(socketServiceProvider)
+            .emitAck(QStringLiteral("tour:watch"), std::move(request));
     if (!alive)
         co_return;
     if (!acknowledged(ack)) {
@@ -523,7 +524,7 @@ QCoro::Task<void> TournamentViewController::tellFocus()
 {
     if (!mounted() || !state().watching)
         co_return;
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     const auto focused = focusedMatch();
     if (!focused) {
         socket.emitAck(QStringLiteral("tour:unwatch_match"),

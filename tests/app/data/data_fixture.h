@@ -10,6 +10,7 @@
 #include "platform/time/fake_time.h"
 #include "support/http/test_http_server.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -106,6 +107,7 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        env.emplace();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);
         online();
@@ -124,6 +126,7 @@ protected:
         AuthSession::set(std::nullopt);
         platform::storage::setPreferences(m_previousPrefs);
         platform::storage::setSecureStore(m_previousSecure);
+        env.reset();
     }
 
     platform::http::HttpClient& http() { return ApiClient::instance().http(); }
@@ -149,6 +152,8 @@ protected:
         return text ? parseJson(text->toStdString()).as_array() : json::array{};
     }
 
+    // Fresh services for each test, ended after the rest of the tear-down.
+    std::optional<test_support::TestEnv> env;
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();

@@ -4,6 +4,7 @@
 #include "app/state/auth_controller.h"
 #include "platform/state/providers.h"
 #include "platform/storage/preferences.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,15 @@ inline AppUser userWithId(const QString& id)
 
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = platform::storage::setPreferences(prefs); }
+    void SetUp() override
+    {
+        env.emplace();
+        prefs = env->prefs;
+    }
     void TearDown() override
     {
         container.reset();
-        platform::storage::setPreferences(previous);
+        env.reset();
     }
 
     // A sign-in controller that never restores by itself: it stays loading until told.
@@ -53,9 +58,9 @@ protected:
         c().notifier(authControllerProvider)->publish(state);
     }
 
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
-        std::make_shared<platform::storage::MemoryPreferences>();
-    std::shared_ptr<platform::storage::Preferences> previous;
+    // Fresh services and preferences for each test.
+    std::optional<test_support::TestEnv> env;
+    std::shared_ptr<platform::storage::MemoryPreferences> prefs;
     std::vector<platform::state::Override> overrides;
     std::unique_ptr<platform::state::ProviderContainer> container;
 };

@@ -22,7 +22,7 @@ protected:
     {
         FrameTest::SetUp();
         PendingNav::target().reset();
-        runTask(AppLocale::instance().set("mn"));
+        runTask(service(appLocaleProvider).set("mn"));
         for (const char* route : {"/language", "/onboarding"})
             registerScreen(route, [](const ScreenArgs&) { return new QGraphicsWidget; });
     }
@@ -31,7 +31,6 @@ protected:
         router.reset();
         unregisterScreen("/language");
         unregisterScreen("/onboarding");
-        AppLocale::instance().resetForTest();
         PendingNav::target().reset();
         FrameTest::TearDown();
     }
@@ -105,7 +104,7 @@ TEST_F(Splash, HeldTargetOpensOnHomeForASignedInUserOnly)
 
 TEST_F(Splash, FirstLaunchAsksForTheLanguage)
 {
-    AppLocale::instance().resetForTest();
+    env->services().invalidate(appLocaleProvider);  // no language chosen yet
     signIn(QString("u1"));
     start();
     EXPECT_EQ(leaveTime(), 2200);

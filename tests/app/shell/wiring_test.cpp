@@ -104,21 +104,16 @@ TEST(Invitations, UnknownDuelModeIsDeclinedAndWithdrawalClosesTheDialog)
 
 class InviteCode : public test::FrameTest {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        InviteLinks::resetForTest();
-    }
-    void TearDown() override
-    {
-        InviteLinks::resetForTest();
-        FrameTest::TearDown();
-    }
     // A code that arrived by link: stored, then restored as at a start.
-    static void arrive(const QString& code)
+    void arrive(const QString& code)
     {
         runTask(InviteLinks::persist(code));
-        InviteLinks::resetForTest();
+        restart();
+    }
+    // What a new start holds: nothing pending until the stored code is read.
+    void restart()
+    {
+        env->services().invalidate(pendingInviteProvider);
         runTask(InviteLinks::init());
     }
     InviteProcessor processor()
@@ -195,12 +190,10 @@ TEST_F(InviteCode, CodeIsKeptForAtMostSevenDays)
     arrive("OLD");
     EXPECT_EQ(InviteLinks::pendingCode(), QString("OLD"));
     time.advanceMs(InviteLinks::kMaxAgeMs - 1);
-    InviteLinks::resetForTest();
-    runTask(InviteLinks::init());
+    restart();
     EXPECT_EQ(InviteLinks::pendingCode(), QString("OLD"));
     time.advanceMs(1);
-    InviteLinks::resetForTest();
-    runTask(InviteLinks::init());
+    restart();
     EXPECT_FALSE(InviteLinks::pendingCode());
 }
 
@@ -227,8 +220,9 @@ protected:
     }
     static void say(const char* name, const char* data)
     {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QString::fromUtf8(name), boost::json::parse(data).as_object()});
+        service(socketServiceProvider)
+            .deliverForTest(
+                SocketEvent{QString::fromUtf8(name), boost::json::parse(data).as_object()});
         QCoreApplication::processEvents();
     }
     // Lets a closing dialog finish and go.
@@ -418,7 +412,7 @@ TEST_F(RootView, ForcedLogoutLeadsToSignInAndMatchBannerCloses)
     build();
     signIn(QString("me"));
     app->router().go("/groups");
-    SessionEvents::instance().triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
+    service(sessionEventsProvider).triggerForcedLogout(ForcedLogoutReason::deviceMismatch);
     for (int i = 0; i < 100 && app->router().currentPath() != "/login"; ++i) {
         time.advanceMs(100);
         QCoreApplication::processEvents();
@@ -466,14 +460,13 @@ TEST_F(RootView, LanguageChangeRebuildsTheStateTreeAndStartsAtSplash)
     const int generation = frame.scope().generation();
     frame.app()->router().go("/groups");
     QPointer<ZirvelApp> first = frame.app();
-    runTask(AppLocale::instance().set("en"));
+    runTask(service(appLocaleProvider).set("en"));
     EXPECT_TRUE(first.isNull());
     ASSERT_TRUE(frame.app());
     EXPECT_EQ(frame.scopeKey(), "locale-en");
     EXPECT_EQ(frame.scope().generation(), generation + 1);
     EXPECT_EQ(frame.app()->router().currentPath(), "/splash");
-    runTask(AppLocale::instance().set("mn"));
-    AppLocale::instance().resetForTest();
+    runTask(service(appLocaleProvider).set("mn"));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(AuthControllerTest, RejectedTokenClearsSessionButKeepsOwnedQueue)
     const AuthState s = restored();
     EXPECT_FALSE(s.user);
     EXPECT_FALSE(s.error);
-    EXPECT_FALSE(runTask(TokenStorage::instance().read()));
-    EXPECT_FALSE(runTask(TokenStorage::instance().readUser()));
+    EXPECT_FALSE(runTask(service(tokenStorageProvider).read()));
+    EXPECT_FALSE(runTask(service(tokenStorageProvider).readUser()));
     EXPECT_FALSE(runTask(OfflineStore::instance().readProgress("u1")));
     // Sent at that user's next sign-in.
     EXPECT_EQ(runTask(OfflineStore::instance().pendingCompletions()).size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(AuthControllerTest, PollAnsweredUnauthorizedSignsOutAndServerErrorKeepsPo
     ASSERT_TRUE(waitUntil([&] { return !auth().user; }));
     EXPECT_FALSE(auth().error);
     EXPECT_FALSE(controller()->polling());
-    EXPECT_FALSE(runTask(TokenStorage::instance().read()));
+    EXPECT_FALSE(runTask(service(tokenStorageProvider).read()));
 }
 
 TEST_F(AuthControllerTest, FailedSignInWhileOfflineKeepsUserAndEndsPolling)
@@ -165,7 +165,7 @@ TEST_F(AuthControllerTest, SignInPublishesLoadingThenUser)
     EXPECT_EQ(AuthSession::userId(), QStringLiteral("u1"));
     // The catalogue follows the signed-in user.
     EXPECT_EQ(c().read(catalogueUserProvider)->id, "u1");
-    EXPECT_TRUE(runTask(TokenStorage::instance().readUser()));
+    EXPECT_TRUE(runTask(service(tokenStorageProvider).readUser()));
 }
 
 TEST_F(AuthControllerTest, LateResultsAfterUserChangeAreDropped)
@@ -199,7 +199,7 @@ TEST_F(AuthControllerTest, SignOutWhileOfflineStopsPollingAndKeepsOwnedQueue)
     EXPECT_FALSE(auth().error);
     EXPECT_FALSE(ctl->polling());
     EXPECT_FALSE(AuthSession::userId());
-    EXPECT_FALSE(runTask(TokenStorage::instance().read()));
+    EXPECT_FALSE(runTask(service(tokenStorageProvider).read()));
     EXPECT_FALSE(runTask(OfflineStore::instance().readProgress("u1")));
     EXPECT_EQ(runTask(OfflineStore::instance().pendingCompletions()).size(), 1u);
     time.advanceMs(40'000);
@@ -260,7 +260,7 @@ TEST_F(AuthControllerTest, DeletionWithoutNetworkKeepsUserAndFails)
     offline();
     EXPECT_THROW(runTask(controller()->deleteAccount(), 10'000), HttpError);
     EXPECT_TRUE(auth().user);
-    EXPECT_TRUE(runTask(TokenStorage::instance().read()));
+    EXPECT_TRUE(runTask(service(tokenStorageProvider).read()));
 }
 
 TEST_F(AuthControllerTest, CachedUserLeavesOutEmptyBetaSubjects)
@@ -269,7 +269,7 @@ TEST_F(AuthControllerTest, CachedUserLeavesOutEmptyBetaSubjects)
     api.handler = [](const ApiCall&) { return ApiReply{200, userReply()}; };
     restored();
     settle();
-    const auto cached = runTask(TokenStorage::instance().readUser());
+    const auto cached = runTask(service(tokenStorageProvider).readUser());
     ASSERT_TRUE(cached);
     EXPECT_FALSE(cached->contains("betaSubjects"));
     EXPECT_TRUE(cached->startsWith(R"({"_id":"u1","email":"a@b.mn")"));

@@ -21,9 +21,8 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        CurrentSubjectController::resetForTest();
-        RemoteConfig::instance().subjects.setValue({"chem", "bio"});
-        RemoteConfig::instance().eeshSubjects.setValue(QStringList{"bio"});
+        service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
+        service(remoteConfigProvider).eeshSubjects.setValue(QStringList{"bio"});
         overrides = {
             subjectReadyProvider.overrideWith([](Ref&) -> std::function<bool(const Subject&)> {
                 return [](const Subject&) { return true; };
@@ -31,11 +30,8 @@ protected:
     }
     void TearDown() override
     {
+        runTask(service(appLocaleProvider).set("mn"));  // the translation table back to Mongolian
         StateTest::TearDown();
-        RemoteConfig::instance().subjects.setValue({"chem"});
-        RemoteConfig::instance().eeshSubjects.setValue(QStringList());
-        CurrentSubjectController::resetForTest();
-        runTask(AppLocale::instance().set("mn"));
     }
     bool available(const char* id) { return c().read(eeshAvailableProvider(id)); }
 };
@@ -46,7 +42,7 @@ TEST_F(EeshProvidersTest, AvailabilityFollowsLanguageAgeAndRemoteList)
     EXPECT_TRUE(c().read(eeshVisibleProvider));
     EXPECT_TRUE(available("chem"));
     EXPECT_TRUE(available("bio"));
-    RemoteConfig::instance().eeshSubjects.setValue(std::nullopt);
+    service(remoteConfigProvider).eeshSubjects.setValue(std::nullopt);
     EXPECT_TRUE(available("chem"));  // the base subject needs no list
     EXPECT_FALSE(available("bio"));
 
@@ -60,7 +56,7 @@ TEST_F(EeshProvidersTest, AvailabilityFollowsLanguageAgeAndRemoteList)
 
     // Another language: hidden (read when the container is built).
     container.reset();
-    runTask(AppLocale::instance().set("ru"));
+    runTask(service(appLocaleProvider).set("ru"));
     EXPECT_FALSE(c().read(eeshVisibleProvider));
     EXPECT_FALSE(available("chem"));
 }

@@ -29,15 +29,10 @@ inline std::string loginReply(const char* user = kUserJson)
 
 class StateTest : public DataTest {
 protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        TokenStorage::instance().resetForTest();
-    }
+    void SetUp() override { DataTest::SetUp(); }
     void TearDown() override
     {
         container.reset();
-        TokenStorage::instance().resetForTest();
         DataTest::TearDown();
     }
 
@@ -62,10 +57,10 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    void storeToken() { runTask(TokenStorage::instance().save(QStringLiteral("tok"))); }
+    void storeToken() { runTask(service(tokenStorageProvider).save(QStringLiteral("tok"))); }
     void storeCachedUser(const char* json = kUserJson)
     {
-        runTask(TokenStorage::instance().saveUser(QString::fromUtf8(json)));
+        runTask(service(tokenStorageProvider).saveUser(QString::fromUtf8(json)));
     }
 
     platform::state::ProviderContainer& c()

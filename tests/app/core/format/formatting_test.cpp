@@ -2,6 +2,7 @@
 #include "app/core/l10n/app_locale.h"
 #include "platform/storage/preferences.h"
 #include "tests/support/run_task.h"
+#include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,13 @@ using zirvel::test::runTask;
 namespace {
 class Formatting : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous = platform::storage::setPreferences(
-            std::make_shared<platform::storage::MemoryPreferences>());
-        AppLocale::instance().resetForTest();
-    }
-    void TearDown() override
-    {
-        runTask(AppLocale::instance().set(QStringLiteral("mn")));
-        platform::storage::setPreferences(previous);
-        AppLocale::instance().resetForTest();
-    }
+    void SetUp() override {}
+    void TearDown() override { runTask(service(appLocaleProvider).set(QStringLiteral("mn"))); }
     void language(const char* code)
     {
-        runTask(AppLocale::instance().set(QString::fromLatin1(code)));
+        runTask(service(appLocaleProvider).set(QString::fromLatin1(code)));
     }
-    std::shared_ptr<platform::storage::Preferences> previous;
+    test_support::TestEnv env;
 };
 
 const QString none = QStringLiteral("<none>");

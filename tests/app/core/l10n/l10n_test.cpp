@@ -2,6 +2,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -12,22 +13,14 @@ using zirvel::test::runTask;
 namespace {
 class L10nTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        prefs = std::make_shared<platform::storage::MemoryPreferences>();
-        previous = platform::storage::setPreferences(prefs);
-        AppLocale::instance().resetForTest();
-        GeoCountry::setCurrent(std::nullopt);
-    }
+    void SetUp() override { GeoCountry::setCurrent(std::nullopt); }
     void TearDown() override
     {
         runTask(L10n::current().load("mn"));
-        platform::storage::setPreferences(previous);
-        AppLocale::instance().resetForTest();
         GeoCountry::setCurrent(std::nullopt);
     }
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs;
-    std::shared_ptr<platform::storage::Preferences> previous;
+    test_support::TestEnv env;
+    const std::shared_ptr<platform::storage::MemoryPreferences> prefs = env.prefs;
 };
 }  // namespace
 
@@ -71,7 +64,7 @@ TEST_F(L10nTest, ResolveFromDevice)
 
 TEST_F(L10nTest, InitSetAndAdminOverride)
 {
-    auto& locale = AppLocale::instance();
+    auto& locale = service(appLocaleProvider);
     locale.setDeviceLocalesForTest(QStringList{"kk-KZ"});
     runTask(locale.init());
     EXPECT_FALSE(locale.hasChosen());
@@ -96,14 +89,18 @@ TEST_F(L10nTest, InitSetAndAdminOverride)
     EXPECT_EQ(locale.current(), "en");
 
     // A saved choice wins at the next start; a failing store falls back to the suggestion.
-    locale.resetForTest();
-    runTask(locale.init());
-    EXPECT_TRUE(locale.hasChosen());
-    EXPECT_EQ(locale.current(), "en");
-    locale.resetForTest();
-    locale.setDeviceLocalesForTest(QStringList{"tr-KZ"});
+    const auto nextStart = [this]() -> AppLocale& {
+        env.services().invalidate(appLocaleProvider);
+        return service(appLocaleProvider);
+    };
+    AppLocale& second = nextStart();
+    runTask(second.init());
+    EXPECT_TRUE(second.hasChosen());
+    EXPECT_EQ(second.current(), "en");
+    AppLocale& third = nextStart();
+    third.setDeviceLocalesForTest(QStringList{"tr-KZ"});
     prefs->setFailing(true);
-    runTask(locale.init());
-    EXPECT_FALSE(locale.hasChosen());
-    EXPECT_EQ(locale.current(), "ru");
+    runTask(third.init());
+    EXPECT_FALSE(third.hasChosen());
+    EXPECT_EQ(third.current(), "ru");
 }

@@ -47,7 +47,7 @@ protected:
         ServicesTest::TearDown();
     }
 
-    Analytics& analytics() { return Analytics::instance(); }
+    Analytics& analytics() { return service(analyticsProvider); }
     // Lets requests on the wire finish.
     void settle()
     {
@@ -92,7 +92,7 @@ TEST_F(AnalyticsTest, InitRestoresTheQueueAndTheIdAndLogsFirstOpenOnce)
     EXPECT_EQ(batches[0].events, std::vector<std::string>{"kept"});
     EXPECT_EQ(batches[0].authorization, "");
 
-    Analytics::resetForTest();
+    env.services().invalidate(analyticsProvider);  // the next start
     runTask(analytics().init(QStringLiteral("2.1.9")));
     settle();
     const auto events = queuedEvents();

@@ -80,7 +80,7 @@ protected:
         server.server().route("/api/auth/<arg>", [this](const QString&, const QHttpServerRequest&) {
             return QHttpServerResponse("application/json", replyBody, replyStatus);
         });
-        forced = SessionEvents::instance().forcedLogouts.listen([this](int) { ++heard; });
+        forced = service(sessionEventsProvider).forcedLogouts.listen([this](int) { ++heard; });
         store->values[QStringLiteral("device_id")] =
             QStringLiteral("0123456789abcdef0123456789abcdef");
     }
@@ -102,7 +102,7 @@ protected:
 TEST_F(ApiClientTest, EveryRequestCarriesTheDefaultsTokenDeviceAndLanguage)
 {
     signIn(QStringLiteral("tok-1"));
-    runTask(AppLocale::instance().set(QStringLiteral("en")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("en")));
     const HttpResponse first = runTask(getEcho());
     const auto headers = echoedHeaders(first.json);
 
@@ -155,7 +155,7 @@ TEST_F(ApiClientTest, DeviceIdIsCreatedOnceAlsoForParallelFirstRequestsAndReplac
     EXPECT_EQ(std::count(store->log.begin(), store->log.end(), "write device_id"), 1);
 
     // A later run reads the stored id.
-    DeviceId::instance().resetForTest();
+    const platform::state::ServiceScope laterRun;
     EXPECT_EQ(runTask(DeviceId::get()), first);
 }
 
@@ -190,10 +190,10 @@ TEST_F(ApiClientTest, UnauthorizedAnswersAndTheSession)
         SCOPED_TRACE(c.name);
         signIn(QStringLiteral("tok-1"));
         store->log.clear();
-        SessionEvents::resetForTest();
+        const platform::state::ServiceScope run;
         ApiClient::resetForTest();
         int logouts = 0;
-        auto sub = SessionEvents::instance().forcedLogouts.listen([&](int) { ++logouts; });
+        auto sub = service(sessionEventsProvider).forcedLogouts.listen([&](int) { ++logouts; });
         replyBody = c.body;
         replyStatus = c.status;
         onCall = [&](const QHttpServerRequest&) {
@@ -211,7 +211,7 @@ TEST_F(ApiClientTest, UnauthorizedAnswersAndTheSession)
         EXPECT_EQ(error->rawBody(), c.body);
         if (c.logout) {
             EXPECT_EQ(logouts, 1);
-            EXPECT_EQ(SessionEvents::instance().lastReason, *c.logout);
+            EXPECT_EQ(service(sessionEventsProvider).lastReason, *c.logout);
             EXPECT_EQ(store->log,
                       (std::vector<std::string>{"delete auth_token", "delete auth_user_cache"}));
             EXPECT_EQ(store->values.count(QStringLiteral("auth_token")), 0u);
@@ -230,7 +230,7 @@ TEST_F(ApiClientTest, ParallelUnauthorizedAnswersForOneTokenEndTheSessionOnce)
     EXPECT_EQ(statuses, (std::vector<int>{401, 401, 401}));
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(SessionEvents::instance().forcedLogouts.value(), 1);
+    EXPECT_EQ(service(sessionEventsProvider).forcedLogouts.value(), 1);
 
     // A new session whose token expires ends again.
     signIn(QStringLiteral("tok-2"));
@@ -247,7 +247,7 @@ TEST_F(ApiClientTest, NoStoredTokenRaisesNoForcedLogout)
 
 TEST(AuthSession, GenerationGrowsOnEveryChangeOfUser)
 {
-    AuthSession::resetForTest();
+    const test_support::TestEnv env;
     AuthSession::set(QStringLiteral("u1"));
     AuthSession::set(QStringLiteral("u1"));
     EXPECT_EQ(AuthSession::generation(), 1u);
@@ -258,12 +258,11 @@ TEST(AuthSession, GenerationGrowsOnEveryChangeOfUser)
     AuthSession::set(QStringLiteral("u2"));
     EXPECT_EQ(AuthSession::userId(), QStringLiteral("u2"));
     EXPECT_EQ(AuthSession::generation(), 3u);
-    AuthSession::resetForTest();
 }
 
 TEST_F(ServicesTest, TokenStorageKeepsTheSessionInMemoryWhenTheKeyringIsMissing)
 {
-    auto& tokens = TokenStorage::instance();
+    auto& tokens = service(tokenStorageProvider);
     runTask(tokens.save(QStringLiteral("tok-1")));
     runTask(tokens.saveUser(QStringLiteral("{}")));
     EXPECT_EQ(store->values[QStringLiteral("auth_token")], QStringLiteral("tok-1"));

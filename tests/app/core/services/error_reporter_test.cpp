@@ -17,12 +17,12 @@ protected:
         ServicesTest::SetUp();
         // The events stay queued: nothing answers on this path.
         AppConfig::setBackendBaseUrl(QStringLiteral("http://127.0.0.1:9"));
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
     }
     std::vector<boost::json::object> reports()
     {
         std::vector<boost::json::object> out;
-        for (const auto& r : Analytics::instance().queuedRecords()) {
+        for (const auto& r : service(analyticsProvider).queuedRecords()) {
             if (r.at("event").as_string() == "app_error")
                 out.push_back(r.at("props").as_object());
         }

@@ -20,16 +20,6 @@ constexpr qint64 kDay = 24 * kHour;
 
 class InviteLinksTest : public zirvel::test::ServicesTest {
 protected:
-    void SetUp() override
-    {
-        ServicesTest::SetUp();
-        InviteLinks::resetForTest();
-    }
-    void TearDown() override
-    {
-        InviteLinks::resetForTest();
-        ServicesTest::TearDown();
-    }
     void store(const QString& code, std::optional<qint64> at)
     {
         runTask(platform::storage::preferences().setString(InviteLinks::kCodeKey, code));
@@ -68,7 +58,7 @@ TEST_F(InviteLinksTest, RestoresOnlyCodesYoungerThanSevenDays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InviteLinks::resetForTest();
+        env.services().invalidate(pendingInviteProvider);  // a new start
         runTask(InviteLinks::persist(std::nullopt));
         store(QStringLiteral("AB12"),
               c.age ? std::optional<qint64>(platform::time::nowMs() - *c.age) : std::nullopt);
@@ -116,7 +106,7 @@ TEST_F(InviteLinksTest, LinkAndTextFollowLanguageAndSubjects)
                     .startsWith(QStringLiteral("Zirvel chem аппаар хамтдаа хими, биологи "
                                                "сурцгаая! 🧪\n")));
 
-    runTask(AppLocale::instance().set(QStringLiteral("ru")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("ru")));
     EXPECT_EQ(friendInviteUrl(QStringLiteral("C7")), site + QStringLiteral("/ru/f/C7"));
 }
 
@@ -125,7 +115,7 @@ protected:
     void SetUp() override
     {
         InviteLinksTest::SetUp();
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
         scene.addItem(host);
         host->resize(400, 600);
         auto* content = new QGraphicsWidget;
@@ -141,7 +131,7 @@ protected:
     int invitesLogged() const
     {
         int n = 0;
-        for (const auto& record : Analytics::instance().queuedRecords())
+        for (const auto& record : service(analyticsProvider).queuedRecords())
             if (const auto* event = record.if_contains("event");
                 event && event->is_string() && event->get_string() == "friend_invite") {
                 EXPECT_EQ(record.at("props").at("place"), "friends");

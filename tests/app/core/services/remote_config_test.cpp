@@ -31,7 +31,7 @@ protected:
         });
     }
 
-    RemoteConfig& config() { return RemoteConfig::instance(); }
+    RemoteConfig& config() { return service(remoteConfigProvider); }
 
     QByteArray answer = "{}";
     QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok;
@@ -91,7 +91,7 @@ TEST_F(RemoteConfigTest, ReadsTheAnswerByItsRulesAndCachesIt)
 
     // The next start begins with the cached values, before (and without) the server.
     status = QHttpServerResponse::StatusCode::InternalServerError;
-    RemoteConfig::resetForTest();
+    env.services().invalidate(remoteConfigProvider);
     runTask(config().load());
     EXPECT_EQ(config().minAppVersion.value(), QStringLiteral("2.3.0"));
     EXPECT_EQ(config().updateNotes.value(), (UpdateNotes{QStringLiteral("Fixes"), QString()}));
@@ -139,7 +139,7 @@ TEST_F(RemoteConfigTest, AFailedRefreshKeepsTheValuesAndWritesNothing)
 
 TEST_F(RemoteConfigTest, AnAnswerForAnEarlierLanguageIsDropped)
 {
-    runTask(AppLocale::instance().set(QStringLiteral("ru")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("ru")));
     runTask(config().load());
     // The load's own refresh runs on by itself: let it reach the server first, so the requests
     // below come in the order the test reads them.
@@ -148,7 +148,7 @@ TEST_F(RemoteConfigTest, AnAnswerForAnEarlierLanguageIsDropped)
     // The language changes while the answer for "ru" is on its way.
     onCall = [this](const QString& locale) {
         if (locale == u"ru")
-            AppLocale::instance().set(QStringLiteral("kk"));
+            service(appLocaleProvider).set(QStringLiteral("kk"));
         else
             answer = R"({"subjects": ["kk"]})";
     };

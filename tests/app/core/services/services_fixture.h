@@ -18,6 +18,7 @@
 #include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -65,15 +66,8 @@ public:
 inline void resetServices()
 {
     ApiClient::resetForTest();
-    Analytics::resetForTest();
-    RemoteConfig::resetForTest();
-    SessionEvents::resetForTest();
-    TokenStorage::instance().resetForTest();
-    DeviceId::instance().resetForTest();
-    AuthSession::resetForTest();
     GeoCountry::resetForTest();
     ErrorReporter::resetForTest();
-    AppLocale::instance().resetForTest();
 }
 
 class ServicesTest : public ::testing::Test {
@@ -112,6 +106,8 @@ protected:
                                    QByteArray::fromStdString(boost::json::serialize(body)), status);
     }
 
+    // Fresh services for each test; the fixture's own stores go over the env's.
+    test_support::TestEnv env;
     test_support::http::TestHttpServer server;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();

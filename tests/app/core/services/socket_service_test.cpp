@@ -13,6 +13,7 @@
 #include "support/outside_peer.h"
 #include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
+#include "support/test_env.h"
 
 #include <QTest>
 #include <boost/json/parse.hpp>
@@ -39,55 +40,41 @@ protected:
     {
         ZIRVEL_REQUIRE_PEER(SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
-        m_previousPrefs = platform::storage::setPreferences(prefs);
-        m_previousSecure = platform::storage::setSecureStore(secure);
-        TokenStorage::instance().resetForTest();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
-        Presence::resetForTest();
-        AppLocale::instance().resetForTest();
-        SocketService::resetForTest();
+        env.emplace();
+        prefs = env->prefs;
+        secure = env->secure;
         AppConfig::setBackendBaseUrl(server.url().toString());
         m_transitions =
-            service().connected.listen([this](const bool& v) { transitions.push_back(v); });
+            socket().connected.listen([this](const bool& v) { transitions.push_back(v); });
     }
 
     void TearDown() override
     {
         m_transitions.close();
-        SocketService::resetForTest();
-        Presence::resetForTest();
+        env.reset();
         Lifecycle::instance().setState(LifecycleState::Resumed);
-        AppLocale::instance().resetForTest();
         AppConfig::reset();
-        TokenStorage::instance().resetForTest();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
-        if (m_previousSecure) {
-            platform::storage::setPreferences(m_previousPrefs);
-            platform::storage::setSecureStore(m_previousSecure);
-        }
     }
 
-    static SocketService& service() { return SocketService::instance(); }
+    static SocketService& socket() { return service(socketServiceProvider); }
 
     void signIn(const QString& token = QStringLiteral("tok-1"))
     {
-        runTask(TokenStorage::instance().save(token));
+        runTask(service(tokenStorageProvider).save(token));
     }
     bool waitConnected(bool value = true, int ms = 5000)
     {
-        return QTest::qWaitFor([&] { return service().connected.value() == value; }, ms);
+        return QTest::qWaitFor([&] { return socket().connected.value() == value; }, ms);
     }
     void connectNow()
     {
         signIn();
-        runTask(service().connect());
+        runTask(socket().connect());
         ASSERT_TRUE(waitConnected());
     }
     json::object whoami()
     {
-        const auto answer = runTask(service().emitAck(QStringLiteral("whoami"), {}), 5000);
+        const auto answer = runTask(socket().emitAck(QStringLiteral("whoami"), {}), 5000);
         EXPECT_TRUE(answer);
         return answer ? *answer : json::object{};
     }
@@ -95,24 +82,22 @@ protected:
     std::optional<json::object> unansweredAfter(qint64 silentMs)
     {
         time.advanceMs(silentMs);
-        auto task = service().emitAck(QStringLiteral("never-ack"), {});
+        auto task = socket().emitAck(QStringLiteral("never-ack"), {});
         QTest::qWait(20);
         time.advanceMs(SocketService::ackLimit.count());
         return runTask(std::move(task), 2000);
     }
 
+    // Fresh services and stores for each test.
+    std::optional<test_support::TestEnv> env;
     platform::time::FakeTime time;
     SocketIoTestServer server;
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
-        std::make_shared<platform::storage::MemoryPreferences>();
-    std::shared_ptr<platform::storage::FakeSecureStore> secure =
-        std::make_shared<platform::storage::FakeSecureStore>();
+    std::shared_ptr<platform::storage::MemoryPreferences> prefs;
+    std::shared_ptr<platform::storage::FakeSecureStore> secure;
     std::vector<bool> transitions;
 
 private:
     platform::state::Subscription m_transitions;
-    std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
-    std::shared_ptr<platform::storage::SecureStore> m_previousSecure;
 };
 
 TEST_F(SocketServiceTest, HandshakeCarriesTheSessionAndOnlyListedEventsArrive)
@@ -129,14 +114,14 @@ TEST_F(SocketServiceTest, HandshakeCarriesTheSessionAndOnlyListedEventsArrive)
     EXPECT_EQ(SocketService::republishedEvents().size(), 78);
 
     std::vector<SocketEvent> all, chatA, chatB;
-    auto subAll = service().listen([&](const SocketEvent& e) { all.push_back(e); });
-    auto subA = service().on("chat:message", [&](const SocketEvent& e) { chatA.push_back(e); });
-    auto subB = service().on("chat:message", [&](const SocketEvent& e) { chatB.push_back(e); });
+    auto subAll = socket().listen([&](const SocketEvent& e) { all.push_back(e); });
+    auto subA = socket().on("chat:message", [&](const SocketEvent& e) { chatA.push_back(e); });
+    auto subB = socket().on("chat:message", [&](const SocketEvent& e) { chatB.push_back(e); });
     for (const char* order :
          {R"({"name":"not:listed","payload":{"a":1}})",
           R"({"name":"chat:message","payload":{"text":"hi"}})",
           R"({"name":"room:mute","payload":"text"})", R"({"name":"tour:patch","payload":[1]})"})
-        service().emit(QStringLiteral("emit-me"), obj(order));
+        socket().emit(QStringLiteral("emit-me"), obj(order));
     ASSERT_TRUE(QTest::qWaitFor([&] { return all.size() >= 3; }, 5000));
     QTest::qWait(50);
     ASSERT_EQ(all.size(), 3u);
@@ -149,25 +134,25 @@ TEST_F(SocketServiceTest, HandshakeCarriesTheSessionAndOnlyListedEventsArrive)
     EXPECT_EQ(chatB.size(), 1u);
 
     subA.close();
-    service().emit(QStringLiteral("emit-me"), obj(R"({"name":"chat:message","payload":{}})"));
+    socket().emit(QStringLiteral("emit-me"), obj(R"({"name":"chat:message","payload":{}})"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return chatB.size() == 2; }, 5000));
     EXPECT_EQ(chatA.size(), 1u);
 }
 
 TEST_F(SocketServiceTest, AcknowledgementsPassObjectsOnly)
 {
-    EXPECT_EQ(runTask(service().emitAck(QStringLiteral("whoami"), {}), 100), std::nullopt);
+    EXPECT_EQ(runTask(socket().emitAck(QStringLiteral("whoami"), {}), 100), std::nullopt);
     connectNow();
-    EXPECT_EQ(runTask(service().emitAck(QStringLiteral("answer-with"),
-                                        obj(R"({"answer":{"ok":false,"code":"MUTED"}})"))),
+    EXPECT_EQ(runTask(socket().emitAck(QStringLiteral("answer-with"),
+                                       obj(R"({"answer":{"ok":false,"code":"MUTED"}})"))),
               obj(R"({"ok":false,"code":"MUTED"})"));
-    EXPECT_EQ(runTask(service().emitAck(QStringLiteral("answer-with"), obj(R"({"answer":5})"))),
+    EXPECT_EQ(runTask(socket().emitAck(QStringLiteral("answer-with"), obj(R"({"answer":5})"))),
               std::nullopt);
 
     server.kill();
     ASSERT_TRUE(waitConnected(false));
     // Not connected: none at once, nothing sent.
-    auto task = service().emitAck(QStringLiteral("whoami"), {});
+    auto task = socket().emitAck(QStringLiteral("whoami"), {});
     EXPECT_TRUE(task.isReady());
     EXPECT_EQ(runTask(std::move(task)), std::nullopt);
 }
@@ -183,7 +168,7 @@ TEST_F(SocketServiceTest, AnUnansweredRequestRecyclesOnlyASilentConnection)
     EXPECT_TRUE(transitions.empty());
 
     bool duel = true;
-    service().duelActive = [&] { return duel; };
+    const auto match = socket().addMatchActive([&] { return duel; });
     EXPECT_EQ(unansweredAfter(31000), std::nullopt);
     QTest::qWait(50);
     EXPECT_TRUE(transitions.empty());
@@ -206,27 +191,28 @@ TEST_F(SocketServiceTest, BackgroundDropAndResume)
     time.advanceMs(9000);
     Lifecycle::instance().setState(LifecycleState::Resumed);
     time.advanceMs(5000);
-    EXPECT_TRUE(service().connected.value());
+    EXPECT_TRUE(socket().connected.value());
     EXPECT_EQ(json::serialize(whoami().at("presence")),
               R"([{"screen":{"type":"activity","id":"a1"}},{"screen":null},)"
               R"({"screen":{"type":"activity","id":"a1"}}])");
 
-    // During a duel the timer does not even start.
-    service().raceActive = [] { return true; };
+    // While any registered match runs the timer does not even start.
+    const auto idle = socket().addMatchActive([] { return false; });
+    auto race = socket().addMatchActive([] { return true; });
     Lifecycle::instance().setState(LifecycleState::Paused);
     time.advanceMs(11000);
-    EXPECT_TRUE(service().connected.value());
+    EXPECT_TRUE(socket().connected.value());
     Lifecycle::instance().setState(LifecycleState::Resumed);
-    service().raceActive = nullptr;
+    race.close();
 
     Lifecycle::instance().setState(LifecycleState::Paused);
     time.advanceMs(10000);
-    EXPECT_FALSE(service().connected.value());
-    EXPECT_TRUE(service().hasSocket());
+    EXPECT_FALSE(socket().connected.value());
+    EXPECT_TRUE(socket().hasSocket());
     // A dropped connection waits for the app to come back.
     time.advanceMs(60000);
     QTest::qWait(100);
-    EXPECT_FALSE(service().connected.value());
+    EXPECT_FALSE(socket().connected.value());
 
     Lifecycle::instance().setState(LifecycleState::Resumed);
     ASSERT_TRUE(waitConnected());
@@ -239,14 +225,14 @@ TEST_F(SocketServiceTest, BackgroundDropAndResume)
 TEST_F(SocketServiceTest, ALanguageChangeReconnectsUnlessARaceIsOn)
 {
     connectNow();
-    runTask(AppLocale::instance().set(QStringLiteral("en")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("en")));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return transitions.size() >= 2 && service().connected.value(); }, 5000));
+        [&] { return transitions.size() >= 2 && socket().connected.value(); }, 5000));
     const json::object me = whoami();
     EXPECT_EQ(me.at("auth").at("locale"), "en");
 
-    service().raceActive = [] { return true; };
-    runTask(AppLocale::instance().set(QStringLiteral("ru")));
+    const auto race = socket().addMatchActive([] { return true; });
+    runTask(service(appLocaleProvider).set(QStringLiteral("ru")));
     QTest::qWait(100);
     const json::object after = whoami();
     EXPECT_EQ(after.at("auth").at("locale"), "en");
@@ -256,49 +242,49 @@ TEST_F(SocketServiceTest, ALanguageChangeReconnectsUnlessARaceIsOn)
 TEST_F(SocketServiceTest, DeviceMismatchEndsTheSession)
 {
     signIn(QStringLiteral("refuse:DEVICE_MISMATCH"));
-    runTask(TokenStorage::instance().saveUser(QStringLiteral(R"({"_id":"u1"})")));
-    runTask(service().connect());
-    ASSERT_TRUE(service().hasSocket());
+    runTask(service(tokenStorageProvider).saveUser(QStringLiteral(R"({"_id":"u1"})")));
+    runTask(socket().connect());
+    ASSERT_TRUE(socket().hasSocket());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return SessionEvents::instance().forcedLogouts.value() == 1; }, 5000));
-    EXPECT_EQ(SessionEvents::instance().lastReason, ForcedLogoutReason::deviceMismatch);
-    EXPECT_FALSE(service().hasSocket());
-    EXPECT_FALSE(service().connected.value());
+        [&] { return service(sessionEventsProvider).forcedLogouts.value() == 1; }, 5000));
+    EXPECT_EQ(service(sessionEventsProvider).lastReason, ForcedLogoutReason::deviceMismatch);
+    EXPECT_FALSE(socket().hasSocket());
+    EXPECT_FALSE(socket().connected.value());
     // Only the device id stays in the store.
     ASSERT_TRUE(QTest::qWaitFor([&] { return secure->values().size() == 1; }, 2000));
-    EXPECT_EQ(runTask(TokenStorage::instance().read()), std::nullopt);
-    EXPECT_EQ(runTask(TokenStorage::instance().readUser()), std::nullopt);
+    EXPECT_EQ(runTask(service(tokenStorageProvider).read()), std::nullopt);
+    EXPECT_EQ(runTask(service(tokenStorageProvider).readUser()), std::nullopt);
 }
 
 TEST_F(SocketServiceTest, OtherRefusalsKeepTheSession)
 {
     signIn(QStringLiteral("refuse:NOT_ALLOWED"));
-    runTask(service().connect());
+    runTask(socket().connect());
     QTest::qWait(300);
-    EXPECT_TRUE(service().hasSocket());
-    EXPECT_EQ(SessionEvents::instance().forcedLogouts.value(), 0);
-    EXPECT_EQ(runTask(TokenStorage::instance().read()), "refuse:NOT_ALLOWED");
+    EXPECT_TRUE(socket().hasSocket());
+    EXPECT_EQ(service(sessionEventsProvider).forcedLogouts.value(), 0);
+    EXPECT_EQ(runTask(service(tokenStorageProvider).read()), "refuse:NOT_ALLOWED");
 }
 
 TEST_F(SocketServiceTest, EnsureConnected)
 {
     // No token: false at once, and no socket.
-    EXPECT_FALSE(runTask(service().ensureConnected(), 1000));
-    EXPECT_FALSE(service().hasSocket());
+    EXPECT_FALSE(runTask(socket().ensureConnected(), 1000));
+    EXPECT_FALSE(socket().hasSocket());
 
     signIn();
-    EXPECT_TRUE(runTask(service().ensureConnected(), 5000));
+    EXPECT_TRUE(runTask(socket().ensureConnected(), 5000));
 
     // Dropped in the background: brought back.
     Lifecycle::instance().setState(LifecycleState::Paused);
     time.advanceMs(10000);
-    ASSERT_FALSE(service().connected.value());
-    EXPECT_TRUE(runTask(service().ensureConnected(), 5000));
+    ASSERT_FALSE(socket().connected.value());
+    EXPECT_TRUE(runTask(socket().ensureConnected(), 5000));
 
     // An unreachable server: false when the 6 s are up.
     server.kill();
     ASSERT_TRUE(waitConnected(false));
-    auto task = service().ensureConnected();
+    auto task = socket().ensureConnected();
     QTest::qWait(50);
     EXPECT_FALSE(task.isReady());
     time.advanceMs(5900);
@@ -311,16 +297,16 @@ TEST_F(SocketServiceTest, EnsureConnected)
 TEST_F(SocketServiceTest, DisconnectForgetsTheSocketAndDropsEmits)
 {
     connectNow();
-    service().disconnect();
-    EXPECT_FALSE(service().hasSocket());
-    EXPECT_FALSE(service().connected.value());
-    service().emit(QStringLiteral("echo"), {});  // nothing to hand it to
+    socket().disconnect();
+    EXPECT_FALSE(socket().hasSocket());
+    EXPECT_FALSE(socket().connected.value());
+    socket().emit(QStringLiteral("echo"), {});  // nothing to hand it to
     Presence::set(QStringLiteral("s1"), QStringLiteral("simulator"), QStringLiteral("Gas"));
     EXPECT_EQ(json::serialize(*Presence::current()),
               R"({"type":"simulator","id":"s1","title":"Gas"})");
     Presence::clear();
     EXPECT_EQ(Presence::current(), obj(R"({"type":"home"})"));
-    runTask(service().connect());
+    runTask(socket().connect());
     ASSERT_TRUE(waitConnected());
     EXPECT_EQ(json::serialize(whoami().at("presence")), R"([{"screen":{"type":"home"}}])");
 }

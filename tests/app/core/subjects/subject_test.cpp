@@ -1,5 +1,6 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/subjects/subject.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,7 @@ TEST(Subjects, VisibilityKeepsRegistryOrder)
 
 TEST(Subjects, DecimalCommaFollowsTheLanguage)
 {
-    auto& locale = AppLocale::instance();
-    locale.resetForTest();
+    const test_support::TestEnv env;
     EXPECT_TRUE(kSubjects[1].decimalCommaNow());
     EXPECT_FALSE(kSubjects[0].decimalCommaNow());
 }

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ServicesTest::SetUp();
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
         scene.addItem(host);
         host->resize(480, 800);
         auto* content = new QGraphicsWidget;
@@ -58,7 +58,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> socialOpens() const
     {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& r : Analytics::instance().queuedRecords())
+        for (const auto& r : service(analyticsProvider).queuedRecords())
             if (r.at("event") == "social_open")
                 out.emplace_back(r.at("props").at("channel").as_string().c_str(),
                                  r.at("props").at("place").as_string().c_str());

@@ -42,11 +42,13 @@ protected:
 };
 
 class Window {
+    // Fresh services (a click sound with an empty log) for each window.
+    platform::state::ServiceScope m_services;
+
 public:
     explicit Window(QSize size = {800, 600})
     {
-        zirvel::ClickSound::instance().resetForTest();
-        zirvel::ClickSound::instance().init();
+        service(zirvel::clickSoundProvider).init();
         overlays = new platform::ui::OverlayHost;
         screens = new platform::ui::ScreenHost;
         overlays->setContent(screens);

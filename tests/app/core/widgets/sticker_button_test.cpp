@@ -3,6 +3,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -16,8 +17,7 @@ class StickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClickSound::instance().resetForTest();
-        ClickSound::instance().init();
+        service(clickSoundProvider).init();
         view.setScene(&scene);
         view.setFixedSize(400, 300);
         view.setSceneRect(0, 0, 400, 300);
@@ -27,6 +27,7 @@ protected:
     {
         return view.mapFromScene(item->mapToScene(local));
     }
+    test_support::TestEnv env;
     platform::time::FakeTime time;
     QGraphicsScene scene;
     QGraphicsView view;
@@ -39,7 +40,7 @@ TEST_F(StickerTest, PressSinksAndTapPlaysTheClickBeforeTheAction)
     std::vector<size_t> soundsAtAction;
     auto* button = new StickerButton(new FitText("Go"), [&] {
         ++taps;
-        soundsAtAction.push_back(ClickSound::instance().log().size());
+        soundsAtAction.push_back(service(clickSoundProvider).log().size());
     });
     button->setDepth(6);
     scene.addItem(button);
@@ -79,7 +80,7 @@ TEST_F(StickerTest, DragLeavingTheButtonCancels)
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(button, QPointF(button->rect().width() + 40, centre.y())));
     time->advanceMs(200);
     EXPECT_EQ(taps, 0);
-    EXPECT_TRUE(ClickSound::instance().log().empty());
+    EXPECT_TRUE(service(clickSoundProvider).log().empty());
     EXPECT_FALSE(button->isPressed());
 
     auto* inert = new StickerButton(new FitText("No"));
@@ -88,7 +89,7 @@ TEST_F(StickerTest, DragLeavingTheButtonCancels)
     inert->setPos(50, 200);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(inert, inert->rect().center()));
     EXPECT_FALSE(inert->isPressed());
-    EXPECT_TRUE(ClickSound::instance().log().empty());
+    EXPECT_TRUE(service(clickSoundProvider).log().empty());
 }
 
 TEST_F(StickerTest, SeedsIconButtonsAndCards)
@@ -116,8 +117,8 @@ TEST_F(StickerTest, SeedsIconButtonsAndCards)
 
 TEST(ClickSound, PoolUsedInTurnAndSilentBeforeInit)
 {
-    auto& sound = ClickSound::instance();
-    sound.resetForTest();
+    const test_support::TestEnv env;
+    auto& sound = service(clickSoundProvider);
     sound.play();
     EXPECT_TRUE(sound.log().empty());
     sound.init();

@@ -8,6 +8,7 @@
 #include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -37,12 +38,7 @@ class EeshRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_prefs = platform::storage::setPreferences(
-            std::make_shared<platform::storage::MemoryPreferences>());
-        m_secure = platform::storage::setSecureStore(
-            std::make_shared<platform::storage::FakeSecureStore>());
-        TokenStorage::instance().resetForTest();
-        runTask(TokenStorage::instance().save(QStringLiteral("tk")));
+        runTask(service(tokenStorageProvider).save(QStringLiteral("tk")));
         auto options = http().options();
         m_base = options.baseUrl;
         options.baseUrl = server.baseUrl();
@@ -74,9 +70,6 @@ protected:
         auto options = http().options();
         options.baseUrl = m_base;
         http().setOptions(options);
-        TokenStorage::instance().resetForTest();
-        platform::storage::setPreferences(m_prefs);
-        platform::storage::setSecureStore(m_secure);
     }
 
     static platform::http::HttpClient& http() { return ApiClient::instance().http(); }
@@ -93,6 +86,7 @@ protected:
         return it == s.headers.end() ? std::nullopt : std::optional(it->second);
     }
 
+    test_support::TestEnv env;
     test_support::http::TestHttpServer server;
     std::function<Answer(const Seen&)> handler;
     std::vector<Seen> seen;
@@ -113,8 +107,6 @@ private:
         }
     }
     QString m_base;
-    std::shared_ptr<platform::storage::Preferences> m_prefs;
-    std::shared_ptr<platform::storage::SecureStore> m_secure;
 };
 
 // Runs every operation but imageBytes once.

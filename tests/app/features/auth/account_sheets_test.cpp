@@ -14,7 +14,6 @@ class AccountSheetsTest : public AuthScreenTest {
 protected:
     void TearDown() override
     {
-        AppLocale::instance().resetForTest();
         L10n::current().setTable(QStringLiteral("mn"), {});
         AuthScreenTest::TearDown();
     }
@@ -142,14 +141,14 @@ TEST_F(AccountSheetsTest, LanguageSheetOrderColumnsAndChoice)
         // The current language only closes the sheet.
         tap(QStringLiteral("lang-mn"));
         ASSERT_TRUE(until([&] { return *done; }));
-        EXPECT_EQ(AppLocale::instance().current(), QStringLiteral("mn"));
+        EXPECT_EQ(service(appLocaleProvider).current(), QStringLiteral("mn"));
     }
     auto done = std::make_shared<bool>(false);
     openSheet(screens, done);
     ui();
     tap(QStringLiteral("lang-en"));
     ASSERT_TRUE(until([&] { return *done; }));
-    EXPECT_EQ(AppLocale::instance().current(), QStringLiteral("en"));
+    EXPECT_EQ(service(appLocaleProvider).current(), QStringLiteral("en"));
     EXPECT_FALSE(root->topOverlay() && root->topOverlay()->isOpen());
 }
 

@@ -34,8 +34,6 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        AppLocale::instance().resetForTest();
-        CurrentSubjectController::resetForTest();
         const std::vector<Subject> both = {subjectById(QStringLiteral("chem")),
                                            subjectById(QStringLiteral("bio"))};
         overrides = {visibleSubjectsProvider.overrideWithValue(both),
@@ -49,8 +47,6 @@ protected:
         router.reset();
         delete overlays;
         overlays = nullptr;
-        AppLocale::instance().resetForTest();
-        CurrentSubjectController::resetForTest();
         StateTest::TearDown();
     }
 
@@ -167,12 +163,12 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
     start(QStringLiteral("/language"));
     auto* language = top<LanguagePickScreen>();
     ASSERT_TRUE(language);
-    EXPECT_EQ(language->suggestion(), AppLocale::instance().suggested());
+    EXPECT_EQ(language->suggestion(), service(appLocaleProvider).suggested());
     language->choose(QStringLiteral("mn"));
     language->choose(QStringLiteral("en"));  // the first tap is the only one that counts
     ASSERT_TRUE(waitFor(QStringLiteral("/onboarding")));
     EXPECT_EQ(pref(QStringLiteral("app_locale_v1")), QStringLiteral("mn"));
-    EXPECT_TRUE(AppLocale::instance().hasChosen());
+    EXPECT_TRUE(service(appLocaleProvider).hasChosen());
 
     auto* slides = top<OnboardingScreen>();
     ASSERT_TRUE(slides);
@@ -199,7 +195,6 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
     EXPECT_EQ(stack(), QStringList({"/"}));
 
     // Pushed from home, a back request pops back home and stores nothing.
-    CurrentSubjectController::resetForTest();
     freshPrefs();
     router->push(QStringLiteral("/subject"));
     ASSERT_EQ(path(), "/subject");
@@ -215,7 +210,7 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
 TEST_F(FirstRunTest, LanguageHighlightFollowsTheCountryLookup)
 {
     GeoCountry::resetForTest();
-    AppLocale::instance().setDeviceLocalesForTest(QStringList{QStringLiteral("xx-YY")});
+    service(appLocaleProvider).setDeviceLocalesForTest(QStringList{QStringLiteral("xx-YY")});
     start(QStringLiteral("/language"));
     auto* page = top<LanguagePickScreen>();
     // The suggested tile is the one with the chevron.

@@ -116,12 +116,11 @@ protected:
     {
         FrameTest::SetUp();
         SubjectPickGate::resetForTest();
-        CurrentSubjectController::resetForTest();
-        RemoteConfig::instance().subjects.setValue({"chem", "bio"});
+        service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
     }
     void TearDown() override
     {
-        RemoteConfig::instance().subjects.setValue({"chem"});
+        service(remoteConfigProvider).subjects.setValue({"chem"});
         SubjectPickGate::resetForTest();
         FrameTest::TearDown();
     }
@@ -152,7 +151,7 @@ TEST_F(PickGate, SeenOnboardingStoredSubjectOrOneSubjectMeanNoQuestion)
     runTask(SubjectPickGate::initAtLaunch());
     EXPECT_FALSE(ask());  // the stored subject is read at the question
     runTask(prefs->remove("subject_v1"));
-    RemoteConfig::instance().subjects.setValue({"chem"});
+    service(remoteConfigProvider).subjects.setValue({"chem"});
     EXPECT_FALSE(ask());
     EXPECT_FALSE(SubjectPickGate::asked());
 }

@@ -78,7 +78,7 @@ TEST_F(SimPagesTest, PlayLogsOnceThenOpensTheRunPageAndLessonOpensTheTopic)
     open(QStringLiteral("/simulator/sim-a"));
     tap(QStringLiteral("sim-play"));
     EXPECT_EQ(eventCount("simulator_open"), 1);
-    const auto records = Analytics::instance().queuedRecords();
+    const auto records = service(analyticsProvider).queuedRecords();
     EXPECT_EQ(records.back().at("props").at("kind").as_string(), "acid_base");
     EXPECT_EQ(path(), QStringLiteral("/simulator/sim-a/run"));
     EXPECT_EQ(router->pages().size(), 2u);
@@ -94,7 +94,7 @@ TEST_F(SimPagesTest, GuideOpensInTheInterfaceLanguageAndRetriesOnce)
 {
     putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"))});
     setSimGuideHostForTest(QStringLiteral("https://guide.test"));
-    zirvel::test::runTask(AppLocale::instance().set(QStringLiteral("en")), 5000);
+    zirvel::test::runTask(service(appLocaleProvider).set(QStringLiteral("en")), 5000);
     std::vector<QUrl> opened;
     std::vector<bool> answers = {false, true, false, false};
     platform::app::setOpenUrlHandler([&](const QUrl& url) {
@@ -114,8 +114,7 @@ TEST_F(SimPagesTest, GuideOpensInTheInterfaceLanguageAndRetriesOnce)
 
     platform::app::setOpenUrlHandler(nullptr);
     setSimGuideHostForTest({});
-    zirvel::test::runTask(AppLocale::instance().set(QStringLiteral("mn")), 5000);
-    AppLocale::instance().resetForTest();
+    zirvel::test::runTask(service(appLocaleProvider).set(QStringLiteral("mn")), 5000);
     EXPECT_TRUE(simGuideUri(QStringLiteral("x"), QStringLiteral("mn")).path().endsWith("/x/mn"));
 }
 

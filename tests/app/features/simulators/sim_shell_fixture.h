@@ -18,6 +18,8 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/scene/screen_host.h"
 
+#include "support/test_env.h"
+
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QTest>
@@ -50,24 +52,20 @@ inline QString simJson(const QString& id, const QString& kind, const QString& to
 
 class SimShellTest : public ::testing::Test {
 protected:
+    // Fresh services for each test; built before and ended after everything below.
+    test_support::TestEnv m_env;
+
     SimShellTest()
     {
         m_previousPrefs = platform::storage::setPreferences(prefs);
-        zirvel::RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
-        zirvel::CurrentSubjectController::resetForTest();
-        zirvel::Analytics::resetForTest();
-        zirvel::test::runTask(zirvel::Analytics::instance().init(QStringLiteral("1.0")), 5000);
-        zirvel::Presence::resetForTest();
-        zirvel::ClickSound::instance().resetForTest();
-        zirvel::ClickSound::instance().init();
+        service(zirvel::remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
+        zirvel::test::runTask(service(zirvel::analyticsProvider).init(QStringLiteral("1.0")), 5000);
+        service(zirvel::clickSoundProvider).init();
     }
     ~SimShellTest() override
     {
         close();
-        zirvel::Analytics::resetForTest();
-        zirvel::Presence::resetForTest();
         platform::storage::setPreferences(m_previousPrefs);
-        zirvel::CurrentSubjectController::resetForTest();
     }
 
     void putSims(const QStringList& records)
@@ -171,7 +169,7 @@ protected:
     int eventCount(const std::string& name) const
     {
         int n = 0;
-        for (const auto& r : zirvel::Analytics::instance().queuedRecords())
+        for (const auto& r : service(zirvel::analyticsProvider).queuedRecords())
             n += r.at("event").as_string() == name;
         return n;
     }

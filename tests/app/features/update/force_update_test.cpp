@@ -8,6 +8,8 @@
 #include "platform/app/system.h"
 #include "platform/ui/engine.h"
 
+#include "support/test_env.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -92,18 +94,20 @@ TEST(VersionRulesTest, ShowUpdateNotes)
 }
 
 struct GateTest : UpdaterFixture {
+    // Fresh services for each test, ended before the updater's own tear-down.
+    std::optional<test_support::TestEnv> env;
     QGraphicsScene scene;
     void SetUp() override
     {
         UpdaterFixture::SetUp();
-        RemoteConfig::resetForTest();
+        env.emplace();
         ForceUpdateGate::setAppVersionForTest(QString("1.3.9"));
     }
     void TearDown() override
     {
         ForceUpdateGate::setAppVersionForTest(std::nullopt);
         WindowsUpdater::setInstance(nullptr);
-        RemoteConfig::resetForTest();
+        env.reset();
         platform::app::setOpenUrlHandler({});
         UpdaterFixture::TearDown();
     }
@@ -118,7 +122,7 @@ struct GateTest : UpdaterFixture {
 
 TEST_F(GateTest, BlocksBelowTheMinimumAndLiftsWhenItDrops)
 {
-    auto& config = RemoteConfig::instance();
+    auto& config = service(remoteConfigProvider);
     config.minAppVersion.setValue(QString("1.4.0"));
     config.updateNotes.setValue(UpdateNotes{"Шинэ дасгалууд", "1.3.0"});
     auto* g = gate();
@@ -154,14 +158,14 @@ TEST_F(GateTest, BlocksBelowTheMinimumAndLiftsWhenItDrops)
 TEST_F(GateTest, AnUnreadableAppVersionNeverBlocks)
 {
     ForceUpdateGate::setAppVersionForTest(std::optional<QString>());
-    RemoteConfig::instance().minAppVersion.setValue(QString("99.0.0"));
+    service(remoteConfigProvider).minAppVersion.setValue(QString("99.0.0"));
     EXPECT_FALSE(gate()->view());
 }
 
 TEST_F(GateTest, AnInstalledCopyDownloadsWithoutATap)
 {
     WindowsUpdater::setInstance(enabledUpdater());
-    RemoteConfig::instance().minAppVersion.setValue(QString("1.4.0"));
+    service(remoteConfigProvider).minAppVersion.setValue(QString("1.4.0"));
     auto* g = gate();
     ASSERT_TRUE(findKey(g, "win-force-update"));
     EXPECT_FALSE(findKey(g, "force-update-store"));
@@ -256,7 +260,7 @@ namespace {
 // smaller canvas. With ZIRVEL_SHOT_DIR set the two frames are saved for a look.
 TEST_F(GateTest, ForcedUpdatePageFitsAtEveryZoom)
 {
-    auto& config = RemoteConfig::instance();
+    auto& config = service(remoteConfigProvider);
     config.minAppVersion.setValue(QString("1.4.0"));
     config.updateNotes.setValue(UpdateNotes{"Шинэ дасгалууд, шинэ сорилууд.", ""});
     for (const double zoom : {1.0, 1.6}) {

@@ -4,6 +4,7 @@
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/recent_topic.h"
 #include "platform/storage/preferences.h"
+#include "support/test_env.h"
 
 #include <QCoreApplication>
 
@@ -41,20 +42,7 @@ QStringList idsOf(const std::vector<Subject>& list)
 
 class CatalogueProviders : public ::testing::Test {
 protected:
-    CatalogueProviders()
-    {
-        m_previousPrefs = platform::storage::setPreferences(prefs);
-        RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
-        CurrentSubjectController::resetForTest();
-        Analytics::instance().setSubject(std::nullopt);
-    }
-    ~CatalogueProviders() override
-    {
-        container.reset();
-        platform::storage::setPreferences(m_previousPrefs);
-        RemoteConfig::instance().subjects.setValue({QStringLiteral("chem")});
-        CurrentSubjectController::resetForTest();
-    }
+    ~CatalogueProviders() override { container.reset(); }
     ProviderContainer& make()
     {
         container = std::make_unique<ProviderContainer>(std::vector<Override>{
@@ -84,14 +72,12 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
-        std::make_shared<platform::storage::MemoryPreferences>();
+    // Fresh services (remote subjects: chemistry only; no analytics subject) and preferences.
+    test_support::TestEnv env;
+    const std::shared_ptr<platform::storage::MemoryPreferences> prefs = env.prefs;
     Catalogue catalogue;
     bool bioReady = true;
     std::unique_ptr<ProviderContainer> container;
-
-private:
-    std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
 };
 
 }  // namespace
@@ -108,7 +94,7 @@ TEST_F(CatalogueProviders, VisibleSubjectsFollowServerAndBetaLists)
     signIn(std::nullopt);
     EXPECT_EQ(c.read(catalogVisibleProvider), QStringList{"chem"});
 
-    RemoteConfig::instance().subjects.setValue({"bio", "xx", "chem"});
+    service(remoteConfigProvider).subjects.setValue({"bio", "xx", "chem"});
     EXPECT_EQ(c.read(catalogVisibleProvider), (QStringList{"chem", "bio"}));
 }
 
@@ -145,13 +131,13 @@ TEST_F(CatalogueProviders, CurrentSubjectRestoresAndStoresTheChoice)
         zirvel::test::runTask(
             c.notifier(currentSubjectProvider)->set(bio(), QStringLiteral("header")));
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("chem"));
-        EXPECT_FALSE(Analytics::instance().subject());
+        EXPECT_FALSE(service(analyticsProvider).subject());
 
         signIn(user("u1", AgeBand::adult, {"bio"}));
         c.read(currentSubjectProvider);
         settle();
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("bio"));
-        EXPECT_EQ(Analytics::instance().subject(), QStringLiteral("bio"));
+        EXPECT_EQ(service(analyticsProvider).subject(), QStringLiteral("bio"));
 
         zirvel::test::runTask(
             c.notifier(currentSubjectProvider)->set(chem(), QStringLiteral("header")));
@@ -159,10 +145,10 @@ TEST_F(CatalogueProviders, CurrentSubjectRestoresAndStoresTheChoice)
         // Back to one visible subject: the analytics subject is cleared.
         signIn(std::nullopt);
         EXPECT_EQ(c.read(currentSubjectProvider).id, QStringLiteral("chem"));
-        EXPECT_FALSE(Analytics::instance().subject());
+        EXPECT_FALSE(service(analyticsProvider).subject());
     }
     // Biology stored but not ready: chemistry, and the stored choice stays.
-    CurrentSubjectController::resetForTest();
+    env.services().invalidate(subjectMemoryProvider);  // the next start
     zirvel::test::runTask(platform::storage::preferences().setString(kSubjectPrefKey, "bio"));
     bioReady = false;
     auto& c = make();

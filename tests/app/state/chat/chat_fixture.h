@@ -28,30 +28,19 @@ protected:
         StateTest::SetUp();
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
-        Presence::resetForTest();
-        AppLocale::instance().resetForTest();
-        SocketService::resetForTest();
         AppConfig::setBackendBaseUrl(server.url().toString());
         AuthSession::set(QStringLiteral("u1"));
-        runTask(Analytics::instance().init({}));
+        runTask(service(analyticsProvider).init({}));
         installHooks();
         overrides.push_back(chatHooksProvider.overrideWithValue(hooks));
     }
     void TearDown() override
     {
         StateTest::TearDown();
-        SocketService::resetForTest();
-        Analytics::resetForTest();
-        Presence::resetForTest();
-        AppLocale::instance().resetForTest();
         AppConfig::reset();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
     }
 
-    static SocketService& socket() { return SocketService::instance(); }
+    static SocketService& socket() { return service(socketServiceProvider); }
 
     void connect()
     {
@@ -97,7 +86,7 @@ protected:
     std::vector<json::object> logged(std::string_view name) const
     {
         std::vector<json::object> out;
-        for (const auto& record : Analytics::instance().queuedRecords())
+        for (const auto& record : service(analyticsProvider).queuedRecords())
             if (record.at("event").as_string() == name) {
                 const auto* props = record.if_contains("props");
                 out.push_back(props ? props->as_object() : json::object());

@@ -11,14 +11,7 @@
 namespace zirvel::test {
 namespace {
 
-class ChatHooksTest : public StateTest {
-protected:
-    void TearDown() override
-    {
-        StateTest::TearDown();
-        SocketService::resetForTest();
-    }
-};
+class ChatHooksTest : public StateTest {};
 
 TEST_F(ChatHooksTest, HooksReachRoomsAssistantSummaryAndDuel)
 {

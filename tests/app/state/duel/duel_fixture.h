@@ -20,6 +20,7 @@
 #include "support/outside_peer.h"
 #include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
+#include "support/test_env.h"
 
 #include <QTest>
 #include <boost/json/parse.hpp>
@@ -48,16 +49,11 @@ protected:
     {
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
-        m_previousPrefs = platform::storage::setPreferences(prefs);
-        m_previousSecure = platform::storage::setSecureStore(secure);
-        TokenStorage::instance().resetForTest();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
-        Presence::resetForTest();
-        AppLocale::instance().resetForTest();
-        SocketService::resetForTest();
+        env.emplace();
+        prefs = env->prefs;
+        secure = env->secure;
         AppConfig::setBackendBaseUrl(server.url().toString());
-        runTask(TokenStorage::instance().save(QStringLiteral("tok-1")));
+        runTask(service(tokenStorageProvider).save(QStringLiteral("tok-1")));
         g_packFetches = 0;
         packs.language = [] { return QStringLiteral("mn"); };
         setContentEventHook([](const QString& name, const json::object& params) {
@@ -71,20 +67,11 @@ protected:
     {
         container.reset();
         setContentEventHook(nullptr);
-        SocketService::resetForTest();
-        Presence::resetForTest();
-        AppLocale::instance().resetForTest();
+        env.reset();
         AppConfig::reset();
-        TokenStorage::instance().resetForTest();
-        DeviceId::instance().resetForTest();
-        SessionEvents::resetForTest();
-        if (m_previousSecure) {
-            platform::storage::setPreferences(m_previousPrefs);
-            platform::storage::setSecureStore(m_previousSecure);
-        }
     }
 
-    static SocketService& socket() { return SocketService::instance(); }
+    static SocketService& socket() { return service(socketServiceProvider); }
 
     void connectNow()
     {
@@ -173,20 +160,18 @@ protected:
                 R"({"rounds":[{"q":"a","options":["x","y"]},{"q":"b","options":["x","y"]}]})"));
     }
 
+    // Fresh services and stores for each test.
+    std::optional<test_support::TestEnv> env;
     platform::time::FakeTime time;
     test_support::SocketIoTestServer server;
-    std::shared_ptr<platform::storage::MemoryPreferences> prefs =
-        std::make_shared<platform::storage::MemoryPreferences>();
-    std::shared_ptr<platform::storage::FakeSecureStore> secure =
-        std::make_shared<platform::storage::FakeSecureStore>();
+    std::shared_ptr<platform::storage::MemoryPreferences> prefs;
+    std::shared_ptr<platform::storage::FakeSecureStore> secure;
     ContentStore store{ContentStoreOptions{}};
     SubjectPackService packs{&store};
     std::unique_ptr<platform::state::ProviderContainer> container;
 
 private:
     std::vector<json::object> m_log;
-    std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
-    std::shared_ptr<platform::storage::SecureStore> m_previousSecure;
 };
 
 }  // namespace zirvel::test

@@ -108,9 +108,9 @@ TEST_F(DuelFlowTest, AnInvitationThatCannotBeShownIsDeclinedAtOnce)
     say("duel:invited", R"({"inviteId":"i2","mode":"tug"})");  // another one waits
     say("duel:cancelled", R"({"inviteId":"i1"})");
     EXPECT_FALSE(state().incomingInvite);
-    socket().raceActive = [] { return true; };
+    auto race = socket().addMatchActive([] { return true; });
     say("duel:invited", R"({"inviteId":"i3","mode":"tug"})");  // a race runs
-    socket().raceActive = [] { return false; };
+    race.close();
     search();
     say("duel:invited", R"({"inviteId":"i4","mode":"tug"})");  // busy searching
     EXPECT_EQ(state().phase, DuelPhase::searching);

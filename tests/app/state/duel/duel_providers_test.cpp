@@ -68,7 +68,7 @@ TEST_F(DuelProvidersTest, BiologyDuelsAreOfferedOnlyWhenListedAndInMongolian)
         std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
             visibleSubjectsProvider.overrideWithValue({chem, bio}),
         });
-    RemoteConfig& config = RemoteConfig::instance();
+    RemoteConfig& config = service(remoteConfigProvider);
     const auto ids = [&] {
         QStringList out;
         for (const Subject& s : c().read(duelSubjectsProvider))
@@ -80,9 +80,9 @@ TEST_F(DuelProvidersTest, BiologyDuelsAreOfferedOnlyWhenListedAndInMongolian)
     EXPECT_EQ(ids(), QStringList{"chem"});
     config.duelSubjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
     EXPECT_EQ(ids(), (QStringList{"chem", "bio"}));
-    runTask(AppLocale::instance().set(QStringLiteral("en")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("en")));
     EXPECT_EQ(ids(), QStringList{"chem"});
-    runTask(AppLocale::instance().set(QStringLiteral("mn")));
+    runTask(service(appLocaleProvider).set(QStringLiteral("mn")));
     EXPECT_EQ(ids(), (QStringList{"chem", "bio"}));
     config.duelSubjects.setValue({QStringLiteral("chem")});
 

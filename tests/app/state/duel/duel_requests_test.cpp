@@ -175,7 +175,7 @@ TEST_F(DuelRequestsTest, RefusalTextsComeFromTheMessageThenTheCode)
 
     // Without a connection the request is given up with the connection text.
     socket().disconnect();
-    runTask(TokenStorage::instance().clear());
+    runTask(service(tokenStorageProvider).clear());
     auto invite = duel()->inviteFriend(QStringLiteral("f1"), DuelMode::tug, std::nullopt,
                                        QStringLiteral("chem"));
     for (int i = 0; i < 70 && !invite.isReady(); ++i) {

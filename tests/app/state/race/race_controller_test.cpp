@@ -213,15 +213,15 @@ TEST_F(RaceTest, InvitationsAreDeclinedWhileBusy)
 
     // While a tournament match is awaited or a duel runs, invitations are declined at once.
     EXPECT_TRUE(ctl()->expectTournamentMatch(tag(4)));
-    EXPECT_TRUE(socket().raceActive());
+    EXPECT_TRUE(socket().matchActive());
     push("race:invited", R"({"inviteId":"i3","roomId":"r7"})");
     ctl()->cancelTournamentWait(tag(5));
     EXPECT_TRUE(ctl()->awaitedMatch());
     ctl()->cancelTournamentWait(tag(4, "other label"));
-    EXPECT_FALSE(socket().raceActive());
-    socket().duelActive = [] { return true; };
+    EXPECT_FALSE(socket().matchActive());
+    auto duel = socket().addMatchActive([] { return true; });
     push("race:invited", R"({"inviteId":"i4","roomId":"r8"})");
-    socket().duelActive = nullptr;
+    duel.close();
     EXPECT_FALSE(race().incomingInvite);
 
     std::vector<json::value> answers = received("race:invite_respond");

@@ -16,13 +16,11 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        SocketService::resetForTest();
         api.handler = [this](const ApiCall& call) { return reply(call); };
     }
     void TearDown() override
     {
         container.reset();
-        SocketService::resetForTest();
         AppConfig::reset();
         StateTest::TearDown();
     }
@@ -59,7 +57,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return socket().connected.value(); }, 5000));
     }
 
-    static SocketService& socket() { return SocketService::instance(); }
+    static SocketService& socket() { return service(socketServiceProvider); }
 
     // The server acknowledges `event` with the answers in turn (the last repeats).
     void script(const char* event, const char* answers)

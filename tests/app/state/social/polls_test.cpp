@@ -182,7 +182,7 @@ TEST_F(PollsTest, NoticesFollowFetchesEventsAndAcknowledgements)
     EXPECT_TRUE(shownNotices().isEmpty());
 
     // Reconnecting fetches again.
-    auto& connected = SocketService::instance().connected;
+    auto& connected = service(socketServiceProvider).connected;
     connected.setValue(true);
     ASSERT_TRUE(waitUntil([&] { return calls("/api/me/notices") == 2; }));
     settle(50);

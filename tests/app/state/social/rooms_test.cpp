@@ -166,7 +166,7 @@ TEST_F(RoomsTest, OnlineCountComesFromAcknowledgement)
     runTask(ctl()->refreshOnline(QStringLiteral("g")), 100);
     EXPECT_FALSE(room("g").online);
 
-    auto& socket = SocketService::instance();
+    auto& socket = service(socketServiceProvider);
     runTask(socket.connect());
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.connected.value(); }, 5000));
     runTask(

@@ -12,19 +12,12 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        SocketService::resetForTest();
         api.handler = [this](const ApiCall& call) {
             if (call.path == "/api/me")
                 return ApiReply{200, userReply()};
             return reply(call);
         };
     }
-    void TearDown() override
-    {
-        StateTest::TearDown();
-        SocketService::resetForTest();
-    }
-
     // The server's answer to every request but the user's own record.
     virtual ApiReply reply(const ApiCall& call) = 0;
 
@@ -36,8 +29,8 @@ protected:
     }
     static void event(const char* name, const char* data)
     {
-        SocketService::instance().deliverForTest(
-            SocketEvent{QString::fromUtf8(name), json::parse(data).as_object()});
+        service(socketServiceProvider)
+            .deliverForTest(SocketEvent{QString::fromUtf8(name), json::parse(data).as_object()});
     }
     void switchUser(const char* id)
     {
