@@ -1,10 +1,10 @@
 #include "app/data/offline_store.h"
 
 #include "app/core/json/json_fields.h"
+#include "platform/app/hashing.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
 
-#include <QCryptographicHash>
 #include <QUuid>
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
@@ -178,8 +178,7 @@ QString OfflineStore::idempotencyKeyOf(const json::object& entry)
     if (!stored.isEmpty())
         return stored;
     const QByteArray text = jsonf::serialize(entry).toUtf8();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(32));
+    return platform::app::sha256Hex(text).left(32);
 }
 
 bool OfflineStore::visibleTo(const json::object& entry, const std::optional<QString>& userId)

@@ -1,6 +1,5 @@
 #include "platform/app/hashing.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <openssl/evp.h>
@@ -41,7 +40,9 @@ QByteArray Sha256Stream::result()
 
 QByteArray sha256(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    Sha256Stream hash;
+    hash.add(bytes);
+    return hash.result();
 }
 
 QString sha256Hex(const QByteArray& bytes)
@@ -54,10 +55,17 @@ QString sha256FileHex(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
+    Sha256Stream hash;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        hash.add(chunk.constData(), n);
+    }
+    return hash.resultHex();
 }
 
 QString base64Url(const QByteArray& bytes)

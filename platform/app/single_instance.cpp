@@ -1,6 +1,7 @@
 #include "platform/app/single_instance.h"
 
-#include <QCryptographicHash>
+#include "platform/app/hashing.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -16,9 +17,7 @@ constexpr QByteArrayView kActivate = "activate\n";
 QString serverNameFor(const QString& folder)
 {
     const QByteArray path = QDir(folder).canonicalPath().toUtf8();
-    return QStringLiteral("zirvel-")
-           + QString::fromLatin1(
-               QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24));
+    return QStringLiteral("zirvel-") + sha256Hex(path).left(24);
 }
 // The lock file's path; the folder is made first, as on the very first start it is not there.
 QString lockPathIn(const QString& folder)

@@ -7,7 +7,6 @@
 #include "platform/http/http_client.h"
 
 #include <QCoroFuture>
-#include <QCryptographicHash>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <boost/json/object.hpp>
@@ -183,13 +182,13 @@ QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
     BlobLimits limits;
     if (!file.gzip) {
         struct Streamed {
-            QCryptographicHash hash{QCryptographicHash::Sha256};
+            platform::app::Sha256Stream hash;
             qint64 seen = 0;
         };
         auto streamed = std::make_shared<Streamed>();
         limits.maxBytes = file.size;
         limits.onChunk = [streamed](const QByteArray& chunk) {
-            streamed->hash.addData(chunk);
+            streamed->hash.add(chunk);
             streamed->seen += chunk.size();
         };
         const QByteArray fetched = co_await fetcher(url, limits);
@@ -197,7 +196,7 @@ QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
         const QByteArray digest =
             streamed->seen == fetched.size()
                 ? streamed->hash.result()
-                : QCryptographicHash::hash(fetched, QCryptographicHash::Sha256);
+                : platform::app::sha256(fetched);
         if (fetched.size() != file.size || QString::fromLatin1(digest.toHex()) != file.hash)
             throw std::runtime_error("hash mismatch");
         writeFileVia(path + QStringLiteral(".part"), path, fetched, "blob-part", "blob");
