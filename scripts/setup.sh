@@ -43,7 +43,8 @@ fi
 
 # npm packages of the test peers and outside checks, pinned by their lockfiles, into folders git
 # ignores.
-for peers in "$root/tests/peers" "$root/tests/app/features/simulators/sims/organic/external"; do
+for peers in "$root/tests/peers" "$root/tests/app/features/simulators/sims/organic/external" \
+    "$root/tests/app/features/simulators/sims/common/external"; do
     [ -f "$peers/package.json" ] || continue
     stamp="$peers/node_modules/.zirvel-lock"
     if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then
