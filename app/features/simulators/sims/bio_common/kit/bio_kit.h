@@ -7,6 +7,8 @@
 // object has its foot on the origin. The standard outline is 2.4 units wide and scales with the
 // look's ink scale. The calls keep the painter's save stack and transform as they found them;
 // they leave their own pen and brush set.
+#include "app/features/simulators/sims/common/model/lab_look.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPainterPath>
@@ -43,8 +45,9 @@ public:
     // The look callers pass when they have none of their own.
     static const BioKitLook& standard();
 
-    // The base ink every look of this kit carries.
-    QRgb baseInk() const { return kBkInk; }
+    // Every look of this kit builds on the lab kit's default look.
+    const LabLook& base() const { return kLabLook; }
+    QRgb baseInk() const { return base().inkColor; }
     const std::optional<QRgb>& inkOverride() const { return m_ink; }
     QRgb ink() const { return m_ink.value_or(baseInk()); }
     double inkScale() const { return m_inkScale; }

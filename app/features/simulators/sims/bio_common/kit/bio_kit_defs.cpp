@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "app/features/simulators/sims/common/model/lab_numerals.h"
 
 #include <QPainter>
 
@@ -124,6 +125,22 @@ void paintHpPlate(QPainter& p, const BioKitLook& look)
     bkStroke(p, look, s[6], 0xFFFFFFFF, 1.6, bk_style::roundCap);
     bkFill(p, look, s[7], 0xFFF0662B);
     bkInk(p, look, s[7], 1.4, 1, bk_style::butt);
+}
+
+void bkNumeral(QPainter& p, const BioKitLook& look, const QString& text, QRgb colour, double x)
+{
+    const double s = bioKitCanvasScale(p);
+    const double onScreen = 7 * s;
+    if (!(onScreen > 0) || 1.5 * onScreen < 12.5)
+        return;
+    const LabNumeral numeral =
+        labNumeral(text, bkA(colour, look.alpha()), std::max(onScreen, 12.5));
+    p.save();
+    p.translate(x, 20.5);
+    p.scale(1 / s, 1 / s);
+    numeral->box.paint(&p, QPointF(-numeral->box.size().width() / 2, -numeral->box.firstBaseline()),
+                       numeral->color);
+    p.restore();
 }
 
 std::vector<const BkShapes*> bkDefsShapeLists()

@@ -28,6 +28,10 @@ const QPainterPath& bkClip();
 // The hot plate: x −72 … 72, y −34 … 1; its shadow ±80.
 void paintHpPlate(QPainter& p, const BioKitLook& look);
 
+// A number of a scale below the figure (its baseline at y 20.5, centred on x), at a legible pixel
+// size whatever the figure's scale; nothing where the figure is drawn too small for it.
+void bkNumeral(QPainter& p, const BioKitLook& look, const QString& text, QRgb colour, double x);
+
 // The shape lists of this file.
 std::vector<const BkShapes*> bkDefsShapeLists();
 

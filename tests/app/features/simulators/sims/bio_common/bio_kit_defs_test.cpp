@@ -11,6 +11,7 @@
 #include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -219,6 +220,44 @@ TEST(BioKitDefs, LiquidShowsInsideTheGlassBehindTheFront)
     EXPECT_GT(at(10, -120).red(), 150);
     // The white highlight lies over the liquid.
     EXPECT_GT(at(-49.5, -40).red(), 150);
+}
+
+TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
+{
+    struct Row {
+        double scale;
+        double pixels; // 0: nothing drawn
+    };
+    for (const Row row : {Row{1, 0}, Row{1.2, 12.5}, Row{2, 14}, Row{0, 0}}) {
+        SCOPED_TRACE(row.scale);
+        RecordingDevice device;
+        QTransform placed;
+        {
+            QPainter p(&device);
+            p.translate(100, 200);
+            p.scale(row.scale, row.scale);
+            placed = p.transform();
+            bkNumeral(p, BioKitLook().faded(0.5), QStringLiteral("20"), 0xFF2A1F1D, 40);
+            EXPECT_EQ(p.transform(), placed);
+        }
+        const auto texts = device.ofKind(PaintRecord::Kind::Text);
+        if (row.pixels == 0) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        const PaintRecord& r = *texts[0];
+        EXPECT_EQ(r.text, QStringLiteral("20"));
+        // Drawn at its pixel size on the device, whatever the figure's scale.
+        EXPECT_NEAR(r.transform.m11(), 1, 1e-9);
+        EXPECT_NEAR(QFontInfo(r.font).pixelSize(), row.pixels, 0.5);
+        EXPECT_NEAR(r.fillColor().alphaF(), 0.5, 3e-3);
+        // Centred on x with its baseline at 20.5 below the figure's origin.
+        const QPointF anchor = placed.map(QPointF(40, 20.5));
+        const QPointF start = r.transform.map(r.position);
+        EXPECT_NEAR(start.y(), anchor.y(), 0.05); // glyph positions are kept in 1/64 px
+        EXPECT_NEAR(start.x() + r.textWidth / 2, anchor.x(), 0.5);
+    }
 }
 
 // The SVG element for one part of a shape string. Outlines are drawn as wide on screen whatever

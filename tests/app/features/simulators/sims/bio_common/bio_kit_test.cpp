@@ -34,6 +34,7 @@ TEST(BioKitLook, CopiesAndDefaults)
 {
     const BioKitLook& look = BioKitLook::standard();
     EXPECT_EQ(look.ink(), 0xFF2A1F1Du);
+    EXPECT_EQ(look.base().inkColor, zirvel::kLabLook.inkColor);
     EXPECT_FALSE(look.inkOverride().has_value());
     EXPECT_EQ(look.inkScale(), 1.0);
     EXPECT_EQ(look.alpha(), 1.0);
