@@ -6,6 +6,7 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <cmath>
@@ -92,7 +93,79 @@ struct PictureKeyHash {
     }
 };
 
-using PictureCache = BkLru<PictureKey, std::unique_ptr<QPicture>, PictureKeyHash>;
+// A recorded figure, and the figure drawn from it in device pixels for the transform it was last
+// shown at, less whole pixels: a stage that keeps a figure still blits it instead of rasterising
+// its outlines again every frame.
+struct Recorded {
+    QPicture picture;
+    QImage image;
+    QTransform key;
+    double ratio = 0;
+    QPoint at;  // device pixels of the image's corner from the transform's whole-pixel origin
+    bool empty = false;
+};
+
+using PictureCache = BkLru<PictureKey, std::unique_ptr<Recorded>, PictureKeyHash>;
+
+constexpr qint64 kMaxImagePixels = 2048 * 2048;
+int g_rasterRenders = 0;
+
+// Draws the recording through its image when the painter rasterises into pixels; elsewhere (a
+// recording device for tests, a picture being recorded, a printer) it replays the picture.
+void drawRecorded(QPainter& p, Recorded& r, const QString& key)
+{
+    const QTransform world = p.worldTransform();
+    const QPaintEngine* engine = p.paintEngine();
+    if (platform::ui::isRecording(&p) || !engine || engine->type() != QPaintEngine::Raster
+        || world.type() == QTransform::TxProject) {
+        platform::ui::drawPicture(&p, r.picture, {}, key);
+        return;
+    }
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const QPoint origin(int(std::floor(world.dx() * ratio)), int(std::floor(world.dy() * ratio)));
+    const QTransform keyNow =
+        world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
+    if (keyNow != r.key || ratio != r.ratio || (r.image.isNull() && !r.empty)) {
+        r.key = keyNow;
+        r.ratio = ratio;
+        r.image = QImage();
+        r.empty = false;
+        ++g_rasterRenders;
+        const QTransform toDevice = keyNow * QTransform::fromScale(ratio, ratio);
+        // Room for anti-aliased edges beyond what the picture measured.
+        const QRect pixels =
+            toDevice.mapRect(QRectF(r.picture.boundingRect()).adjusted(-2, -2, 2, 2))
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1);
+        if (pixels.isEmpty() || r.picture.size() == 0) {
+            r.empty = true;
+        } else if (qint64(pixels.width()) * pixels.height() > kMaxImagePixels) {
+            platform::ui::drawPicture(&p, r.picture, {}, key);
+            r.key = QTransform(0, 0, 0, 0, 0, 0);  // never matches: try again at the next scale
+            return;
+        } else {
+            r.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            r.image.fill(Qt::transparent);
+            {
+                QPainter ip(&r.image);
+                ip.setRenderHints(p.renderHints());
+                ip.setTransform(toDevice
+                                * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+                ip.drawPicture(0, 0, r.picture);
+            }
+            r.image.setDevicePixelRatio(ratio);
+            r.at = pixels.topLeft();
+        }
+    }
+    if (r.empty)
+        return;
+    p.save();
+    p.setWorldTransform(QTransform());
+    // The image lands on whole pixels, where smoothing changes nothing but the cost.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(origin + r.at) / ratio, r.image);
+    p.restore();
+}
 
 PictureCache& pictures()
 {
@@ -217,19 +290,19 @@ void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const Bio
 {
     PictureCache& cache = pictures();
     const PictureKey record = pictureKey(key, look);
-    const QPicture* picture = nullptr;
-    if (std::unique_ptr<QPicture>* hit = cache.find(record)) {
-        picture = hit->get();
+    Recorded* recorded = nullptr;
+    if (std::unique_ptr<Recorded>* hit = cache.find(record)) {
+        recorded = hit->get();
     } else {
-        auto recorded = std::make_unique<QPicture>();
+        auto made = std::make_unique<Recorded>();
         {
-            QPainter recorder(recorded.get());
+            QPainter recorder(&made->picture);
             figure(recorder, look);
         }
         // The oldest picture is destroyed here, before the new one is drawn.
-        picture = cache.insert(record, std::move(recorded)).get();
+        recorded = cache.insert(record, std::move(made)).get();
     }
-    platform::ui::drawPicture(&p, *picture, {}, key);
+    drawRecorded(p, *recorded, key);
 }
 
 std::size_t bkSoftShaderCacheSize()
@@ -250,6 +323,11 @@ std::size_t bkPictureCacheSize()
 bool bkPictureCached(const QString& key, const BioKitLook& look)
 {
     return pictures().contains(pictureKey(key, look));
+}
+
+int bkPictureImageRenders()
+{
+    return g_rasterRenders;
 }
 
 bool bkSoftFillCached(const QPainterPath& path)

@@ -24,7 +24,9 @@ void bkSoftStroke(QPainter& p, const BioKitLook& look, const QPainterPath& path,
                   double width, double soft, int style = bk_style::round);
 
 // Draws figure through the picture cache: recorded once per key and look (ink scales within
-// 1/20 and alphas within 1/100 share a picture), the 48 most recently used kept.
+// 1/20 and alphas within 1/100 share a picture), the 48 most recently used kept. On a raster
+// device the picture is replayed from an image of it in device pixels, made again when the
+// painter's transform changes other than by a move of whole device pixels.
 void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure);
 
 // For tests.
@@ -32,6 +34,7 @@ std::size_t bkSoftShaderCacheSize();
 bool bkSoftShaderCached(QRgb colour, int q);
 std::size_t bkPictureCacheSize();
 bool bkPictureCached(const QString& key, const BioKitLook& look);
+int bkPictureImageRenders();
 bool bkSoftFillCached(const QPainterPath& path);
 
 }  // namespace zirvel::bio

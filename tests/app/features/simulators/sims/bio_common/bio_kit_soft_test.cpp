@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,71 @@ TEST(PictureCache, KeepsTheMostRecent48)
     EXPECT_EQ(recorded, 49);
     bkCached(p, BioKitLook(), key(1), figure);
     EXPECT_EQ(recorded, 50);
+}
+
+QImage drawnOn(const QTransform& at, double opacity, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(320, 260, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(at);
+    p.setOpacity(opacity);
+    draw(p);
+    return image;
+}
+
+int maxDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst,
+                                 std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)));
+        }
+    }
+    return worst;
+}
+
+TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
+{
+    const BioKitFigure figure = [](QPainter& p, const BioKitLook& look) {
+        bkSoftOval(p, look, QRectF(QPointF(-64, -4), QPointF(64, 8)), 0x332A1F1D, 4);
+        QPainterPath body;
+        body.addRoundedRect(QRectF(-50, -120, 100, 120), 12, 12);
+        bkFill(p, look, body, 0x80CFE6F1);
+        bkInk(p, look, body, 2.4);
+    };
+    const QString key = QStringLiteral("pc-raster");
+    const QTransform at = QTransform::fromTranslate(160.3, 200.7).scale(1.3, 1.3);
+    const QImage direct = drawnOn(at, 1, [&](QPainter& p) { figure(p, BioKitLook()); });
+    const QImage cached =
+        drawnOn(at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
+    EXPECT_LE(maxDifference(direct, cached), 3);
+    // The painter's opacity fades the figure as one picture, as a faded item should look.
+    const QImage faded =
+        drawnOn(at, 0.5, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
+    int worst = 0;
+    for (int y = 0; y < faded.height(); ++y) {
+        for (int x = 0; x < faded.width(); ++x)
+            worst = std::max(worst,
+                             std::abs(qAlpha(faded.pixel(x, y)) - qAlpha(cached.pixel(x, y)) / 2));
+    }
+    EXPECT_LE(worst, 2);
+    // A move by whole device pixels blits the same image; a zoom draws a new one.
+    const int renders = bkPictureImageRenders();
+    const QImage moved = drawnOn(at * QTransform::fromTranslate(3, -2), 1,
+                                 [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
+    EXPECT_EQ(bkPictureImageRenders(), renders);
+    EXPECT_EQ(maxDifference(moved, drawnOn(at * QTransform::fromTranslate(3, -2), 1,
+                                           [&](QPainter& p) { figure(p, BioKitLook()); }))
+                  <= 3,
+              true);
+    drawnOn(QTransform(at).scale(0.8, 0.8), 1,
+            [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
+    EXPECT_EQ(bkPictureImageRenders(), renders + 1);
 }
 
 }  // namespace
