@@ -223,9 +223,11 @@ TEST(PictureCache, KeepsTheMostRecent48)
     EXPECT_EQ(recorded, 50);
 }
 
-QImage drawnOn(const QTransform& at, double opacity, const std::function<void(QPainter&)>& draw)
+QImage drawnOn(const QTransform& at, double opacity, const std::function<void(QPainter&)>& draw,
+               double ratio = 1)
 {
-    QImage image(320, 260, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(320 * ratio), int(260 * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -264,6 +266,13 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     const QImage cached =
         drawnOn(at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
     EXPECT_LE(maxDifference(direct, cached), 3);
+    // On a device of two pixels per unit the image holds device pixels too.
+    const QImage sharp = drawnOn(
+        at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); }, 2);
+    EXPECT_LE(maxDifference(drawnOn(
+                                at, 1, [&](QPainter& p) { figure(p, BioKitLook()); }, 2),
+                            sharp),
+              3);
     // The painter's opacity fades the figure as one picture, as a faded item should look.
     const QImage faded =
         drawnOn(at, 0.5, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
