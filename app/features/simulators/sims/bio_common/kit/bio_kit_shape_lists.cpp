@@ -1,0 +1,17 @@
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+
+namespace zirvel::bio {
+
+std::vector<const BkShapes*> bkEveryShapeList()
+{
+    std::vector<const BkShapes*> out;
+    for (auto* const files : {&bkDefsShapeLists}) {
+        const auto lists = files();
+        out.insert(out.end(), lists.begin(), lists.end());
+    }
+    return out;
+}
+
+}  // namespace zirvel::bio

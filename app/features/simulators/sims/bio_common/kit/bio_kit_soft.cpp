@@ -1,0 +1,338 @@
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+
+#include "app/features/simulators/sims/bio_common/model/bk_lru.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "app/features/simulators/sims/bio_common/model/bk_soft_math.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+namespace zirvel::bio {
+
+namespace {
+
+struct SoftKey {
+    QRgb colour;
+    int q;
+    bool operator==(const SoftKey&) const = default;
+};
+
+struct SoftKeyHash {
+    std::size_t operator()(const SoftKey& k) const
+    {
+        return std::hash<quint64>()((quint64(k.colour) << 32) | quint32(k.q));
+    }
+};
+
+using SoftCache = BkLru<SoftKey, QBrush, SoftKeyHash>;
+
+SoftCache& softShaders()
+{
+    static SoftCache* cache = [] {
+        auto* c = new SoftCache(64);
+        platform::ui::CacheRegistry::add([c] { c->clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+struct Softened {
+    std::optional<QPainterPath> inset1;  // by 2w/3
+    std::optional<QPainterPath> inset2;  // by 4w/3
+    QPainterPath outside;
+};
+
+Softened soften(const QPainterPath& path, double width)
+{
+    Softened s;
+    s.inset1 = bkShrink(path, 2 * width / 3);
+    s.inset2 = bkShrink(path, 4 * width / 3);
+    const double m = 4 * width + 8;
+    s.outside.setFillRule(Qt::OddEvenFill);
+    s.outside.addRect(path.boundingRect().adjusted(-m, -m, m, m));
+    s.outside.addPath(path);
+    return s;
+}
+
+using SoftenedCache = std::unordered_map<const QPainterPath*, Softened>;
+
+SoftenedCache& softened()
+{
+    static SoftenedCache* cache = [] {
+        auto* c = new SoftenedCache;
+        platform::ui::CacheRegistry::add([c] { c->clear(); });
+        bkOnUnmarkLasting([c](const QPainterPath* path) { c->erase(path); });
+        return c;
+    }();
+    return *cache;
+}
+
+struct PictureKey {
+    QString key;
+    QRgb baseInk;
+    QRgb ink;
+    long inkScale;  // in twentieths
+    long alpha;     // in hundredths
+    bool operator==(const PictureKey&) const = default;
+};
+
+struct PictureKeyHash {
+    std::size_t operator()(const PictureKey& k) const
+    {
+        std::size_t h = qHash(k.key);
+        for (quint64 v :
+             {quint64(k.baseInk), quint64(k.ink), quint64(k.inkScale), quint64(k.alpha)})
+            h = h * 1000003u ^ std::hash<quint64>()(v);
+        return h;
+    }
+};
+
+// A recorded figure, and the figure drawn from it in device pixels for the transform it was last
+// shown at, less whole pixels: a stage that keeps a figure still blits it instead of rasterising
+// its outlines again every frame.
+struct Recorded {
+    QPicture picture;
+    QImage image;
+    QTransform key;
+    double ratio = 0;
+    QPoint at;  // device pixels of the image's corner from the transform's whole-pixel origin
+    bool empty = false;
+};
+
+using PictureCache = BkLru<PictureKey, std::unique_ptr<Recorded>, PictureKeyHash>;
+
+constexpr qint64 kMaxImagePixels = 2048 * 2048;
+int g_rasterRenders = 0;
+
+// Draws the recording through its image when the painter rasterises into pixels; elsewhere (a
+// recording device for tests, a picture being recorded, a printer) it replays the picture.
+void drawRecorded(QPainter& p, Recorded& r, const QString& key)
+{
+    const QTransform world = p.worldTransform();
+    const QPaintEngine* engine = p.paintEngine();
+    if (platform::ui::isRecording(&p) || !engine || engine->type() != QPaintEngine::Raster
+        || world.type() == QTransform::TxProject) {
+        platform::ui::drawPicture(&p, r.picture, {}, key);
+        return;
+    }
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const QPoint origin(int(std::floor(world.dx() * ratio)), int(std::floor(world.dy() * ratio)));
+    const QTransform keyNow =
+        world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
+    if (keyNow != r.key || ratio != r.ratio || (r.image.isNull() && !r.empty)) {
+        r.key = keyNow;
+        r.ratio = ratio;
+        r.image = QImage();
+        r.empty = false;
+        ++g_rasterRenders;
+        const QTransform toDevice = keyNow * QTransform::fromScale(ratio, ratio);
+        // Room for anti-aliased edges beyond what the picture measured.
+        const QRect pixels =
+            toDevice.mapRect(QRectF(r.picture.boundingRect()).adjusted(-2, -2, 2, 2))
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1);
+        if (pixels.isEmpty() || r.picture.size() == 0) {
+            r.empty = true;
+        } else if (qint64(pixels.width()) * pixels.height() > kMaxImagePixels) {
+            platform::ui::drawPicture(&p, r.picture, {}, key);
+            r.key = QTransform(0, 0, 0, 0, 0, 0);  // never matches: try again at the next scale
+            return;
+        } else {
+            r.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            r.image.fill(Qt::transparent);
+            {
+                QPainter ip(&r.image);
+                ip.setRenderHints(p.renderHints());
+                ip.setTransform(toDevice
+                                * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+                ip.drawPicture(0, 0, r.picture);
+            }
+            r.image.setDevicePixelRatio(ratio);
+            r.at = pixels.topLeft();
+        }
+    }
+    if (r.empty)
+        return;
+    p.save();
+    p.setWorldTransform(QTransform());
+    // The image lands on whole pixels, where smoothing changes nothing but the cost.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(origin + r.at) / ratio, r.image);
+    p.restore();
+}
+
+PictureCache& pictures()
+{
+    static PictureCache* cache = [] {
+        auto* c = new PictureCache(48);
+        platform::ui::CacheRegistry::add([c] { c->clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+PictureKey pictureKey(const QString& key, const BioKitLook& look)
+{
+    // std::lround rounds halves away from zero.
+    return {key, look.baseInk(), look.ink(), std::lround(look.inkScale() * 20),
+            std::lround(look.alpha() * 100)};
+}
+
+QColor withAlpha(QRgb colour, double alpha)
+{
+    QColor c = QColor::fromRgba(colour);
+    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+
+}  // namespace
+
+void bkSoftOval(QPainter& p, const BioKitLook& look, const QRectF& rect, QRgb colour, double blur)
+{
+    if (!(blur > 0)) {
+        QPainterPath oval;
+        oval.addEllipse(rect);
+        bkFill(p, look, oval, colour);
+        return;
+    }
+    const int q = bkSoftOvalSize(rect.width(), rect.height(), blur);
+    if (q == 0)
+        return;
+    SoftCache& cache = softShaders();
+    const SoftKey key{colour, q};
+    const QBrush* brush = cache.find(key);
+    if (!brush) {
+        QRadialGradient g(QPointF(0, 0), 1);
+        for (const BkSoftStop& s : bkSoftOvalStops(q))
+            g.setColorAt(s.position, QColor::fromRgba(bkA(colour, s.factor)));
+        brush = &cache.insert(key, QBrush(g));
+    }
+    const double old = p.opacity();
+    p.setOpacity(old * std::clamp(look.alpha(), 0.0, 1.0));
+    p.save();
+    p.translate(rect.center());
+    p.scale(rect.width() / 2 + 2 * blur, rect.height() / 2 + 2 * blur);
+    p.setPen(Qt::NoPen);
+    p.setBrush(*brush);
+    p.drawEllipse(QPointF(0, 0), 1.0, 1.0);
+    p.restore();
+    p.setOpacity(old);
+}
+
+void bkSoftFill(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour,
+                double width)
+{
+    const double a = qAlpha(colour) / 255.0 * look.alpha();
+    if (!(a > 0))
+        return;
+    if (!(width > 0)) {
+        bkFill(p, look, path, colour);
+        return;
+    }
+    std::optional<Softened> fresh;
+    const Softened* s = nullptr;
+    if (bkIsLasting(path)) {
+        SoftenedCache& cache = softened();
+        auto it = cache.find(&path);
+        if (it == cache.end())
+            it = cache.emplace(&path, soften(path, width)).first;
+        s = &it->second;
+    } else {
+        fresh = soften(path, width);
+        s = &*fresh;
+    }
+
+    const auto inner = bkSoftFillInner(a);
+    const QPainterPath* layers[] = {&path, s->inset1 ? &*s->inset1 : nullptr,
+                                    s->inset2 ? &*s->inset2 : nullptr};
+    for (int i = 0; i < 3; ++i) {
+        const double alpha = inner[std::size_t(2 - i)];
+        if (layers[i] && alpha > 0)
+            bkFillExact(p, *layers[i], withAlpha(colour, alpha));
+    }
+
+    const auto outer = bkSoftFillOuter(a);
+    p.save();
+    p.setClipPath(s->outside, Qt::IntersectClip);
+    for (int k = 1; k <= 3; ++k) {
+        const double alpha = outer[std::size_t(k - 1)];
+        if (alpha > 0)
+            bkStrokeExact(p, path, withAlpha(colour, alpha), k * 4 * width / 3, bk_style::round);
+    }
+    p.restore();
+}
+
+void bkSoftStroke(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour,
+                  double width, double soft, int style)
+{
+    const double d = qAlpha(colour) / 255.0 * look.alpha();
+    if (!(d > 0))
+        return;
+    if (!(soft > 0)) {
+        bkStroke(p, look, path, colour, width, style);
+        return;
+    }
+    const BkSoftStrokeBands bands = bkSoftStrokeBands(width, soft, d);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (bands.alphas[i] > 0)
+            bkStrokeExact(p, path, withAlpha(colour, bands.alphas[i]), bands.widths[i],
+                          style | bk_style::round);
+    }
+}
+
+void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+{
+    PictureCache& cache = pictures();
+    const PictureKey record = pictureKey(key, look);
+    Recorded* recorded = nullptr;
+    if (std::unique_ptr<Recorded>* hit = cache.find(record)) {
+        recorded = hit->get();
+    } else {
+        auto made = std::make_unique<Recorded>();
+        {
+            QPainter recorder(&made->picture);
+            figure(recorder, look);
+        }
+        // The oldest picture is destroyed here, before the new one is drawn.
+        recorded = cache.insert(record, std::move(made)).get();
+    }
+    drawRecorded(p, *recorded, key);
+}
+
+std::size_t bkSoftShaderCacheSize()
+{
+    return softShaders().size();
+}
+
+bool bkSoftShaderCached(QRgb colour, int q)
+{
+    return softShaders().contains({colour, q});
+}
+
+std::size_t bkPictureCacheSize()
+{
+    return pictures().size();
+}
+
+bool bkPictureCached(const QString& key, const BioKitLook& look)
+{
+    return pictures().contains(pictureKey(key, look));
+}
+
+int bkPictureImageRenders()
+{
+    return g_rasterRenders;
+}
+
+bool bkSoftFillCached(const QPainterPath& path)
+{
+    return softened().count(&path) != 0;
+}
+
+}  // namespace zirvel::bio

@@ -1,0 +1,95 @@
+// The biology figure kit. Cold parse: every shape string of the kit's figure files parsed afresh
+// (what the first frame of a stage pays once per string), in strings per second. Bench scene: a
+// bench, the hot plate and the beaker with a clipped liquid, its surface and ticks, drawn into a
+// 1280×720 image at the app's zoom of such a window (1.6) on every frame, directly and through the
+// picture cache; the time per iteration is one frame, with the median and 99th percentile.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "frame_times.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zirvel::bio;
+
+void BM_ColdParseEveryKitString(benchmark::State& state)
+{
+    QStringList strings;
+    for (const BkShapes* list : bkEveryShapeList()) {
+        for (int i = 0; i < list->length(); ++i)
+            strings << list->text(i);
+    }
+    for (auto _ : state) {
+        for (const QString& s : strings)
+            benchmark::DoNotOptimize(bkShape(s));
+    }
+    state.SetItemsProcessed(state.iterations() * strings.size());
+    state.counters["strings"] = double(strings.size());
+}
+BENCHMARK(BM_ColdParseEveryKitString);
+
+void benchScene(QPainter& p, const BioKitLook& look)
+{
+    bkBench(p, look, QRectF(-220, 0, 440, 60), 10);
+    paintHpPlate(p, look);
+    p.save();
+    p.translate(0, -34);
+    paintBkBack(p, look);
+    p.save();
+    p.setClipPath(bkClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF5FA8D3, -70, 70, -80, 10, 0.75, 2.6, false);
+    p.restore();
+    bkLiquidSurface(p, look, 0xFF5FA8D3, 0, -80, 55, 7.2);
+    paintBkFront(p, look);
+    paintBkTicks(p, look);
+    p.restore();
+}
+
+void BM_BenchScene(benchmark::State& state)
+{
+    const bool cached = state.range(0) == 1;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
+    image.fill(0xFFFFF6EA);
+    // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
+    image.fill(0xFFFFF6EA);
+    bench::FrameTimes times;
+    const BioKitLook& look = BioKitLook::standard();
+    for (auto _ : state) {
+        times.time([&] {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(1.6, 1.6);
+            p.translate(400, 330);
+            if (cached)
+                bkCached(p, look, QStringLiteral("bench-scene"), benchScene);
+            else
+                benchScene(p, look);
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_BenchScene)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::ui::CacheRegistry::clearAll();
+    return 0;
+}

@@ -1,0 +1,189 @@
+// Draws every figure of the biology figure kit with its frame box (dashed), at full size and
+// small, and the kit's scene calls (bench, tubes, liquid, soft shapes, numerals), into one PNG:
+//   bio_kit_gallery [out.png]
+// A new figure file adds its figures to the list below.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/fonts.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+using namespace zirvel::bio;
+
+namespace {
+
+struct GalleryFigure {
+    const char* name;
+    BioKitFigure paint;
+    QRectF frame;
+};
+
+void beakerWithLiquid(QPainter& p, const BioKitLook& look)
+{
+    paintBkBack(p, look);
+    p.save();
+    p.setClipPath(bkClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF5FA8D3, -70, 70, -80, 10, 0.75, 2.6, false);
+    p.restore();
+    bkLiquidSurface(p, look, 0xFF5FA8D3, 0, -80, 55, 7.2);
+    paintBkFront(p, look);
+    paintBkTicks(p, look);
+}
+
+const std::vector<GalleryFigure>& figures()
+{
+    static const std::vector<GalleryFigure> list = {
+        {"paintBkBack", paintBkBack, QRectF(QPointF(-68, -148), QPointF(59, 0))},
+        {"paintBkFront", paintBkFront, QRectF(QPointF(-68, -148), QPointF(59, 0))},
+        {"paintBkTicks", paintBkTicks, QRectF(QPointF(-68, -148), QPointF(59, 0))},
+        {"beaker with liquid", beakerWithLiquid, QRectF(QPointF(-68, -148), QPointF(59, 0))},
+        {"paintHpPlate", paintHpPlate, QRectF(QPointF(-72, -34), QPointF(72, 1))},
+    };
+    return list;
+}
+
+void caption(QPainter& p, const QRectF& cell, const QString& text)
+{
+    QFont font(QStringLiteral("Nunito"));
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(0xFF4F3E38));
+    p.drawText(cell.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void frameBox(QPainter& p, const QRectF& frame)
+{
+    QPen pen(QColor(0xE0, 0x30, 0x30), 0, Qt::DashLine);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(frame);
+    p.drawLine(QPointF(-4, 0), QPointF(4, 0));
+    p.drawLine(QPointF(0, -4), QPointF(0, 4));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
+                                  + QStringLiteral("/../assets/fonts"));
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bio_kit_gallery.png");
+    const double cellW = 300, cellH = 280;
+    const int columns = 4;
+    const int figureCells = int(figures().size()) * 2;
+    const int rows = (figureCells + 4 + columns - 1) / columns;
+    QImage image(int(cellW * columns), int(cellH * rows), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromRgba(0xFFFFF6EA));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const BioKitLook& look = BioKitLook::standard();
+
+    int index = 0;
+    auto nextCell = [&] {
+        const QRectF cell((index % columns) * cellW, (index / columns) * cellH, cellW, cellH);
+        ++index;
+        p.setPen(QColor::fromRgba(0xFFE0D5C5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+        return cell;
+    };
+
+    // Each figure at 1.5 and at 0.4 units per pixel, where the outlines are held legible.
+    for (const GalleryFigure& f : figures()) {
+        for (double scale : {1.5, 0.4}) {
+            const QRectF cell = nextCell();
+            caption(p, cell, QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale));
+            const QPointF anchor(cell.center().x() - f.frame.center().x() * scale,
+                                 cell.bottom() - 40);
+            bioKitPlace(p, look, anchor, f.paint, scale);
+            p.save();
+            p.translate(anchor);
+            p.scale(scale, scale);
+            frameBox(p, f.frame);
+            p.restore();
+        }
+    }
+
+    // The scene calls.
+    {
+        const QRectF cell = nextCell();
+        caption(p, cell, QStringLiteral("bkBench, hot plate and beaker"));
+        p.save();
+        p.translate(cell.center().x(), cell.bottom() - 60);
+        bkBench(p, look, QRectF(-140, 0, 280, 40), 8);
+        bioKitPlace(p, look, {0, 0}, paintHpPlate, 1.2);
+        bioKitPlace(p, look, {0, -34 * 1.2}, beakerWithLiquid, 0.9);
+        p.restore();
+    }
+    {
+        const QRectF cell = nextCell();
+        caption(p, cell, QStringLiteral("bkTube (ink scale 1, 2, no shade)"));
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath path;
+            const double y = cell.top() + 70 + i * 70;
+            path.moveTo(cell.left() + 30, y);
+            path.cubicTo(cell.left() + 110, y - 50, cell.left() + 190, y + 50, cell.right() - 30,
+                         y);
+            const BioKitLook l = i == 1 ? look.withInkScale(2) : look;
+            bkTube(p, l, path, 0xFFD9534F, 14, std::nullopt, i != 2, i != 2);
+        }
+    }
+    {
+        const QRectF cell = nextCell();
+        caption(p, cell, QStringLiteral("bkSoftOval, bkSoftFill, bkSoftStroke"));
+        p.save();
+        p.translate(cell.topLeft());
+        bkSoftOval(p, look, QRectF(30, 60, 100, 40), 0x992A1F1D, 8);
+        bkSoftOval(p, look, QRectF(170, 50, 80, 80), 0xCCF0A830, 14);
+        static QPainterPath blob = [] {
+            QPainterPath b;
+            b.addRoundedRect(QRectF(40, 160, 90, 70), 20, 20);
+            return b;
+        }();
+        bkMarkLasting(blob);
+        bkSoftFill(p, look, blob, 0xFF6AAF50, 6);
+        QPainterPath wave;
+        wave.moveTo(160, 200);
+        wave.quadTo(200, 140, 270, 200);
+        bkSoftStroke(p, look, wave, 0xFF3A6EA5, 4, 3);
+        p.restore();
+    }
+    {
+        const QRectF cell = nextCell();
+        caption(p, cell, QStringLiteral("bkNumeral under ticks at ×1, ×1.2, ×2"));
+        int row = 0;
+        for (double scale : {1.0, 1.2, 2.0}) {
+            p.save();
+            p.translate(cell.left() + 20, cell.top() + 50 + row * 75);
+            p.scale(scale, scale);
+            for (int i = 0; i <= 4; ++i) {
+                QPainterPath tick;
+                tick.moveTo(i * 25, 0);
+                tick.lineTo(i * 25, 12);
+                bkInk(p, look, tick, 1.4);
+                bkNumeral(p, look, QString::number(i), kBkInk, i * 25);
+            }
+            p.restore();
+            ++row;
+        }
+    }
+    p.end();
+    if (!image.save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(out));
+    return 0;
+}
