@@ -1,8 +1,8 @@
 #include "app/shell/frame_pages.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/shell/routes.h"

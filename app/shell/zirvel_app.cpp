@@ -14,8 +14,8 @@
 #include "app/core/services/socket_service.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/tablet_text_scale.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
 #include "app/core/winter/winter_theme.h"
@@ -383,11 +383,9 @@ void ZirvelApp::onIncomingRoomMessage(const RoomMessage& message)
     const std::optional<QString> label =
         liveHooks().roomLabel ? liveHooks().roomLabel(*this, message.room) : std::nullopt;
     const QString title = label ? *label + QStringLiteral(" · ") + message.name : message.name;
-    const QString line = message.exam ? QStringLiteral("📝 ") + message.exam->title
-                                      : message.text;
+    const QString line = message.exam ? QStringLiteral("📝 ") + message.exam->title : message.text;
     const QString location = roomLocation(message.room);
-    showRealtimeBanner(QStringLiteral("🏫"), title, line,
-                       zirvel::tr(QStringLiteral("Нээх")),
+    showRealtimeBanner(QStringLiteral("🏫"), title, line, zirvel::tr(QStringLiteral("Нээх")),
                        [r = QPointer<Router>(m_router.get()), location] {
                            if (r)
                                r->push(location);

@@ -1,4 +1,6 @@
 #include "app/core/gates/overlay_gate.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/kit_panel.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

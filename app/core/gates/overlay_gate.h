@@ -2,7 +2,7 @@
 // The common shape of the overlay gates: a layer that draws the view beneath it and, when it
 // has something to show, a cover over the whole window: a tinted backdrop that takes every
 // press (nothing reaches the screen beneath) and a centred card.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/kit_panel.h"
 
 namespace zirvel {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The birth year: the one rule by which a typed year is accepted, and the modal sheet that asks
 // a signed-in user for it (left only by saving or by "later").
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_panel.h"
 #include "platform/ui/layout/text_input.h"
 
 #include <QCoroTask>

@@ -1,7 +1,11 @@
 #include "app/core/widgets/exam_attempt.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/item_context.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"

@@ -2,7 +2,7 @@
 // What games and quizzes share at their end: the marker that tells a game it runs as an item of
 // a teacher exam (and takes its score), the round DONE control, the finished chip and the chip
 // of a topic test's score change.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/decorated_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/press_listener.h"
 

@@ -17,7 +17,9 @@ double bound(double v)
 }  // namespace
 
 FitText::FitText(const QString& source, const TextStyle& style, QGraphicsItem* parent)
-    : LayoutBox(parent), m_source(source), m_style(style)
+    : LayoutBox(parent)
+    , m_source(source)
+    , m_style(style)
 {
     connect(&platform::ui::TextScale::instance(), &platform::ui::TextScale::changed, this,
             [this] { changed(); });
@@ -147,6 +149,13 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     else if (m_align & Qt::AlignBottom)
         at.ry() += m_content.height() - box.size().height();
     box.paint(painter, at, QColor::fromRgba(m_style.color));
+}
+
+FitText* kitText(const QString& source, const TextStyle& style, int maxLines)
+{
+    auto* text = new FitText(source, style);
+    text->setMaxLines(maxLines);
+    return text;
 }
 
 }  // namespace zirvel

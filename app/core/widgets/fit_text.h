@@ -60,4 +60,7 @@ private:
     mutable Shown m_shown;
 };
 
+// A translated text in a style, wrapping over at most `maxLines` lines.
+FitText* kitText(const QString& source, const TextStyle& style, int maxLines = 1);
+
 }  // namespace zirvel

@@ -1,7 +1,12 @@
 #include "app/core/widgets/guest_save_sheet.h"
 
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/text_button_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/scene/overlay_host.h"

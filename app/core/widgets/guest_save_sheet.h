@@ -1,6 +1,6 @@
 #pragma once
 // Invites a guest to register so that the progress kept on the device is saved.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/kit_panel.h"
 
 #include <QCoroTask>
 #include <optional>

@@ -1,7 +1,13 @@
 #include "app/core/widgets/parental_gate.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/item_context.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/app/random.h"
 #include "platform/ui/layout/linear_box.h"

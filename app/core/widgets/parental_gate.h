@@ -1,7 +1,8 @@
 #pragma once
 // The parental gate: a small dialog that asks for the product of two one-digit numbers before
 // the adults' area opens. Three misses, the close button or a tap beside it give false.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_panel.h"
 #include "platform/ui/layout/text_input.h"
 
 #include <QCoroTask>

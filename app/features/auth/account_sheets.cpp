@@ -2,8 +2,13 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/flag_badge.h"
+#include "app/core/widgets/form_dialog.h"
+#include "app/core/widgets/item_context.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/state/auth_controller.h"
@@ -29,7 +34,7 @@ using namespace platform::ui;
 const std::vector<std::pair<QString, QString>>& kLanguageNames()
 {
     static const std::vector<std::pair<QString, QString>> table{
-        {QStringLiteral("mn"), QStringLiteral("Монгол")},  // l10n: source only
+        {QStringLiteral("mn"), QStringLiteral("Монгол")},   // l10n: source only
         {QStringLiteral("ru"), QStringLiteral("Русский")},  // l10n: source only
         {QStringLiteral("kk"), QStringLiteral("Қазақша")},  // l10n: source only
         {QStringLiteral("uz"), QStringLiteral("Oʻzbekcha")},

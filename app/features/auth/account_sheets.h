@@ -1,7 +1,9 @@
 #pragma once
 // The two small account views the profile opens: the dialog that changes the display name once,
 // and the sheet that picks the language of the whole app.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/form_dialog.h"
+#include "app/core/widgets/kit_panel.h"
 
 #include <QCoroTask>
 #include <QPointer>

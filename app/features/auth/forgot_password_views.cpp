@@ -1,7 +1,7 @@
 // What each step of the password-reset page shows.
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/features/auth/forgot_password_screen.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/core/widgets/user_avatar.h"
 #include "platform/ui/layout/linear_box.h"
 

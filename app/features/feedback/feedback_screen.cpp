@@ -1,8 +1,9 @@
 #include "app/features/feedback/feedback_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/repositories/feedback_repository.h"
 #include "app/state/repository_providers.h"

@@ -2,8 +2,9 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/first_run_prefs.h"
+#include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/flow.h"

@@ -4,9 +4,10 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/services/geo_country.h"
+#include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/flag_badge.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/auth_controller.h"
 #include "platform/router/router.h"
@@ -54,7 +55,7 @@ const std::vector<LanguageChoice>& languagePickOrder()
 {
     static const std::vector<LanguageChoice> order = {
         {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("mn"), QString::fromUtf8("Монгол")},  // l10n: source only
+        {QStringLiteral("mn"), QString::fromUtf8("Монгол")},   // l10n: source only
         {QStringLiteral("ru"), QString::fromUtf8("Русский")},  // l10n: source only
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
         {QStringLiteral("fr"), QString::fromUtf8("Français")},

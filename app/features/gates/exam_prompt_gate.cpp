@@ -2,7 +2,10 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/gates/exam_prompt_scenes.h"
 #include "platform/router/location.h"

@@ -6,7 +6,7 @@
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/flag_badge.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/item_context.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/new_year_fireworks.h"
 #include "app/core/winter/winter_theme.h"

@@ -1,6 +1,11 @@
 #include "app/features/parents/parents_screen.h"
 
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/social_links_card.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/heard_from.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The adults' page of a signed-in account (opened behind the parental gate): the heard-from
 // card while unanswered, the contact card, the privacy policy and account deletion.
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/account_screen.h"
 

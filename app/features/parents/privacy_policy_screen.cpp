@@ -2,8 +2,8 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/app_config.h"
+#include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/linear_box.h"

@@ -2,7 +2,8 @@
 // The profile's card of sign-in methods: the e-mail with its password (or the way to create a
 // first one) and the social providers, of which Google can be linked from here.
 #include "app/core/auth/social_credential.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/form_dialog.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sim_guide.h"
@@ -211,7 +211,8 @@ void SimDetailBody::play()
 {
     service(analyticsProvider).simulatorOpen(m_sim.kind);
     if (auto* page = SimShellPage::of(this))
-        page->push(QStringLiteral("/simulator/") + platform::router::encodeSegment(m_sim.id) + QStringLiteral("/run"));
+        page->push(QStringLiteral("/simulator/") + platform::router::encodeSegment(m_sim.id)
+                   + QStringLiteral("/run"));
 }
 
 void SimDetailBody::rebuild(bool tall)
@@ -317,13 +318,13 @@ void SimDetailBody::rebuild(bool tall)
     m_lesson = nullptr;
     if (m_showLesson) {
         const double lessonAcross = tall ? 22 : 12;
-        auto* lesson = actionButton(new EmojiIcon(QString::fromUtf8("📖"), 22),
-                                    QStringLiteral("ХИЧЭЭЛ ҮЗЭХ"), AppColors::white, AppColors::ink,
-                                    QMarginsF(lessonAcross, down, lessonAcross, down),
-                                    [this, topic = m_sim.topic] {
-                                        if (auto* page = SimShellPage::of(this))
-                                            page->push(QStringLiteral("/topic/") + platform::router::encodeSegment(topic));
-                                    });
+        auto* lesson = actionButton(
+            new EmojiIcon(QString::fromUtf8("📖"), 22), QStringLiteral("ХИЧЭЭЛ ҮЗЭХ"),
+            AppColors::white, AppColors::ink, QMarginsF(lessonAcross, down, lessonAcross, down),
+            [this, topic = m_sim.topic] {
+                if (auto* page = SimShellPage::of(this))
+                    page->push(QStringLiteral("/topic/") + platform::router::encodeSegment(topic));
+            });
         lesson->setObjectName(QStringLiteral("sim-lesson"));
         m_lesson = lesson;
     }

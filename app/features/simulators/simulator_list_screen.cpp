@@ -2,8 +2,8 @@
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/winter/snow_cap.h"
 #include "app/features/simulators/sim_categories.h"

@@ -1,8 +1,8 @@
 #include "app/features/subjects/min_age_guard.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"

@@ -3,7 +3,7 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/services/geo_country.h"
-#include "app/core/widgets/panels.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"

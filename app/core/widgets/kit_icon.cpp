@@ -1,0 +1,137 @@
+#include "app/core/widgets/kit_icon.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/winter_theme.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace zirvel {
+
+KitIconView::KitIconView(KitIcon icon, double size, quint32 color, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_icon(icon)
+    , m_size(size)
+    , m_color(color)
+{
+}
+
+void KitIconView::setColor(quint32 color)
+{
+    m_color = color;
+    update();
+}
+
+QSizeF KitIconView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::MinimumSize)
+        return {0, 0};
+    if (which == Qt::MaximumSize)
+        return QGraphicsWidget::sizeHint(which, constraint);
+    return {m_size, m_size};
+}
+
+void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // Drawn in a 24-unit design box, centred in the item.
+    const double side = std::min(rect().width(), rect().height());
+    if (side <= 0)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect().center() - QPointF(side / 2, side / 2));
+    painter->scale(side / 24, side / 24);
+    const QColor c = AppColors::color(m_color);
+    QPen pen(c, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    switch (m_icon) {
+    case KitIcon::close:
+        painter->drawLine(QPointF(6, 6), QPointF(18, 18));
+        painter->drawLine(QPointF(18, 6), QPointF(6, 18));
+        break;
+    case KitIcon::check:
+        painter->drawPolyline(QPolygonF({QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19, 7)}));
+        break;
+    case KitIcon::arrowForward:
+        painter->drawLine(QPointF(4, 12), QPointF(19, 12));
+        painter->drawPolyline(QPolygonF({QPointF(13, 6), QPointF(19, 12), QPointF(13, 18)}));
+        break;
+    case KitIcon::trendingUp:
+        painter->drawPolyline(
+            QPolygonF({QPointF(3, 17), QPointF(9, 11), QPointF(13, 15), QPointF(21, 7)}));
+        painter->drawPolyline(QPolygonF({QPointF(15, 7), QPointF(21, 7), QPointF(21, 13)}));
+        break;
+    case KitIcon::trendingFlat:
+        painter->drawLine(QPointF(3, 12), QPointF(20, 12));
+        painter->drawPolyline(QPolygonF({QPointF(16, 8), QPointF(20, 12), QPointF(16, 16)}));
+        break;
+    case KitIcon::trendingDown:
+        painter->drawPolyline(
+            QPolygonF({QPointF(3, 7), QPointF(9, 13), QPointF(13, 9), QPointF(21, 17)}));
+        painter->drawPolyline(QPolygonF({QPointF(15, 17), QPointF(21, 17), QPointF(21, 11)}));
+        break;
+    case KitIcon::blocked:
+        painter->drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        painter->drawLine(QPointF(6, 6), QPointF(18, 18));
+        break;
+    case KitIcon::exclamation:
+        pen.setWidthF(3.2);
+        painter->setPen(pen);
+        painter->drawLine(QPointF(12, 4.5), QPointF(12, 14));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawEllipse(QPointF(12, 19.5), 2, 2);
+        break;
+    case KitIcon::ballot:
+        pen.setWidthF(2);
+        painter->setPen(pen);
+        painter->drawRoundedRect(QRectF(3, 12, 18, 9), 1.5, 1.5);
+        painter->drawLine(QPointF(3, 15.5), QPointF(21, 15.5));
+        painter->drawRect(QRectF(8, 3.5, 8, 9));
+        painter->drawPolyline(QPolygonF({QPointF(9.8, 8), QPointF(11.5, 9.8), QPointF(14.2, 6.2)}));
+        break;
+    case KitIcon::assignmentDone:
+        pen.setWidthF(2);
+        painter->setPen(pen);
+        painter->drawRoundedRect(QRectF(4.5, 4, 15, 17.5), 2, 2);
+        painter->drawLine(QPointF(9, 4), QPointF(15, 4));
+        painter->drawPolyline(QPolygonF({QPointF(8, 13), QPointF(11, 16), QPointF(16.5, 10)}));
+        break;
+    }
+    painter->restore();
+}
+
+QGraphicsWidget* kitIcon(KitIcon icon, double size, quint32 color)
+{
+    return new KitIconView(icon, size, color);
+}
+
+StickerButton* kitIconButton(KitIcon icon, std::function<void()> onPressed, quint32 background,
+                             quint32 foreground, double size)
+{
+    auto* glyph = kitIcon(icon, size * 0.45, foreground);
+    auto* box = new platform::ui::SizedBox(QSizeF(size, size),
+                                           new platform::ui::Align(Qt::AlignCenter, glyph));
+    auto* button = new StickerButton(box, std::move(onPressed));
+    NoSnowCap::mark(button);
+    button->setPadding(0);
+    button->setRadius(999);
+    button->setBorderWidth(3);
+    button->setDepth(5);
+    button->setBackground(background);
+    button->setForeground(foreground);
+    return button;
+}
+
+}  // namespace zirvel

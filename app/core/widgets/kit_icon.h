@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGraphicsWidget>
+#include <functional>
+
+namespace zirvel {
+
+// Line icons drawn in code. They stand in for the icon set of the kit until its tokens land.
+enum class KitIcon {
+    close,
+    check,
+    arrowForward,
+    trendingUp,
+    trendingFlat,
+    trendingDown,
+    blocked,
+    exclamation,
+    ballot,
+    assignmentDone,
+};
+
+class KitIconView : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    KitIconView(KitIcon icon, double size, quint32 color, QGraphicsItem* parent = nullptr);
+    KitIcon icon() const { return m_icon; }
+    void setColor(quint32 color);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
+
+private:
+    KitIcon m_icon;
+    double m_size;
+    quint32 m_color;
+};
+
+// The one place that picks the picture of an icon, so the kit's icon tokens can replace it.
+QGraphicsWidget* kitIcon(KitIcon icon, double size, quint32 color);
+
+class StickerButton;
+// A round sticker icon button (as makeStickerIconButton) holding a drawn icon.
+StickerButton* kitIconButton(KitIcon icon, std::function<void()> onPressed, quint32 background,
+                             quint32 foreground, double size);
+
+}  // namespace zirvel
