@@ -5,8 +5,6 @@
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/pens.h"
-#include "platform/ui/paint/recording_device.h"
-#include "platform/ui/view/paint_layer.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -89,27 +87,13 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
 {
     if (glass.empty())
         return;
-    const QPainterPath& cavity = glass.interior();
-    if (platform::ui::isRecording(painter)) {
-        // Tests read the clip from the records.
-        painter->save();
-        painter->setClipPath(cavity, Qt::IntersectClip);
-        draw(painter);
-        painter->restore();
-        return;
-    }
-    // Qt clips to a path without antialiasing; a mask drawn over a layer keeps the walls smooth.
-    platform::ui::PaintLayer layer(painter, cavity.boundingRect().adjusted(-1, -1, 1, 1));
-    QPainter* lp = layer.painter();
-    if (!lp)
-        return;
-    lp->save();
-    draw(lp);
-    lp->restore();
-    lp->setRenderHint(QPainter::Antialiasing);
-    lp->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    labGlassFill(lp, cavity, Qt::black);
-    layer.close();
+    // The raster engine clips to a path with smooth edges when antialiasing is on as the clip
+    // is set (checked at 2x in the gallery), so no offscreen mask is needed.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipPath(glass.interior(), Qt::IntersectClip);
+    draw(painter);
+    painter->restore();
 }
 
 void paintGlassLiquid(QPainter* painter, const LabGlass& glass, const QColor& color, double top,

@@ -17,8 +17,8 @@ namespace zirvel {
 // The ground shadow, the tinted glass body, the mouth and the back half of the rim.
 void paintGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look,
                     bool shadow = true);
-// Runs `draw` with a painter whose drawing is masked to the cavity with smooth edges; `draw`
-// must paint on the painter it is given. Not called for an empty rectangle.
+// Runs `draw` (handed the painter) with the painter clipped to the cavity, edges smoothed. Not
+// called for an empty rectangle.
 void paintGlassInside(QPainter* painter, const LabGlass& glass,
                       const std::function<void(QPainter*)>& draw);
 // Fills the cavity from the height `top` down; meant for inside paintGlassInside.
