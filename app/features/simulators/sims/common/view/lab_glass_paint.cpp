@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/common/model/lab_dropper_burette.h"
 #include "app/features/simulators/sims/common/model/lab_numerals.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/pens.h"
@@ -67,10 +68,10 @@ void paintLabNumeral(QPainter* painter, const QString& text, quint32 argb, doubl
     n->box.paint(painter, topLeft, n->color);
 }
 
-void paintGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look, bool shadow)
+namespace {
+
+void drawGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look, bool shadow)
 {
-    if (glass.empty())
-        return;
     const LabGlassSpec& s = glass.spec();
     const LabGlass::Paths& p = glass.paths();
     if (shadow && s.shadowW > 0)
@@ -81,6 +82,8 @@ void paintGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& loo
         labGlassFill(painter, *p.mouth, s.mouthColor);
     inkPath(painter, p.backArc, look.ink(s.backArcW * glass.k(), 0.45));
 }
+
+}  // namespace
 
 void paintGlassInside(QPainter* painter, const LabGlass& glass,
                       const std::function<void(QPainter*)>& draw)
@@ -114,12 +117,12 @@ void paintGlassSurface(QPainter* painter, const LabGlass& glass, const LabLook& 
                      1.2 * glass.k());
 }
 
-void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& look,
-                     std::optional<LabMarks> marks, std::optional<quint32> behindMarks,
-                     std::optional<double> liquidTop)
+namespace {
+
+void drawGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& look,
+                    std::optional<LabMarks> marks, std::optional<quint32> behindMarks,
+                    std::optional<double> liquidTop)
 {
-    if (glass.empty())
-        return;
     const LabGlassSpec& s = glass.spec();
     const LabGlass::Paths& p = glass.paths();
     const double k = glass.k(), sx = glass.sx(), sy = glass.sy();
@@ -173,6 +176,32 @@ void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& lo
         else
             inkPath(painter, p.extraLines[i], look.ink(l.width * k, l.opacity));
     }
+}
+
+}  // namespace
+
+void paintGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look, bool shadow)
+{
+    if (glass.empty())
+        return;
+    const LabGlassLayerKey key{0, glass.vessel(), glass.rect(), look.inkColor, shadow, -1, {}, {}};
+    if (!paintCachedGlassLayer(painter, key, glassLayerBounds(glass),
+                               [&](QPainter* q) { drawGlassBack(q, glass, look, shadow); }))
+        drawGlassBack(painter, glass, look, shadow);
+}
+
+void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& look,
+                     std::optional<LabMarks> marks, std::optional<quint32> behindMarks,
+                     std::optional<double> liquidTop)
+{
+    if (glass.empty())
+        return;
+    const LabGlassLayerKey key{1,     glass.vessel(),           glass.rect(), look.inkColor,
+                               false, marks ? int(*marks) : -1, behindMarks,  liquidTop};
+    if (!paintCachedGlassLayer(painter, key, glassLayerBounds(glass), [&](QPainter* q) {
+            drawGlassFront(q, glass, look, marks, behindMarks, liquidTop);
+        }))
+        drawGlassFront(painter, glass, look, marks, behindMarks, liquidTop);
 }
 
 void paintLabDropper(QPainter* painter, const LabLook& look, const QColor& color, QPointF tip,

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/model/lab_dropper_burette.h"
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_numerals.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -300,4 +301,94 @@ TEST(LabDropperBurette, BuretteTickColoursAndVisibleArea)
     };
     EXPECT_EQ(shown(twenty.bottom()), (QStringList{"0", "10"}));
     EXPECT_EQ(shown(twenty.bottom() + 0.01), (QStringList{"0", "10", "20"}));
+}
+
+namespace {
+
+QImage stage(double dpr, const QTransform& view, bool cached, double level)
+{
+    setLabGlassLayerCacheEnabled(cached);
+    QImage image(int(260 * dpr), int(240 * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(view);
+    const auto g = labGlass(LabVessel::beaker, QRectF(30.3, 20.6, 150, 178));
+    const QColor liquid(0xFF3D84C6);
+    const double top = g->levelY(level);
+    paintGlassBack(&p, *g, kLabLook);
+    paintGlassInside(&p, *g, [&](QPainter* q) { paintGlassLiquid(q, *g, liquid, top); });
+    paintGlassFront(&p, *g, kLabLook, LabMarks::numbers, liquid.rgba(), top);
+    p.end();
+    setLabGlassLayerCacheEnabled(true);
+    return image;
+}
+
+// Largest difference of any channel between two pictures of one size.
+int maxDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+// The still layers kept as images draw what the shapes draw, at any ratio, zoom and sub-pixel
+// offset, and a changed level is a new image rather than the old one.
+TEST(LabGlassLayers, ImagesMatchTheShapes)
+{
+    clearLabGlassLayerCache();
+    struct Row {
+        const char* name;
+        double dpr;
+        QTransform view;
+    };
+    const std::vector<Row> rows = {
+        {"plain", 1, QTransform()},
+        {"sub-pixel offset", 1, QTransform::fromTranslate(0.37, 0.81)},
+        {"zoomed", 1, QTransform::fromScale(1.25, 1.25)},
+        {"high density", 2, QTransform::fromTranslate(0.5, 0.25)},
+    };
+    for (const Row& r : rows) {
+        const QImage direct = stage(r.dpr, r.view, false, 0.4);
+        EXPECT_LE(maxDifference(stage(r.dpr, r.view, true, 0.4), direct), 2) << r.name;
+        // The second frame comes from the kept images.
+        EXPECT_LE(maxDifference(stage(r.dpr, r.view, true, 0.4), direct), 2) << r.name;
+    }
+    const QImage other = stage(1, QTransform(), false, 0.7);
+    EXPECT_LE(maxDifference(stage(1, QTransform(), true, 0.7), other), 2);
+    EXPECT_GT(maxDifference(stage(1, QTransform(), true, 0.4), other), 50);
+}
+
+TEST(LabGlassLayers, TurnedOrRecordedPaintersDrawShapes)
+{
+    clearLabGlassLayerCache();
+    const auto g = labGlass(LabVessel::beaker, QRectF(0, 0, 118, 140));
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&image);
+        p.rotate(10);
+        paintGlassBack(&p, *g, kLabLook);
+    }
+    EXPECT_EQ(labGlassLayerCacheSize(), 0);
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        paintGlassBack(&p, *g, kLabLook);
+    }
+    EXPECT_EQ(labGlassLayerCacheSize(), 0);
+    EXPECT_FALSE(device.ofKind(PaintRecord::Kind::Path).empty());
+    {
+        QPainter p(&image);
+        paintGlassBack(&p, *g, kLabLook);
+        paintGlassBack(&p, *g, kLabLook);
+    }
+    EXPECT_EQ(labGlassLayerCacheSize(), 1);
 }
