@@ -143,7 +143,7 @@ int main(int argc, char** argv)
                  frame(p, r);
                  vessel(p, LabVessel::cylinder, r, kBlue, 0.4);
              }});
-    bool ok = sheet(dir + QStringLiteral("/lab_gallery_glass.png"), 6, 280, 300, glass);
+    bool ok = sheet(dir + QStringLiteral("/lab_gallery_glass.png"), 6, 280, 360, glass);
 
     std::vector<Cell> tools;
     for (double size : {44.0, 88.0, 176.0})

@@ -2,7 +2,6 @@
 
 #include "app/features/simulators/sims/common/model/lab_svg_path.h"
 
-#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 
@@ -50,12 +49,7 @@ const LabBuretteShapes& labBuretteShapes()
         LabBuretteShapes s;
         s.back = roundedRect(-8, -300, 16, 258, 2.5);
         s.shade = roundedRect(-5.5, -300, 11, 256, 0);
-        QLinearGradient g(QPointF(-5.5, 0), QPointF(5.5, 0));
-        const std::vector<QColor> colors = roundColors(1);
-        const double stops[] = {0, 0.18, 0.62, 1};
-        for (int i = 0; i < 4; ++i)
-            g.setColorAt(stops[i], colors[size_t(i)]);
-        s.round = QBrush(g);
+        s.round = roundBrush(QPointF(-5.5, 0), QPointF(5.5, 0), 1);
         s.shine = svg(kBuretteShine);
         s.ticks = tickList(QString::fromLatin1(kBuretteMajor), 1.2);
         for (LabGlassTick& t : tickList(QString::fromLatin1(kBuretteMinor), 0.9))

@@ -43,6 +43,16 @@ std::vector<QColor> roundColors(double k)
     return {hi(0.3 * k), hi(0.08 * k), argbAlpha(0xFF1B3A4B, 0), argbAlpha(0xFF1B3A4B, 0.2 * k)};
 }
 
+QBrush roundBrush(QPointF from, QPointF to, double k)
+{
+    QLinearGradient g(from, to);
+    const std::vector<QColor> colors = roundColors(k);
+    const double stops[] = {0, 0.18, 0.62, 1};
+    for (int i = 0; i < 4; ++i)
+        g.setColorAt(stops[i], colors[size_t(i)]);
+    return QBrush(g);
+}
+
 QPainterPath roundedRect(double left, double top, double width, double height, double radius)
 {
     QPainterPath p;
@@ -401,12 +411,8 @@ const LabGlass::Paths& LabGlass::paths() const
     for (const LabGlassStroke& l : s.extraLines)
         p->extraLines.push_back(m.map(l.path));
     const QRectF b = p->shade.boundingRect();
-    QLinearGradient g(QPointF(b.left(), b.center().y()), QPointF(b.right(), b.center().y()));
-    const std::vector<QColor> colors = roundColors(s.roundK);
-    const double stops[] = {0, 0.18, 0.62, 1};
-    for (int i = 0; i < 4; ++i)
-        g.setColorAt(stops[i], colors[size_t(i)]);
-    p->round = QBrush(g);
+    p->round =
+        roundBrush(QPointF(b.left(), b.center().y()), QPointF(b.right(), b.center().y()), s.roundK);
     m_paths = std::move(p);
     return *m_paths;
 }

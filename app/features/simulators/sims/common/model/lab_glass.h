@@ -72,6 +72,8 @@ QColor sheen();
 inline constexpr quint32 kMouth = 0xFFEAF5FA;
 // The shading across the glass: colours for the stops 0, 0.18, 0.62, 1.
 std::vector<QColor> roundColors(double k);
+// That shading as a left-to-right gradient between two points.
+QBrush roundBrush(QPointF from, QPointF to, double k);
 QPainterPath roundedRect(double left, double top, double width, double height, double radius);
 QPainterPath oval(double cy, double rx, double ry);
 std::vector<LabGlassTick> tickList(const QString& data, double width);
