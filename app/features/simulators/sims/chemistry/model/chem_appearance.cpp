@@ -125,4 +125,13 @@ QString redCabbageColorNameMn(double ph)
     return bandOf(ph).nameMn;
 }
 
+std::optional<ChemAppearance> chemNamedLook(const std::vector<ChemNamedLook>& table,
+                                            const QString& key)
+{
+    for (const ChemNamedLook& row : table)
+        if (row.key == key)
+            return row.appearance;
+    return std::nullopt;
+}
+
 }  // namespace zirvel

@@ -35,8 +35,21 @@ struct CabbageBand {
     QString nameMn;
 };
 
+// A substance known by an everyday name rather than a formula.
+struct ChemNamedLook {
+    QString key;
+    ChemAppearance appearance;
+};
+
 // Tables in their stored order.
 const std::vector<ChemStandardEntry>& chemStandardTable();
+// Everyday substances (water, oil, salt, vinegar, …), kitchen substances and the fun labs'
+// household substances, keyed by name.
+const std::vector<ChemNamedLook>& everydayLooks();
+const std::vector<ChemNamedLook>& kitchenChem();
+const std::vector<ChemNamedLook>& funLabChem();
+std::optional<ChemAppearance> chemNamedLook(const std::vector<ChemNamedLook>& table,
+                                            const QString& key);
 const std::vector<FlameEntry>& flameTable();
 const std::vector<CabbageBand>& redCabbageScale();
 

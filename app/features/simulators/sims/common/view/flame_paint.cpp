@@ -1,0 +1,119 @@
+#include "app/features/simulators/sims/common/view/flame_paint.h"
+
+#include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zirvel {
+
+using platform::ui::lerpColor;
+using platform::ui::withAlpha;
+
+FlamePaints buildFlamePaints(const QColor& c, bool luminous, double r)
+{
+    auto sigma = [r](double factor) { return std::clamp(factor * r, 0.4, 3.0); };
+    QRadialGradient glow(QPointF(0, 0), r);
+    glow.setColorAt(0, withAlpha(c, 0.34));
+    glow.setColorAt(1, withAlpha(c, 0));
+    const QColor blue = QColor::fromRgba(0xFF3355E8);
+    FlamePaints p;
+    p.tongues[0] = {withAlpha(c, 0.92), sigma(0.02)};
+    p.tongues[1] = {luminous ? withAlpha(QColor::fromRgba(0xFFFFE9A8), 0.92)
+                             : withAlpha(lerpColor(c, Qt::white, 0.28), 0.85),
+                    sigma(0.013)};
+    p.tongues[2] = {luminous ? withAlpha(Qt::white, 0.9)
+                             : withAlpha(lerpColor(c, Qt::white, 0.62), 0.95),
+                    sigma(0.008)};
+    p.tongues[3] = {withAlpha(blue, 0.78), sigma(0.013)};
+    p.glow = QBrush(glow);
+    p.color = c;
+    return p;
+}
+
+QPainterPath flameTonguePath(QPointF base, double t, double H, double W, double phi)
+{
+    const double x = base.x(), y = base.y();
+    const double s1 = std::sin(2 * std::numbers::pi * 2 * t + phi);
+    const double s2 = std::sin(2 * std::numbers::pi * 3 * t + 1.7 * phi);
+    QPainterPath p;
+    p.moveTo(x - W, y);
+    p.cubicTo(QPointF(x - 1.25 * W, y - 0.3 * H),
+              QPointF(x - 0.55 * W + 0.2 * W * s2, y - 0.62 * H), QPointF(x + 0.4 * W * s1, y - H));
+    p.cubicTo(QPointF(x + 0.55 * W + 0.25 * W * s2, y - 0.6 * H),
+              QPointF(x + 1.25 * W, y - 0.28 * H), QPointF(x + W, y));
+    p.closeSubpath();
+    return p;
+}
+
+void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& paint, double t,
+                      double height, double halfWidth, double phaseOffset)
+{
+    const QPainterPath path = flameTonguePath(base, t, height, halfWidth, phaseOffset);
+    if (platform::ui::isRecording(painter)) {
+        // Tests read the outline; the blur only softens it.
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(paint.color);
+        painter->drawPath(path);
+        return;
+    }
+    // The tongues change every frame, so each is blurred afresh on a small image of its own.
+    const QTransform world = painter->worldTransform();
+    const double scale = std::sqrt(std::abs(world.determinant()));
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double sigma = paint.sigma * scale * dpr;
+    const double margin = std::ceil(3 * sigma) + 1;
+    const QRectF device = world.map(path).boundingRect();
+    const QRect box = QRectF(device.topLeft() * dpr, device.size() * dpr)
+                          .adjusted(-margin, -margin, margin, margin)
+                          .toAlignedRect();
+    if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
+        return;
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-box.topLeft());
+        p.scale(dpr, dpr);
+        p.setTransform(world, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(paint.color);
+        p.drawPath(path);
+    }
+    platform::ui::gaussianBlur(image, sigma);
+    image.setDevicePixelRatio(dpr);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(box.topLeft()) / dpr, image);
+    painter->restore();
+}
+
+void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
+                double t)
+{
+    if (!(w > 0) || !(h > 0))
+        return;
+    painter->save();
+    painter->translate(base.x(), base.y() - 0.45 * h);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(paints.glow);
+    painter->drawEllipse(QPointF(0, 0), 0.85 * h, 0.85 * h);
+    painter->restore();
+    struct Tongue {
+        double height, halfWidth, phase;
+    };
+    static constexpr std::array<Tongue, 4> tongues{
+        {{1, 1, 0}, {0.78, 0.7, 2.1}, {0.5, 0.42, 4.2}, {0.2, 0.8, 1.3}}};
+    for (size_t i = 0; i < tongues.size(); ++i)
+        paintFlameTongue(painter, base, paints.tongues[i], t, tongues[i].height * h,
+                         tongues[i].halfWidth * w, tongues[i].phase);
+}
+
+}  // namespace zirvel
