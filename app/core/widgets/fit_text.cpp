@@ -17,7 +17,9 @@ double bound(double v)
 }  // namespace
 
 FitText::FitText(const QString& source, const TextStyle& style, QGraphicsItem* parent)
-    : LayoutBox(parent), m_source(source), m_style(style)
+    : LayoutBox(parent)
+    , m_source(source)
+    , m_style(style)
 {
     connect(&platform::ui::TextScale::instance(), &platform::ui::TextScale::changed, this,
             [this] { changed(); });
@@ -125,6 +127,18 @@ void FitText::arrange(const QRectF& content)
 double FitText::fittedSize() const
 {
     return platform::ui::fitFontSize(request(m_content.size()));
+}
+
+bool FitText::paragraphExceeded() const
+{
+    const platform::ui::FitRequest r = request(m_content.size());
+    if (!std::isfinite(r.maxWidth))
+        return false;
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = r.maxWidth;
+    options.maxLines = m_maxLines;
+    const double size = platform::ui::fitFontSize(r) * r.textScale;
+    return platform::ui::TextBox(r.text, r.style.withSize(size), options).didExceedMaxLines();
 }
 
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
