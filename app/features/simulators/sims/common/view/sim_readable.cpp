@@ -194,7 +194,7 @@ void SimReadableCard::rebuild()
     SimReadableContent content = m_builder();
     const QString k = m_style.keyPrefix;
 
-    for (QGraphicsWidget* old : {m_header, m_scroll, m_bottom, m_close}) {
+    for (QGraphicsWidget* old : {m_header, m_scroll, m_bottom, m_header ? nullptr : m_close}) {
         if (old) {
             old->setParentItem(nullptr);
             old->deleteLater();
@@ -283,7 +283,8 @@ void SimReadableCard::rebuild()
         row->add(m_close);
         m_header = row;
     }
-    for (QGraphicsWidget* w : {m_header, m_scroll, m_bottom, m_close})
+    // With a header row the close button is the row's.
+    for (QGraphicsWidget* w : {m_header, m_scroll, m_bottom, m_header ? nullptr : m_close})
         if (w)
             adopt(w);
     updateGeometry();

@@ -162,10 +162,7 @@ void SimReadableScope::released(QPointF scenePos)
     if (std::hypot(travel.x(), travel.y()) > kSimTapSlop
         || platform::time::monotonicUs() - m_downAt > kSimTapMaxUs)
         return;
-    auto* target = content();
-    if (!target)
-        return;
-    if (const std::optional<QString> text = simReadableTextAt(target, m_down)) {
+    if (const std::optional<QString> text = simReadableTextAt(this, m_down)) {
         const QString shown = *text;
         openSimReadable(
             this, [shown] { return simReadablePage({shown}); }, m_style);
@@ -192,6 +189,10 @@ SimReadablePassTap::SimReadablePassTap(const QString& text, QGraphicsWidget* chi
         ui::setPointerIgnored(m_child, true);
         m_child->setAcceptedMouseButtons(Qt::NoButton);
     }
+    // Made inside a scene already: no scene change will tell.
+    m_scene = scene();
+    if (m_scene)
+        m_scene->installEventFilter(this);
 }
 
 QSizeF SimReadablePassTap::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
@@ -235,11 +236,7 @@ bool SimReadablePassTap::eventFilter(QObject* watched, QEvent* event)
         const QPointF travel = mapFromScene(up) - mapFromScene(m_down);
         if (std::hypot(travel.x(), travel.y()) <= kSimTapSlop
             && platform::time::monotonicUs() - m_downAt <= kSimTapMaxUs) {
-            const QPointF at = m_down;
-            platform::time::defer([self = QPointer<SimReadablePassTap>(this), at] {
-                if (self)
-                    self->tapAt(at);
-            });
+            tapAt(m_down);
         }
     }
     return false;
