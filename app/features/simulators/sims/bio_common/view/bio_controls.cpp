@@ -144,7 +144,8 @@ BioButton::BioButton(Params params)
     setAcceptedMouseButtons(Qt::LeftButton);
     if (!m_params.key.isEmpty())
         setObjectName(m_params.key);
-    setPadding(QMarginsF(8 + 2.5, 2.5, 8 + 2.5, 2.5 + 3));
+    // A little room above and below the label keeps its glyphs off the border.
+    setPadding(QMarginsF(8 + 2.5, 2.5 + 3, 8 + 2.5, 2.5 + 3 + 3));
     rebuild();
 }
 

@@ -277,9 +277,11 @@ void SimReadableCard::rebuild()
                 new FitText(*content.heading, AppText::display(15, {.color = AppColors::inkSoft,
                                                                     .letterSpacing = 0.6,
                                                                     .weight = 900}));
-            row->addFlex(heading, 1, ui::FlexFit::Loose);
+            // Takes the free width, so the close button stays at the end.
+            row->addFlex(heading, 1);
+        } else {
+            row->addStretch();
         }
-        row->addStretch();
         row->add(m_close);
         m_header = row;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/text/text_box.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 

@@ -186,3 +186,39 @@ TEST_F(ReadingCard, ACardWhoseOpenerIsDestroyedClosesAndNeverCallsBack)
     EXPECT_EQ(simReadableOpenCount(), 0);
     delete alive;
 }
+
+TEST_F(ReadingCard, AReadableTextOpensItsWholeTextWhenTapped)
+{
+    const QString text = QString::fromUtf8(
+        "Навчны амсарт нүүрсхүчлийн хий орж, ус ууршин гардаг тул гэрэл ихсэх тусам ургамал "
+        "хурдан ургана.");
+    struct Case {
+        const char* name;
+        int maxLines;
+        bool cut;
+    } cases[] = {
+        {"never shrinks or cuts", 0, false},
+        {"cut at words at the preferred size", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimReadableTextOptions options;
+        options.maxLines = c.maxLines;
+        options.tapKey = QStringLiteral("note-open");
+        QGraphicsWidget* view = simReadableText(text, AppText::body(16), options);
+        host->setContent(view);
+        view->setGeometry(QRectF(0, 0, 260, 200));
+        auto* fitted =
+            platform::ui::findByKey(view, "note-open")
+                ? dynamic_cast<SimFittedText*>(view->childItems().value(0)->toGraphicsObject())
+                : nullptr;
+        ASSERT_NE(fitted, nullptr);
+        EXPECT_EQ(fitted->isCut(), c.cut);
+        EXPECT_EQ(fitted->shownSize(), 16);
+        tapItem("note-open");
+        settle();
+        EXPECT_EQ(textOf("sim-readable-text-0"), text);
+        host->topOverlay()->close();
+        settle();
+    }
+}
