@@ -646,6 +646,11 @@ void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 // --- makers ---
 
+bool simCompactWidth(const QGraphicsItem* item)
+{
+    return simCompactWidth(windowSizeOf(item).width());
+}
+
 QGraphicsWidget* simReadableText(const QString& text, const TextStyle& style,
                                  const SimReadableTextOptions& options)
 {

@@ -194,6 +194,10 @@ private:
     QRectF m_content;
 };
 
+// Compact simulator layouts: the window the item is shown in is below 700 logical pixels wide
+// (the canvas after desktop zoom).
+bool simCompactWidth(const QGraphicsItem* item);
+
 // A readable text: fitted with the enlarge icon after it and, unless `tappable` is false,
 // inside a tap area that opens the card with `paragraphs` (or the text).
 struct SimReadableTextOptions {

@@ -222,3 +222,12 @@ TEST_F(ReadingCard, AReadableTextOpensItsWholeTextWhenTapped)
         settle();
     }
 }
+
+TEST_F(ReadingCard, CompactWidthIsTheWindowsLogicalWidth)
+{
+    QGraphicsWidget* from = opener();
+    host->resize(699, 500);
+    EXPECT_TRUE(simCompactWidth(from));
+    host->resize(700, 500);
+    EXPECT_FALSE(simCompactWidth(from));
+}

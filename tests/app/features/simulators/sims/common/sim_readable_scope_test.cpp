@@ -1,3 +1,4 @@
+#include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable_scope.h"
 #include "platform/ui/input/gesture_area.h"
@@ -128,6 +129,7 @@ TEST_F(TapRouting, NeverInsideControls)
              area->setContent(t);
              return area;
          }},
+        {"pressable box", [](QGraphicsWidget* t) { return new StickerButton(t, [] {}); }},
         {"readable tap",
          [](QGraphicsWidget* t) {
              return new SimReadableTap([] { return simReadablePage({"own"}); }, t);
