@@ -536,6 +536,7 @@ SimFittedText::SimFittedText(Params params, QGraphicsItem* parent)
     , m_params(std::move(params))
 {
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
+        m_cached.reset();
         updateGeometry();
         update();
     });
@@ -546,7 +547,23 @@ double SimFittedText::textScale() const
     return ui::TextScale::at(this);
 }
 
+struct SimFittedText::Cached {
+    QSizeF box;
+    double scale = 0;
+    Fit fit;
+};
+
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
+{
+    const double scale = textScale();
+    if (m_cached && m_cached->box == box && m_cached->scale == scale)
+        return m_cached->fit;
+    Fit fit = computeFit(box);
+    m_cached = std::make_shared<Cached>(Cached{box, scale, fit});
+    return fit;
+}
+
+SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
 {
     const SimFitBox b{box.width() < 0 ? ui::kUnbounded : box.width(),
                       box.height() < 0 ? ui::kUnbounded : box.height(), textScale()};

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform::ui {
@@ -188,10 +189,15 @@ protected:
 private:
     struct Fit;
     Fit fitFor(QSizeF box) const;
+    Fit computeFit(QSizeF box) const;
     double textScale() const;
 
     Params m_params;
     QRectF m_content;
+    // The last fit, reused while the box and the text scale stay the same (a stage that
+    // repaints every frame must not lay the text out again each time).
+    struct Cached;
+    mutable std::shared_ptr<Cached> m_cached;
 };
 
 // Compact simulator layouts: the window the item is shown in is below 700 logical pixels wide

@@ -161,3 +161,44 @@ TEST(BioControls, ModePillsCarryTheirKeys)
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(platform::ui::findByKey(&pills, QStringLiteral("cc-mode-%1").arg(i)), nullptr);
 }
+
+TEST_F(BioFrameTest, ResizingTheWindowTellsTheControls)
+{
+    auto* chip = new BioChip(QString::fromUtf8("Хлорофилл"));
+    BioSimFrame* f = frame(QSizeF(588 + 152, 342 + 18), nullptr, chip);
+    EXPECT_EQ(chip->floor(), 0);
+    host->resize(400 + 152, 330 + 18);
+    f->setGeometry(QRectF(0, 0, 400 + 152, 330 + 18));
+    settle();
+    EXPECT_NEAR(chip->floor(), 12.2, 1e-9);
+    host->resize(588 + 152, 342 + 18);
+    f->setGeometry(QRectF(0, 0, 588 + 152, 342 + 18));
+    settle();
+    EXPECT_EQ(chip->floor(), 0);
+}
+
+TEST_F(BioFrameTest, ATapOnASmallSentenceInAShrunkFrameOpensTheBiologyCard)
+{
+    const QString sentence = QString::fromUtf8("Гэрэл ихсэх тусам ургамал хурдан ургана.");
+    auto* column = new platform::ui::Column;
+    auto* note = column->add(text(sentence, 13));
+    BioButton::Params p;
+    p.label = sentence;
+    p.onTap = [] {};
+    p.fontSize = 9;
+    p.key = "bio-test-button";
+    column->add(new BioButton(p));
+    // Shrunk to 0.68: 13 px shows at about 8.8 px.
+    frame(QSizeF(400 + 152, 330 + 18), nullptr, column);
+    click(note->mapToScene(QPointF(10, 6)));
+    settle();
+    EXPECT_EQ(textOf("bio-readable-text-0"), sentence);
+    ASSERT_NE(item("bio-readable-ok"), nullptr);
+    for (auto* o : host->overlays())
+        o->close();
+    settle();
+    // The same words inside a button are the button's.
+    tapItem("bio-test-button");
+    settle();
+    EXPECT_EQ(openOverlays(), 0);
+}
