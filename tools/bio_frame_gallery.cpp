@@ -37,6 +37,7 @@ QGraphicsWidget* header()
     task.onTap = [] {};
     task.background = AppColors::yellow;
     task.fontSize = 12;
+    task.icon = KitIcon::assignmentDone;
     row->add(new BioButton(task));
     return row;
 }

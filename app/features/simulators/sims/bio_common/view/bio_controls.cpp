@@ -168,7 +168,7 @@ QGraphicsWidget* BioButton::build()
     row->setCrossAlign(ui::CrossAlign::Center);
     row->setMainAlign(ui::MainAlign::Center);
     if (m_params.icon) {
-        row->add(kitIcon(KitIcon(*m_params.icon), 4 + t, fg));
+        row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);
     }
     row->addFlex(
@@ -366,6 +366,7 @@ QGraphicsWidget* BioSlider::build()
         auto* line = new ui::Flow;
         line->setSpacing(4);
         line->setRunAlign(ui::MainAlign::SpaceBetween);
+        line->setCrossAlign(ui::CrossAlign::Center);
         line->add(plain(zirvel::tr(m_params.label), style));
         line->add(plain(zirvel::tr(m_params.valueText), style));
         column->add(line);

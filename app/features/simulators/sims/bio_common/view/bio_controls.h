@@ -4,6 +4,7 @@
 // and fits word by word, so its text stays legible after the scale-down. Labels are Mongolian
 // source texts that the controls translate.
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/panels.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "platform/ui/layout/layout_box.h"
 
@@ -60,7 +61,7 @@ public:
         std::function<void()> onTap;  // none: disabled
         quint32 background = AppColors::white;
         quint32 foreground = AppColors::ink;
-        std::optional<int> icon;  // a KitIcon
+        std::optional<KitIcon> icon;
         double fontSize = 13;
         int maxLines = 1;
         QString key;
