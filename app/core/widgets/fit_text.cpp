@@ -129,6 +129,18 @@ double FitText::fittedSize() const
     return platform::ui::fitFontSize(request(m_content.size()));
 }
 
+bool FitText::paragraphExceeded() const
+{
+    const platform::ui::FitRequest r = request(m_content.size());
+    if (!std::isfinite(r.maxWidth))
+        return false;
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = r.maxWidth;
+    options.maxLines = m_maxLines;
+    const double size = platform::ui::fitFontSize(r) * r.textScale;
+    return platform::ui::TextBox(r.text, r.style.withSize(size), options).didExceedMaxLines();
+}
+
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const platform::ui::FitRequest r = request(m_content.size());

@@ -5,10 +5,11 @@
 #include "app/core/theme/app_theme.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/text/fit_text.h"
+#include "platform/ui/text/paragraph.h"
 
 namespace zirvel {
 
-class FitText : public platform::ui::LayoutBox {
+class FitText : public platform::ui::LayoutBox, public platform::ui::Paragraph {
     Q_OBJECT
 public:
     explicit FitText(const QString& source = {}, const TextStyle& style = AppText::bodyMd(),
@@ -30,6 +31,10 @@ public:
     // The size chosen at the current geometry (the style's size when the width is unbounded).
     double fittedSize() const;
     QString shownText() const;
+
+    QString paragraphText() const override { return shownText(); }
+    double paragraphFontPx() const override { return fittedSize() * effectiveTextScale(); }
+    bool paragraphExceeded() const override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

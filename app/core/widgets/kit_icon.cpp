@@ -108,6 +108,27 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(9, 4), QPointF(15, 4));
         painter->drawPolyline(QPolygonF({QPointF(8, 13), QPointF(11, 16), QPointF(16.5, 10)}));
         break;
+    case KitIcon::openInFull:
+        painter->drawLine(QPointF(5, 19), QPointF(11, 13));
+        painter->drawPolyline(QPolygonF({QPointF(5, 13), QPointF(5, 19), QPointF(11, 19)}));
+        painter->drawLine(QPointF(19, 5), QPointF(13, 11));
+        painter->drawPolyline(QPolygonF({QPointF(13, 5), QPointF(19, 5), QPointF(19, 11)}));
+        break;
+    case KitIcon::infoOutline:
+        pen.setWidthF(2);
+        painter->setPen(pen);
+        painter->drawEllipse(QPointF(12, 12), 9, 9);
+        pen.setWidthF(2.4);
+        painter->setPen(pen);
+        painter->drawLine(QPointF(12, 11), QPointF(12, 16.5));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawEllipse(QPointF(12, 7.6), 1.4, 1.4);
+        break;
+    case KitIcon::arrowBack:
+        painter->drawLine(QPointF(5, 12), QPointF(20, 12));
+        painter->drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
+        break;
     }
     painter->restore();
 }

@@ -17,6 +17,12 @@ enum class KitIcon {
     exclamation,
     ballot,
     assignmentDone,
+    // Two arrows pointing out of the corners: show larger.
+    openInFull,
+    // An "i" in a ring.
+    infoOutline,
+    // An arrow pointing left.
+    arrowBack,
 };
 
 class KitIconView : public QGraphicsWidget {

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/time/curves.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/subtree_cache.h"
@@ -20,6 +21,7 @@ PressableBox::PressableBox(QGraphicsItem* parent)
     , m_snowSeed(nextSnowSeed())
     , m_sinkTween(0.0)
 {
+    platform::ui::markInteractive(this);
     setAcceptedMouseButtons(Qt::NoButton);
     m_sinkTween.setCurve(platform::time::curves::easeOut);
     m_sinkTween.onValue([this](const double& v) {

@@ -1,5 +1,6 @@
 #include "platform/ui/input/gesture_area.h"
 
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsScene>
@@ -13,13 +14,14 @@ namespace {
 // Only the last stretch of a pan tells its speed; a pointer that rested this long has none.
 constexpr time::Micros kVelocityWindowUs = 100'000;
 constexpr time::Micros kRestUs = 50'000;
-} // namespace
+}  // namespace
 
 GestureArea::GestureArea(QGraphicsItem* parent)
     : ContentHolder(parent)
     , m_tapSlop(QGuiApplication::styleHints()->startDragDistance())
     , m_longPressDelay(QGuiApplication::styleHints()->mousePressAndHoldInterval())
 {
+    markInteractive(this);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 }
 
@@ -268,4 +270,4 @@ QPointF GestureArea::velocity() const
     return (last.pos - first.pos) * (1e6 / double(last.at - first.at));
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

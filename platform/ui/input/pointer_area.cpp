@@ -1,6 +1,7 @@
 #include "platform/ui/input/pointer_area.h"
 
 #include "platform/time/clock.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -12,6 +13,7 @@ namespace platform::ui {
 PointerArea::PointerArea(QGraphicsItem* parent)
     : ContentHolder(parent)
 {
+    markInteractive(this);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     // Raw streams are the owner's: an enclosing scroller must not turn them into scrolling.
@@ -215,4 +217,4 @@ void PointerArea::cancel()
     }
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

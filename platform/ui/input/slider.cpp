@@ -1,5 +1,6 @@
 #include "platform/ui/input/slider.h"
 
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -41,6 +42,7 @@ SliderBase::SliderBase(int thumbs, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_pos(std::size_t(thumbs), 0.0)
 {
+    markInteractive(this);
     if (thumbs > 1)
         m_pos.back() = 1;
     setFlag(ItemIsFocusable);
@@ -439,4 +441,4 @@ void RangeSlider::changeEnded()
         m_onEnd(values());
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -162,6 +162,16 @@ QSizeF TextBlock::measureContent(QSizeF constraint) const
     return {std::min(width, naturalWidth()), heightForWidth(width)};
 }
 
+double TextBlock::paragraphFontPx() const
+{
+    return fontPixelSize(m_shownFont);
+}
+
+bool TextBlock::paragraphExceeded() const
+{
+    return layoutFor(QRectF(QPointF(0, 0), size()).marginsRemoved(padding()).width()).cut;
+}
+
 void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF box = QRectF(QPointF(0, 0), size()).marginsRemoved(padding());

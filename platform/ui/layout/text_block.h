@@ -2,12 +2,13 @@
 // Wrapped text that reports its height for a given width. Lines break at word boundaries, and
 // anywhere inside a word longer than the width.
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <QFont>
 
 namespace platform::ui {
 
-class TextBlock : public LayoutBox {
+class TextBlock : public LayoutBox, public Paragraph {
     Q_OBJECT
 public:
     explicit TextBlock(const QString& text = {}, QGraphicsItem* parent = nullptr);
@@ -35,6 +36,10 @@ public:
     qreal naturalWidth() const;
     int lineCountForWidth(qreal width) const;
     qreal baseline(qreal width) const override;
+
+    QString paragraphText() const override { return m_text; }
+    double paragraphFontPx() const override;
+    bool paragraphExceeded() const override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/motion/drag_drop.h"
 
+#include "platform/ui/input/interactive.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
@@ -95,7 +97,7 @@ double sceneScale(const QGraphicsItem* item)
     const QTransform t = item->sceneTransform();
     return std::sqrt(std::abs(t.determinant()));
 }
-} // namespace
+}  // namespace
 
 QPointF DragInfo::pointerIn(const QGraphicsItem* item) const
 {
@@ -145,6 +147,7 @@ DragSource::DragSource(QGraphicsItem* parent)
     : ContentHolder(parent)
     , m_slop(QGuiApplication::styleHints()->startDragDistance())
 {
+    markInteractive(this);
     setAcceptedMouseButtons(Qt::LeftButton);
     m_return.setDuration(std::chrono::milliseconds(250));
     m_return.setCurve(time::curves::easeOut);
@@ -489,4 +492,4 @@ void DropTarget::setHovered(bool hovered)
     Q_EMIT hoveredChanged(hovered);
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

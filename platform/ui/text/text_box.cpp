@@ -27,12 +27,17 @@ double pixelsPerPoint()
     return dpi / 72.0;
 }
 
-} // namespace
+}  // namespace
 
 QFont fontAtPixelSize(QFont font, double pixelSize)
 {
     font.setPointSizeF(std::max(0.01, pixelSize / pixelsPerPoint()));
     return font;
+}
+
+double fontPixelSize(const QFont& font)
+{
+    return font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF() * pixelsPerPoint();
 }
 
 QFont TextStyle::resolvedFont() const
@@ -56,7 +61,7 @@ struct TextBox::Data {
     TextBoxOptions options;
     QFont font;
     QTextLayout layout;
-    QList<int> iconPositions; // in the laid-out text
+    QList<int> iconPositions;  // in the laid-out text
     int lines = 0;
     bool exceeded = false;
     double lineHeight = 0;
@@ -292,7 +297,7 @@ void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) con
         d->spriteScale = scale;
     }
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false); // the margin is transparent
+    painter->setRenderHint(QPainter::Antialiasing, false);  // the margin is transparent
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawSprite(painter, topLeft + area.topLeft(), d->sprite);
     painter->restore();
@@ -319,4 +324,4 @@ void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& st
     painter->restore();
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -19,14 +19,16 @@ namespace platform::ui {
 
 // The font at a fractional pixel size (QFont::setPixelSize takes whole pixels only).
 QFont fontAtPixelSize(QFont font, double pixelSize);
+// The font's size in pixels, however it was set.
+double fontPixelSize(const QFont& font);
 
 struct TextStyle {
-    QFont font;       // family, weight, style; its own size is ignored
-    double size = 14; // pixels
+    QFont font;        // family, weight, style; its own size is ignored
+    double size = 14;  // pixels
     // Line height as a multiple of size (1.0 makes each line exactly `size` tall); unset uses
     // the font's natural line spacing.
     std::optional<double> lineHeight;
-    double letterSpacing = 0; // pixels after every character
+    double letterSpacing = 0;  // pixels after every character
     Qt::Alignment align = Qt::AlignLeft;
 
     QFont resolvedFont() const;
@@ -37,8 +39,8 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 struct TextBoxOptions {
     double maxWidth = kUnbounded;
-    int maxLines = 0;     // 0: no limit
-    bool ellipsis = true; // end the last kept line with "…" when the limit cuts the text
+    int maxLines = 0;      // 0: no limit
+    bool ellipsis = true;  // end the last kept line with "…" when the limit cuts the text
     // Each "{icon}" of the text becomes an inline box of the next size, in order; an icon
     // placeholder beyond the list stays text.
     QList<QSizeF> iconSizes;
@@ -82,4 +84,4 @@ void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& st
                      const QColor& color, QPointF anchor, double degrees,
                      Qt::Alignment anchorAlign = Qt::AlignCenter);
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -1,0 +1,14 @@
+#pragma once
+// Numbers on the biology panels: fixed decimals rounded on the decimal text (ties away from
+// zero), a decimal comma in the Mongolian interface and the true minus sign; a value that
+// rounds to zero shows no sign. NaN and the infinities come out as text, never as a crash.
+#include <QString>
+
+namespace zirvel {
+
+QString bioNum(double value, int digits);
+// "+" before values that round above zero; the digits come first, as the panels call it.
+QString bioSigned(int digits, double value);
+QString bioInt(double value);
+
+}  // namespace zirvel

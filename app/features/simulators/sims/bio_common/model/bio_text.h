@@ -1,0 +1,23 @@
+#pragma once
+// The biology kit's one door to the translation table and the interface language.
+#include "app/core/l10n/l10n_string.h"
+
+namespace zirvel {
+
+inline QString bioText(const QString& source)
+{
+    return tr(source);
+}
+
+inline QString bioTextArgs(const QString& source, const QStringList& args)
+{
+    return trArgs(source, args);
+}
+
+// The code of the interface language ("mn", "en", ...).
+inline QString bioLanguage()
+{
+    return L10n::current().languageCode();
+}
+
+}  // namespace zirvel

@@ -1,0 +1,547 @@
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "platform/ui/input/interactive.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/paint/box_painter.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QColor alpha(quint32 argb, double a)
+{
+    QColor c = AppColors::color(argb);
+    c.setAlphaF(float(c.alphaF() * a));
+    return c;
+}
+
+FitText* fitted(const QString& label, const TextStyle& style, int maxLines, double minFont,
+                bool wholeWords, bool hyphens, Qt::Alignment align)
+{
+    auto* text = new FitText(label, style);
+    text->setMaxLines(maxLines);
+    text->setMinFontSize(minFont);
+    text->setWholeWords(wholeWords);
+    text->setBreakAfterHyphen(hyphens);
+    text->setTextAlign(align);
+    return text;
+}
+
+ui::TextBlock* plain(const QString& text, const TextStyle& style)
+{
+    auto* block = new ui::TextBlock(text);
+    block->setFont(style.font());
+    block->setColor(AppColors::color(style.color));
+    return block;
+}
+
+}  // namespace
+
+// --- base ---
+
+BioControl::BioControl(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
+
+void BioControl::rebuild()
+{
+    QGraphicsWidget* next = build();
+    if (m_content && m_content != next) {
+        release(m_content);
+        m_content->setParentItem(nullptr);
+        m_content->deleteLater();
+    }
+    m_content = next;
+    if (m_content)
+        adopt(m_content);
+    updateGeometry();
+    relayout();
+    update();
+}
+
+void BioControl::compactChanged(double scale)
+{
+    const double f = bioFloorAt(scale);
+    if (f == m_floor && m_content)
+        return;
+    m_floor = f;
+    rebuild();
+}
+
+QVariant BioControl::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemParentHasChanged)
+        compactChanged(BioCompact::scaleOf(this));
+    return LayoutBox::itemChange(change, value);
+}
+
+QSizeF BioControl::measureContent(QSizeF constraint) const
+{
+    return m_content ? measure(m_content, constraint) : QSizeF(0, 0);
+}
+
+void BioControl::arrange(const QRectF& content)
+{
+    if (m_content)
+        place(m_content, content);
+}
+
+// --- card ---
+
+BioCard::BioCard(QGraphicsWidget* child, const QMarginsF& inset, std::optional<quint32> color,
+                 quint32 borderColor)
+    : m_child(child)
+    , m_color(color.value_or(0x99FFFFFF))
+    , m_border(borderColor)
+{
+    setPadding(inset + QMarginsF(2.5, 2.5, 2.5, 2.5));
+    if (m_child)
+        adopt(m_child);
+}
+
+QSizeF BioCard::measureContent(QSizeF constraint) const
+{
+    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+}
+
+void BioCard::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+void BioCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    ui::paintBox(painter, rect(),
+                 {.fill = AppColors::color(m_color),
+                  .borderColor = AppColors::color(m_border),
+                  .borderWidth = 2.5,
+                  .radius = 16,
+                  .shadows = {}});
+}
+
+// --- button ---
+
+BioButton::BioButton(Params params)
+    : m_params(std::move(params))
+{
+    ui::markInteractive(this);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    if (!m_params.key.isEmpty())
+        setObjectName(m_params.key);
+    // A little room above and below the label keeps its glyphs off the border.
+    setPadding(QMarginsF(8 + 2.5, 2.5 + 3, 8 + 2.5, 2.5 + 3 + 3));
+    rebuild();
+}
+
+double BioButton::textSize() const
+{
+    return std::max(m_params.fontSize, floor());
+}
+
+int BioButton::labelMaxLines() const
+{
+    return compact() ? std::max(m_params.maxLines, 2) : m_params.maxLines;
+}
+
+QGraphicsWidget* BioButton::build()
+{
+    const bool enabled = isEnabled();
+    const quint32 fg = enabled ? m_params.foreground : AppColors::muted;
+    const double t = textSize();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->setMainAlign(ui::MainAlign::Center);
+    if (m_params.icon) {
+        row->add(kitIcon(*m_params.icon, 4 + t, fg));
+        row->addSpacing(4);
+    }
+    row->addFlex(
+        fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
+               labelMaxLines(), compact() ? floor() : 7, compact(), false, Qt::AlignCenter),
+        1, ui::FlexFit::Loose);
+    auto* centred = new ui::Align(Qt::AlignCenter, row);
+    return centred;
+}
+
+void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF box = rect().adjusted(0, 0, 0, -3);
+    if (isEnabled()) {
+        ui::paintBox(painter, box.translated(0, m_pressed ? 2 : 0),
+                     {.fill = AppColors::color(m_params.background),
+                      .borderColor = AppColors::color(AppColors::ink),
+                      .borderWidth = 2.5,
+                      .radius = 12,
+                      .shadows = {ui::BoxShadow{AppColors::color(AppColors::ink),
+                                                QPointF(0, m_pressed ? 1 : 3)}}});
+    } else {
+        ui::paintBox(painter, box,
+                     {.fill = AppColors::color(AppColors::cream),
+                      .borderColor = AppColors::color(AppColors::muted),
+                      .borderWidth = 2.5,
+                      .radius = 12,
+                      .shadows = {}});
+    }
+}
+
+void BioButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    update();
+    event->accept();
+}
+
+void BioButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const bool tap = m_pressed && rect().contains(event->pos());
+    m_pressed = false;
+    update();
+    if (tap && m_params.onTap) {
+        auto action = m_params.onTap;  // the action may rebuild or delete this button
+        action();
+    }
+}
+
+// --- panel title ---
+
+BioPanelTitle::BioPanelTitle(const QString& text, std::optional<double> height)
+    : m_text(text)
+    , m_height(height)
+{
+    rebuild();
+}
+
+QGraphicsWidget* BioPanelTitle::build()
+{
+    const double t = std::max(10.0, floor());
+    auto* text = fitted(
+        m_text,
+        AppText::body(
+            t, {.color = AppColors::muted, .height = 1.0, .letterSpacing = 0.8, .weight = 900}),
+        compact() ? 3 : 1, compact() ? floor() : 7, compact(), false,
+        Qt::AlignLeft | Qt::AlignVCenter);
+    if (!m_height)
+        return text;
+    auto* box = new ui::SizedBox(QSizeF(-1, -1), text);
+    if (compact())
+        box->setMinSize(QSizeF(-1, *m_height));
+    else
+        box->setFixedSize(QSizeF(-1, *m_height));
+    return box;
+}
+
+// --- mode pills ---
+
+namespace {
+class Pill : public ui::LayoutBox {
+public:
+    Pill(QGraphicsWidget* label, bool selected, std::function<void()> onTap)
+        : m_label(label)
+        , m_selected(selected)
+        , m_onTap(std::move(onTap))
+    {
+        ui::markInteractive(this);
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setPadding(QMarginsF(12, 0, 12, 0));
+        adopt(m_label);
+    }
+    bool isSelected() const { return m_selected; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (m_selected)
+            ui::paintBox(painter, rect(),
+                         {.fill = AppColors::color(AppColors::ink), .radius = 999, .shadows = {}});
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const QSizeF s = measure(m_label, constraint);
+        return {s.width(), std::max(28.0, s.height())};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const QSizeF s = measure(m_label, {content.width(), -1});
+        place(m_label,
+              QRectF(content.left() + (content.width() - s.width()) / 2,
+                     content.top() + (content.height() - s.height()) / 2, s.width(), s.height()));
+    }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (rect().contains(event->pos()) && m_onTap) {
+            auto tap = m_onTap;
+            tap();
+        }
+    }
+
+private:
+    QGraphicsWidget* m_label;
+    bool m_selected;
+    std::function<void()> m_onTap;
+};
+}  // namespace
+
+BioModePills::BioModePills(QStringList labels, int selected, std::function<void(int)> onChanged,
+                           const QString& keyPrefix)
+    : m_labels(std::move(labels))
+    , m_selected(selected)
+    , m_onChanged(std::move(onChanged))
+    , m_keyPrefix(keyPrefix)
+{
+    setPadding(QMarginsF(2 + 2.5, 2 + 2.5, 2 + 2.5, 2 + 2.5));
+    rebuild();
+}
+
+QGraphicsWidget* BioModePills::build()
+{
+    const double size = std::max(12.0, floor());
+    auto* row = new ui::Row;
+    for (int i = 0; i < m_labels.size(); ++i) {
+        const bool selected = i == m_selected;
+        auto* label =
+            plain(zirvel::tr(m_labels[i]),
+                  AppText::body(size, {.color = selected ? AppColors::white : AppColors::inkSoft,
+                                       .weight = 900}));
+        auto* pill = new Pill(label, selected, [this, i] {
+            if (m_onChanged)
+                m_onChanged(i);
+        });
+        pill->setObjectName(m_keyPrefix + QStringLiteral("-%1").arg(i));
+        row->add(pill);
+    }
+    return row;
+}
+
+void BioModePills::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    ui::paintBox(painter, rect(),
+                 {.fill = AppColors::color(AppColors::cream),
+                  .borderColor = AppColors::color(AppColors::ink),
+                  .borderWidth = 2,
+                  .radius = 999,
+                  .shadows = {}});
+}
+
+// --- slider ---
+
+BioSlider::BioSlider(Params params)
+    : m_params(std::move(params))
+{
+    rebuild();
+}
+
+std::pair<double, double> BioSlider::range() const
+{
+    return std::minmax(m_params.min, m_params.max);
+}
+
+QGraphicsWidget* BioSlider::build()
+{
+    const double t = std::max(11.0, floor());
+    const TextStyle style = AppText::body(t, {.color = AppColors::ink, .weight = 900});
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    if (compact()) {
+        auto* line = new ui::Flow;
+        line->setSpacing(4);
+        line->setRunAlign(ui::MainAlign::SpaceBetween);
+        line->setCrossAlign(ui::CrossAlign::Center);
+        line->add(plain(zirvel::tr(m_params.label), style));
+        line->add(plain(zirvel::tr(m_params.valueText), style));
+        column->add(line);
+    } else {
+        auto* line = new ui::Row;
+        line->setCrossAlign(ui::CrossAlign::Center);
+        line->addFlex(fitted(m_params.label, style, 1, 7, false, false, Qt::AlignLeft));
+        line->addSpacing(4);
+        line->add(plain(zirvel::tr(m_params.valueText), style));
+        column->add(line);
+    }
+    auto* slider = new ui::Slider;
+    const auto [lo, hi] = range();
+    slider->setRange(lo, hi);
+    if (m_params.divisions && *m_params.divisions > 0)
+        slider->setDivisions(*m_params.divisions);
+    slider->setValue(std::clamp(m_params.value, lo, hi));
+    slider->setOnChanged(m_params.onChanged);
+    slider->setObjectName(m_params.keyText);
+    column->add(new ui::SizedBox(QSizeF(-1, 24), slider));
+    return column;
+}
+
+// --- badge ---
+
+BioBadge::BioBadge(const QString& label, quint32 color, double fontSize, int maxLines)
+    : m_label(label)
+    , m_color(color)
+    , m_fontSize(fontSize)
+    , m_maxLines(maxLines)
+{
+    setPadding(QMarginsF(12 + 2.2, 5 + 2.2, 12 + 2.2, 5 + 2.2 + 2.5));
+    rebuild();
+}
+
+int BioBadge::shownMaxLines() const
+{
+    if (!compact())
+        return m_maxLines;
+    return m_maxLines >= 3 ? m_maxLines + 2 : std::max(m_maxLines + 1, 2);
+}
+
+QGraphicsWidget* BioBadge::build()
+{
+    const double t = std::max(m_fontSize, floor());
+    return fitted(m_label,
+                  AppText::display(t, {.color = AppColors::white, .height = 1.15, .weight = 800}),
+                  shownMaxLines(), compact() ? floor() : 8, compact(), false, Qt::AlignCenter);
+}
+
+void BioBadge::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    ui::paintBox(painter, rect().adjusted(0, 0, 0, -2.5),
+                 {.fill = AppColors::color(m_color),
+                  .borderColor = AppColors::color(AppColors::ink),
+                  .borderWidth = 2.2,
+                  .radius = 12,
+                  .shadows = {ui::BoxShadow{AppColors::color(AppColors::ink), QPointF(0, 2.5)}}});
+}
+
+// --- pick row ---
+
+BioPickRow::BioPickRow(const QString& label, quint32 swatch, bool roundSwatch, bool selected,
+                       std::function<void()> onTap, double fontSize)
+    : m_label(label)
+    , m_swatch(swatch)
+    , m_round(roundSwatch)
+    , m_selected(selected)
+    , m_onTap(std::move(onTap))
+    , m_fontSize(fontSize)
+{
+    ui::markInteractive(this);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setPadding(QMarginsF(6 + 6 + 11, 4, 6, 4));
+    rebuild();
+}
+
+QGraphicsWidget* BioPickRow::build()
+{
+    const double t = std::max(m_fontSize, floor());
+    return fitted(
+        m_label,
+        AppText::body(t,
+                      {.color = AppColors::ink, .height = 1.05, .weight = m_selected ? 900 : 700}),
+        compact() ? 2 : 1, compact() ? floor() : 7, compact(), false,
+        Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void BioPickRow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    ui::paintBox(
+        painter, rect(),
+        {.fill = m_selected ? alpha(AppColors::orange, 0.22) : alpha(AppColors::white, 0.55),
+         .borderColor = m_selected ? AppColors::color(AppColors::ink) : alpha(AppColors::ink, 0.3),
+         .borderWidth = m_selected ? 2.0 : 1.3,
+         .radius = 9,
+         .shadows = {}});
+    const QRectF sw(6, (rect().height() - 11) / 2, 11, 11);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(AppColors::color(AppColors::ink), 1.4));
+    painter->setBrush(AppColors::color(m_swatch));
+    if (m_round)
+        painter->drawEllipse(sw);
+    else
+        painter->drawRoundedRect(sw, 3, 3);
+    painter->restore();
+}
+
+void BioPickRow::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+}
+
+void BioPickRow::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (rect().contains(event->pos()) && m_onTap) {
+        auto tap = m_onTap;
+        tap();
+    }
+}
+
+// --- chip ---
+
+BioChip::BioChip(const QString& label, bool strong, std::optional<quint32> textColor,
+                 std::optional<quint32> background)
+    : m_label(label)
+    , m_strong(strong)
+    , m_textColor(textColor.value_or(AppColors::ink))
+    , m_background(background)
+{
+    setPadding(QMarginsF(8, 3, 8, 3));
+    rebuild();
+}
+
+QGraphicsWidget* BioChip::build()
+{
+    const double t = std::max(10.5, floor());
+    return fitted(
+        m_label,
+        AppText::body(t, {.color = m_textColor, .height = 1.05, .weight = m_strong ? 900 : 700}),
+        compact() ? 2 : 1, compact() ? floor() : 7, compact(), compact(),
+        Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QColor fill = m_background ? AppColors::color(*m_background)
+                                     : alpha(AppColors::white, m_strong ? 0.94 : 0.85);
+    ui::paintBox(painter, rect(),
+                 {.fill = fill,
+                  .borderColor = alpha(AppColors::ink, m_strong ? 0.9 : 0.4),
+                  .borderWidth = m_strong ? 1.8 : 1.2,
+                  .radius = 999,
+                  .shadows = {}});
+}
+
+// --- slot ---
+
+BioSlot::BioSlot(double height, QGraphicsWidget* child)
+    : m_height(height)
+    , m_child(child)
+{
+    rebuild();
+}
+
+QGraphicsWidget* BioSlot::build()
+{
+    return m_child;
+}
+
+QSizeF BioSlot::measureContent(QSizeF constraint) const
+{
+    const QSizeF inner = BioControl::measureContent(QSizeF(constraint.width(), -1));
+    return {inner.width(), compact() ? std::max(m_height, inner.height()) : m_height};
+}
+
+}  // namespace zirvel

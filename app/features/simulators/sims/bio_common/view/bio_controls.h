@@ -1,0 +1,210 @@
+#pragma once
+// The small stateless controls of the biology panels. Each reads the frame's shrink and, when
+// the frame is compact, raises its smallest text size to the frame's floor, allows more lines
+// and fits word by word, so its text stays legible after the scale-down. Labels are Mongolian
+// source texts that the controls translate.
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QMarginsF>
+#include <functional>
+#include <optional>
+
+namespace zirvel {
+
+// A control rebuilt from its fields whenever the floor it reads changes.
+class BioControl : public platform::ui::LayoutBox, public BioCompactAware {
+    Q_OBJECT
+public:
+    void compactChanged(double scale) override;
+    double floor() const { return m_floor; }
+    bool compact() const { return m_floor > 0; }
+
+protected:
+    explicit BioControl(QGraphicsItem* parent = nullptr);
+    // Builds the content for the current floor.
+    virtual QGraphicsWidget* build() = 0;
+    void rebuild();
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    QGraphicsWidget* m_content = nullptr;
+    double m_floor = 0;
+};
+
+class BioCard : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    BioCard(QGraphicsWidget* child, const QMarginsF& inset,
+            std::optional<quint32> color = std::nullopt, quint32 borderColor = AppColors::ink);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child;
+    quint32 m_color;
+    quint32 m_border;
+};
+
+class BioButton : public BioControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QString label;
+        std::function<void()> onTap;  // none: disabled
+        quint32 background = AppColors::white;
+        quint32 foreground = AppColors::ink;
+        std::optional<KitIcon> icon;
+        double fontSize = 13;
+        int maxLines = 1;
+        QString key;
+    };
+    explicit BioButton(Params params);
+    bool isEnabled() const { return bool(m_params.onTap); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // The label's size and limits as shown now.
+    double textSize() const;
+    int labelMaxLines() const;
+
+protected:
+    QGraphicsWidget* build() override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    Params m_params;
+    bool m_pressed = false;
+};
+
+class BioPanelTitle : public BioControl {
+    Q_OBJECT
+public:
+    explicit BioPanelTitle(const QString& text, std::optional<double> height = std::nullopt);
+
+protected:
+    QGraphicsWidget* build() override;
+
+private:
+    QString m_text;
+    std::optional<double> m_height;
+};
+
+class BioModePills : public BioControl {
+    Q_OBJECT
+public:
+    BioModePills(QStringList labels, int selected, std::function<void(int)> onChanged,
+                 const QString& keyPrefix);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QGraphicsWidget* build() override;
+
+private:
+    QStringList m_labels;
+    int m_selected;
+    std::function<void(int)> m_onChanged;
+    QString m_keyPrefix;
+};
+
+class BioSlider : public BioControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QString label;
+        QString valueText;
+        double value = 0;
+        double min = 0;
+        double max = 1;
+        std::optional<int> divisions;
+        std::function<void(double)> onChanged;
+        QString keyText;
+    };
+    explicit BioSlider(Params params);
+    // The range the slider uses: min and max in order.
+    std::pair<double, double> range() const;
+
+protected:
+    QGraphicsWidget* build() override;
+
+private:
+    Params m_params;
+};
+
+class BioBadge : public BioControl {
+    Q_OBJECT
+public:
+    BioBadge(const QString& label, quint32 color, double fontSize = 13, int maxLines = 1);
+    int shownMaxLines() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QGraphicsWidget* build() override;
+
+private:
+    QString m_label;
+    quint32 m_color;
+    double m_fontSize;
+    int m_maxLines;
+};
+
+class BioPickRow : public BioControl {
+    Q_OBJECT
+public:
+    BioPickRow(const QString& label, quint32 swatch, bool roundSwatch, bool selected,
+               std::function<void()> onTap, double fontSize = 11.5);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QGraphicsWidget* build() override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QString m_label;
+    quint32 m_swatch;
+    bool m_round;
+    bool m_selected;
+    std::function<void()> m_onTap;
+    double m_fontSize;
+};
+
+class BioChip : public BioControl {
+    Q_OBJECT
+public:
+    BioChip(const QString& label, bool strong = false, std::optional<quint32> textColor = {},
+            std::optional<quint32> background = {});
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QGraphicsWidget* build() override;
+
+private:
+    QString m_label;
+    bool m_strong;
+    quint32 m_textColor;
+    std::optional<quint32> m_background;
+};
+
+// A strip of a fixed height; compact, it grows with its child.
+class BioSlot : public BioControl {
+    Q_OBJECT
+public:
+    BioSlot(double height, QGraphicsWidget* child);
+
+protected:
+    QGraphicsWidget* build() override;
+    QSizeF measureContent(QSizeF constraint) const override;
+
+private:
+    double m_height;
+    QGraphicsWidget* m_child;
+};
+
+}  // namespace zirvel

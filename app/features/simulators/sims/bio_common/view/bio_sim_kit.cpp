@@ -1,0 +1,234 @@
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sim_shell.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/scene/overlay_host.h"
+
+#include <QFontMetricsF>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+// --- BioCompact ---
+
+BioCompact::BioCompact(QGraphicsWidget* child, QGraphicsItem* parent)
+    : ScaledHost(Mode::MinLayoutSize, kBioDesignSize, child, parent)
+{
+    connect(this, &ScaledHost::fitChanged, this, [this](double s, QSizeF) {
+        if (s != m_notified) {
+            notifyControls();
+            Q_EMIT scaleChanged(s);
+        }
+    });
+}
+
+namespace {
+void notifyBelow(QGraphicsItem* item, double scale)
+{
+    for (QGraphicsItem* child : item->childItems()) {
+        auto* object = child->toGraphicsObject();
+        if (object && qobject_cast<BioCompact*>(object))
+            continue;  // a nested frame tells its own controls
+        if (auto* aware = dynamic_cast<BioCompactAware*>(object))
+            aware->compactChanged(scale);
+        notifyBelow(child, scale);
+    }
+}
+}  // namespace
+
+void BioCompact::notifyControls()
+{
+    m_notified = scale();
+    notifyBelow(this, m_notified);
+}
+
+double BioCompact::scaleOf(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* it = item; it; it = it->parentItem()) {
+        const auto* object = it->toGraphicsObject();
+        if (!object)
+            continue;
+        if (qobject_cast<const ui::Overlay*>(object))
+            return 1;
+        if (const auto* compact = qobject_cast<const BioCompact*>(object))
+            return compact->scale();
+    }
+    return 1;
+}
+
+// --- the column: title row, header, body ---
+
+class BioSimFrame::Column : public ui::LayoutBox {
+public:
+    Column(const QString& title)
+        : m_title(title)
+    {
+        m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(false));
+        m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        adopt(m_titleView);
+    }
+
+    void setContent(QGraphicsWidget* header, QGraphicsWidget* body)
+    {
+        for (QGraphicsWidget* old : {m_header, m_body}) {
+            if (old) {
+                release(old);
+                old->setParentItem(nullptr);
+                old->deleteLater();
+            }
+        }
+        m_header = header;
+        m_body = body;
+        if (m_header)
+            adopt(m_header);
+        if (m_body)
+            adopt(m_body);
+        updateGeometry();
+        relayout();
+    }
+
+protected:
+    QGraphicsWidget* titleText(bool oneLine) const
+    {
+        QString text = zirvel::tr(m_title);
+        if (oneLine)
+            text.replace(u'\n', u' ');
+        auto* block = new ui::TextBlock(text);
+        const TextStyle style = AppText::display(18, {.color = AppColors::ink, .weight = 900});
+        block->setFont(style.font());
+        block->setColor(AppColors::color(AppColors::ink));
+        return block;
+    }
+
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() < 0 ? kBioDesignSize.width() : constraint.width();
+        return {w, constraint.height() < 0 ? kBioDesignSize.height() : constraint.height()};
+    }
+
+    void arrange(const QRectF& content) override
+    {
+        const double w = content.width(), h = content.height();
+        const bool ownLine = m_header && BioCompact::scaleOf(this) < 0.82 && h >= 396;
+        if (ownLine != m_ownLine || !m_titleBuilt) {
+            m_ownLine = ownLine;
+            m_titleBuilt = true;
+            release(m_titleView);
+            m_titleView->setParentItem(nullptr);
+            m_titleView->deleteLater();
+            m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(ownLine));
+            m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            adopt(m_titleView);
+        }
+        double used = kBioTitleRowHeight;
+        QSizeF headerSize;
+        if (m_header)
+            headerSize = measure(m_header, {ownLine ? w : -1, -1});
+        if (ownLine)
+            used += 6 + headerSize.height();
+        used += 6;
+        const double cap = std::max(0.6 * w, 310.0);
+        const double bodyH =
+            m_body ? std::min({measure(m_body, {w, -1}).height(), std::max(0.0, h - used), cap})
+                   : 0.0;
+        // The column is centred vertically.
+        double y = content.top() + std::max(0.0, (h - used - bodyH) / 2);
+        if (ownLine) {
+            place(m_titleView, QRectF(content.left(), y, w, kBioTitleRowHeight));
+            y += kBioTitleRowHeight + 6;
+            place(m_header,
+                  QRectF(content.left(), y, std::min(w, headerSize.width()), headerSize.height()));
+            y += headerSize.height();
+        } else {
+            double titleW = w;
+            if (m_header) {
+                const double hw = std::min(headerSize.width(), w);
+                titleW = std::max(0.0, w - hw - 8);
+                place(m_header, QRectF(content.right() - hw,
+                                       y + (kBioTitleRowHeight - headerSize.height()) / 2, hw,
+                                       headerSize.height()));
+            }
+            place(m_titleView, QRectF(content.left(), y, titleW, kBioTitleRowHeight));
+            y += kBioTitleRowHeight;
+        }
+        y += 6;
+        if (m_body)
+            place(m_body, QRectF(content.left(), y, w, bodyH));
+    }
+
+private:
+    QString m_title;
+    ui::FitBox* m_titleView = nullptr;
+    QGraphicsWidget* m_header = nullptr;
+    QGraphicsWidget* m_body = nullptr;
+    bool m_ownLine = false;
+    bool m_titleBuilt = false;
+};
+
+// --- the frame ---
+
+BioSimFrame::BioSimFrame(const QString& title, QGraphicsWidget* header, QGraphicsWidget* body,
+                         QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    m_column = new Column(title);
+    m_upscale = new ui::ScaledHost(ui::ScaledHost::Mode::Fill, kBioDesignSize, m_column);
+    m_upscale->setScaleRule([](QSizeF available) { return bioUpscale(available); });
+    m_compact = new BioCompact(m_upscale);
+    m_scope = new BioReadableScope(m_compact);
+    adopt(m_scope);
+    m_back = kitIconButton(
+        KitIcon::arrowBack,
+        [this] {
+            if (m_onBack)
+                m_onBack();
+            else
+                leaveSimulator(this);
+        },
+        AppColors::white, AppColors::ink, kBioBackButton.width());
+    m_back->setObjectName(QStringLiteral("bio-back"));
+    adopt(m_back);
+    m_column->setContent(header, body);
+    connect(m_compact, &BioCompact::scaleChanged, this, [this] { m_column->updateGeometry(); });
+    simReadableSimRebuilt();
+}
+
+void BioSimFrame::setContent(QGraphicsWidget* header, QGraphicsWidget* body)
+{
+    m_column->setContent(header, body);
+    rebuilt();
+}
+
+void BioSimFrame::rebuilt()
+{
+    simReadableSimRebuilt();
+    m_compact->notifyControls();
+}
+
+QSizeF BioSimFrame::measureContent(QSizeF constraint) const
+{
+    const double w = constraint.width() < 0
+                         ? kBioDesignSize.width() + kBioInsetLeft + kBioInsetRight
+                         : constraint.width();
+    const double h = constraint.height() < 0
+                         ? kBioDesignSize.height() + kBioInsetTop + kBioInsetBottom
+                         : constraint.height();
+    return {w, h};
+}
+
+void BioSimFrame::arrange(const QRectF& content)
+{
+    place(m_scope,
+          content.adjusted(kBioInsetLeft, kBioInsetTop, -kBioInsetRight, -kBioInsetBottom));
+    place(m_back, kBioBackButton.translated(content.topLeft()));
+    m_back->setZValue(1);
+}
+
+}  // namespace zirvel

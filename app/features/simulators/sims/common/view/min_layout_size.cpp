@@ -1,0 +1,19 @@
+#include "app/features/simulators/sims/common/view/min_layout_size.h"
+
+namespace zirvel {
+
+platform::ui::ScaledHost* minLayoutSize(QGraphicsWidget* child, double minWidth, double minHeight)
+{
+    return new platform::ui::ScaledHost(platform::ui::ScaledHost::Mode::MinLayoutSize,
+                                        QSizeF(minWidth, minHeight), child);
+}
+
+FillOrScroll::FillOrScroll(QGraphicsWidget* child, QGraphicsItem* parent)
+    : ScrollView(Qt::Vertical, parent)
+{
+    setFillViewport(true);
+    if (child)
+        setContent(child);
+}
+
+}  // namespace zirvel

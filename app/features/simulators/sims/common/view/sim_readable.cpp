@@ -1,0 +1,736 @@
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/item_context.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/model/sim_readable_text.h"
+#include "platform/time/clock.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/interactive.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/paint/box_painter.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/text/text_scale.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr double kCardMaxWidth = 560;
+constexpr double kBorder = 2.5;
+const QMarginsF kCardPadding(18 + kBorder, 14 + kBorder, 18 + kBorder, 14 + kBorder);
+
+// Open cards and their refresh, for the whole process.
+class RefreshHub : public QObject {
+    Q_OBJECT
+public:
+    static RefreshHub& instance()
+    {
+        static auto* hub = new RefreshHub;
+        return *hub;
+    }
+    int openCount = 0;
+    bool queued = false;
+    int refreshes = 0;
+    void raise()
+    {
+        ++refreshes;
+        Q_EMIT refresh();
+    }
+Q_SIGNALS:
+    void refresh();
+};
+
+QGraphicsObject* objectAtOrAbove(QGraphicsItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (auto* object = item->toGraphicsObject())
+            return object;
+    }
+    return nullptr;
+}
+
+ui::TextBlock* plainText(const QString& text, const TextStyle& style, const QString& key = {})
+{
+    auto* block = new ui::TextBlock(text);
+    block->setFont(style.font());
+    block->setColor(AppColors::color(style.color));
+    if (style.height > 0)
+        block->setLineHeight(style.height * style.size / QFontMetricsF(style.font()).lineSpacing());
+    if (!key.isEmpty())
+        block->setObjectName(key);
+    return block;
+}
+
+// A round ink-ringed close button, 40 across.
+class RoundClose : public QGraphicsWidget {
+public:
+    RoundClose(std::function<void()> onTap, const QString& label)
+        : m_onTap(std::move(onTap))
+    {
+        ui::markInteractive(this);
+        setAcceptedMouseButtons(Qt::LeftButton);
+        ui::setSemantics(this, {.label = label, .role = ui::SemanticsRole::Button});
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
+        painter->setPen(QPen(AppColors::color(AppColors::ink), kBorder));
+        painter->setBrush(Qt::white);
+        painter->drawEllipse(r);
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& c) const override
+    {
+        return which == Qt::MaximumSize ? QGraphicsWidget::sizeHint(which, c) : QSizeF(40, 40);
+    }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (rect().contains(event->pos()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+QGraphicsWidget* roundClose(std::function<void()> onTap, const QString& key, const QString& label)
+{
+    auto* close = new RoundClose(std::move(onTap), label);
+    close->setObjectName(key);
+    auto* glyph = kitIcon(KitIcon::close, 20, AppColors::ink);
+    glyph->setParentItem(close);
+    glyph->setGeometry(QRectF(10, 10, 20, 20));
+    glyph->setAcceptedMouseButtons(Qt::NoButton);
+    close->resize(40, 40);
+    return close;
+}
+
+}  // namespace
+
+SimReadableContent simReadablePage(const QStringList& paragraphs)
+{
+    SimReadableContent content;
+    content.paragraphs = paragraphs;
+    return content;
+}
+
+// --- the card ---
+
+SimReadableCard::SimReadableCard(QGraphicsItem* context, SimReadableBuilder builder,
+                                 SimReadableStyle style)
+    : m_context(objectAtOrAbove(context))
+    , m_builder(std::move(builder))
+    , m_style(std::move(style))
+{
+    setObjectName(m_style.keyPrefix);
+    setPadding(kCardPadding);
+    connect(&RefreshHub::instance(), &RefreshHub::refresh, this, [this] { rebuild(); });
+    rebuild();
+}
+
+SimReadableCard::~SimReadableCard() = default;
+
+void SimReadableCard::close()
+{
+    if (auto* overlay = ui::Overlay::of(this))
+        overlay->close();
+}
+
+QGraphicsWidget* SimReadableCard::button(const QString& key, const QString& label,
+                                         std::function<void()> onTap, bool primary)
+{
+    QGraphicsWidget* made = nullptr;
+    if (m_style.buttonBuilder) {
+        made = m_style.buttonBuilder(key, label, std::move(onTap), primary);
+    } else {
+        auto* text = new FitText(
+            label, AppText::body(
+                       15, {.color = primary ? AppColors::white : AppColors::ink, .weight = 900}));
+        text->setTextAlign(Qt::AlignCenter);
+        auto* b =
+            new StickerButton(new ui::Padding(QMarginsF(14, 0, 14, 0), text), std::move(onTap));
+        b->setBackground(primary ? AppColors::orange : AppColors::white);
+        b->setRadius(12);
+        b->setBorderWidth(kBorder);
+        b->setDepth(0);
+        b->setObjectName(key);
+        made = b;
+    }
+    return new ui::SizedBox(QSizeF(-1, 44), made);
+}
+
+void SimReadableCard::runAction()
+{
+    // The card keeps its own copy: the rebuild below replaces the content that held it.
+    auto action = m_action;
+    if (!action || !m_context)
+        return;
+    QPointer<SimReadableCard> guard(this);
+    action();
+    if (guard && m_context)
+        rebuild();
+}
+
+void SimReadableCard::rebuild()
+{
+    // A card whose simulator has gone shows what it last had and asks nothing more.
+    if (!m_context || !m_builder)
+        return;
+    SimReadableContent content = m_builder();
+    const QString k = m_style.keyPrefix;
+
+    for (QGraphicsWidget* old : {m_header, m_scroll, m_bottom, m_header ? nullptr : m_close}) {
+        if (old) {
+            old->setParentItem(nullptr);
+            old->deleteLater();
+        }
+    }
+    m_header = m_scroll = m_body = m_bottom = m_close = nullptr;
+
+    const QString closeLabel = m_style.closeLabel.value_or(QString());
+    m_close = roundClose([this] { close(); }, k + QStringLiteral("-close"), closeLabel);
+
+    auto* body = new ui::Column;
+    body->setCrossAlign(ui::CrossAlign::Stretch);
+    for (int i = 0; i < content.paragraphs.size(); ++i) {
+        if (i > 0)
+            body->addSpacing(8);
+        body->add(
+            plainText(content.paragraphs[i],
+                      AppText::body(17, {.color = AppColors::ink, .height = 1.35, .weight = 800}),
+                      k + QStringLiteral("-text-%1").arg(i)));
+    }
+    if (content.hint) {
+        body->addSpacing(10);
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Start);
+        row->add(new ui::Padding(QMarginsF(0, 1, 0, 0),
+                                 kitIcon(KitIcon::infoOutline, 20, AppColors::orangeDeep)));
+        row->addSpacing(8);
+        row->addFlex(
+            plainText(*content.hint,
+                      AppText::body(15.5, {.color = AppColors::readable(AppColors::orangeDeep),
+                                           .height = 1.3,
+                                           .weight = 700}),
+                      k + QStringLiteral("-hint")));
+        auto* box = new DecoratedBox(new ui::Padding(QMarginsF(11, 9, 11, 9), row));
+        box->setBoxStyle({.fill = AppColors::color(AppColors::cream), .radius = 12, .shadows = {}});
+        body->add(box);
+    }
+    if (content.extra) {
+        body->addSpacing(10);
+        body->add(content.extra);
+    }
+    m_body = body;
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(body);
+    m_scroll = scroll;
+
+    m_action = content.action;
+    const std::optional<QString> next =
+        content.actionLabel ? content.actionLabel : m_style.nextLabel;
+    const bool showNext = bool(content.action) && next.has_value();
+    if (showNext || m_style.okLabel) {
+        auto* row = new ui::Row;
+        if (showNext)
+            row->add(button(
+                k + QStringLiteral("-next"), *next + QStringLiteral(" ›"), [this] { runAction(); },
+                false));
+        row->addStretch();
+        if (m_style.okLabel)
+            row->add(button(
+                k + QStringLiteral("-ok"), *m_style.okLabel, [this] { close(); }, true));
+        m_bottom = row;
+    }
+
+    if (m_style.alwaysHeader || content.badge || content.heading) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        if (content.badge) {
+            auto* badgeText = plainText(
+                *content.badge, AppText::display(15, {.color = AppColors::white, .weight = 900}));
+            auto* pill = new DecoratedBox(new ui::Padding(QMarginsF(12, 4, 12, 4), badgeText));
+            pill->setBoxStyle(
+                {.fill = AppColors::color(AppColors::ink), .radius = 999, .shadows = {}});
+            pill->setObjectName(k + QStringLiteral("-badge"));
+            row->add(pill);
+        }
+        if (content.badge && content.heading)
+            row->addSpacing(10);
+        if (content.heading) {
+            auto* heading =
+                new FitText(*content.heading, AppText::display(15, {.color = AppColors::inkSoft,
+                                                                    .letterSpacing = 0.6,
+                                                                    .weight = 900}));
+            // Takes the free width, so the close button stays at the end.
+            row->addFlex(heading, 1);
+        } else {
+            row->addStretch();
+        }
+        row->add(m_close);
+        m_header = row;
+    }
+    // With a header row the close button is the row's.
+    for (QGraphicsWidget* w : {m_header, m_scroll, m_bottom, m_header ? nullptr : m_close})
+        if (w)
+            adopt(w);
+    updateGeometry();
+    relayout();
+}
+
+double SimReadableCard::bodyWidth(double width) const
+{
+    return m_header ? width : std::max(0.0, width - 50);
+}
+
+QSizeF SimReadableCard::measureContent(QSizeF constraint) const
+{
+    const double maxInner = kCardMaxWidth - kCardPadding.left() - kCardPadding.right();
+    const double w = constraint.width() < 0 ? maxInner : std::min(maxInner, constraint.width());
+    const double bodyH = m_body ? measure(m_body, {bodyWidth(w), -1}).height() : 0;
+    double h = 0;
+    if (m_header)
+        h = measure(m_header, {w, -1}).height() + 10 + bodyH;
+    else
+        h = std::max(bodyH + 6, 40.0);
+    if (m_bottom)
+        h += 12 + measure(m_bottom, {w, -1}).height();
+    return {w, h};
+}
+
+void SimReadableCard::arrange(const QRectF& content)
+{
+    double top = content.top();
+    double bottom = content.bottom();
+    if (m_bottom) {
+        const double h = measure(m_bottom, {content.width(), -1}).height();
+        place(m_bottom, QRectF(content.left(), bottom - h, content.width(), h));
+        bottom -= h + 12;
+    }
+    if (m_header) {
+        const double h = measure(m_header, {content.width(), -1}).height();
+        place(m_header, QRectF(content.left(), top, content.width(), h));
+        top += h + 10;
+        place(m_scroll, QRectF(content.left(), top, content.width(), std::max(0.0, bottom - top)));
+    } else {
+        place(m_close, QRectF(content.right() - 40, top, 40, 40));
+        place(m_scroll, QRectF(content.left(), top + 6, bodyWidth(content.width()),
+                               std::max(0.0, bottom - top - 6)));
+    }
+}
+
+void SimReadableCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    ui::paintBox(painter, rect(),
+                 {.fill = Qt::white,
+                  .borderColor = AppColors::color(AppColors::ink),
+                  .borderWidth = kBorder,
+                  .radius = 20,
+                  .shadows = {ui::BoxShadow{AppColors::color(AppColors::ink), QPointF(0, 5)}}});
+}
+
+ui::Overlay* openSimReadable(QGraphicsItem* context, SimReadableBuilder builder,
+                             SimReadableStyle style)
+{
+    auto* host = context ? ui::OverlayHost::of(context) : nullptr;
+    if (!host)
+        return nullptr;
+    auto& hub = RefreshHub::instance();
+    auto* card = new SimReadableCard(context, std::move(builder), std::move(style));
+    ui::DialogOptions options;
+    options.barrierColor = AppColors::color(AppColors::ink);
+    options.barrierOpacity = 0.45;
+    options.transitionMs = 140;
+    options.insets = QMarginsF(24, 10, 24, 10);
+    options.opener = context;
+    ui::Overlay* overlay = host->openDialog(card, options);
+    ++hub.openCount;
+    auto counted = std::make_shared<bool>(true);
+    const auto uncount = [counted] {
+        if (*counted) {
+            *counted = false;
+            --RefreshHub::instance().openCount;
+        }
+    };
+    QObject::connect(overlay, &ui::Overlay::closed, overlay, uncount);
+    QObject::connect(overlay, &QObject::destroyed, &hub, uncount);
+    if (QGraphicsObject* opener = objectAtOrAbove(context)) {
+        QPointer<ui::Overlay> guard(overlay);
+        QObject::connect(opener, &QObject::destroyed, overlay, [guard] {
+            if (guard && guard->isOpen())
+                guard->close();
+        });
+    }
+    return overlay;
+}
+
+QCoro::Task<void> showSimReadable(QGraphicsItem* context, SimReadableBuilder builder,
+                                  SimReadableStyle style)
+{
+    QPointer<ui::Overlay> overlay = openSimReadable(context, std::move(builder), std::move(style));
+    if (overlay)
+        co_await overlay->result();
+}
+
+void simReadableSimRebuilt()
+{
+    auto& hub = RefreshHub::instance();
+    if (hub.openCount == 0 || hub.queued)
+        return;
+    hub.queued = true;
+    platform::time::afterNextFrame([] {
+        auto& h = RefreshHub::instance();
+        h.queued = false;
+        if (h.openCount > 0)
+            h.raise();
+    });
+}
+
+int simReadableOpenCount()
+{
+    return RefreshHub::instance().openCount;
+}
+
+int simReadableRefreshCount()
+{
+    return RefreshHub::instance().refreshes;
+}
+
+// --- icon ---
+
+SimReadableIcon::SimReadableIcon(double size, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_size(size)
+{
+    resize(size, size);
+}
+
+QSizeF SimReadableIcon::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    return which == Qt::MaximumSize ? QGraphicsWidget::sizeHint(which, constraint)
+                                    : QSizeF(m_size, m_size);
+}
+
+void paintEnlargeIcon(QPainter* painter, const QRectF& r)
+{
+    const double z = std::min(r.width(), r.height());
+    if (!(z > 0))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const double ring = std::max(1.0, z / 13);
+    const QRectF disc(r.center() - QPointF(z / 2, z / 2), QSizeF(z, z));
+    painter->setPen(QPen(AppColors::color(AppColors::ink), ring));
+    painter->setBrush(Qt::white);
+    painter->drawEllipse(disc.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    const double g = 0.52 * z;
+    KitIconView glyph(KitIcon::openInFull, g, AppColors::ink);
+    glyph.resize(g, g);
+    painter->translate(disc.center() - QPointF(g / 2, g / 2));
+    glyph.paint(painter, nullptr, nullptr);
+    painter->restore();
+}
+
+void SimReadableIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintEnlargeIcon(painter, rect());
+}
+
+// --- marker ---
+
+SimFullText::SimFullText(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
+
+SimFullText::SimFullText(const QString& fullText, bool cut, QGraphicsWidget* child,
+                         std::optional<QString> shownText, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_fullText(fullText)
+    , m_cut(cut)
+    , m_shown(std::move(shownText))
+    , m_child(child)
+{
+    if (m_child)
+        adopt(m_child);
+}
+
+QSizeF SimFullText::measureContent(QSizeF constraint) const
+{
+    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+}
+
+void SimFullText::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+// --- tap area ---
+
+SimReadableTap::SimReadableTap(SimReadableBuilder builder, QGraphicsWidget* child,
+                               std::optional<QString> tapKey, SimReadableStyle style,
+                               QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_builder(std::move(builder))
+    , m_style(std::move(style))
+    , m_child(child)
+{
+    ui::markInteractive(this);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    if (tapKey)
+        setObjectName(*tapKey);
+    ui::setSemantics(this, {.label = m_style.enlargeLabel.value_or(QString()),
+                            .role = ui::SemanticsRole::Button,
+                            .mergeDescendants = true});
+    if (m_child)
+        adopt(m_child);
+}
+
+QSizeF SimReadableTap::measureContent(QSizeF constraint) const
+{
+    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+}
+
+void SimReadableTap::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+void SimReadableTap::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+}
+
+void SimReadableTap::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (rect().contains(event->pos()))
+        openSimReadable(this, m_builder, m_style);
+}
+
+// --- fitted texts ---
+
+struct SimFittedText::Fit {
+    SimTextFit fit;
+    double width = 0;
+};
+
+SimFittedText::SimFittedText(Params params, QGraphicsItem* parent)
+    : SimFullText(parent)
+    , m_params(std::move(params))
+{
+    connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
+        m_cached.reset();
+        updateGeometry();
+        update();
+    });
+}
+
+double SimFittedText::textScale() const
+{
+    return ui::TextScale::at(this);
+}
+
+struct SimFittedText::Cached {
+    QSizeF box;
+    double scale = 0;
+    Fit fit;
+};
+
+SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
+{
+    const double scale = textScale();
+    if (m_cached && m_cached->box == box && m_cached->scale == scale)
+        return m_cached->fit;
+    Fit fit = computeFit(box);
+    m_cached = std::make_shared<Cached>(Cached{box, scale, fit});
+    return fit;
+}
+
+SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
+{
+    const SimFitBox b{box.width() < 0 ? ui::kUnbounded : box.width(),
+                      box.height() < 0 ? ui::kUnbounded : box.height(), textScale()};
+    const ui::TextStyle style = m_params.style.toUi(m_params.align);
+    if (m_params.kind == Kind::Bar)
+        return {fitBarText(m_params.text, style, std::max(1, m_params.maxLines),
+                           m_params.minFontSize.value_or(style.size), m_params.minWords, b),
+                b.maxWidth};
+    // Without a line limit or a minimum size the text is shown whole, wrapping freely.
+    return {fitReadableText(m_params.text, style, m_params.maxLines, m_params.minFontSize, b),
+            b.maxWidth};
+}
+
+bool SimFittedText::isCut() const
+{
+    return fitFor(m_content.size()).fit.cut;
+}
+
+std::optional<QString> SimFittedText::shownText() const
+{
+    return fitFor(m_content.size()).fit.shown;
+}
+
+double SimFittedText::shownSize() const
+{
+    return fitFor(m_content.size()).fit.size;
+}
+
+QString SimFittedText::paragraphText() const
+{
+    return fitFor(m_content.size()).fit.shown;
+}
+
+double SimFittedText::paragraphFontPx() const
+{
+    return shownSize() * textScale();
+}
+
+bool SimFittedText::paragraphExceeded() const
+{
+    // The fit never lets the limit cut the text: what does not fit is cut at words instead.
+    return false;
+}
+
+namespace {
+ui::TextBox layoutOf(const SimTextFit& fit, const ui::TextStyle& style, double scale, double width,
+                     int maxLines, bool icon)
+{
+    ui::TextBoxOptions options;
+    options.maxWidth = width;
+    options.maxLines = std::isfinite(width) ? std::max(0, maxLines) : 0;
+    options.ellipsis = false;
+    const double shown = fit.size * scale;
+    QString text = fit.shown;
+    if (icon) {
+        text += QStringLiteral("{icon}");
+        options.iconSizes = {simIconRoom(shown)};
+    }
+    return ui::TextBox(text, style.withSize(shown), options);
+}
+}  // namespace
+
+QSizeF SimFittedText::measureContent(QSizeF constraint) const
+{
+    const Fit f = fitFor(constraint);
+    const ui::TextStyle style = m_params.style.toUi(m_params.align);
+    const bool icon = m_params.kind == Kind::Readable;
+    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
+    QSizeF size = box.size();
+    if (m_params.kind == Kind::Bar && f.fit.shown.isEmpty())
+        size.setHeight(0);
+    return size;
+}
+
+void SimFittedText::arrange(const QRectF& content)
+{
+    m_content = content;
+}
+
+void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const Fit f = fitFor(m_content.size());
+    const ui::TextStyle style = m_params.style.toUi(m_params.align);
+    const bool icon = m_params.kind == Kind::Readable;
+    painter->save();
+    painter->setClipRect(rect());
+    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
+    box.paint(painter, m_content.topLeft(), AppColors::color(m_params.style.color));
+    if (icon && !box.iconRects().isEmpty()) {
+        // The room is the gap (0.3 s) and the icon (1.2 s) after it.
+        const QRectF room = box.iconRects().first().translated(m_content.topLeft());
+        const double s = f.fit.size * textScale();
+        paintEnlargeIcon(painter, QRectF(room.left() + 0.3 * s, room.top(), 1.2 * s, 1.2 * s));
+    }
+    painter->restore();
+}
+
+// --- makers ---
+
+bool simCompactWidth(const QGraphicsItem* item)
+{
+    return simCompactWidth(windowSizeOf(item).width());
+}
+
+QGraphicsWidget* simReadableText(const QString& text, const TextStyle& style,
+                                 const SimReadableTextOptions& options)
+{
+    auto* view = new SimFittedText({.kind = SimFittedText::Kind::Readable,
+                                    .text = text,
+                                    .style = style,
+                                    .maxLines = options.maxLines,
+                                    .minFontSize = options.minFontSize,
+                                    .align = options.align});
+    if (!options.tappable)
+        return view;
+    const QStringList paragraphs = options.paragraphs.value_or(QStringList{text});
+    return new SimReadableTap([paragraphs] { return simReadablePage(paragraphs); }, view,
+                              options.tapKey);
+}
+
+SimFittedText* simBarText(const QString& text, const TextStyle& style, int maxLines,
+                          double minFontSize, int minWords, const QString& key)
+{
+    auto* view = new SimFittedText({.kind = SimFittedText::Kind::Bar,
+                                    .text = text,
+                                    .style = style,
+                                    .maxLines = maxLines,
+                                    .minFontSize = minFontSize,
+                                    .align = Qt::AlignLeft,
+                                    .minWords = minWords});
+    if (!key.isEmpty())
+        view->setObjectName(key);
+    return view;
+}
+
+QGraphicsWidget* simReadableOrText(const QString& text, const TextStyle& style, int maxLines)
+{
+    if (simIsSentence(text)) {
+        SimReadableTextOptions options;
+        options.maxLines = maxLines;
+        return simReadableText(text, style, options);
+    }
+    auto* block = plainText(text, style);
+    block->setMaxLines(maxLines);
+    return block;
+}
+
+QGraphicsWidget* simReadableFit(const QString& text, int maxLines, const TextStyle& style,
+                                double minFontSize, Qt::Alignment align, bool wholeWords)
+{
+    if (simIsSentence(text)) {
+        SimReadableTextOptions options;
+        options.maxLines = maxLines;
+        options.minFontSize = minFontSize;
+        options.align = align;
+        return simReadableText(text, style, options);
+    }
+    auto* fit = new FitText(text, style);
+    fit->setMaxLines(maxLines);
+    fit->setMinFontSize(minFontSize);
+    fit->setTextAlign(align);
+    fit->setWholeWords(wholeWords);
+    return fit;
+}
+
+}  // namespace zirvel
+
+#include "sim_readable.moc"

@@ -1,0 +1,204 @@
+#include "../common/reading_fixture.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/linear_box.h"
+
+using namespace zirvel;
+using reading_test::ReadingScene;
+
+namespace {
+
+class BioFrameTest : public ReadingScene {
+protected:
+    BioSimFrame* frame(QSizeF size, QGraphicsWidget* header, QGraphicsWidget* body)
+    {
+        auto* f = new BioSimFrame(QString::fromUtf8("Фотосинтез\nба гэрэл"), header, body);
+        f->setOnBack([this] { ++backs; });
+        host->setContent(f);
+        host->resize(size);
+        f->setGeometry(QRectF(QPointF(0, 0), size));
+        settle();
+        return f;
+    }
+    static QGraphicsWidget* fixed(QSizeF size)
+    {
+        auto* w = new QGraphicsWidget;
+        w->setPreferredSize(size);
+        w->setMinimumSize(0, 0);
+        return w;
+    }
+    int backs = 0;
+};
+
+}  // namespace
+
+TEST_F(BioFrameTest, BackButtonAndScalesAtEverySize)
+{
+    struct Case {
+        QSizeF inner;
+        double scale;
+        double floor;
+        bool headerOwnLine;
+    } cases[] = {
+        {{588, 342}, 1, 0, false},
+        {{500, 300}, 0.8503, 10.70, false},
+        {{400, 330}, 0.6803, 12.2, true},
+        {{1600, 900}, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inner.width() << "x" << c.inner.height());
+        auto* header = fixed({180, 30});
+        auto* body = new BioChip(QString::fromUtf8("Хлорофилл"));
+        BioSimFrame* f = frame(c.inner + QSizeF(152, 18), header, body);
+        EXPECT_EQ(f->backButton()->mapToScene(QPointF(0, 0)), QPointF(12, 12));
+        EXPECT_EQ(f->backButton()->size(), QSizeF(50, 50));
+        EXPECT_NEAR(f->compact()->scale(), c.scale, 5e-5);
+        EXPECT_NEAR(BioCompact::floorOf(body), c.floor, 0.005);
+        EXPECT_NEAR(body->floor(), c.floor, 0.005) << "the control learnt the scale";
+        // Header on its own line: below the title row, else on the title row's right.
+        const QRectF h = header->sceneBoundingRect();
+        const QRectF content = f->compact()->sceneBoundingRect();
+        if (c.headerOwnLine)
+            EXPECT_LT(h.left() - content.left(), 2);
+        else
+            EXPECT_LT(content.right() - h.right(), 2);
+        const QRectF b = body->sceneBoundingRect();
+        EXPECT_EQ(c.headerOwnLine, h.bottom() <= b.top() && h.left() - content.left() < 2);
+        // The content fills the space inside the insets.
+        EXPECT_NEAR(content.width(), c.inner.width(), 0.01);
+        EXPECT_NEAR(content.height(), c.inner.height(), 0.01);
+    }
+    tapItem("bio-back");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(BioFrameTest, ACardOpenedFromACompactFrameIsNotCompact)
+{
+    auto* body = new BioChip(QString::fromUtf8("Хлорофилл"));
+    BioSimFrame* f = frame(QSizeF(400, 330) + QSizeF(152, 18), nullptr, body);
+    ASSERT_TRUE(BioCompact::of(body));
+    openSimReadable(
+        body, [] { return simReadablePage({"a"}); }, bioReadableStyle());
+    settle();
+    auto* ok = item("bio-readable-ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(BioCompact::scaleOf(ok), 1);
+    auto* button = dynamic_cast<BioButton*>(ok->toGraphicsObject());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->textSize(), 15);
+    EXPECT_EQ(button->labelMaxLines(), 1);
+    (void)f;
+}
+
+TEST_F(BioFrameTest, ControlsRaiseTheirTextsWhenCompact)
+{
+    auto* column = new platform::ui::Column;
+    int taps = 0;
+    BioButton::Params p;
+    p.label = QString::fromUtf8("Эхлүүлэх");
+    p.fontSize = 11;
+    p.maxLines = 1;
+    p.onTap = [&] { ++taps; };
+    auto* button = column->add(new BioButton(p));
+    p.onTap = {};
+    p.key = "off";
+    auto* disabled = column->add(new BioButton(p));
+    auto* badge1 = column->add(new BioBadge("a", AppColors::green, 12, 1));
+    auto* badge2 = column->add(new BioBadge("b", AppColors::green, 12, 2));
+    auto* badge3 = column->add(new BioBadge("c", AppColors::green, 12, 3));
+    frame(QSizeF(588 * 0.7 + 152, 342 * 0.7 + 18), nullptr, column);
+    EXPECT_NEAR(button->floor(), 12.2, 1e-9);
+    EXPECT_NEAR(button->textSize(), 12.2, 1e-9);
+    EXPECT_EQ(button->labelMaxLines(), 2);
+    EXPECT_EQ(badge1->shownMaxLines(), 2);
+    EXPECT_EQ(badge2->shownMaxLines(), 3);
+    EXPECT_EQ(badge3->shownMaxLines(), 5);
+    tapItem("off");
+    EXPECT_EQ(taps, 0) << "a button without an action ignores taps";
+    click(button->sceneBoundingRect().center());
+    EXPECT_EQ(taps, 1);
+    (void)disabled;
+}
+
+TEST(BioControls, OutsideAFrameEverythingIsNormal)
+{
+    BioButton::Params p;
+    p.label = "x";
+    p.fontSize = 11;
+    BioButton button(p);
+    EXPECT_EQ(BioCompact::scaleOf(&button), 1);
+    EXPECT_EQ(button.textSize(), 11);
+    EXPECT_EQ(button.labelMaxLines(), 1);
+    BioBadge badge("a", AppColors::green, 12, 3);
+    EXPECT_EQ(badge.shownMaxLines(), 3);
+}
+
+TEST(BioControls, SliderOrdersAReversedRangeAndClampsTheValue)
+{
+    BioSlider::Params p;
+    p.label = "T";
+    p.valueText = "40";
+    p.min = 50;
+    p.max = 10;
+    p.value = 80;
+    p.keyText = "sl";
+    BioSlider slider(p);
+    EXPECT_EQ(slider.range(), std::make_pair(10.0, 50.0));
+    auto* inner = platform::ui::findByKey<platform::ui::Slider>(&slider, "sl");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->minimum(), 10);
+    EXPECT_EQ(inner->maximum(), 50);
+    EXPECT_EQ(inner->value(), 50);
+}
+
+TEST(BioControls, ModePillsCarryTheirKeys)
+{
+    std::vector<int> changes;
+    BioModePills pills(
+        {"A", "B", "C"}, 7, [&](int i) { changes.push_back(i); }, "cc-mode");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(platform::ui::findByKey(&pills, QStringLiteral("cc-mode-%1").arg(i)), nullptr);
+}
+
+TEST_F(BioFrameTest, ResizingTheWindowTellsTheControls)
+{
+    auto* chip = new BioChip(QString::fromUtf8("Хлорофилл"));
+    BioSimFrame* f = frame(QSizeF(588 + 152, 342 + 18), nullptr, chip);
+    EXPECT_EQ(chip->floor(), 0);
+    host->resize(400 + 152, 330 + 18);
+    f->setGeometry(QRectF(0, 0, 400 + 152, 330 + 18));
+    settle();
+    EXPECT_NEAR(chip->floor(), 12.2, 1e-9);
+    host->resize(588 + 152, 342 + 18);
+    f->setGeometry(QRectF(0, 0, 588 + 152, 342 + 18));
+    settle();
+    EXPECT_EQ(chip->floor(), 0);
+}
+
+TEST_F(BioFrameTest, ATapOnASmallSentenceInAShrunkFrameOpensTheBiologyCard)
+{
+    const QString sentence = QString::fromUtf8("Гэрэл ихсэх тусам ургамал хурдан ургана.");
+    auto* column = new platform::ui::Column;
+    auto* note = column->add(text(sentence, 13));
+    BioButton::Params p;
+    p.label = sentence;
+    p.onTap = [] {};
+    p.fontSize = 9;
+    p.key = "bio-test-button";
+    column->add(new BioButton(p));
+    // Shrunk to 0.68: 13 px shows at about 8.8 px.
+    frame(QSizeF(400 + 152, 330 + 18), nullptr, column);
+    click(note->mapToScene(QPointF(10, 6)));
+    settle();
+    EXPECT_EQ(textOf("bio-readable-text-0"), sentence);
+    ASSERT_NE(item("bio-readable-ok"), nullptr);
+    for (auto* o : host->overlays())
+        o->close();
+    settle();
+    // The same words inside a button are the button's.
+    tapItem("bio-test-button");
+    settle();
+    EXPECT_EQ(openOverlays(), 0);
+}
