@@ -34,8 +34,21 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
     }
 }
 
+// What filling the image and opening a painter cost by themselves.
+void blank(benchmark::State& state)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void registerAll()
 {
+    benchmark::RegisterBenchmark("blank", blank)->Unit(benchmark::kMillisecond);
     const std::vector<std::shared_ptr<const BioFigureBase>> figures = {
         std::make_shared<CellCycleFigure>(),
         std::make_shared<GraticuleFigure>(),
@@ -48,8 +61,8 @@ void registerAll()
     };
     for (const auto& f : figures)
         for (const QString& v : f->variants())
-            benchmark::RegisterBenchmark((f->id() + QLatin1Char('@') + v).toStdString().c_str(),
-                                         paintFigure, f, v)
+            benchmark::RegisterBenchmark(
+                QString(f->id() + QLatin1Char('@') + v).toStdString().c_str(), paintFigure, f, v)
                 ->Unit(benchmark::kMillisecond);
 }
 

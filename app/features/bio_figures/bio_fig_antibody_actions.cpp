@@ -57,8 +57,8 @@ void receptor(QPainter& p, QPointF c, double r, double a, double ink)
 {
     QPainterPath arc;
     platform::ui::addArc(arc, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), a + M_PI / 2, M_PI);
-    p.strokePath(arc, f2Stroke(rgba(kFigureInk), 2.6 * ink));
-    p.strokePath(arc, f2Stroke(rgba(kReceptor), 1.4 * ink));
+    f1StrokePath(p, arc, f2Stroke(rgba(kFigureInk), 2.6 * ink));
+    f1StrokePath(p, arc, f2Stroke(rgba(kReceptor), 1.4 * ink));
 }
 
 QPointF midpoint(QPointF a, QPointF b)

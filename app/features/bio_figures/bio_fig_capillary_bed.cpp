@@ -283,22 +283,28 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     painter.save();
     painter.setClipPath(block, Qt::IntersectClip);
 
+    // The nucleus is 85 % opaque over its own cell, which covers it: blending once here gives
+    // the same pixels as a translucent fill, which Qt draws several times slower.
+    const QColor cellFill = color(0xFFF6D6B4);
+    const QColor nucleusTint = color(0xFF8E5CD4);
+    const QColor nucleusFill =
+        QColor::fromRgbF(0.85 * nucleusTint.redF() + 0.15 * cellFill.redF(),
+                         0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
+                         0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
     for (const QRectF& cell : l.cells()) {
         QPainterPath oval;
         oval.addEllipse(cell);
-        f2FillInk(painter, oval, color(0xFFF6D6B4), b, color(0xFFB98E62));
+        f2FillInk(painter, oval, cellFill, b, color(0xFFB98E62));
         const double r = 0.25 * std::min(cell.width(), cell.height());
         QPainterPath nucleus;
         nucleus.addEllipse(cell.center(), r, r);
-        painter.setOpacity(0.85);
-        painter.fillPath(nucleus, f2Fill(color(0xFF8E5CD4)));
-        painter.setOpacity(1);
-        painter.strokePath(nucleus, f2Stroke(color(0xFF5B3A8A), c));
+        painter.fillPath(nucleus, f2Fill(nucleusFill));
+        f1StrokePath(painter, nucleus, f2Stroke(color(0xFF5B3A8A), c));
     }
 
     const QPainterPath lymph = polyline(l.lymphLine());
-    painter.strokePath(lymph, f2Stroke(color(0xFF4E8A4D), 2 * l.lymphHalf() + 2 * ink));
-    painter.strokePath(lymph, f2Stroke(color(0xFFB4DCA4), 2 * l.lymphHalf()));
+    f1StrokePath(painter, lymph, f2Stroke(color(0xFF4E8A4D), 2 * l.lymphHalf() + 2 * ink));
+    f1StrokePath(painter, lymph, f2Stroke(color(0xFFB4DCA4), 2 * l.lymphHalf()));
 
     // The network: one dark pass under all paths, then the blood from red to blue on top.
     QPainterPath net;
@@ -308,14 +314,14 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
         net.moveTo(link.p1());
         net.lineTo(link.p2());
     }
-    painter.strokePath(net, f2Stroke(color(kFigureInk), l.capWidth() + 2 * ink));
+    f1StrokePath(painter, net, f2Stroke(color(kFigureInk), l.capWidth() + 2 * ink));
     QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
     blood.setColorAt(0.0, color(0xFFD9363A));
     blood.setColorAt(0.5, color(0xFF9A4F9A));
     blood.setColorAt(1.0, color(0xFF3F74BC));
     QPen bloodPen = f2Stroke(color(0xFFD9363A), l.capWidth());
     bloodPen.setBrush(blood);
-    painter.strokePath(net, bloodPen);
+    f1StrokePath(painter, net, bloodPen);
 
     const double vr = 0.05 * h;
     f2FillInk(painter, platform::ui::roundedRectPath(l.arterioleRect(), {0, vr, vr, 0}),
@@ -347,7 +353,7 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
         f2Arrow(painter, a.from, a.to, color(0xFF5CAA4E), 0.022 * h * 0.8, b);
     painter.restore();
 
-    painter.strokePath(block, f2Stroke(color(0xFF8DB5C9), ink));
+    f1StrokePath(painter, block, f2Stroke(color(0xFF8DB5C9), ink));
 }
 
 }  // namespace zirvel

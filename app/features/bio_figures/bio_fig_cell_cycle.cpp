@@ -66,7 +66,7 @@ void cell(QPainter& p, QPointF c, double r, double s, bool nucleus = true)
     if (nucleus) {
         const QPainterPath n = circlePath(c, r * 0.5);
         p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
-        p.strokePath(n, f1Line(rgba(0xFF8E6A9A), 0.7 * s));
+        f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.7 * s));
     }
 }
 
@@ -130,7 +130,7 @@ void icons(QPainter& p, double s, double k)
         for (double sign : {1.0, -1.0}) {
             const QPainterPath n = circlePath(m + o * 19 * sign, 8);
             p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
-            p.strokePath(n, f1Line(rgba(0xFF8E6A9A), 0.6 * s));
+            f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.6 * s));
         }
     }
 }

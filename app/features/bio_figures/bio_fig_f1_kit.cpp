@@ -96,10 +96,19 @@ QPen f1Line(const QColor& color, double width, Qt::PenCapStyle cap)
     return platform::ui::strokePen(color, width, cap, Qt::RoundJoin);
 }
 
+void f1StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
 void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, double width)
 {
-    painter.fillPath(path, f1Fill(color));
-    painter.strokePath(path, f1Line(QColor::fromRgba(kFigureInk), width));
+    // One draw fills and then outlines.
+    painter.setPen(f1Line(QColor::fromRgba(kFigureInk), width));
+    painter.setBrush(f1Fill(color));
+    painter.drawPath(path);
 }
 
 bool f1LetterVisible(double fontSize, double scale)
@@ -128,7 +137,7 @@ void f1Silhouette(QPainter& painter, const std::vector<QPainterPath>& paths, dou
 {
     const QPen outline = f1Line(QColor::fromRgba(kFigureInk), 2 * width);
     for (const QPainterPath& p : paths)
-        painter.strokePath(p, outline);
+        f1StrokePath(painter, p, outline);
     const QBrush fill = f1Fill(QColor::fromRgba(0xFFCBD6E2));
     for (const QPainterPath& p : paths)
         painter.fillPath(p, fill);

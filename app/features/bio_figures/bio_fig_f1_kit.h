@@ -66,6 +66,10 @@ double f1Stroke(double px, double scale, double minPx = 0.8);
 QBrush f1Fill(const QColor& color);
 QPen f1Line(const QColor& color, double width, Qt::PenCapStyle cap = Qt::RoundCap);
 
+// The path's outline drawn with the pen. QPainter::strokePath builds the stroke's outline as a
+// path and fills that, several times slower on a figure's long wide strokes.
+void f1StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen);
+
 // Fills the path, then outlines it in the ink colour.
 void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, double width);
 

@@ -97,8 +97,9 @@ QPainterPath f2PolyPath(const std::vector<QPointF>& points)
 void f2FillInk(QPainter& painter, const QPainterPath& path, const QColor& color, double width,
                const QColor& edge)
 {
-    painter.fillPath(path, f2Fill(color));
-    painter.strokePath(path, f2Stroke(edge, width));
+    painter.setPen(f2Stroke(edge, width));
+    painter.setBrush(f2Fill(color));
+    painter.drawPath(path);
 }
 
 double f2Ink(QSizeF size)

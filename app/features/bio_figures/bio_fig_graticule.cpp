@@ -148,8 +148,8 @@ void GraticuleFigure::paint(QPainter& painter, QSizeF size,
     }
     painter.restore();
 
-    painter.strokePath(field, f2Stroke(QColor::fromRgba(0xFF5E7183), 0.035 * s));
-    painter.strokePath(circlePath(c, 0.47 * s + 0.0175 * s), f2Stroke(inkColor, ink));
+    f1StrokePath(painter, field, f2Stroke(QColor::fromRgba(0xFF5E7183), 0.035 * s));
+    f1StrokePath(painter, circlePath(c, 0.47 * s + 0.0175 * s), f2Stroke(inkColor, ink));
 }
 
 }  // namespace zirvel

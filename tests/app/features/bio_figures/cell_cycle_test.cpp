@@ -82,11 +82,13 @@ TEST(CellCycleFigure, AtFitScaleOneTenthOutlinesStayEightUnitsWide)
     painter.end();
     const auto& records = device.records();
     ASSERT_GT(records.size(), 9u);
-    // The mitosis sector comes first: its fill, then its outline.
+    // The mitosis sector comes first, filled and outlined.
     EXPECT_EQ(records[0].fillColor().rgba(), 0xFFD9534F);
-    EXPECT_EQ(records[1].strokeColor().rgba(), kFigureInk);
-    EXPECT_NEAR(records[1].pen.widthF(), 8, 1e-9);
-    EXPECT_NEAR(records[1].transform.m11(), 0.1, 1e-12);
+    EXPECT_EQ(records[0].strokeColor().rgba(), kFigureInk);
+    EXPECT_NEAR(records[0].pen.widthF(), 8, 1e-9);
+    EXPECT_NEAR(records[0].transform.m11(), 0.1, 1e-12);
+    // 12 painted steps: 26 points and the closing line.
+    EXPECT_EQ(records[0].path.elementCount(), 27);
     // The checkpoint signs come last, three octagons each; the outer one grows with the outline.
     const PaintRecord& outer = records[records.size() - 9];
     EXPECT_EQ(outer.fillColor().rgba(), kFigureInk);

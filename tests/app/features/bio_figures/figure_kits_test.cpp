@@ -159,10 +159,11 @@ TEST(FigureKits, ArrowHeadBeginsAt79Point1AndReaches11)
     f2Arrow(painter, {0, 0}, {100, 0}, QColor(Qt::white), 10, 2);
     painter.end();
     const auto paths = device.ofKind(PaintRecord::Kind::Path);
-    ASSERT_EQ(paths.size(), 2u);  // fill, then the ink outline
+    ASSERT_EQ(paths.size(), 1u);  // filled and outlined in one draw
     EXPECT_EQ(paths[0]->fillColor(), QColor(Qt::white));
-    EXPECT_EQ(paths[1]->strokeColor().rgba(), kFigureInk);
-    EXPECT_EQ(paths[1]->pen.widthF(), 2);
+    EXPECT_EQ(paths[0]->strokeColor().rgba(), kFigureInk);
+    EXPECT_EQ(paths[0]->pen.widthF(), 2);
+    EXPECT_EQ(paths[0]->pen.joinStyle(), Qt::RoundJoin);
 }
 
 TEST(FigureKits, SecondKitRegionsDivideBySize)
