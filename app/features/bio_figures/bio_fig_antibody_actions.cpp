@@ -30,13 +30,6 @@ QColor rgba(QRgb c)
     return QColor::fromRgba(c);
 }
 
-QPainterPath circlePath(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 void line(QPainter& p, QPointF a, QPointF b, const QPen& pen)
 {
     p.setPen(pen);
@@ -292,7 +285,7 @@ void AbBlockFigure::paint(QPainter& painter, QSizeF size, const std::optional<QS
     const AbBlockLayout l(size);
     const double s = l.s();
     const double ink = f2Ink(size);
-    f2FillInk(painter, circlePath(l.cellCenter(), 0.74 * s), rgba(0xFFF6C6C8), 1.3 * ink,
+    f2FillInk(painter, f2CirclePath(l.cellCenter(), 0.74 * s), rgba(0xFFF6C6C8), 1.3 * ink,
               rgba(0xFF9B4C5C));
     for (QPointF r : l.receptors())
         receptor(painter, r + QPointF(0.035 * s * 0.2, 0), 0.035 * s, 0, ink);
@@ -348,13 +341,13 @@ void AbMarkFigure::paint(QPainter& painter, QSizeF size, const std::optional<QSt
     const double ink = f2Ink(size);
     const QColor inkColor = rgba(kFigureInk);
 
-    QPainterPath phagocyte = circlePath(l.phagoCenter(), l.phagoR());
+    QPainterPath phagocyte = f2CirclePath(l.phagoCenter(), l.phagoR());
     for (const auto& pod : l.pseudopods())
         phagocyte = platform::ui::combinePaths(
             phagocyte, abCapsule(pod.base, pod.tip, 0.085 * s / 2), platform::ui::PathOp::Union);
     f2FillInk(painter, phagocyte, rgba(0xFFDDEEF8), 1.3 * ink);
     for (QPointF o : {QPointF(-0.1, -0.12), QPointF(-0.14, 0.0), QPointF(-0.1, 0.12)})
-        f2FillInk(painter, circlePath(l.phagoCenter() + o * s, 0.055 * s), rgba(0xFFA77BD6), ink);
+        f2FillInk(painter, f2CirclePath(l.phagoCenter() + o * s, 0.055 * s), rgba(0xFFA77BD6), ink);
 
     const QPen stalk = f2Stroke(inkColor, std::max(1.4 * ink, 1.0));
     for (const auto& a : l.freeAntigens()) {

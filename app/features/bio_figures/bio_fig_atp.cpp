@@ -34,13 +34,6 @@ QRectF grown(const QRectF& r, double by)
     return r.adjusted(-by, -by, by, by);
 }
 
-QPainterPath circlePath(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 // A double-bond mark inside a ring: the edge pulled towards the centre and shortened.
 QLineF innerEdge(QPointF a, QPointF b, QPointF c)
 {
@@ -52,8 +45,8 @@ QLineF innerEdge(QPointF a, QPointF b, QPointF c)
 
 void phosphate(QPainter& p, QPointF c, double unit, double outline)
 {
-    f2FillInk(p, circlePath(c, 0.12 * unit), QColor::fromRgba(kPhosphate), outline);
-    p.fillPath(circlePath(c + QPointF(-0.04 * unit, -0.045 * unit), 0.03 * unit),
+    f2FillInk(p, f2CirclePath(c, 0.12 * unit), QColor::fromRgba(kPhosphate), outline);
+    p.fillPath(f2CirclePath(c + QPointF(-0.04 * unit, -0.045 * unit), 0.03 * unit),
                f2Fill(QColor::fromRgba(kHighlight)));
 }
 

@@ -42,13 +42,6 @@ QColor rgba(QRgb c)
     return QColor::fromRgba(c);
 }
 
-QPainterPath circlePath(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 QPointF unitFrom(QPointF a, QPointF b)
 {
     return f2Unit(b - a);
@@ -62,9 +55,9 @@ void fillPoly(QPainter& p, const std::vector<QPointF>& points, QRgb color)
 // A round cell with a nucleus of half its radius.
 void cell(QPainter& p, QPointF c, double r, double s, bool nucleus = true)
 {
-    f1Shape(p, circlePath(c, r), rgba(0xFFFBDDC6), 0.8 * s);
+    f1Shape(p, f2CirclePath(c, r), rgba(0xFFFBDDC6), 0.8 * s);
     if (nucleus) {
-        const QPainterPath n = circlePath(c, r * 0.5);
+        const QPainterPath n = f2CirclePath(c, r * 0.5);
         p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
         f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.7 * s));
     }
@@ -124,11 +117,12 @@ void icons(QPainter& p, double s, double k)
     {
         const QPointF m = F::at(25, 280);
         const QPointF o = unitFrom(F::kCentre, m);
-        const QPainterPath both = platform::ui::combinePaths(
-            circlePath(m + o * 17, 22), circlePath(m - o * 17, 22), platform::ui::PathOp::Union);
+        const QPainterPath both =
+            platform::ui::combinePaths(f2CirclePath(m + o * 17, 22), f2CirclePath(m - o * 17, 22),
+                                       platform::ui::PathOp::Union);
         f1Shape(p, both, rgba(0xFFFBDDC6), 0.8 * s);
         for (double sign : {1.0, -1.0}) {
-            const QPainterPath n = circlePath(m + o * 19 * sign, 8);
+            const QPainterPath n = f2CirclePath(m + o * 19 * sign, 8);
             p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
             f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.6 * s));
         }
@@ -152,7 +146,7 @@ void neuron(QPainter& p, double s)
     line(p, b, t, f1Line(rgba(kFigureInk), 1.2 * s));
     for (double a : {-0.3, 0.4, 1.1})
         line(p, t, t + dir(a) * 16, thin);
-    f1Shape(p, circlePath(b, 14), rgba(0xFFE6D3EA), 0.8 * s);
+    f1Shape(p, f2CirclePath(b, 14), rgba(0xFFE6D3EA), 0.8 * s);
 }
 
 }  // namespace
@@ -247,7 +241,7 @@ void CellCycleFigure::paint(QPainter& painter, QSizeF size, const std::optional<
         line(p, start, tip - u * 14, f1Line(ink, f1Stroke(6, k)));
         fillPoly(p, {tip, tip - u * 26 + w * 14, tip - u * 26 - w * 14}, kFigureInk);
 
-        f1Shape(p, circlePath(kG0Centre, kG0R), rgba(0xFFB0BEC5), s);
+        f1Shape(p, f2CirclePath(kG0Centre, kG0R), rgba(0xFFB0BEC5), s);
         neuron(p, s);
 
         for (const Checkpoint& c : kCheckpoints) {

@@ -94,6 +94,13 @@ QPainterPath f2PolyPath(const std::vector<QPointF>& points)
     return path;
 }
 
+QPainterPath f2CirclePath(QPointF centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
 void f2FillInk(QPainter& painter, const QPainterPath& path, const QColor& color, double width,
                const QColor& edge)
 {

@@ -32,6 +32,7 @@ QPointF f2Unit(QPointF v);
 // `count` points on a circle from `start` (radians, clockwise on screen from +x).
 std::vector<QPointF> f2Polygon(QPointF centre, int count, double radius, double start);
 QPainterPath f2PolyPath(const std::vector<QPointF>& points);
+QPainterPath f2CirclePath(QPointF centre, double radius);
 
 inline QBrush f2Fill(const QColor& color)
 {

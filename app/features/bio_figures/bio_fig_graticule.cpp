@@ -18,13 +18,6 @@ bool isCell(const BioFigureBase& figure, const std::optional<QString>& variant)
     return figure.resolveVariant(variant) == QLatin1String("cell");
 }
 
-QPainterPath circlePath(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 // A number centred on x, its bottom edge on y (above) or its top edge on y.
 void label(QPainter& p, const QString& text, double x, double y, QRgb color, double s,
            bool above = true)
@@ -94,7 +87,7 @@ void GraticuleFigure::paint(QPainter& painter, QSizeF size,
     const double a = std::max(0.8, 0.006 * s);
     const QPointF c = l.center();
     const QColor inkColor = QColor::fromRgba(kFigureInk);
-    const QPainterPath field = circlePath(c, l.fieldR());
+    const QPainterPath field = f2CirclePath(c, l.fieldR());
 
     painter.fillPath(field, f2Fill(QColor::fromRgba(0xFFEAF3F8)));
     painter.save();
@@ -116,7 +109,7 @@ void GraticuleFigure::paint(QPainter& painter, QSizeF size,
         QPainterPath capsule;
         capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
         f2FillInk(painter, capsule, QColor::fromRgba(kCell), ink, QColor::fromRgba(0xFF4E7A3A));
-        f2FillInk(painter, circlePath(rect.center(), 0.55 * rect.height() / 2),
+        f2FillInk(painter, f2CirclePath(rect.center(), 0.55 * rect.height() / 2),
                   QColor::fromRgba(0xFF9E7BC9), 0.8 * ink);
     } else {
         painter.setPen(f2Stroke(QColor::fromRgba(kMicrometer), 1.6 * a, Qt::FlatCap));
@@ -149,7 +142,7 @@ void GraticuleFigure::paint(QPainter& painter, QSizeF size,
     painter.restore();
 
     f1StrokePath(painter, field, f2Stroke(QColor::fromRgba(0xFF5E7183), 0.035 * s));
-    f1StrokePath(painter, circlePath(c, 0.47 * s + 0.0175 * s), f2Stroke(inkColor, ink));
+    f1StrokePath(painter, f2CirclePath(c, 0.47 * s + 0.0175 * s), f2Stroke(inkColor, ink));
 }
 
 }  // namespace zirvel

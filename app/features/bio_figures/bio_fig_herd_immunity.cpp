@@ -20,13 +20,6 @@ QColor rgba(QRgb c)
     return QColor::fromRgba(c);
 }
 
-QPainterPath circlePath(QPointF c, double r)
-{
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 void arrowHead(QPainter& p, QPointF a, QPointF b, double x)
 {
     const QPointF u = f2Unit(b - a);
@@ -44,7 +37,7 @@ void person(QPainter& p, QPointF c, HerdPerson kind, double r, double H, double 
         body.addRoundedRect(QRectF(c.x() - r, c.y() + 0.1 * H - 0.95 * H, 2 * r, 1.9 * H), 0.85 * r,
                             0.85 * r);
         f2FillInk(p, body, rgba(0xFFF4D35E), po, ink);
-        f2FillInk(p, circlePath(c + QPointF(0, -0.38 * H), d), rgba(0xFFF6D2B8), po);
+        f2FillInk(p, f2CirclePath(c + QPointF(0, -0.38 * H), d), rgba(0xFFF6D2B8), po);
         return;
     }
     const QRgb color = kind == HerdPerson::sick         ? kInfection
@@ -53,7 +46,7 @@ void person(QPainter& p, QPointF c, HerdPerson kind, double r, double H, double 
     const QPointF hc = c + QPointF(0, -H + d);
     const QRectF body(QPointF(c.x() - r, hc.y() + 1.05 * d), QPointF(c.x() + r, c.y() + H));
     f2FillInk(p, platform::ui::roundedRectPath(body, 0.8 * r, 0.3 * r), rgba(color), po, ink);
-    f2FillInk(p, circlePath(hc, d), rgba(color), po);
+    f2FillInk(p, f2CirclePath(hc, d), rgba(color), po);
 }
 
 }  // namespace
