@@ -1,0 +1,192 @@
+#include "app/features/bio_figures/bio_fig_f1_kit.h"
+
+#include "platform/ui/paint/pens.h"
+#include "platform/ui/text/text_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace {
+
+DiagramRegion region(const QString& id, const QString& label, QPointF pin,
+                     std::shared_ptr<const DiagramShape> shape, std::optional<QString> color)
+{
+    DiagramRegion r;
+    r.key = id;
+    r.label = label;
+    r.pin = pin;
+    r.shape = std::move(shape);
+    r.color = std::move(color);
+    return r;
+}
+
+}  // namespace
+
+double F1Box::scaleFor(QSizeF size) const
+{
+    return std::min(size.width() / width, size.height() / height);
+}
+
+DiagramRegion F1Box::rect(const QString& id, const QString& label, const QRectF& rect,
+                          const F1RegionOptions& options) const
+{
+    std::vector<QPointF> points = {norm(rect.topLeft()), norm(rect.topRight()),
+                                   norm(rect.bottomRight()), norm(rect.bottomLeft())};
+    return region(id, label, norm(options.pin.value_or(rect.center())),
+                  std::make_shared<PolyShape>(std::move(points)), options.color);
+}
+
+DiagramRegion F1Box::ellipse(const QString& id, const QString& label, const QRectF& rect,
+                             const F1RegionOptions& options) const
+{
+    const QPointF c = norm(rect.center());
+    return region(
+        id, label, options.pin ? norm(*options.pin) : c,
+        std::make_shared<EllipseShape>(c, rect.width() / 2 / width, rect.height() / 2 / height),
+        options.color);
+}
+
+DiagramRegion F1Box::circle(const QString& id, const QString& label, QPointF centre,
+                            const QString& color, double radius) const
+{
+    const QPointF c = norm(centre);
+    return region(id, label, c, std::make_shared<CircleShape>(c, radius / width), color);
+}
+
+DiagramRegion F1Box::poly(const QString& id, const QString& label,
+                          const std::vector<QPointF>& points, const QString& color,
+                          QPointF pin) const
+{
+    std::vector<QPointF> normed;
+    normed.reserve(points.size());
+    for (const QPointF& p : points)
+        normed.push_back(norm(p));
+    return region(id, label, norm(pin), std::make_shared<PolyShape>(std::move(normed)), color);
+}
+
+void f1Paint(QPainter& painter, QSizeF size, const F1Box& box,
+             const std::function<void(QPainter&, double)>& draw)
+{
+    const double s = box.scaleFor(size);
+    if (!(s > 0))
+        return;
+    painter.save();
+    painter.translate((size.width() - box.width * s) / 2, (size.height() - box.height * s) / 2);
+    painter.scale(s, s);
+    draw(painter, s);
+    painter.restore();
+}
+
+double f1Stroke(double px, double scale, double minPx)
+{
+    return std::max(px, minPx / scale);
+}
+
+QBrush f1Fill(const QColor& color)
+{
+    return QBrush(color);
+}
+
+QPen f1Line(const QColor& color, double width, Qt::PenCapStyle cap)
+{
+    return platform::ui::strokePen(color, width, cap, Qt::RoundJoin);
+}
+
+void f1StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, double width)
+{
+    // One draw fills and then outlines.
+    painter.setPen(f1Line(QColor::fromRgba(kFigureInk), width));
+    painter.setBrush(f1Fill(color));
+    painter.drawPath(path);
+}
+
+bool f1LetterVisible(double fontSize, double scale)
+{
+    return fontSize * scale >= 6;
+}
+
+void f1Letter(QPainter& painter, const QString& text, QPointF centre, double fontSize, double scale)
+{
+    if (!f1LetterVisible(fontSize, scale))
+        return;
+    QFont font;
+    font.setFamilies({QStringLiteral("Nunito")});
+    font.setWeight(QFont::Black);
+    platform::ui::TextStyle style;
+    style.font = font;
+    style.size = fontSize;
+    style.lineHeight = 1.0;
+    const platform::ui::TextBox box(text, style);
+    const QSizeF laid = box.size();
+    box.paint(&painter, centre - QPointF(laid.width() / 2, laid.height() / 2),
+              QColor::fromRgba(kFigureInk));
+}
+
+void f1Silhouette(QPainter& painter, const std::vector<QPainterPath>& paths, double width)
+{
+    const QPen outline = f1Line(QColor::fromRgba(kFigureInk), 2 * width);
+    for (const QPainterPath& p : paths)
+        f1StrokePath(painter, p, outline);
+    const QBrush fill = f1Fill(QColor::fromRgba(0xFFCBD6E2));
+    for (const QPainterPath& p : paths)
+        painter.fillPath(p, fill);
+}
+
+std::vector<QLineF> f1DashPieces(QPointF from, QPointF to, double dash, double gap)
+{
+    std::vector<QLineF> out;
+    const QPointF delta = to - from;
+    const double length = std::hypot(delta.x(), delta.y());
+    // A non-positive dash and gap would never advance.
+    if (!(length > 0) || !(dash + gap > 0))
+        return out;
+    const QPointF u = delta / length;
+    for (double d = 0; d < length;) {
+        const double end = std::min(d + dash, length);
+        out.emplace_back(from + u * d, from + u * end);
+        if (end >= length)
+            break;
+        d = end + gap;
+    }
+    return out;
+}
+
+void f1Dashed(QPainter& painter, QPointF from, QPointF to, const QPen& pen, double dash, double gap)
+{
+    const std::vector<QLineF> pieces = f1DashPieces(from, to, dash, gap);
+    if (pieces.empty())
+        return;
+    painter.save();
+    painter.setPen(pen);
+    painter.drawLines(pieces.data(), int(pieces.size()));
+    painter.restore();
+}
+
+QRectF f1Union(const std::vector<QRectF>& rects)
+{
+    if (rects.empty())
+        return {};
+    // QRectF::united skips rectangles of zero width or height; a line's box still counts here.
+    double left = rects.front().left(), top = rects.front().top();
+    double right = rects.front().right(), bottom = rects.front().bottom();
+    for (const QRectF& r : rects) {
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,96 @@
+#pragma once
+// The kit of figures laid out in a fixed design frame (1024 × 1024 units, say) and scaled
+// uniformly into whatever size they are shown at. Regions are fractions of the frame, so they
+// hold at any size; line widths are in design units but never thinner than a set number of
+// screen pixels.
+#include "app/data/catalogue/diagram.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QRectF>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPainterPath;
+
+namespace zirvel {
+
+// Outlines of both figure kits, unless a caller gives another colour.
+inline constexpr QRgb kFigureInk = 0xFF2A1F1D;
+
+struct F1RegionOptions {
+    std::optional<QString> color;  // "#RRGGBB"
+    std::optional<QPointF> pin;    // design units; the shape's centre when absent
+};
+
+class F1Box {
+public:
+    constexpr F1Box(double width, double height)
+        : width(width)
+        , height(height)
+    {
+    }
+
+    QPointF norm(QPointF p) const { return {p.x() / width, p.y() / height}; }
+    // The uniform scale that fits the frame into `size`.
+    double scaleFor(QSizeF size) const;
+
+    // Labels are Mongolian source texts or empty; colours "#RRGGBB", passed through.
+    DiagramRegion rect(const QString& id, const QString& label, const QRectF& rect,
+                       const F1RegionOptions& options = {}) const;
+    DiagramRegion ellipse(const QString& id, const QString& label, const QRectF& rect,
+                          const F1RegionOptions& options = {}) const;
+    // The radius becomes a fraction of the frame's width.
+    DiagramRegion circle(const QString& id, const QString& label, QPointF centre,
+                         const QString& color, double radius) const;
+    DiagramRegion poly(const QString& id, const QString& label, const std::vector<QPointF>& points,
+                       const QString& color, QPointF pin) const;
+
+    double width;
+    double height;
+};
+
+// Draws `draw` (in design units, given the scale) centred in `size` at the fitting scale;
+// nothing for an empty size.
+void f1Paint(QPainter& painter, QSizeF size, const F1Box& box,
+             const std::function<void(QPainter&, double scale)>& draw);
+
+// A line width in design units that is at least `minPx` screen pixels at `scale`.
+double f1Stroke(double px, double scale, double minPx = 0.8);
+
+// Fill and stroke of the figures' common look (round joins, miter limit 4); the second kit
+// offers them as f2Fill and f2Stroke.
+QBrush f1Fill(const QColor& color);
+QPen f1Line(const QColor& color, double width, Qt::PenCapStyle cap = Qt::RoundCap);
+
+// The path's outline drawn with the pen. QPainter::strokePath builds the stroke's outline as a
+// path and fills that, several times slower on a figure's long wide strokes.
+void f1StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen);
+
+// Fills the path, then outlines it in the ink colour.
+void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, double width);
+
+// Whether f1Letter draws at all: not below 6 screen pixels.
+bool f1LetterVisible(double fontSize, double scale);
+// One line of text in black Nunito, in the ink colour, centred on `centre`; its box is exactly
+// `fontSize` tall.
+void f1Letter(QPainter& painter, const QString& text, QPointF centre, double fontSize,
+              double scale);
+
+// A group of paths as one pale silhouette: all doubled outlines first, then all fills, so only
+// the outer `width` of the outline stays, common to the whole group.
+void f1Silhouette(QPainter& painter, const std::vector<QPainterPath>& paths, double width);
+
+// Dashes of `dash` from `from`, gaps of `gap`, the last dash cut at `to`; nothing when the
+// points coincide. The pieces as lines, then the same drawn with `pen`.
+std::vector<QLineF> f1DashPieces(QPointF from, QPointF to, double dash, double gap);
+void f1Dashed(QPainter& painter, QPointF from, QPointF to, const QPen& pen, double dash,
+              double gap);
+
+// The smallest rectangle holding every rectangle; an empty rectangle for an empty list.
+QRectF f1Union(const std::vector<QRectF>& rects);
+
+}  // namespace zirvel

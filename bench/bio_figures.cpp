@@ -1,0 +1,81 @@
+// Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
+// image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure.
+#include "app/features/bio_figures/bio_fig_antibody_actions.h"
+#include "app/features/bio_figures/bio_fig_atp.h"
+#include "app/features/bio_figures/bio_fig_capillary_bed.h"
+#include "app/features/bio_figures/bio_fig_cell_cycle.h"
+#include "app/features/bio_figures/bio_fig_graticule.h"
+#include "app/features/bio_figures/bio_fig_herd_immunity.h"
+#include "app/features/bio_figures/bio_figure_view.h"
+#include "platform/app/assets.h"
+#include "platform/ui/fonts.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace zirvel;
+
+void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
+                 QString variant)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const BioFigurePainter painter(figure.get(), variant);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, QSizeF(1280, 720));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// What filling the image and opening a painter cost by themselves.
+void blank(benchmark::State& state)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void registerAll()
+{
+    benchmark::RegisterBenchmark("blank", blank)->Unit(benchmark::kMillisecond);
+    const std::vector<std::shared_ptr<const BioFigureBase>> figures = {
+        std::make_shared<CellCycleFigure>(),
+        std::make_shared<GraticuleFigure>(),
+        std::make_shared<AtpFigure>(QStringLiteral("bio-atp")),
+        std::make_shared<AtpHydrolysisFigure>(),
+        std::make_shared<CapillaryBedFigure>(),
+        std::make_shared<AbBlockFigure>(),
+        std::make_shared<AbMarkFigure>(),
+        std::make_shared<HerdImmunityFigure>(),
+    };
+    for (const auto& f : figures)
+        for (const QString& v : f->variants())
+            benchmark::RegisterBenchmark(
+                QString(f->id() + QLatin1Char('@') + v).toStdString().c_str(), paintFigure, f, v)
+                ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
