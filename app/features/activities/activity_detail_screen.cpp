@@ -576,9 +576,11 @@ QCoro::Task<void> ActivityDetailScreen::submitExam(int correct, int total)
         if (guard)
             m_submitted = true;
         std::optional<TeacherExam> exam;
-        if (auto* c = handle.get())
-            if (const TeacherExam* e = c->read(examByIdProvider(examId)).valueOrNull())
+        if (auto* c = handle.get()) {
+            const auto loaded = c->read(examByIdProvider(examId));
+            if (const TeacherExam* e = loaded.valueOrNull())
                 exam = *e;
+        }
         if (const auto notice = examSubmittedNotice(exam, itemId)) {
             message = notice->text;
             longMessage = notice->more;

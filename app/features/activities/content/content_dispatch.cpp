@@ -9,6 +9,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/content_readers.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 
 #include <QHash>
 
@@ -161,7 +162,7 @@ BrokenActivity::BrokenActivity(ActivityGameInputs inputs, QGraphicsWidget* backB
     m_done = new ActivityDoneSticker(
         false, false, [this] { pressed(); }, 54);
     m_done->setObjectName(QStringLiteral("activity-done"));
-    column->add(m_done);
+    column->add(new SizedBox(QSizeF(54, 54), m_done));
     m_body = column;
     adopt(m_body);
     if (m_back) {

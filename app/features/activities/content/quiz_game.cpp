@@ -173,6 +173,8 @@ public:
     {
         setObjectName(m_withImage ? QStringLiteral("quiz-card-with-image")
                                   : QStringLiteral("quiz-card/%1").arg(index));
+        // The band's square corners stay inside the card's round ones.
+        setFlag(ItemClipsChildrenToShape);
         // Band.
         auto* band = new Row;
         band->setCrossAlign(CrossAlign::Center);
@@ -235,6 +237,13 @@ public:
             m_tiles[o]->setSelected(chosen && *chosen == o);
     }
     QuizOptionTile* tile(int o) const { return m_tiles[o]; }
+
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRoundedRect(m_box.adjusted(1.5, 1.5, -1.5, -1.5), 22, 22);
+        return path;
+    }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -315,6 +324,7 @@ protected:
                 y += h + 10;
             }
         }
+        prepareGeometryChange();
         update();
     }
 
@@ -782,6 +792,7 @@ void QuizGame::rebuildPages(bool roomy)
     m_builtRoomy = roomy;
     m_pager = new Pager(Qt::Horizontal);
     m_pager->setObjectName(QStringLiteral("quiz-pages"));
+    m_pager->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     const int n = int(m_questions.size());
     for (int i = 0; i < n; ++i) {
         auto* card = new QuizQuestionCard(

@@ -40,8 +40,10 @@ protected:
     ActivityGame* build(const QString& kind, const char* data, std::function<void()> onDone = {})
     {
         ActivityContent content{kind, obj(data)};
-        auto* game = buildActivityContent({QStringLiteral("act-1"), {false, false, std::move(onDone)},
-                                           content, [] { return new QGraphicsWidget; }});
+        auto* game = buildActivityContent(
+            {QStringLiteral("act-1"), {false, false, std::move(onDone)}, content, [] {
+                 return new QGraphicsWidget;
+             }});
         built.push_back(game);
         return game;
     }
@@ -67,9 +69,12 @@ TEST_F(ContentDispatchTest, KindsMatchExactlyAndUnbuiltKindsShowTheBrokenView)
         bool quiz;
     };
     const Row rows[] = {
-        {"exact", "quiz", true},           {"capital", "Quiz", false},
-        {"trailing space", "quiz ", false}, {"empty", "", false},
-        {"unknown", "mixture_lab", false},  {"listed but not built yet", "sort", false},
+        {"exact", "quiz", true},
+        {"capital", "Quiz", false},
+        {"trailing space", "quiz ", false},
+        {"empty", "", false},
+        {"unknown", "mixture_lab", false},
+        {"listed but not built yet", "sort", false},
     };
     for (const Row& row : rows) {
         ActivityGame* game = build(row.kind, quiz);
@@ -96,11 +101,13 @@ TEST_F(ContentDispatchTest, QuizContentThatCanNeverBeFinishedIsBrokenAndReported
         {"lone option at 0", R"({"questions":[{"q":"Q","options":["a"]}]})", true},
         {"no questions", R"({"questions":[]})", false},
         {"questions not a list", R"({"questions":{"q":"Q"}})", false},
-        {"index past the options", R"({"questions":[{"q":"Q","options":["a","b","c"],"correct":3}]})", false},
+        {"index past the options",
+         R"({"questions":[{"q":"Q","options":["a","b","c"],"correct":3}]})", false},
         {"lone option, index 5", R"({"questions":[{"q":"Q","options":["a"],"correct":5}]})", false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(qobject_cast<QuizGame*>(build("quiz", row.data)) != nullptr, row.playable) << row.name;
+        EXPECT_EQ(qobject_cast<QuizGame*>(build("quiz", row.data)) != nullptr, row.playable)
+            << row.name;
     EXPECT_EQ(errorReports(), 1);  // the same fault is told once
 }
 
@@ -138,8 +145,11 @@ TEST(ContentReaders, ReadWrongTypesAsEmptyZeroOrTheFallback)
         const char* coeff;
         int expected;
     };
-    for (const Balance& b : {Balance{"0", 1}, {"-2", 1}, {"\"x\"", 1}, {"3", 3}, {"2.7", 2}, {"\"4\"", 4}})
-        EXPECT_EQ(BalanceTerm::fromMap(obj((std::string(R"({"formula":"H2","coeff":)") + b.coeff + "}").c_str())).coeff,
+    for (const Balance& b :
+         {Balance{"0", 1}, {"-2", 1}, {"\"x\"", 1}, {"3", 3}, {"2.7", 2}, {"\"4\"", 4}})
+        EXPECT_EQ(BalanceTerm::fromMap(
+                      obj((std::string(R"({"formula":"H2","coeff":)") + b.coeff + "}").c_str()))
+                      .coeff,
                   b.expected)
             << b.coeff;
 
@@ -175,9 +185,13 @@ TEST(ContentReaders, ColourSpecsAndSuccessLabels)
         QString spec;
         quint32 expected;
     };
-    for (const Row& row : {Row{"atom", 0xFF8E5CD4}, {"primaryDeep", 0xFFE05A24},
-                           {"#3D84C6", 0xFF3D84C6}, {"3D84C6", 0xFF3D84C6},
-                           {"80FFFFFF", 0x80FFFFFF}, {"Water", 0xFF123456}, {"", 0xFF123456},
+    for (const Row& row : {Row{"atom", 0xFF8E5CD4},
+                           {"primaryDeep", 0xFFE05A24},
+                           {"#3D84C6", 0xFF3D84C6},
+                           {"3D84C6", 0xFF3D84C6},
+                           {"80FFFFFF", 0x80FFFFFF},
+                           {"Water", 0xFF123456},
+                           {"", 0xFF123456},
                            {"#12345", 0xFF123456}})
         EXPECT_EQ(colorFromSpec(row.spec, 0xFF123456), row.expected) << row.spec.toStdString();
     const json::value number = 5;
@@ -194,8 +208,8 @@ TEST(ContentReaders, ColourSpecsAndSuccessLabels)
 
 TEST(QuizReaderEdges, NonTextSymbolAndExplainAreAbsent)
 {
-    const auto qs = parseQuizQuestions(
-        obj(R"({"questions":[{"q":"Q","options":["a"],"symbol":3,"explain":true,"narration":[1]}]})"));
+    const auto qs = parseQuizQuestions(obj(
+        R"({"questions":[{"q":"Q","options":["a"],"symbol":3,"explain":true,"narration":[1]}]})"));
     ASSERT_EQ(qs.size(), 1u);
     EXPECT_FALSE(qs[0].symbol);
     EXPECT_FALSE(qs[0].explain);

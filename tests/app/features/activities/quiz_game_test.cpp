@@ -5,8 +5,8 @@
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QGraphicsView>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -206,7 +206,8 @@ TEST_F(QuizGameTest, InsideAnExamDoneReportsAtOnceWithGapsCountedWrong)
 TEST_F(QuizGameTest, HandInsAskForEveryAnswerAndNeverShowRightOrWrong)
 {
     std::vector<std::tuple<int, int, QList<int>>> scored;
-    open(questions(3), {1280, 720}, [&](int r, int n, QList<int> a) { scored.emplace_back(r, n, a); });
+    open(questions(3), {1280, 720},
+         [&](int r, int n, QList<int> a) { scored.emplace_back(r, n, a); });
     game->goTo(2);
     settle();
     game->select(1, 1);
