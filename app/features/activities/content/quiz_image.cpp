@@ -6,6 +6,8 @@
 #include "app/core/widgets/panels.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/eesh/eesh_image_cache.h"
+#include "app/state/eesh_providers.h"
+#include "platform/state/providers.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/image/image_decode.h"
 #include "platform/ui/input/progress.h"
@@ -98,6 +100,14 @@ private:
 };
 
 }  // namespace
+
+EeshImageLoaderSource eeshImageLoaderFrom(platform::state::ContainerHandle container)
+{
+    return [container]() -> std::shared_ptr<EeshImageLoader> {
+        auto* c = container.get();
+        return c ? c->read(eeshImageLoaderProvider) : nullptr;
+    };
+}
 
 int quizImageDecodeWidth(double boxWidth, double devicePixelRatio, int imageWidth)
 {

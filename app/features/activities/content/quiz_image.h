@@ -3,6 +3,7 @@
 // bytes come from the exam image loader; a failed load or bytes that are no picture show a
 // retry panel, and the quiz stays usable without the picture.
 #include "app/data/models/eesh_image.h"
+#include "platform/state/container.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
@@ -15,6 +16,8 @@ namespace zirvel {
 
 class EeshImageLoader;
 using EeshImageLoaderSource = std::function<std::shared_ptr<EeshImageLoader>()>;
+// The app's exam image loader, read from the container at each load (none once it is gone).
+EeshImageLoaderSource eeshImageLoaderFrom(platform::state::ContainerHandle container);
 
 // The width to decode at, in device pixels: the box's width × device pixel ratio (1200 for an
 // unbounded box), no more than the image's own width when known; 0 means its stored size.
