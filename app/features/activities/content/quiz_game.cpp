@@ -68,6 +68,7 @@ public:
         m_text = new FitText(text, AppText::body(15, {.color = AppColors::ink, .weight = 800}));
         m_text->setMinFontSize(9.5);
         m_text->setWholeWords(wholeWords);
+        m_text->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
         adopt(m_text);
     }
     void setSelected(bool selected)
