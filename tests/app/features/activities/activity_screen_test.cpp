@@ -1,5 +1,6 @@
 #include "activity_screen_fixture.h"
 
+#include "app/core/services/presence.h"
 #include "app/data/offline_store.h"
 #include "app/features/activities/activity_completion.h"
 #include "app/features/activities/content/quiz_game.h"
@@ -138,6 +139,31 @@ TEST_F(ActivityScreenTest, FinishingSendsOneCompletionShowsTheStarAndCloses)
     EXPECT_EQ(snack()->options().durationMs, 2000);
 }
 
+TEST_F(ActivityScreenTest, OpeningLogsAndSetsPresenceAndAnUnknownIdSaysSo)
+{
+    open("/activity/act-notes");
+    EXPECT_EQ(analyticsCount("activity_start"), 1);
+    ASSERT_TRUE(Presence::current());
+    EXPECT_EQ(json::serialize(*Presence::current()),
+              R"({"type":"activity","id":"act-notes","title":"Тэмдэглэл"})");
+    open("/activity/nope");
+    settle();
+    ASSERT_TRUE(find("activity-message"));
+    EXPECT_FALSE(find("activity-back"));  // no back control with the message
+}
+
+TEST_F(ActivityScreenTest, FinishingAgainOnlyCloses)
+{
+    progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":1,
+        "completedActivities":[{"activityId":"act-notes","stars":1,"completedAt":"2026-03-09T12:00:00Z"}]})";
+    signIn();
+    open("/activity/act-notes");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
+    EXPECT_EQ(snack(), nullptr);
+}
+
 TEST_F(ActivityScreenTest, NewRewardsGoInTheBodyAndTheSnackCountsThem)
 {
     progressJson = R"({"starsTotal":9,"activitiesCompleted":9,"streakDays":1,
@@ -153,7 +179,11 @@ TEST_F(ActivityScreenTest, NewRewardsGoInTheBodyAndTheSnackCountsThem)
     catalogue.put("stickers.json", stickers);
     signIn();
     open("/activity/act-notes");
+    ActivityGame* game = screen()->game();
     tap("activity-done");
+    // The page rebuilds with completing set, but keeps the game it shows.
+    EXPECT_TRUE(screen()->completing());
+    EXPECT_EQ(screen()->game(), game);
     ASSERT_TRUE(until([&] { return !posts("/api/me/progress/complete/").empty(); }));
     ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
     EXPECT_EQ(
@@ -263,6 +293,11 @@ TEST_F(ActivityScreenTest, ExamReplies)
         QString text;
     };
     const Row rows[] = {
+        {"sent, last open part",
+         {200, "{}"},
+         true,
+         true,
+         "Багшид илгээгдлээ ✓ Дараагийн хэсэг: 3/4"},
         {"already answered",
          {409, R"({"code":"ALREADY","error":"Аль хэдийн"})"},
          true,
@@ -283,7 +318,21 @@ TEST_F(ActivityScreenTest, ExamReplies)
         ASSERT_TRUE(until([&] { return result.has_value(); }));
         EXPECT_EQ(*result, row.result);
         EXPECT_EQ(snackText(), row.text);
+        // A reading part without content counts as done, with no touch needed.
+        EXPECT_EQ(json::serialize(posts("/api/me/exams/").back().body.as_object().at("correct")),
+                  "1");
     }
+    // A teacher's preview shows no notice and still closes.
+    examJson = R"({"_id":"ex1","preview":true,"items":[{"_id":"it2","kind":"activity"}]})";
+    examReply = {200, "{}"};
+    open("/exam/ex1/item/it2/activity/act-read");
+    overlays->messenger()->clearAll();
+    settle();
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    settle();
+    EXPECT_EQ(*result, QVariant(true));
+    EXPECT_EQ(snack(), nullptr);
 }
 
 TEST_F(ActivityScreenTest, ANetworkFailureKeepsThePartOpenAndTheNextDoneSendsAgain)
