@@ -340,9 +340,25 @@ ActivityDetailScreen::~ActivityDetailScreen()
     m_consumer.reset();
 }
 
+bool ActivityDetailScreen::onTop() const
+{
+    if (!m_router)
+        return false;
+    const auto& pages = m_router->pages();
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+        if (it->dialog)
+            continue;
+        const QGraphicsWidget* item = it->item.data();
+        return item && (item == this || item->isAncestorOf(this));
+    }
+    return false;
+}
+
 void ActivityDetailScreen::close()
 {
-    if (m_router)
+    // A finish that lands after the learner left (the back control during a success pause) must
+    // not close the page that is now on top.
+    if (onTop())
         m_router->popOrGo(QStringLiteral("/"));
 }
 
@@ -528,7 +544,7 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
                 co_return;
             if (answer.value_or(false)) {
                 setCompleting(false);
-                if (m_router)
+                if (onTop())
                     m_router->go(QStringLiteral("/register"));
                 co_return;
             }
@@ -606,7 +622,7 @@ QCoro::Task<void> ActivityDetailScreen::submitExam(int correct, int total)
     if (!message.isEmpty())
         snack(this, message, outcome == Outcome::failed ? AppColors::red : AppColors::ink,
               longMessage ? 4000 : 2000, 14, QFont::Black, QStringLiteral("exam-sent-snack"));
-    if (outcome == Outcome::failed || !m_router)
+    if (outcome == Outcome::failed || !onTop())
         co_return;
     const QString fallback = QStringLiteral("/exam/") + platform::router::encodeSegment(examId);
     if (outcome == Outcome::sent)

@@ -45,7 +45,9 @@ public:
 
     // The done callback the content gets: it still records the finish when the page is gone.
     std::function<void()> doneCallback();
+    // Closes the page: pops it, or goes home when nothing is below. Only while it is on top.
     void close();
+    bool onTop() const;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;

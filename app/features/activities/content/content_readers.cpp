@@ -218,4 +218,19 @@ BalanceTerm BalanceTerm::fromMap(const json::object& m)
     return {str(m, "formula"), coeff > 0 ? coeff : 1};
 }
 
+Simulator activitySimulatorRecord(const QString& title, const json::object& data)
+{
+    const QString sim = str(data, "sim");
+    Simulator record;
+    record.id = QStringLiteral("activity-sim-") + sim;
+    record.title = title;
+    record.slug = strOr(data, "slug", QString(sim).replace(QLatin1Char('_'), QLatin1Char('-')));
+    record.kind = sim;
+    record.description = str(data, "description");
+    record.emoji = strOr(data, "emoji", QString::fromUtf8("🔬"));
+    record.accentHex = strOr(data, "accent", QStringLiteral("#3D84C6"));
+    record.subjectId = QStringLiteral("chem");
+    return record;
+}
+
 }  // namespace zirvel::content

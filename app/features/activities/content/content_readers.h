@@ -3,6 +3,8 @@
 // wrong JSON type becomes the empty text, 0, an empty list or map, or the reader's fallback, and
 // never fails the activity on its own. Also the small item records the simpler games take, and
 // the reader of colour specs (a palette name or a hex text).
+#include "app/data/catalogue/catalogue_records.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -147,6 +149,10 @@ struct BalanceTerm {
     QString formula;
     int coeff = 1;
 };
+
+// The catalogue record a "simulator" activity runs: id "activity-sim-<sim>", the slug given or
+// the kind with "_" turned into "-", "🔬" and "#3D84C6" by default, a chemistry record.
+Simulator activitySimulatorRecord(const QString& title, const boost::json::object& data);
 
 // Every object of the list member read with the record's reader.
 template <typename Record>

@@ -103,7 +103,7 @@ protected:
     }
 
     // Home below, then the activity pushed over it (so closing pops back).
-    void open(const QString& location, QSize size = {1000, 600})
+    void open(const QString& location, QSize size = {1000, 600}, const QString& below = {})
     {
         closeWindow();
         platform::router::RouterConfig config;
@@ -145,6 +145,8 @@ protected:
         router = std::make_unique<platform::router::Router>(config);
         routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
         router->start();
+        if (!below.isEmpty())
+            (void)router->push(below);
         result.reset();
         platform::ui::launch([this, location]() -> QCoro::Task<void> {
             const QVariant value = co_await router->push(location);

@@ -242,7 +242,7 @@ TEST_F(ActivityScreenTest, AGuestQueuesOnTheDeviceAndIsInvitedOnceAtTheSecondCom
 TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
 {
     signIn();
-    open("/activity/act-quiz");
+    open("/activity/act-quiz", {1000, 600}, "/register");
     auto* quiz = qobject_cast<QuizGame*>(screen()->game());
     ASSERT_TRUE(quiz);
     quiz->select(0, 0);
@@ -251,7 +251,9 @@ TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
     tap("activity-back");  // during the 3 s pause
     settle();
     ASSERT_TRUE(until([&] { return posts("/api/me/progress/complete/").size() == 1; }));
-    EXPECT_EQ(router->currentPath(), "/");
+    settle(3000);
+    // The late finish leaves the page below alone.
+    EXPECT_EQ(router->currentPath(), "/register");
 }
 
 // ---- exam parts ----

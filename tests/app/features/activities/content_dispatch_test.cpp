@@ -177,6 +177,14 @@ TEST(ContentReaders, ReadWrongTypesAsEmptyZeroOrTheFallback)
     EXPECT_EQ(intMap(obj(R"({"m":{"C":2,"H":"4","O":1.9}})").if_contains("m")),
               (QMap<QString, int>{{"C", 2}, {"O", 1}}));
     EXPECT_EQ(list(obj(R"({"l":[{"a":1},2,"x",{"b":2}]})").if_contains("l")).size(), 2u);
+
+    const Simulator sim = activitySimulatorRecord("Атом", obj(R"({"sim":"build_an_atom"})"));
+    EXPECT_EQ(sim.id, "activity-sim-build_an_atom");
+    EXPECT_EQ(sim.slug, "build-an-atom");
+    EXPECT_EQ(sim.kind, "build_an_atom");
+    EXPECT_EQ(sim.emoji, "🔬");
+    EXPECT_EQ(sim.accentHex, "#3D84C6");
+    EXPECT_EQ(activitySimulatorRecord("", obj(R"({"sim":"a_b","slug":"own"})")).slug, "own");
 }
 
 TEST(ContentReaders, ColourSpecsAndSuccessLabels)
