@@ -469,6 +469,7 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
         const bool hidden = kind == QLatin1String("simulator");
         if (m_badge) {
             m_badge->setParentItem(nullptr);
+            m_badge->setVisible(false);
             m_badge->deleteLater();
             m_badge = nullptr;
         }

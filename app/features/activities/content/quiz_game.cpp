@@ -256,7 +256,7 @@ public:
             QPainterPath clip;
             clip.addRoundedRect(m_box.adjusted(3, 3, -3, -3), 20, 20);
             painter->save();
-            painter->setClipPath(clip);
+            painter->setClipPath(clip, Qt::IntersectClip);
             painter->fillRect(m_paneBox, QColor::fromRgba(0xFFFFF1DD));
             painter->restore();
             painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
@@ -759,6 +759,7 @@ void QuizGame::setReviewOpen(bool open)
     if (m_review) {
         release(m_review);
         m_review->setParentItem(nullptr);
+        m_review->setVisible(false);
         m_review->deleteLater();
         m_review = nullptr;
     }
@@ -787,6 +788,7 @@ void QuizGame::rebuildPages(bool roomy)
     if (m_pager) {
         release(m_pager);
         m_pager->setParentItem(nullptr);
+        m_pager->setVisible(false);
         m_pager->deleteLater();
     }
     m_cards.clear();

@@ -211,6 +211,7 @@ void QuizImagePane::show(Phase phase)
     if (m_overlay) {
         release(m_overlay);
         m_overlay->setParentItem(nullptr);
+        m_overlay->setVisible(false);
         m_overlay->deleteLater();
         m_overlay = nullptr;
     }
