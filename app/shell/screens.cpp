@@ -1,5 +1,6 @@
 #include "app/shell/screens.h"
 
+#include "app/features/activities/activity_detail_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
 #include "app/features/feedback/feedback_screen.h"
@@ -56,6 +57,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
 {
     // The simulator pages open what the simulator folders registered.
     registerSimulatorKits();
+    // The activity pages build the games the game folders registered.
+    registerActivityKits();
     const auto add = [&](const char* pattern, ScreenFactory factory) {
         screens.insert(QString::fromUtf8(pattern), std::move(factory));
     };
@@ -73,6 +76,16 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/parents", [](const ScreenArgs& a) { return makeParentsScreen(accountContext(a)); });
     add("/feedback", [](const ScreenArgs& a) { return makeFeedbackScreen(accountContext(a)); });
     add("/privacy", [](const ScreenArgs& a) { return makePrivacyPolicyScreen(accountContext(a)); });
+    add("/activity/:activityId", [](const ScreenArgs& a) {
+        return makeActivityDetailScreen(
+            a.container, &a.router,
+            a.match.param(QStringLiteral("activityId")).value_or(QString()));
+    });
+    add("/exam/:examId/item/:itemId/activity/:activityId", [](const ScreenArgs& a) {
+        return makeActivityDetailScreen(
+            a.container, &a.router, a.match.param(QStringLiteral("activityId")).value_or(QString()),
+            a.match.param(QStringLiteral("examId")), a.match.param(QStringLiteral("itemId")));
+    });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

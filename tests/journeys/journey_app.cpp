@@ -6,6 +6,7 @@
 #include "platform/storage/secure_store.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/messenger.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -258,6 +259,8 @@ QStringList JourneyApp::visibleTexts() const
             text = line->text().isEmpty() ? line->lineEdit()->placeholderText() : line->text();
         else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
             text = simple->text();
+        else if (auto* bar = qobject_cast<platform::ui::SnackBar*>(item->toGraphicsObject()))
+            text = bar->options().content ? QString() : bar->options().text;  // drawn by the bar
         else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
             text = rich->toPlainText();
         if (!text.trimmed().isEmpty())

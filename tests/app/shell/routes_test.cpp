@@ -34,9 +34,11 @@ TEST(RouteTable, ListsTheRoutesStillShowingTheNotBuiltPage)
     const QStringList waiting = placeholderRoutes();
     EXPECT_FALSE(waiting.contains("/splash"));
     EXPECT_FALSE(waiting.contains("/rewards"));
-    for (const char* built : {"/login", "/register", "/forgot", "/simulators", "/simulator/:id",
-                              "/simulator/:id/run", "/language", "/onboarding", "/subject",
-                              "/heard-from", "/parents", "/feedback", "/privacy", "/", "/me"})
+    for (const char* built :
+         {"/login", "/register", "/forgot", "/simulators", "/simulator/:id", "/simulator/:id/run",
+          "/language", "/onboarding", "/subject", "/heard-from", "/parents", "/feedback",
+          "/privacy", "/", "/me", "/activity/:activityId",
+          "/exam/:examId/item/:itemId/activity/:activityId"})
         EXPECT_FALSE(waiting.contains(built)) << built;
     // Progress report for whoever reads the test log.
     std::printf("%lld of %d routes still show the not-built page:\n%s\n",

@@ -1,5 +1,6 @@
 // The shipped sample catalogue reads cleanly and hangs together: every record parses, every
-// reference resolves, and every activity has content its player can show.
+// reference resolves, and every quiz has questions. On purpose it also holds one activity without
+// content and one whose kind no game plays, so the activity page's stand-ins can be seen.
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/catalogue/daily_challenge.h"
 #include "app/data/catalogue/rewards.h"
@@ -37,13 +38,22 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         EXPECT_TRUE(groupIds.contains(t.groupId)) << t.id.toStdString();
         EXPECT_FALSE(t.slug.isEmpty());
     }
+    QStringList withoutContent, otherKinds;
     for (const Activity& a : activities) {
         EXPECT_TRUE(topicIds.contains(a.topicId)) << a.id.toStdString();
         const auto content = c.run(ActivityContentRepository(src).byId(a.id));
-        ASSERT_TRUE(content) << a.id.toStdString();
-        EXPECT_EQ(content->kind, QStringLiteral("quiz"));
-        EXPECT_FALSE(content->data.at("questions").as_array().empty());
+        if (!content) {
+            withoutContent << a.id;
+            continue;
+        }
+        if (content->kind != QLatin1String("quiz")) {
+            otherKinds << a.id;
+            continue;
+        }
+        EXPECT_FALSE(content->data.at("questions").as_array().empty()) << a.id.toStdString();
     }
+    EXPECT_EQ(withoutContent, QStringList{"act-states-notes"});
+    EXPECT_EQ(otherKinds, QStringList{"act-mixtures-lab"});
     EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());

@@ -1,0 +1,136 @@
+#include "app/features/activities/activity_completion.h"
+
+#include "app/core/json/json_text.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/analytics.h"
+#include "app/core/services/first_run_prefs.h"
+#include "app/data/catalogue/catalogue_repositories.h"
+#include "app/data/offline_store.h"
+#include "app/data/repositories/progress_repository.h"
+#include "app/state/auth_controller.h"
+#include "app/state/repository_providers.h"
+#include "platform/state/providers.h"
+
+namespace zirvel {
+
+int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity, int streakDays)
+{
+    if (!lastActivity || !lastActivity->isValid())
+        return 1;
+    const qint64 days = lastActivity->toLocalTime().date().daysTo(today);
+    if (days == 0)
+        return streakDays;
+    if (days == 1)
+        return streakDays + 1;
+    return 1;
+}
+
+NewRewards newRewardsFor(const UserProgress& progress, const std::vector<Activity>& activities,
+                         const QString& activityId, int newStreak,
+                         const std::vector<BadgeDef>& badges,
+                         const std::vector<StickerDef>& stickers)
+{
+    const RewardTally tally =
+        RewardTally::of(progress, activities, activityId, progress.starsTotal + 1,
+                        progress.activitiesCompleted + 1, newStreak);
+    QSet<QString> badgeSlugs(progress.unlockedBadges.items().begin(),
+                             progress.unlockedBadges.items().end());
+    QSet<QString> stickerSlugs(progress.unlockedStickers.items().begin(),
+                               progress.unlockedStickers.items().end());
+    NewRewards out;
+    for (const BadgeDef& badge : badges)
+        if (badge.earnedWith(tally, badgeSlugs))
+            out.badges << badge.slug;
+    for (const StickerDef& sticker : stickers)
+        if (sticker.earnedWith(tally, stickerSlugs))
+            out.stickers << sticker.slug;
+    return out;
+}
+
+QString completionSnackText(int newRewards)
+{
+    if (newRewards <= 0)
+        return tr(QStringLiteral("⭐ Даалгавар дууслаа! +1 од"));
+    return trArgs(QStringLiteral("⭐ Даалгавар дууслаа! +1 од · шинэ шагнал: {0}"),
+                  {QString::number(newRewards)});
+}
+
+QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHandle handle,
+                                                   Activity activity)
+{
+    platform::state::ProviderContainer* container = handle.get();
+    if (!container)
+        co_return CompletionResult{};
+    const auto repo = container->read(progressRepoProvider);
+    const auto badges = co_await container->future(badgeDefsProvider);
+    if (!(container = handle.get()))
+        co_return CompletionResult{};
+    const auto stickers = co_await container->future(stickerDefsProvider);
+    if (!(container = handle.get()))
+        co_return CompletionResult{};
+    const UserProgress progress = co_await container->future(userProgressProvider);
+    if (!(container = handle.get()))
+        co_return CompletionResult{};
+    const int streak = nextStreakDays(platform::time::now().toLocalTime().date(),
+                                      progress.lastActivityDate, progress.streakDays);
+    const auto activityRepo = container->read(activityRepoProvider);
+    const std::vector<Activity> all = co_await activityRepo->listAll();
+    CompletionResult result;
+    result.rewards =
+        newRewardsFor(progress, all, activity.id, streak, badges.items, stickers.items);
+    if (!(container = handle.get()))
+        co_return result;
+    result.guest = !container->read(authControllerProvider).user.has_value();
+    if (result.guest)
+        co_await repo->completeActivityLocally(activity.id, activity.topicId, result.rewards.badges,
+                                               result.rewards.stickers);
+    else
+        co_await repo->completeActivity(activity.id, activity.topicId, result.rewards.badges,
+                                        result.rewards.stickers);
+    for (const QString& slug : result.rewards.badges) {
+        boost::json::object props;
+        props["badge"] = jsonf::jstr(slug);
+        service(analyticsProvider).log(QStringLiteral("badge_earned"), props);
+    }
+    if ((container = handle.get())) {
+        container->invalidate(userProgressProvider);
+        container->invalidate(dailyChallengeProvider);
+        container->invalidate(dailyWithStatusProvider);
+        container->invalidate(myExamsProvider);
+    }
+    co_return result;
+}
+
+std::optional<ExamNotice> examSubmittedNotice(const std::optional<TeacherExam>& exam,
+                                              const QString& itemId)
+{
+    if (exam && exam->preview)
+        return std::nullopt;
+    const int total = exam ? int(exam->items.size()) : 0;
+    int done = 0;
+    if (exam)
+        for (const ExamItem& item : exam->items)
+            done += item.status == QLatin1String("done") || item.id == itemId;
+    if (done < total)
+        return ExamNotice{true,
+                          trArgs(QStringLiteral("Багшид илгээгдлээ ✓ Дараагийн хэсэг: {0}/{1}"),
+                                 {QString::number(done + 1), QString::number(total)})};
+    return ExamNotice{false, tr(QStringLiteral("Багшид илгээгдлээ ✓"))};
+}
+
+QCoro::Task<bool> guestSavePromptDue()
+{
+    const QString key = QString::fromLatin1(kGuestSavePromptKey);
+    if (co_await FirstRunPrefs::get(key))
+        co_return false;
+    const auto pending = co_await OfflineStore::instance().pendingCompletions();
+    int visible = 0;
+    for (const auto& entry : pending)
+        visible += OfflineStore::visibleTo(entry, std::nullopt);
+    if (visible < 2)
+        co_return false;
+    co_await FirstRunPrefs::set(key);
+    co_return true;
+}
+
+}  // namespace zirvel

@@ -1,0 +1,64 @@
+#pragma once
+// Finishing an activity away from its screen: the streak, the badges and stickers it unlocks,
+// the call that records it (the server, or the device queue for a guest), and the providers to
+// reload. The screen adds what it shows around it; a finish handed over by a game whose screen is
+// gone runs the same step without the screen work. Also the teacher-exam notice after a part.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/data/catalogue/rewards.h"
+#include "app/data/models/teacher_exam.h"
+#include "app/data/models/user_progress.h"
+#include "platform/state/container.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <optional>
+
+namespace zirvel {
+
+// Days in a row after finishing something today: the same local day keeps the count, the day
+// before adds one, anything else starts again at 1. Days are calendar days of the local clock
+// (the last activity's time taken to local time first), so a clock change or a morning in UTC+8
+// counts as a day like any other.
+int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity,
+                   int streakDays);
+
+struct NewRewards {
+    QStringList badges;
+    QStringList stickers;
+    int count() const { return int(badges.size() + stickers.size()); }
+};
+// What finishing `activityId` unlocks, in catalogue order.
+NewRewards newRewardsFor(const UserProgress& progress, const std::vector<Activity>& activities,
+                         const QString& activityId, int newStreak,
+                         const std::vector<BadgeDef>& badges,
+                         const std::vector<StickerDef>& stickers);
+
+// The star note: "⭐ Даалгавар дууслаа! +1 од", with the count of new rewards when there are any.
+QString completionSnackText(int newRewards);
+
+struct CompletionResult {
+    NewRewards rewards;
+    bool guest = false;
+};
+// Records the completion (server or device queue), logs the new badges and reloads the progress,
+// daily and exam providers. Throws what the progress call throws.
+QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHandle container,
+                                                   Activity activity);
+
+struct ExamNotice {
+    bool more = false;
+    QString text;  // translated
+};
+// None for a teacher's preview; otherwise the next part's number while parts are left.
+std::optional<ExamNotice> examSubmittedNotice(const std::optional<TeacherExam>& exam,
+                                              const QString& itemId);
+
+// A guest whose queue holds at least two completions is invited to register, once per
+// installation: whether the flag allows it and the queue is long enough (and, if so, the flag
+// is set now, whatever the answer).
+QCoro::Task<bool> guestSavePromptDue();
+inline constexpr const char* kGuestSavePromptKey = "guest_save_prompt_v1";
+
+}  // namespace zirvel

@@ -1,0 +1,663 @@
+#include "app/features/activities/activity_detail_screen.h"
+
+#include "app/core/decorations/decorations.h"
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/json/json_text.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/analytics.h"
+#include "app/core/services/presence.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/guest_save_sheet.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/snowfall.h"
+#include "app/data/repositories/exam_repository.h"
+#include "app/features/activities/activity_completion.h"
+#include "app/state/repository_providers.h"
+#include "platform/router/location.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/press_listener.h"
+#include "platform/ui/scene/messenger.h"
+
+#include <QPainter>
+#include <boost/json/serialize.hpp>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+// The content area: one view that fills it.
+class ActivitySlot : public LayoutBox {
+public:
+    ActivitySlot() { setObjectName(QStringLiteral("activity-area")); }
+    void set(QGraphicsWidget* view)
+    {
+        if (m_view == view)
+            return;
+        if (m_view) {
+            release(m_view);
+            m_view->setParentItem(nullptr);
+            m_view->setVisible(false);
+            m_view->deleteLater();
+        }
+        m_view = view;
+        if (m_view)
+            adopt(m_view);
+        relayout();
+    }
+    QGraphicsWidget* view() const { return m_view; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+    }
+    void arrange(const QRectF& content) override
+    {
+        if (m_view)
+            place(m_view, content);
+    }
+
+private:
+    QGraphicsWidget* m_view = nullptr;
+};
+
+namespace {
+
+// Warm paper with dots, a pink blob out of the top-left corner and a purple one out of the
+// bottom-right corner.
+class ActivityBackdrop : public QGraphicsWidget {
+public:
+    ActivityBackdrop()
+    {
+        setFlag(ItemStacksBehindParent);
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_dots = new DotPaperBackground;
+        m_dots->setParentItem(this);
+        m_pink = new Blob(280, AppColors::pink, 0.31, 0.14, this);
+        m_purple = new Blob(300, AppColors::purple, 0.73, 0.14, this);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
+    }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        const QSizeF s = size();
+        m_dots->setGeometry(QRectF(QPointF(), s));
+        const QSizeF a = m_pink->size();
+        const QSizeF b = m_purple->size();
+        m_pink->setPos(-a.width() * 0.4, -a.height() * 0.4);
+        m_purple->setPos(s.width() - b.width() * 0.6, s.height() - b.height() * 0.6);
+    }
+
+private:
+    QGraphicsWidget* m_dots;
+    QGraphicsWidget* m_pink;
+    QGraphicsWidget* m_purple;
+};
+
+QGraphicsWidget* centred(QGraphicsWidget* child)
+{
+    return new Align(Qt::AlignCenter, child);
+}
+
+QGraphicsWidget* greyMessage(const QString& text)
+{
+    auto* t = new FitText(text, AppText::body(15, {.color = AppColors::muted, .weight = 700}));
+    t->setMaxLines(4);
+    t->setMinFontSize(15);
+    t->setTextAlign(Qt::AlignCenter);
+    t->setObjectName(QStringLiteral("activity-message"));
+    return centred(new Padding(24, t));
+}
+
+void snack(const QGraphicsItem* context, const QString& text, quint32 background, int ms,
+           int pixelSize, QFont::Weight weight, const QString& key = {})
+{
+    if (auto* messenger = Messenger::of(context)) {
+        SnackBarOptions options;
+        options.text = text;
+        options.background = QColor::fromRgba(background);
+        options.textPixelSize = pixelSize;
+        options.textWeight = weight;
+        options.durationMs = ms;
+        options.key = key;
+        messenger->showSnackBar(options);
+    }
+}
+
+struct TypeLook {
+    QString emoji;
+    quint32 color;
+};
+TypeLook lookOf(ActivityType type)
+{
+    switch (type) {
+    case ActivityType::game:
+        return {QString::fromUtf8("🎮"), 0xFFE95A8F};
+    case ActivityType::practice:
+        return {QString::fromUtf8("✏️"), 0xFF0D9D88};
+    case ActivityType::quiz:
+        return {QString::fromUtf8("❓"), 0xFF8E5CD4};
+    case ActivityType::onol:
+        break;
+    }
+    return {QString::fromUtf8("📖"), 0xFF4F9E53};
+}
+
+// The exam part's badge: "ШАЛГАЛТ" and the part's place among the exam's parts.
+QGraphicsWidget* examBadge(const QString& partLabel)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Center);
+    auto* word = new FitText(
+        zirvel::tr(QStringLiteral("Шалгалт")).toUpper(),
+        AppText::body(9, {.color = AppColors::purple, .letterSpacing = 0.5, .weight = 900}));
+    word->setMinFontSize(6);
+    column->add(word);
+    if (!partLabel.isEmpty()) {
+        auto* part =
+            new FitText(partLabel, AppText::display(16, {.color = AppColors::ink, .weight = 900}));
+        part->setMinFontSize(9);
+        column->add(part);
+    }
+    auto* card = new DecoratedBox(column);
+    BoxStyle style;
+    style.fill = Qt::white;
+    style.borderColor = QColor::fromRgba(AppColors::ink);
+    style.borderWidth = 2;
+    style.radius = 14;
+    style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
+    card->setBoxStyle(style);
+    card->setPadding(QMarginsF(4, 6, 4, 6));
+    card->setAcceptedMouseButtons(Qt::NoButton);
+    card->setObjectName(QStringLiteral("exam-part-badge"));
+    return card;
+}
+
+}  // namespace
+
+// ---- placeholder body ----
+
+ActivityPlaceholder::ActivityPlaceholder(const Activity& activity, ActivityGameInputs inputs,
+                                         QGraphicsWidget* backButton, QGraphicsItem* parent)
+    : ActivityGame(std::move(inputs), parent)
+    , m_type(activity.type)
+    , m_back(backButton)
+{
+    setObjectName(QStringLiteral("activity-body"));
+    const TypeLook look = lookOf(activity.type);
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Center);
+    auto* badge = new DecoratedBox(new EmojiIcon(look.emoji, 44));
+    BoxStyle disc;
+    const QColor c = QColor::fromRgba(look.color);
+    disc.fill = QColor::fromRgbF(1 - (1 - c.redF()) * 0.25, 1 - (1 - c.greenF()) * 0.25,
+                                 1 - (1 - c.blueF()) * 0.25);
+    disc.borderColor = QColor::fromRgba(AppColors::ink);
+    disc.borderWidth = 2.5;
+    disc.radius = 46;
+    badge->setBoxStyle(disc);
+    badge->setPadding(21);
+    column->add(badge);
+    column->addSpacing(16);
+    auto* title =
+        new FitText(activity.title, AppText::display(28, {.color = AppColors::ink, .weight = 900}));
+    title->setMaxLines(3);
+    title->setMinFontSize(18);
+    title->setTextAlign(Qt::AlignCenter);
+    column->add(title);
+    column->addSpacing(10);
+    const bool described = activity.description && !activity.description->isEmpty();
+    auto* text = new FitText(
+        described ? *activity.description
+                  : QStringLiteral("Энэ даалгаврын агуулга удахгүй нэмэгдэнэ.\nДуусгахын тулд ✓ "
+                                   "товчийг дараарай."),
+        AppText::body(15, {.color = AppColors::inkSoft, .height = 1.4}));
+    text->setMaxLines(30);
+    text->setMinFontSize(15);
+    text->setTextAlign(Qt::AlignCenter);
+    column->add(text);
+    column->addSpacing(20);
+    m_done = new ActivityDoneSticker(
+        this->inputs().alreadyDone, this->inputs().completing,
+        [this] {
+            // Only a reading activity counts as done without content in an exam.
+            if (m_type == ActivityType::onol || !ExamAttempt::isActive(this))
+                finish();
+            else
+                pressUnplayableDone(this, QStringLiteral("an activity without content"));
+        },
+        64);
+    m_done->setObjectName(QStringLiteral("activity-done"));
+    column->add(m_done);
+    auto* card = new PaperCard(new Padding(QMarginsF(28, 26, 28, 26), column));
+    card->setTilt(-0.4);
+    auto* bounded = new BoundedPanel(700, card);
+    auto* scroll = new ScrollView(Qt::Vertical);
+    scroll->setContent(new Padding(QMarginsF(84, 40, 24, 40),
+                                   new Align(Qt::AlignHCenter | Qt::AlignTop, bounded)));
+    m_scroll = scroll;
+    adopt(m_scroll);
+    if (m_back) {
+        m_back->setParentItem(this);
+        m_back->setZValue(5);
+    }
+}
+
+void ActivityPlaceholder::inputsChanged()
+{
+    m_done->setDone(inputs().alreadyDone);
+    m_done->setBusy(inputs().completing);
+}
+
+QSizeF ActivityPlaceholder::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+void ActivityPlaceholder::arrange(const QRectF& content)
+{
+    place(m_scroll, content);
+    if (m_back)
+        place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));
+}
+
+// ---- the page ----
+
+ActivityDetailScreen::ActivityDetailScreen(platform::state::ProviderContainer& container,
+                                           platform::router::Router* router, QString activityId,
+                                           std::optional<QString> examId,
+                                           std::optional<QString> itemId, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_container(&container)
+    , m_router(router)
+    , m_activityId(std::move(activityId))
+    , m_examId(std::move(examId))
+    , m_itemId(std::move(itemId))
+    , m_startedAt(platform::time::now())
+{
+    setObjectName(QStringLiteral("activity-screen"));
+    setFlag(ItemClipsChildrenToShape);
+    m_backdrop = new ActivityBackdrop;
+    m_backdrop->setParentItem(this);
+    m_backdrop->setZValue(-10);
+    Snowfall::markBackdrop(m_backdrop);
+    m_slot = new ActivitySlot;
+    if (inExam()) {
+        m_listener = new PressListener;
+        m_listener->setContent(m_slot);
+        m_listener->setOnDown([this](QPointF) {
+            if (m_skipNextTouch)
+                m_skipNextTouch = false;
+            else
+                m_touched = true;
+        });
+        m_area = new ExamAttempt(
+            m_listener,
+            [this, guard = m_alive.guard()](int correct, int total) -> QCoro::Task<void> {
+                if (guard)
+                    launch([this, guard, correct, total]() -> QCoro::Task<void> {
+                        if (guard)
+                            co_await submitExam(correct, total);
+                    });
+                co_return;
+            },
+            [this] { m_skipNextTouch = true; });
+    } else {
+        m_area = m_slot;
+    }
+    adopt(m_area);
+
+    service(analyticsProvider).activityStart(m_activityId);
+    Presence::set(m_activityId, QStringLiteral("activity"));
+    m_consumer = std::make_unique<platform::state::Consumer>(
+        container, [this](platform::state::Consumer& c) { build(c); });
+    m_consumer->listen(
+        activityByIdProvider(m_activityId),
+        [id = m_activityId](const auto&, const auto& next) {
+            if (const auto* value = next.valueOrNull();
+                value && *value && !(*value)->title.isEmpty())
+                Presence::set(id, QStringLiteral("activity"), (*value)->title);
+        },
+        true);
+    m_consumer->rebuild();
+}
+
+ActivityDetailScreen::~ActivityDetailScreen()
+{
+    m_consumer.reset();
+}
+
+bool ActivityDetailScreen::onTop() const
+{
+    if (!m_router)
+        return false;
+    const auto& pages = m_router->pages();
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+        if (it->dialog)
+            continue;
+        const QGraphicsWidget* item = it->item.data();
+        return item && (item == this || item->isAncestorOf(this));
+    }
+    return false;
+}
+
+void ActivityDetailScreen::close()
+{
+    // A finish that lands after the learner left (the back control during a success pause) must
+    // not close the page that is now on top.
+    if (onTop())
+        m_router->popOrGo(QStringLiteral("/"));
+}
+
+QGraphicsWidget* ActivityDetailScreen::makeBackButton()
+{
+    auto* back = makeStickerIconButton(
+        QString::fromUtf8("←"), [this] { close(); }, AppColors::white, AppColors::ink, 54);
+    back->setObjectName(QStringLiteral("activity-back"));
+    return back;
+}
+
+std::function<void()> ActivityDetailScreen::doneCallback()
+{
+    // The page may be gone when a game hands over its pending finish; the finish is then
+    // recorded without the page.
+    return [self = QPointer<ActivityDetailScreen>(this), guard = m_alive.guard(),
+            handle = m_container->handle(), activity = m_activity, done = m_alreadyDone,
+            exam = inExam()] {
+        if (guard && self && self->m_activity) {
+            self->onDone(*self->m_activity, self->m_alreadyDone);
+            return;
+        }
+        if (exam || done || !activity)
+            return;
+        launch([handle, activity]() -> QCoro::Task<void> {
+            co_await completeActivityStep(handle, *activity);
+        });
+    };
+}
+
+ActivityGameInputs ActivityDetailScreen::gameInputs()
+{
+    return ActivityGameInputs{m_alreadyDone, m_completing, doneCallback()};
+}
+
+void ActivityDetailScreen::showState(QGraphicsWidget* view)
+{
+    m_game = nullptr;
+    m_gameKey.clear();
+    m_slot->set(view);
+}
+
+void ActivityDetailScreen::showGame(const QString& key, const std::function<ActivityGame*()>& make)
+{
+    if (m_game && key == m_gameKey) {
+        m_game->setInputs(gameInputs());
+        return;
+    }
+    m_gameKey = key;
+    m_game = make();
+    m_slot->set(m_game);
+}
+
+void ActivityDetailScreen::build(platform::state::Consumer& consumer)
+{
+    const auto record = consumer.watch(activityByIdProvider(m_activityId));
+    if (record.isLoading() && !record.hasValue()) {
+        showState(centred(new Spinner(QColor::fromRgba(AppColors::orange), 28)));
+        return;
+    }
+    if (record.hasError() && !record.hasValue()) {
+        showState(greyMessage(zirvel::tr(record.error()->message)));
+        return;
+    }
+    const std::optional<Activity>& activity = *record.valueOrNull();
+    if (!activity) {
+        showState(greyMessage(zirvel::tr(QStringLiteral("Activity not found"))));
+        return;
+    }
+    m_activity = activity;
+    m_alreadyDone = false;
+    if (!inExam()) {
+        const auto progress = consumer.watch(userProgressProvider);
+        if (const UserProgress* p = progress.valueOrNull(); p && !progress.hasError())
+            m_alreadyDone = p->isActivityDone(m_activityId);
+    }
+    const auto content = consumer.watch(activityContentProvider(m_activityId));
+    if (content.isLoading() && !content.hasValue() && !content.hasError()) {
+        if (!m_game)
+            showState(centred(new Spinner(QColor::fromRgba(AppColors::orange), 28)));
+    } else if (content.hasError() || !content.valueOrNull() || !*content.valueOrNull()) {
+        showGame(QStringLiteral("body"), [this] {
+            return new ActivityPlaceholder(*m_activity, gameInputs(), makeBackButton());
+        });
+    } else {
+        const ActivityContent entry = **content.valueOrNull();
+        const QString key = QStringLiteral("content:") + entry.kind + QLatin1Char(':')
+                            + QString::fromStdString(boost::json::serialize(entry.data));
+        showGame(key, [this, entry] {
+            return buildActivityContent(
+                {m_activityId, gameInputs(), entry, [this] { return makeBackButton(); }});
+        });
+    }
+
+    if (inExam()) {
+        QString kind;
+        if (const auto* c = content.valueOrNull(); c && *c)
+            kind = (*c)->kind;
+        const auto exam = consumer.watch(examByIdProvider(*m_examId));
+        QString part;
+        if (const TeacherExam* e = exam.valueOrNull(); e && !e->items.empty()) {
+            for (int i = 0; i < int(e->items.size()); ++i)
+                if (e->items[i].id == *m_itemId)
+                    part = QString::number(i + 1) + QLatin1Char('/')
+                           + QString::number(e->items.size());
+        }
+        m_badgeKind = kind;
+        const bool hidden = kind == QLatin1String("simulator");
+        if (m_badge) {
+            m_badge->setParentItem(nullptr);
+            m_badge->setVisible(false);
+            m_badge->deleteLater();
+            m_badge = nullptr;
+        }
+        if (!hidden) {
+            m_badge = examBadge(part);
+            m_badge->setParentItem(this);
+            m_badge->setZValue(20);
+            relayout();
+        }
+    }
+}
+
+bool ActivityDetailScreen::examViewOnly() const
+{
+    if (m_activity && m_activity->type == ActivityType::onol)
+        return true;
+    const auto content = m_container->read(activityContentProvider(m_activityId));
+    if (const auto* c = content.valueOrNull(); c && *c) {
+        const QString& kind = (*c)->kind;
+        return kind == QLatin1String("lesson") || kind == QLatin1String("flashcard")
+               || kind == QLatin1String("concept_intro");
+    }
+    return false;
+}
+
+void ActivityDetailScreen::setCompleting(bool completing)
+{
+    if (m_completing == completing)
+        return;
+    m_completing = completing;
+    if (m_game)
+        m_game->setInputs(gameInputs());
+}
+
+void ActivityDetailScreen::onDone(const Activity& activity, bool alreadyDone)
+{
+    if (inExam()) {
+        launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await submitExam(1, 1);
+        });
+        return;
+    }
+    if (alreadyDone) {
+        close();
+        return;
+    }
+    launch([this, guard = m_alive.guard(), activity]() -> QCoro::Task<void> {
+        if (guard)
+            co_await markDone(activity);
+    });
+}
+
+QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
+{
+    if (m_completing)
+        co_return;
+    setCompleting(true);
+    auto guard = m_alive.guard();
+    const QPointer<ActivityDetailScreen> self(this);
+    try {
+        const CompletionResult result =
+            co_await completeActivityStep(m_container->handle(), activity);
+        if (!guard)
+            co_return;
+        snack(this, completionSnackText(result.rewards.count()), AppColors::ink, 2000, 14,
+              QFont::Black, QStringLiteral("activity-done-snack"));
+        if (result.guest && co_await guestSavePromptDue()) {
+            if (!guard)
+                co_return;
+            const auto answer = co_await showGuestSaveSheet(this);
+            if (!guard)
+                co_return;
+            if (answer.value_or(false)) {
+                setCompleting(false);
+                if (onTop())
+                    m_router->go(QStringLiteral("/register"));
+                co_return;
+            }
+        }
+        if (!guard)
+            co_return;
+        setCompleting(false);
+        close();
+    } catch (const platform::ui::OwnerGone&) {
+        co_return;
+    } catch (const std::exception& error) {
+        if (!guard)
+            co_return;
+        snack(this,
+              trArgs(QStringLiteral("Алдаа гарлаа: {0}"), {QString::fromStdString(error.what())}),
+              AppColors::red, 4000, 13, QFont::Normal, QStringLiteral("activity-error-snack"));
+        setCompleting(false);
+    }
+}
+
+QCoro::Task<void> ActivityDetailScreen::submitExam(int correct, int total)
+{
+    if (m_completing || m_submitted)
+        co_return;
+    if (!m_touched && !examViewOnly()) {
+        if (auto* messenger = Messenger::of(this))
+            messenger->hideCurrent();
+        snack(this, zirvel::tr(QStringLiteral("Эхлээд даалгавраа хийгээрэй")), AppColors::ink, 2000,
+              14, QFont::Black, QStringLiteral("exam-untouched-hint"));
+        co_return;
+    }
+    setCompleting(true);
+    auto guard = m_alive.guard();
+    const QString examId = *m_examId;
+    const QString itemId = *m_itemId;
+    const qint64 seconds = std::clamp<qint64>(m_startedAt.secsTo(platform::time::now()), 0, 86400);
+    auto handle = m_container->handle();
+    const auto repo = m_container->read(examRepoProvider);
+    enum class Outcome { sent, closed, failed };
+    Outcome outcome = Outcome::sent;
+    QString message;
+    bool longMessage = false;
+    try {
+        co_await repo->submitActivity(examId, itemId, correct, total, int(seconds));
+        if (guard)
+            m_submitted = true;
+        std::optional<TeacherExam> exam;
+        if (auto* c = handle.get()) {
+            const auto loaded = c->read(examByIdProvider(examId));
+            if (const TeacherExam* e = loaded.valueOrNull())
+                exam = *e;
+        }
+        if (const auto notice = examSubmittedNotice(exam, itemId)) {
+            message = notice->text;
+            longMessage = notice->more;
+        }
+    } catch (const ExamAlreadyAnsweredException& e) {
+        // The part is in: the page closes as after a send.
+        message = zirvel::tr(e.error());
+    } catch (const ExamClosedException& e) {
+        // Nothing was recorded: the page closes, but the part must not show as sent.
+        message = zirvel::tr(e.error());
+        outcome = Outcome::closed;
+    } catch (const std::exception& e) {
+        message = trArgs(QStringLiteral("Алдаа гарлаа: {0}"), {QString::fromStdString(e.what())});
+        outcome = Outcome::failed;
+    }
+    if (auto* c = handle.get()) {
+        c->invalidate(examByIdProvider(examId));
+        c->invalidate(myExamsProvider);
+    }
+    if (!guard)
+        co_return;
+    setCompleting(false);
+    if (!message.isEmpty())
+        snack(this, message, outcome == Outcome::failed ? AppColors::red : AppColors::ink,
+              longMessage ? 4000 : 2000, 14, QFont::Black, QStringLiteral("exam-sent-snack"));
+    if (outcome == Outcome::failed || !onTop())
+        co_return;
+    const QString fallback = QStringLiteral("/exam/") + platform::router::encodeSegment(examId);
+    if (outcome == Outcome::sent)
+        m_router->popOrGo(fallback, QVariant(true));
+    else
+        m_router->popOrGo(fallback);
+    co_return;
+}
+
+QSizeF ActivityDetailScreen::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+void ActivityDetailScreen::arrange(const QRectF& content)
+{
+    m_backdrop->setGeometry(content);
+    place(m_area, content);
+    if (m_badge) {
+        // A label game needs the whole width of a narrow page.
+        m_badge->setVisible(!(content.width() < 760 && m_badgeKind == QLatin1String("label")));
+        const QSizeF s = measure(m_badge, QSizeF(52, -1));
+        place(m_badge, QRectF(content.left() + 18, content.top() + 78, 52, s.height()));
+    }
+}
+
+QGraphicsWidget* makeActivityDetailScreen(platform::state::ProviderContainer& container,
+                                          platform::router::Router* router,
+                                          const QString& activityId,
+                                          const std::optional<QString>& examId,
+                                          const std::optional<QString>& itemId)
+{
+    return new ActivityDetailScreen(container, router, activityId, examId, itemId);
+}
+
+}  // namespace zirvel

@@ -1,0 +1,121 @@
+#pragma once
+// The page of one learning activity, "/activity/:activityId", and of one activity part of a
+// teacher exam, "/exam/:examId/item/:itemId/activity/:activityId". It builds the game the
+// content names, and owns what finishing means: the star, streak, badges and stickers recorded
+// on the server (or queued for a guest), the guest's invitation to register and closing the
+// page; in an exam, sending the part's score instead.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+
+namespace platform::state {
+class Consumer;
+class ProviderContainer;
+}  // namespace platform::state
+namespace platform::router {
+class Router;
+}
+namespace platform::ui {
+class PressListener;
+}
+
+namespace zirvel {
+
+class ActivityDoneSticker;
+
+class ActivityDetailScreen : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    ActivityDetailScreen(platform::state::ProviderContainer& container,
+                         platform::router::Router* router, QString activityId,
+                         std::optional<QString> examId = {}, std::optional<QString> itemId = {},
+                         QGraphicsItem* parent = nullptr);
+    ~ActivityDetailScreen() override;
+
+    bool inExam() const { return m_examId.has_value() && m_itemId.has_value(); }
+    bool completing() const { return m_completing; }
+    bool touched() const { return m_touched; }
+    // The game or placeholder on screen now, if any.
+    ActivityGame* game() const { return m_game; }
+
+    // The done callback the content gets: it still records the finish when the page is gone.
+    std::function<void()> doneCallback();
+    // Closes the page: pops it, or goes home when nothing is below. Only while it is on top.
+    void close();
+    bool onTop() const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void build(platform::state::Consumer& consumer);
+    void showState(QGraphicsWidget* view);
+    void showGame(const QString& key, const std::function<ActivityGame*()>& make);
+    ActivityGameInputs gameInputs();
+    QGraphicsWidget* makeBackButton();
+    void onDone(const Activity& activity, bool alreadyDone);
+    QCoro::Task<void> markDone(Activity activity);
+    QCoro::Task<void> submitExam(int correct, int total);
+    bool examViewOnly() const;
+    void setCompleting(bool completing);
+
+    platform::state::ProviderContainer* m_container;
+    platform::router::Router* m_router;
+    QString m_activityId;
+    std::optional<QString> m_examId;
+    std::optional<QString> m_itemId;
+
+    bool m_completing = false;
+    bool m_submitted = false;
+    QDateTime m_startedAt;
+    bool m_touched = false;
+    bool m_skipNextTouch = false;
+    std::optional<Activity> m_activity;
+    bool m_alreadyDone = false;
+
+    QGraphicsWidget* m_backdrop;
+    QGraphicsWidget* m_area;  // the exam scope, or the slot itself
+    class ActivitySlot* m_slot;
+    platform::ui::PressListener* m_listener = nullptr;
+    QGraphicsWidget* m_badge = nullptr;
+    QString m_badgeKind;
+    QString m_gameKey;
+    ActivityGame* m_game = nullptr;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+    platform::ui::AliveToken m_alive;
+};
+
+// The stand-in body of an activity without content: its type's badge, title, description (or
+// a hint) and a DONE control that completes it as usual. Inside an exam DONE reports 0 of 1,
+// except for an `onol` activity, whose finish counts as 1 of 1.
+class ActivityPlaceholder : public ActivityGame {
+    Q_OBJECT
+public:
+    ActivityPlaceholder(const Activity& activity, ActivityGameInputs inputs,
+                        QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+
+protected:
+    void inputsChanged() override;
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    ActivityType m_type;
+    QGraphicsWidget* m_scroll;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done;
+};
+
+QGraphicsWidget* makeActivityDetailScreen(platform::state::ProviderContainer& container,
+                                          platform::router::Router* router,
+                                          const QString& activityId,
+                                          const std::optional<QString>& examId = {},
+                                          const std::optional<QString>& itemId = {});
+
+}  // namespace zirvel

@@ -1,0 +1,12 @@
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/quiz_game.h"
+
+namespace zirvel {
+
+// The one list of game folders; each registers the kinds it builds.
+void registerActivityKits()
+{
+    registerQuizKind();
+}
+
+}  // namespace zirvel

@@ -1,0 +1,198 @@
+#include "app/features/activities/content/content_dispatch.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/error_reporter.h"
+#include "app/core/subjects/subject.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/content_readers.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+
+#include <QHash>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+QHash<QString, ActivityKindBuilder>& builders()
+{
+    static QHash<QString, ActivityKindBuilder> map;
+    return map;
+}
+
+}  // namespace
+
+ActivityGame::ActivityGame(ActivityGameInputs inputs, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_inputs(std::move(inputs))
+{
+}
+
+void ActivityGame::setInputs(ActivityGameInputs inputs)
+{
+    m_inputs = std::move(inputs);
+    inputsChanged();
+}
+
+void ActivityGame::finish()
+{
+    if (!m_inputs.completing && m_inputs.onDone)
+        m_inputs.onDone();
+}
+
+const QStringList& activityKinds()
+{
+    static const QStringList kinds = {
+        // Built-in animated explainers.
+        "atom_build", "phase_build", "bond_build", "covalent_build", "metallic_build",
+        "reaction_build", "ion_build", "crystal_build", "valence_build", "neutralize_build",
+        "diffuse_build", "isotope_build", "electrolysis_build", "mass_build", "discovery_build",
+        "energy_build",
+        // Games that read their content.
+        "concept_intro", "explainer", "lesson", "duel", "quiz", "sort", "match", "order",
+        "molecule", "calc", "read_volume", "balance", "flashcard", "formula_build",
+        "formula_compose", "lewis_build", "ion_lewis", "element_passport", "label", "lab",
+        "solubility_curve", "precip_mix", "solvent_solute", "curve_read", "precip_colors",
+        "ion_color_quiz", "solution_mix", "indicator_lab", "ph_ladder", "diagram_label",
+        "diagram_tap", "graph_read", "fill_slots", "genetics_cross", "data_plot", "experiment_plan",
+        "arrow_map", "simulator"};
+    return kinds;
+}
+
+bool registerActivityKind(const QString& kind, ActivityKindBuilder builder)
+{
+    if (!activityKinds().contains(kind) || !builder)
+        return false;
+    builders().insert(kind, std::move(builder));
+    return true;
+}
+
+void unregisterActivityKind(const QString& kind)
+{
+    builders().remove(kind);
+}
+
+QStringList unbuiltActivityKinds()
+{
+    QStringList out;
+    for (const QString& kind : activityKinds())
+        if (!builders().contains(kind))
+            out << kind;
+    return out;
+}
+
+QString activitySuccessLabel(const QString& kind, const boost::json::object& data)
+{
+    QString fallback = QStringLiteral("Баяр хүргэе! ✨");
+    const int index = int(activityKinds().indexOf(kind));
+    if (kind == QLatin1String("discovery_build"))
+        fallback = QStringLiteral("Гайхалтай нээлт! 🔬");
+    else if ((index >= 0 && index < 16) || kind == QLatin1String("concept_intro"))
+        fallback = QStringLiteral("Гоё! Одоо судалцгаая ✨");
+    else if (kind == QLatin1String("explainer"))
+        fallback = QStringLiteral("Гоё! Одоо эхэлье ✨");
+    else if (kind == QLatin1String("lesson"))
+        fallback = QStringLiteral("Сайн ойлголоо! ✨");
+    return content::strOr(data, "successLabel", fallback);
+}
+
+ActivityGame* buildActivityContent(const ActivityBuildRequest& request)
+{
+    const QString& kind = request.content.kind;
+    const boost::json::object& data = request.content.data;
+    const auto broken = [&] {
+        return new BrokenActivity(request.inputs,
+                                  request.backButton ? request.backButton() : nullptr);
+    };
+    auto it = builders().constFind(kind);
+    if (it == builders().constEnd())
+        return broken();
+    const Subject subject = subjectOfId(request.activityId);
+    ActivityBuildContext context;
+    context.activityId = request.activityId;
+    context.subjectId = subject.id;
+    context.title = content::str(data, "title");
+    context.successLabel = activitySuccessLabel(kind, data);
+    context.decimalComma = subject.decimalCommaNow();
+    context.bioSubject = subject.idPrefix.has_value();
+    context.data = &data;
+    context.inputs = request.inputs;
+    context.backButton = request.backButton;
+    if (ActivityGame* game = it.value()(context))
+        return game;
+    return broken();
+}
+
+void pressUnplayableDone(ActivityGame* game, const QString& what)
+{
+    if (ExamAttempt::isActive(game)) {
+        // Broken content must not score: it would hand the learner a free part.
+        ErrorReporter::report(QStringLiteral("UnplayableActivity"), what, {},
+                              QStringLiteral("content"));
+        ExamAttempt::report(game, 0, 1);
+        return;
+    }
+    game->finish();
+}
+
+// ---- the "being prepared" view ----
+
+BrokenActivity::BrokenActivity(ActivityGameInputs inputs, QGraphicsWidget* backButton,
+                               QGraphicsItem* parent)
+    : ActivityGame(std::move(inputs), parent)
+    , m_back(backButton)
+{
+    setObjectName(QStringLiteral("activity-broken"));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Center);
+    column->add(new EmojiIcon(QString::fromUtf8("🛠️"), 48));
+    column->addSpacing(12);
+    auto* text = new FitText(QStringLiteral("Энэ даалгавар бэлэн болж байна"),
+                             AppText::display(18, {.color = AppColors::ink, .weight = 900}));
+    text->setMaxLines(3);
+    text->setMinFontSize(18);
+    text->setTextAlign(Qt::AlignCenter);
+    column->add(text);
+    column->addSpacing(18);
+    m_done = new ActivityDoneSticker(
+        false, false, [this] { pressed(); }, 54);
+    m_done->setObjectName(QStringLiteral("activity-done"));
+    column->add(new SizedBox(QSizeF(54, 54), m_done));
+    m_body = column;
+    adopt(m_body);
+    if (m_back) {
+        m_back->setParentItem(this);
+        m_back->setZValue(5);
+    }
+}
+
+void BrokenActivity::pressed()
+{
+    pressUnplayableDone(this, QStringLiteral("content that cannot be played"));
+}
+
+void BrokenActivity::inputsChanged()
+{
+}
+
+QSizeF BrokenActivity::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+void BrokenActivity::arrange(const QRectF& content)
+{
+    const double width = std::min(content.width() - 40, 520.0);
+    const QSizeF s = measure(m_body, QSizeF(width, -1));
+    place(m_body, QRectF(content.center().x() - width / 2, content.center().y() - s.height() / 2,
+                         width, s.height()));
+    if (m_back)
+        place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));
+}
+
+}  // namespace zirvel

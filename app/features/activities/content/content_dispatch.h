@@ -1,0 +1,109 @@
+#pragma once
+// From an activity's content entry to the game that plays it. The kind names one of a fixed list
+// of game kinds (exact, case-sensitive); each game folder registers a builder for its kinds, and
+// an unknown kind, a kind not built yet or content a builder refuses shows the "being prepared"
+// view, which can still be finished or left.
+//
+// The screen calls the dispatcher again on each of its rebuilds; a game already on screen for
+// the same content is kept and only gets the new inputs (`ActivityGame::setInputs`), so its own
+// state (answers, page, timers) survives.
+#include "app/data/catalogue/catalogue_records.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+#include <boost/json/object.hpp>
+#include <functional>
+#include <memory>
+
+namespace zirvel {
+
+// What every game gets from the screen besides its own data.
+struct ActivityGameInputs {
+    bool alreadyDone = false;
+    // The screen's completion step or exam submission runs: the DONE control is busy and the
+    // game makes no done call.
+    bool completing = false;
+    std::function<void()> onDone;
+};
+
+// A game built from content. Subclasses read `inputs()` and redraw in `inputsChanged`.
+class ActivityGame : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit ActivityGame(ActivityGameInputs inputs, QGraphicsItem* parent = nullptr);
+    void setInputs(ActivityGameInputs inputs);
+    const ActivityGameInputs& inputs() const { return m_inputs; }
+    // Calls onDone unless the screen is completing.
+    void finish();
+
+protected:
+    virtual void inputsChanged() {}
+
+private:
+    ActivityGameInputs m_inputs;
+};
+
+// What a kind's builder reads: the values derived once per call and the raw content map.
+struct ActivityBuildContext {
+    QString activityId;
+    QString subjectId;
+    QString title;         // untranslated
+    QString successLabel;  // the content's own, or the kind's source fallback
+    bool decimalComma = false;
+    bool bioSubject = false;
+    const boost::json::object* data = nullptr;
+    ActivityGameInputs inputs;
+    // A new back control for each call (a scene item has one parent).
+    std::function<QGraphicsWidget*()> backButton;
+};
+
+// Null when the content does not satisfy the kind's conditions.
+using ActivityKindBuilder = std::function<ActivityGame*(const ActivityBuildContext&)>;
+
+// The 54 game kinds in dispatch order.
+const QStringList& activityKinds();
+// Registers the builder of a kind of the list (false for any other name).
+bool registerActivityKind(const QString& kind, ActivityKindBuilder builder);
+void unregisterActivityKind(const QString& kind);
+// Kinds of the list without a builder yet, in list order.
+QStringList unbuiltActivityKinds();
+// Every folder's kinds; called once at start (idempotent).
+void registerActivityKits();
+
+// The success label: the content's `successLabel` when it is a non-empty text form, else the
+// kind's fallback (a Mongolian source, translated where it is shown).
+QString activitySuccessLabel(const QString& kind, const boost::json::object& data);
+
+struct ActivityBuildRequest {
+    QString activityId;
+    ActivityGameInputs inputs;
+    ActivityContent content;
+    std::function<QGraphicsWidget*()> backButton;
+};
+ActivityGame* buildActivityContent(const ActivityBuildRequest& request);
+
+// The view of content that cannot be played: a tool, "being prepared" and a DONE control that
+// finishes the activity as a game would. Inside a teacher exam DONE reports 0 of 1.
+class BrokenActivity : public ActivityGame {
+    Q_OBJECT
+public:
+    BrokenActivity(ActivityGameInputs inputs, QGraphicsWidget* backButton,
+                   QGraphicsItem* parent = nullptr);
+
+protected:
+    void inputsChanged() override;
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void pressed();
+    QGraphicsWidget* m_body;
+    QGraphicsWidget* m_back;
+    class ActivityDoneSticker* m_done;
+};
+
+// Inside a teacher exam, content that can never be played reports 0 of 1 and tells the error
+// reporter once; outside an exam the DONE press finishes as usual.
+void pressUnplayableDone(ActivityGame* game, const QString& what);
+
+}  // namespace zirvel

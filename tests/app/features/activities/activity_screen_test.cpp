@@ -1,0 +1,393 @@
+#include "activity_screen_fixture.h"
+
+#include "app/core/services/presence.h"
+#include "app/data/offline_store.h"
+#include "app/features/activities/activity_completion.h"
+#include "app/features/activities/content/quiz_game.h"
+
+#include <boost/json/serialize.hpp>
+#include <cstdlib>
+#include <ctime>
+
+namespace activity_test {
+namespace {
+
+namespace json = boost::json;
+
+// ---- streak and rewards (no screen) ----
+
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+TEST(ActivityStreak, CountsCalendarDaysOfTheLocalClock)
+{
+    struct Row {
+        const char* name;
+        const char* zone;
+        const char* last;  // ISO with offset, or empty for none
+        QDate today;
+        int streak;
+        int expected;
+    };
+    const Row rows[] = {
+        {"no last date", "UTC", "", {2026, 3, 10}, 5, 1},
+        {"earlier today", "UTC", "2026-03-10T06:00:00Z", {2026, 3, 10}, 5, 5},
+        {"yesterday", "UTC", "2026-03-09T22:00:00Z", {2026, 3, 10}, 5, 6},
+        {"two days ago", "UTC", "2026-03-08T12:00:00Z", {2026, 3, 10}, 5, 1},
+        {"in the future", "UTC", "2026-03-12T12:00:00Z", {2026, 3, 10}, 5, 1},
+        // The day of the spring change has 23 hours; it is still one day.
+        {"across the clock change", "Europe/Berlin", "2026-03-29T08:00:00Z", {2026, 3, 30}, 2, 3},
+        // 00:30 on the 25th in Berlin is the 24th in UTC: still yesterday for the learner.
+        {"just after midnight", "Europe/Berlin", "2026-10-24T22:30:00Z", {2026, 10, 26}, 2, 3},
+        // 07:00 and 09:00 in UTC+8 are one local day, though the first is the day before in UTC.
+        {"two mornings in UTC+8", "Asia/Ulaanbaatar", "2026-03-09T23:00:00Z", {2026, 3, 10}, 4, 4},
+    };
+    for (const Row& row : rows) {
+        ZoneScope zone(row.zone);
+        std::optional<QDateTime> last;
+        if (*row.last)
+            last = QDateTime::fromString(QString::fromLatin1(row.last), Qt::ISODate);
+        EXPECT_EQ(nextStreakDays(row.today, last, row.streak), row.expected) << row.name;
+    }
+}
+
+TEST(ActivityRewards, SkipUnlockedUnknownAndEmptyAllTopicsBadges)
+{
+    auto badge = [](const char* json) { return BadgeDef::fromJson(json::parse(json).as_object()); };
+    const std::vector<BadgeDef> badges = {
+        badge(R"({"_id":"1","slug":"first","unlockCriteria":"firstStar"})"),
+        badge(R"({"_id":"2","slug":"had","unlockCriteria":"firstStar"})"),
+        badge(R"({"_id":"3","slug":"odd","unlockCriteria":"somethingNew","criteriaValue":0})"),
+        badge(R"({"_id":"4","slug":"all-bio","unlockCriteria":"allTopics","subject":"bio"})"),
+        badge(
+            R"({"_id":"5","slug":"streak-3","unlockCriteria":"streakMilestone","criteriaValue":3})"),
+        badge(
+            R"({"_id":"6","slug":"stars-10","unlockCriteria":"starsMilestone","criteriaValue":10})"),
+    };
+    const std::vector<StickerDef> stickers = {
+        StickerDef::fromJson(
+            json::parse(R"({"_id":"s","slug":"atom","unlockAtStars":1})").as_object()),
+        StickerDef::fromJson(
+            json::parse(R"({"_id":"t","slug":"fire","unlockAtStars":12})").as_object()),
+    };
+    UserProgress progress;
+    progress.unlockedBadges.insert("had");
+    const NewRewards rewards = newRewardsFor(progress, {}, "act-1", 3, badges, stickers);
+    EXPECT_EQ(rewards.badges, (QStringList{"first", "streak-3"}));
+    EXPECT_EQ(rewards.stickers, QStringList{"atom"});
+    EXPECT_EQ(completionSnackText(0), "⭐ Даалгавар дууслаа! +1 од");
+    EXPECT_EQ(completionSnackText(3), "⭐ Даалгавар дууслаа! +1 од · шинэ шагнал: 3");
+}
+
+TEST(ActivityExamNotice, CountsThePartJustSentAndSaysNothingForAPreview)
+{
+    auto exam = [](const char* text) {
+        return std::optional<TeacherExam>(TeacherExam::fromJson(json::parse(text).as_object()));
+    };
+    const auto four = exam(R"({"_id":"e","items":[{"_id":"1","status":"done"},{"_id":"2"},
+        {"_id":"3"},{"_id":"4"}]})");
+    const auto more = examSubmittedNotice(four, "2");
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->more);
+    EXPECT_EQ(more->text, "Багшид илгээгдлээ ✓ Дараагийн хэсэг: 3/4");
+    const auto last = examSubmittedNotice(exam(R"({"_id":"e","items":[{"_id":"1","status":"done"},
+        {"_id":"2"}]})"),
+                                          "2");
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(last->more);
+    EXPECT_EQ(last->text, "Багшид илгээгдлээ ✓");
+    EXPECT_FALSE(
+        examSubmittedNotice(exam(R"({"_id":"e","preview":true,"items":[{"_id":"2"}]})"), "2"));
+}
+
+// ---- the page ----
+
+TEST_F(ActivityScreenTest, FinishingSendsOneCompletionShowsTheStarAndCloses)
+{
+    signIn();
+    open("/activity/act-notes");
+    ASSERT_TRUE(find("activity-body"));
+    tap("activity-done");
+    tap("activity-done");  // the second press meets a completion in progress
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    const auto sent = posts("/api/me/progress/complete/");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/api/me/progress/complete/act-notes");
+    // Nothing new to unlock: the lists are left out.
+    EXPECT_EQ(json::serialize(sent[0].body), R"({"topicId":"top-a","stars":1})");
+    ASSERT_TRUE(snack());
+    EXPECT_EQ(snackText(), "⭐ Даалгавар дууслаа! +1 од");
+    EXPECT_EQ(snack()->options().durationMs, 2000);
+}
+
+TEST_F(ActivityScreenTest, OpeningLogsAndSetsPresenceAndAnUnknownIdSaysSo)
+{
+    open("/activity/act-notes");
+    EXPECT_EQ(analyticsCount("activity_start"), 1);
+    ASSERT_TRUE(Presence::current());
+    EXPECT_EQ(json::serialize(*Presence::current()),
+              R"({"type":"activity","id":"act-notes","title":"Тэмдэглэл"})");
+    open("/activity/nope");
+    settle();
+    ASSERT_TRUE(find("activity-message"));
+    EXPECT_FALSE(find("activity-back"));  // no back control with the message
+}
+
+TEST_F(ActivityScreenTest, FinishingAgainOnlyCloses)
+{
+    progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":1,
+        "completedActivities":[{"activityId":"act-notes","stars":1,"completedAt":"2026-03-09T12:00:00Z"}]})";
+    signIn();
+    open("/activity/act-notes");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
+    EXPECT_EQ(snack(), nullptr);
+}
+
+TEST_F(ActivityScreenTest, NewRewardsGoInTheBodyAndTheSnackCountsThem)
+{
+    progressJson = R"({"starsTotal":9,"activitiesCompleted":9,"streakDays":1,
+        "lastActivityDate":"2026-03-09T12:00:00Z","unlockedBadges":[],"unlockedStickers":[]})";
+    badges =
+        R"([{"_id":"b1","slug":"first-star","title":"A","unlockCriteria":"firstStar","order":1},
+        {"_id":"b2","slug":"stars-10","title":"B","unlockCriteria":"starsMilestone","criteriaValue":10,"order":2},
+        {"_id":"b3","slug":"all-bio","title":"C","unlockCriteria":"allTopics","subject":"bio","order":3},
+        {"_id":"b4","slug":"odd","title":"D","unlockCriteria":"later","order":4}])";
+    stickers = R"([{"_id":"s1","slug":"flask","title":"F","unlockAtStars":10,"order":1},
+        {"_id":"s2","slug":"fire","title":"G","unlockAtStars":11,"order":2}])";
+    catalogue.put("badges.json", badges);
+    catalogue.put("stickers.json", stickers);
+    signIn();
+    open("/activity/act-notes");
+    ActivityGame* game = screen()->game();
+    tap("activity-done");
+    // The page rebuilds with completing set, but keeps the game it shows.
+    EXPECT_TRUE(screen()->completing());
+    EXPECT_EQ(screen()->game(), game);
+    ASSERT_TRUE(until([&] { return !posts("/api/me/progress/complete/").empty(); }));
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    EXPECT_EQ(
+        json::serialize(posts("/api/me/progress/complete/")[0].body),
+        R"({"topicId":"top-a","stars":1,"unlockBadges":["first-star","stars-10"],"unlockStickers":["flask"]})");
+    EXPECT_EQ(snackText(), "⭐ Даалгавар дууслаа! +1 од · шинэ шагнал: 3");
+    EXPECT_EQ(analyticsCount("badge_earned"), 2);
+}
+
+TEST_F(ActivityScreenTest, ARefusedCompletionShowsTheErrorAndDoneWorksAgain)
+{
+    completeReply = {400, R"({"error":"bad"})"};
+    signIn();
+    open("/activity/act-notes");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return snack() != nullptr; }));
+    settle();
+    EXPECT_TRUE(snackText().startsWith("Алдаа гарлаа: ")) << snackText().toStdString();
+    EXPECT_EQ(snack()->options().background, QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(snack()->options().durationMs, 4000);
+    EXPECT_EQ(router->currentPath(), "/activity/act-notes");
+    EXPECT_FALSE(screen()->completing());
+
+    completeReply = {200, "{}"};
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    EXPECT_EQ(posts("/api/me/progress/complete/").size(), 2u);
+}
+
+TEST_F(ActivityScreenTest, AGuestQueuesOnTheDeviceAndIsInvitedOnceAtTheSecondCompletion)
+{
+    open("/activity/act-notes");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    settle();
+    EXPECT_FALSE(find("guest-save-register"));
+
+    open("/activity/act-read");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return find("guest-save-register") != nullptr; }));
+    settle(600);
+    tap("guest-save-register");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/register"; }));
+    EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
+    const auto pending = zirvel::test::runTask(OfflineStore::instance().pendingCompletions());
+    EXPECT_EQ(pending.size(), 2u);
+
+    // Never again on this installation.
+    open("/activity/act-label");
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    settle(600);
+    EXPECT_FALSE(find("guest-save-register"));
+}
+
+TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
+{
+    signIn();
+    open("/activity/act-quiz", {1000, 600}, "/register");
+    auto* quiz = qobject_cast<QuizGame*>(screen()->game());
+    ASSERT_TRUE(quiz);
+    quiz->select(0, 0);
+    quiz->pressDone();
+    EXPECT_EQ(quiz->feedback(), FeedbackState::correct);
+    tap("activity-back");  // during the 3 s pause
+    settle();
+    ASSERT_TRUE(until([&] { return posts("/api/me/progress/complete/").size() == 1; }));
+    settle(3000);
+    // The late finish leaves the page below alone.
+    EXPECT_EQ(router->currentPath(), "/register");
+}
+
+// ---- exam parts ----
+
+TEST_F(ActivityScreenTest, AnUntouchedExamPartAsksForWorkAndADonePressIsNoTouch)
+{
+    signIn();
+    open("/exam/ex1/item/it2/activity/act-quiz");
+    ASSERT_TRUE(find("exam-part-badge"));
+    tap("quiz-done");
+    settle();
+    ASSERT_TRUE(snack());
+    EXPECT_EQ(snack()->objectName(), "exam-untouched-hint");
+    EXPECT_EQ(snackText(), "Эхлээд даалгавраа хийгээрэй");
+    EXPECT_TRUE(posts("/api/me/exams/").empty());
+    EXPECT_FALSE(screen()->touched());
+
+    // A press on the back control counts as work; it also closes the page, so press the page.
+    tap("quiz-option/0/0");
+    EXPECT_TRUE(screen()->touched());
+    time->advanceMs(2 * 86400 * 1000);  // left open for two days
+    tap("quiz-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    const auto sent = posts("/api/me/exams/ex1/items/it2/activity");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(json::serialize(sent[0].body), R"({"correct":1,"total":1,"durationSec":86400})");
+    EXPECT_EQ(*result, QVariant(true));
+    EXPECT_EQ(snackText(), "Багшид илгээгдлээ ✓ Дараагийн хэсэг: 3/4");
+    EXPECT_EQ(snack()->options().durationMs, 4000);
+}
+
+TEST_F(ActivityScreenTest, ExamReplies)
+{
+    struct Row {
+        const char* name;
+        zirvel::test::ApiReply reply;
+        bool closes;
+        QVariant result;
+        QString text;
+    };
+    const Row rows[] = {
+        {"sent, last open part",
+         {200, "{}"},
+         true,
+         true,
+         "Багшид илгээгдлээ ✓ Дараагийн хэсэг: 3/4"},
+        {"already answered",
+         {409, R"({"code":"ALREADY","error":"Аль хэдийн"})"},
+         true,
+         true,
+         "Аль хэдийн"},
+        {"closed",
+         {409, R"({"code":"EXAM_CLOSED"})"},
+         true,
+         QVariant(),
+         "Шалгалтын хугацаа дууссан."},
+    };
+    signIn();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        examReply = row.reply;
+        open("/exam/ex1/item/it2/activity/act-read");  // a reading part needs no touch
+        tap("activity-done");
+        ASSERT_TRUE(until([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, row.result);
+        EXPECT_EQ(snackText(), row.text);
+        // A reading part without content counts as done, with no touch needed.
+        EXPECT_EQ(json::serialize(posts("/api/me/exams/").back().body.as_object().at("correct")),
+                  "1");
+    }
+    // A teacher's preview shows no notice and still closes.
+    examJson = R"({"_id":"ex1","preview":true,"items":[{"_id":"it2","kind":"activity"}]})";
+    examReply = {200, "{}"};
+    open("/exam/ex1/item/it2/activity/act-read");
+    overlays->messenger()->clearAll();
+    settle();
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    settle();
+    EXPECT_EQ(*result, QVariant(true));
+    EXPECT_EQ(snack(), nullptr);
+}
+
+TEST_F(ActivityScreenTest, ANetworkFailureKeepsThePartOpenAndTheNextDoneSendsAgain)
+{
+    signIn();
+    open("/exam/ex1/item/it2/activity/act-read");
+    offline();
+    tap("activity-done");
+    // The client's connect limit runs on fake time.
+    for (int i = 0; i < 100 && !snack(); ++i)
+        settle(500);
+    ASSERT_TRUE(snack());
+    EXPECT_TRUE(snackText().startsWith("Алдаа гарлаа: "));
+    EXPECT_EQ(snack()->options().background, QColor::fromRgba(0xFFD94B3D));
+    EXPECT_FALSE(result.has_value());
+    online();
+    tap("activity-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    EXPECT_EQ(posts("/api/me/exams/ex1/items/it2/activity").size(), 1u);
+}
+
+TEST_F(ActivityScreenTest, BrokenAndBodyPartsScoreNothingInAnExam)
+{
+    signIn();
+    for (const char* id : {"act-notes", "act-sim"}) {
+        SCOPED_TRACE(id);
+        open(QStringLiteral("/exam/ex1/item/it2/activity/") + id);
+        tapAt(screen()->mapToScene(QPointF(500, 550)));  // some work on the page
+        tap("activity-done");
+        ASSERT_TRUE(until([&] { return result.has_value(); }));
+        const auto sent = posts("/api/me/exams/ex1/items/it2/activity");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(json::serialize(sent.back().body.as_object().at("correct")), "0");
+    }
+}
+
+TEST_F(ActivityScreenTest, TheExamBadgeStaysOffSimulatorsAndNarrowLabelPages)
+{
+    signIn();
+    struct Row {
+        const char* id;
+        QSize size;
+        bool badge;
+    };
+    for (const Row& row :
+         {Row{"act-sim", {1000, 600}, false}, Row{"act-label", {700, 500}, false},
+          Row{"act-label", {1000, 600}, true}, Row{"act-notes", {700, 500}, true}}) {
+        open(QStringLiteral("/exam/ex1/item/it2/activity/") + row.id, row.size);
+        settle();
+        EXPECT_EQ(find("exam-part-badge") != nullptr, row.badge)
+            << row.id << " " << row.size.width();
+    }
+}
+
+}  // namespace
+}  // namespace activity_test

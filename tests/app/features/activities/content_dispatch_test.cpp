@@ -1,0 +1,227 @@
+#include "app/core/services/analytics.h"
+#include "app/core/services/error_reporter.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/content_readers.h"
+#include "app/features/activities/content/quiz_game.h"
+
+#include "support/run_task.h"
+#include "support/test_env.h"
+
+#include <QGraphicsScene>
+#include <boost/json/parse.hpp>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+namespace json = boost::json;
+using namespace content;
+
+json::object obj(const char* text)
+{
+    return json::parse(text).as_object();
+}
+
+class ContentDispatchTest : public ::testing::Test {
+protected:
+    ContentDispatchTest()
+    {
+        registerActivityKits();
+        ErrorReporter::resetForTest();
+        zirvel::test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
+    }
+    ~ContentDispatchTest() override
+    {
+        for (auto* game : built)
+            delete game;
+    }
+    ActivityGame* build(const QString& kind, const char* data, std::function<void()> onDone = {})
+    {
+        ActivityContent content{kind, obj(data)};
+        auto* game = buildActivityContent(
+            {QStringLiteral("act-1"), {false, false, std::move(onDone)}, content, [] {
+                 return new QGraphicsWidget;
+             }});
+        built.push_back(game);
+        return game;
+    }
+    int errorReports() const
+    {
+        int n = 0;
+        for (const auto& r : service(analyticsProvider).queuedRecords())
+            n += r.at("event").as_string() == "app_error";
+        return n;
+    }
+    test_support::TestEnv env;
+    std::vector<ActivityGame*> built;
+};
+
+TEST_F(ContentDispatchTest, KindsMatchExactlyAndUnbuiltKindsShowTheBrokenView)
+{
+    ASSERT_EQ(activityKinds().size(), 54);
+    EXPECT_EQ(activityKinds().indexOf("quiz"), 20);  // table order
+    const char* quiz = R"({"title":"T","questions":[{"q":"Q","options":["a","b"],"correct":1}]})";
+    struct Row {
+        const char* name;
+        QString kind;
+        bool quiz;
+    };
+    const Row rows[] = {
+        {"exact", "quiz", true},
+        {"capital", "Quiz", false},
+        {"trailing space", "quiz ", false},
+        {"empty", "", false},
+        {"unknown", "mixture_lab", false},
+        {"listed but not built yet", "sort", false},
+    };
+    for (const Row& row : rows) {
+        ActivityGame* game = build(row.kind, quiz);
+        EXPECT_EQ(qobject_cast<QuizGame*>(game) != nullptr, row.quiz) << row.name;
+        EXPECT_EQ(qobject_cast<BrokenActivity*>(game) != nullptr, !row.quiz) << row.name;
+    }
+    // The progress report of the game folders still to come.
+    std::printf("%lld of 54 kinds still show the broken view:\n%s\n",
+                static_cast<long long>(unbuiltActivityKinds().size()),
+                qPrintable(unbuiltActivityKinds().join(QLatin1Char(' '))));
+    EXPECT_FALSE(unbuiltActivityKinds().contains("quiz"));
+    EXPECT_FALSE(registerActivityKind("Quiz", [](const ActivityBuildContext&) { return nullptr; }));
+}
+
+TEST_F(ContentDispatchTest, QuizContentThatCanNeverBeFinishedIsBrokenAndReportedOnce)
+{
+    struct Row {
+        const char* name;
+        const char* data;
+        bool playable;
+    };
+    const Row rows[] = {
+        {"fine", R"({"questions":[{"q":"Q","options":["a","b"],"correct":1}]})", true},
+        {"lone option at 0", R"({"questions":[{"q":"Q","options":["a"]}]})", true},
+        {"no questions", R"({"questions":[]})", false},
+        {"questions not a list", R"({"questions":{"q":"Q"}})", false},
+        {"index past the options",
+         R"({"questions":[{"q":"Q","options":["a","b","c"],"correct":3}]})", false},
+        {"lone option, index 5", R"({"questions":[{"q":"Q","options":["a"],"correct":5}]})", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(qobject_cast<QuizGame*>(build("quiz", row.data)) != nullptr, row.playable)
+            << row.name;
+    EXPECT_EQ(errorReports(), 1);  // the same fault is told once
+}
+
+TEST_F(ContentDispatchTest, BrokenDoneFinishesOutsideAnExamAndScoresNothingInside)
+{
+    int done = 0;
+    auto* broken = qobject_cast<BrokenActivity*>(build("nope", "{}", [&] { ++done; }));
+    ASSERT_TRUE(broken);
+    pressUnplayableDone(broken, "x");
+    EXPECT_EQ(done, 1);
+
+    std::vector<std::pair<int, int>> reports;
+    QGraphicsScene scene;
+    auto* inExam = qobject_cast<BrokenActivity*>(build("nope", "{}", [&] { ++done; }));
+    built.pop_back();
+    auto* attempt = new ExamAttempt(inExam, [&](int c, int t) -> QCoro::Task<void> {
+        reports.emplace_back(c, t);
+        co_return;
+    });
+    scene.addItem(attempt);
+    pressUnplayableDone(inExam, "x");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(errorReports(), 1);
+}
+
+TEST(ContentReaders, ReadWrongTypesAsEmptyZeroOrTheFallback)
+{
+    EXPECT_EQ(str(obj(R"({"a":3})"), "a"), "3");
+    EXPECT_EQ(str(obj(R"({"a":null})"), "a"), "");
+    EXPECT_EQ(strOr(obj(R"({"a":" "})"), "a", "fb"), " ");  // spaces are text
+    EXPECT_EQ(strOr(obj(R"({"a":""})"), "a", "fb"), "fb");
+
+    struct Balance {
+        const char* coeff;
+        int expected;
+    };
+    for (const Balance& b :
+         {Balance{"0", 1}, {"-2", 1}, {"\"x\"", 1}, {"3", 3}, {"2.7", 2}, {"\"4\"", 4}})
+        EXPECT_EQ(BalanceTerm::fromMap(
+                      obj((std::string(R"({"formula":"H2","coeff":)") + b.coeff + "}").c_str()))
+                      .coeff,
+                  b.expected)
+            << b.coeff;
+
+    EXPECT_DOUBLE_EQ(CalcProblem::fromMap(obj(R"({"answer":"2.5"})")).tolerance, 0.05);
+    EXPECT_DOUBLE_EQ(CalcProblem::fromMap(obj(R"({"tolerance":"abc"})")).tolerance, 0.0);
+    EXPECT_DOUBLE_EQ(CalcProblem::fromMap(obj(R"({"answer":"2.5"})")).answer, 2.5);
+    EXPECT_EQ(CalcProblem::fromMap(obj(R"({"q":"Q","prompt":""})")).prompt, "Q");
+
+    struct Volume {
+        const char* json;
+        bool valid;
+    };
+    for (const Volume& v : {Volume{R"({"volume":40,"options":[1,2]})", true},
+                            {R"({"volume":60,"options":[1,2]})", false},  // max 50 by default
+                            {R"({"volume":0,"max":0,"options":[1,2]})", false},
+                            {R"({"volume":5,"options":[1,2],"correct":2})", false},
+                            {R"({"volume":5,"options":[1]})", false}})
+        EXPECT_EQ(VolumeItem::fromMap(obj(v.json)).valid(), v.valid) << v.json;
+
+    const LabelTarget unnamed = LabelTarget::fromMap(obj(R"({"label":"Цөм"})"));
+    EXPECT_EQ(unnamed.id, "Цөм");
+    EXPECT_EQ(unnamed.emoji, "•");
+    EXPECT_EQ(LessonCard::fromMap(obj("{}")).emoji, "📘");
+    EXPECT_EQ(SortBin::fromMap(obj(R"({"hint":"  "})")).hint, std::nullopt);
+    EXPECT_EQ(intMap(obj(R"({"m":{"C":2,"H":"4","O":1.9}})").if_contains("m")),
+              (QMap<QString, int>{{"C", 2}, {"O", 1}}));
+    EXPECT_EQ(list(obj(R"({"l":[{"a":1},2,"x",{"b":2}]})").if_contains("l")).size(), 2u);
+
+    const Simulator sim = activitySimulatorRecord("Атом", obj(R"({"sim":"build_an_atom"})"));
+    EXPECT_EQ(sim.id, "activity-sim-build_an_atom");
+    EXPECT_EQ(sim.slug, "build-an-atom");
+    EXPECT_EQ(sim.kind, "build_an_atom");
+    EXPECT_EQ(sim.emoji, "🔬");
+    EXPECT_EQ(sim.accentHex, "#3D84C6");
+    EXPECT_EQ(activitySimulatorRecord("", obj(R"({"sim":"a_b","slug":"own"})")).slug, "own");
+}
+
+TEST(ContentReaders, ColourSpecsAndSuccessLabels)
+{
+    struct Row {
+        QString spec;
+        quint32 expected;
+    };
+    for (const Row& row : {Row{"atom", 0xFF8E5CD4},
+                           {"primaryDeep", 0xFFE05A24},
+                           {"#3D84C6", 0xFF3D84C6},
+                           {"3D84C6", 0xFF3D84C6},
+                           {"80FFFFFF", 0x80FFFFFF},
+                           {"Water", 0xFF123456},
+                           {"", 0xFF123456},
+                           {"#12345", 0xFF123456}})
+        EXPECT_EQ(colorFromSpec(row.spec, 0xFF123456), row.expected) << row.spec.toStdString();
+    const json::value number = 5;
+    EXPECT_EQ(colorFromSpec(&number), kSpecFallback);
+
+    EXPECT_EQ(activitySuccessLabel("quiz", obj("{}")), "Баяр хүргэе! ✨");
+    EXPECT_EQ(activitySuccessLabel("quiz", obj(R"({"successLabel":""})")), "Баяр хүргэе! ✨");
+    EXPECT_EQ(activitySuccessLabel("quiz", obj(R"({"successLabel":" "})")), " ");
+    EXPECT_EQ(activitySuccessLabel("discovery_build", obj("{}")), "Гайхалтай нээлт! 🔬");
+    EXPECT_EQ(activitySuccessLabel("atom_build", obj("{}")), "Гоё! Одоо судалцгаая ✨");
+    EXPECT_EQ(activitySuccessLabel("explainer", obj("{}")), "Гоё! Одоо эхэлье ✨");
+    EXPECT_EQ(activitySuccessLabel("lesson", obj("{}")), "Сайн ойлголоо! ✨");
+}
+
+TEST(QuizReaderEdges, NonTextSymbolAndExplainAreAbsent)
+{
+    const auto qs = parseQuizQuestions(obj(
+        R"({"questions":[{"q":"Q","options":["a"],"symbol":3,"explain":true,"narration":[1]}]})"));
+    ASSERT_EQ(qs.size(), 1u);
+    EXPECT_FALSE(qs[0].symbol);
+    EXPECT_FALSE(qs[0].explain);
+}
+
+}  // namespace
+}  // namespace zirvel
