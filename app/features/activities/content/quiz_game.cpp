@@ -14,11 +14,13 @@
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/animated_value.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <memory>
 
 namespace zirvel {
 
@@ -71,6 +73,7 @@ public:
         m_text->setWholeWords(wholeWords);
         m_text->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
         adopt(m_text);
+        m_on.onChanged([this] { update(); });
     }
     void setSelected(bool selected)
     {
@@ -80,6 +83,11 @@ public:
         TextStyle style = m_text->style();
         style.color = selected ? AppColors::white : AppColors::ink;
         m_text->setStyle(style);
+        // A tile built already chosen shows it at once; a choice on screen fades in.
+        if (scene())
+            m_on.animateTo(selected ? 1 : 0);
+        else
+            m_on.jumpTo(selected ? 1 : 0);
         update();
     }
     void setMinTileHeight(double h)
@@ -94,20 +102,26 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const quint32 colour = kOptionColors[m_index % 4];
         const quint32 readable = AppColors::readable(colour);
-        const double border = m_selected ? 3.5 : 2.5;
+        // 0 unchosen, 1 chosen; in between while the change animates.
+        const double on = m_on.value();
+        const double opacity = painter->opacity();
+        const QColor readableColour = QColor::fromRgba(readable);
+        const QColor white(Qt::white);
+        const double border = 2.5 + on;
         const QRectF r = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
         painter->setPen(QPen(QColor::fromRgba(AppColors::ink), border));
-        painter->setBrush(m_selected ? QColor::fromRgba(readable) : over(colour, 0.18));
+        painter->setBrush(platform::ui::interpolate(over(colour, 0.18), readableColour, on));
         painter->drawRoundedRect(r, 16, 16);
         const QRectF disc = discRect();
         painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
-        painter->setBrush(m_selected ? QColor(Qt::white) : QColor::fromRgba(readable));
+        painter->setBrush(platform::ui::interpolate(readableColour, white, on));
         painter->drawEllipse(disc);
         QFont font = AppText::display(disc.height() * 0.5, {.weight = 900}).font();
         painter->setFont(font);
-        painter->setPen(m_selected ? QColor::fromRgba(readable) : QColor(Qt::white));
+        painter->setPen(platform::ui::interpolate(white, readableColour, on));
         painter->drawText(disc, Qt::AlignCenter, zirvel::tr(QString(QChar(65 + m_index))));
-        if (m_selected) {
+        if (m_selected && on > 0) {
+            painter->setOpacity(opacity * on);
             const double s = small() ? 18 : 24;
             const QRectF check(rect().right() - 12 - s, rect().center().y() - s / 2, s, s);
             painter->setPen(Qt::NoPen);
@@ -122,6 +136,7 @@ public:
             painter->setBrush(Qt::NoBrush);
             painter->drawPath(tick);
         }
+        painter->setOpacity(opacity);
     }
 
 protected:
@@ -163,6 +178,8 @@ private:
     FitText* m_text;
     bool m_selected = false;
     double m_minHeight = 0;
+    platform::ui::AnimatedValue<double> m_on{0, std::chrono::milliseconds(140),
+                                             platform::time::curves::easeOut};
 };
 
 // One page: the purple band with the counter, prompt and symbol, then the options.
@@ -363,6 +380,16 @@ public:
             dot->onTap = [this, i] { m_game->goTo(i); };
             m_dots.push_back(dot);
             adopt(dot);
+            auto width = std::make_unique<AnimatedValue<double>>(
+                i == m_game->current() ? 22.0 : 12.0, std::chrono::milliseconds(160),
+                platform::time::curves::easeOut);
+            width->onChanged([this] { relayout(); });
+            m_dotWidths.push_back(std::move(width));
+            auto colour = std::make_unique<AnimatedValue<QColor>>(
+                QColor::fromRgba(m_game->dotColor(i)), std::chrono::milliseconds(160),
+                platform::time::curves::easeOut);
+            colour->onChanged([this] { update(); });
+            m_dotColours.push_back(std::move(colour));
         }
     }
     void refresh()
@@ -372,6 +399,10 @@ public:
         m_next->enabled = current < m_count - 1;
         m_prev->setOpacity(m_prev->enabled ? 1 : 0.35);
         m_next->setOpacity(m_next->enabled ? 1 : 0.35);
+        for (int i = 0; i < m_count; ++i) {
+            m_dotWidths[i]->animateTo(i == current ? 22.0 : 12.0);
+            m_dotColours[i]->animateTo(QColor::fromRgba(m_game->dotColor(i)));
+        }
         relayout();
         update();
     }
@@ -381,8 +412,8 @@ public:
         for (int i = 0; i < m_count; ++i) {
             const QRectF r = m_dots[i]->geometry();
             painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
-            painter->setBrush(QColor::fromRgba(m_game->dotColor(i)));
-            painter->drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+            painter->setBrush(m_dotColours[i]->value());
+            painter->drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
         }
         for (Tappable* c : {m_prev, m_next}) {
             painter->setOpacity(c->enabled ? 1 : 0.35);
@@ -408,12 +439,15 @@ protected:
     QSizeF measureContent(QSizeF) const override { return {38 * 2 + 24 + dotsWidth(), 38}; }
     void arrange(const QRectF& content) override
     {
-        const double total = 38 * 2 + 24 + dotsWidth();
+        double dots = m_count > 1 ? (m_count - 1) * 6 : 0;
+        for (const auto& width : m_dotWidths)
+            dots += width->value();
+        const double total = 38 * 2 + 24 + dots;
         double x = content.center().x() - total / 2;
         place(m_prev, QRectF(x, content.center().y() - 19, 38, 38));
         x += 38 + 12;
         for (int i = 0; i < m_count; ++i) {
-            const double w = i == m_game->current() ? 22 : 12;
+            const double w = m_dotWidths[i]->value();
             place(m_dots[i], QRectF(x, content.center().y() - 6, w, 12));
             x += w + 6;
         }
@@ -436,6 +470,9 @@ private:
     Tappable* m_prev;
     Tappable* m_next;
     std::vector<Tappable*> m_dots;
+    // Each dot's width and colour follow the current question over 160 ms.
+    std::vector<std::unique_ptr<AnimatedValue<double>>> m_dotWidths;
+    std::vector<std::unique_ptr<AnimatedValue<QColor>>> m_dotColours;
 };
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -231,6 +233,70 @@ TEST_F(QuizGameTest, HandInsAskForEveryAnswerAndNeverShowRightOrWrong)
     game->select(1, 0);
     game->pressDone();
     EXPECT_EQ(answered, (QList<int>{2, 0}));
+}
+
+QGraphicsWidget* itemByKey(QGraphicsScene& scene, const QString& key)
+{
+    for (QGraphicsItem* i : scene.items())
+        if (auto* w = qobject_cast<QGraphicsWidget*>(i->toGraphicsObject());
+            w && w->objectName() == key && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QColor pixelAt(QGraphicsScene& scene, QPointF at)
+{
+    QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(), scene.sceneRect());
+    painter.end();
+    return image.pixelColor(at.toPoint());
+}
+
+// A choice fades its tile over 140 ms and the current dot widens over 160 ms, from wherever they
+// are, instead of jumping.
+TEST_F(QuizGameTest, AChoiceAndTheCurrentDotChangeGradually)
+{
+    open(questions(3));
+    QGraphicsWidget* tile = itemByKey(scene, QStringLiteral("quiz-option/0/1"));
+    ASSERT_TRUE(tile);
+    const QPointF inFill = tile->mapToScene(QPointF(46, 5));  // right of the letter disc
+    const QColor before = pixelAt(scene, inFill);
+    click(tile->mapToScene(tile->boundingRect().center()));
+    time.advanceMs(60);
+    QCoreApplication::processEvents();
+    const QColor midway = pixelAt(scene, inFill);
+    settle();
+    const QColor after = pixelAt(scene, inFill);
+    EXPECT_NE(before, after);
+    // Each channel of the midway colour lies strictly between the two ends.
+    for (auto channel : {&QColor::red, &QColor::green, &QColor::blue}) {
+        const int a = (before.*channel)(), b = (after.*channel)(), m = (midway.*channel)();
+        if (a != b)
+            EXPECT_TRUE(std::min(a, b) < m && m < std::max(a, b)) << a << " " << m << " " << b;
+    }
+
+    QGraphicsWidget* dot = itemByKey(scene, QStringLiteral("quiz-dot/2"));
+    QGraphicsWidget* first = itemByKey(scene, QStringLiteral("quiz-dot/0"));
+    ASSERT_TRUE(dot && first);
+    EXPECT_DOUBLE_EQ(dot->size().width(), 12);
+    EXPECT_DOUBLE_EQ(first->size().width(), 22);
+    click(dot->mapToScene(dot->boundingRect().center()));
+    // The dots follow the pages, which turn first.
+    for (int ms = 0; ms < 1000 && game->current() != 2; ms += 10) {
+        time.advanceMs(10);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(game->current(), 2);
+    time.advanceMs(60);
+    QCoreApplication::processEvents();
+    EXPECT_GT(dot->size().width(), 12);
+    EXPECT_LT(dot->size().width(), 22);
+    settle();
+    EXPECT_DOUBLE_EQ(dot->size().width(), 22);
+    EXPECT_DOUBLE_EQ(first->size().width(), 12);
+    EXPECT_EQ(game->current(), 2);
 }
 
 TEST_F(QuizGameTest, RoomyFromASpareHeightAbove460AndTapsSelect)
