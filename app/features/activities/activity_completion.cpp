@@ -61,26 +61,30 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     platform::state::ProviderContainer* container = handle.get();
     if (!container)
         co_return CompletionResult{};
+    // What sending needs is taken while the container is there. The rewards need its definitions
+    // and progress as well: a container that goes away meanwhile (a change of language rebuilds
+    // it) costs the rewards, never the completion itself.
     const auto repo = container->read(progressRepoProvider);
-    const auto badges = co_await container->future(badgeDefsProvider);
-    if (!(container = handle.get()))
-        co_return CompletionResult{};
-    const auto stickers = co_await container->future(stickerDefsProvider);
-    if (!(container = handle.get()))
-        co_return CompletionResult{};
-    const UserProgress progress = co_await container->future(userProgressProvider);
-    if (!(container = handle.get()))
-        co_return CompletionResult{};
-    const int streak = nextStreakDays(platform::time::now().toLocalTime().date(),
-                                      progress.lastActivityDate, progress.streakDays);
     const auto activityRepo = container->read(activityRepoProvider);
-    const std::vector<Activity> all = co_await activityRepo->listAll();
     CompletionResult result;
-    result.rewards =
-        newRewardsFor(progress, all, activity.id, streak, badges.items, stickers.items);
-    if (!(container = handle.get()))
-        co_return result;
     result.guest = !container->read(authControllerProvider).user.has_value();
+    try {
+        const auto badges = co_await container->future(badgeDefsProvider);
+        if ((container = handle.get())) {
+            const auto stickers = co_await container->future(stickerDefsProvider);
+            if ((container = handle.get())) {
+                const UserProgress progress = co_await container->future(userProgressProvider);
+                const int streak = nextStreakDays(platform::time::now().toLocalTime().date(),
+                                                  progress.lastActivityDate, progress.streakDays);
+                const std::vector<Activity> all = co_await activityRepo->listAll();
+                if (handle.get())
+                    result.rewards = newRewardsFor(progress, all, activity.id, streak,
+                                                   badges.items, stickers.items);
+            }
+        }
+    } catch (const platform::state::ProviderDisposedError&) {
+        // The container went while a value was loading: send without rewards.
+    }
     if (result.guest)
         co_await repo->completeActivityLocally(activity.id, activity.topicId, result.rewards.badges,
                                                result.rewards.stickers);

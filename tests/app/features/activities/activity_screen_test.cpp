@@ -256,6 +256,21 @@ TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
     EXPECT_EQ(router->currentPath(), "/register");
 }
 
+// A change of language rebuilds the screens' container. A completion under way is still sent or
+// queued, only without the rewards it could no longer work out.
+TEST_F(ActivityScreenTest, ACompletionWhoseContainerGoesAwayIsStillSent)
+{
+    signIn();
+    Activity activity;
+    activity.id = QStringLiteral("act-quiz");
+    activity.topicId = QStringLiteral("top-a");
+    auto task = completeActivityStep(c().handle(), activity);
+    container.reset();  // before the reward definitions have arrived
+    ASSERT_TRUE(until([&] { return posts("/api/me/progress/complete/").size() == 1; }));
+    EXPECT_EQ(json::serialize(posts("/api/me/progress/complete/")[0].body),
+              R"({"topicId":"top-a","stars":1})");
+}
+
 // ---- exam parts ----
 
 TEST_F(ActivityScreenTest, AnUntouchedExamPartAsksForWorkAndADonePressIsNoTouch)
