@@ -1,5 +1,7 @@
 #include "platform/ui/paint/paint_steps.h"
 
+#include "platform/ui/paint/vector_state.h"
+
 #include <QPaintEngine>
 #include <QTextItem>
 #include <algorithm>
@@ -433,6 +435,8 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             clip(step);
             continue;
         }
+        // The step before may have left the vector registers' upper halves in use.
+        clearUpperVectorState();
         apply(step);
         const auto p = size_t(step.payload);
         switch (step.kind) {
@@ -488,6 +492,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             break;
         }
     }
+    clearUpperVectorState();
     if (m_resetsClip)
         painter.restore();
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/paint/still_face.h"
 
+#include "platform/ui/paint/vector_state.h"
+
 #include <QPaintEngine>
 #include <cmath>
 
@@ -83,6 +85,7 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             --m_directFrames;
         m_lastDirect = true;
         draw(painter);
+        clearUpperVectorState();
         return;
     }
     // Steps are recorded at the device transform less its whole device pixels, so a drawing
@@ -98,10 +101,13 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
         m_ratio = ratio;
     }
 
+    // The drawing runs on clean vector registers whatever was drawn before it.
+    clearUpperVectorState();
     m_now->record(draw, painter, key);
     if (!m_now->replayable()) {
         // Recorded but not drawable from the steps: draw it as it is, and not record for a while.
         draw(painter);
+        clearUpperVectorState();
         goDirect();
         m_lastDirect = true;
         return;
