@@ -138,6 +138,10 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             goDirect();  // nothing still at the start (or nothing at all): recording buys nothing
     }
 
+    // The last frame's recording is no longer needed; released now, while the comparison has
+    // it in the cache, rather than before the next recording, when it has long left it.
+    m_then->clear();
+
     int from = 0;
     if (m_faceSteps > 0) {
         if (!m_face.isNull()) {
