@@ -1,5 +1,6 @@
 #include "platform/ui/paint/paint_steps.h"
 
+#include "platform/ui/paint/prefetch.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
@@ -282,6 +283,12 @@ void PaintSteps::clear()
     m_pixmaps.clear();
     m_texts.clear();
     m_regions.clear();
+}
+
+void PaintSteps::prefetch() const
+{
+    platform::ui::prefetch(m_steps.data(), m_steps.size() * sizeof(PaintStep));
+    platform::ui::prefetch(m_states.data(), m_states.size() * sizeof(StepState));
 }
 
 void PaintSteps::record(const std::function<void(QPainter&)>& draw, const QPainter& like,

@@ -79,6 +79,8 @@ public:
 
     // Forgets the recording; the lists keep their room for the next one.
     void clear();
+    // Brings the steps and their states into the cache ahead of a comparison with them.
+    void prefetch() const;
 
     int size() const { return int(m_steps.size()); }
     const std::vector<PaintStep>& steps() const { return m_steps; }

@@ -1,5 +1,6 @@
 #include "platform/ui/paint/still_face.h"
 
+#include "platform/ui/paint/prefetch.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
@@ -95,6 +96,12 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
     const QTransform back = QTransform::fromTranslate(origin.x() / ratio, origin.y() / ratio);
     const QTransform key = world * QTransform::fromTranslate(-origin.x() / ratio,
                                                              -origin.y() / ratio);
+    // The face image and the last recording have left the cache since the last frame (every
+    // other item drew in between); they load while the drawing is recorded.
+    if (m_haveThen)
+        m_then->prefetch();
+    if (!m_face.isNull())
+        platform::ui::prefetch(m_face.constBits(), size_t(m_face.sizeInBytes()));
     if (key != m_key || ratio != m_ratio) {
         drop();
         m_key = key;
