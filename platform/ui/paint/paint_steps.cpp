@@ -37,6 +37,22 @@ bool same(const QLineF& a, const QLineF& b)
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
+// Qt's comparison of paths is fuzzy and measures both paths' bounds before it looks at a single
+// point; a moving shape usually differs in its second point.
+bool same(const QPainterPath& a, const QPainterPath& b)
+{
+    const int count = a.elementCount();
+    if (count != b.elementCount() || a.fillRule() != b.fillRule())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& ea = a.elementAt(i);
+        const QPainterPath::Element& eb = b.elementAt(i);
+        if (ea.type != eb.type || ea.x != eb.x || ea.y != eb.y)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool StepState::operator==(const StepState& o) const
@@ -333,10 +349,10 @@ bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
     const auto pa = size_t(a.payload), pb = size_t(b.payload);
     switch (a.kind) {
     case PaintStep::Kind::Path:
-        return m_paths[pa] == other.m_paths[pb];
+        return same(m_paths[pa], other.m_paths[pb]);
     case PaintStep::Kind::Clip:
         return (a.mode & kRegionClip) ? m_regions[pa] == other.m_regions[pb]
-                                      : m_paths[pa] == other.m_paths[pb];
+                                      : same(m_paths[pa], other.m_paths[pb]);
     case PaintStep::Kind::Polygon:
     case PaintStep::Kind::Points:
         return m_polygons[pa] == other.m_polygons[pb];
