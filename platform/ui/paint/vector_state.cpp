@@ -10,7 +10,7 @@
 
 namespace platform::ui {
 
-#if ZIRVEL_X86
+#ifdef ZIRVEL_X86
 namespace {
 
 #if defined(_MSC_VER) && !defined(__clang__)
