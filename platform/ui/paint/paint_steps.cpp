@@ -1,5 +1,8 @@
 #include "platform/ui/paint/paint_steps.h"
 
+#include "platform/ui/paint/prefetch.h"
+#include "platform/ui/paint/vector_state.h"
+
 #include <QPaintEngine>
 #include <QTextItem>
 #include <algorithm>
@@ -32,6 +35,22 @@ bool same(const QRectF& a, const QRectF& b)
 bool same(const QLineF& a, const QLineF& b)
 {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
+}
+
+// Qt's comparison of paths is fuzzy and measures both paths' bounds before it looks at a single
+// point; a moving shape usually differs in its second point.
+bool same(const QPainterPath& a, const QPainterPath& b)
+{
+    const int count = a.elementCount();
+    if (count != b.elementCount() || a.fillRule() != b.fillRule())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& ea = a.elementAt(i);
+        const QPainterPath::Element& eb = b.elementAt(i);
+        if (ea.type != eb.type || ea.x != eb.x || ea.y != eb.y)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -282,6 +301,12 @@ void PaintSteps::clear()
     m_regions.clear();
 }
 
+void PaintSteps::prefetch() const
+{
+    platform::ui::prefetch(m_steps.data(), m_steps.size() * sizeof(PaintStep));
+    platform::ui::prefetch(m_states.data(), m_states.size() * sizeof(StepState));
+}
+
 void PaintSteps::record(const std::function<void(QPainter&)>& draw, const QPainter& like,
                         const QTransform& transform)
 {
@@ -324,10 +349,10 @@ bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
     const auto pa = size_t(a.payload), pb = size_t(b.payload);
     switch (a.kind) {
     case PaintStep::Kind::Path:
-        return m_paths[pa] == other.m_paths[pb];
+        return same(m_paths[pa], other.m_paths[pb]);
     case PaintStep::Kind::Clip:
         return (a.mode & kRegionClip) ? m_regions[pa] == other.m_regions[pb]
-                                      : m_paths[pa] == other.m_paths[pb];
+                                      : same(m_paths[pa], other.m_paths[pb]);
     case PaintStep::Kind::Polygon:
     case PaintStep::Kind::Points:
         return m_polygons[pa] == other.m_polygons[pb];
@@ -433,6 +458,8 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             clip(step);
             continue;
         }
+        // The step before may have left the vector registers' upper halves in use.
+        clearUpperVectorState();
         apply(step);
         const auto p = size_t(step.payload);
         switch (step.kind) {
@@ -488,6 +515,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             break;
         }
     }
+    clearUpperVectorState();
     if (m_resetsClip)
         painter.restore();
 }

@@ -77,6 +77,11 @@ public:
     void record(const std::function<void(QPainter&)>& draw, const QPainter& like,
                 const QTransform& transform);
 
+    // Forgets the recording; the lists keep their room for the next one.
+    void clear();
+    // Brings the steps and their states into the cache ahead of a comparison with them.
+    void prefetch() const;
+
     int size() const { return int(m_steps.size()); }
     const std::vector<PaintStep>& steps() const { return m_steps; }
     const std::vector<StepState>& states() const { return m_states; }
@@ -107,7 +112,6 @@ protected:
 private:
     friend class StepEngine;
     bool stepEquals(const PaintSteps& other, int i) const;
-    void clear();
 
     std::unique_ptr<StepEngine> m_engine;
     QSize m_size{1, 1};

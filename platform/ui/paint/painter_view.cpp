@@ -1,6 +1,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -92,6 +93,7 @@ void PainterView::paintBackground(QPainter* painter)
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(QPointF(0, 0), m_backgroundImage);
+    clearUpperVectorState();
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
@@ -150,6 +152,8 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         ++m_paintCount;
     }
     painter->restore();
+    // What the scene runs next, and the next item, start on clean vector registers.
+    clearUpperVectorState();
 }
 
 QSizeF PainterView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const

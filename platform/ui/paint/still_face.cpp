@@ -1,5 +1,8 @@
 #include "platform/ui/paint/still_face.h"
 
+#include "platform/ui/paint/prefetch.h"
+#include "platform/ui/paint/vector_state.h"
+
 #include <QPaintEngine>
 #include <cmath>
 
@@ -83,6 +86,7 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             --m_directFrames;
         m_lastDirect = true;
         draw(painter);
+        clearUpperVectorState();
         return;
     }
     // Steps are recorded at the device transform less its whole device pixels, so a drawing
@@ -92,16 +96,25 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
     const QTransform back = QTransform::fromTranslate(origin.x() / ratio, origin.y() / ratio);
     const QTransform key = world * QTransform::fromTranslate(-origin.x() / ratio,
                                                              -origin.y() / ratio);
+    // The face image and the last recording have left the cache since the last frame (every
+    // other item drew in between); they load while the drawing is recorded.
+    if (m_haveThen)
+        m_then->prefetch();
+    if (!m_face.isNull())
+        platform::ui::prefetch(m_face.constBits(), size_t(m_face.sizeInBytes()));
     if (key != m_key || ratio != m_ratio) {
         drop();
         m_key = key;
         m_ratio = ratio;
     }
 
+    // The drawing runs on clean vector registers whatever was drawn before it.
+    clearUpperVectorState();
     m_now->record(draw, painter, key);
     if (!m_now->replayable()) {
         // Recorded but not drawable from the steps: draw it as it is, and not record for a while.
         draw(painter);
+        clearUpperVectorState();
         goDirect();
         m_lastDirect = true;
         return;
@@ -131,6 +144,10 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
         else
             goDirect();  // nothing still at the start (or nothing at all): recording buys nothing
     }
+
+    // The last frame's recording is no longer needed; released now, while the comparison has
+    // it in the cache, rather than before the next recording, when it has long left it.
+    m_then->clear();
 
     int from = 0;
     if (m_faceSteps > 0) {
