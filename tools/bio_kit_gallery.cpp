@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/fonts.h"
 
@@ -43,6 +44,24 @@ const std::vector<GalleryFigure>& figures()
         {"paintBkTicks", paintBkTicks, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"beaker with liquid", beakerWithLiquid, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"paintHpPlate", paintHpPlate, QRectF(QPointF(-72, -34), QPointF(72, 1))},
+        {"paintBtLightCone", [](QPainter& p, const BioKitLook& l) { paintBtLightCone(p, l); },
+         QRectF(QPointF(0, -132), QPointF(300, 132))},
+        {"paintBtLampHeadOff", paintBtLampHeadOff, QRectF(QPointF(-3, -36), QPointF(74, 36))},
+        {"paintBtLampHeadOn", paintBtLampHeadOn, QRectF(QPointF(-3, -46), QPointF(120, 46))},
+        {"paintBtFieldBrush", paintBtFieldBrush, QRectF(QPointF(-19, -172), QPointF(19, 0))},
+        {"paintBtPhmeter", paintBtPhmeter, QRectF(QPointF(-42, -142), QPointF(42, 8))},
+        {"paintBtPhProbe", paintBtPhProbe, QRectF(QPointF(-10, -186), QPointF(10, 0))},
+        {"paintBtQuadratPerspBack", paintBtQuadratPerspBack,
+         QRectF(QPointF(-172, -42), QPointF(172, 42))},
+        {"paintBtQuadratPerspFront", paintBtQuadratPerspFront,
+         QRectF(QPointF(-172, 37), QPointF(172, 48))},
+        {"quadrat, back and front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtQuadratPerspBack(p, l);
+             paintBtQuadratPerspFront(p, l);
+         },
+         QRectF(QPointF(-172, -42), QPointF(172, 48))},
+        {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
     };
     return list;
 }
@@ -102,11 +121,16 @@ int main(int argc, char** argv)
 
     // Each figure at 1.5 and at 0.4 units per pixel, where the outlines are held legible.
     for (const GalleryFigure& f : figures()) {
-        for (double scale : {1.5, 0.4}) {
+        // Large figures are drawn at the largest scale that fits their cell.
+        const double fit =
+            std::min((cellW - 20) / f.frame.width(), (cellH - 50) / f.frame.height());
+        for (double scale : {std::min(1.5, fit), 0.4}) {
             const QRectF cell = nextCell();
-            caption(p, cell, QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale));
+            caption(p, cell,
+                    QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale, 0, 'g', 2));
             const QPointF anchor(cell.center().x() - f.frame.center().x() * scale,
-                                 cell.bottom() - 40);
+                                 std::min(cell.bottom() - 40,
+                                          cell.center().y() + 12 - f.frame.center().y() * scale));
             bioKitPlace(p, look, anchor, f.paint, scale);
             p.save();
             p.translate(anchor);
