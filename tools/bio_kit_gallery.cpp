@@ -3,6 +3,7 @@
 //   bio_kit_gallery [out.png]
 // A new figure file adds its figures to the list below.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
@@ -62,6 +63,21 @@ const std::vector<GalleryFigure>& figures()
          },
          QRectF(QPointF(-172, -42), QPointF(172, 48))},
         {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
+        {"paintBoLiver", paintBoLiver, QRectF(QPointF(-101.2, -72.7), QPointF(108.2, 58.9))},
+        {"paintBoPancreas", paintBoPancreas, QRectF(QPointF(-82.3, -30.5), QPointF(88.3, 30.3))},
+        {"paintBoIntestines", paintBoIntestines,
+         QRectF(QPointF(-103.5, -103.3), QPointF(107.5, 128))},
+        {"paintBoStomach", paintBoStomach, QRectF(QPointF(-76, -114), QPointF(70, 66.2))},
+        {"paintBoKidney", paintBoKidney, QRectF(QPointF(-36, -55.2), QPointF(72, 102))},
+        {"paintBoLungs", paintBoLungs, QRectF(QPointF(-117.3, -130), QPointF(117.9, 104))},
+        {"paintBoTrachea", paintBoTrachea, QRectF(QPointF(-32, -130), QPointF(38, -12))},
+        {"paintBoLungLeft", paintBoLungLeft, QRectF(QPointF(19.7, -114.2), QPointF(117.9, 104))},
+        {"paintBoLungRight", paintBoLungRight, QRectF(QPointF(-117.3, -114.2), QPointF(-18, 104))},
+        {"paintBoFemur", paintBoFemur, QRectF(QPointF(-37, -121), QPointF(46.3, 122))},
+        {"paintBoBrain", paintBoBrain, QRectF(QPointF(-86, -65), QPointF(86, 98))},
+        {"paintBoPituitary", paintBoPituitary, QRectF(QPointF(-7.1, -17), QPointF(8.2, 8))},
+        {"paintBoHypothalamus", paintBoHypothalamus,
+         QRectF(QPointF(-11.1, -7.2), QPointF(11.6, 6.8))},
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 
 namespace zirvel::bio {
@@ -8,7 +9,7 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files : {&bkDefsShapeLists, &bkToolsShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }
