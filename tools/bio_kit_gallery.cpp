@@ -2,6 +2,7 @@
 // small, and the kit's scene calls (bench, tubes, liquid, soft shapes, numerals), into one PNG:
 //   bio_kit_gallery [out.png]
 // A new figure file adds its figures to the list below.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
@@ -63,6 +64,75 @@ const std::vector<GalleryFigure>& figures()
          },
          QRectF(QPointF(-172, -42), QPointF(172, 48))},
         {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
+        {"paintBtEyepieceRing", paintBtEyepieceRing, QRectF(QPointF(-160, -160), QPointF(160, 160))},
+        {"paintBtTurret", paintBtTurret, QRectF(QPointF(-50, -46), QPointF(50, 7))},
+        {"paintBtObj4", paintBtObj4, QRectF(QPointF(-13, 0), QPointF(13, 45.6))},
+        {"paintBtObj10", paintBtObj10, QRectF(QPointF(-13, 0), QPointF(13, 57.6))},
+        {"paintBtObj40", paintBtObj40, QRectF(QPointF(-13, 0), QPointF(13, 71.6))},
+        {"paintBtScopeStageSide", paintBtScopeStageSide, QRectF(QPointF(-116, -14), QPointF(116, 38))},
+        {"paintBtScopeSlideEdge", [](QPainter& p, const BioKitLook& l) { paintBtScopeSlideEdge(p, l, 0xFF9B6BC4); }, QRectF(QPointF(-80, -9), QPointF(80, 0))},
+        {"paintBtScopeClipsTop", paintBtScopeClipsTop, QRectF(QPointF(-98, -66), QPointF(98, 8))},
+        {"paintBtScopeStageTop", [](QPainter& p, const BioKitLook& l) { paintBtScopeStageTop(p, l, 0xFFFFE9A6); }, QRectF(QPointF(-120, -98), QPointF(120, 80))},
+        {"paintBtDialyserBack", paintBtDialyserBack, QRectF(QPointF(-170, -31), QPointF(170, 31))},
+        {"paintBtDialyserFibres", paintBtDialyserFibres, QRectF(QPointF(-170, -31), QPointF(170, 31))},
+        {"paintBtDialyserFront", paintBtDialyserFront, QRectF(QPointF(-262, -74), QPointF(262, 34))},
+        {"paintBtReflexHammer", paintBtReflexHammer, QRectF(QPointF(-38.3, -174), QPointF(33.6, 2))},
+        {"paintBtPenlightOff", [](QPainter& p, const BioKitLook& l) { paintBtPenlightOff(p, l); }, QRectF(QPointF(-140, -11), QPointF(2.6, 9))},
+        {"paintBtPenlightOn", [](QPainter& p, const BioKitLook& l) { paintBtPenlightOn(p, l); }, QRectF(QPointF(-140, -11), QPointF(2.6, 9))},
+        {"paintBtPenBeam", [](QPainter& p, const BioKitLook&) { paintBtPenBeam(p); }, QRectF(QPointF(0, -43.4), QPointF(220, 43.4))},
+        {"paintBtPan", paintBtPan, QRectF(QPointF(-74, -45), QPointF(205, 0))},
+        {"paintBtLensConvex", paintBtLensConvex, QRectF(QPointF(-12.25, -60), QPointF(12.25, 60))},
+        {"paintBtLensConcave", paintBtLensConcave, QRectF(QPointF(-13, -60), QPointF(13, 60))},
+        {"paintBtDividersHead", paintBtDividersHead, QRectF(QPointF(-11, -56), QPointF(11, 11))},
+        {"paintBtRuler30", paintBtRuler30, QRectF(QPointF(-10, -1), QPointF(310, 32))},
+        {"paintBtLampStand", paintBtLampStand, QRectF(QPointF(-48, -184.6), QPointF(64, 0))},
+        {"paintBtFanStand", paintBtFanStand, QRectF(QPointF(-54, -184), QPointF(54, 0))},
+        {"paintBtFanBlades", paintBtFanBlades, QRectF(QPointF(-44.4, -50.7), QPointF(46.3, 32.2))},
+        {"paintBtFanGrille", paintBtFanGrille, QRectF(QPointF(-54, -54), QPointF(54, 54))},
+        {"paintBtBook", paintBtBook, QRectF(QPointF(-80, -26), QPointF(75, 0))},
+        {"paintBtOvenBack", paintBtOvenBack, QRectF(QPointF(-120, -212), QPointF(120, 0))},
+        {"paintBtOvenGlow", paintBtOvenGlow, QRectF(QPointF(-102, -174), QPointF(46, -46))},
+        {"paintBtOvenFront", [](QPainter& p, const BioKitLook& l) { paintBtOvenFront(p, l); }, QRectF(QPointF(-120, -212), QPointF(120, -8))},
+        {"paintBtVsupport", paintBtVsupport, QRectF(QPointF(-40, -70), QPointF(42, 0))},
+        {"paintBtPitfallTop", paintBtPitfallTop, QRectF(QPointF(-64, -106.7), QPointF(92.5, 58))},
+        {"paintBtFencePost", paintBtFencePost, QRectF(QPointF(-14, -151), QPointF(14, 1))},
+        {"paintBtBoatRipple", paintBtBoatRipple, QRectF(QPointF(-150, -9.6), QPointF(160, 18))},
+        {"paintBtBoat", paintBtBoat, QRectF(QPointF(-130, -85.7), QPointF(136, 8))},
+        {"oven: back, glow clipped to the window, front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtOvenBack(p, l);
+             p.save();
+             p.setClipPath(btOvenClip(), Qt::IntersectClip);
+             paintBtOvenGlow(p, l.faded(0.8));
+             p.restore();
+             paintBtOvenFront(p, l, 0xFFF0662B);
+         },
+         QRectF(QPointF(-120, -212), QPointF(120, 0))},
+        {"dialyser: back, fibres clipped, front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtDialyserBack(p, l);
+             p.save();
+             p.setClipPath(btDialyserClip(), Qt::IntersectClip);
+             p.fillRect(QRectF(-200, -40, 400, 80), QColor::fromRgba(0xFFE7F2F8));
+             paintBtDialyserFibres(p, l);
+             p.restore();
+             paintBtDialyserFront(p, l);
+         },
+         QRectF(QPointF(-262, -74), QPointF(262, 34))},
+        {"fan: stand, blades at the hub, grille",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtFanStand(p, l);
+             p.save();
+             p.translate(0, -130);
+             p.rotate(20);
+             paintBtFanBlades(p, l);
+             p.restore();
+             p.save();
+             p.translate(0, -130);
+             paintBtFanGrille(p, l);
+             p.restore();
+         },
+         QRectF(QPointF(-54, -184), QPointF(54, 0))},
         {"paintBoLiver", paintBoLiver, QRectF(QPointF(-101.2, -72.7), QPointF(108.2, 58.9))},
         {"paintBoPancreas", paintBoPancreas, QRectF(QPointF(-82.3, -30.5), QPointF(88.3, 30.3))},
         {"paintBoIntestines", paintBoIntestines,

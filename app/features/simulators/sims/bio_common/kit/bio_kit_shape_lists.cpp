@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
@@ -9,7 +10,8 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files : {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists}) {
+    for (auto* const files :
+         {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists, &bkApparatusShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

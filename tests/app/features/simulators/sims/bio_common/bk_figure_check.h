@@ -77,6 +77,18 @@ inline std::size_t softFillEnd(const std::vector<PaintRecord>& records, std::siz
     return records.size();
 }
 
+// A soft stroke draws up to four strokes, the first of its width, the others wider.
+inline std::size_t softStrokeEnd(const std::vector<PaintRecord>& records, std::size_t from,
+                                 const figure_table::Step& step)
+{
+    std::size_t i = from;
+    while (i < records.size() && i < from + 4 && records[i].stroked()
+           && records[i].strokeColor().rgb() == QColor::fromRgba(step.colour).rgb()
+           && records[i].pen.widthF() >= step.width - 1e-6)
+        ++i;
+    return i;
+}
+
 // Which records each step drew: [first, end) per step; empty when the records run short.
 inline std::vector<std::pair<std::size_t, std::size_t>>
 spans(const std::vector<PaintRecord>& records, const figure_table::Figure& figure)
@@ -86,8 +98,9 @@ spans(const std::vector<PaintRecord>& records, const figure_table::Figure& figur
     for (const figure_table::Step& step : figure.steps) {
         if (at >= records.size())
             return {};
-        const std::size_t end =
-            step.op == Op::softFill ? softFillEnd(records, at, step.width) : at + 1;
+        const std::size_t end = step.op == Op::softFill     ? softFillEnd(records, at, step.width)
+                                : step.op == Op::softStroke ? softStrokeEnd(records, at, step)
+                                                            : at + 1;
         out.emplace_back(at, end);
         at = end;
     }
@@ -106,13 +119,16 @@ gradientNamed(const std::vector<figure_table::Gradient>& gradients, const char* 
     return nullptr;
 }
 
-// What the inner layers of a soft fill cover together where all of them lie.
+// What the inner layers of a soft fill (or all the strokes of a soft stroke) cover together where
+// all of them lie.
 inline double innerCoverage(const std::vector<PaintRecord>& records,
-                            std::pair<std::size_t, std::size_t> span)
+                            std::pair<std::size_t, std::size_t> span, bool strokes = false)
 {
     double covered = 0;
-    for (std::size_t i = span.first; i < span.second && !records[i].stroked(); ++i)
-        covered = covered + records[i].fillColor().alphaF() * (1 - covered);
+    for (std::size_t i = span.first; i < span.second && records[i].stroked() == strokes; ++i) {
+        const QColor c = strokes ? records[i].strokeColor() : records[i].fillColor();
+        covered = covered + c.alphaF() * (1 - covered);
+    }
     return covered;
 }
 
@@ -199,6 +215,15 @@ inline void expectStep(const figure_table::Step& step, const std::vector<PaintRe
         EXPECT_NEAR(innerCoverage(records, span), qAlpha(step.colour) / 255.0, 0.02);
         break;
     }
+    case Op::softStroke: {
+        EXPECT_GE(span.second - span.first, 2u);
+        EXPECT_FLOAT_EQ(float(r.pen.widthF()), float(step.width));
+        for (std::size_t i = span.first; i < span.second; ++i) {
+            EXPECT_EQ(records[i].path, r.path);
+            EXPECT_TRUE(near(records[i].transform, at));
+        }
+        break;
+    }
     case Op::softOval: {
         EXPECT_EQ(r.kind, PaintRecord::Kind::Ellipse);
         EXPECT_EQ(r.brush.style(), Qt::RadialGradientPattern);
@@ -247,10 +272,13 @@ inline void expectLookReachesOnlyItsLayers(const figure_table::Figure& figure, c
     ASSERT_EQ(thick.size(), plain.size());
     for (std::size_t s = 0; s < steps.size(); ++s) {
         const bool ink = figure.steps[s].op == Op::ink;
-        const bool soft = figure.steps[s].op == Op::softFill;
+        const bool soft =
+            figure.steps[s].op == Op::softFill || figure.steps[s].op == Op::softStroke;
         if (soft) {
             // Its layers share the alpha out unevenly; what they cover together halves.
-            EXPECT_NEAR(innerCoverage(faded, steps[s]), innerCoverage(plain, steps[s]) / 2, 0.01)
+            const bool strokes = figure.steps[s].op == Op::softStroke;
+            EXPECT_NEAR(innerCoverage(faded, steps[s], strokes),
+                        innerCoverage(plain, steps[s], strokes) / 2, 0.01)
                 << "step " << s;
         }
         for (std::size_t i = steps[s].first; i < steps[s].second; ++i) {
@@ -294,7 +322,8 @@ inline void expectPainterLeftAsFoundAndParsedOnce(const Paint& paint)
 // What the figure draws (outlines and centre lines, soft ovals by their rectangles, the cut end of
 // a tube by its centre; shadows cast aside, shade and highlight copies, the soft layers around a
 // soft fill's outline and stroke widths left out) lies inside its extent and reaches most of it.
-inline void expectInsideExtent(const figure_table::Figure& figure, const Paint& paint)
+inline void expectInsideExtent(const figure_table::Figure& figure, const Paint& paint,
+                               bool softOvalsInside = true)
 {
     const auto records = recordFigure(paint, BioKitLook());
     const auto steps = spans(records, figure);
@@ -317,6 +346,8 @@ inline void expectInsideExtent(const figure_table::Figure& figure, const Paint& 
             drawn = drawn.isNull() ? QRectF(end, end) : drawn.united(QRectF(end, end));
             continue;
         }
+        if (step.op == Op::softOval && !softOvalsInside)
+            continue;
         if (step.op == Op::softOval) {
             box = transformOf(step.transform)
                       .mapRect(QRectF(QPointF(step.rect[0], step.rect[1]),
