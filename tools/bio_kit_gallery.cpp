@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/fonts.h"
@@ -64,6 +65,41 @@ const std::vector<GalleryFigure>& figures()
          },
          QRectF(QPointF(-172, -42), QPointF(172, 48))},
         {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
+        {"paintBoSkinBlock", paintBoSkinBlock, QRectF(QPointF(-111.4, -96), QPointF(126, 100))},
+        {"skin block with raised hair and wide capillary",
+         [](QPainter& p, const BioKitLook& l) {
+             bkCached(p, l, QStringLiteral("gallery-skin-block"), paintBoSkinBlock);
+             paintBoSkinCapWide(p, l);
+             paintBoSkinHairUp(p, l);
+         },
+         QRectF(QPointF(-111.4, -120.1), QPointF(126, 100))},
+        {"skin block with flat hair and narrow capillary",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoSkinBlock(p, l);
+             paintBoSkinCapNarrow(p, l);
+             paintBoSkinHairFlat(p, l);
+         },
+         QRectF(QPointF(-119.1, -96), QPointF(126, 100))},
+        {"paintBoHeart", paintBoHeart, QRectF(QPointF(-70, -129.8), QPointF(69.8, 68.5))},
+        {"paintBoThyroid", paintBoThyroid, QRectF(QPointF(-28.9, -22.6), QPointF(28.9, 16.3))},
+        {"paintBoAdrenal", paintBoAdrenal, QRectF(QPointF(-22, -22.3), QPointF(22, 2))},
+        {"paintBoBronchi", paintBoBronchi, QRectF(QPointF(-96, -76), QPointF(98, 62))},
+        {"paintBoCordSection", paintBoCordSection,
+         QRectF(QPointF(-132.6, -44.7), QPointF(132.6, 44))},
+        {"paintBoChickenBone",
+         [](QPainter& p, const BioKitLook& l) { paintBoChickenBone(p, l, 0xFFF2EBCE); },
+         QRectF(QPointF(-20.363, -81.1343), QPointF(24.2219, 78.2516))},
+        {"broken bone: outline met with each clip, apart",
+         [](QPainter& p, const BioKitLook& l) {
+             for (const auto& [clip, dy] : {std::pair{&boCboneTopClip, -6.0}, {&boCboneBotClip, 6.0}}) {
+                 p.save();
+                 p.translate(0, dy);
+                 p.setClipPath(clip(), Qt::IntersectClip);
+                 paintBoChickenBone(p, l, 0xFFE9DDB8);
+                 p.restore();
+             }
+         },
+         QRectF(QPointF(-20.363, -87.1343), QPointF(24.2219, 84.2516))},
         {"paintBtEyepieceRing", paintBtEyepieceRing, QRectF(QPointF(-160, -160), QPointF(160, 160))},
         {"paintBtTurret", paintBtTurret, QRectF(QPointF(-50, -46), QPointF(50, 7))},
         {"paintBtObj4", paintBtObj4, QRectF(QPointF(-13, 0), QPointF(13, 45.6))},

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 
 namespace zirvel::bio {
@@ -10,8 +11,8 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files :
-         {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists, &bkApparatusShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists,
+                              &bkApparatusShapeLists, &bkTissuesShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

@@ -163,6 +163,27 @@ inline void expectStep(const figure_table::Step& step, const std::vector<PaintRe
         EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(step.style));
         break;
     }
+    case Op::gradStroke: {
+        // A gradient in design units: the box only bounds where it may be drawn.
+        const figure_table::Gradient* g = gradientNamed(gradients, step.gradient);
+        ASSERT_NE(g, nullptr) << step.gradient;
+        EXPECT_FALSE(r.filled());
+        const QBrush brush = r.pen.brush();
+        ASSERT_NE(brush.gradient(), nullptr);
+        ASSERT_EQ(brush.style(), Qt::LinearGradientPattern);
+        const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+        EXPECT_EQ(brush.transform().map(linear->start()), QPointF(g->geometry[0], g->geometry[1]));
+        EXPECT_EQ(brush.transform().map(linear->finalStop()),
+                  QPointF(g->geometry[2], g->geometry[3]));
+        const QGradientStops stops = linear->stops();
+        ASSERT_EQ(stops.size(), qsizetype(g->colours.size()));
+        for (qsizetype i = 0; i < stops.size(); ++i)
+            EXPECT_EQ(stops[i].second.rgba(), g->colours[std::size_t(i)]);
+        EXPECT_FLOAT_EQ(float(r.pen.widthF()), float(step.width));
+        EXPECT_EQ(r.pen.capStyle(), bkCapOf(step.style));
+        EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(step.style));
+        break;
+    }
     case Op::gradFill: {
         const figure_table::Gradient* g = gradientNamed(gradients, step.gradient);
         ASSERT_NE(g, nullptr) << step.gradient;
@@ -355,6 +376,8 @@ inline void expectInsideExtent(const figure_table::Figure& figure, const Paint& 
         } else {
             box = r.transform.map(r.path).boundingRect();
         }
+        if (r.clipped)
+            box = box.intersected(r.clip.boundingRect());
         drawn = drawn.isNull() ? box : drawn.united(box);
     }
     const QRectF extent(QPointF(figure.extent[0], figure.extent[1]),
@@ -373,12 +396,12 @@ inline void expectShapeList(const figure_table::Figure& figure,
                             const std::vector<figure_table::Shape>& given)
 {
     const BkShapes* list = listNamed(QString::fromUtf8(figure.list));
-    if (figure.shapes == 0) {
-        EXPECT_EQ(list, nullptr);
-        return;
-    }
+    if (figure.shapes == 0 && !list)
+        return;  // a figure drawn from other figures
     ASSERT_NE(list, nullptr) << figure.list;
-    EXPECT_EQ(list->length(), figure.shapes);
+    if (figure.shapes > 0) {
+        EXPECT_EQ(list->length(), figure.shapes);
+    }
     for (const figure_table::Shape& s : given) {
         if (QLatin1String(s.list) == QLatin1String(figure.list)) {
             EXPECT_EQ(list->text(s.index), QString::fromUtf8(s.text)) << s.index;

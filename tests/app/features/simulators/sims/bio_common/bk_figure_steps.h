@@ -21,7 +21,7 @@ struct Gradient {
     std::vector<double> stops;
 };
 
-enum class Op { fill, ink, stroke, gradFill, softFill, softOval, softStroke };
+enum class Op { fill, ink, stroke, gradFill, softFill, softOval, softStroke, gradStroke };
 
 // A gradient box the text leaves to the artwork.
 constexpr double kNoBox = std::numeric_limits<double>::quiet_NaN();
