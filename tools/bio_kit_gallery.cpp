@@ -4,6 +4,7 @@
 // A new figure file adds its figures to the list below.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -65,6 +66,34 @@ const std::vector<GalleryFigure>& figures()
          },
          QRectF(QPointF(-172, -42), QPointF(172, 48))},
         {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
+        {"front eye, pupil ×1.8",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoEyeFrontBack(p, l);
+             p.save();
+             p.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
+             p.translate(2, -6);
+             paintBoEyeIris(p, l, 0xFF6E8FB0);
+             p.save();
+             p.scale(1.8, 1.8);
+             paintBoEyePupil(p, l);
+             p.restore();
+             paintBoEyeGlint(p, l);
+             p.restore();
+             paintBoEyeFrontLids(p, l);
+         },
+         QRectF(QPointF(-112, -78), QPointF(114, 64))},
+        {"paintBoEyeIris",
+         [](QPainter& p, const BioKitLook& l) { paintBoEyeIris(p, l, 0xFF8A5A3B); },
+         QRectF(QPointF(-34, -34), QPointF(34, 34))},
+        {"eye section with the thin lens",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoEyeSection(p, l);
+             paintBoEyeLensThin(p, l);
+         },
+         QRectF(QPointF(-104, -88), QPointF(149.5, 88))},
+        {"paintBoEarSection", paintBoEarSection,
+         QRectF(QPointF(-126.1, -90.5), QPointF(134.4, 91.1))},
+        {"paintBoOssicles", paintBoOssicles, QRectF(QPointF(6.1, -43.5), QPointF(60.6, 20.2))},
         {"paintBoSkinBlock", paintBoSkinBlock, QRectF(QPointF(-111.4, -96), QPointF(126, 100))},
         {"skin block with raised hair and wide capillary",
          [](QPainter& p, const BioKitLook& l) {

@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
@@ -12,7 +13,7 @@ std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
     for (auto* const files : {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists,
-                              &bkApparatusShapeLists, &bkTissuesShapeLists}) {
+                              &bkApparatusShapeLists, &bkTissuesShapeLists, &bkEyeEarShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }
