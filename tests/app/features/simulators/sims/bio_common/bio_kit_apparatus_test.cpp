@@ -68,10 +68,22 @@ TEST_P(ApparatusFigure, PaintsItsLayerTable)
 
 TEST_P(ApparatusFigure, ALookReachesOnlyItsOwnLayers)
 {
-    // The beam takes no look at all (below).
-    if (std::string(GetParam().name) == "paintBtPenBeam")
-        GTEST_SKIP();
-    expectLookReachesOnlyItsLayers(GetParam(), paint());
+    if (std::string(GetParam().name) != "paintBtPenBeam") {
+        expectLookReachesOnlyItsLayers(GetParam(), paint());
+        return;
+    }
+    // The beam takes no look: a faded, tinted or thicker one changes nothing of it.
+    const auto plain = recordFigure(paint(), BioKitLook());
+    for (const BioKitLook& look :
+         {BioKitLook().faded(0.5), BioKitLook().tinted(0xFF0000FF), BioKitLook().withInkScale(2)}) {
+        const auto other = recordFigure(paint(), look);
+        ASSERT_EQ(other.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(other[i].pen, plain[i].pen);
+            EXPECT_EQ(other[i].brush, plain[i].brush);
+            EXPECT_EQ(other[i].opacity, plain[i].opacity);
+        }
+    }
 }
 
 TEST_P(ApparatusFigure, StaysInsideItsFrameAndLeavesThePainterAsFound)
