@@ -2,9 +2,14 @@
 // small, and the kit's scene calls (bench, tubes, liquid, soft shapes, numerals), into one PNG:
 //   bio_kit_gallery [out.png]
 // A new figure file adds its figures to the list below.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/fonts.h"
 
@@ -43,6 +48,171 @@ const std::vector<GalleryFigure>& figures()
         {"paintBkTicks", paintBkTicks, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"beaker with liquid", beakerWithLiquid, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"paintHpPlate", paintHpPlate, QRectF(QPointF(-72, -34), QPointF(72, 1))},
+        {"paintBtLightCone", [](QPainter& p, const BioKitLook& l) { paintBtLightCone(p, l); },
+         QRectF(QPointF(0, -132), QPointF(300, 132))},
+        {"paintBtLampHeadOff", paintBtLampHeadOff, QRectF(QPointF(-3, -36), QPointF(74, 36))},
+        {"paintBtLampHeadOn", paintBtLampHeadOn, QRectF(QPointF(-3, -46), QPointF(120, 46))},
+        {"paintBtFieldBrush", paintBtFieldBrush, QRectF(QPointF(-19, -172), QPointF(19, 0))},
+        {"paintBtPhmeter", paintBtPhmeter, QRectF(QPointF(-42, -142), QPointF(42, 8))},
+        {"paintBtPhProbe", paintBtPhProbe, QRectF(QPointF(-10, -186), QPointF(10, 0))},
+        {"paintBtQuadratPerspBack", paintBtQuadratPerspBack,
+         QRectF(QPointF(-172, -42), QPointF(172, 42))},
+        {"paintBtQuadratPerspFront", paintBtQuadratPerspFront,
+         QRectF(QPointF(-172, 37), QPointF(172, 48))},
+        {"quadrat, back and front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtQuadratPerspBack(p, l);
+             paintBtQuadratPerspFront(p, l);
+         },
+         QRectF(QPointF(-172, -42), QPointF(172, 48))},
+        {"paintBtPeg", paintBtPeg, QRectF(QPointF(-12, -74), QPointF(15, 4))},
+        {"front eye, pupil ×1.8",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoEyeFrontBack(p, l);
+             p.save();
+             p.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
+             p.translate(2, -6);
+             paintBoEyeIris(p, l, 0xFF6E8FB0);
+             p.save();
+             p.scale(1.8, 1.8);
+             paintBoEyePupil(p, l);
+             p.restore();
+             paintBoEyeGlint(p, l);
+             p.restore();
+             paintBoEyeFrontLids(p, l);
+         },
+         QRectF(QPointF(-112, -78), QPointF(114, 64))},
+        {"paintBoEyeIris",
+         [](QPainter& p, const BioKitLook& l) { paintBoEyeIris(p, l, 0xFF8A5A3B); },
+         QRectF(QPointF(-34, -34), QPointF(34, 34))},
+        {"eye section with the thin lens",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoEyeSection(p, l);
+             paintBoEyeLensThin(p, l);
+         },
+         QRectF(QPointF(-104, -88), QPointF(149.5, 88))},
+        {"paintBoEarSection", paintBoEarSection,
+         QRectF(QPointF(-126.1, -90.5), QPointF(134.4, 91.1))},
+        {"paintBoOssicles", paintBoOssicles, QRectF(QPointF(6.1, -43.5), QPointF(60.6, 20.2))},
+        {"paintBoSkinBlock", paintBoSkinBlock, QRectF(QPointF(-111.4, -96), QPointF(126, 100))},
+        {"skin block with raised hair and wide capillary",
+         [](QPainter& p, const BioKitLook& l) {
+             bkCached(p, l, QStringLiteral("gallery-skin-block"), paintBoSkinBlock);
+             paintBoSkinCapWide(p, l);
+             paintBoSkinHairUp(p, l);
+         },
+         QRectF(QPointF(-111.4, -120.1), QPointF(126, 100))},
+        {"skin block with flat hair and narrow capillary",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBoSkinBlock(p, l);
+             paintBoSkinCapNarrow(p, l);
+             paintBoSkinHairFlat(p, l);
+         },
+         QRectF(QPointF(-119.1, -96), QPointF(126, 100))},
+        {"paintBoHeart", paintBoHeart, QRectF(QPointF(-70, -129.8), QPointF(69.8, 68.5))},
+        {"paintBoThyroid", paintBoThyroid, QRectF(QPointF(-28.9, -22.6), QPointF(28.9, 16.3))},
+        {"paintBoAdrenal", paintBoAdrenal, QRectF(QPointF(-22, -22.3), QPointF(22, 2))},
+        {"paintBoBronchi", paintBoBronchi, QRectF(QPointF(-96, -76), QPointF(98, 62))},
+        {"paintBoCordSection", paintBoCordSection,
+         QRectF(QPointF(-132.6, -44.7), QPointF(132.6, 44))},
+        {"paintBoChickenBone",
+         [](QPainter& p, const BioKitLook& l) { paintBoChickenBone(p, l, 0xFFF2EBCE); },
+         QRectF(QPointF(-20.363, -81.1343), QPointF(24.2219, 78.2516))},
+        {"broken bone: outline met with each clip, apart",
+         [](QPainter& p, const BioKitLook& l) {
+             for (const auto& [clip, dy] : {std::pair{&boCboneTopClip, -6.0}, {&boCboneBotClip, 6.0}}) {
+                 p.save();
+                 p.translate(0, dy);
+                 p.setClipPath(clip(), Qt::IntersectClip);
+                 paintBoChickenBone(p, l, 0xFFE9DDB8);
+                 p.restore();
+             }
+         },
+         QRectF(QPointF(-20.363, -87.1343), QPointF(24.2219, 84.2516))},
+        {"paintBtEyepieceRing", paintBtEyepieceRing, QRectF(QPointF(-160, -160), QPointF(160, 160))},
+        {"paintBtTurret", paintBtTurret, QRectF(QPointF(-50, -46), QPointF(50, 7))},
+        {"paintBtObj4", paintBtObj4, QRectF(QPointF(-13, 0), QPointF(13, 45.6))},
+        {"paintBtObj10", paintBtObj10, QRectF(QPointF(-13, 0), QPointF(13, 57.6))},
+        {"paintBtObj40", paintBtObj40, QRectF(QPointF(-13, 0), QPointF(13, 71.6))},
+        {"paintBtScopeStageSide", paintBtScopeStageSide, QRectF(QPointF(-116, -14), QPointF(116, 38))},
+        {"paintBtScopeSlideEdge", [](QPainter& p, const BioKitLook& l) { paintBtScopeSlideEdge(p, l, 0xFF9B6BC4); }, QRectF(QPointF(-80, -9), QPointF(80, 0))},
+        {"paintBtScopeClipsTop", paintBtScopeClipsTop, QRectF(QPointF(-98, -66), QPointF(98, 8))},
+        {"paintBtScopeStageTop", [](QPainter& p, const BioKitLook& l) { paintBtScopeStageTop(p, l, 0xFFFFE9A6); }, QRectF(QPointF(-120, -98), QPointF(120, 80))},
+        {"paintBtDialyserBack", paintBtDialyserBack, QRectF(QPointF(-170, -31), QPointF(170, 31))},
+        {"paintBtDialyserFibres", paintBtDialyserFibres, QRectF(QPointF(-170, -31), QPointF(170, 31))},
+        {"paintBtDialyserFront", paintBtDialyserFront, QRectF(QPointF(-262, -74), QPointF(262, 34))},
+        {"paintBtReflexHammer", paintBtReflexHammer, QRectF(QPointF(-38.3, -174), QPointF(33.6, 2))},
+        {"paintBtPenlightOff", [](QPainter& p, const BioKitLook& l) { paintBtPenlightOff(p, l); }, QRectF(QPointF(-140, -11), QPointF(2.6, 9))},
+        {"paintBtPenlightOn", [](QPainter& p, const BioKitLook& l) { paintBtPenlightOn(p, l); }, QRectF(QPointF(-140, -11), QPointF(2.6, 9))},
+        {"paintBtPenBeam", [](QPainter& p, const BioKitLook&) { paintBtPenBeam(p); }, QRectF(QPointF(0, -43.4), QPointF(220, 43.4))},
+        {"paintBtPan", paintBtPan, QRectF(QPointF(-74, -45), QPointF(205, 0))},
+        {"paintBtLensConvex", paintBtLensConvex, QRectF(QPointF(-12.25, -60), QPointF(12.25, 60))},
+        {"paintBtLensConcave", paintBtLensConcave, QRectF(QPointF(-13, -60), QPointF(13, 60))},
+        {"paintBtDividersHead", paintBtDividersHead, QRectF(QPointF(-11, -56), QPointF(11, 11))},
+        {"paintBtRuler30", paintBtRuler30, QRectF(QPointF(-10, -1), QPointF(310, 32))},
+        {"paintBtLampStand", paintBtLampStand, QRectF(QPointF(-48, -184.6), QPointF(64, 0))},
+        {"paintBtFanStand", paintBtFanStand, QRectF(QPointF(-54, -184), QPointF(54, 0))},
+        {"paintBtFanBlades", paintBtFanBlades, QRectF(QPointF(-44.4, -50.7), QPointF(46.3, 32.2))},
+        {"paintBtFanGrille", paintBtFanGrille, QRectF(QPointF(-54, -54), QPointF(54, 54))},
+        {"paintBtBook", paintBtBook, QRectF(QPointF(-80, -26), QPointF(75, 0))},
+        {"paintBtOvenBack", paintBtOvenBack, QRectF(QPointF(-120, -212), QPointF(120, 0))},
+        {"paintBtOvenGlow", paintBtOvenGlow, QRectF(QPointF(-102, -174), QPointF(46, -46))},
+        {"paintBtOvenFront", [](QPainter& p, const BioKitLook& l) { paintBtOvenFront(p, l); }, QRectF(QPointF(-120, -212), QPointF(120, -8))},
+        {"paintBtVsupport", paintBtVsupport, QRectF(QPointF(-40, -70), QPointF(42, 0))},
+        {"paintBtPitfallTop", paintBtPitfallTop, QRectF(QPointF(-64, -106.7), QPointF(92.5, 58))},
+        {"paintBtFencePost", paintBtFencePost, QRectF(QPointF(-14, -151), QPointF(14, 1))},
+        {"paintBtBoatRipple", paintBtBoatRipple, QRectF(QPointF(-150, -9.6), QPointF(160, 18))},
+        {"paintBtBoat", paintBtBoat, QRectF(QPointF(-130, -85.7), QPointF(136, 8))},
+        {"oven: back, glow clipped to the window, front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtOvenBack(p, l);
+             p.save();
+             p.setClipPath(btOvenClip(), Qt::IntersectClip);
+             paintBtOvenGlow(p, l.faded(0.8));
+             p.restore();
+             paintBtOvenFront(p, l, 0xFFF0662B);
+         },
+         QRectF(QPointF(-120, -212), QPointF(120, 0))},
+        {"dialyser: back, fibres clipped, front",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtDialyserBack(p, l);
+             p.save();
+             p.setClipPath(btDialyserClip(), Qt::IntersectClip);
+             p.fillRect(QRectF(-200, -40, 400, 80), QColor::fromRgba(0xFFE7F2F8));
+             paintBtDialyserFibres(p, l);
+             p.restore();
+             paintBtDialyserFront(p, l);
+         },
+         QRectF(QPointF(-262, -74), QPointF(262, 34))},
+        {"fan: stand, blades at the hub, grille",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBtFanStand(p, l);
+             p.save();
+             p.translate(0, -130);
+             p.rotate(20);
+             paintBtFanBlades(p, l);
+             p.restore();
+             p.save();
+             p.translate(0, -130);
+             paintBtFanGrille(p, l);
+             p.restore();
+         },
+         QRectF(QPointF(-54, -184), QPointF(54, 0))},
+        {"paintBoLiver", paintBoLiver, QRectF(QPointF(-101.2, -72.7), QPointF(108.2, 58.9))},
+        {"paintBoPancreas", paintBoPancreas, QRectF(QPointF(-82.3, -30.5), QPointF(88.3, 30.3))},
+        {"paintBoIntestines", paintBoIntestines,
+         QRectF(QPointF(-103.5, -103.3), QPointF(107.5, 128))},
+        {"paintBoStomach", paintBoStomach, QRectF(QPointF(-76, -114), QPointF(70, 66.2))},
+        {"paintBoKidney", paintBoKidney, QRectF(QPointF(-36, -55.2), QPointF(72, 102))},
+        {"paintBoLungs", paintBoLungs, QRectF(QPointF(-117.3, -130), QPointF(117.9, 104))},
+        {"paintBoTrachea", paintBoTrachea, QRectF(QPointF(-32, -130), QPointF(38, -12))},
+        {"paintBoLungLeft", paintBoLungLeft, QRectF(QPointF(19.7, -114.2), QPointF(117.9, 104))},
+        {"paintBoLungRight", paintBoLungRight, QRectF(QPointF(-117.3, -114.2), QPointF(-18, 104))},
+        {"paintBoFemur", paintBoFemur, QRectF(QPointF(-37, -121), QPointF(46.3, 122))},
+        {"paintBoBrain", paintBoBrain, QRectF(QPointF(-86, -65), QPointF(86, 98))},
+        {"paintBoPituitary", paintBoPituitary, QRectF(QPointF(-7.1, -17), QPointF(8.2, 8))},
+        {"paintBoHypothalamus", paintBoHypothalamus,
+         QRectF(QPointF(-11.1, -7.2), QPointF(11.6, 6.8))},
     };
     return list;
 }
@@ -102,11 +272,16 @@ int main(int argc, char** argv)
 
     // Each figure at 1.5 and at 0.4 units per pixel, where the outlines are held legible.
     for (const GalleryFigure& f : figures()) {
-        for (double scale : {1.5, 0.4}) {
+        // Large figures are drawn at the largest scale that fits their cell.
+        const double fit =
+            std::min((cellW - 20) / f.frame.width(), (cellH - 50) / f.frame.height());
+        for (double scale : {std::min(1.5, fit), 0.4}) {
             const QRectF cell = nextCell();
-            caption(p, cell, QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale));
+            caption(p, cell,
+                    QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale, 0, 'g', 2));
             const QPointF anchor(cell.center().x() - f.frame.center().x() * scale,
-                                 cell.bottom() - 40);
+                                 std::min(cell.bottom() - 40,
+                                          cell.center().y() + 12 - f.frame.center().y() * scale));
             bioKitPlace(p, look, anchor, f.paint, scale);
             p.save();
             p.translate(anchor);

@@ -226,7 +226,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
 {
     struct Row {
         double scale;
-        double pixels; // 0: nothing drawn
+        double pixels;  // 0: nothing drawn
     };
     for (const Row row : {Row{1, 0}, Row{1.2, 12.5}, Row{2, 14}, Row{0, 0}}) {
         SCOPED_TRACE(row.scale);
@@ -255,7 +255,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
         // Centred on x with its baseline at 20.5 below the figure's origin.
         const QPointF anchor = placed.map(QPointF(40, 20.5));
         const QPointF start = r.transform.map(r.position);
-        EXPECT_NEAR(start.y(), anchor.y(), 0.05); // glyph positions are kept in 1/64 px
+        EXPECT_NEAR(start.y(), anchor.y(), 0.05);  // glyph positions are kept in 1/64 px
         EXPECT_NEAR(start.x() + r.textWidth / 2, anchor.x(), 0.5);
     }
 }
@@ -398,9 +398,15 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
             for (int x = 0; x < ours.width(); ++x)
                 painted += qAlpha(ours.pixel(x, y)) > 0;
         }
-        // Dash ends land where each renderer's curve flattening puts them.
-        EXPECT_LE(mismatches(ours, theirs), std::max(6, painted / (dashed ? 10 : 100)));
-        if (!dashed) {
+        // Dash ends land where each renderer's curve flattening puts them; on the smallest
+        // ovals the two flattenings differ by a pixel along most of the edge.
+        EXPECT_LE(mismatches(ours, theirs), std::max(16, painted / (dashed ? 10 : 100)));
+        // Qt Svg bounds a turned part by its turned box, wider than the outline itself.
+        const bool turned = std::any_of(elements.begin(), elements.end(), [](const QString& e) {
+            return e.contains(QLatin1String("matrix("))
+                   && !e.contains(QLatin1String("matrix(1 0 0 1 "));
+        });
+        if (!dashed && !turned) {
             const QRectF svgBounds = renderer.transformForElement(QStringLiteral("s"))
                                          .mapRect(renderer.boundsOnElement(QStringLiteral("s")));
             // Qt Svg's bounds hold the outline's width.
