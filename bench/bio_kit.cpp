@@ -3,6 +3,10 @@
 // bench, the hot plate and the beaker with a clipped liquid, its surface and ticks, drawn into a
 // 1280×720 image at the app's zoom of such a window (1.6) on every frame, directly and through the
 // picture cache; the time per iteration is one frame, with the median and 99th percentile.
+// Figures: each generated figure drawn at scale 1 into an image, in µs per drawing. Placed
+// animals: 40 animals of the catalogue placed over a 1280×720 pasture every frame (scales 0.5 to
+// 1.1, half of them mirrored), directly and each through the picture cache.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
@@ -60,8 +64,6 @@ void BM_BenchScene(benchmark::State& state)
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
     image.fill(0xFFFFF6EA);
-    // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
-    image.fill(0xFFFFF6EA);
     bench::FrameTimes times;
     const BioKitLook& look = BioKitLook::standard();
     for (auto _ : state) {
@@ -80,6 +82,84 @@ void BM_BenchScene(benchmark::State& state)
 }
 BENCHMARK(BM_BenchScene)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
+{
+    static const std::vector<std::pair<const char*, BioKitFigure>> list = {
+        {"paintBkBack", paintBkBack},     {"paintBkFront", paintBkFront},
+        {"paintBkTicks", paintBkTicks},   {"paintHpPlate", paintHpPlate},
+        {"paintNkShadow", paintNkShadow}, {"paintNkSmoke", paintNkSmoke},
+        {"paintNkSteam", paintNkSteam},   {"paintNkThermo", paintNkThermo},
+        {"paintNkBub", paintNkBub},       {"paintNkDrop", paintNkDrop},
+        {"paintNkSed", paintNkSed},       {"paintTtBack", paintTtBack},
+        {"paintTtFront", paintTtFront},   {"paintStStand", paintStStand},
+        {"paintStClamp", paintStClamp},   {"paintFlBack", paintFlBack},
+        {"paintFlFront", paintFlFront},   {"paintRkBack", paintRkBack},
+        {"paintRkFront", paintRkFront},   {"paintTrBack", paintTrBack},
+        {"paintTrFront", paintTrFront},   {"paintBaSheep", paintBaSheep},
+    };
+    return list;
+}
+
+void BM_Figure(benchmark::State& state, const BioKitFigure& figure)
+{
+    QImage image(600, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(300, 400);
+    const BioKitLook& look = BioKitLook::standard();
+    for (auto _ : state)
+        figure(p, look);
+}
+
+const std::vector<BioKitFigure>& animals()
+{
+    static const std::vector<BioKitFigure> list = {
+        paintBaSheep,
+        [](QPainter& p, const BioKitLook& look) { paintBaSheep(p, look, {.coat = 0xFF3A302B}); },
+    };
+    return list;
+}
+
+void BM_PlacedAnimals(benchmark::State& state)
+{
+    const bool cached = state.range(0) == 1;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFB9D98A);
+    bench::FrameTimes times;
+    const BioKitLook& look = BioKitLook::standard();
+    for (auto _ : state) {
+        times.time([&] {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 40; ++i) {
+                const QPointF at(70 + (i % 8) * 160, 150 + (i / 8) * 130);
+                const double scale = 0.5 + 0.6 * ((i * 7) % 10) / 9.0;
+                const std::size_t kind = std::size_t(i) % animals().size();
+                const BioKitFigure& animal = animals()[kind];
+                if (cached) {
+                    // One picture per kind, scale and facing: a picture is replayed from an
+                    // image made for one transform.
+                    const QString key =
+                        QStringLiteral("animal-%1-%2-%3").arg(kind).arg(scale).arg(i % 2);
+                    bioKitPlace(
+                        p, look, at,
+                        [&](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, animal); },
+                        scale, i % 2 == 1);
+                } else {
+                    bioKitPlace(p, look, at, animal, scale, i % 2 == 1);
+                }
+            }
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_PlacedAnimals)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +167,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    for (const auto& [name, figure] : everyFigure()) {
+        benchmark::RegisterBenchmark((std::string("BM_Figure/") + name).c_str(), BM_Figure, figure)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

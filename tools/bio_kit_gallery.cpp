@@ -2,6 +2,7 @@
 // small, and the kit's scene calls (bench, tubes, liquid, soft shapes, numerals), into one PNG:
 //   bio_kit_gallery [out.png]
 // A new figure file adds its figures to the list below.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 using namespace zirvel::bio;
@@ -35,6 +37,56 @@ void beakerWithLiquid(QPainter& p, const BioKitLook& look)
     paintBkTicks(p, look);
 }
 
+BioKitFigure tinted(void (*paint)(QPainter&, const BioKitLook&), QRgb ink)
+{
+    return [paint, ink](QPainter& p, const BioKitLook& look) { paint(p, look.tinted(ink)); };
+}
+
+void tubeWithLiquid(QPainter& p, const BioKitLook& look)
+{
+    paintTtBack(p, look);
+    p.save();
+    p.setClipPath(ttClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF7CC36E, -12, 12, -80, 2, 1.6, 2.6, false);
+    p.restore();
+    paintTtFront(p, look);
+}
+
+void standRig(QPainter& p, const BioKitLook& look)
+{
+    paintStStand(p, look);
+    p.save();
+    p.translate(0, -150);
+    paintFlBack(p, look);
+    p.save();
+    p.setClipPath(flClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFE8C15A, -60, 60, -50, 2, 1.6, 2.6, false);
+    p.restore();
+    paintFlFront(p, look);
+    p.restore();
+    p.save();
+    p.translate(0, -280);
+    paintStClamp(p, look);
+    p.restore();
+}
+
+void rackWithTubes(QPainter& p, const BioKitLook& look)
+{
+    paintRkBack(p, look);
+    for (double x : {-40.0, 0.0, 40.0}) {
+        p.save();
+        p.translate(x, -4);
+        tubeWithLiquid(p, look);
+        p.restore();
+    }
+    paintRkFront(p, look);
+}
+
+void darkSheep(QPainter& p, const BioKitLook& look)
+{
+    paintBaSheep(p, look, {.coat = 0xFF3A302B});
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -43,6 +95,30 @@ const std::vector<GalleryFigure>& figures()
         {"paintBkTicks", paintBkTicks, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"beaker with liquid", beakerWithLiquid, QRectF(QPointF(-68, -148), QPointF(59, 0))},
         {"paintHpPlate", paintHpPlate, QRectF(QPointF(-72, -34), QPointF(72, 1))},
+        {"paintNkShadow", paintNkShadow, QRectF(QPointF(-64, -4), QPointF(64, 8))},
+        {"paintNkSmoke", paintNkSmoke, QRectF(QPointF(-20, -80), QPointF(27, -2))},
+        {"paintNkSteam", paintNkSteam, QRectF(QPointF(-20, -73), QPointF(23, -2))},
+        {"paintNkThermo", paintNkThermo, QRectF(QPointF(-8, -132), QPointF(10, 0))},
+        {"paintNkBub", paintNkBub, QRectF(QPointF(-4, -4), QPointF(4, 4))},
+        {"paintNkDrop (tinted)", tinted(paintNkDrop, 0xFF7FB3D5),
+         QRectF(QPointF(-5, -13), QPointF(5, 3))},
+        {"paintNkSed (tinted)", tinted(paintNkSed, 0xFFB98E5E),
+         QRectF(QPointF(-55, -20), QPointF(55, 2))},
+        {"paintTtBack", paintTtBack, QRectF(QPointF(-17, -131.5), QPointF(17, 0))},
+        {"paintTtFront", paintTtFront, QRectF(QPointF(-17, -128), QPointF(17, 0))},
+        {"tube with liquid", tubeWithLiquid, QRectF(QPointF(-17, -131.5), QPointF(17, 0))},
+        {"paintStStand", paintStStand, QRectF(QPointF(-86, -340), QPointF(86, 8))},
+        {"paintStClamp", paintStClamp, QRectF(QPointF(-61, -9), QPointF(13, 9))},
+        {"stand with clamp and flask", standRig, QRectF(QPointF(-86, -340), QPointF(86, 8))},
+        {"paintFlBack", paintFlBack, QRectF(QPointF(-64, -154), QPointF(64, 8))},
+        {"paintFlFront", paintFlFront, QRectF(QPointF(-57.9, -150), QPointF(57.9, 0))},
+        {"paintRkBack", paintRkBack, QRectF(QPointF(-80, -74), QPointF(80, 7))},
+        {"paintRkFront", paintRkFront, QRectF(QPointF(-76, -78), QPointF(76, -67))},
+        {"rack with tubes", rackWithTubes, QRectF(QPointF(-80, -131.5), QPointF(80, 7))},
+        {"paintTrBack", paintTrBack, QRectF(QPointF(-118.4, -81), QPointF(118.4, 8))},
+        {"paintTrFront", paintTrFront, QRectF(QPointF(-114, -70), QPointF(114, 0))},
+        {"paintBaSheep", paintBaSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
+        {"paintBaSheep dark coat", darkSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
     };
     return list;
 }
@@ -102,9 +178,11 @@ int main(int argc, char** argv)
 
     // Each figure at 1.5 and at 0.4 units per pixel, where the outlines are held legible.
     for (const GalleryFigure& f : figures()) {
-        for (double scale : {1.5, 0.4}) {
+        const double fit = std::min({1.5, 200 / f.frame.height(), (cellW - 30) / f.frame.width()});
+        for (double scale : {fit, 0.4}) {
             const QRectF cell = nextCell();
-            caption(p, cell, QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale));
+            caption(p, cell,
+                    QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale, 0, 'g', 2));
             const QPointF anchor(cell.center().x() - f.frame.center().x() * scale,
                                  cell.bottom() - 40);
             bioKitPlace(p, look, anchor, f.paint, scale);
