@@ -8,6 +8,7 @@
 // 1.1, half of them mirrored), directly and each through the picture cache.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -85,17 +86,47 @@ BENCHMARK(BM_BenchScene)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(bench
 const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
 {
     static const std::vector<std::pair<const char*, BioKitFigure>> list = {
-        {"paintBkBack", paintBkBack},     {"paintBkFront", paintBkFront},
-        {"paintBkTicks", paintBkTicks},   {"paintHpPlate", paintHpPlate},
-        {"paintNkShadow", paintNkShadow}, {"paintNkSmoke", paintNkSmoke},
-        {"paintNkSteam", paintNkSteam},   {"paintNkThermo", paintNkThermo},
-        {"paintNkBub", paintNkBub},       {"paintNkDrop", paintNkDrop},
-        {"paintNkSed", paintNkSed},       {"paintTtBack", paintTtBack},
-        {"paintTtFront", paintTtFront},   {"paintStStand", paintStStand},
-        {"paintStClamp", paintStClamp},   {"paintFlBack", paintFlBack},
-        {"paintFlFront", paintFlFront},   {"paintRkBack", paintRkBack},
-        {"paintRkFront", paintRkFront},   {"paintTrBack", paintTrBack},
-        {"paintTrFront", paintTrFront},   {"paintBaSheep", paintBaSheep},
+        {"paintBkBack", paintBkBack},
+        {"paintBkFront", paintBkFront},
+        {"paintBkTicks", paintBkTicks},
+        {"paintHpPlate", paintHpPlate},
+        {"paintNkShadow", paintNkShadow},
+        {"paintNkSmoke", paintNkSmoke},
+        {"paintNkSteam", paintNkSteam},
+        {"paintNkThermo", paintNkThermo},
+        {"paintNkBub", paintNkBub},
+        {"paintNkDrop", paintNkDrop},
+        {"paintNkSed", paintNkSed},
+        {"paintTtBack", paintTtBack},
+        {"paintTtFront", paintTtFront},
+        {"paintStStand", paintStStand},
+        {"paintStClamp", paintStClamp},
+        {"paintFlBack", paintFlBack},
+        {"paintFlFront", paintFlFront},
+        {"paintRkBack", paintRkBack},
+        {"paintRkFront", paintRkFront},
+        {"paintTrBack", paintTrBack},
+        {"paintTrFront", paintTrFront},
+        {"paintBaSheep", paintBaSheep},
+        {"paintBgJarBack", paintBgJarBack},
+        {"paintBgJarFront", paintBgJarFront},
+        {"paintBgJarLid",
+         [](QPainter& p, const BioKitLook& l) { paintBgJarLid(p, l, 0xFF8A5A3B); }},
+        {"paintBgSpot", paintBgSpot},
+        {"paintBgSpotWell", paintBgSpotWell},
+        {"paintBgSpotDrop",
+         [](QPainter& p, const BioKitLook& l) { paintBgSpotDrop(p, l, 0xFF7FB3D5); }},
+        {"paintBgBung", [](QPainter& p, const BioKitLook& l) { paintBgBung(p, l, 0xFFC9B9A8); }},
+        {"paintBgBung1h", paintBgBung1h},
+        {"paintBgJoint", paintBgJoint},
+        {"paintBgGsBack", paintBgGsBack},
+        {"paintBgGsPlunger", paintBgGsPlunger},
+        {"paintBgGsFront", paintBgGsFront},
+        {"paintBgThBack", paintBgThBack},
+        {"paintBgThFront", paintBgThFront},
+        {"paintBgCupBack", paintBgCupBack},
+        {"paintBgCupFront", paintBgCupFront},
+        {"paintBgCottonPlug", paintBgCottonPlug},
     };
     return list;
 }

@@ -4,6 +4,7 @@
 // A new figure file adds its figures to the list below.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
@@ -87,6 +88,63 @@ void darkSheep(QPainter& p, const BioKitLook& look)
     paintBaSheep(p, look, {.coat = 0xFF3A302B});
 }
 
+void jarWithLid(QPainter& p, const BioKitLook& look)
+{
+    paintBgJarBack(p, look);
+    p.save();
+    p.setClipPath(bgJarClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFF4EEDC, -60, 60, -90, 2, 3, 2.6, false);
+    p.restore();
+    paintBgJarFront(p, look);
+    paintBgJarLid(p, look, 0xFF8A5A3B);
+}
+
+void spotWithDrops(QPainter& p, const BioKitLook& look)
+{
+    paintBgSpot(p, look);
+    for (int i = 0; i < 20; i += 3) {
+        p.save();
+        p.translate(bgSpotWellCentre(i));
+        paintBgSpotDrop(p, look, i % 2 ? 0xFF3B5BA5 : 0xFFC9A227);
+        p.restore();
+    }
+}
+
+void bung(QPainter& p, const BioKitLook& look)
+{
+    paintBgBung(p, look, 0xFFC9B9A8);
+}
+
+void syringe(QPainter& p, const BioKitLook& look)
+{
+    paintBgGsBack(p, look);
+    p.save();
+    p.translate(3 * 20 + 32, 0);
+    paintBgGsPlunger(p, look);
+    p.restore();
+    paintBgGsFront(p, look);
+}
+
+void vacuumFlask(QPainter& p, const BioKitLook& look)
+{
+    paintBgThBack(p, look);
+    paintBgThFront(p, look);
+    p.save();
+    p.rotate(180);
+    paintBgCottonPlug(p, look);
+    p.restore();
+}
+
+void cupWithWater(QPainter& p, const BioKitLook& look)
+{
+    paintBgCupBack(p, look);
+    p.save();
+    p.setClipPath(bgCupClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF9CCBE8, -70, 70, -70, 2, 3, 2.6, false);
+    p.restore();
+    paintBgCupFront(p, look);
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -119,6 +177,20 @@ const std::vector<GalleryFigure>& figures()
         {"paintTrFront", paintTrFront, QRectF(QPointF(-114, -70), QPointF(114, 0))},
         {"paintBaSheep", paintBaSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
         {"paintBaSheep dark coat", darkSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
+        {"paintBgJarBack", paintBgJarBack, QRectF(QPointF(-58, -166.5), QPointF(58, 0))},
+        {"paintBgJarFront", paintBgJarFront, QRectF(QPointF(-58, -166.5), QPointF(58, 0))},
+        {"jar with yogurt and lid", jarWithLid, QRectF(QPointF(-58, -183), QPointF(58, 0))},
+        {"paintBgSpot with drops", spotWithDrops, QRectF(QPointF(-70, -84), QPointF(70, 90))},
+        {"paintBgSpotWell", paintBgSpotWell, QRectF(QPointF(-10.5, -10.5), QPointF(10.5, 10.5))},
+        {"paintBgBung", bung, QRectF(QPointF(-19, -17), QPointF(19, 23))},
+        {"paintBgBung1h", paintBgBung1h, QRectF(QPointF(-19, -17), QPointF(19, 38))},
+        {"paintBgJoint", paintBgJoint, QRectF(QPointF(-13, -7), QPointF(13, 7))},
+        {"gas syringe at 20", syringe, QRectF(QPointF(-1.6, -22), QPointF(286, 22))},
+        {"paintBgThBack", paintBgThBack, QRectF(QPointF(-46, -204), QPointF(46, 4))},
+        {"vacuum flask with plug", vacuumFlask, QRectF(QPointF(-46, -204), QPointF(46, 25))},
+        {"paintBgCupBack", paintBgCupBack, QRectF(QPointF(-62, -158), QPointF(62, 0))},
+        {"cup with water", cupWithWater, QRectF(QPointF(-64.5, -159), QPointF(64.5, 0))},
+        {"paintBgCottonPlug", paintBgCottonPlug, QRectF(QPointF(-19.8, -22.8), QPointF(21.6, 25))},
     };
     return list;
 }
@@ -184,7 +256,7 @@ int main(int argc, char** argv)
             caption(p, cell,
                     QStringLiteral("%1 ×%2").arg(QString::fromUtf8(f.name)).arg(scale, 0, 'g', 2));
             const QPointF anchor(cell.center().x() - f.frame.center().x() * scale,
-                                 cell.bottom() - 40);
+                                 cell.bottom() - 30 - std::max(0.0, f.frame.bottom()) * scale);
             bioKitPlace(p, look, anchor, f.paint, scale);
             p.save();
             p.translate(anchor);

@@ -2,13 +2,14 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 
 namespace zirvel::bio {
 
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files : {&bkDefsShapeLists, &baShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &baShapeLists, &bgShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

@@ -49,6 +49,7 @@ struct Figure {
     const char* sil = nullptr;
     const char* clip = nullptr;
     std::array<double, 4> extent = {};  // left, top, right, bottom; all 0 when the text gives none
+    bool shadowOutside = false;         // soft shadows may reach outside the frame
     std::vector<Param> params;
     std::vector<Step> steps;
 };

@@ -2,8 +2,10 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "bio_kit_animals_expected.h"
 #include "bio_kit_lab_pieces_expected.h"
+#include "bio_kit_labglass_expected.h"
 
 namespace zirvel::bio::testing {
 
@@ -12,6 +14,15 @@ namespace {
 FigureEntry plain(void (*paint)(QPainter&, const BioKitLook&))
 {
     return {[paint](QPainter& p, const BioKitLook& look, const Params&) { paint(p, look); }, {}};
+}
+
+// A figure whose colour is a plain argument: the tables name it "colour".
+FigureEntry coloured(void (*paint)(QPainter&, const BioKitLook&, QRgb))
+{
+    return {[paint](QPainter& p, const BioKitLook& look, const Params& c) {
+                paint(p, look, c.at("colour"));
+            },
+            {}};
 }
 
 }  // namespace
@@ -41,13 +52,42 @@ const std::map<std::string, FigureEntry>& figureEntries()
               paintBaSheep(p, look, {.coat = c.at("coat"), .head = c.at("head")});
           },
           paintBaSheep}},
+        {"paintBgJarBack", plain(paintBgJarBack)},
+        {"paintBgJarFront", plain(paintBgJarFront)},
+        {"paintBgJarLid", coloured(paintBgJarLid)},
+        {"paintBgSpot", plain(paintBgSpot)},
+        {"paintBgSpotWell", plain(paintBgSpotWell)},
+        {"paintBgSpotDrop", coloured(paintBgSpotDrop)},
+        {"paintBgBung", coloured(paintBgBung)},
+        {"paintBgBung1h",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBgBung1h(p, look, {.bung = c.at("bung")});
+          },
+          paintBgBung1h}},
+        {"paintBgJoint",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBgJoint(p, look, {.rubber = c.at("rubber")});
+          },
+          paintBgJoint}},
+        {"paintBgGsBack", plain(paintBgGsBack)},
+        {"paintBgGsPlunger", plain(paintBgGsPlunger)},
+        {"paintBgGsFront", plain(paintBgGsFront)},
+        {"paintBgThBack", plain(paintBgThBack)},
+        {"paintBgThFront", plain(paintBgThFront)},
+        {"paintBgCupBack",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBgCupBack(p, look, {.cup = c.at("cup")});
+          },
+          paintBgCupBack}},
+        {"paintBgCupFront", plain(paintBgCupFront)},
+        {"paintBgCottonPlug", plain(paintBgCottonPlug)},
     };
     return table;
 }
 
 std::vector<const tables::FigureFile*> figureFiles()
 {
-    return {&tables::labPiecesFile(), &tables::animalsFile()};
+    return {&tables::labPiecesFile(), &tables::animalsFile(), &tables::labGlassFile()};
 }
 
 }  // namespace zirvel::bio::testing

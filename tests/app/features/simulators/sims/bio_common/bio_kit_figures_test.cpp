@@ -143,7 +143,9 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
     case Op::call:
         p.save();
         p.translate(step.dx, step.dy);
-        figureEntries().at(step.figure).paint(p, look, params);
+        figureEntries()
+            .at(step.figure)
+            .paint(p, look, step.param ? Params{{"colour", params.at(step.param)}} : Params{});
         p.restore();
         break;
     }
@@ -231,7 +233,10 @@ TEST_P(BioKitFigure, ShapesLieInsideItsFrame)
     QRectF all;
     for (const tables::Step& step : figure.steps) {
         QRectF box;
-        if (step.op == Op::softOval) {
+        const bool soft = step.op == Op::softOval || step.op == Op::softFill;
+        if (soft && figure.shadowOutside) {
+            continue;
+        } else if (step.op == Op::softOval) {
             box = QTransform::fromScale(step.sx, step.sy).mapRect(rectOf(step));
         } else if (step.entry >= 0) {
             box = pathOf(figure, step).boundingRect();
@@ -281,7 +286,9 @@ TEST_P(BioKitFigure, ALookReachesOnlyItsOwnLayers)
         SCOPED_TRACE(::testing::Message() << "record " << i << " step " << step);
         const Op op = c.figure->steps[step].op;
         EXPECT_NEAR(alphaOf(faded[i]), alphaOf(plain[i]) / 2, 1.5 / 255);
-        if (op == Op::ink) {
+        if (op == Op::call) {
+            continue;  // another figure, held to its own layers by its own case
+        } else if (op == Op::ink) {
             EXPECT_EQ(tinted[i].strokeColor().rgb(), QColor(0, 0, 0xFF).rgb());
             EXPECT_FLOAT_EQ(float(thick[i].pen.widthF()), float(2 * plain[i].pen.widthF()));
         } else if (op == Op::inkFill) {
@@ -314,6 +321,10 @@ TEST_P(BioKitFigure, AColourArgumentReachesOnlyItsSlots)
                 ++step;
             const tables::Step& s = c.figure->steps[step];
             SCOPED_TRACE(::testing::Message() << "record " << i << " step " << step);
+            if (s.op == Op::call) {
+                // The figure it draws takes the colour in its own slots, checked in its own case.
+                continue;
+            }
             if (s.param && std::string(s.param) == param.name) {
                 const QColor colour = s.op == Op::fill ? got[i].fillColor() : got[i].strokeColor();
                 EXPECT_EQ(colour.rgb(), QColor::fromRgba(0x80123456).rgb());
