@@ -8,6 +8,7 @@
 // 1.1, half of them mirrored), directly and each through the picture cache.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
@@ -127,6 +128,19 @@ const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
         {"paintBgCupBack", paintBgCupBack},
         {"paintBgCupFront", paintBgCupFront},
         {"paintBgCottonPlug", paintBgCottonPlug},
+        {"paintBhHeadFront", paintBhHeadFront},
+        {"paintBhTorso", paintBhTorso},
+        {"paintBhHeadSide", paintBhHeadSide},
+        {"paintBhFigure", [](QPainter& p, const BioKitLook& l) { paintBhFigure(p, l, kBhBody); }},
+        {"paintBhRunTrunk", paintBhRunTrunk},
+        {"paintBhSegUpperarm", paintBhSegUpperarm},
+        {"paintBhSegForearmFist",
+         [](QPainter& p, const BioKitLook& l) { paintBhSegForearmFist(p, l, kBhBody); }},
+        {"paintBhSegThigh",
+         [](QPainter& p, const BioKitLook& l) { paintBhSegThigh(p, l, kBhBody); }},
+        {"paintBhSegShin", paintBhSegShin},
+        {"paintBhHandPress", paintBhHandPress},
+        {"paintBhForearmPalm", paintBhForearmPalm},
     };
     return list;
 }

@@ -4,6 +4,7 @@
 // A new figure file adds its figures to the list below.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -145,6 +146,35 @@ void cupWithWater(QPainter& p, const BioKitLook& look)
     paintBgCupFront(p, look);
 }
 
+void figure(QPainter& p, const BioKitLook& look)
+{
+    paintBhFigure(p, look, kBhBody);
+}
+
+void forearmFist(QPainter& p, const BioKitLook& look)
+{
+    paintBhSegForearmFist(p, look, kBhBody);
+}
+
+void thigh(QPainter& p, const BioKitLook& look)
+{
+    paintBhSegThigh(p, look, kBhBody);
+}
+
+// The shin drawn first so the thigh's end covers its joint cap, as a runner's legs are drawn.
+void posedLeg(QPainter& p, const BioKitLook& look)
+{
+    p.save();
+    p.rotate(-20);
+    p.save();
+    p.translate(0, 59);
+    p.rotate(45);
+    paintBhSegShin(p, look);
+    p.restore();
+    paintBhSegThigh(p, look, kBhBody);
+    p.restore();
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -191,6 +221,20 @@ const std::vector<GalleryFigure>& figures()
         {"paintBgCupBack", paintBgCupBack, QRectF(QPointF(-62, -158), QPointF(62, 0))},
         {"cup with water", cupWithWater, QRectF(QPointF(-64.5, -159), QPointF(64.5, 0))},
         {"paintBgCottonPlug", paintBgCottonPlug, QRectF(QPointF(-19.8, -22.8), QPointF(21.6, 25))},
+        {"paintBhHeadFront", paintBhHeadFront, QRectF(QPointF(-48.8, -168.6), QPointF(48.8, 0))},
+        {"paintBhTorso", paintBhTorso, QRectF(QPointF(-65.6, -213), QPointF(65.6, 0))},
+        {"paintBhHeadSide", paintBhHeadSide, QRectF(QPointF(-70.4, -168.6), QPointF(41.6, 0))},
+        {"paintBhFigure", figure, QRectF(QPointF(-55.9, -240), QPointF(55.9, 0))},
+        {"paintBhRunTrunk", paintBhRunTrunk, QRectF(QPointF(-30, -119.1), QPointF(14.8, 10.7))},
+        {"paintBhSegUpperarm", paintBhSegUpperarm, QRectF(QPointF(-9, -9), QPointF(9, 49.6))},
+        {"paintBhSegForearmFist", forearmFist, QRectF(QPointF(-5.6, -5.6), QPointF(5.6, 53.6))},
+        {"paintBhSegThigh", thigh, QRectF(QPointF(-11.5, -11.5), QPointF(11.5, 66.5))},
+        {"paintBhSegShin", paintBhSegShin, QRectF(QPointF(-31.1, -7.5), QPointF(7.5, 67))},
+        {"posed leg: thigh, knee at (0, 59), shin", posedLeg,
+         QRectF(QPointF(-40, -11.5), QPointF(40, 130))},
+        {"paintBhHandPress", paintBhHandPress, QRectF(QPointF(-43.5, -212), QPointF(41.7, 0.6))},
+        {"paintBhForearmPalm", paintBhForearmPalm,
+         QRectF(QPointF(-124, -63.9), QPointF(143.1, 36.5))},
     };
     return list;
 }

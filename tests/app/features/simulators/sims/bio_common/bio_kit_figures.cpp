@@ -2,8 +2,10 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "bio_kit_animals_expected.h"
+#include "bio_kit_figure_expected.h"
 #include "bio_kit_lab_pieces_expected.h"
 #include "bio_kit_labglass_expected.h"
 
@@ -81,13 +83,33 @@ const std::map<std::string, FigureEntry>& figureEntries()
           paintBgCupBack}},
         {"paintBgCupFront", plain(paintBgCupFront)},
         {"paintBgCottonPlug", plain(paintBgCottonPlug)},
+        {"paintBhHeadFront", plain(paintBhHeadFront)},
+        {"paintBhTorso", plain(paintBhTorso)},
+        {"paintBhHeadSide", plain(paintBhHeadSide)},
+        {"paintBhFigure", coloured(paintBhFigure)},
+        {"paintBhRunTrunk", plain(paintBhRunTrunk)},
+        {"paintBhSegUpperarm",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBhSegUpperarm(p, look, {.body = c.at("body")});
+          },
+          paintBhSegUpperarm}},
+        {"paintBhSegForearmFist", coloured(paintBhSegForearmFist)},
+        {"paintBhSegThigh", coloured(paintBhSegThigh)},
+        {"paintBhSegShin",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBhSegShin(p, look, {.body = c.at("body")});
+          },
+          paintBhSegShin}},
+        {"paintBhHandPress", plain(paintBhHandPress)},
+        {"paintBhForearmPalm", plain(paintBhForearmPalm)},
     };
     return table;
 }
 
 std::vector<const tables::FigureFile*> figureFiles()
 {
-    return {&tables::labPiecesFile(), &tables::animalsFile(), &tables::labGlassFile()};
+    return {&tables::labPiecesFile(), &tables::animalsFile(), &tables::labGlassFile(),
+            &tables::humanPartsFile()};
 }
 
 }  // namespace zirvel::bio::testing
