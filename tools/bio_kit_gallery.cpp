@@ -175,6 +175,74 @@ void posedLeg(QPainter& p, const BioKitLook& look)
     p.restore();
 }
 
+void glassOfMilk(QPainter& p, const BioKitLook& look)
+{
+    paintBgTumBack(p, look);
+    p.save();
+    p.setClipPath(bgTumClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFF8F6F0, -40, 40, -90, 2, 3, 2.6, false);
+    p.restore();
+    paintBgTumFront(p, look);
+}
+
+void bellJar(QPainter& p, const BioKitLook& look)
+{
+    paintBgBjBack(p, look);
+    p.save();
+    p.translate(0, -262);
+    p.scale(1.1, 1.1);
+    paintBgCork1h(p, look);
+    p.restore();
+    paintBgBjFront(p, look);
+}
+
+void chamber(QPainter& p, const BioKitLook& look)
+{
+    paintBgDcBack(p, look);
+    p.save();
+    p.setClipPath(bgDcClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFE4F2FB, -130, 130, -96, 2, 2, 2.6, false);
+    p.restore();
+    paintBgDcFront(p, look);
+}
+
+void petriDish(QPainter& p, const BioKitLook& look)
+{
+    paintBgPtBack(p, look);
+    p.save();
+    p.setClipPath(bgPtClip(), Qt::IntersectClip);
+    paintBgPtAgar(p, look);
+    paintBgPtLawn(p, look);
+    p.save();
+    p.translate(20, -18);
+    p.scale(2.2, 2.2);
+    bkFill(p, look, bgZoneShapes()[0], 0xFFF1E6C2);
+    bkStroke(p, look, bgZoneShapes()[1], 0xCCC9B57A, 1);
+    p.restore();
+    p.restore();
+    paintBgPtFront(p, look);
+}
+
+void tank(QPainter& p, const BioKitLook& look)
+{
+    paintBgTanknBack(p, look);
+    p.save();
+    p.setClipPath(bgTanknClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFDCEFF7, -30, 30, -96, 2, 1.5, 2.6, false);
+    p.restore();
+    paintBgTanknFront(p, look);
+}
+
+void reservoir(QPainter& p, const BioKitLook& look)
+{
+    paintBgResBack(p, look);
+    p.save();
+    p.setClipPath(bgResClip(), Qt::IntersectClip);
+    bkLiquid(p, look, bkA(0xFFA9D8F0, 0.75), -20, 20, -80, 4, 1.2, 2.6, false);
+    p.restore();
+    paintBgResFront(p, look);
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -235,6 +303,18 @@ const std::vector<GalleryFigure>& figures()
         {"paintBhHandPress", paintBhHandPress, QRectF(QPointF(-43.5, -212), QPointF(41.7, 0.6))},
         {"paintBhForearmPalm", paintBhForearmPalm,
          QRectF(QPointF(-124, -63.9), QPointF(143.1, 36.5))},
+        {"glass of milk", glassOfMilk, QRectF(QPointF(-37, -125), QPointF(37, 0))},
+        {"paintBgTumFront", paintBgTumFront, QRectF(QPointF(-37, -120), QPointF(37, 0))},
+        {"bell jar with cork", bellJar, QRectF(QPointF(-104, -266), QPointF(104, 0))},
+        {"paintBgCork", paintBgCork, QRectF(QPointF(-19, -17), QPointF(19, 23))},
+        {"paintBgCork1h", paintBgCork1h, QRectF(QPointF(-19, -17), QPointF(19, 38))},
+        {"chamber with liquid", chamber, QRectF(QPointF(-120, -126), QPointF(120, 0))},
+        {"Petri dish with lawn and zone", petriDish, QRectF(QPointF(-73, -73), QPointF(73, 73))},
+        {"paintBgPtAgar", paintBgPtAgar, QRectF(QPointF(-70, -70), QPointF(70, 70))},
+        {"narrow tank with water", tank, QRectF(QPointF(-22, -116), QPointF(22, 0))},
+        {"paintBgTapShut", paintBgTapShut, QRectF(QPointF(-30, -9), QPointF(7.5, 9))},
+        {"paintBgTapOpen", paintBgTapOpen, QRectF(QPointF(-9, -31), QPointF(9, 7.5))},
+        {"reservoir with water", reservoir, QRectF(QPointF(-26, -112), QPointF(26, 0))},
     };
     return list;
 }

@@ -516,13 +516,537 @@ void paintBgCottonPlug(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[0], 2, 1, bk_style::roundJoin);
 }
 
+namespace {
+
+const BkShapes& bgTumBackShapes()
+{
+    static const BkShapes shapes("_bgTumBack", {
+                                                   "M-37,-120 L-31,0 L31,0 L37,-120 Z",
+                                                   "O0 -120 37 5",
+                                                   "M-37,-120 A37,5 0 0 1 37,-120",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgTumFrontShapes()
+{
+    static const BkShapes shapes("_bgTumFront", {
+                                                    "M-33.5,-120 L-28.4,-12 L28.4,-12 L33.5,-120 Z",
+                                                    "M-28.4,-12 L-31,0 L31,0 L28.4,-12 Z",
+                                                    "M-27,-108 L-23,-24",
+                                                    "M28,-104 L25,-30",
+                                                    "M-28.4,-12 L28.4,-12",
+                                                    "M-37,-120 L-31,0 L31,0 L37,-120",
+                                                    "M-37,-120 A37,5 0 0 0 37,-120",
+                                                });
+    return shapes;
+}
+
+const BkShapes& bgBjBackShapes()
+{
+    static const BkShapes shapes(
+        "_bgBjBack", {
+                         "M-20,-262 L-20,-232 Q-20,-216 -60,-202 Q-94,-190 -94,-156 L-94,-12 A94,9 "
+                         "0 0 0 94,-12 L94,-156 Q94,-190 60,-202 Q20,-216 20,-232 L20,-262 Z",
+                         "M-104,-12 A104,12 0 0 1 104,-12",
+                         "M-20,-262 A20,4 0 0 1 20,-262",
+                     });
+    return shapes;
+}
+
+const BkShapes& bgBjFrontShapes()
+{
+    static const BkShapes shapes(
+        "_bgBjFront",
+        {
+            "M-20,-262 L-20,-232 Q-20,-216 -60,-202 Q-94,-190 -94,-156 L-94,-12 Q-94,-3 -85,-3 "
+            "L85,-3 Q94,-3 94,-12 L94,-156 Q94,-190 60,-202 Q20,-216 20,-232 L20,-262 Z",
+            "M-84,-150 L-84,-30",
+            "M-74,-140 L-74,-80",
+            "M-70,-190 Q-50,-204 -30,-210",
+            "M-14,-255 L-14,-232",
+            "M86,-140 L86,-40",
+            "M-94,-14 L94,-14",
+            "M-20,-262 L-20,-232 Q-20,-216 -60,-202 Q-94,-190 -94,-156 L-94,-12 M94,-12 L94,-156 "
+            "Q94,-190 60,-202 Q20,-216 20,-232 L20,-262",
+            "M-104,-12 A104,12 0 0 0 104,-12",
+            "M-20,-262 A20,4 0 0 0 20,-262",
+        });
+    return shapes;
+}
+
+const BkShapes& bgCorkShapes()
+{
+    static const BkShapes shapes(
+        "_bgCork", {
+                       "M-19,-13 L-13,20 Q0,26 13,20 L19,-13 Z",
+                       "M8,-13 L19,-13 L13,20 Q11,21 9,21.5 Z",
+                       "M-14,-6 L-10,15",
+                       "O-8 0 1.2 1|O-4 10 1 0.8|O4 4 1.2 1|O10 -4 1 0.8|O0 16 1 0.8|O-10 -8 1 0.8",
+                       "M-19,-13 L-13,20 Q0,26 13,20 L19,-13",
+                       "O0 -13 19 4",
+                       "O-8 -13 1.2 0.6|O6 -14 1 0.5|O2 -11.5 1 0.5",
+                       "O0 -13 19 4",
+                   });
+    return shapes;
+}
+
+const BkShapes& bgCork1hShapes()
+{
+    static const BkShapes shapes("_bgCork1h", {
+                                                  "M0,14 L0,38",
+                                                  "O0 -13 5.4 1.7",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgDcBackShapes()
+{
+    static const BkShapes shapes("_bgDcBack", {
+                                                  "R-120 -124 240 124 0 0",
+                                                  "R-120 -124 240 14 0 0",
+                                                  "M-120,-124 L120,-124",
+                                                  "M-117,-14 L117,-14",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgDcFrontShapes()
+{
+    static const BkShapes shapes("_bgDcFront", {
+                                                   "R-117 -110 234 107 0 0",
+                                                   "R-120 -124 4 124 0 0|R116 -124 4 124 0 0",
+                                                   "M-108,-100 L-108,-14",
+                                                   "M-100,-96 L-100,-60",
+                                                   "M108,-98 L108,-16",
+                                                   "R-11 -126 6 126 0 0|R5 -126 6 126 0 0",
+                                                   "M-9,-122 L-9,-4 M7,-122 L7,-4",
+                                                   "R-120 -124 240 124 0 0",
+                                                   "M-120,-110 L120,-110",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgPtBackShapes()
+{
+    static const BkShapes shapes("_bgPtBack", {
+                                                  "O0 0 73 73",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgPtAgarShapes()
+{
+    static const BkShapes shapes("_bgPtAgar", {
+                                                  "O0 0 70 70",
+                                                  "O-20 -24 34 18",
+                                                  "O0 0 67.5 67.5",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgPtLawnShapes()
+{
+    static const BkShapes shapes(
+        "_bgPtLawn",
+        {
+            "O0 0 70 70",
+            "O-18 -22 30 16",
+            "O14.9 0.0 1.0 1.0|O-14.8 13.5 1.33 1.33|O2.1 -23.4 1.2 1.2|O16.1 20.9 1.07 "
+            "1.07|O-28.4 -5.0 1.4 1.4|O26.2 -16.7 1.27 1.27|O-8.6 31.9 1.13 1.13|O-16.1 -31.0 1.0 "
+            "1.0|O34.4 12.6 1.33 1.33|O-35.4 14.6 1.2 1.2|O16.9 -36.1 1.07 1.07|O12.4 39.4 1.4 "
+            "1.4|O-37.0 -21.4 1.27 1.27|O43.1 -9.5 1.13 1.13|O-26.1 37.2 1.0 1.0|O-6.0 -46.3 1.33 "
+            "1.33|O36.6 30.9 1.2 1.2|O-49.1 2.0 1.07 1.07|O35.6 -35.5 1.4 1.4|O-2.4 51.3 1.27 "
+            "1.27|O-33.6 -40.3 1.13 1.13|O53.1 7.1 1.0 1.0|O-44.8 31.2 1.33 1.33|O12.2 -54.3 1.2 "
+            "1.2|O28.2 49.1 1.07 1.07|O-54.9 -17.5 1.4 1.4|O53.2 -24.6 1.27 1.27|O-23.0 54.9 1.13 "
+            "1.13",
+            "O0 0 67.5 67.5",
+        });
+    return shapes;
+}
+
+const BkShapes& bgPtFrontShapes()
+{
+    static const BkShapes shapes("_bgPtFront", {
+                                                   "O0 0 71.5 71.5",
+                                                   "M-61.92,-35.75 A71.5,71.5 0 0 1 -24.45,-67.19",
+                                                   "O0 0 70 70",
+                                                   "O0 0 73 73",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgTanknBackShapes()
+{
+    static const BkShapes shapes("_bgTanknBack", {
+                                                     "R-22 -116 44 116 0 0",
+                                                     "R-22 -116 44 12 0 0",
+                                                     "M-22,-116 L22,-116",
+                                                     "M-19,-13 L19,-13",
+                                                 });
+    return shapes;
+}
+
+const BkShapes& bgTanknFrontShapes()
+{
+    static const BkShapes shapes("_bgTanknFront", {
+                                                      "R-19 -104 38 101 0 0",
+                                                      "R-22 -116 3 116 0 0|R19 -116 3 116 0 0",
+                                                      "M-14,-96 L-14,-12",
+                                                      "M14,-94 L14,-14",
+                                                      "R-22 -116 44 116 0 0",
+                                                      "M-22,-104 L22,-104",
+                                                  });
+    return shapes;
+}
+
+const BkShapes& bgTapShutShapes()
+{
+    static const BkShapes shapes("_bgTapShut", {
+                                                   "O0 0 7.5 7.5",
+                                                   "R-24 -4 31 8 0 0",
+                                                   "R-30 -9 9 18 2 2",
+                                                   "M-20,-2 L2,-2",
+                                                   "O0 0 3.4 3.4",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgTapOpenShapes()
+{
+    static const BkShapes shapes("_bgTapOpen", {
+                                                   "O0 0 7.5 7.5",
+                                                   "R-4 -25 8 31 0 0",
+                                                   "R-9 -31 18 9 2 2",
+                                                   "M-1.6,-20 L-1.6,-6",
+                                                   "O0 0 3.4 3.4",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgResBackShapes()
+{
+    static const BkShapes shapes(
+        "_bgResBack", {
+                          "M-15,-108 L-15,-20 L-4,-11 L-4,0 L4,0 L4,-11 L15,-20 L15,-108 Z",
+                          "M-15,-108 A15,3 0 0 1 15,-108",
+                      });
+    return shapes;
+}
+
+const BkShapes& bgResFrontShapes()
+{
+    static const BkShapes shapes(
+        "_bgResFront", {
+                           "R-13 -108 26 88 0 0",
+                           "M-9,-100 L-9,-28",
+                           "M10,-98 L10,-30",
+                           "M4,-96 h8 M6,-86 h6 M4,-76 h8 M6,-66 h6 M4,-56 h8 M6,-46 h6",
+                           "M-15,-108 L-15,-20 L-4,-11 L-4,0 L4,0 L4,-11 L15,-20 L15,-108",
+                           "M-15,-108 A15,3 0 0 0 15,-108",
+                           "R-26 -112 52 6 2 2",
+                       });
+    return shapes;
+}
+
+const BkShapes& bgTumClipShapes()
+{
+    static const BkShapes shapes("_bgTumClip", {
+                                                   "M-33.5,-126 L-28.4,-12 L28.4,-12 L33.5,-126 Z",
+                                               });
+    return shapes;
+}
+
+const BkShapes& bgDcClipShapes()
+{
+    static const BkShapes shapes("_bgDcClip", {
+                                                  "R-117 -126 234 123 0 0",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgPtClipShapes()
+{
+    static const BkShapes shapes("_bgPtClip", {
+                                                  "O0 0 70 70",
+                                              });
+    return shapes;
+}
+
+const BkShapes& bgTanknClipShapes()
+{
+    static const BkShapes shapes("_bgTanknClip", {
+                                                     "R-19 -118 38 115 0 0",
+                                                 });
+    return shapes;
+}
+
+const BkShapes& bgResClipShapes()
+{
+    static const BkShapes shapes(
+        "_bgResClip", {
+                          "M-13,-112 L-13,-20 L-3,-12 L-3,2 L3,2 L3,-12 L13,-20 L13,-112 Z",
+                      });
+    return shapes;
+}
+
+const BkShapes& bgZoneShapesList()
+{
+    static const BkShapes shapes("_bgZone", {
+                                                "O0 0 10 10",
+                                                "O0 0 9.4 9.4",
+                                            });
+    return shapes;
+}
+
+}  // namespace
+
+const QPainterPath& bgTumClip()
+{
+    return bgTumClipShapes()[0];
+}
+
+const QPainterPath& bgDcClip()
+{
+    return bgDcClipShapes()[0];
+}
+
+const QPainterPath& bgPtClip()
+{
+    return bgPtClipShapes()[0];
+}
+
+const QPainterPath& bgTanknClip()
+{
+    return bgTanknClipShapes()[0];
+}
+
+const QPainterPath& bgResClip()
+{
+    return bgResClipShapes()[0];
+}
+
+const BkShapes& bgZoneShapes()
+{
+    return bgZoneShapesList();
+}
+
+void paintBgTumBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTumBackShapes();
+    p.save();
+    p.scale(0.6, 1);
+    bkGroundShadow(p, look);
+    p.restore();
+    bkFill(p, look, s[0], 0x57CFE6F1);
+    bkFill(p, look, s[1], 0x8CEAF5FA);
+    bkInk(p, look, s[2], 1.3, 0.45, bk_style::round);
+}
+
+void paintBgTumFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTumFrontShapes();
+    bkGradFill(p, look, s[0], bkSheen(), QRectF(QPointF(-33.5, -120), QPointF(33.5, -12)));
+    bkFill(p, look, s[1], 0x99DCEEF6);
+    bkStroke(p, look, s[2], 0xD9FFFFFF, 4, bk_style::butt);
+    bkStroke(p, look, s[3], 0x596FA6C0, 2.5, bk_style::butt);
+    bkInk(p, look, s[4], 1.2, 0.3, bk_style::round);
+    bkInk(p, look, s[5], 2.6, 1, bk_style::round);
+    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
+}
+
+void paintBgBjBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgBjBackShapes();
+    bkFill(p, look, s[0], 0x42CFE6F1);
+    bkInk(p, look, s[1], 1.4, 0.45, bk_style::round);
+    bkInk(p, look, s[2], 1.2, 0.45, bk_style::round);
+}
+
+void paintBgBjFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgBjFrontShapes();
+    bkGradFill(p, look, s[0], bkSheen(), QRectF(QPointF(-94, -262), QPointF(94, -3)), 0.55);
+    bkStroke(p, look, s[1], 0xD9FFFFFF, 6, bk_style::butt);
+    bkStroke(p, look, s[2], 0x73FFFFFF, 2.4, bk_style::butt);
+    bkStroke(p, look, s[3], 0xCCFFFFFF, 3.5, bk_style::butt);
+    bkStroke(p, look, s[4], 0xB2FFFFFF, 2.4, bk_style::butt);
+    bkStroke(p, look, s[5], 0x596FA6C0, 4, bk_style::butt);
+    bkInk(p, look, s[6], 1.2, 0.3, bk_style::round);
+    bkInk(p, look, s[7], 2.6, 1, bk_style::round);
+    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
+    bkInk(p, look, s[9], 2.2, 1, bk_style::round);
+}
+
+void paintBgCork(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgCorkShapes();
+    bkFill(p, look, s[0], 0xFFB98A5E);
+    bkFill(p, look, s[1], 0x2E5A3A1E);
+    bkStroke(p, look, s[2], 0x47FFFFFF, 2.6, bk_style::butt);
+    bkFill(p, look, s[3], 0x8C6B4526);
+    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
+    bkFill(p, look, s[5], 0xFFB98A5E);
+    bkFill(p, look, s[5], 0x42FFFFFF);
+    bkFill(p, look, s[6], 0x806B4526);
+    bkInk(p, look, s[7], 2.2, 1, bk_style::round);
+}
+
+void paintBgCork1h(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgCork1hShapes();
+    bkInk(p, look, s[0], 10, 1, bk_style::round);
+    bkStroke(p, look, s[0], 0xFFE3F1F8, 6, bk_style::butt);
+    paintBgCork(p, look);
+    bkFill(p, look, s[1], 0xBF2A1F1D);
+}
+
+void paintBgDcBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgDcBackShapes();
+    p.save();
+    p.scale(1.95, 1);
+    bkGroundShadow(p, look);
+    p.restore();
+    bkFill(p, look, s[0], 0x4CCFE6F1);
+    bkFill(p, look, s[1], 0x8CEAF5FA);
+    bkInk(p, look, s[2], 1.4, 0.45, bk_style::round);
+    bkInk(p, look, s[3], 1.1, 0.22, bk_style::round);
+}
+
+void paintBgDcFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgDcFrontShapes();
+    bkGradFill(p, look, s[0], bkSheen(), QRectF(QPointF(-117, -110), QPointF(117, -3)), 0.7);
+    bkFill(p, look, s[1], 0x99BFDCE6);
+    bkStroke(p, look, s[2], 0xD9FFFFFF, 4.5, bk_style::butt);
+    bkStroke(p, look, s[3], 0x73FFFFFF, 2, bk_style::butt);
+    bkStroke(p, look, s[4], 0x596FA6C0, 3, bk_style::butt);
+    bkFill(p, look, s[5], 0xD9C9CED3);
+    bkInk(p, look, s[5], 1.6, 1, bk_style::round);
+    bkStroke(p, look, s[6], 0x99FFFFFF, 1.2, bk_style::butt);
+    bkInk(p, look, s[7], 2.6, 1, bk_style::round);
+    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
+}
+
+void paintBgPtBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgPtBackShapes();
+    bkSoftOval(p, look, QRectF(QPointF(-72, -70), QPointF(80, 82)), 0x292A1F1D, 4);
+    bkFill(p, look, s[0], 0x57CFE6F1);
+}
+
+void PaintBgPtAgar::operator()(QPainter& p, const BioKitLook& look, BgAgarColours colours) const
+{
+    const BkShapes& s = bgPtAgarShapes();
+    bkFill(p, look, s[0], colours.agar);
+    bkFill(p, look, s[1], 0x3DFFFFFF);
+    bkStroke(p, look, s[2], 0xBFB9A57C, 3, bk_style::butt);
+}
+
+void paintBgPtLawn(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgPtLawnShapes();
+    bkFill(p, look, s[0], 0xFFD8C77A);
+    bkFill(p, look, s[1], 0x24FFFFFF);
+    bkFill(p, look, s[2], 0x809C8A3E);
+    bkStroke(p, look, s[3], 0x809C8A3E, 3, bk_style::butt);
+}
+
+void paintBgPtFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgPtFrontShapes();
+    bkStroke(p, look, s[0], 0xBFDCEEF6, 3, bk_style::butt);
+    bkStroke(p, look, s[1], 0xE6FFFFFF, 3, bk_style::butt);
+    bkInk(p, look, s[2], 1.1, 0.35, bk_style::round);
+    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
+}
+
+void paintBgTanknBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTanknBackShapes();
+    p.save();
+    p.scale(0.42, 1);
+    bkGroundShadow(p, look);
+    p.restore();
+    bkFill(p, look, s[0], 0x4CCFE6F1);
+    bkFill(p, look, s[1], 0x8CEAF5FA);
+    bkInk(p, look, s[2], 1.4, 0.45, bk_style::round);
+    bkInk(p, look, s[3], 1.1, 0.22, bk_style::round);
+}
+
+void paintBgTanknFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTanknFrontShapes();
+    bkGradFill(p, look, s[0], bkSheen(), QRectF(QPointF(-19, -104), QPointF(19, -3)), 0.8);
+    bkFill(p, look, s[1], 0x99BFDCE6);
+    bkStroke(p, look, s[2], 0xD9FFFFFF, 4, bk_style::butt);
+    bkStroke(p, look, s[3], 0x596FA6C0, 2.5, bk_style::butt);
+    bkInk(p, look, s[4], 2.6, 1, bk_style::round);
+    bkInk(p, look, s[5], 2.4, 1, bk_style::round);
+}
+
+void paintBgTapShut(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTapShutShapes();
+    bkFill(p, look, s[0], 0xFFDCEEF6);
+    bkInk(p, look, s[0], 2, 1, bk_style::round);
+    bkFill(p, look, s[1], 0xFF3D84C6);
+    bkInk(p, look, s[1], 2, 1, bk_style::round);
+    bkFill(p, look, s[2], 0xFF3D84C6);
+    bkInk(p, look, s[2], 2, 1, bk_style::round);
+    bkStroke(p, look, s[3], 0x8CFFFFFF, 1.6, bk_style::butt);
+    bkFill(p, look, s[4], 0xFF3D84C6);
+    bkInk(p, look, s[4], 1.6, 1, bk_style::round);
+}
+
+void paintBgTapOpen(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgTapOpenShapes();
+    bkFill(p, look, s[0], 0xFFDCEEF6);
+    bkInk(p, look, s[0], 2, 1, bk_style::round);
+    bkFill(p, look, s[1], 0xFF3D84C6);
+    bkInk(p, look, s[1], 2, 1, bk_style::round);
+    bkFill(p, look, s[2], 0xFF3D84C6);
+    bkInk(p, look, s[2], 2, 1, bk_style::round);
+    bkStroke(p, look, s[3], 0x8CFFFFFF, 1.6, bk_style::butt);
+    bkFill(p, look, s[4], 0xFF3D84C6);
+    bkInk(p, look, s[4], 1.6, 1, bk_style::round);
+}
+
+void paintBgResBack(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgResBackShapes();
+    bkFill(p, look, s[0], 0x8CEEF6FA);
+    bkInk(p, look, s[1], 1.2, 0.45, bk_style::round);
+}
+
+void paintBgResFront(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bgResFrontShapes();
+    bkGradFill(p, look, s[0], bkSheen(), QRectF(QPointF(-13, -108), QPointF(13, -20)));
+    bkStroke(p, look, s[1], 0xD9FFFFFF, 3, bk_style::butt);
+    bkStroke(p, look, s[2], 0x596FA6C0, 2, bk_style::butt);
+    bkInk(p, look, s[3], 1.2, 0.5, bk_style::round);
+    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
+    bkInk(p, look, s[5], 2.2, 1, bk_style::round);
+    bkFill(p, look, s[6], 0xFFEEF6FA);
+    bkInk(p, look, s[6], 2, 1, bk_style::round);
+}
+
 std::vector<const BkShapes*> bgShapeLists()
 {
-    return {&bgJarBackShapes(), &bgJarClipShapes(),  &bgJarFrontShapes(), &bgJarLidShapes(),
-            &bgSpotShapes(),    &bgSpotWellShapes(), &bgSpotDropShapes(), &bgBungShapes(),
-            &bgBung1hShapes(),  &bgJointShapes(),    &bgGsBackShapes(),   &bgGsPlungerShapes(),
-            &bgGsFrontShapes(), &bgThBackShapes(),   &bgThClipShapes(),   &bgThFrontShapes(),
-            &bgCupBackShapes(), &bgCupClipShapes(),  &bgCupFrontShapes(), &bgCottonPlugShapes()};
+    return {&bgJarBackShapes(),   &bgJarClipShapes(),    &bgJarFrontShapes(), &bgJarLidShapes(),
+            &bgSpotShapes(),      &bgSpotWellShapes(),   &bgSpotDropShapes(), &bgBungShapes(),
+            &bgBung1hShapes(),    &bgJointShapes(),      &bgGsBackShapes(),   &bgGsPlungerShapes(),
+            &bgGsFrontShapes(),   &bgThBackShapes(),     &bgThClipShapes(),   &bgThFrontShapes(),
+            &bgCupBackShapes(),   &bgCupClipShapes(),    &bgCupFrontShapes(), &bgCottonPlugShapes(),
+            &bgTumBackShapes(),   &bgTumFrontShapes(),   &bgBjBackShapes(),   &bgBjFrontShapes(),
+            &bgCorkShapes(),      &bgCork1hShapes(),     &bgDcBackShapes(),   &bgDcFrontShapes(),
+            &bgPtBackShapes(),    &bgPtAgarShapes(),     &bgPtLawnShapes(),   &bgPtFrontShapes(),
+            &bgTanknBackShapes(), &bgTanknFrontShapes(), &bgTapShutShapes(),  &bgTapOpenShapes(),
+            &bgResBackShapes(),   &bgResFrontShapes(),   &bgTumClipShapes(),  &bgDcClipShapes(),
+            &bgPtClipShapes(),    &bgTanknClipShapes(),  &bgResClipShapes(),  &bgZoneShapesList()};
 }
 
 }  // namespace zirvel::bio

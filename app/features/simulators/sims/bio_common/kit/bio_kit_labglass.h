@@ -74,6 +74,58 @@ const QPainterPath& bgCupClip();
 // A tuft of cotton wool, x −19.8 … 21.6, y −22.8 … 25; the part below y 6 sits in the neck.
 void paintBgCottonPlug(QPainter& p, const BioKitLook& look);
 
+// The drinking glass: mouth ellipse 37 × 5 at y −120; its clip runs from the inner bottom (y −12)
+// to y −126.
+void paintBgTumBack(QPainter& p, const BioKitLook& look);
+void paintBgTumFront(QPainter& p, const BioKitLook& look);
+const QPainterPath& bgTumClip();
+
+// The bell jar of the lung model: base ellipse 104 × 12 at y −12, neck mouth at y −262.
+void paintBgBjBack(QPainter& p, const BioKitLook& look);
+void paintBgBjFront(QPainter& p, const BioKitLook& look);
+
+// The tapered cork (top face 19 × 4 at (0, −13)), and the cork with a glass tube stub below it to
+// y 38 and a hole in its top.
+void paintBgCork(QPainter& p, const BioKitLook& look);
+void paintBgCork1h(QPainter& p, const BioKitLook& look);
+
+// The membrane chamber, x ±120 up to y −124, split by two plates at x ±5 … ±11; its clip is
+// (−117, −126)–(117, −3).
+void paintBgDcBack(QPainter& p, const BioKitLook& look);
+void paintBgDcFront(QPainter& p, const BioKitLook& look);
+const QPainterPath& bgDcClip();
+
+// The Petri dish about its centre: base radius 73, agar (and its clip) radius 70, wall 71.5 … 73.
+void paintBgPtBack(QPainter& p, const BioKitLook& look);
+struct BgAgarColours {
+    QRgb agar = 0xFFF3E3C3;
+};
+struct PaintBgPtAgar {
+    void operator()(QPainter& p, const BioKitLook& look, BgAgarColours colours = {}) const;
+};
+inline constexpr PaintBgPtAgar paintBgPtAgar{};
+void paintBgPtLawn(QPainter& p, const BioKitLook& look);
+void paintBgPtFront(QPainter& p, const BioKitLook& look);
+const QPainterPath& bgPtClip();
+// An inhibition zone of radius 10 (its inner ring 9.4), which its user scales and colours.
+const BkShapes& bgZoneShapes();
+
+// The narrow tank, x ±22 up to y −116; its clip is (−19, −118)–(19, −3).
+void paintBgTanknBack(QPainter& p, const BioKitLook& look);
+void paintBgTanknFront(QPainter& p, const BioKitLook& look);
+const QPainterPath& bgTanknClip();
+
+// The potometer's two-way tap about its hub: the handle across the pipe when shut, along it when
+// open; hub and pin are the same in both.
+void paintBgTapShut(QPainter& p, const BioKitLook& look);
+void paintBgTapOpen(QPainter& p, const BioKitLook& look);
+
+// The reservoir from the tip of its stem: mouth at y −108, collar across the top; its clip runs
+// down the stem to y 2 and up to y −112.
+void paintBgResBack(QPainter& p, const BioKitLook& look);
+void paintBgResFront(QPainter& p, const BioKitLook& look);
+const QPainterPath& bgResClip();
+
 // The shape lists of this file.
 std::vector<const BkShapes*> bgShapeLists();
 

@@ -7,6 +7,7 @@
 #include "bio_kit_animals_expected.h"
 #include "bio_kit_figure_expected.h"
 #include "bio_kit_lab_pieces_expected.h"
+#include "bio_kit_labglass_bench_expected.h"
 #include "bio_kit_labglass_expected.h"
 
 namespace zirvel::bio::testing {
@@ -102,6 +103,28 @@ const std::map<std::string, FigureEntry>& figureEntries()
           paintBhSegShin}},
         {"paintBhHandPress", plain(paintBhHandPress)},
         {"paintBhForearmPalm", plain(paintBhForearmPalm)},
+        {"paintBgTumBack", plain(paintBgTumBack)},
+        {"paintBgTumFront", plain(paintBgTumFront)},
+        {"paintBgBjBack", plain(paintBgBjBack)},
+        {"paintBgBjFront", plain(paintBgBjFront)},
+        {"paintBgCork", plain(paintBgCork)},
+        {"paintBgCork1h", plain(paintBgCork1h)},
+        {"paintBgDcBack", plain(paintBgDcBack)},
+        {"paintBgDcFront", plain(paintBgDcFront)},
+        {"paintBgPtBack", plain(paintBgPtBack)},
+        {"paintBgPtAgar",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBgPtAgar(p, look, {.agar = c.at("agar")});
+          },
+          paintBgPtAgar}},
+        {"paintBgPtLawn", plain(paintBgPtLawn)},
+        {"paintBgPtFront", plain(paintBgPtFront)},
+        {"paintBgTanknBack", plain(paintBgTanknBack)},
+        {"paintBgTanknFront", plain(paintBgTanknFront)},
+        {"paintBgTapShut", plain(paintBgTapShut)},
+        {"paintBgTapOpen", plain(paintBgTapOpen)},
+        {"paintBgResBack", plain(paintBgResBack)},
+        {"paintBgResFront", plain(paintBgResFront)},
     };
     return table;
 }
@@ -109,7 +132,7 @@ const std::map<std::string, FigureEntry>& figureEntries()
 std::vector<const tables::FigureFile*> figureFiles()
 {
     return {&tables::labPiecesFile(), &tables::animalsFile(), &tables::labGlassFile(),
-            &tables::humanPartsFile()};
+            &tables::humanPartsFile(), &tables::benchGlassFile()};
 }
 
 }  // namespace zirvel::bio::testing

@@ -106,7 +106,7 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
     auto colour = [&] { return step.param ? params.at(step.param) : step.colour; };
     switch (step.op) {
     case Op::fill:
-        bkFill(p, look, pathOf(figure, step), step.param ? bkA(colour(), step.alpha) : colour());
+        bkFill(p, look, pathOf(figure, step), bkA(colour(), step.alpha));
         break;
     case Op::ink:
         bkInk(p, look, pathOf(figure, step), step.width, step.alpha, step.style);

@@ -72,4 +72,60 @@ TEST(BioKitLabGlass, ClipsLieInsideTheWallsAndReachAboveTheRims)
     EXPECT_DOUBLE_EQ(back.at(1).path.boundingRect().right(), 58);
 }
 
+TEST(BioKitLabGlass, BenchGlassClipsReachAboveTheirMouths)
+{
+    struct Row {
+        const char* name;
+        const QPainterPath& (*clip)();
+        QRectF box;
+    };
+    for (const Row& row :
+         {Row{"drinking glass", bgTumClip, QRectF(QPointF(-33.5, -126), QPointF(33.5, -12))},
+          Row{"chamber", bgDcClip, QRectF(QPointF(-117, -126), QPointF(117, -3))},
+          Row{"Petri dish", bgPtClip, QRectF(QPointF(-70, -70), QPointF(70, 70))},
+          Row{"tank", bgTanknClip, QRectF(QPointF(-19, -118), QPointF(19, -3))},
+          Row{"reservoir", bgResClip, QRectF(QPointF(-13, -112), QPointF(13, 2))}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(&row.clip(), &row.clip());
+        EXPECT_EQ(row.clip().boundingRect(), row.box);
+    }
+    // A liquid filled to the brim of the glass shows 6 above its rim (y −120), never below its
+    // inner bottom.
+    EXPECT_TRUE(bgTumClip().contains(QPointF(0, -125)));
+    EXPECT_FALSE(bgTumClip().contains(QPointF(0, -11)));
+    // What grows on the agar stays inside the dish's wall (71.5 … 73).
+    EXPECT_FALSE(bgPtClip().contains(QPointF(70.5, 0)));
+}
+
+TEST(BioKitLabGlass, TapsShareHubAndPinAndMoveOnlyTheHandle)
+{
+    const auto shut = recorded([](QPainter& p) { paintBgTapShut(p, BioKitLook()); });
+    const auto open = recorded([](QPainter& p) { paintBgTapOpen(p, BioKitLook()); });
+    ASSERT_EQ(shut.size(), open.size());
+    const std::size_t n = shut.size();
+    for (std::size_t i : {std::size_t(0), std::size_t(1), n - 2, n - 1}) {
+        EXPECT_EQ(shut[i].path, open[i].path);
+        EXPECT_EQ(shut[i].pen, open[i].pen);
+        EXPECT_EQ(shut[i].brush, open[i].brush);
+    }
+    // The handle points left when shut and up when open.
+    EXPECT_LT(shut[2].path.boundingRect().left(), -20);
+    EXPECT_LT(open[2].path.boundingRect().top(), -20);
+    EXPECT_GE(open[2].path.boundingRect().left(), -5);
+}
+
+TEST(BioKitLabGlass, LawnSpecksAndRingShareTheirColour)
+{
+    const auto records = recorded([](QPainter& p) { paintBgPtLawn(p, BioKitLook()); });
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2].fillColor().rgba(), 0x809C8A3Eu);
+    EXPECT_EQ(records[3].strokeColor().rgba(), 0x809C8A3Eu);
+    int specks = 0;
+    const QPainterPath& path = records[2].path;
+    for (int i = 0; i < path.elementCount(); ++i)
+        specks += path.elementAt(i).isMoveTo();
+    EXPECT_EQ(specks, 28);
+    EXPECT_LE(path.boundingRect().right(), 67.5);
+}
+
 }  // namespace
