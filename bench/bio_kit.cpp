@@ -159,6 +159,18 @@ const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
         {"paintBgTapOpen", paintBgTapOpen},
         {"paintBgResBack", paintBgResBack},
         {"paintBgResFront", paintBgResFront},
+        {"paintBhPupil", [](QPainter& p, const BioKitLook& l) { paintBhPupil(p, l, 0xFFD94B3D); }},
+        {"paintBhDesk", paintBhDesk},
+        {"paintBhStool", paintBhStool},
+        {"paintBhSegForearm", paintBhSegForearm},
+        {"paintBhSeated", paintBhSeated},
+        {"paintBhHandReadyFront", paintBhHandReadyFront},
+        {"paintBhHandCaughtFront", paintBhHandCaughtFront},
+        {"paintBhHandReadyBack", paintBhHandReadyBack},
+        {"paintBhHandCaughtBack", paintBhHandCaughtBack},
+        {"paintBhHandPinchFront", paintBhHandPinchFront},
+        {"paintBhHandPinchBack", paintBhHandPinchBack},
+        {"paintBhArmFore", paintBhArmFore},
     };
     return list;
 }

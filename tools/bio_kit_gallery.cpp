@@ -243,6 +243,49 @@ void reservoir(QPainter& p, const BioKitLook& look)
     paintBgResFront(p, look);
 }
 
+void pupil(QPainter& p, const BioKitLook& look)
+{
+    paintBhPupil(p, look, 0xFFD94B3D);
+}
+
+// As the reflex lab builds it: stool, shin from the knee, body, upper arm and forearm.
+void seatedSubject(QPainter& p, const BioKitLook& look)
+{
+    paintBhStool(p, look);
+    p.save();
+    p.translate(-46, -88);
+    p.rotate(10);
+    paintBhSegShin(p, look);
+    p.restore();
+    paintBhSeated(p, look);
+    p.save();
+    p.translate(9, -155);
+    p.rotate(15);
+    paintBhSegUpperarm(p, look);
+    p.translate(0, 44);
+    p.rotate(60);
+    paintBhSegForearm(p, look);
+    p.restore();
+}
+
+void catchingOpen(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandReadyBack(p, look);
+    paintBhHandReadyFront(p, look);
+}
+
+void catchingClosed(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandCaughtBack(p, look);
+    paintBhHandCaughtFront(p, look);
+}
+
+void droppingHand(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandPinchBack(p, look);
+    paintBhHandPinchFront(p, look);
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -315,6 +358,16 @@ const std::vector<GalleryFigure>& figures()
         {"paintBgTapShut", paintBgTapShut, QRectF(QPointF(-30, -9), QPointF(7.5, 9))},
         {"paintBgTapOpen", paintBgTapOpen, QRectF(QPointF(-9, -31), QPointF(9, 7.5))},
         {"reservoir with water", reservoir, QRectF(QPointF(-26, -112), QPointF(26, 0))},
+        {"paintBhPupil (ill)", pupil, QRectF(QPointF(-38.4, -93), QPointF(38.4, 5.6))},
+        {"paintBhDesk", paintBhDesk, QRectF(QPointF(-38.4, -56.5), QPointF(38.4, 5.6))},
+        {"paintBhStool", paintBhStool, QRectF(QPointF(-30.7, -80), QPointF(30.7, 7.2))},
+        {"seated subject on the stool", seatedSubject,
+         QRectF(QPointF(-80, -205), QPointF(40, 7.2))},
+        {"paintBhSegForearm", paintBhSegForearm, QRectF(QPointF(-6.8, -5.6), QPointF(6.2, 62.6))},
+        {"catching hand, open", catchingOpen, QRectF(QPointF(-250, -48.8), QPointF(8.3, 50.2))},
+        {"catching hand, closed", catchingClosed, QRectF(QPointF(-250, -37.2), QPointF(6.2, 47.2))},
+        {"dropping hand", droppingHand, QRectF(QPointF(-19.3, -121.6), QPointF(284.4, 1.2))},
+        {"paintBhArmFore", paintBhArmFore, QRectF(QPointF(-16, -19.7), QPointF(215.6, 18))},
     };
     return list;
 }

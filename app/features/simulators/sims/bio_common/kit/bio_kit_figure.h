@@ -84,6 +84,70 @@ void paintBhForearmPalm(QPainter& p, const BioKitLook& look);
 const QPainterPath& bhForearmPalmClip();
 const QPainterPath& bhForearmPalmSil();
 
+// A pupil seated at a desk, seen from the front: x ±38.4 with the desk and its shadow, head at
+// y −93; the silhouette (head and shoulders) ends in a straight edge at y −47 under the desk top.
+void paintBhPupil(QPainter& p, const BioKitLook& look, QRgb colour);
+const QPainterPath& bhPupilClip();
+const QPainterPath& bhPupilSil();
+// The small school desk: x ±35.5, top at y −56.5, on the floor at its middle.
+void paintBhDesk(QPainter& p, const BioKitLook& look);
+// The lab stool: seat top at y −80, the seated figure's seat line.
+void paintBhStool(QPainter& p, const BioKitLook& look);
+
+namespace bh_detail {
+void drawBhSegForearm(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhSeated(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandReadyFront(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandCaughtFront(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandReadyBack(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandCaughtBack(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandPinchFront(QPainter& p, const BioKitLook& look, QRgb body);
+void drawBhHandPinchBack(QPainter& p, const BioKitLook& look, QRgb body);
+}  // namespace bh_detail
+
+// A body-coloured figure that is also a plain figure value in the default body colour.
+struct BhBodyFigure {
+    void (*draw)(QPainter&, const BioKitLook&, QRgb);
+    void operator()(QPainter& p, const BioKitLook& look, BhBodyColours colours = {}) const
+    {
+        draw(p, look, colours.body);
+    }
+};
+
+// The forearm with its hand hanging from the elbow (a half-circle of radius 5.6 closes the top).
+inline constexpr BhBodyFigure paintBhSegForearm{&bh_detail::drawBhSegForearm};
+const QPainterPath& bhSegForearmClip();
+const QPainterPath& bhSegForearmSil();
+
+// The seated subject in side view without arm and shin, its seat line at y −80; the knee is at
+// (−46, −88) and the shoulder at (9, −155), where the shin and the upper arm are attached.
+inline constexpr BhBodyFigure paintBhSeated{&bh_detail::drawBhSeated};
+const QPainterPath& bhSeatedClip();
+const QPainterPath& bhSeatedSil();
+
+// The hands of the ruler drop: the catching hand's front piece (in front of the ruler) and back
+// piece (forearm and fingers, behind it), open or closed on the ruler; the dropping hand's thumb
+// and finger tips in front and its hand and forearm behind, both with their origin at the pinch.
+// The two catching back pieces have one forearm outline.
+inline constexpr BhBodyFigure paintBhHandReadyFront{&bh_detail::drawBhHandReadyFront};
+inline constexpr BhBodyFigure paintBhHandCaughtFront{&bh_detail::drawBhHandCaughtFront};
+inline constexpr BhBodyFigure paintBhHandReadyBack{&bh_detail::drawBhHandReadyBack};
+inline constexpr BhBodyFigure paintBhHandCaughtBack{&bh_detail::drawBhHandCaughtBack};
+inline constexpr BhBodyFigure paintBhHandPinchFront{&bh_detail::drawBhHandPinchFront};
+inline constexpr BhBodyFigure paintBhHandPinchBack{&bh_detail::drawBhHandPinchBack};
+const QPainterPath& bhHandReadyBackClip();
+const QPainterPath& bhHandReadyBackSil();
+const QPainterPath& bhHandCaughtBackClip();
+const QPainterPath& bhHandCaughtBackSil();
+const QPainterPath& bhHandPinchBackClip();
+const QPainterPath& bhHandPinchBackSil();
+
+// The skin of a forearm and hand lying along +x from the elbow (x −16 … 215.6). Its silhouette is
+// exact: the skeleton simulator measures the skin's upper edge along it.
+void paintBhArmFore(QPainter& p, const BioKitLook& look);
+const QPainterPath& bhArmForeClip();
+const QPainterPath& bhArmForeSil();
+
 // The shape lists of this file.
 std::vector<const BkShapes*> bhShapeLists();
 

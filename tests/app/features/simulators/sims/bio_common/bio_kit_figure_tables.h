@@ -12,6 +12,7 @@ enum class Op {
     ink,         // bkInk
     inkFill,     // bkInkFill
     stroke,      // bkStroke
+    gradStroke,  // bkGradStroke over `rect`
     gradFill,    // bkGradFill over `rect`
     softOval,    // bkSoftOval of `rect`, blur `width`, under a scale (sx, sy)
     softStroke,  // bkSoftStroke

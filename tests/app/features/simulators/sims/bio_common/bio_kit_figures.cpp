@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "bio_kit_animals_expected.h"
 #include "bio_kit_figure_expected.h"
+#include "bio_kit_figure_seated_expected.h"
 #include "bio_kit_lab_pieces_expected.h"
 #include "bio_kit_labglass_bench_expected.h"
 #include "bio_kit_labglass_expected.h"
@@ -26,6 +27,14 @@ FigureEntry coloured(void (*paint)(QPainter&, const BioKitLook&, QRgb))
                 paint(p, look, c.at("colour"));
             },
             {}};
+}
+
+FigureEntry body(const BhBodyFigure& figure)
+{
+    return {[figure](QPainter& p, const BioKitLook& look, const Params& c) {
+                figure(p, look, {.body = c.at("body")});
+            },
+            figure};
 }
 
 }  // namespace
@@ -125,14 +134,26 @@ const std::map<std::string, FigureEntry>& figureEntries()
         {"paintBgTapOpen", plain(paintBgTapOpen)},
         {"paintBgResBack", plain(paintBgResBack)},
         {"paintBgResFront", plain(paintBgResFront)},
+        {"paintBhPupil", coloured(paintBhPupil)},
+        {"paintBhDesk", plain(paintBhDesk)},
+        {"paintBhStool", plain(paintBhStool)},
+        {"paintBhSegForearm", body(paintBhSegForearm)},
+        {"paintBhSeated", body(paintBhSeated)},
+        {"paintBhHandReadyFront", body(paintBhHandReadyFront)},
+        {"paintBhHandCaughtFront", body(paintBhHandCaughtFront)},
+        {"paintBhHandReadyBack", body(paintBhHandReadyBack)},
+        {"paintBhHandCaughtBack", body(paintBhHandCaughtBack)},
+        {"paintBhHandPinchFront", body(paintBhHandPinchFront)},
+        {"paintBhHandPinchBack", body(paintBhHandPinchBack)},
+        {"paintBhArmFore", plain(paintBhArmFore)},
     };
     return table;
 }
 
 std::vector<const tables::FigureFile*> figureFiles()
 {
-    return {&tables::labPiecesFile(), &tables::animalsFile(), &tables::labGlassFile(),
-            &tables::humanPartsFile(), &tables::benchGlassFile()};
+    return {&tables::labPiecesFile(),  &tables::animalsFile(),    &tables::labGlassFile(),
+            &tables::humanPartsFile(), &tables::benchGlassFile(), &tables::seatedFile()};
 }
 
 }  // namespace zirvel::bio::testing

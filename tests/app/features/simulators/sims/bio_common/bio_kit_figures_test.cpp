@@ -121,6 +121,10 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
         bkGradFill(p, look, pathOf(figure, step), gradientOf(*c.file, step.gradient), rectOf(step),
                    step.alpha);
         break;
+    case Op::gradStroke:
+        bkGradStroke(p, look, pathOf(figure, step), gradientOf(*c.file, step.gradient),
+                     rectOf(step), step.style, step.width);
+        break;
     case Op::softOval:
         p.save();
         p.scale(step.sx, step.sy);
@@ -222,6 +226,17 @@ TEST_P(BioKitFigure, DrawsItsStepsCallForCall)
     }
 }
 
+QRectF frameOf(const char* name)
+{
+    for (const tables::FigureFile* file : figureFiles()) {
+        for (const tables::Figure& f : file->figures) {
+            if (std::string(f.name) == name)
+                return QRectF(QPointF(f.extent[0], f.extent[1]), QPointF(f.extent[2], f.extent[3]));
+        }
+    }
+    return {};
+}
+
 TEST_P(BioKitFigure, ShapesLieInsideItsFrame)
 {
     const tables::Figure& figure = *GetParam().figure;
@@ -236,6 +251,9 @@ TEST_P(BioKitFigure, ShapesLieInsideItsFrame)
         const bool soft = step.op == Op::softOval || step.op == Op::softFill;
         if (soft && figure.shadowOutside) {
             continue;
+        } else if (step.op == Op::call) {
+            // Another figure drawn inside this one: its own frame, moved.
+            box = frameOf(step.figure).translated(step.dx, step.dy);
         } else if (step.op == Op::softOval) {
             box = QTransform::fromScale(step.sx, step.sy).mapRect(rectOf(step));
         } else if (step.entry >= 0) {
