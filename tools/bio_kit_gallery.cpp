@@ -243,6 +243,98 @@ void reservoir(QPainter& p, const BioKitLook& look)
     paintBgResFront(p, look);
 }
 
+void bowlWithRice(QPainter& p, const BioKitLook& look)
+{
+    paintBgBowl(p, look);
+    paintBgBowlFood(p, look);
+}
+
+// As the lungs simulator builds it, in the jar's coordinates.
+void lungModel(QPainter& p, const BioKitLook& look)
+{
+    paintBgBjBack(p, look);
+    p.save();
+    p.translate(0, -276);
+    paintBgYtube(p, look);
+    for (double x : {-26.0, 26.0}) {
+        p.save();
+        p.translate(x, 152);
+        paintBgBalloon(p, look);
+        p.restore();
+    }
+    p.restore();
+    p.save();
+    p.translate(0, -262);
+    p.scale(1.1, 1.1);
+    paintBgCork1h(p, look);
+    p.restore();
+    paintBgBjFront(p, look);
+    paintBgSheetBand(p, look);
+}
+
+void culturePlate(QPainter& p, const BioKitLook& look)
+{
+    paintBgPtBack(p, look);
+    p.save();
+    p.setClipPath(bgPtClip(), Qt::IntersectClip);
+    paintBgPtAgar(p, look);
+    const QPointF colonies[] = {{-30, -20}, {10, 25}, {35, -10}, {-15, 40}};
+    for (const QPointF& at : colonies) {
+        p.save();
+        p.translate(at);
+        p.scale(1.5, 1.5);
+        paintBgColonyTop(p, look, 0xFFF2CC4B, 0xFFB88E1E);
+        p.restore();
+    }
+    p.save();
+    p.translate(0, -43);
+    paintBgDisc(p, look);
+    p.restore();
+    p.restore();
+    paintBgPtFront(p, look);
+    paintBgPtLid(p, look);
+    for (double x : {-72.0, 72.0}) {
+        p.save();
+        p.translate(x, 0);
+        p.rotate(90);
+        p.scale(0.6, 0.6);
+        paintBgTape(p, look);
+        p.restore();
+    }
+}
+
+void slide(QPainter& p, const BioKitLook& look)
+{
+    paintBgSlideTop(p, look);
+    paintBgDropTop(p, look);
+    paintBgCoverTop(p, look);
+}
+
+void cottonPad(QPainter& p, const BioKitLook& look)
+{
+    paintBgCottonPad(p, look, 0xFFE7F1F6);
+}
+
+void potometer(QPainter& p, const BioKitLook& look)
+{
+    paintBgPot(p, look);
+    p.save();
+    p.translate(120, 0);
+    paintBgPotBubble(p, look);
+    p.restore();
+    p.save();
+    p.translate(-40, -22);
+    paintBgTapOpen(p, look);
+    p.restore();
+}
+
+void baggedShoot(QPainter& p, const BioKitLook& look)
+{
+    paintBgBag(p, look);
+    paintBgBagDrops(p, look);
+    paintBgBagTie(p, look);
+}
+
 void pupil(QPainter& p, const BioKitLook& look)
 {
     paintBhPupil(p, look, 0xFFD94B3D);
@@ -358,6 +450,15 @@ const std::vector<GalleryFigure>& figures()
         {"paintBgTapShut", paintBgTapShut, QRectF(QPointF(-30, -9), QPointF(7.5, 9))},
         {"paintBgTapOpen", paintBgTapOpen, QRectF(QPointF(-9, -31), QPointF(9, 7.5))},
         {"reservoir with water", reservoir, QRectF(QPointF(-26, -112), QPointF(26, 0))},
+        {"bowl with rice", bowlWithRice, QRectF(QPointF(-68, -78), QPointF(68, 0))},
+        {"lung model", lungModel, QRectF(QPointF(-106, -290), QPointF(106, 0))},
+        {"paintBgBalloonFlat", paintBgBalloonFlat, QRectF(QPointF(-15.6, -1), QPointF(14.1, 68.4))},
+        {"paintBgPotato", paintBgPotato, QRectF(QPointF(-7, -86.2), QPointF(7, 0))},
+        {"culture plate", culturePlate, QRectF(QPointF(-80, -80), QPointF(80, 80))},
+        {"slide with drop and cover", slide, QRectF(QPointF(-64, -22), QPointF(64, 22))},
+        {"paintBgCottonPad (moist)", cottonPad, QRectF(QPointF(-56, -24), QPointF(56, 0))},
+        {"potometer glassware", potometer, QRectF(QPointF(-97, -153), QPointF(336, 96))},
+        {"bagged shoot", baggedShoot, QRectF(QPointF(-67.4, -186), QPointF(67.4, 11.6))},
         {"paintBhPupil (ill)", pupil, QRectF(QPointF(-38.4, -93), QPointF(38.4, 5.6))},
         {"paintBhDesk", paintBhDesk, QRectF(QPointF(-38.4, -56.5), QPointF(38.4, 5.6))},
         {"paintBhStool", paintBhStool, QRectF(QPointF(-30.7, -80), QPointF(30.7, 7.2))},

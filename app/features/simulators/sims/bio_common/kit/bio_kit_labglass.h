@@ -126,6 +126,45 @@ void paintBgResBack(QPainter& p, const BioKitLook& look);
 void paintBgResFront(QPainter& p, const BioKitLook& look);
 const QPainterPath& bgResClip();
 
+// The bowl on its low foot (rim ellipse 68 × 11 at y −58) and the food heaped in it.
+void paintBgBowl(QPainter& p, const BioKitLook& look);
+void paintBgBowlFood(QPainter& p, const BioKitLook& look);
+
+// The lung model's pieces: the band holding the rubber sheet round the jar's base, the Y-tube
+// (stem from the origin to y 110, arms to (±26, 152)), and the balloon hanging from its neck at
+// the origin, inflated or flat.
+void paintBgSheetBand(QPainter& p, const BioKitLook& look);
+void paintBgYtube(QPainter& p, const BioKitLook& look);
+void paintBgBalloon(QPainter& p, const BioKitLook& look);
+void paintBgBalloonFlat(QPainter& p, const BioKitLook& look);
+
+// The potato strip, 14 wide and 86 high, standing on its middle.
+void paintBgPotato(QPainter& p, const BioKitLook& look);
+
+// The Petri dish's lid (radius 77), sealing tape, a colony of radius 6 in its body and edge
+// colours, and a paper antibiotic disc of radius 5, all about their centres.
+void paintBgPtLid(QPainter& p, const BioKitLook& look);
+void paintBgTape(QPainter& p, const BioKitLook& look);
+void paintBgColonyTop(QPainter& p, const BioKitLook& look, QRgb body, QRgb edge);
+void paintBgDisc(QPainter& p, const BioKitLook& look);
+
+// The microscope slide from above (128 × 44, label at the right end), a drop and a cover glass.
+void paintBgSlideTop(QPainter& p, const BioKitLook& look);
+void paintBgDropTop(QPainter& p, const BioKitLook& look);
+void paintBgCoverTop(QPainter& p, const BioKitLook& look);
+
+// A cotton-wool pad, 112 wide, on its flat bottom, in the given colour.
+void paintBgCottonPad(QPainter& p, const BioKitLook& look, QRgb pad);
+
+// The potometer: the glassware on the capillary's axis (shoot holder mouth at (−84, −150), side
+// socket mouth at (−40, −58), capillary to x 322 and down to (336, 96)), an air bubble in the
+// capillary, and the bag over the shoot with its drops and tie, all three from the bag's neck.
+void paintBgPot(QPainter& p, const BioKitLook& look);
+void paintBgPotBubble(QPainter& p, const BioKitLook& look);
+void paintBgBag(QPainter& p, const BioKitLook& look);
+void paintBgBagDrops(QPainter& p, const BioKitLook& look);
+void paintBgBagTie(QPainter& p, const BioKitLook& look);
+
 // The shape lists of this file.
 std::vector<const BkShapes*> bgShapeLists();
 
