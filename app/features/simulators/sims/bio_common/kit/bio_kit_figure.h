@@ -148,7 +148,8 @@ void paintBhArmFore(QPainter& p, const BioKitLook& look);
 const QPainterPath& bhArmForeClip();
 const QPainterPath& bhArmForeSil();
 
-// The shape lists of this file.
+// The shape lists of this file; bhSeatedShapeLists() holds those of its second source file.
 std::vector<const BkShapes*> bhShapeLists();
+std::vector<const BkShapes*> bhSeatedShapeLists();
 
 }  // namespace zirvel::bio

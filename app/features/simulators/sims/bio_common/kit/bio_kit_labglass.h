@@ -165,7 +165,8 @@ void paintBgBag(QPainter& p, const BioKitLook& look);
 void paintBgBagDrops(QPainter& p, const BioKitLook& look);
 void paintBgBagTie(QPainter& p, const BioKitLook& look);
 
-// The shape lists of this file.
+// The shape lists of this file; bgBenchShapeLists() holds those of its second source file.
 std::vector<const BkShapes*> bgShapeLists();
+std::vector<const BkShapes*> bgBenchShapeLists();
 
 }  // namespace zirvel::bio
