@@ -3,7 +3,13 @@
 // bench, the hot plate and the beaker with a clipped liquid, its surface and ticks, drawn into a
 // 1280×720 image at the app's zoom of such a window (1.6) on every frame, directly and through the
 // picture cache; the time per iteration is one frame, with the median and 99th percentile.
+// Figures: each generated figure drawn at scale 1 into an image, in µs per drawing. Placed
+// animals: 40 animals of the catalogue placed over a 1280×720 pasture every frame (scales 0.5 to
+// 1.1, half of them mirrored), directly and each through the picture cache.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -60,8 +66,6 @@ void BM_BenchScene(benchmark::State& state)
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
     image.fill(0xFFFFF6EA);
-    // Cleared once: a frame is the scene's own drawing, not the clearing of the whole image.
-    image.fill(0xFFFFF6EA);
     bench::FrameTimes times;
     const BioKitLook& look = BioKitLook::standard();
     for (auto _ : state) {
@@ -80,6 +84,179 @@ void BM_BenchScene(benchmark::State& state)
 }
 BENCHMARK(BM_BenchScene)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
+{
+    static const std::vector<std::pair<const char*, BioKitFigure>> list = {
+        {"paintBkBack", paintBkBack},
+        {"paintBkFront", paintBkFront},
+        {"paintBkTicks", paintBkTicks},
+        {"paintHpPlate", paintHpPlate},
+        {"paintNkShadow", paintNkShadow},
+        {"paintNkSmoke", paintNkSmoke},
+        {"paintNkSteam", paintNkSteam},
+        {"paintNkThermo", paintNkThermo},
+        {"paintNkBub", paintNkBub},
+        {"paintNkDrop", paintNkDrop},
+        {"paintNkSed", paintNkSed},
+        {"paintTtBack", paintTtBack},
+        {"paintTtFront", paintTtFront},
+        {"paintStStand", paintStStand},
+        {"paintStClamp", paintStClamp},
+        {"paintFlBack", paintFlBack},
+        {"paintFlFront", paintFlFront},
+        {"paintRkBack", paintRkBack},
+        {"paintRkFront", paintRkFront},
+        {"paintTrBack", paintTrBack},
+        {"paintTrFront", paintTrFront},
+        {"paintBaSheep", paintBaSheep},
+        {"paintBgJarBack", paintBgJarBack},
+        {"paintBgJarFront", paintBgJarFront},
+        {"paintBgJarLid",
+         [](QPainter& p, const BioKitLook& l) { paintBgJarLid(p, l, 0xFF8A5A3B); }},
+        {"paintBgSpot", paintBgSpot},
+        {"paintBgSpotWell", paintBgSpotWell},
+        {"paintBgSpotDrop",
+         [](QPainter& p, const BioKitLook& l) { paintBgSpotDrop(p, l, 0xFF7FB3D5); }},
+        {"paintBgBung", [](QPainter& p, const BioKitLook& l) { paintBgBung(p, l, 0xFFC9B9A8); }},
+        {"paintBgBung1h", paintBgBung1h},
+        {"paintBgJoint", paintBgJoint},
+        {"paintBgGsBack", paintBgGsBack},
+        {"paintBgGsPlunger", paintBgGsPlunger},
+        {"paintBgGsFront", paintBgGsFront},
+        {"paintBgThBack", paintBgThBack},
+        {"paintBgThFront", paintBgThFront},
+        {"paintBgCupBack", paintBgCupBack},
+        {"paintBgCupFront", paintBgCupFront},
+        {"paintBgCottonPlug", paintBgCottonPlug},
+        {"paintBhHeadFront", paintBhHeadFront},
+        {"paintBhTorso", paintBhTorso},
+        {"paintBhHeadSide", paintBhHeadSide},
+        {"paintBhFigure", [](QPainter& p, const BioKitLook& l) { paintBhFigure(p, l, kBhBody); }},
+        {"paintBhRunTrunk", paintBhRunTrunk},
+        {"paintBhSegUpperarm", paintBhSegUpperarm},
+        {"paintBhSegForearmFist",
+         [](QPainter& p, const BioKitLook& l) { paintBhSegForearmFist(p, l, kBhBody); }},
+        {"paintBhSegThigh",
+         [](QPainter& p, const BioKitLook& l) { paintBhSegThigh(p, l, kBhBody); }},
+        {"paintBhSegShin", paintBhSegShin},
+        {"paintBhHandPress", paintBhHandPress},
+        {"paintBhForearmPalm", paintBhForearmPalm},
+        {"paintBgTumBack", paintBgTumBack},
+        {"paintBgTumFront", paintBgTumFront},
+        {"paintBgBjBack", paintBgBjBack},
+        {"paintBgBjFront", paintBgBjFront},
+        {"paintBgCork", paintBgCork},
+        {"paintBgCork1h", paintBgCork1h},
+        {"paintBgDcBack", paintBgDcBack},
+        {"paintBgDcFront", paintBgDcFront},
+        {"paintBgPtBack", paintBgPtBack},
+        {"paintBgPtAgar", paintBgPtAgar},
+        {"paintBgPtLawn", paintBgPtLawn},
+        {"paintBgPtFront", paintBgPtFront},
+        {"paintBgTanknBack", paintBgTanknBack},
+        {"paintBgTanknFront", paintBgTanknFront},
+        {"paintBgTapShut", paintBgTapShut},
+        {"paintBgTapOpen", paintBgTapOpen},
+        {"paintBgResBack", paintBgResBack},
+        {"paintBgResFront", paintBgResFront},
+        {"paintBgBowl", paintBgBowl},
+        {"paintBgBowlFood", paintBgBowlFood},
+        {"paintBgSheetBand", paintBgSheetBand},
+        {"paintBgYtube", paintBgYtube},
+        {"paintBgBalloon", paintBgBalloon},
+        {"paintBgBalloonFlat", paintBgBalloonFlat},
+        {"paintBgPotato", paintBgPotato},
+        {"paintBgPtLid", paintBgPtLid},
+        {"paintBgTape", paintBgTape},
+        {"paintBgColonyTop",
+         [](QPainter& p, const BioKitLook& l) { paintBgColonyTop(p, l, 0xFFF8F2DE, 0xFFBFA77A); }},
+        {"paintBgDisc", paintBgDisc},
+        {"paintBgSlideTop", paintBgSlideTop},
+        {"paintBgDropTop", paintBgDropTop},
+        {"paintBgCoverTop", paintBgCoverTop},
+        {"paintBgCottonPad",
+         [](QPainter& p, const BioKitLook& l) { paintBgCottonPad(p, l, 0xFFFFFFFF); }},
+        {"paintBgPot", paintBgPot},
+        {"paintBgPotBubble", paintBgPotBubble},
+        {"paintBgBag", paintBgBag},
+        {"paintBgBagDrops", paintBgBagDrops},
+        {"paintBgBagTie", paintBgBagTie},
+        {"paintBhPupil", [](QPainter& p, const BioKitLook& l) { paintBhPupil(p, l, 0xFFD94B3D); }},
+        {"paintBhDesk", paintBhDesk},
+        {"paintBhStool", paintBhStool},
+        {"paintBhSegForearm", paintBhSegForearm},
+        {"paintBhSeated", paintBhSeated},
+        {"paintBhHandReadyFront", paintBhHandReadyFront},
+        {"paintBhHandCaughtFront", paintBhHandCaughtFront},
+        {"paintBhHandReadyBack", paintBhHandReadyBack},
+        {"paintBhHandCaughtBack", paintBhHandCaughtBack},
+        {"paintBhHandPinchFront", paintBhHandPinchFront},
+        {"paintBhHandPinchBack", paintBhHandPinchBack},
+        {"paintBhArmFore", paintBhArmFore},
+    };
+    return list;
+}
+
+void BM_Figure(benchmark::State& state, const BioKitFigure& figure)
+{
+    QImage image(600, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(300, 400);
+    const BioKitLook& look = BioKitLook::standard();
+    for (auto _ : state)
+        figure(p, look);
+}
+
+const std::vector<BioKitFigure>& animals()
+{
+    static const std::vector<BioKitFigure> list = {
+        paintBaSheep,
+        [](QPainter& p, const BioKitLook& look) { paintBaSheep(p, look, {.coat = 0xFF3A302B}); },
+    };
+    return list;
+}
+
+void BM_PlacedAnimals(benchmark::State& state)
+{
+    const bool cached = state.range(0) == 1;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFB9D98A);
+    bench::FrameTimes times;
+    const BioKitLook& look = BioKitLook::standard();
+    for (auto _ : state) {
+        times.time([&] {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 40; ++i) {
+                const QPointF at(70 + (i % 8) * 160, 150 + (i / 8) * 130);
+                const double scale = 0.5 + 0.6 * ((i * 7) % 10) / 9.0;
+                const std::size_t kind = std::size_t(i) % animals().size();
+                const BioKitFigure& animal = animals()[kind];
+                if (cached) {
+                    // One picture per kind, scale and facing: a picture is replayed from an
+                    // image made for one transform.
+                    const QString key =
+                        QStringLiteral("animal-%1-%2-%3").arg(kind).arg(scale).arg(i % 2);
+                    bioKitPlace(
+                        p, look, at,
+                        [&](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, animal); },
+                        scale, i % 2 == 1);
+                } else {
+                    bioKitPlace(p, look, at, animal, scale, i % 2 == 1);
+                }
+            }
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_PlacedAnimals)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +264,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    for (const auto& [name, figure] : everyFigure()) {
+        benchmark::RegisterBenchmark((std::string("BM_Figure/") + name).c_str(), BM_Figure, figure)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

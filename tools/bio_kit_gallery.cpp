@@ -2,9 +2,12 @@
 // small, and the kit's scene calls (bench, tubes, liquid, soft shapes, numerals), into one PNG:
 //   bio_kit_gallery [out.png]
 // A new figure file adds its figures to the list below.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -16,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 using namespace zirvel::bio;
@@ -38,6 +42,345 @@ void beakerWithLiquid(QPainter& p, const BioKitLook& look)
     bkLiquidSurface(p, look, 0xFF5FA8D3, 0, -80, 55, 7.2);
     paintBkFront(p, look);
     paintBkTicks(p, look);
+}
+
+BioKitFigure tinted(void (*paint)(QPainter&, const BioKitLook&), QRgb ink)
+{
+    return [paint, ink](QPainter& p, const BioKitLook& look) { paint(p, look.tinted(ink)); };
+}
+
+void tubeWithLiquid(QPainter& p, const BioKitLook& look)
+{
+    paintTtBack(p, look);
+    p.save();
+    p.setClipPath(ttClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF7CC36E, -12, 12, -80, 2, 1.6, 2.6, false);
+    p.restore();
+    paintTtFront(p, look);
+}
+
+void standRig(QPainter& p, const BioKitLook& look)
+{
+    paintStStand(p, look);
+    p.save();
+    p.translate(0, -150);
+    paintFlBack(p, look);
+    p.save();
+    p.setClipPath(flClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFE8C15A, -60, 60, -50, 2, 1.6, 2.6, false);
+    p.restore();
+    paintFlFront(p, look);
+    p.restore();
+    p.save();
+    p.translate(0, -280);
+    paintStClamp(p, look);
+    p.restore();
+}
+
+void rackWithTubes(QPainter& p, const BioKitLook& look)
+{
+    paintRkBack(p, look);
+    for (double x : {-40.0, 0.0, 40.0}) {
+        p.save();
+        p.translate(x, -4);
+        tubeWithLiquid(p, look);
+        p.restore();
+    }
+    paintRkFront(p, look);
+}
+
+void darkSheep(QPainter& p, const BioKitLook& look)
+{
+    paintBaSheep(p, look, {.coat = 0xFF3A302B});
+}
+
+void jarWithLid(QPainter& p, const BioKitLook& look)
+{
+    paintBgJarBack(p, look);
+    p.save();
+    p.setClipPath(bgJarClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFF4EEDC, -60, 60, -90, 2, 3, 2.6, false);
+    p.restore();
+    paintBgJarFront(p, look);
+    paintBgJarLid(p, look, 0xFF8A5A3B);
+}
+
+void spotWithDrops(QPainter& p, const BioKitLook& look)
+{
+    paintBgSpot(p, look);
+    for (int i = 0; i < 20; i += 3) {
+        p.save();
+        p.translate(bgSpotWellCentre(i));
+        paintBgSpotDrop(p, look, i % 2 ? 0xFF3B5BA5 : 0xFFC9A227);
+        p.restore();
+    }
+}
+
+void bung(QPainter& p, const BioKitLook& look)
+{
+    paintBgBung(p, look, 0xFFC9B9A8);
+}
+
+void syringe(QPainter& p, const BioKitLook& look)
+{
+    paintBgGsBack(p, look);
+    p.save();
+    p.translate(3 * 20 + 32, 0);
+    paintBgGsPlunger(p, look);
+    p.restore();
+    paintBgGsFront(p, look);
+}
+
+void vacuumFlask(QPainter& p, const BioKitLook& look)
+{
+    paintBgThBack(p, look);
+    paintBgThFront(p, look);
+    p.save();
+    p.rotate(180);
+    paintBgCottonPlug(p, look);
+    p.restore();
+}
+
+void cupWithWater(QPainter& p, const BioKitLook& look)
+{
+    paintBgCupBack(p, look);
+    p.save();
+    p.setClipPath(bgCupClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFF9CCBE8, -70, 70, -70, 2, 3, 2.6, false);
+    p.restore();
+    paintBgCupFront(p, look);
+}
+
+void figure(QPainter& p, const BioKitLook& look)
+{
+    paintBhFigure(p, look, kBhBody);
+}
+
+void forearmFist(QPainter& p, const BioKitLook& look)
+{
+    paintBhSegForearmFist(p, look, kBhBody);
+}
+
+void thigh(QPainter& p, const BioKitLook& look)
+{
+    paintBhSegThigh(p, look, kBhBody);
+}
+
+// The shin drawn first so the thigh's end covers its joint cap, as a runner's legs are drawn.
+void posedLeg(QPainter& p, const BioKitLook& look)
+{
+    p.save();
+    p.rotate(-20);
+    p.save();
+    p.translate(0, 59);
+    p.rotate(45);
+    paintBhSegShin(p, look);
+    p.restore();
+    paintBhSegThigh(p, look, kBhBody);
+    p.restore();
+}
+
+void glassOfMilk(QPainter& p, const BioKitLook& look)
+{
+    paintBgTumBack(p, look);
+    p.save();
+    p.setClipPath(bgTumClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFF8F6F0, -40, 40, -90, 2, 3, 2.6, false);
+    p.restore();
+    paintBgTumFront(p, look);
+}
+
+void bellJar(QPainter& p, const BioKitLook& look)
+{
+    paintBgBjBack(p, look);
+    p.save();
+    p.translate(0, -262);
+    p.scale(1.1, 1.1);
+    paintBgCork1h(p, look);
+    p.restore();
+    paintBgBjFront(p, look);
+}
+
+void chamber(QPainter& p, const BioKitLook& look)
+{
+    paintBgDcBack(p, look);
+    p.save();
+    p.setClipPath(bgDcClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFE4F2FB, -130, 130, -96, 2, 2, 2.6, false);
+    p.restore();
+    paintBgDcFront(p, look);
+}
+
+void petriDish(QPainter& p, const BioKitLook& look)
+{
+    paintBgPtBack(p, look);
+    p.save();
+    p.setClipPath(bgPtClip(), Qt::IntersectClip);
+    paintBgPtAgar(p, look);
+    paintBgPtLawn(p, look);
+    p.save();
+    p.translate(20, -18);
+    p.scale(2.2, 2.2);
+    bkFill(p, look, bgZoneShapes()[0], 0xFFF1E6C2);
+    bkStroke(p, look, bgZoneShapes()[1], 0xCCC9B57A, 1);
+    p.restore();
+    p.restore();
+    paintBgPtFront(p, look);
+}
+
+void tank(QPainter& p, const BioKitLook& look)
+{
+    paintBgTanknBack(p, look);
+    p.save();
+    p.setClipPath(bgTanknClip(), Qt::IntersectClip);
+    bkLiquid(p, look, 0xFFDCEFF7, -30, 30, -96, 2, 1.5, 2.6, false);
+    p.restore();
+    paintBgTanknFront(p, look);
+}
+
+void reservoir(QPainter& p, const BioKitLook& look)
+{
+    paintBgResBack(p, look);
+    p.save();
+    p.setClipPath(bgResClip(), Qt::IntersectClip);
+    bkLiquid(p, look, bkA(0xFFA9D8F0, 0.75), -20, 20, -80, 4, 1.2, 2.6, false);
+    p.restore();
+    paintBgResFront(p, look);
+}
+
+void bowlWithRice(QPainter& p, const BioKitLook& look)
+{
+    paintBgBowl(p, look);
+    paintBgBowlFood(p, look);
+}
+
+// As the lungs simulator builds it, in the jar's coordinates.
+void lungModel(QPainter& p, const BioKitLook& look)
+{
+    paintBgBjBack(p, look);
+    p.save();
+    p.translate(0, -276);
+    paintBgYtube(p, look);
+    for (double x : {-26.0, 26.0}) {
+        p.save();
+        p.translate(x, 152);
+        paintBgBalloon(p, look);
+        p.restore();
+    }
+    p.restore();
+    p.save();
+    p.translate(0, -262);
+    p.scale(1.1, 1.1);
+    paintBgCork1h(p, look);
+    p.restore();
+    paintBgBjFront(p, look);
+    paintBgSheetBand(p, look);
+}
+
+void culturePlate(QPainter& p, const BioKitLook& look)
+{
+    paintBgPtBack(p, look);
+    p.save();
+    p.setClipPath(bgPtClip(), Qt::IntersectClip);
+    paintBgPtAgar(p, look);
+    const QPointF colonies[] = {{-30, -20}, {10, 25}, {35, -10}, {-15, 40}};
+    for (const QPointF& at : colonies) {
+        p.save();
+        p.translate(at);
+        p.scale(1.5, 1.5);
+        paintBgColonyTop(p, look, 0xFFF2CC4B, 0xFFB88E1E);
+        p.restore();
+    }
+    p.save();
+    p.translate(0, -43);
+    paintBgDisc(p, look);
+    p.restore();
+    p.restore();
+    paintBgPtFront(p, look);
+    paintBgPtLid(p, look);
+    for (double x : {-72.0, 72.0}) {
+        p.save();
+        p.translate(x, 0);
+        p.rotate(90);
+        p.scale(0.6, 0.6);
+        paintBgTape(p, look);
+        p.restore();
+    }
+}
+
+void slide(QPainter& p, const BioKitLook& look)
+{
+    paintBgSlideTop(p, look);
+    paintBgDropTop(p, look);
+    paintBgCoverTop(p, look);
+}
+
+void cottonPad(QPainter& p, const BioKitLook& look)
+{
+    paintBgCottonPad(p, look, 0xFFE7F1F6);
+}
+
+void potometer(QPainter& p, const BioKitLook& look)
+{
+    paintBgPot(p, look);
+    p.save();
+    p.translate(120, 0);
+    paintBgPotBubble(p, look);
+    p.restore();
+    p.save();
+    p.translate(-40, -22);
+    paintBgTapOpen(p, look);
+    p.restore();
+}
+
+void baggedShoot(QPainter& p, const BioKitLook& look)
+{
+    paintBgBag(p, look);
+    paintBgBagDrops(p, look);
+    paintBgBagTie(p, look);
+}
+
+void pupil(QPainter& p, const BioKitLook& look)
+{
+    paintBhPupil(p, look, 0xFFD94B3D);
+}
+
+// As the reflex lab builds it: stool, shin from the knee, body, upper arm and forearm.
+void seatedSubject(QPainter& p, const BioKitLook& look)
+{
+    paintBhStool(p, look);
+    p.save();
+    p.translate(-46, -88);
+    p.rotate(10);
+    paintBhSegShin(p, look);
+    p.restore();
+    paintBhSeated(p, look);
+    p.save();
+    p.translate(9, -155);
+    p.rotate(15);
+    paintBhSegUpperarm(p, look);
+    p.translate(0, 44);
+    p.rotate(60);
+    paintBhSegForearm(p, look);
+    p.restore();
+}
+
+void catchingOpen(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandReadyBack(p, look);
+    paintBhHandReadyFront(p, look);
+}
+
+void catchingClosed(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandCaughtBack(p, look);
+    paintBhHandCaughtFront(p, look);
+}
+
+void droppingHand(QPainter& p, const BioKitLook& look)
+{
+    paintBhHandPinchBack(p, look);
+    paintBhHandPinchFront(p, look);
 }
 
 const std::vector<GalleryFigure>& figures()
@@ -213,6 +556,89 @@ const std::vector<GalleryFigure>& figures()
         {"paintBoPituitary", paintBoPituitary, QRectF(QPointF(-7.1, -17), QPointF(8.2, 8))},
         {"paintBoHypothalamus", paintBoHypothalamus,
          QRectF(QPointF(-11.1, -7.2), QPointF(11.6, 6.8))},
+        {"paintNkShadow", paintNkShadow, QRectF(QPointF(-64, -4), QPointF(64, 8))},
+        {"paintNkSmoke", paintNkSmoke, QRectF(QPointF(-20, -80), QPointF(27, -2))},
+        {"paintNkSteam", paintNkSteam, QRectF(QPointF(-20, -73), QPointF(23, -2))},
+        {"paintNkThermo", paintNkThermo, QRectF(QPointF(-8, -132), QPointF(10, 0))},
+        {"paintNkBub", paintNkBub, QRectF(QPointF(-4, -4), QPointF(4, 4))},
+        {"paintNkDrop (tinted)", tinted(paintNkDrop, 0xFF7FB3D5),
+         QRectF(QPointF(-5, -13), QPointF(5, 3))},
+        {"paintNkSed (tinted)", tinted(paintNkSed, 0xFFB98E5E),
+         QRectF(QPointF(-55, -20), QPointF(55, 2))},
+        {"paintTtBack", paintTtBack, QRectF(QPointF(-17, -131.5), QPointF(17, 0))},
+        {"paintTtFront", paintTtFront, QRectF(QPointF(-17, -128), QPointF(17, 0))},
+        {"tube with liquid", tubeWithLiquid, QRectF(QPointF(-17, -131.5), QPointF(17, 0))},
+        {"paintStStand", paintStStand, QRectF(QPointF(-86, -340), QPointF(86, 8))},
+        {"paintStClamp", paintStClamp, QRectF(QPointF(-61, -9), QPointF(13, 9))},
+        {"stand with clamp and flask", standRig, QRectF(QPointF(-86, -340), QPointF(86, 8))},
+        {"paintFlBack", paintFlBack, QRectF(QPointF(-64, -154), QPointF(64, 8))},
+        {"paintFlFront", paintFlFront, QRectF(QPointF(-57.9, -150), QPointF(57.9, 0))},
+        {"paintRkBack", paintRkBack, QRectF(QPointF(-80, -74), QPointF(80, 7))},
+        {"paintRkFront", paintRkFront, QRectF(QPointF(-76, -78), QPointF(76, -67))},
+        {"rack with tubes", rackWithTubes, QRectF(QPointF(-80, -131.5), QPointF(80, 7))},
+        {"paintTrBack", paintTrBack, QRectF(QPointF(-118.4, -81), QPointF(118.4, 8))},
+        {"paintTrFront", paintTrFront, QRectF(QPointF(-114, -70), QPointF(114, 0))},
+        {"paintBaSheep", paintBaSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
+        {"paintBaSheep dark coat", darkSheep, QRectF(QPointF(-89, -115.4), QPointF(75.5, 8))},
+        {"paintBgJarBack", paintBgJarBack, QRectF(QPointF(-58, -166.5), QPointF(58, 0))},
+        {"paintBgJarFront", paintBgJarFront, QRectF(QPointF(-58, -166.5), QPointF(58, 0))},
+        {"jar with yogurt and lid", jarWithLid, QRectF(QPointF(-58, -183), QPointF(58, 0))},
+        {"paintBgSpot with drops", spotWithDrops, QRectF(QPointF(-70, -84), QPointF(70, 90))},
+        {"paintBgSpotWell", paintBgSpotWell, QRectF(QPointF(-10.5, -10.5), QPointF(10.5, 10.5))},
+        {"paintBgBung", bung, QRectF(QPointF(-19, -17), QPointF(19, 23))},
+        {"paintBgBung1h", paintBgBung1h, QRectF(QPointF(-19, -17), QPointF(19, 38))},
+        {"paintBgJoint", paintBgJoint, QRectF(QPointF(-13, -7), QPointF(13, 7))},
+        {"gas syringe at 20", syringe, QRectF(QPointF(-1.6, -22), QPointF(286, 22))},
+        {"paintBgThBack", paintBgThBack, QRectF(QPointF(-46, -204), QPointF(46, 4))},
+        {"vacuum flask with plug", vacuumFlask, QRectF(QPointF(-46, -204), QPointF(46, 25))},
+        {"paintBgCupBack", paintBgCupBack, QRectF(QPointF(-62, -158), QPointF(62, 0))},
+        {"cup with water", cupWithWater, QRectF(QPointF(-64.5, -159), QPointF(64.5, 0))},
+        {"paintBgCottonPlug", paintBgCottonPlug, QRectF(QPointF(-19.8, -22.8), QPointF(21.6, 25))},
+        {"paintBhHeadFront", paintBhHeadFront, QRectF(QPointF(-48.8, -168.6), QPointF(48.8, 0))},
+        {"paintBhTorso", paintBhTorso, QRectF(QPointF(-65.6, -213), QPointF(65.6, 0))},
+        {"paintBhHeadSide", paintBhHeadSide, QRectF(QPointF(-70.4, -168.6), QPointF(41.6, 0))},
+        {"paintBhFigure", figure, QRectF(QPointF(-55.9, -240), QPointF(55.9, 0))},
+        {"paintBhRunTrunk", paintBhRunTrunk, QRectF(QPointF(-30, -119.1), QPointF(14.8, 10.7))},
+        {"paintBhSegUpperarm", paintBhSegUpperarm, QRectF(QPointF(-9, -9), QPointF(9, 49.6))},
+        {"paintBhSegForearmFist", forearmFist, QRectF(QPointF(-5.6, -5.6), QPointF(5.6, 53.6))},
+        {"paintBhSegThigh", thigh, QRectF(QPointF(-11.5, -11.5), QPointF(11.5, 66.5))},
+        {"paintBhSegShin", paintBhSegShin, QRectF(QPointF(-31.1, -7.5), QPointF(7.5, 67))},
+        {"posed leg: thigh, knee at (0, 59), shin", posedLeg,
+         QRectF(QPointF(-40, -11.5), QPointF(40, 130))},
+        {"paintBhHandPress", paintBhHandPress, QRectF(QPointF(-43.5, -212), QPointF(41.7, 0.6))},
+        {"paintBhForearmPalm", paintBhForearmPalm,
+         QRectF(QPointF(-124, -63.9), QPointF(143.1, 36.5))},
+        {"glass of milk", glassOfMilk, QRectF(QPointF(-37, -125), QPointF(37, 0))},
+        {"paintBgTumFront", paintBgTumFront, QRectF(QPointF(-37, -120), QPointF(37, 0))},
+        {"bell jar with cork", bellJar, QRectF(QPointF(-104, -266), QPointF(104, 0))},
+        {"paintBgCork", paintBgCork, QRectF(QPointF(-19, -17), QPointF(19, 23))},
+        {"paintBgCork1h", paintBgCork1h, QRectF(QPointF(-19, -17), QPointF(19, 38))},
+        {"chamber with liquid", chamber, QRectF(QPointF(-120, -126), QPointF(120, 0))},
+        {"Petri dish with lawn and zone", petriDish, QRectF(QPointF(-73, -73), QPointF(73, 73))},
+        {"paintBgPtAgar", paintBgPtAgar, QRectF(QPointF(-70, -70), QPointF(70, 70))},
+        {"narrow tank with water", tank, QRectF(QPointF(-22, -116), QPointF(22, 0))},
+        {"paintBgTapShut", paintBgTapShut, QRectF(QPointF(-30, -9), QPointF(7.5, 9))},
+        {"paintBgTapOpen", paintBgTapOpen, QRectF(QPointF(-9, -31), QPointF(9, 7.5))},
+        {"reservoir with water", reservoir, QRectF(QPointF(-26, -112), QPointF(26, 0))},
+        {"bowl with rice", bowlWithRice, QRectF(QPointF(-68, -78), QPointF(68, 0))},
+        {"lung model", lungModel, QRectF(QPointF(-106, -290), QPointF(106, 0))},
+        {"paintBgBalloonFlat", paintBgBalloonFlat, QRectF(QPointF(-15.6, -1), QPointF(14.1, 68.4))},
+        {"paintBgPotato", paintBgPotato, QRectF(QPointF(-7, -86.2), QPointF(7, 0))},
+        {"culture plate", culturePlate, QRectF(QPointF(-80, -80), QPointF(80, 80))},
+        {"slide with drop and cover", slide, QRectF(QPointF(-64, -22), QPointF(64, 22))},
+        {"paintBgCottonPad (moist)", cottonPad, QRectF(QPointF(-56, -24), QPointF(56, 0))},
+        {"potometer glassware", potometer, QRectF(QPointF(-97, -153), QPointF(336, 96))},
+        {"bagged shoot", baggedShoot, QRectF(QPointF(-67.4, -186), QPointF(67.4, 11.6))},
+        {"paintBhPupil (ill)", pupil, QRectF(QPointF(-38.4, -93), QPointF(38.4, 5.6))},
+        {"paintBhDesk", paintBhDesk, QRectF(QPointF(-38.4, -56.5), QPointF(38.4, 5.6))},
+        {"paintBhStool", paintBhStool, QRectF(QPointF(-30.7, -80), QPointF(30.7, 7.2))},
+        {"seated subject on the stool", seatedSubject,
+         QRectF(QPointF(-80, -205), QPointF(40, 7.2))},
+        {"paintBhSegForearm", paintBhSegForearm, QRectF(QPointF(-6.8, -5.6), QPointF(6.2, 62.6))},
+        {"catching hand, open", catchingOpen, QRectF(QPointF(-250, -48.8), QPointF(8.3, 50.2))},
+        {"catching hand, closed", catchingClosed, QRectF(QPointF(-250, -37.2), QPointF(6.2, 47.2))},
+        {"dropping hand", droppingHand, QRectF(QPointF(-19.3, -121.6), QPointF(284.4, 1.2))},
+        {"paintBhArmFore", paintBhArmFore, QRectF(QPointF(-16, -19.7), QPointF(215.6, 18))},
     };
     return list;
 }
