@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -88,9 +89,9 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
         const double sigma = c >= 0.5 ? 1 : -1;
         const double A = (j - 1.5) / 1.5 * (a * 0.45 + 0.55) * W * 0.2;
         const double B = 0.05 * Lj;
-        QPainterPath& path = sharedPath();
-        path.moveTo(entry);
-        QPointF last = entry;
+        // A polyline, not a path: the raster engine strokes it without a path conversion.
+        std::array<QPointF, 23> points;
+        points[0] = entry;
         for (int m = 1; m <= 22; ++m) {
             const double f = m / 22.0;
             double y = entry.y() + f * Lj;
@@ -101,12 +102,12 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
                 x += sigma * W * 0.06 * z * z;
                 y -= B * z * z;
             }
-            last = QPointF(x, y);
-            path.lineTo(last);
+            points[m] = QPointF(x, y);
         }
+        const QPointF last = points.back();
         for (auto [opacity, width] : {std::pair{0.14, 2.6}, {0.24, 1.6}, {0.4, 0.8}}) {
             labLine(painter, labOp(color, opacity * S), width * w);
-            painter->drawPath(path);
+            painter->drawPolyline(points.data(), int(points.size()));
         }
         paintSoftDot(painter, last, color, 1.8 * w, 1.8 * w, 0.4 * S);
     }

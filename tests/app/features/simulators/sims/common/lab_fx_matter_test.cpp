@@ -79,20 +79,22 @@ TEST(LabStreamers, StartAsASpotAndShortStreamersAndLeaveNothingAtTheEnd)
     EXPECT_NEAR(dots.front().center.y(), entry.y() + 0.008 * kBox.width(), 1e-9);
     const double depth = kBox.bottom() - entry.y() - 0.04 * kBox.width();
     const double L = 0.06 * depth;
-    const auto paths = ofKind(start, PaintRecord::Kind::Path);
+    const auto paths = ofKind(start, PaintRecord::Kind::Polygon);
     ASSERT_EQ(paths.size(), 12u);  // four streamers stroked three times
     for (int j = 0; j < 4; ++j) {
         const double Lj = (fractSinHash(3 * 17 + j + 50) * 0.38 + 0.62) * L;
-        const QPainterPath& path = paths[3 * j]->path;
+        const QPolygonF& line = paths[3 * j]->points;
+        ASSERT_EQ(line.size(), 23);
+        EXPECT_EQ(line.front(), entry);
         // The tail curls back up by 5 % of its length.
-        EXPECT_NEAR(path.elementAt(path.elementCount() - 1).y, entry.y() + 0.95 * Lj, 1e-9) << j;
+        EXPECT_NEAR(line.back().y(), entry.y() + 0.95 * Lj, 1e-9) << j;
     }
 
     for (const Dot& d :
          dotsIn(recordOf([&](QPainter* p) { paintLabStreamers(p, kBox, entry, kBlue, 1, 3); })))
         EXPECT_LT(d.opacity, 1e-9);
     EXPECT_TRUE(ofKind(recordOf([&](QPainter* p) { paintLabStreamers(p, kBox, entry, kBlue, 1); }),
-                       PaintRecord::Kind::Path)
+                       PaintRecord::Kind::Polygon)
                     .empty());
     // Entering below the liquid: no depth, so no streamers at any progress.
     for (double progress : {0.0, 0.3, 0.7})
@@ -100,7 +102,7 @@ TEST(LabStreamers, StartAsASpotAndShortStreamersAndLeaveNothingAtTheEnd)
                                paintLabStreamers(p, kBox, QPointF(75, kBox.bottom() + 10), kBlue,
                                                  progress);
                            }),
-                           PaintRecord::Kind::Path)
+                           PaintRecord::Kind::Polygon)
                         .empty())
             << progress;
 }
