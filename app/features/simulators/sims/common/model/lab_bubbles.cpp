@@ -12,13 +12,12 @@ namespace {
 
 double fract(double x)
 {
-    return x - std::floor(x);
+    return labFract(x);
 }
 
 double smooth(double x)
 {
-    const double u = std::clamp(x, 0.0, 1.0);
-    return u * u * (3 - 2 * u);
+    return labSmooth(x);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/common/model/lab_glass.h"
+#include "app/features/simulators/sims/common/model/lab_tools.h"
 
 #include "app/features/simulators/sims/common/model/lab_dropper_burette.h"
 #include "app/features/simulators/sims/common/model/lab_svg_path.h"
@@ -482,6 +483,8 @@ std::vector<QString> labKitOutlines()
             add(s);
     }
     for (const QString& s : labDropperBuretteOutlines())
+        all.push_back(s);
+    for (const QString& s : labToolOutlines())
         all.push_back(s);
     return all;
 }

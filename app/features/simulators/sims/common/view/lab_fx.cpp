@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 
 #include "app/features/simulators/sims/common/model/lab_bubbles.h"
+#include "app/features/simulators/sims/common/view/lab_fx_paint.h"
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_data.h"
@@ -20,19 +21,17 @@ const QColor kInk = QColor::fromRgba(0xFF2A1F1D);
 
 QColor op(const QColor& color, double opacity)
 {
-    return platform::ui::scaleAlpha(color, std::clamp(opacity, 0.0, 1.0));
+    return labOp(color, opacity);
 }
 
 void line(QPainter* painter, const QColor& color, double width)
 {
-    painter->setPen(platform::ui::roundPen(color, width));
-    painter->setBrush(Qt::NoBrush);
+    labLine(painter, color, width);
 }
 
 void fill(QPainter* painter, const QColor& color)
 {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
+    labFill(painter, color);
 }
 
 QRectF circle(QPointF c, double r)

@@ -1,0 +1,159 @@
+#include "app/features/simulators/sims/common/view/mol_struct_paint.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zirvel {
+
+namespace {
+
+constexpr quint32 kInk = 0xFF2A1F1D;
+const QColor kBond = QColor::fromRgba(0xFFC7CBD2);
+
+void centredText(QPainter* p, const QString& text, QPointF at, const TextStyle& style)
+{
+    const QString shown = tr(text);
+    const QFont font = style.font();
+    const QFontMetricsF fm(font);
+    const QSizeF size(fm.horizontalAdvance(shown), fm.height());
+    p->setFont(font);
+    p->setPen(QColor::fromRgba(style.color));
+    p->drawText(QPointF(at.x() - size.width() / 2, at.y() - size.height() / 2 + fm.ascent()),
+                shown);
+}
+
+TextStyle bold(double size, quint32 color)
+{
+    return AppText::display(size, {.color = color, .weight = 900});
+}
+
+void ball(QPainter* p, QPointF c, const QColor& color, double r, double scale)
+{
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(0, 0, 0, 26));
+    p->drawEllipse(c + QPointF(0, 0.14 * r), r, r);
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p->setBrush(
+        platform::ui::radialGradientIn(box, QPointF(-0.35, -0.42), 0.96,
+                                       {{0.0, platform::ui::lerpColor(color, Qt::white, 0.62)},
+                                        {0.55, color},
+                                        {1.0, platform::ui::lerpColor(color, Qt::black, 0.24)}}));
+    p->drawEllipse(c, r, r);
+    p->setPen(QPen(QColor::fromRgba(kInk), std::clamp(0.07 * scale, 1.0, 2.4)));
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(c, r, r);
+}
+
+void chargeBadge(QPainter* p, QPointF c, bool positive, double r, double scale)
+{
+    const QPointF k = c + QPointF(0.78 * r, -0.78 * r);
+    const double br = 0.13 * scale;
+    p->setPen(QPen(QColor::fromRgba(kInk), std::clamp(0.045 * scale, 1.0, 1.8)));
+    p->setBrush(Qt::white);
+    p->drawEllipse(k, br, br);
+    centredText(p, positive ? QStringLiteral("＋") : QStringLiteral("−"), k,
+                bold(0.156 * scale, positive ? 0xFFD94B3D : 0xFF3D84C6));
+}
+
+}  // namespace
+
+void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, double scale,
+                    const MolStyle& style)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    painter->save();
+    const auto point = [&](int i) { return molAtomPoint(spec.atoms[i], center, scale); };
+    const int n = int(spec.atoms.size());
+    if (!style.spaceFilling) {
+        for (const MolBond& b : spec.bonds) {
+            if (b.a < 0 || b.a >= n || b.b < 0 || b.b >= n)
+                continue;
+            const QPointF P = point(b.a), Q = point(b.b);
+            if (b.order <= 0) {
+                QPen pen(kBond, 0.07 * scale);
+                pen.setCapStyle(Qt::RoundCap);
+                painter->setPen(pen);
+                for (const QLineF& dash : molDashes(P, Q, scale))
+                    painter->drawLine(dash);
+                continue;
+            }
+            const double length = QLineF(P, Q).length();
+            if (length < 0.001)
+                continue;
+            const QPointF d = (Q - P) / length, normal(-d.y(), d.x());
+            QPen pen(kBond, 0.09 * scale);
+            pen.setCapStyle(Qt::RoundCap);
+            painter->setPen(pen);
+            for (int j = 0; j < b.order; ++j) {
+                const double o = (j - (b.order - 1) / 2.0) * 0.16 * scale;
+                painter->drawLine(P + normal * o, Q + normal * o);
+            }
+        }
+    }
+    for (int i : molDrawOrder(spec)) {
+        const MolAtom& atom = spec.atoms[i];
+        const double r = molAtomRadius(atom.symbol, scale, style.spaceFilling);
+        const QColor color = molElementColor(atom.symbol);
+        ball(painter, point(i), color, r, scale);
+        if (style.labels)
+            centredText(painter, atom.symbol, point(i),
+                        bold((atom.symbol.size() == 1 ? 0.95 : 0.72) * r,
+                             molLuminance(color) > 0.55 ? kInk : 0xFFFFFFFF));
+    }
+    for (int i : molBadgeAtoms(spec)) {
+        if (i < 0 || i >= n)
+            continue;
+        const MolAtom& atom = spec.atoms[i];
+        chargeBadge(painter, point(i), molPositiveIon(atom.symbol),
+                    molAtomRadius(atom.symbol, scale, style.spaceFilling), scale);
+    }
+    if (style.showAngleArc && !style.spaceFilling) {
+        if (const auto arc = molAngleArc(spec, center, scale)) {
+            const QRectF box(arc->vertex.x() - arc->radius, arc->vertex.y() - arc->radius,
+                             2 * arc->radius, 2 * arc->radius);
+            QPainterPath path;
+            constexpr double toDegrees = 180 / std::numbers::pi;
+            // Qt turns anticlockwise on screen; the arc's angles run clockwise (y down).
+            path.arcMoveTo(box, -arc->start * toDegrees);
+            path.arcTo(box, -arc->start * toDegrees, -arc->sweep * toDegrees);
+            painter->setPen(QPen(QColor::fromRgba(0xFFEA9A1E), std::clamp(0.05 * scale, 1.8, 3.0)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPath(path);
+            centredText(painter, spec.angle, arc->label,
+                        bold(std::max(0.22 * scale, 11.0), 0xFFB8760F));
+        }
+    }
+    painter->restore();
+}
+
+double MolStructPainter::scaleFor(QSizeF size) const
+{
+    return std::min(size.width(), size.height()) / (m_style.spaceFilling ? 4.0 : 3.4);
+}
+
+void MolStructPainter::paint(QPainter& painter, QSizeF size) const
+{
+    if (!m_spec)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintMolStruct(&painter, QPointF(size.width() / 2, size.height() / 2), *m_spec, scaleFor(size),
+                   m_style);
+}
+
+bool MolStructPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& o = static_cast<const MolStructPainter&>(old);
+    return o.m_spec != m_spec || o.m_style.spaceFilling != m_style.spaceFilling
+           || o.m_style.showAngleArc != m_style.showAngleArc || o.m_style.labels != m_style.labels;
+}
+
+}  // namespace zirvel
