@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_shape_lists.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 
 namespace zirvel::bio {
@@ -7,7 +8,7 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files : {&bkDefsShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &bkCellsShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

@@ -263,7 +263,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
 // The SVG element for one part of a shape string. Outlines are drawn as wide on screen whatever
 // the part's transform, as the kit strokes the transformed path; dashes are compared under
 // near-rotations only, since SVG measures them in the part's own units.
-QString svgPart(const QString& part, bool* dashed)
+QString svgPart(const QString& part, bool* dashed, bool* turned)
 {
     QStringList pieces = part.split(u';');
     const QString geometry = pieces.takeLast();
@@ -285,6 +285,8 @@ QString svgPart(const QString& part, bool* dashed)
             for (double v : bkNumbers(QStringView(flag).mid(1)))
                 numbers << QString::number(v, 'g', 17);
             attributes += QStringLiteral(" transform=\"matrix(%1)\"").arg(numbers.join(u' '));
+            const auto m = bkNumbers(QStringView(flag).mid(1));
+            *turned = *turned || (m.size() > 2 && (m[1] != 0 || m[2] != 0));
         }
     }
     auto n = [&](const std::vector<double>& v, std::size_t i) {
@@ -360,9 +362,10 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
     for (const QString& text : strings) {
         SCOPED_TRACE(text.toStdString());
         bool dashed = false;
+        bool turned = false;
         QStringList elements;
         for (const QString& part : text.split(u'|'))
-            elements << svgPart(part, &dashed);
+            elements << svgPart(part, &dashed, &turned);
         const QPainterPath path = bkShape(text);
         const QRectF bounds = path.boundingRect();
         const QRectF box = bounds.adjusted(-6, -6, 6, 6);
@@ -400,7 +403,8 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
         }
         // Dash ends land where each renderer's curve flattening puts them.
         EXPECT_LE(mismatches(ours, theirs), std::max(6, painted / (dashed ? 10 : 100)));
-        if (!dashed) {
+        // Qt Svg bounds a turned shape by its own box turned, not by the shape.
+        if (!dashed && !turned) {
             const QRectF svgBounds = renderer.transformForElement(QStringLiteral("s"))
                                          .mapRect(renderer.boundsOnElement(QStringLiteral("s")));
             // Qt Svg's bounds hold the outline's width.
