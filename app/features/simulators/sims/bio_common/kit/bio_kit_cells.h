@@ -65,7 +65,49 @@ void paintBcRbcSide(QPainter& p, const BioKitLook& look);
 // A glucose token: a hexagon of radius 8, a vertex up.
 void paintBcTokGlucose(QPainter& p, const BioKitLook& look);
 
-// The shape lists of this file.
+// Microbes and cells under the microscope (frames in the comments: left, top – right, bottom).
+constexpr QRgb kBcBacillus = 0xFFC9C451;
+constexpr QRgb kBcSpirogyra = 0xFFF2F7E9;
+// (−26, −9)–(26, 9).
+void paintBcBacillus(QPainter& p, const BioKitLook& look, QRgb bac = kBcBacillus);
+// (−11, −6)–(11, 6).
+void paintBcChloroplast(QPainter& p, const BioKitLook& look);
+// Swimming to the left, body x −82 … 82 (164 long), flagellum to x −160; the chloroplasts keep
+// their colours whatever the body's.
+void paintBcEuglena(QPainter& p, const BioKitLook& look, QRgb body);
+// (−105.5, −39.6)–(108.2, 35.8) with the cilia; the body 198.7 long.
+void paintBcParamecium(QPainter& p, const BioKitLook& look, QRgb body);
+// (−38, −42.1)–(38, 42.1), the pore at the origin; the right guard cell mirrors the left.
+void paintBcStomaOpen(QPainter& p, const BioKitLook& look);
+// (−40, −17)–(40, 17); cells 80 apart share an end wall, the ribbon crossing it at y 13.
+void paintBcSpirogyraCell(QPainter& p, const BioKitLook& look, QRgb cell = kBcSpirogyra);
+// Radius 20.
+void paintBcAirBubble(QPainter& p, const BioKitLook& look);
+void paintBcTransmitter(QPainter& p, const BioKitLook& look);
+void paintBcVesicle(QPainter& p, const BioKitLook& look);
+void paintBcTokCation(QPainter& p, const BioKitLook& look);
+// The presynaptic bulb: its membrane along y 0 (x −70 … 70), channels at x ±62, the axon's top at
+// y −178.
+void paintBcSynBulb(QPainter& p, const BioKitLook& look);
+// The postsynaptic membrane, top edge at y 0; receptors at x −78, −26, 26, 78 with their notches
+// open upwards from y −10 to 0.25.
+void paintBcSynPost(QPainter& p, const BioKitLook& look);
+// A branched axon terminal, stem from the origin towards +x, (0, −35)–(61.5, 37).
+void paintBcAxonEnd(QPainter& p, const BioKitLook& look, QRgb colour);
+// A disc of leaf epidermis of radius 118, the guard cells' oval (46 × 52) in the middle.
+void paintBcEpidermis(QPainter& p, const BioKitLook& look);
+// The epidermis disc, which its walls are clipped to.
+const QPainterPath& bcEpiClip();
+
+// Where the euglena's chloroplasts lie, each turned by `degrees` (clockwise, y down).
+struct BcPlaced {
+    QPointF at;
+    double degrees;
+};
+const std::vector<BcPlaced>& bcEuglenaChloroplasts();
+
+// The shape lists of these figures.
 std::vector<const BkShapes*> bkCellsShapeLists();
+std::vector<const BkShapes*> bkMicrobesShapeLists();
 
 }  // namespace zirvel::bio

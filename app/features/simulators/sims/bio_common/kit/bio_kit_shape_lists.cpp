@@ -8,7 +8,7 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files : {&bkDefsShapeLists, &bkCellsShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &bkCellsShapeLists, &bkMicrobesShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

@@ -65,9 +65,10 @@ inline double alphaOf(const PaintRecord& r)
 
 inline QRectF drawnBounds(const PaintRecord& r)
 {
-    if (r.kind == PaintRecord::Kind::Path)
-        return r.transform.map(r.path).boundingRect();
-    return {};
+    if (r.kind != PaintRecord::Kind::Path)
+        return {};
+    const QRectF box = r.transform.map(r.path).boundingRect();
+    return r.clipped ? box & r.clip.boundingRect() : box;
 }
 
 inline void checkAgainstTable(const FigureTable& table, const FigureUnderTest& f)
@@ -214,6 +215,100 @@ inline void checkPainterKept(const FigureTable& table, const FigureUnderTest& f)
     const std::uint64_t parsed = BkShapes::parsedCount();
     f.paint(p, BioKitLook(), f.colours);
     EXPECT_EQ(BkShapes::parsedCount(), parsed);
+}
+
+}  // namespace zirvel::bio::testing
+
+namespace zirvel::bio::testing {
+
+// A figure whose layers are known in order (kind, colour, width, alpha, style) but not by shape:
+// the layers, the frame, a look and colour arguments reaching only their layers, the painter kept.
+inline void checkLayers(const expected::LayerTable& table, const FigureUnderTest& f)
+{
+    using expected::LayerOp;
+    SCOPED_TRACE(table.name);
+    const auto records = record(f, BioKitLook(), f.colours);
+    ASSERT_EQ(records.size(), table.layers.size());
+    QRectF drawn;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        const expected::Layer& layer = table.layers[i];
+        const PaintRecord& r = records[i];
+        ASSERT_EQ(r.kind, PaintRecord::Kind::Path);
+        drawn |= drawnBounds(r);
+        const QRgb colour = layer.param >= 0 ? f.colours.at(layer.param) : layer.colour;
+        switch (layer.op) {
+        case LayerOp::fill:
+            EXPECT_FALSE(r.stroked());
+            EXPECT_EQ(r.fillColor().rgba(), colour);
+            break;
+        case LayerOp::inkFill:
+            EXPECT_FALSE(r.stroked());
+            EXPECT_EQ(r.fillColor().rgba(), bkA(kBkInk, layer.alpha));
+            break;
+        case LayerOp::ink:
+        case LayerOp::stroke:
+            EXPECT_FALSE(r.filled());
+            EXPECT_EQ(r.strokeColor().rgba(),
+                      layer.op == LayerOp::ink ? bkA(kBkInk, layer.alpha) : colour);
+            EXPECT_FLOAT_EQ(float(r.pen.widthF()), float(layer.width));
+            EXPECT_EQ(r.pen.capStyle(), bkCapOf(layer.style));
+            EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(layer.style));
+            break;
+        case LayerOp::gradFill: {
+            ASSERT_NE(r.brush.gradient(), nullptr);
+            EXPECT_NEAR(r.opacity, layer.alpha, 1e-9);
+            // Laid over the shape's own box.
+            const QTransform box = r.brush.transform();
+            const QRectF exact = r.path.boundingRect();
+            EXPECT_NEAR(box.map(QPointF(0, 0)).x(), exact.left(), 0.2);
+            EXPECT_NEAR(box.map(QPointF(1, 1)).y(), exact.bottom(), 0.2);
+            break;
+        }
+        }
+    }
+    const QRectF frame(QPointF(table.frame[0], table.frame[1]),
+                       QPointF(table.frame[2], table.frame[3]));
+    EXPECT_TRUE(frame.adjusted(-0.6, -0.6, 0.6, 0.6).contains(drawn))
+        << drawn.left() << " " << drawn.top() << " " << drawn.right() << " " << drawn.bottom();
+    EXPECT_NEAR(drawn.left(), frame.left(), 2.5);
+    EXPECT_NEAR(drawn.top(), frame.top(), 2.5);
+    EXPECT_NEAR(drawn.right(), frame.right(), 2.5);
+    EXPECT_NEAR(drawn.bottom(), frame.bottom(), 2.5);
+
+    // The common checks ask for steps; a layer maps to one.
+    FigureTable steps{table.name, 0, {}, {}};
+    for (const expected::Layer& l : table.layers) {
+        const StepOp op = l.op == LayerOp::ink        ? StepOp::ink
+                          : l.op == LayerOp::stroke   ? StepOp::stroke
+                          : l.op == LayerOp::gradFill ? StepOp::gradFill
+                                                      : StepOp::fill;
+        steps.steps.push_back(
+            {op, 0, l.colour, l.param, l.width, l.alpha, l.style, l.gradient, 0, 0, 1, 1});
+    }
+    checkColourSlots(steps, f);
+    checkPainterKept(steps, f);
+    // Ink fills follow the ink, so for the look's checks they count as ink.
+    const auto plain = records;
+    const auto faded = record(f, BioKitLook().faded(0.5), f.colours);
+    const auto tinted = record(f, BioKitLook().tinted(0xFF0000FF), f.colours);
+    const auto thick = record(f, BioKitLook().withInkScale(2), f.colours);
+    ASSERT_EQ(faded.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LayerOp op = table.layers[i].op;
+        EXPECT_NEAR(alphaOf(faded[i]), alphaOf(plain[i]) / 2, 1.0 / 255);
+        if (op == LayerOp::ink) {
+            EXPECT_EQ(tinted[i].strokeColor().rgb(), QColor(0, 0, 0xFF).rgb());
+            EXPECT_FLOAT_EQ(float(thick[i].pen.widthF()), float(2 * plain[i].pen.widthF()));
+        } else if (op == LayerOp::inkFill) {
+            EXPECT_EQ(tinted[i].fillColor().rgb(), QColor(0, 0, 0xFF).rgb());
+        } else {
+            EXPECT_EQ(tinted[i].fillColor(), plain[i].fillColor());
+            EXPECT_EQ(tinted[i].strokeColor(), plain[i].strokeColor());
+            EXPECT_EQ(thick[i].pen.widthF(), plain[i].pen.widthF());
+        }
+    }
 }
 
 }  // namespace zirvel::bio::testing

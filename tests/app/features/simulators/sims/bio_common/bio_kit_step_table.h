@@ -35,3 +35,26 @@ struct QuotedShape {
 };
 
 }  // namespace zirvel::bio::expected
+
+namespace zirvel::bio::expected {
+
+// Figures whose text gives their layers in order but no shape numbers.
+enum class LayerOp { fill, ink, stroke, gradFill, inkFill };
+
+struct Layer {
+    LayerOp op;
+    QRgb colour;  // fill and stroke, when param is -1
+    int param;    // the figure's colour argument used instead, or -1
+    double width;
+    double alpha;  // ink, ink fill and gradient fills
+    int style;
+    const char* gradient;
+};
+
+struct LayerTable {
+    const char* name;
+    double frame[4];  // left, top, right, bottom
+    std::vector<Layer> layers;
+};
+
+}  // namespace zirvel::bio::expected
