@@ -226,7 +226,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
 {
     struct Row {
         double scale;
-        double pixels; // 0: nothing drawn
+        double pixels;  // 0: nothing drawn
     };
     for (const Row row : {Row{1, 0}, Row{1.2, 12.5}, Row{2, 14}, Row{0, 0}}) {
         SCOPED_TRACE(row.scale);
@@ -255,7 +255,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
         // Centred on x with its baseline at 20.5 below the figure's origin.
         const QPointF anchor = placed.map(QPointF(40, 20.5));
         const QPointF start = r.transform.map(r.position);
-        EXPECT_NEAR(start.y(), anchor.y(), 0.05); // glyph positions are kept in 1/64 px
+        EXPECT_NEAR(start.y(), anchor.y(), 0.05);  // glyph positions are kept in 1/64 px
         EXPECT_NEAR(start.x() + r.textWidth / 2, anchor.x(), 0.5);
     }
 }
@@ -390,19 +390,25 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
         const QImage ours = rendered(box, k, [&](QPainter& p) {
             p.scale(k, k);
             p.translate(-box.topLeft());
-            if (!dashed)
-                p.fillPath(path, Qt::black);
-            QPen pen(QColor(0xFF, 0, 0), 2 / k * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            QPen pen(QColor(0xFF, 0, 0), 2 / k * 2, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
             pen.setMiterLimit(4);
-            p.strokePath(path, pen);
+            // Part by part, as the SVG paints its elements, so overlapping parts compare alike.
+            for (const QString& part : text.split(u'|')) {
+                const QPainterPath piece = bkShape(part);
+                if (!dashed)
+                    p.fillPath(piece, Qt::black);
+                p.strokePath(piece, pen);
+            }
         });
         int painted = 0;
         for (int y = 0; y < ours.height(); ++y) {
             for (int x = 0; x < ours.width(); ++x)
                 painted += qAlpha(ours.pixel(x, y)) > 0;
         }
-        // Dash ends land where each renderer's curve flattening puts them.
-        EXPECT_LE(mismatches(ours, theirs), std::max(6, painted / (dashed ? 10 : 100)));
+        // Dash ends land where each renderer's curve flattening puts them; Qt Svg draws an
+        // ellipse element its own way, a pixel apart on each small one.
+        EXPECT_LE(mismatches(ours, theirs),
+                  std::max(6, painted / (dashed ? 10 : 100)) + int(text.count(u'|')) * 2);
         // Qt Svg bounds a turned shape by its own box turned, not by the shape.
         if (!dashed && !turned) {
             const QRectF svgBounds = renderer.transformForElement(QStringLiteral("s"))

@@ -53,7 +53,13 @@ inline std::vector<PaintRecord> record(const FigureUnderTest& f, const BioKitLoo
         QPainter p(&device);
         f.paint(p, look, colours);
     }
-    return device.records();
+    // A figure drawn through the picture cache shows as its replayed records.
+    std::vector<PaintRecord> out;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind != PaintRecord::Kind::PictureBegin && r.kind != PaintRecord::Kind::PictureEnd)
+            out.push_back(r);
+    }
+    return out;
 }
 
 inline double alphaOf(const PaintRecord& r)

@@ -1,6 +1,7 @@
 #pragma once
 // Row types of the generated layer tables of the figure files.
 #include <QRgb>
+#include <utility>
 #include <vector>
 
 namespace zirvel::bio::expected {

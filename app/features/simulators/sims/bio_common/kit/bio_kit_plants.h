@@ -1,0 +1,42 @@
+#pragma once
+// Plants, fungi, sky pieces and the scenery strips.
+//
+// A plant stands on its origin with its ground shadow centred there. A strip spans x 0 … 600 and
+// y −200 … 0 and repeats every 600 units: every layer line has the same height at x 0 and 600 and
+// large patches crossing a side are repeated on the other, so copies side by side join without a
+// step. Strips are clipped to bsClip and drawn through the picture cache under their keys
+// ("bs-soil", "bs-steppe", "bs-steppe-winter", "bs-strata", "bs-strata-coal"), recorded once per
+// look.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+
+#include <vector>
+
+namespace zirvel::bio {
+
+class BkShapes;
+
+void paintBpLarch(QPainter& p, const BioKitLook& look);
+void paintBpMushroom(QPainter& p, const BioKitLook& look);
+void paintBpLitter(QPainter& p, const BioKitLook& look);
+void paintBpStipa(QPainter& p, const BioKitLook& look);
+void paintBpArtemisia(QPainter& p, const BioKitLook& look);
+void paintBpArtemisiaGrazed(QPainter& p, const BioKitLook& look);
+void paintBpWheatgrass(QPainter& p, const BioKitLook& look);
+void paintBpSedge(QPainter& p, const BioKitLook& look);
+// Centred on the origin; neither has an ink outline, so a look's ink leaves them as they are.
+void paintBsSun(QPainter& p, const BioKitLook& look);
+void paintBsCloud(QPainter& p, const BioKitLook& look);
+
+void paintBsSoil(QPainter& p, const BioKitLook& look);
+void paintBsSteppe(QPainter& p, const BioKitLook& look);
+void paintBsSteppeWinter(QPainter& p, const BioKitLook& look);
+void paintBsStrata(QPainter& p, const BioKitLook& look);
+void paintBsStrataCoal(QPainter& p, const BioKitLook& look);
+
+// One period of a strip, (0, −200)–(600, 0).
+const QPainterPath& bsClip();
+
+// The shape lists of this file.
+std::vector<const BkShapes*> bkPlantsShapeLists();
+
+}  // namespace zirvel::bio

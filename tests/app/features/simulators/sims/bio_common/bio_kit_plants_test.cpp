@@ -1,0 +1,224 @@
+// Plants, sky pieces and scenery strips against their layer tables (generated from the figure
+// text); the strips' frame, period, top edge and picture cache.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "bio_kit_figure_checks.h"
+#include "bio_kit_plants_expected.h"
+
+#include <QImage>
+#include <QPainterPathStroker>
+
+#include <map>
+
+using namespace zirvel::bio;
+using namespace zirvel::bio::testing;
+
+namespace {
+
+using Paint = void (*)(QPainter&, const BioKitLook&);
+
+const std::map<std::string, Paint>& plantFigures()
+{
+    static const std::map<std::string, Paint> table = {
+        {"paintBpLarch", paintBpLarch},
+        {"paintBpMushroom", paintBpMushroom},
+        {"paintBpLitter", paintBpLitter},
+        {"paintBpStipa", paintBpStipa},
+        {"paintBpArtemisia", paintBpArtemisia},
+        {"paintBpArtemisiaGrazed", paintBpArtemisiaGrazed},
+        {"paintBpWheatgrass", paintBpWheatgrass},
+        {"paintBpSedge", paintBpSedge},
+        {"paintBsSun", paintBsSun},
+        {"paintBsCloud", paintBsCloud},
+        {"paintBsSoil", paintBsSoil},
+        {"paintBsSteppe", paintBsSteppe},
+        {"paintBsSteppeWinter", paintBsSteppeWinter},
+        {"paintBsStrata", paintBsStrata},
+        {"paintBsStrataCoal", paintBsStrataCoal},
+    };
+    return table;
+}
+
+FigureUnderTest underTest(Paint paint)
+{
+    return {
+        [paint](QPainter& p, const BioKitLook& look, const std::vector<QRgb>&) { paint(p, look); },
+        {}};
+}
+
+bool isStrip(const std::string& name)
+{
+    for (const auto& [figure, key] : expected::plantStripKeys()) {
+        if (name == figure)
+            return true;
+    }
+    return false;
+}
+
+TEST(BioKitPlants, EveryFigurePaintsItsLayerTable)
+{
+    EXPECT_EQ(expected::plantFigures().size(), plantFigures().size());
+    for (const auto& table : expected::plantFigures()) {
+        const FigureUnderTest f = underTest(plantFigures().at(table.name));
+        checkAgainstTable(table, f);
+        checkLooks(table, f);
+        checkPainterKept(table, f);
+    }
+}
+
+TEST(BioKitPlants, QuotedStringsAreKeptAsWritten)
+{
+    for (const auto& q : expected::plantFiguresQuoted()) {
+        const BkShapes* list = shapeListNamed(QString::fromLatin1(q.list));
+        ASSERT_NE(list, nullptr) << q.list;
+        EXPECT_EQ(list->text(q.index), QString::fromUtf8(q.text));
+    }
+    EXPECT_EQ(&bsClip(), &bsClip());
+    EXPECT_EQ(bsClip().boundingRect(), QRectF(0, -200, 600, 200));
+}
+
+TEST(BioKitPlants, StripsAreClippedToOnePeriod)
+{
+    for (const auto& [name, key] : expected::plantStripKeys()) {
+        SCOPED_TRACE(name);
+        const BkShapes* list = shapeListNamed(shapeListOf(name));
+        // The artwork itself runs past the frame on both sides...
+        QRectF reach;
+        for (int i = 0; i < list->length(); ++i)
+            reach |= (*list)[i].boundingRect();
+        EXPECT_LE(reach.left(), -111 + 1e-9);
+        EXPECT_GE(reach.right(), 738 - 1e-9);
+        // ...and nothing of it lands outside.
+        QImage image(800, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(100, 250);
+            plantFigures().at(name)(p, BioKitLook());
+        }
+        int outside = 0, inside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool in = x >= 100 && x < 700 && y >= 50 && y < 250;
+                (in ? inside : outside) += qAlpha(image.pixel(x, y)) > 0;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(inside, 600 * 200);
+    }
+}
+
+// Where, going down the line x, a path's area starts or stops.
+std::vector<double> crossings(const QPainterPath& area, double x)
+{
+    std::vector<double> out;
+    bool inside = area.contains(QPointF(x, -210));
+    for (double y = -210; y <= 10; y += 0.05) {
+        const bool now = area.contains(QPointF(x, y));
+        if (now != inside)
+            out.push_back(y);
+        inside = now;
+    }
+    return out;
+}
+
+TEST(BioKitPlants, StripCopiesSixHundredApartMeetWithoutAStep)
+{
+    QPainterPathStroker thin;
+    thin.setWidth(0.5);
+    for (const auto& [name, key] : expected::plantStripKeys()) {
+        const BkShapes* list = shapeListNamed(shapeListOf(name));
+        int spanning = 0;
+        for (int i = 0; i < list->length(); ++i) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(i));
+            const QPainterPath& shape = (*list)[i];
+            const QRectF box = shape.boundingRect();
+            // Layers, lines and large patches span the period; small details are cut.
+            if (box.left() >= 0 || box.right() <= 600)
+                continue;
+            ++spanning;
+            // An open line has no area of its own: only its stroke counts.
+            const bool open =
+                shape.elementAt(0) != QPointF(shape.elementAt(shape.elementCount() - 1));
+            std::vector<QPainterPath> areas = {thin.createStroke(shape)};
+            if (!open)
+                areas.push_back(shape);
+            for (const QPainterPath& area : areas) {
+                const auto left = crossings(area, 0);
+                const auto right = crossings(area, 600);
+                ASSERT_EQ(left.size(), right.size());
+                for (std::size_t k = 0; k < left.size(); ++k)
+                    EXPECT_NEAR(left[k], right[k], 0.11);
+            }
+        }
+        EXPECT_GE(spanning, 4) << name;
+    }
+}
+
+TEST(BioKitPlants, StripTopEdgeShowsHalfItsInk)
+{
+    QImage image(40, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(10, 10);
+        p.translate(-100, 203);
+        paintBsSoil(p, BioKitLook());
+    }
+    auto at = [&](double y) { return QColor::fromRgba(image.pixel(20, int((y + 203) * 10))); };
+    EXPECT_EQ(at(-200.5).alpha(), 0);
+    // Inside the frame: the ink for 1.2 units, then the soil's surface band.
+    EXPECT_LT(at(-199.4).red(), 0x40);
+    EXPECT_NEAR(at(-198.4).red(), 0x8D, 12);
+}
+
+TEST(BioKitPlants, StripsAreRecordedOncePerLook)
+{
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    for (const auto& [name, key] : expected::plantStripKeys()) {
+        SCOPED_TRACE(name);
+        const QString k = QString::fromLatin1(key);
+        const BioKitLook plain;
+        plantFigures().at(name)(p, plain);
+        EXPECT_TRUE(bkPictureCached(k, plain));
+        const std::size_t cached = bkPictureCacheSize();
+        plantFigures().at(name)(p, plain);
+        EXPECT_EQ(bkPictureCacheSize(), cached);
+        for (const BioKitLook& other :
+             {plain.faded(0.37), plain.tinted(0xFF3050A0), plain.withInkScale(1.5)}) {
+            EXPECT_FALSE(bkPictureCached(k, other));
+            plantFigures().at(name)(p, other);
+            EXPECT_TRUE(bkPictureCached(k, other));
+        }
+    }
+}
+
+TEST(BioKitPlants, OnlyPlantsDrawAGroundShadowAndTheSkyHasNoInk)
+{
+    for (const auto& table : expected::plantFigures()) {
+        SCOPED_TRACE(table.name);
+        int shadows = 0, inks = 0;
+        for (const auto& step : table.steps) {
+            shadows += step.op == StepOp::softOval;
+            inks += step.op == StepOp::ink;
+        }
+        const std::string name = table.name;
+        EXPECT_EQ(shadows, name.rfind("paintBp", 0) == 0 ? 1 : 0);
+        if (name == "paintBsSun" || name == "paintBsCloud") {
+            EXPECT_EQ(inks, 0);
+            const FigureUnderTest f = underTest(plantFigures().at(name));
+            const auto plain = record(f, BioKitLook(), {});
+            const auto tinted = record(f, BioKitLook().tinted(0xFF0000FF), {});
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                EXPECT_EQ(plain[i].fillColor(), tinted[i].fillColor());
+                EXPECT_EQ(plain[i].strokeColor(), tinted[i].strokeColor());
+            }
+        }
+        EXPECT_EQ(isStrip(name),
+                  name.rfind("paintBs", 0) == 0 && name != "paintBsSun" && name != "paintBsCloud");
+    }
+}
+
+}  // namespace
