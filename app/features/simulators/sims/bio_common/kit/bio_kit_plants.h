@@ -32,6 +32,9 @@ void paintBsSteppe(QPainter& p, const BioKitLook& look);
 void paintBsSteppeWinter(QPainter& p, const BioKitLook& look);
 void paintBsStrata(QPainter& p, const BioKitLook& look);
 void paintBsStrataCoal(QPainter& p, const BioKitLook& look);
+// The steppe after grazing, drawn like the strips under the key "bs-steppe-grazed"; a simulator
+// fades it in over the plain steppe with a faded look, each alpha in hundredths its own picture.
+void paintBsSteppeGrazed(QPainter& p, const BioKitLook& look);
 
 // One period of a strip, (0, −200)–(600, 0).
 const QPainterPath& bsClip();

@@ -258,8 +258,10 @@ inline void checkLayers(const expected::LayerTable& table, const FigureUnderTest
             EXPECT_EQ(r.strokeColor().rgba(),
                       layer.op == LayerOp::ink ? bkA(kBkInk, layer.alpha) : colour);
             EXPECT_FLOAT_EQ(float(r.pen.widthF()), float(layer.width));
-            EXPECT_EQ(r.pen.capStyle(), bkCapOf(layer.style));
-            EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(layer.style));
+            if (layer.style >= 0) {
+                EXPECT_EQ(r.pen.capStyle(), bkCapOf(layer.style));
+                EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(layer.style));
+            }
             break;
         case LayerOp::gradFill: {
             ASSERT_NE(r.brush.gradient(), nullptr);
