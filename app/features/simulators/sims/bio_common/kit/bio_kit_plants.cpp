@@ -1506,6 +1506,127 @@ void steppeGrazedStrip(QPainter& p, const BioKitLook& look)
     });
 }
 
+const BkShapes& bpMirabilisShapes()
+{
+    static const BkShapes shapes(
+        "_bpMirabilis",
+        {
+            "M0,0 L0,-60 L-40,-104 M0,-60 L40,-104 M-40,-104 L-50,-118 M40,-104 L52,-112 M0,-60 "
+            "L-4,-106 M0,-60 L14,-126",
+            "O0 -60 4 4|O-40 -104 3.5 3.5|O40 -104 3.5 3.5",
+            "M0,-36 C-20,-52 -50,-50 -64,-36 C-44,-28 -18,-28 0,-36 Z M0,-36 C20,-52 50,-50 64,-36 "
+            "C44,-28 18,-28 0,-36 Z M-20,-82 C-40,-98 -80,-92 -102.5,-78 C-70,-70 -40,-72 -20,-82 "
+            "Z "
+            "M20,-82 C40,-98 70,-92 86,-80 C62,-72 40,-74 20,-82 Z",
+            "M-4,-37 L-56,-38 M4,-37 L56,-38 M-24,-82 L-90,-80 M24,-82 L76,-80",
+            "M-47.93,-119.58 L-71.43,-150.38 L-75.57,-147.22 L-52.07,-116.42 Z M16.58,-125.65 "
+            "L21.58,-162.65 L16.42,-163.35 L11.42,-126.35 Z M54.17,-110.57 L76.87,-144.87 "
+            "L72.53,-147.73 L49.83,-113.43 Z M-1.4,-105.96 L-0.8,-140.96 L-6,-141.04 L-6.6,-106.04 "
+            "Z M-39.09,-106.43 L-87.09,-124.43 L-88.91,-119.57 L-40.91,-101.57 Z M42.22,-102.64 "
+            "L80.22,-164.64 L75.78,-167.36 L37.78,-105.36 Z",
+            "O-50 -118 4 4|O14 -126 4 4|O52 -112 4 4|O-4 -106 4 4|O-40 -104 4 4|O40 -104 4 4",
+            "O-73.5 -148.8 13 13|O19 -163 13 13|O74.7 -146.3 13 13|O-3.4 -141 13 13|O-95 -124 7.5 "
+            "4|T0.5 -0.866 0.866 0.5 86.5 -172;O0 0 10 3.5",
+            "M-73.5,-143.8 L-73.5,-136.8 M-78.26,-147.25 L-84.91,-145.09 M-76.44,-152.85 "
+            "L-80.55,-158.51 M-70.56,-152.85 L-66.45,-158.51 M-68.74,-147.25 L-62.09,-145.09 "
+            "M19,-158 L19,-151 M14.24,-161.45 L7.59,-159.29 M16.06,-167.05 L11.95,-172.71 "
+            "M21.94,-167.05 L26.05,-172.71 M23.76,-161.45 L30.41,-159.29 M74.7,-141.3 L74.7,-134.3 "
+            "M69.94,-144.75 L63.29,-142.59 M71.76,-150.35 L67.65,-156.01 M77.64,-150.35 "
+            "L81.75,-156.01 M79.46,-144.75 L86.11,-142.59 M-3.4,-136 L-3.4,-129 M-8.16,-139.45 "
+            "L-14.81,-137.29 M-6.34,-145.05 L-10.45,-150.71 M-0.46,-145.05 L3.65,-150.71 "
+            "M1.36,-139.45 L8.01,-137.29",
+            "O-73.5 -148.8 4 4|O19 -163 4 4|O74.7 -146.3 4 4|O-3.4 -141 4 4",
+            "M-73.5,-148.8 L-70.76,-156.32 M-73.5,-148.8 L-76.24,-156.32 M19,-163 L21.74,-170.52 "
+            "M19,-163 L16.26,-170.52 M74.7,-146.3 L77.44,-153.82 M74.7,-146.3 L71.96,-153.82 "
+            "M-3.4,-141 L-0.66,-148.52 M-3.4,-141 L-6.14,-148.52",
+            "O-70.76 -156.32 1.3 1.3|O-76.24 -156.32 1.3 1.3|O21.74 -170.52 1.3 1.3|O16.26 -170.52 "
+            "1.3 1.3|O77.44 -153.82 1.3 1.3|O71.96 -153.82 1.3 1.3|O-0.66 -148.52 1.3 1.3|O-6.14 "
+            "-148.52 1.3 1.3",
+        });
+    return shapes;
+}
+
+const BkShapes& bsRootsShapes()
+{
+    static const BkShapes shapes(
+        "_bsRoots",
+        {
+            "M0,0 C-8.24,28 -28.84,49 -41.2,70 M0,0 C-6,35.2 -21,61.6 -30,88 M0,0 C-3.6,38.76 "
+            "-12.6,67.83 -18,96.9 M0,0 C-1.2,37.6 -4.2,65.8 -6,94 M0,0 C0.8,38.4 2.8,67.2 4,96 "
+            "M0,0 "
+            "C3.2,36.8 11.2,64.4 16,92 M0,0 C5.6,34.4 19.6,60.2 28,86 M0,0 C8,30.4 28,53.2 40,76 "
+            "M0,0 C9.9,24 34.65,42 49.5,60",
+            "M-20.6,38.5 l-6,8 M-15,48.4 l-6,8 M-9,53.3 l-6,8 M-3,51.7 l-6,8 M2,52.8 l6,8 M8,50.6 "
+            "l6,8 M14,47.3 l6,8 M20,41.8 l6,8 M24.75,33 l6,8 M0,40 l-5,9",
+        });
+    return shapes;
+}
+
+const BkShapes& bpPollenShapes()
+{
+    static const BkShapes shapes(
+        "_bpPollen",
+        {
+            "M0,20.6 L-2.95,16.74 L-7.05,19.36 L-8.5,14.72 L-13.24,15.78 L-13.02,10.93 "
+            "L-17.84,10.3 "
+            "L-15.97,5.81 L-20.29,3.58 L-17,0 L-20.29,-3.58 L-15.97,-5.81 L-17.84,-10.3 "
+            "L-13.02,-10.93 L-13.24,-15.78 L-8.5,-14.72 L-7.05,-19.36 L-2.95,-16.74 L0,-20.6 "
+            "L2.95,-16.74 L7.05,-19.36 L8.5,-14.72 L13.24,-15.78 L13.02,-10.93 L17.84,-10.3 "
+            "L15.97,-5.81 L20.29,-3.58 L17,0 L20.29,3.58 L15.97,5.81 L17.84,10.3 L13.02,10.93 "
+            "L13.24,15.78 L8.5,14.72 L7.05,19.36 L2.95,16.74 Z",
+            "M8,16 C16,10 19,2 18,-6 C14,4 10,10 2,14 Z",
+            "O-7 -9 5 3",
+            "O-8 -4 2.6 2.6|O8 -4 2.6 2.6|O0 9 2.6 2.6",
+        });
+    return shapes;
+}
+
+// Where the pollination stage runs its pollen tube: down the style, then to the upper micropyle.
+const BkShapes& bpPollenTubeShapes()
+{
+    static const BkShapes shapes(
+        "_bpPollenTube",
+        {"M-3,-91 C-2,-86 0,-83 0,-77 L0,-8 M0,-8 C0,-2 3,0 6,2 C10,4 10.5,8 8.6,11.6"});
+    return shapes;
+}
+
+const BkShapes& bpFlowerSectionShapes()
+{
+    static const BkShapes shapes(
+        "_bpFlowerSection",
+        {
+            "M-6,40 L-5,112 L5,112 L6,40 Z",
+            "M-20,44 C-50,40 -90,20 -104,-10 C-80,0 -50,24 -18,34 Z M20,44 C50,40 90,20 104,-10 "
+            "C80,0 50,24 18,34 Z",
+            "M-24,40 C-50,32 -80,12 -96,-4 M24,40 C50,32 80,12 96,-4",
+            "M-22,30 C-60,10 -92,-40 -84,-90 C-60,-60 -40,-20 -16,10 Z M22,30 C60,10 92,-40 84,-90 "
+            "C60,-60 40,-20 16,10 Z",
+            "M-20,24 C-50,6 -74,-30 -76,-66 C-56,-40 -40,-12 -18,14 Z M20,24 C50,6 74,-30 76,-66 "
+            "C56,-40 40,-12 18,14 Z",
+            "M-40,0 C-56,-20 -66,-44 -70,-64 M40,0 C56,-20 66,-44 70,-64",
+            "M-30,38 C-30,56 -12,60 0,60 C12,60 30,56 30,38 Z",
+            "M-18,20 C-26,-10 -34,-40 -40,-60 M18,20 C26,-10 34,-40 40,-60 M-12,22 C-16,-10 "
+            "-20,-34 "
+            "-24,-50 M12,22 C16,-10 20,-34 24,-50",
+            "O-40 -64 5 8|O40 -64 5 8|O-24 -54 4.5 7|O24 -54 4.5 7",
+            "M-40,-70 L-40,-58 M40,-70 L40,-58 M-24,-59 L-24,-49 M24,-59 L24,-49",
+            "O-30 30 5 3.5|O30 30 5 3.5",
+            "O-30 24 2.5 3|O30 24 2.5 3",
+            "M-4.5,-78 L4.5,-78 L4.5,-6 L-4.5,-6 Z",
+            "D3 3;M0,-74 L0,-8",
+            "M0,-8 C-20,-8 -26,10 -26,24 C-26,40 -14,50 0,50 C14,50 26,40 26,24 C26,10 20,-8 0,-8 "
+            "Z",
+            "M0,0 C-14,0 -18,10 -18,22 C-18,36 -10,43 0,43 C10,43 18,36 18,22 C18,10 14,0 0,0 Z",
+            "M-15,13 L-6,13 M-15,29 L-6,29",
+            "O0 13 6.5 6|O0 29 6.5 6",
+            "O-0.5 13 3.5 3|O-0.5 29 3.5 3",
+            "M7,11 l1.6,0.6 M7,27 l1.6,0.6",
+            "M-12,-78 C-14,-94 -8,-102.9 0,-102.9 C8,-102.9 14,-94 12,-78 Z",
+            "M-8,-96 l-2,-3 M-3,-99 l-1,-3 M3,-99 l1,-3 M8,-96 l2,-3",
+        });
+    return shapes;
+}
+
 }  // namespace
 
 const QPainterPath& bsClip()
@@ -1689,6 +1810,92 @@ void paintBsSteppeGrazed(QPainter& p, const BioKitLook& look)
     bkCached(p, look, QStringLiteral("bs-steppe-grazed"), steppeGrazedStrip);
 }
 
+void paintBpMirabilis(QPainter& p, const BioKitLook& look, QRgb flower)
+{
+    const BkShapes& s = bpMirabilisShapes();
+    shadow(p, look, 0.7, 0.8);
+    bkInk(p, look, s[0], 6, 1, round);
+    bkStroke(p, look, s[0], 0xFF7FAE58, 3.4, round);
+    bkFill(p, look, s[1], 0xFF7FAE58);
+    bkInk(p, look, s[1], 1.4, 1, round);
+    bkFill(p, look, s[2], 0xFF4F9E53);
+    bkInk(p, look, s[2], 1.8, 1, round);
+    bkStroke(p, look, s[3], 0x992F6E34, 1.2, roundCap);
+    bkFill(p, look, s[4], flower);
+    bkInk(p, look, s[4], 1.5, 1, round);
+    // The veil: the tubes read darker than the corollas of the same colour.
+    bkFill(p, look, s[4], 0x1F2A1F1D);
+    bkFill(p, look, s[5], 0xFF6FAE5A);
+    bkInk(p, look, s[5], 1.3, 1, round);
+    bkFill(p, look, s[6], flower);
+    bkInk(p, look, s[6], 1.7, 1, round);
+    bkInk(p, look, s[7], 1.1, 0.35, roundCap);
+    bkFill(p, look, s[8], 0x382A1F1D);
+    bkInk(p, look, s[9], 2.6, 0.5, roundCap);
+    bkStroke(p, look, s[9], 0xFFF6EED2, 1.2, roundCap);
+    bkFill(p, look, s[10], 0xFFF4C430);
+    bkInk(p, look, s[10], 0.9, 1, round);
+}
+
+void paintBsRoots(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bsRootsShapes();
+    bkInk(p, look, s[0], 4, 1, round);
+    bkInk(p, look, s[1], 3, 1, round);
+    bkStroke(p, look, s[0], 0xFFF3E2C4, 2, round);
+    bkStroke(p, look, s[1], 0xFFF3E2C4, 1.3, round);
+}
+
+void paintBpPollen(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpPollenShapes();
+    bkFill(p, look, s[0], 0xFFF4C430);
+    bkFill(p, look, s[1], 0x47C9931A);
+    bkFill(p, look, s[2], 0x8CFFFFFF);
+    bkInk(p, look, s[0], 1.8, 1, round);
+    bkFill(p, look, s[3], 0xFFFBE9A6);
+    bkInk(p, look, s[3], 1.2, 1, round);
+}
+
+void paintBpFlowerSection(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpFlowerSectionShapes();
+    bkFill(p, look, s[0], 0xFF5E9A3E);
+    bkInk(p, look, s[0], 2.4, 1, round);
+    bkFill(p, look, s[1], 0xFF6BAA45);
+    bkInk(p, look, s[1], 2.4, 1, round);
+    bkStroke(p, look, s[2], 0x4C2A1F1D, 1.2, roundCap);
+    bkFill(p, look, s[3], 0xFFF09ABD);
+    bkInk(p, look, s[3], 2.4, 1, round);
+    bkFill(p, look, s[4], 0x59E95A8F);
+    bkStroke(p, look, s[5], 0x8CFFFFFF, 2.4, roundCap);
+    bkFill(p, look, s[6], 0xFF7DBA55);
+    bkInk(p, look, s[6], 2.4, 1, round);
+    bkInk(p, look, s[7], 5.6, 1, roundCap);
+    bkStroke(p, look, s[7], 0xFFF5EBC0, 3.2, roundCap);
+    bkFill(p, look, s[8], 0xFFF4C430);
+    bkInk(p, look, s[8], 2, 1, round);
+    bkStroke(p, look, s[9], 0xFFB8901A, 1.4, roundCap);
+    bkFill(p, look, s[10], 0xFFF4A261);
+    bkInk(p, look, s[10], 1.6, 1, round);
+    bkFill(p, look, s[11], 0xF2FFD98A);
+    bkStroke(p, look, s[11], 0xFFE0A040, 1, round);
+    bkFill(p, look, s[12], 0xFFF7B7CE);
+    bkInk(p, look, s[12], 2, 1, round);
+    bkStroke(p, look, s[13], 0xCCFFFFFF, 1.6, butt);
+    bkFill(p, look, s[14], 0xFFF7B7CE);
+    bkInk(p, look, s[14], 2.4, 1, round);
+    bkFill(p, look, s[15], 0xFFFCE3EC);
+    bkStroke(p, look, s[16], 0xFFD98AA8, 2, roundCap);
+    bkFill(p, look, s[17], 0xFFFFF3B0);
+    bkInk(p, look, s[17], 1.6, 1, round);
+    bkFill(p, look, s[18], 0xFFFBE48A);
+    bkInk(p, look, s[19], 1.4, 1, roundCap);
+    bkFill(p, look, s[20], 0xFFD94B8F);
+    bkInk(p, look, s[20], 2, 1, round);
+    bkInk(p, look, s[21], 1.4, 1, roundCap);
+}
+
 std::vector<const BkShapes*> bkPlantsShapeLists()
 {
     return {&bpLarchShapes(),      &bpMushroomShapes(),     &bpLitterShapes(),
@@ -1696,7 +1903,25 @@ std::vector<const BkShapes*> bkPlantsShapeLists()
             &bpWheatgrassShapes(), &bpSedgeShapes(),        &bsSunShapes(),
             &bsCloudShapes(),      &bsClipShapes(),         &bsSoilShapes(),
             &bsSteppeShapes(),     &bsSteppeWinterShapes(), &bsStrataShapes(),
-            &bsStrataCoalShapes(), &bsSteppeGrazedShapes()};
+            &bsStrataCoalShapes(), &bsSteppeGrazedShapes(), &bpMirabilisShapes(),
+            &bsRootsShapes(),      &bpPollenShapes(),       &bpFlowerSectionShapes(),
+            &bpPollenTubeShapes()};
+}
+
+}  // namespace zirvel::bio
+
+namespace zirvel::bio {
+
+const std::vector<QPointF>& bpMirabilisThroats()
+{
+    static const std::vector<QPointF> throats = {
+        {-73.5, -148.8}, {19, -163}, {74.7, -146.3}, {-3.4, -141}};
+    return throats;
+}
+
+const QPainterPath& bpPollenTube()
+{
+    return bpPollenTubeShapes()[0];
 }
 
 }  // namespace zirvel::bio

@@ -36,6 +36,21 @@ void paintBsStrataCoal(QPainter& p, const BioKitLook& look);
 // fades it in over the plain steppe with a faded look, each alpha in hundredths its own picture.
 void paintBsSteppeGrazed(QPainter& p, const BioKitLook& look);
 
+// The four-o'clock plant, (−102.5, −181)–(92.6, 0); the flower colour fills only the tubes and
+// the corollas. Its four open throats are centred at bpMirabilisThroats().
+void paintBpMirabilis(QPainter& p, const BioKitLook& look, QRgb flower);
+const std::vector<QPointF>& bpMirabilisThroats();
+// A fibrous root system hanging from the root collar at the origin to a depth of 97.
+void paintBsRoots(QPainter& p, const BioKitLook& look);
+// A spiky pollen grain of radius 20.3 (20.6 to the spikes straight up and down).
+void paintBpPollen(QPainter& p, const BioKitLook& look);
+// A flower cut lengthwise, its 22 shapes in a fixed order that callers recolour by index; origin
+// on the axis at the top of the ovary's cavity; the style runs along x 0 from y −78 to −6, the
+// ovules sit at (0, 13) and (0, 29) with micropyles at about (8.6, 11.6) and (8.6, 27.6), and a
+// pollen tube along bpPollenTube() runs inside the style from the stigma to the upper micropyle.
+void paintBpFlowerSection(QPainter& p, const BioKitLook& look);
+const QPainterPath& bpPollenTube();
+
 // One period of a strip, (0, −200)–(600, 0).
 const QPainterPath& bsClip();
 

@@ -240,6 +240,11 @@ inline void checkLayers(const expected::LayerTable& table, const FigureUnderTest
         SCOPED_TRACE(i);
         const expected::Layer& layer = table.layers[i];
         const PaintRecord& r = records[i];
+        if (layer.op == LayerOp::shadow) {
+            EXPECT_EQ(r.kind, PaintRecord::Kind::Ellipse);
+            EXPECT_EQ(r.transform, QTransform(72 * layer.sx, 0, 0, 14 * layer.sy, 0, 2 * layer.sy));
+            continue;
+        }
         ASSERT_EQ(r.kind, PaintRecord::Kind::Path);
         drawn |= drawnBounds(r);
         const QRgb colour = layer.param >= 0 ? f.colours.at(layer.param) : layer.colour;
@@ -262,6 +267,8 @@ inline void checkLayers(const expected::LayerTable& table, const FigureUnderTest
                 EXPECT_EQ(r.pen.capStyle(), bkCapOf(layer.style));
                 EXPECT_EQ(r.pen.joinStyle(), bkJoinOf(layer.style));
             }
+            break;
+        case LayerOp::shadow:
             break;
         case LayerOp::gradFill: {
             ASSERT_NE(r.brush.gradient(), nullptr);
@@ -287,7 +294,8 @@ inline void checkLayers(const expected::LayerTable& table, const FigureUnderTest
     // The common checks ask for steps; a layer maps to one.
     FigureTable steps{table.name, 0, {}, {}};
     for (const expected::Layer& l : table.layers) {
-        const StepOp op = l.op == LayerOp::ink        ? StepOp::ink
+        const StepOp op = l.op == LayerOp::shadow     ? StepOp::softOval
+                          : l.op == LayerOp::ink      ? StepOp::ink
                           : l.op == LayerOp::stroke   ? StepOp::stroke
                           : l.op == LayerOp::gradFill ? StepOp::gradFill
                                                       : StepOp::fill;

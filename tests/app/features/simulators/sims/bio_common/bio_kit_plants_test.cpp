@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "bio_kit_figure_checks.h"
 #include "bio_kit_grazed_expected.h"
+#include "bio_kit_plants2_expected.h"
 #include "bio_kit_plants_expected.h"
 
 #include <QImage>
@@ -234,6 +235,107 @@ TEST(BioKitPlants, OnlyPlantsDrawAGroundShadowAndTheSkyHasNoInk)
         EXPECT_EQ(isStrip(name),
                   name.rfind("paintBs", 0) == 0 && name != "paintBsSun" && name != "paintBsCloud");
     }
+}
+
+}  // namespace
+
+namespace {
+
+const std::map<std::string, FigureUnderTest>& moreFigures()
+{
+    static const std::map<std::string, FigureUnderTest> table = {
+        {"paintBpMirabilis",
+         {[](QPainter& p, const BioKitLook& look, const std::vector<QRgb>& c) {
+              paintBpMirabilis(p, look, c[0]);
+          },
+          {0xFFE0457B}}},
+        {"paintBsRoots", underTest(paintBsRoots)},
+        {"paintBpPollen", underTest(paintBpPollen)},
+        {"paintBpFlowerSection", underTest(paintBpFlowerSection)},
+    };
+    return table;
+}
+
+TEST(BioKitPlants, PlantFiguresPaintTheirLayers)
+{
+    int checked = 0;
+    for (const auto& table : expected::plantFigures2()) {
+        const auto found = moreFigures().find(table.name);
+        if (found == moreFigures().end())
+            continue;
+        checkLayers(table, found->second);
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(moreFigures().size()));
+}
+
+const QPainterPath& flowerShape(int i)
+{
+    return (*shapeListNamed(QStringLiteral("_bpFlowerSection")))[i];
+}
+
+TEST(BioKitPlants, FlowerSectionKeepsItsShapeOrderAndFitPoints)
+{
+    const BkShapes* list = shapeListNamed(QStringLiteral("_bpFlowerSection"));
+    ASSERT_EQ(list->length(), 22);
+    EXPECT_EQ(list->text(13), QStringLiteral("D3 3;M0,-74 L0,-8"));
+    // The style: 9 wide from y −78 to −6.
+    EXPECT_EQ(flowerShape(12).boundingRect(), QRectF(-4.5, -78, 9, 72));
+    // The ovary wall from (0, −8) to (0, 50), the cavity's top at the origin.
+    EXPECT_NEAR(flowerShape(14).boundingRect().top(), -8, 1e-9);
+    EXPECT_NEAR(flowerShape(14).boundingRect().bottom(), 50, 1e-9);
+    EXPECT_NEAR(flowerShape(15).boundingRect().top(), 0, 1e-9);
+    // Both ovules centred on the axis at 13 and 29; micropyle marks start at (7, 11), (7, 27).
+    const QPainterPath& ovules = flowerShape(17);
+    EXPECT_TRUE(ovules.contains(QPointF(0, 13)));
+    EXPECT_TRUE(ovules.contains(QPointF(0, 29)));
+    EXPECT_FALSE(ovules.contains(QPointF(0, 21)));
+    const QPainterPath& marks = flowerShape(19);
+    EXPECT_EQ(QPointF(marks.elementAt(0)), QPointF(7, 11));
+    EXPECT_EQ(QPointF(marks.elementAt(2)), QPointF(7, 27));
+    // The stigma near y −96, the stalk down to 112.
+    EXPECT_TRUE(flowerShape(20).contains(QPointF(-3, -91)));
+    EXPECT_TRUE(flowerShape(20).contains(QPointF(0, -96)));
+    EXPECT_NEAR(flowerShape(0).boundingRect().bottom(), 112, 1e-9);
+
+    // The pollen tube runs inside the stigma and style, then inside the ovary to the micropyle.
+    const QPainterPath& tube = bpPollenTube();
+    const QPainterPath upper = flowerShape(20).united(flowerShape(12));
+    for (double t = 0; t <= 1.0; t += 0.02) {
+        const QPointF q = tube.pointAtPercent(t);
+        SCOPED_TRACE(t);
+        if (q.y() <= -8)
+            EXPECT_TRUE(upper.contains(q)
+                        || upper.intersects(QRectF(q - QPointF(0.1, 0.1), QSizeF(0.2, 0.2))));
+        else
+            EXPECT_TRUE(flowerShape(14).contains(q));
+    }
+    EXPECT_LT(QLineF(tube.currentPosition(), QPointF(7, 11)).length(), 2);
+    EXPECT_EQ(QPointF(tube.elementAt(0)), QPointF(-3, -91));
+}
+
+TEST(BioKitPlants, MirabilisThroatsRootsAndPollenKeepTheirPlaces)
+{
+    const BkShapes* mirabilis = shapeListNamed(QStringLiteral("_bpMirabilis"));
+    const QPainterPath& throats = (*mirabilis)[8];
+    for (const QPointF& at : bpMirabilisThroats()) {
+        EXPECT_TRUE(throats.contains(at));
+        // Each throat is centred there: a point 4 away on each side is on its edge.
+        EXPECT_FALSE(throats.contains(at + QPointF(4.5, 0)));
+        EXPECT_FALSE(throats.contains(at - QPointF(4.5, 0)));
+    }
+    EXPECT_EQ(bpMirabilisThroats().front(), QPointF(-73.5, -148.8));
+    EXPECT_EQ(bpMirabilisThroats().back(), QPointF(-3.4, -141));
+
+    QRectF roots;
+    for (int i = 0; i < 2; ++i)
+        roots |= (*shapeListNamed(QStringLiteral("_bsRoots")))[i].boundingRect();
+    EXPECT_NEAR(roots.bottom(), 96.9, 0.1);
+    EXPECT_EQ(roots.top(), 0);
+
+    const QRectF grain = (*shapeListNamed(QStringLiteral("_bpPollen")))[0].boundingRect();
+    EXPECT_NEAR(grain.right(), 20.3, 0.02);
+    EXPECT_NEAR(grain.left(), -20.3, 0.02);
 }
 
 }  // namespace

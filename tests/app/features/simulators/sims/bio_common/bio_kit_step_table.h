@@ -40,7 +40,7 @@ struct QuotedShape {
 namespace zirvel::bio::expected {
 
 // Figures whose text gives their layers in order but no shape numbers.
-enum class LayerOp { fill, ink, stroke, gradFill, inkFill };
+enum class LayerOp { fill, ink, stroke, gradFill, inkFill, shadow };
 
 struct Layer {
     LayerOp op;
@@ -48,8 +48,9 @@ struct Layer {
     int param;    // the figure's colour argument used instead, or -1
     double width;
     double alpha;  // ink, ink fill and gradient fills
-    int style;
+    int style;  // -1: not given
     const char* gradient;
+    double sx = 1, sy = 1;  // a ground shadow drawn under a scale
 };
 
 struct LayerTable {
