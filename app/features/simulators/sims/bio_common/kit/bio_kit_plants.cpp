@@ -1627,6 +1627,196 @@ const BkShapes& bpFlowerSectionShapes()
     return shapes;
 }
 
+const BkShapes& bpWeedShapes()
+{
+    static const BkShapes shapes(
+        "_bpWeed",
+        {
+            "M0,0 L0,-110 M0,-60 L-22,-110 M0,-70 L20,-118",
+            "M0,-20 C-12,-30 -26,-30 -30.5,-24 C-24,-18 -12,-16 0,-20 Z M0,-40 C12,-50 26,-50 "
+            "29.1,-44 C24,-38 12,-36 0,-40 Z M-8,-76 C-18,-86 -28,-84 -30,-78 C-22,-72 -14,-72 "
+            "-8,-76 Z",
+            "M-2,-21 L-26,-24 M2,-41 L26,-44 M-9,-77 L-27,-79",
+            "O0 -128 8 10.6|O-22 -118 7 8|O20 -126 7 8",
+            "M-3,-132 l2,-3 M-24,-121 l2,-3 M18,-129 l2,-3",
+        });
+    return shapes;
+}
+
+const BkShapes& bpStipaGrazedShapes()
+{
+    static const BkShapes shapes(
+        "_bpStipaGrazed",
+        {
+            "M-14,0 L-29.4,-18 L-8,-4 L-10,-30 L0,-6 L12,-28 L8,-4 L30.9,-16 L14,0 Z",
+            "M-14,0 L-29.4,-18 L-8,-4 Z M8,-4 L30.9,-16 L14,0 Z",
+            "M-8,-4 L-10,-30 L0,-6 L12,-28 L8,-4 Z",
+            "M-6,-6 L-8,-22 M4,-8 L9,-22 M-12,-3 L-22,-13 M12,-3 L24,-12",
+        });
+    return shapes;
+}
+
+const BkShapes& bpElodeaShapes()
+{
+    static const BkShapes shapes(
+        "_bpElodea",
+        {"M0,0 L-0.34,-5 L-0.66,-10 L-0.95,-15 L-1.18,-20 L-1.36,-25 L-1.47,-30 L-1.5,-35 "
+         "L-1.45,-40 L-1.33,-45 L-1.15,-50 L-0.9,-55 L-0.6,-60 L-0.28,-65 L0.06,-70 L0.4,-75 "
+         "L0.71,-80 L0.99,-85 L1.22,-90 L1.38,-95 L1.48,-100 L1.5,-105 L1.44,-110 L1.31,-115 "
+         "L1.11,-120 L0.85,-125 L0.55,-130",
+         "M-0.53,-8 Q4.47,-9 8.57,-14 Q2.47,-13 -0.53,-10 Z M-0.89,-14 Q-5.89,-15 -10.41,-20 "
+         "Q-3.89,-19 -0.89,-16 Z M-1.18,-20 Q3.82,-21 11.82,-26 Q1.82,-25 -1.18,-22 Z M-1.39,-26 "
+         "Q-6.39,-27 -9.23,-32 Q-4.39,-31 -1.39,-28 Z M-1.49,-32 Q3.51,-33 9.56,-38 Q1.51,-37 "
+         "-1.49,-34 Z M-1.48,-38 Q-6.48,-39 -12.68,-44 Q-4.48,-43 -1.48,-40 Z M-1.36,-44 Q3.64,-45 "
+         "7.74,-50 Q1.64,-49 -1.36,-46 Z M-1.15,-50 Q-6.15,-51 -10.67,-56 Q-4.15,-55 -1.15,-52 Z "
+         "M-0.84,-56 Q4.16,-57 12.16,-62 Q2.16,-61 -0.84,-58 Z M-0.48,-62 Q-5.48,-63 -8.32,-68 "
+         "Q-3.48,-67 -0.48,-64 Z M-0.08,-68 Q4.92,-69 10.97,-74 Q2.92,-73 -0.08,-70 Z M0.33,-74 "
+         "Q-4.67,-75 -10.87,-80 Q-2.67,-79 0.33,-76 Z M0.71,-80 Q5.71,-81 9.81,-86 Q3.71,-85 "
+         "0.71,-82 Z M1.04,-86 Q-3.96,-87 -8.48,-92 Q-1.96,-91 1.04,-88 Z M1.29,-92 Q6.29,-93 "
+         "14.29,-98 Q4.29,-97 1.29,-94 Z M1.45,-98 Q-3.55,-99 -6.39,-104 Q-1.55,-103 1.45,-100 Z "
+         "M1.5,-104 Q6.5,-105 12.55,-110 Q4.5,-109 1.5,-106 Z M1.44,-110 Q-3.56,-111 -9.76,-116 "
+         "Q-1.56,-115 1.44,-112 Z M1.27,-116 Q6.27,-117 10.37,-122 Q4.27,-121 1.27,-118 Z "
+         "M1.01,-122 Q-3.99,-123 -8.51,-128 Q-1.99,-127 1.01,-124 Z M0.67,-128 Q5.67,-129 "
+         "13.67,-134 Q3.67,-133 0.67,-130 Z M0,-130 Q-3,-134 0,-137 Q3,-134 0,-130 Z M0,-130 "
+         "Q8,-132 14.5,-134 Q8,-128 0,-128 Z",
+         "M1,-40 l5,-4 M-1,-70 l-5,-4 M1,-100 l5,-4", "O0 0 3 1.2"});
+    return shapes;
+}
+
+const BkShapes& bpShootShapes()
+{
+    static const BkShapes shapes(
+        "_bpShoot",
+        {
+            "M0,0 L0,-150 M0,-30 L-20,-44 M0,-60 L20,-74 M0,-90 L-20,-104 M0,-120 L20,-134 M0,-150 "
+            "L-4,-152",
+            "O-38 -50 18.1 8|O38 -80 18.1 8|O-38 -110 18.1 8|O38 -140 18.1 8|O-8 -156 5 8",
+            "M-22,-49 L-54,-51 M22,-79 L54,-81 M-22,-109 L-54,-111 M22,-139 L54,-141",
+            "M-6,-26 C-12,-22 -16,-18 -18,-12 M6,-26 C12,-22 16,-18 18,-12",
+            "O0 0 4 1.6",
+        });
+    return shapes;
+}
+
+const BkShapes& bpLeafShapes()
+{
+    static const BkShapes shapes(
+        "_bpLeaf",
+        {
+            "M0,0 L0,-30",
+            "M0,-30 C-36,-40 -56,-90 0,-140 C56,-90 36,-40 0,-30 Z",
+            "M-4,-40 C-22,-56 -28,-90 -4,-128 C-14,-90 -14,-60 -4,-40 Z",
+            "M0,-32 L0,-136 M0,-50 L-18,-64 M0,-50 L18,-64 M0,-75 L-22,-90 M0,-75 L22,-90 M0,-100 "
+            "L-16,-114 M0,-100 L16,-114",
+            "M1.5,-40 L1.5,-126",
+        });
+    return shapes;
+}
+
+const BkShapes& bpPineShapes()
+{
+    static const BkShapes shapes(
+        "_bpPine",
+        {
+            "M-7,3 L-4,-200 L4,-200 L7,3 Z",
+            "M-2,-20 l1,-10 M2,-60 l-1,-10 M-1,-110 l1,-10",
+            "M-72,-36 L0,-84 L64.5,-36 Q0,-30 -72,-36 Z",
+            "M0,-84 L64.5,-36 Q32.25,-31 0,-33 Z",
+            "M-43.2,-40 L-4,-74 L-18,-42 Z",
+            "M-57,-39 l-2,-5 M-48,-39 l-2,-5 M-39,-39 l-2,-5 M-30,-39 l-2,-5 M-21,-39 l-2,-5 "
+            "M-12,-39 l-2,-5 M-3,-39 l-2,-5 M6,-39 l2,-5 M15,-39 l2,-5 M24,-39 l2,-5 M33,-39 l2,-5 "
+            "M42,-39 l2,-5",
+            "M-60,-72 L0,-120 L53.5,-72 Q0,-66 -60,-72 Z",
+            "M0,-120 L53.5,-72 Q26.75,-67 0,-69 Z",
+            "M-36,-76 L-4,-110 L-15,-78 Z",
+            "M-48,-75 l-2,-5 M-39,-75 l-2,-5 M-30,-75 l-2,-5 M-21,-75 l-2,-5 M-12,-75 l-2,-5 "
+            "M-3,-75 l-2,-5 M6,-75 l2,-5 M15,-75 l2,-5 M24,-75 l2,-5 M33,-75 l2,-5",
+            "M-48,-108 L0,-156 L42.5,-108 Q0,-102 -48,-108 Z",
+            "M0,-156 L42.5,-108 Q21.25,-103 0,-105 Z",
+            "M-28.8,-112 L-4,-146 L-12,-114 Z",
+            "M-38,-111 l-2,-5 M-29,-111 l-2,-5 M-20,-111 l-2,-5 M-11,-111 l-2,-5 M-2,-111 l-2,-5 "
+            "M7,-111 l2,-5 M16,-111 l2,-5 M25,-111 l2,-5",
+            "M-36,-144 L0,-192 L31.5,-144 Q0,-138 -36,-144 Z",
+            "M0,-192 L31.5,-144 Q15.75,-139 0,-141 Z",
+            "M-21.6,-148 L-4,-182 L-9,-150 Z",
+            "M-28,-147 l-2,-5 M-19,-147 l-2,-5 M-10,-147 l-2,-5 M-1,-147 l-2,-5 M8,-147 l2,-5 "
+            "M17,-147 l2,-5",
+            "M-24,-180 L0,-228 L20.5,-180 Q0,-174 -24,-180 Z",
+            "M0,-228 L20.5,-180 Q10.25,-175 0,-177 Z",
+            "M-14.4,-184 L-4,-218 L-6,-186 Z",
+            "M-19,-183 l-2,-5 M-10,-183 l-2,-5 M-1,-183 l-2,-5 M8,-183 l2,-5",
+            "O-8 -212 3 5|O8 -214 3 5|O-14 -198 3 5|O12 -200 3 5",
+            "M-10,-212 l4,0 M6,-214 l4,0 M-16,-198 l4,0 M10,-200 l4,0",
+        });
+    return shapes;
+}
+
+const BkShapes& bpBuckthornShapes()
+{
+    static const BkShapes shapes(
+        "_bpBuckthorn",
+        {
+            "M-100,56 L0,0 L96,-60",
+            "M-60,33 l-4,-8 M-20,11 l4,8 M40,-25 l-4,-8",
+            "M-50,28 C-80,10 -120,-20 -132,-30 C-110,-10 -80,20 -50,28 Z M10,-6 C20,-50 20,-90 "
+            "12,-118 C30,-90 28,-50 10,-6 Z M60,-38 C90,-50 120,-40 136,-30 C110,-24 90,-30 60,-38 "
+            "Z M-20,12 C-40,40 -60,70 -70,92.4 C-48,70 -30,40 -20,12 Z",
+            "M-52,27 L-128,-27 M11,-10 L13,-112 M62,-37 L132,-30 M-22,14 L-68,88",
+            "O-30 40 6 6|O-40 48 6 6|O-26 52 6 6|O50 -10 6 6|O60 -4 6 6|O54 4 6 6",
+            "O-32 38 1.6 1.6|O-42 46 1.6 1.6|O-28 50 1.6 1.6|O48 -12 1.6 1.6|O58 -6 1.6 1.6|O52 2 "
+            "1.6 1.6",
+        });
+    return shapes;
+}
+
+const BkShapes& bpBirchShapes()
+{
+    static const BkShapes shapes(
+        "_bpBirch",
+        {
+            "M-6,4.5 L-4,-170 L4,-170 L6,4.5 Z",
+            "M-2,-10 L-1.5,-160",
+            "M-6,4.5 L-5.6,-16 L5.6,-14 L6,4.5 Z",
+            "M-5,-40 l4,0 M1,-70 l4,0 M-5,-100 l3,0 M1,-130 l4,0",
+            "M0,-120 L-30,-160 M0,-140 L28,-170 M0,-165 L0,-200",
+            "O-34.3 -180 30 24",
+            "O-25.3 -172.8 15 10.8",
+            "O-44.8 -188.4 10.5 7.2",
+            "M-49.3,-180 l2,-2 M-34.3,-189.6 l2,-2 M-22.3,-175.2 l2,-2 M-37.3,-168 l2,-2",
+            "O0 -212 28 27.3",
+            "O8.4 -203.81 14 12.29",
+            "O-9.8 -221.56 9.8 8.19",
+            "M-14,-212 l2,-2 M0,-222.92 l2,-2 M11.2,-206.54 l2,-2 M-2.8,-198.35 l2,-2",
+            "O28 -180 27.8 24",
+            "O36.34 -172.8 13.9 10.8",
+            "O18.27 -188.4 9.73 7.2",
+            "M14.1,-180 l2,-2 M28,-189.6 l2,-2 M39.12,-175.2 l2,-2 M25.22,-168 l2,-2",
+            "O-30 -140 24 18",
+            "O-22.8 -134.6 12 8.1",
+            "O-38.4 -146.3 8.4 5.4",
+            "M-42,-140 l2,-2 M-30,-147.2 l2,-2 M-20.4,-136.4 l2,-2 M-32.4,-131 l2,-2",
+            "O26 -146 24 18",
+            "O33.2 -140.6 12 8.1",
+            "O17.6 -152.3 8.4 5.4",
+            "M14,-146 l2,-2 M26,-153.2 l2,-2 M35.6,-142.4 l2,-2 M23.6,-137 l2,-2",
+            "M-40,-150 l-4,16 M36,-156 l3,16",
+            "O-44 -132 2.5 4|O39 -138 2.5 4",
+        });
+    return shapes;
+}
+
+void elodeaShoot(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpElodeaShapes();
+    bkInk(p, look, s[0], 4.6, 1, round);
+    bkStroke(p, look, s[0], 0xFF9CC774, 2.4, round);
+    bkFill(p, look, s[1], 0xFF3F8F45);
+    bkInk(p, look, s[1], 1.3, 1, round);
+    bkStroke(p, look, s[2], 0xFF8CC264, 1.4, roundCap);
+    bkFill(p, look, s[3], 0xFFD6E7B6);
+    bkInk(p, look, s[3], 1.1, 1, round);
+}
+
 }  // namespace
 
 const QPainterPath& bsClip()
@@ -1896,6 +2086,117 @@ void paintBpFlowerSection(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[21], 1.4, 1, roundCap);
 }
 
+void paintBpWeed(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpWeedShapes();
+    shadow(p, look, 0.4, 0.7);
+    bkInk(p, look, s[0], 5, 1, round);
+    bkStroke(p, look, s[0], 0xFF8BAE55, 2.6, round);
+    bkFill(p, look, s[1], 0xFF7CA04B);
+    bkInk(p, look, s[1], 1.8, 1, round);
+    bkStroke(p, look, s[2], 0xB24E6E2C, 1.1, roundCap);
+    bkFill(p, look, s[3], 0xFFA9BC86);
+    bkInk(p, look, s[3], 1.5, 1, round);
+    bkStroke(p, look, s[4], 0xFFE3EBD2, 1.6, roundCap);
+}
+
+void paintBpStipaGrazed(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpStipaGrazedShapes();
+    shadow(p, look, 0.45, 0.8);
+    bkFill(p, look, s[0], 0xFF7E9A4A);
+    bkInk(p, look, s[0], 4.8, 1, roundJoin);
+    bkFill(p, look, s[1], 0xFFD8C690);
+    bkFill(p, look, s[2], 0xFFA5C46A);
+    bkStroke(p, look, s[3], 0x995E7A36, 1.3, roundCap);
+}
+
+void paintBpElodea(QPainter& p, const BioKitLook& look)
+{
+    bkCached(p, look, QStringLiteral("bp-elodea"), elodeaShoot);
+}
+
+void paintBpShoot(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpShootShapes();
+    bkInk(p, look, s[0], 6, 1, round);
+    bkStroke(p, look, s[0], 0xFF8DC26B, 3.6, round);
+    bkFill(p, look, s[1], 0xFF4F9E53);
+    bkInk(p, look, s[1], 1.8, 1, round);
+    bkStroke(p, look, s[2], 0x992F6E34, 1.2, roundCap);
+    bkStroke(p, look, s[3], 0xE68CC264, 1.6, roundCap);
+    bkFill(p, look, s[4], 0xFFD6E7B6);
+    bkInk(p, look, s[4], 1.3, 1, round);
+}
+
+void paintBpLeaf(QPainter& p, const BioKitLook& look, QRgb leaf)
+{
+    const BkShapes& s = bpLeafShapes();
+    bkInk(p, look, s[0], 6, 1, round);
+    bkStroke(p, look, s[0], 0xFF8DC26B, 3.4, round);
+    bkFill(p, look, s[1], leaf);
+    bkFill(p, look, s[2], 0x1FFFFFFF);
+    bkInk(p, look, s[1], 2.4, 1, round);
+    bkStroke(p, look, s[3], 0x592A1F1D, 1.4, roundCap);
+    bkStroke(p, look, s[4], 0x8CFFFFFF, 1.6, roundCap);
+}
+
+void paintBpPine(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpPineShapes();
+    shadow(p, look, 0.85, 0.9);
+    bkFill(p, look, s[0], 0xFF7D6C60);
+    bkInk(p, look, s[0], 2.4, 1, round);
+    bkStroke(p, look, s[1], 0x994F433B, 1.6, roundCap);
+    // Bottom tier first, so each overlaps the one below.
+    for (int n = 2; n < 22; n += 4) {
+        bkFill(p, look, s[n], 0xFF2E6A52);
+        bkFill(p, look, s[n + 1], 0xFF22513F);
+        bkFill(p, look, s[n + 2], 0xD93E7E63);
+        bkStroke(p, look, s[n + 3], 0xFF173D2E, 1.6, roundCap);
+        bkInk(p, look, s[n], 2.4, 1, round);
+    }
+    bkFill(p, look, s[22], 0xFF6E4E56);
+    bkInk(p, look, s[22], 1.5, 1, round);
+    bkStroke(p, look, s[23], 0xFF4A3238, 1.2, roundCap);
+}
+
+void paintBpBuckthorn(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpBuckthornShapes();
+    bkInk(p, look, s[0], 7, 1, round);
+    bkInk(p, look, s[1], 3, 1, round);
+    bkStroke(p, look, s[0], 0xFF7A6A5E, 4, round);
+    bkFill(p, look, s[2], 0xFF7E9C7A);
+    bkInk(p, look, s[2], 1.6, 1, round);
+    bkStroke(p, look, s[3], 0xFFC9D6C2, 1.3, roundCap);
+    bkFill(p, look, s[4], 0xFFF39A2B);
+    bkInk(p, look, s[4], 1.4, 1, round);
+    bkFill(p, look, s[5], 0xBFFFFFFF);
+}
+
+void paintBpBirch(QPainter& p, const BioKitLook& look)
+{
+    const BkShapes& s = bpBirchShapes();
+    shadow(p, look, 0.7, 0.9);
+    bkFill(p, look, s[0], 0xFFEEEADF);
+    bkInk(p, look, s[0], 2.4, 1, round);
+    bkStroke(p, look, s[1], 0xE6FFFFFF, 2.2, roundCap);
+    bkFill(p, look, s[2], 0xD93B3431);
+    bkStroke(p, look, s[3], 0xFF2A1F1D, 2.2, butt);
+    bkStroke(p, look, s[4], 0xFF3B3431, 2.6, roundCap);
+    // Upper left, top, right, lower left, lower right.
+    for (int n = 5; n < 25; n += 4) {
+        bkFill(p, look, s[n], 0xFF7CC064);
+        bkFill(p, look, s[n + 1], 0xFF5FA552);
+        bkFill(p, look, s[n + 2], 0xD9A6D67E);
+        bkInk(p, look, s[n + 3], 1.3, 0.45, roundCap);
+        bkInk(p, look, s[n], 2.4, 1, round);
+    }
+    bkStroke(p, look, s[25], 0xFF3B3431, 1.4, roundCap);
+    bkFill(p, look, s[26], 0xFF6FB35A);
+}
+
 std::vector<const BkShapes*> bkPlantsShapeLists()
 {
     return {&bpLarchShapes(),      &bpMushroomShapes(),     &bpLitterShapes(),
@@ -1905,7 +2206,9 @@ std::vector<const BkShapes*> bkPlantsShapeLists()
             &bsSteppeShapes(),     &bsSteppeWinterShapes(), &bsStrataShapes(),
             &bsStrataCoalShapes(), &bsSteppeGrazedShapes(), &bpMirabilisShapes(),
             &bsRootsShapes(),      &bpPollenShapes(),       &bpFlowerSectionShapes(),
-            &bpPollenTubeShapes()};
+            &bpPollenTubeShapes(), &bpWeedShapes(),         &bpStipaGrazedShapes(),
+            &bpElodeaShapes(),     &bpShootShapes(),        &bpLeafShapes(),
+            &bpPineShapes(),       &bpBuckthornShapes(),    &bpBirchShapes()};
 }
 
 }  // namespace zirvel::bio

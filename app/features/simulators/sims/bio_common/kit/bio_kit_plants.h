@@ -51,6 +51,24 @@ void paintBpPollen(QPainter& p, const BioKitLook& look);
 void paintBpFlowerSection(QPainter& p, const BioKitLook& look);
 const QPainterPath& bpPollenTube();
 
+// Grazing scene pieces: a weedy herb and a feather-grass tussock bitten down, both standing on
+// their origin with a ground shadow.
+void paintBpWeed(QPainter& p, const BioKitLook& look);
+void paintBpStipaGrazed(QPainter& p, const BioKitLook& look);
+// A pondweed shoot, its cut end at the origin and the tip up to y −137; drawn through the picture
+// cache under "bp-elodea".
+void paintBpElodea(QPainter& p, const BioKitLook& look);
+// A cut leafy shoot and a single leaf on its petiole, both with the cut or petiole base at the
+// origin.
+constexpr QRgb kBpLeaf = 0xFF4F9E53;
+void paintBpShoot(QPainter& p, const BioKitLook& look);
+void paintBpLeaf(QPainter& p, const BioKitLook& look, QRgb leaf = kBpLeaf);
+// Seed-dispersal trees and a sprig: pine and birch stand on the origin with a ground shadow; the
+// buckthorn twig runs from (−100, 56) to (96, −60) through the origin.
+void paintBpPine(QPainter& p, const BioKitLook& look);
+void paintBpBuckthorn(QPainter& p, const BioKitLook& look);
+void paintBpBirch(QPainter& p, const BioKitLook& look);
+
 // One period of a strip, (0, −200)–(600, 0).
 const QPainterPath& bsClip();
 

@@ -11,6 +11,7 @@
 #include <QPainterPathStroker>
 
 #include <map>
+#include <set>
 
 using namespace zirvel::bio;
 using namespace zirvel::bio::testing;
@@ -252,6 +253,18 @@ const std::map<std::string, FigureUnderTest>& moreFigures()
         {"paintBsRoots", underTest(paintBsRoots)},
         {"paintBpPollen", underTest(paintBpPollen)},
         {"paintBpFlowerSection", underTest(paintBpFlowerSection)},
+        {"paintBpWeed", underTest(paintBpWeed)},
+        {"paintBpStipaGrazed", underTest(paintBpStipaGrazed)},
+        {"paintBpElodea", underTest(paintBpElodea)},
+        {"paintBpShoot", underTest(paintBpShoot)},
+        {"paintBpLeaf",
+         {[](QPainter& p, const BioKitLook& look, const std::vector<QRgb>& c) {
+              paintBpLeaf(p, look, c[0]);
+          },
+          {kBpLeaf}}},
+        {"paintBpPine", underTest(paintBpPine)},
+        {"paintBpBuckthorn", underTest(paintBpBuckthorn)},
+        {"paintBpBirch", underTest(paintBpBirch)},
     };
     return table;
 }
@@ -267,6 +280,37 @@ TEST(BioKitPlants, PlantFiguresPaintTheirLayers)
         ++checked;
     }
     EXPECT_EQ(checked, int(moreFigures().size()));
+    EXPECT_EQ(checked, int(expected::plantFigures2().size()));
+}
+
+TEST(BioKitPlants, OnlyTheseFiguresDrawAGroundShadow)
+{
+    const std::set<std::string> shadowed = {"paintBpMirabilis", "paintBpWeed", "paintBpStipaGrazed",
+                                            "paintBpPine", "paintBpBirch"};
+    for (const auto& table : expected::plantFigures2()) {
+        const FigureUnderTest& f = moreFigures().at(table.name);
+        int ovals = 0;
+        for (const PaintRecord& r : record(f, BioKitLook(), f.colours))
+            ovals += r.kind == PaintRecord::Kind::Ellipse;
+        EXPECT_EQ(ovals, shadowed.count(table.name) ? 1 : 0) << table.name;
+    }
+    int ovals = 0;
+    for (const PaintRecord& r : record(underTest(paintBsSteppeGrazed), BioKitLook(), {}))
+        ovals += r.kind == PaintRecord::Kind::Ellipse;
+    EXPECT_EQ(ovals, 0);
+}
+
+TEST(BioKitPlants, PondweedIsRecordedOncePerLook)
+{
+    QImage image(100, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    const BioKitLook look = BioKitLook().faded(0.83);
+    EXPECT_FALSE(bkPictureCached(QStringLiteral("bp-elodea"), look));
+    paintBpElodea(p, look);
+    EXPECT_TRUE(bkPictureCached(QStringLiteral("bp-elodea"), look));
+    const std::size_t cached = bkPictureCacheSize();
+    paintBpElodea(p, look);
+    EXPECT_EQ(bkPictureCacheSize(), cached);
 }
 
 const QPainterPath& flowerShape(int i)
