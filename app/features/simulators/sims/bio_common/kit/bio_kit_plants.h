@@ -72,7 +72,8 @@ void paintBpBirch(QPainter& p, const BioKitLook& look);
 // One period of a strip, (0, −200)–(600, 0).
 const QPainterPath& bsClip();
 
-// The shape lists of this file.
+// The shape lists of the plants and of the strips.
 std::vector<const BkShapes*> bkPlantsShapeLists();
+std::vector<const BkShapes*> bkSceneryShapeLists();
 
 }  // namespace zirvel::bio

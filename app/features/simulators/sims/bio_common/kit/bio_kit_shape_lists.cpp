@@ -9,8 +9,8 @@ namespace zirvel::bio {
 std::vector<const BkShapes*> bkEveryShapeList()
 {
     std::vector<const BkShapes*> out;
-    for (auto* const files :
-         {&bkDefsShapeLists, &bkCellsShapeLists, &bkMicrobesShapeLists, &bkPlantsShapeLists}) {
+    for (auto* const files : {&bkDefsShapeLists, &bkCellsShapeLists, &bkMicrobesShapeLists,
+                              &bkPlantsShapeLists, &bkSceneryShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }
