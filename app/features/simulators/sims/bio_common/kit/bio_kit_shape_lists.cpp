@@ -2,11 +2,13 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 
@@ -17,7 +19,8 @@ std::vector<const BkShapes*> bkEveryShapeList()
     std::vector<const BkShapes*> out;
     for (auto* const files :
          {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists, &bkApparatusShapeLists,
-          &bkTissuesShapeLists, &bkEyeEarShapeLists, &baShapeLists, &bgShapeLists, &bhShapeLists}) {
+          &bkTissuesShapeLists, &bkEyeEarShapeLists, &baShapeLists, &bgShapeLists, &bhShapeLists,
+          &bkCellsShapeLists, &bkMicrobesShapeLists, &bkPlantsShapeLists, &bkSceneryShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

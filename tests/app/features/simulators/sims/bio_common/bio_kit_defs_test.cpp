@@ -263,7 +263,7 @@ TEST(BioKitDefs, NumeralKeepsALegibleSizeOrNone)
 // The SVG element for one part of a shape string. Outlines are drawn as wide on screen whatever
 // the part's transform, as the kit strokes the transformed path; dashes are compared under
 // near-rotations only, since SVG measures them in the part's own units.
-QString svgPart(const QString& part, bool* dashed)
+QString svgPart(const QString& part, bool* dashed, bool* turned)
 {
     QStringList pieces = part.split(u';');
     const QString geometry = pieces.takeLast();
@@ -285,6 +285,8 @@ QString svgPart(const QString& part, bool* dashed)
             for (double v : bkNumbers(QStringView(flag).mid(1)))
                 numbers << QString::number(v, 'g', 17);
             attributes += QStringLiteral(" transform=\"matrix(%1)\"").arg(numbers.join(u' '));
+            const auto m = bkNumbers(QStringView(flag).mid(1));
+            *turned = *turned || (m.size() > 2 && (m[1] != 0 || m[2] != 0));
         }
     }
     auto n = [&](const std::vector<double>& v, std::size_t i) {
@@ -360,9 +362,10 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
     for (const QString& text : strings) {
         SCOPED_TRACE(text.toStdString());
         bool dashed = false;
+        bool turned = false;
         QStringList elements;
         for (const QString& part : text.split(u'|'))
-            elements << svgPart(part, &dashed);
+            elements << svgPart(part, &dashed, &turned);
         const QPainterPath path = bkShape(text);
         const QRectF bounds = path.boundingRect();
         const QRectF box = bounds.adjusted(-6, -6, 6, 6);
@@ -387,25 +390,26 @@ TEST(BioKitShapes, EveryStringParsesAndMatchesQtSvg)
         const QImage ours = rendered(box, k, [&](QPainter& p) {
             p.scale(k, k);
             p.translate(-box.topLeft());
-            if (!dashed)
-                p.fillPath(path, Qt::black);
-            QPen pen(QColor(0xFF, 0, 0), 2 / k * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            QPen pen(QColor(0xFF, 0, 0), 2 / k * 2, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
             pen.setMiterLimit(4);
-            p.strokePath(path, pen);
+            // Part by part, as the SVG paints its elements, so overlapping parts compare alike.
+            for (const QString& part : text.split(u'|')) {
+                const QPainterPath piece = bkShape(part);
+                if (!dashed)
+                    p.fillPath(piece, Qt::black);
+                p.strokePath(piece, pen);
+            }
         });
         int painted = 0;
         for (int y = 0; y < ours.height(); ++y) {
             for (int x = 0; x < ours.width(); ++x)
                 painted += qAlpha(ours.pixel(x, y)) > 0;
         }
-        // Dash ends land where each renderer's curve flattening puts them; on the smallest
-        // ovals the two flattenings differ by a pixel along most of the edge.
-        EXPECT_LE(mismatches(ours, theirs), std::max(16, painted / (dashed ? 10 : 100)));
-        // Qt Svg bounds a turned part by its turned box, wider than the outline itself.
-        const bool turned = std::any_of(elements.begin(), elements.end(), [](const QString& e) {
-            return e.contains(QLatin1String("matrix("))
-                   && !e.contains(QLatin1String("matrix(1 0 0 1 "));
-        });
+        // Dash ends land where each renderer's curve flattening puts them; Qt Svg draws an
+        // ellipse element its own way, a pixel apart on each small one.
+        EXPECT_LE(mismatches(ours, theirs),
+                  std::max(16, painted / (dashed ? 10 : 100)) + int(text.count(u'|')) * 2);
+        // Qt Svg bounds a turned shape by its own box turned, not by the shape.
         if (!dashed && !turned) {
             const QRectF svgBounds = renderer.transformForElement(QStringLiteral("s"))
                                          .mapRect(renderer.boundsOnElement(QStringLiteral("s")));
