@@ -99,7 +99,7 @@ QCoro::Task<void> retryPushUnbind()
 
 QCoro::Task<FriendsRepository::CodeOwner> lookupInviteCode(QString code)
 {
-    FriendsRepository repo(ApiClient::instance().http());
+    FriendsRepository repo(service(apiClientProvider).http());
     const FriendsRepository::CodeOwner owner = co_await repo.lookupByCode(code);
     co_return owner;
 }

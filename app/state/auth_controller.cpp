@@ -389,11 +389,11 @@ QCoro::Task<void> AuthController::setBirthYear(int year)
 namespace zirvel {
 
 const Provider<std::shared_ptr<AuthRepository>> authRepoProvider("authRepo", [](Ref&) {
-    return std::make_shared<AuthRepository>(ApiClient::instance().http());
+    return std::make_shared<AuthRepository>(service(apiClientProvider).http());
 });
 
 const Provider<std::shared_ptr<ProgressRepository>> progressRepoProvider("progressRepo", [](Ref&) {
-    return std::make_shared<ProgressRepository>(ApiClient::instance().http());
+    return std::make_shared<ProgressRepository>(service(apiClientProvider).http());
 });
 
 const NotifierProvider<AuthController> authControllerProvider("authController", [](Ref& ref) {

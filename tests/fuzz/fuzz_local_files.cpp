@@ -70,7 +70,7 @@ void queues(const QString& text)
         (void)OfflineStore::idempotencyKeyOf(entry);
     for (const auto& entry : runTask(store.pendingTopicTests()))
         (void)OfflineStore::idempotencyKeyOf(entry);
-    ProgressRepository repo(ApiClient::instance().http());
+    ProgressRepository repo(service(apiClientProvider).http());
     (void)runTask(repo.cachedWithPending());
 }
 }  // namespace

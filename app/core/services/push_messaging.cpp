@@ -103,7 +103,7 @@ QCoro::Task<void> Push::registerToken()
             body["appVersion"] = jsonf::jstr(*s.appVersion);
         std::optional<boost::json::value> sent = boost::json::value(std::move(body));
         const QString path = QStringLiteral("/api/push/token");
-        co_await ApiClient::instance().http().post(path, std::move(sent), bytesRequest());
+        co_await service(apiClientProvider).http().post(path, std::move(sent), bytesRequest());
     } catch (...) {
         // Sent again at the next sign-in.
         state().lastKey.reset();
@@ -139,7 +139,7 @@ QCoro::Task<void> Push::retryUnbind()
         platform::http::HttpRequest request = bytesRequest();
         request.setJson(boost::json::value(std::move(body)));
         const QString path = QStringLiteral("/api/push/token");
-        co_await ApiClient::instance().http().del(path, std::move(request));
+        co_await service(apiClientProvider).http().del(path, std::move(request));
         state().unbindPending = false;
     } catch (...) {
         // Tried again at the next return to the foreground.

@@ -107,7 +107,6 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.emplace();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);
         online();
@@ -129,7 +128,7 @@ protected:
         env.reset();
     }
 
-    platform::http::HttpClient& http() { return ApiClient::instance().http(); }
+    platform::http::HttpClient& http() { return service(apiClientProvider).http(); }
 
     void online() { setBase(api.baseUrl()); }
     // Nothing listens on port 1: every request fails without a response.
@@ -152,8 +151,9 @@ protected:
         return text ? parseJson(text->toStdString()).as_array() : json::array{};
     }
 
-    // Fresh services for each test, ended after the rest of the tear-down.
-    std::optional<test_support::TestEnv> env;
+    // Fresh services for each test (from construction on, as members reach them), ended after
+    // the rest of the tear-down.
+    std::optional<test_support::TestEnv> env{std::in_place};
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();

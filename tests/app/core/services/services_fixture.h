@@ -65,7 +65,6 @@ public:
 
 inline void resetServices()
 {
-    ApiClient::resetForTest();
     GeoCountry::resetForTest();
     ErrorReporter::resetForTest();
 }
