@@ -214,7 +214,7 @@ void ZirvelApp::wireSources()
 {
     QObject* ctx = m_context.get();
     // 2. The background content update, when the store opened with its baseline.
-    if (ContentStore::instance().isOpen()) {
+    if (service(contentStoreServiceProvider).isOpen()) {
         m_contentUpdate = platform::time::after(4s, [self = QPointer<ZirvelApp>(this)] {
             platform::ui::launch([self] { return runContentUpdate(self); });
         });
@@ -564,7 +564,7 @@ void ZirvelApp::onRouteChanged()
 
 QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
 {
-    co_await ContentStore::instance().markHealthy();
+    co_await service(contentStoreServiceProvider).markHealthy();
     if (!self)
         co_return;
     const std::vector<Subject> subjects = self->container().read(visibleSubjectsProvider);
@@ -577,7 +577,7 @@ QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
             continue;
         std::vector<Subject> one;
         one.push_back(subject);
-        co_await SubjectPackService::instance().updateInstalled(std::move(one));
+        co_await service(packServiceProvider).updateInstalled(std::move(one));
     }
 }
 

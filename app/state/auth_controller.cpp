@@ -199,7 +199,7 @@ QCoro::Task<void> AuthController::bootstrap()
     }
     if (unauthorized) {
         co_await service(tokenStorageProvider).clear();
-        co_await OfflineStore::instance().clear();
+        co_await service(offlineStoreProvider).clear();
         if (alive)
             publish(AuthState{});
         co_return;
@@ -226,7 +226,7 @@ void AuthController::startReconnectPolling()
 QCoro::Task<void> AuthController::endSessionLocally()
 {
     co_await service(tokenStorageProvider).clear();
-    co_await OfflineStore::instance().clear();
+    co_await service(offlineStoreProvider).clear();
 }
 
 QCoro::Task<void> AuthController::pollTick()
@@ -331,7 +331,7 @@ QCoro::Task<void> AuthController::logout()
     m_reconnect.cancel();
     co_await service(analyticsProvider).onLogout();
     co_await m_repo->logout();
-    co_await OfflineStore::instance().clear();
+    co_await service(offlineStoreProvider).clear();
     if (alive)
         publish(AuthState{});
 }

@@ -81,7 +81,7 @@ bool IconAssets::has(const QString& path)
         return false;
     if (state().available.contains(path))
         return true;
-    return ContentStore::instance().has(path);
+    return service(contentStoreServiceProvider).has(path);
 }
 
 void IconAssets::setAvailableForTest(QSet<QString> paths)

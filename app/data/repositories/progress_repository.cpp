@@ -101,7 +101,7 @@ QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::
 
 QCoro::Task<bool> flushCompletions(HttpClient* http)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto entries = co_await store.pendingCompletions();
     if (entries.empty())
         co_return true;
@@ -129,7 +129,7 @@ QCoro::Task<bool> flushCompletions(HttpClient* http)
 
 QCoro::Task<bool> flushTopicTests(HttpClient* http)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto entries = co_await store.pendingTopicTests();
     if (entries.empty())
         co_return true;
@@ -204,7 +204,7 @@ void logActivityDone(const QString& activityId, const QString& topicId)
 // `accepted`: a completion the server took but that the cached progress cannot know yet.
 QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto user = AuthSession::userId();
     const auto cached = co_await store.readProgress(user);
     UserProgress base = UserProgress::empty();
@@ -285,9 +285,9 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
     // Read before caching, so a reply the reader rejects never becomes the offline copy.
     UserProgress fresh = UserProgress::fromJson(response.json.as_object());
     const json::object body = response.json.as_object();
-    co_await OfflineStore::instance().saveProgress(body, user);
+    co_await service(offlineStoreProvider).saveProgress(body, user);
 
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto now = AuthSession::userId();
     const auto visible = [&](const auto& e) { return OfflineStore::visibleTo(e, now); };
     const auto completions = co_await store.pendingCompletions();
@@ -345,7 +345,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
         transient = true;
     }
     if (transient) {
-        co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner, key);
+        co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, key);
         logActivityDone(activityId, topicId);
         co_return co_await overlay(none);
     }
@@ -372,7 +372,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
 {
     const json::object body = completionBody(topicId, badges, stickers);
     const auto owner = AuthSession::userId();
-    co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
+    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
     logActivityDone(activityId, topicId);
     const std::optional<json::object> none;
     co_return co_await overlay(none);
@@ -401,7 +401,7 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
         transient = true;
     }
     if (transient)
-        co_await OfflineStore::instance().enqueueTopicTest(body, owner, phase, topicId, key);
+        co_await service(offlineStoreProvider).enqueueTopicTest(body, owner, phase, topicId, key);
 }
 
 TopicTestMap ProgressRepository::overlayTopicTests(TopicTestMap cached,

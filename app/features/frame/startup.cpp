@@ -171,8 +171,8 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("trustedRoots", 0ms, direct([] { installTrustedRoots(); }));
     add("pendingUpdate", 10s, [pending] { return askPendingRelease(pending); });
     add("updatePath", 0ms, [pending, hooks] { return pendingUpdatePath(pending, hooks); });
-    add("contentStore", 3s, [] { return ContentStore::instance().init(); });
-    add("sealContentStore", 0ms, direct([] { ContentStore::instance().seal(); }));
+    add("contentStore", 3s, [] { return service(contentStoreServiceProvider).init(); });
+    add("sealContentStore", 0ms, direct([] { service(contentStoreServiceProvider).seal(); }));
     add("builtInFonts", 0ms, direct([] {
             useBuiltInFonts();
             applyAppTheme();
@@ -184,7 +184,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("catalogueFollowsLanguage", 0ms, direct([] {
             QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged,
                              &service(appLocaleProvider),
-                             [] { StaticData::instance().invalidate(); });
+                             [] { service(staticDataServiceProvider).invalidate(); });
         }));
     add("remoteConfig", 4s, [] { return service(remoteConfigProvider).load(); });
     add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });

@@ -111,8 +111,7 @@ protected:
         m_previousSecure = platform::storage::setSecureStore(secure);
         online();
         AuthSession::set(std::nullopt);
-        OfflineStore::instance().resetChain();
-        OfflineStore::instance().setStepHook({});
+        service(offlineStoreProvider).setStepHook({});
         setDataEventHook([this](const QString& name, const json::object& params) {
             events.push_back(name + u' ' + QString::fromStdString(json::serialize(params)));
         });
@@ -121,7 +120,7 @@ protected:
     void TearDown() override
     {
         setDataEventHook({});
-        OfflineStore::instance().setStepHook({});
+        service(offlineStoreProvider).setStepHook({});
         AuthSession::set(std::nullopt);
         platform::storage::setPreferences(m_previousPrefs);
         platform::storage::setSecureStore(m_previousSecure);
