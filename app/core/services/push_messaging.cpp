@@ -6,6 +6,7 @@
 #include "app/core/services/device_id.h"
 #include "platform/app/system.h"
 #include "platform/http/http_client.h"
+#include "platform/state/services.h"
 
 #include <boost/json/object.hpp>
 
@@ -24,12 +25,16 @@ struct PushState {
     bool initialised = false;
     bool fetching = false;
     bool unbindPending = false;
+    std::function<void(const QVariantMap&)> onOpen;
 };
+
+const platform::state::ServiceProvider<PushState> pushProvider("push", [](platform::state::Ref&) {
+    return std::make_shared<PushState>();
+});
 
 PushState& state()
 {
-    static PushState s;
-    return s;
+    return service(pushProvider);
 }
 
 platform::http::HttpRequest bytesRequest()
@@ -159,8 +164,7 @@ void Push::clearBadge()
 
 std::function<void(const QVariantMap&)>& Push::onOpen()
 {
-    static std::function<void(const QVariantMap&)> handler;
-    return handler;
+    return state().onOpen;
 }
 
 void Push::flushPendingOpen()
@@ -205,12 +209,6 @@ void Push::setEnabledForTest(bool on)
 void Push::setPlatformForTest(std::shared_ptr<PushPlatform> platform)
 {
     state().platform = std::move(platform);
-}
-
-void Push::resetForTest()
-{
-    state() = PushState{};
-    onOpen() = nullptr;
 }
 
 }  // namespace zirvel

@@ -89,11 +89,20 @@ QCoro::Task<void> startAnalytics()
     co_await service(analyticsProvider).init(version);
 }
 
+// Binds the season's switches to the remote configuration once per service container.
+struct SeasonBinding {
+    std::vector<platform::state::Subscription> subscriptions;
+};
+const platform::state::ServiceProvider<SeasonBinding>
+    seasonBindingProvider("seasonBinding",
+                          [](platform::state::Ref&) { return std::make_shared<SeasonBinding>(); });
+
 // The season is the server's: the theme's remote switches follow the remote configuration, from
-// the values it restored at start-up on. Bound once per process, like the switches themselves.
+// the values it restored at start-up on.
 void bindSeasonToRemoteConfig()
 {
-    static std::vector<platform::state::Subscription> binding;
+    std::vector<platform::state::Subscription>& binding =
+        service(seasonBindingProvider).subscriptions;
     if (!binding.empty())
         return;
     RemoteConfig& config = service(remoteConfigProvider);
@@ -134,10 +143,6 @@ QCoro::Task<void> pendingUpdatePath(std::shared_ptr<PendingUpdate> pending, Star
     // Ends the process; when the installer cannot start, start-up goes on below.
     co_await WindowsUpdater::instance().install(release);
 }
-
-// First-run flag, asked flag.
-bool g_firstRun = false;
-bool g_asked = false;
 
 }  // namespace
 
@@ -246,17 +251,20 @@ QCoro::Task<void> runStartup(std::vector<StartupStep> steps)
     }
 }
 
+const platform::state::ServiceProvider<SubjectPickState> subjectPickStateProvider(
+    "subjectPickGate", [](platform::state::Ref&) { return std::make_shared<SubjectPickState>(); });
+
 QCoro::Task<void> SubjectPickGate::initAtLaunch()
 {
     try {
         const std::optional<bool> seen =
             co_await platform::storage::preferences().getBool(QStringLiteral("onboarding_seen_v1"));
-        g_firstRun = !seen.value_or(false);
+        service(subjectPickStateProvider).firstRun = !seen.value_or(false);
         const std::optional<QString> subject =
             co_await platform::storage::preferences().getString(QLatin1String(kSubjectPrefKey));
         CurrentSubjectController::savedSubjectId() = subject;
     } catch (...) {
-        g_firstRun = false;
+        service(subjectPickStateProvider).firstRun = false;
     }
 }
 
@@ -280,7 +288,10 @@ QCoro::Task<bool> progressSaysNew(platform::state::ContainerHandle handle)
 QCoro::Task<bool> SubjectPickGate::shouldAsk(platform::state::ProviderContainer& container)
 {
     try {
-        if (!g_firstRun || g_asked)
+        // Kept across the waits below.
+        const std::shared_ptr<SubjectPickState> gate =
+            platform::state::services().read(subjectPickStateProvider);
+        if (!gate->firstRun || gate->asked)
             co_return false;
         if (!container.read(multiSubjectProvider))
             co_return false;
@@ -297,9 +308,9 @@ QCoro::Task<bool> SubjectPickGate::shouldAsk(platform::state::ProviderContainer&
             if (!isNew)
                 co_return false;
         }
-        if (g_asked)
+        if (gate->asked)
             co_return false;
-        g_asked = true;
+        gate->asked = true;
         co_return true;
     } catch (...) {
         co_return false;
@@ -308,23 +319,17 @@ QCoro::Task<bool> SubjectPickGate::shouldAsk(platform::state::ProviderContainer&
 
 bool SubjectPickGate::firstRun()
 {
-    return g_firstRun;
+    return service(subjectPickStateProvider).firstRun;
 }
 
 bool SubjectPickGate::asked()
 {
-    return g_asked;
+    return service(subjectPickStateProvider).asked;
 }
 
 std::optional<QString> SubjectPickGate::rememberedSubjectId()
 {
     return CurrentSubjectController::savedSubjectId();
-}
-
-void SubjectPickGate::resetForTest()
-{
-    g_firstRun = false;
-    g_asked = false;
 }
 
 }  // namespace zirvel

@@ -3,6 +3,8 @@
 // time limit so that one broken service never keeps the app from starting, then the root view
 // and the background update checks. Also the gate that decides, once per run, whether a new
 // user is asked which subject to start with.
+#include "platform/state/services.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
@@ -64,8 +66,13 @@ public:
     static bool asked();
     // Shared with the current-subject controller, which replaces it on every stored choice.
     static std::optional<QString> rememberedSubjectId();
-
-    static void resetForTest();
 };
+
+// What the gate knows in this run; a test of the next launch invalidates it.
+struct SubjectPickState {
+    bool firstRun = false;
+    bool asked = false;
+};
+extern const platform::state::ServiceProvider<SubjectPickState> subjectPickStateProvider;
 
 }  // namespace zirvel

@@ -115,13 +115,11 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        SubjectPickGate::resetForTest();
         service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
     }
     void TearDown() override
     {
         service(remoteConfigProvider).subjects.setValue({"chem"});
-        SubjectPickGate::resetForTest();
         FrameTest::TearDown();
     }
     bool ask() { return runTask(SubjectPickGate::shouldAsk(c())); }
@@ -146,7 +144,7 @@ TEST_F(PickGate, SeenOnboardingStoredSubjectOrOneSubjectMeanNoQuestion)
     signIn(std::nullopt);
     EXPECT_FALSE(ask());
 
-    SubjectPickGate::resetForTest();
+    env->services().invalidate(subjectPickStateProvider);  // the next launch
     runTask(prefs->setBool("onboarding_seen_v1", false));
     runTask(SubjectPickGate::initAtLaunch());
     EXPECT_FALSE(ask());  // the stored subject is read at the question
