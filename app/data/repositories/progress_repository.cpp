@@ -8,6 +8,7 @@
 #include "app/data/offline_store.h"
 #include "app/data/repositories/transient.h"
 #include "platform/http/http_client.h"
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 #include "platform/time/clock.h"
 
@@ -33,12 +34,13 @@ enum class FlushStep {
     stop,
 };
 
-// One flush for the whole process: the queue it sends is process-wide.
-std::optional<platform::state::SharedFuture<bool>>& runningFlush()
-{
-    static std::optional<platform::state::SharedFuture<bool>> flush;
-    return flush;
-}
+// One flush at a time, as there is one queue: it lives beside the queue's service.
+struct RunningFlush {
+    std::optional<platform::state::SharedFuture<bool>> flush;
+};
+const platform::state::ServiceProvider<RunningFlush>
+    runningFlushProvider("progressFlush",
+                         [](platform::state::Ref&) { return std::make_shared<RunningFlush>(); });
 
 QString str(const json::object& o, std::string_view key)
 {
@@ -166,15 +168,16 @@ QCoro::Task<bool> flushQueue(HttpClient* http)
 
 QCoro::Task<bool> sharedFlush(HttpClient* http)
 {
-    auto& running = runningFlush();
-    if (running)
-        co_return co_await running->wait();
+    const std::shared_ptr<RunningFlush> running =
+        platform::state::services().read(runningFlushProvider);
+    if (running->flush)
+        co_return co_await running->flush->wait();
     auto flush = platform::state::SharedFuture<bool>::fromTask(flushQueue(http));
-    running = flush;
-    flush.then([flush] {
-        auto& current = runningFlush();
-        if (current && *current == flush)
-            current.reset();
+    running->flush = flush;
+    flush.then([flush, weak = std::weak_ptr<RunningFlush>(running)] {
+        const std::shared_ptr<RunningFlush> current = weak.lock();
+        if (current && current->flush && *current->flush == flush)
+            current->flush.reset();
     });
     co_return co_await flush.wait();
 }
