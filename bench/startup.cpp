@@ -4,7 +4,7 @@
 // with a profile of its own that has chosen its language and seen the introduction, so start-up
 // lands on home. The first iteration of the splash benchmark also reports the time from process
 // start. At the end the start-up steps are listed with their mean time over the home runs.
-#include "app/features/frame/startup.h"
+#include "app/shell/startup.h"
 #include "app/features/home/home_screen.h"
 #include "app/shell/app.h"
 #include "app/shell/splash_screen.h"

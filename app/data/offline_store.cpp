@@ -136,11 +136,9 @@ struct OfflineStore::Turn {
     SharedFuture<void> mine;
 };
 
-OfflineStore& OfflineStore::instance()
-{
-    static OfflineStore store;
-    return store;
-}
+const platform::state::ServiceProvider<OfflineStore>
+    offlineStoreProvider("offlineStore",
+                         [](platform::state::Ref&) { return std::make_shared<OfflineStore>(); });
 
 SharedFuture<void> OfflineStore::doneFuture()
 {

@@ -6,6 +6,7 @@
 // Every change of the two queues is one step of a single chain: a step reads the whole list,
 // changes it and writes it back, and the next step starts only after it has finished. An entry
 // stays queued until it is sent or refused for good; nothing here drops one on its own.
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 
 #include <QCoroTask>
@@ -19,8 +20,6 @@ namespace zirvel {
 
 class OfflineStore {
 public:
-    static OfflineStore& instance();
-
     static const QString kCompletionsKey;
     static const QString kTopicTestsKey;
     static const QString kCacheKey;
@@ -71,12 +70,8 @@ public:
     // hold a step there. Empty by default.
     using StepHook = std::function<QCoro::Task<void>(const QString& step)>;
     void setStepHook(StepHook hook) { m_hook = std::move(hook); }
-    // For tests that simulate a restart: forgets the chain of the previous process.
-    void resetChain() { m_tail = doneFuture(); }
 
 private:
-    OfflineStore() = default;
-
     struct Turn;
     Turn takeTurn();
     static platform::state::SharedFuture<void> doneFuture();
@@ -85,5 +80,9 @@ private:
     platform::state::SharedFuture<void> m_tail = doneFuture();
     StepHook m_hook;
 };
+
+// One chain of changes for the whole run: a test of the next start gets a new store by
+// invalidating the provider.
+extern const platform::state::ServiceProvider<OfflineStore> offlineStoreProvider;
 
 }  // namespace zirvel

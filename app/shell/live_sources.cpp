@@ -63,9 +63,9 @@ ZirvelApp::InviteDialog duelInviteDialog(QPointer<ZirvelApp> app, DuelInvite inv
         };
         auto accept = [close, duel, invite, app] {
             close();
-            const bool ready =
-                !invite.mode
-                || duelAssetsReady(*invite.mode, invite.subject, ContentStore::instance());
+            const bool ready = !invite.mode
+                               || duelAssetsReady(*invite.mode, invite.subject,
+                                                  service(contentStoreServiceProvider));
             platform::ui::launch([duel] { return answerDuel(duel, true); });
             if (!app)
                 return;

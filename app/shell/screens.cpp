@@ -8,7 +8,6 @@
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
-#include "app/features/frame/startup.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
@@ -19,6 +18,7 @@
 #include "app/features/simulators/simulator_run_screen.h"
 #include "app/features/subjects/subject_download.h"
 #include "app/shell/live_wiring.h"
+#include "app/state/catalogue/subject_pick_gate.h"
 
 namespace zirvel {
 

@@ -99,7 +99,7 @@ QCoro::Task<void> retryPushUnbind()
 
 QCoro::Task<FriendsRepository::CodeOwner> lookupInviteCode(QString code)
 {
-    FriendsRepository repo(ApiClient::instance().http());
+    FriendsRepository repo(service(apiClientProvider).http());
     const FriendsRepository::CodeOwner owner = co_await repo.lookupByCode(code);
     co_return owner;
 }
@@ -214,7 +214,7 @@ void ZirvelApp::wireSources()
 {
     QObject* ctx = m_context.get();
     // 2. The background content update, when the store opened with its baseline.
-    if (ContentStore::instance().isOpen()) {
+    if (service(contentStoreServiceProvider).isOpen()) {
         m_contentUpdate = platform::time::after(4s, [self = QPointer<ZirvelApp>(this)] {
             platform::ui::launch([self] { return runContentUpdate(self); });
         });
@@ -562,7 +562,7 @@ void ZirvelApp::onRouteChanged()
 
 QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
 {
-    co_await ContentStore::instance().markHealthy();
+    co_await service(contentStoreServiceProvider).markHealthy();
     if (!self)
         co_return;
     const std::vector<Subject> subjects = self->container().read(visibleSubjectsProvider);
@@ -575,7 +575,7 @@ QCoro::Task<void> ZirvelApp::runContentUpdate(QPointer<ZirvelApp> self)
             continue;
         std::vector<Subject> one;
         one.push_back(subject);
-        co_await SubjectPackService::instance().updateInstalled(std::move(one));
+        co_await service(packServiceProvider).updateInstalled(std::move(one));
     }
 }
 

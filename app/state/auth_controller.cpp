@@ -199,7 +199,7 @@ QCoro::Task<void> AuthController::bootstrap()
     }
     if (unauthorized) {
         co_await service(tokenStorageProvider).clear();
-        co_await OfflineStore::instance().clear();
+        co_await service(offlineStoreProvider).clear();
         if (alive)
             publish(AuthState{});
         co_return;
@@ -226,7 +226,7 @@ void AuthController::startReconnectPolling()
 QCoro::Task<void> AuthController::endSessionLocally()
 {
     co_await service(tokenStorageProvider).clear();
-    co_await OfflineStore::instance().clear();
+    co_await service(offlineStoreProvider).clear();
 }
 
 QCoro::Task<void> AuthController::pollTick()
@@ -331,7 +331,7 @@ QCoro::Task<void> AuthController::logout()
     m_reconnect.cancel();
     co_await service(analyticsProvider).onLogout();
     co_await m_repo->logout();
-    co_await OfflineStore::instance().clear();
+    co_await service(offlineStoreProvider).clear();
     if (alive)
         publish(AuthState{});
 }
@@ -389,11 +389,11 @@ QCoro::Task<void> AuthController::setBirthYear(int year)
 namespace zirvel {
 
 const Provider<std::shared_ptr<AuthRepository>> authRepoProvider("authRepo", [](Ref&) {
-    return std::make_shared<AuthRepository>(ApiClient::instance().http());
+    return std::make_shared<AuthRepository>(service(apiClientProvider).http());
 });
 
 const Provider<std::shared_ptr<ProgressRepository>> progressRepoProvider("progressRepo", [](Ref&) {
-    return std::make_shared<ProgressRepository>(ApiClient::instance().http());
+    return std::make_shared<ProgressRepository>(service(apiClientProvider).http());
 });
 
 const NotifierProvider<AuthController> authControllerProvider("authController", [](Ref& ref) {

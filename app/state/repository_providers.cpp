@@ -45,10 +45,10 @@ QCoro::Task<T> callOn(std::shared_ptr<Repo> repo, Call call)
 }  // namespace
 
 const SharedProvider<ExamRepository> examRepoProvider("examRepo", [](Ref&) {
-    return std::make_shared<ExamRepository>(ApiClient::instance().http());
+    return std::make_shared<ExamRepository>(service(apiClientProvider).http());
 });
 const SharedProvider<FeedbackRepository> feedbackRepoProvider("feedbackRepo", [](Ref&) {
-    return std::make_shared<FeedbackRepository>(ApiClient::instance().http());
+    return std::make_shared<FeedbackRepository>(service(apiClientProvider).http());
 });
 const SharedProvider<TopicRepository> topicRepoProvider("topicRepo", [](Ref& ref) {
     return std::make_shared<TopicRepository>(viewerSource(ref));

@@ -65,12 +65,12 @@ void queues(const QString& text)
                                OfflineStore::kCacheKey})
         runTask(g_memory->setString(key, text));
     runTask(g_memory->setString(OfflineStore::kOwnerKey, QStringLiteral("u1")));
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     for (const auto& entry : runTask(store.pendingCompletions()))
         (void)OfflineStore::idempotencyKeyOf(entry);
     for (const auto& entry : runTask(store.pendingTopicTests()))
         (void)OfflineStore::idempotencyKeyOf(entry);
-    ProgressRepository repo(ApiClient::instance().http());
+    ProgressRepository repo(service(apiClientProvider).http());
     (void)runTask(repo.cachedWithPending());
 }
 }  // namespace

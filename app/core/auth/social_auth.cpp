@@ -96,7 +96,7 @@ QCoro::Task<QString> exchangeGoogleCode(QString code, QString codeVerifier, QStr
     const QString path = QStringLiteral("/api/auth/google/desktop");
     std::optional<boost::json::value> sent = boost::json::value(std::move(body));
     const platform::http::HttpResponse response =
-        co_await ApiClient::instance().http().post(path, std::move(sent), std::move(request));
+        co_await service(apiClientProvider).http().post(path, std::move(sent), std::move(request));
     const std::optional<boost::json::value> reply = jsonf::parse(response.text());
     if (reply && reply->is_object()) {
         if (const std::optional<QString> token =

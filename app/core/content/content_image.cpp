@@ -16,7 +16,7 @@ ContentImage::ContentImage(QString path, std::optional<qreal> width, std::option
     , m_fit(fit)
     , m_errorBuilder(std::move(errorBuilder))
 {
-    ContentStore& s = store ? *store : ContentStore::instance();
+    ContentStore& s = store ? *store : service(contentStoreServiceProvider);
     if (s.isMissingRemote(m_path)) {
         showError(QStringLiteral("missing ") + m_path);
     } else {

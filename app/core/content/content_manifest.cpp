@@ -103,7 +103,7 @@ QCoro::Task<ManifestResponse> fetchManifest(platform::http::QueryParams query,
     if (etag)
         request.setHeader("If-None-Match", etag->toUtf8());
     const platform::http::HttpResponse response =
-        co_await ApiClient::instance().http().send(std::move(request));
+        co_await service(apiClientProvider).http().send(std::move(request));
     ManifestResponse out;
     out.status = response.status;
     if (auto tag = response.headers.get("etag"))

@@ -18,7 +18,7 @@ QCoro::Task<bool> opened(ContentStore* store)
 QCoro::Task<void> openContentStore(ContentStore* store)
 {
     using namespace std::chrono_literals;
-    ContentStore* s = store ? store : &ContentStore::instance();
+    ContentStore* s = store ? store : &service(contentStoreServiceProvider);
     try {
         co_await platform::time::waitWithLimit(opened(s), 3000ms);
     } catch (...) {
@@ -30,19 +30,20 @@ QCoro::Task<void> openContentStore(ContentStore* store)
 QCoro::Task<void> maintainContent(std::vector<Subject> visibleSubjects, QString lang,
                                   ContentStore* store)
 {
-    ContentStore* s = store ? store : &ContentStore::instance();
+    ContentStore& app = service(contentStoreServiceProvider);
+    ContentStore* s = store ? store : &app;
     if (!s->isOpen())
         co_return;
     co_await s->markHealthy();
     ContentUpdater updater(visibleSubjects, s);
     co_await updater.run(lang);
-    if (s != &ContentStore::instance())
-        co_return;  // the pack service works on the process-wide store
+    if (s != &app)
+        co_return;  // the pack service works on the app's store
     for (const auto& subject : visibleSubjects) {
         if (!subject.downloadable)
             continue;
         const std::vector<Subject> one{subject};
-        co_await SubjectPackService::instance().updateInstalled(one);
+        co_await service(packServiceProvider).updateInstalled(one);
     }
 }
 

@@ -43,11 +43,8 @@ ContentStoreOptions ContentStore::defaultOptions()
     return options;
 }
 
-ContentStore& ContentStore::instance()
-{
-    static ContentStore* store = new ContentStore;  // lives as long as the process
-    return *store;
-}
+const platform::state::ServiceProvider<ContentStore> contentStoreServiceProvider(
+    "contentStoreService", [](platform::state::Ref&) { return std::make_shared<ContentStore>(); });
 
 ContentStore::ContentStore(ContentStoreOptions options)
     : m_options(std::move(options))

@@ -7,6 +7,7 @@
 // running program confirms them healthy; a version that fails three starts is rejected.
 #include "app/core/content/subject_pack.h"
 #include "platform/state/notifier.h"
+#include "platform/state/services.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -51,7 +52,6 @@ struct ContentStoreOptions {
 
 class ContentStore {
 public:
-    static ContentStore& instance();
     static ContentStoreOptions defaultOptions();
     // Tests build their own stores to play one start each.
     explicit ContentStore(ContentStoreOptions options = defaultOptions());
@@ -151,6 +151,9 @@ private:
     platform::state::Notifier<int> m_revision{0, platform::state::Notify::Always};
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// The app's store, over the installed assets and the support folder.
+extern const platform::state::ServiceProvider<ContentStore> contentStoreServiceProvider;
 
 // The 1 x 1 half-transparent PNG shown for a pack picture that is not on disk yet.
 const QByteArray& transparentPlaceholderPng();

@@ -92,7 +92,7 @@ const char* outcomeName(ContentUpdateOutcome outcome)
 }
 
 ContentUpdater::ContentUpdater(std::vector<Subject> subjects, ContentStore* store)
-    : m_store(store ? store : &ContentStore::instance())
+    : m_store(store ? store : &service(contentStoreServiceProvider))
     , m_subjects(std::move(subjects))
 {
     fetchManifest = [subjects = m_subjects](QString lang, std::optional<QString> etag) {

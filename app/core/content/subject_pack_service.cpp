@@ -167,14 +167,16 @@ const char* packFailureName(PackFailure failure)
     return "failed";
 }
 
-SubjectPackService& SubjectPackService::instance()
-{
-    static SubjectPackService* service = new SubjectPackService;  // lives as long as the process
-    return *service;
-}
+const platform::state::ServiceProvider<SubjectPackService>
+    packServiceProvider("packService", [](platform::state::Ref& ref) {
+        std::shared_ptr<ContentStore> store = ref.read(contentStoreServiceProvider);
+        // The service keeps the store it works on.
+        return std::shared_ptr<SubjectPackService>(new SubjectPackService(store.get()),
+                                                   [store](SubjectPackService* s) { delete s; });
+    });
 
 SubjectPackService::SubjectPackService(ContentStore* store)
-    : m_store(store ? store : &ContentStore::instance())
+    : m_store(store ? store : &service(contentStoreServiceProvider))
 {
     fetchManifest = [](const Subject& subject, const QString& lang, std::optional<QString> etag) {
         platform::http::QueryParams query = {

@@ -71,7 +71,7 @@ using PackManifestFetcher = std::function<QCoro::Task<ManifestResponse>(
 
 class SubjectPackService {
 public:
-    static SubjectPackService& instance();
+    // Works on the app's content store when none is given.
     explicit SubjectPackService(ContentStore* store = nullptr);
     ~SubjectPackService();
 
@@ -102,10 +102,15 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+// The app's pack service, on the app's content store.
+extern const platform::state::ServiceProvider<SubjectPackService> packServiceProvider;
+
+// The store and the pack service as the screens reach them: the app's services, unless a test
+// or tool hands its own to the screens' container.
 inline const auto contentStoreProvider = platform::state::Provider<ContentStore*>(
-    "contentStore", [](platform::state::Ref&) { return &ContentStore::instance(); });
+    "contentStore", [](platform::state::Ref&) { return &service(contentStoreServiceProvider); });
 inline const auto subjectPackServiceProvider = platform::state::Provider<SubjectPackService*>(
-    "subjectPackService", [](platform::state::Ref&) { return &SubjectPackService::instance(); });
+    "subjectPackService", [](platform::state::Ref&) { return &service(packServiceProvider); });
 // The store's revision; whoever watches it rebuilds when a pack is activated.
 inline const auto packRevisionProvider =
     platform::state::Provider<int>("packRevision", [](platform::state::Ref& ref) {

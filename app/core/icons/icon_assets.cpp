@@ -3,6 +3,7 @@
 #include "app/core/content/content_store.h"
 #include "app/core/icons/icon_tables.h"
 #include "platform/app/assets.h"
+#include "platform/state/services.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,10 +15,13 @@ struct State {
     QSet<QString> available;
     bool loaded = false;
 };
+const platform::state::ServiceProvider<State>
+    iconAssetsProvider("iconAssets",
+                       [](platform::state::Ref&) { return std::make_shared<State>(); });
+
 State& state()
 {
-    static State s;
-    return s;
+    return service(iconAssetsProvider);
 }
 
 QString fromUtf8(const char8_t* text)
@@ -81,17 +85,12 @@ bool IconAssets::has(const QString& path)
         return false;
     if (state().available.contains(path))
         return true;
-    return ContentStore::instance().has(path);
+    return service(contentStoreServiceProvider).has(path);
 }
 
 void IconAssets::setAvailableForTest(QSet<QString> paths)
 {
     state() = State{std::move(paths), true};
-}
-
-void IconAssets::resetForTest()
-{
-    state() = State{};
 }
 
 }  // namespace zirvel

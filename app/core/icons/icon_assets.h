@@ -9,7 +9,7 @@ namespace zirvel {
 
 class IconAssets {
 public:
-    // Lists the built-in assets once per process; later calls return at once. A failure leaves
+    // Lists the built-in assets once per run; later calls return at once. A failure leaves
     // the list empty.
     static QCoro::Task<void> load();
     static bool loaded();
@@ -17,7 +17,6 @@ public:
 
     // Tests replace the built-in list.
     static void setAvailableForTest(QSet<QString> paths);
-    static void resetForTest();
 };
 
 }  // namespace zirvel

@@ -212,8 +212,8 @@ QCoro::Task<void> Analytics::flush()
         if (anon)
             request.setExtra(QStringLiteral("noAuth"), true);
         boost::json::value body = boost::json::object{{"events", std::move(events)}};
-        auto reply = ApiClient::instance().http().post(QStringLiteral("/api/events"),
-                                                       std::move(body), std::move(request));
+        auto& http = service(apiClientProvider).http();
+        auto reply = http.post(QStringLiteral("/api/events"), std::move(body), std::move(request));
         co_await std::move(reply);
         sent = true;
     } catch (...) {

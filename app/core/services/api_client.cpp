@@ -14,32 +14,12 @@ namespace http = platform::http;
 using namespace std::chrono_literals;
 
 namespace {
-std::unique_ptr<ApiClient>& slot()
-{
-    static std::unique_ptr<ApiClient> client;
-    return client;
-}
-
 const QByteArray kBearer = QByteArrayLiteral("Bearer ");
+}  // namespace
 
-// Hash of the token whose expiry was last acted on: further 401s of requests that carried it
-// (sent in parallel) end nothing more.
-std::optional<QString> g_endedToken;
-} // namespace
-
-ApiClient& ApiClient::instance()
-{
-    auto& client = slot();
-    if (!client)
-        client.reset(new ApiClient);
-    return *client;
-}
-
-void ApiClient::resetForTest()
-{
-    slot().reset();
-    g_endedToken.reset();
-}
+const platform::state::ServiceProvider<ApiClient>
+    apiClientProvider("apiClient",
+                      [](platform::state::Ref&) { return std::make_shared<ApiClient>(); });
 
 ApiClient::ApiClient()
 {
@@ -101,9 +81,9 @@ QCoro::Task<void> ApiClient::onError(const http::HttpRequest& request, const htt
         if (stored && !stored->isEmpty() && authorization != kBearer + stored->toUtf8())
             co_return; // signed in again meanwhile
         const QString carried = platform::app::sha256Hex(authorization);
-        if (g_endedToken == carried)
+        if (m_endedToken == carried)
             co_return;
-        g_endedToken = carried;
+        m_endedToken = carried;
         const auto reason = error.code().value_or(QString()) == QLatin1String("DEVICE_MISMATCH")
                                 ? ForcedLogoutReason::deviceMismatch
                                 : ForcedLogoutReason::expired;

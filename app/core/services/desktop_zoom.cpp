@@ -2,6 +2,7 @@
 
 #include "app/core/services/device_kind.h"
 #include "app/core/theme/app_theme.h"
+#include "platform/state/services.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/engine.h"
 
@@ -29,10 +30,13 @@ struct ZoomState {
     QSizeF windowSize;
 };
 
+const platform::state::ServiceProvider<ZoomState>
+    zoomStateProvider("desktopZoom",
+                      [](platform::state::Ref&) { return std::make_shared<ZoomState>(); });
+
 ZoomState& zoomState()
 {
-    static ZoomState state;
-    return state;
+    return service(zoomStateProvider);
 }
 
 bool isLevel(qint64 value)
@@ -231,16 +235,6 @@ void DesktopZoom::step(int delta)
         return;
     level().setValue(*target);
     storeLevel(*target);
-}
-
-void DesktopZoom::resetForTest()
-{
-    auto& s = zoomState();
-    s.isComputer.setValue(false);
-    s.level.setValue(100);
-    s.current.setValue(1.0);
-    s.flash.setValue(0);
-    s.windowSize = QSizeF();
 }
 
 // ---- scope ----

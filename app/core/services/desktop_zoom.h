@@ -45,9 +45,6 @@ public:
     static bool canZoomIn();
     static bool canZoomOut();
     static std::optional<int> nextLevel(int direction);
-
-    // Back to the initial values, handler left installed (tests).
-    static void resetForTest();
 };
 
 // The zoom step a key press asks for (+1 in, −1 out, 0 back to 100), or none. The physical =, −

@@ -43,7 +43,7 @@ QCoro::Task<QString> DeviceId::load()
     m_loading = true;
     std::optional<QString> stored;
     try {
-        stored = co_await SafeSecureStorage::instance().read(kDeviceIdKey);
+        stored = co_await service(safeSecureStorageProvider).read(kDeviceIdKey);
     } catch (...) {
         stored.reset(); // no usable store: the id lives for this run only
     }
@@ -51,7 +51,7 @@ QCoro::Task<QString> DeviceId::load()
     if (id.isEmpty()) {
         id = generate();
         try {
-            co_await SafeSecureStorage::instance().write(kDeviceIdKey, id);
+            co_await service(safeSecureStorageProvider).write(kDeviceIdKey, id);
         } catch (...) {
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/json/json_fields.h"
 #include "app/core/services/analytics.h"
+#include "platform/state/services.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -13,10 +14,17 @@ namespace zirvel {
 
 namespace {
 bool g_installed = false;
-QSet<QString> g_seen;
-int g_sent = 0;
 std::terminate_handler g_previousTerminate = nullptr;
 QtMessageHandler g_previousMessages = nullptr;
+
+// What this run reported.
+struct Reported {
+    QSet<QString> seen;
+    int sent = 0;
+};
+const platform::state::ServiceProvider<Reported>
+    reportedProvider("reportedErrors",
+                     [](platform::state::Ref&) { return std::make_shared<Reported>(); });
 
 QString clip(const QString& text, int n)
 {
@@ -78,12 +86,6 @@ void ErrorReporter::install()
     g_previousTerminate = std::set_terminate(onTerminate);
 }
 
-void ErrorReporter::resetForTest()
-{
-    g_seen.clear();
-    g_sent = 0;
-}
-
 QString ErrorReporter::typeNameOf(const std::exception& error)
 {
     return demangle(typeid(error).name());
@@ -105,13 +107,14 @@ void ErrorReporter::report(const QString& typeName, const QString& message,
         if (isNoise(typeName, message))
             return;
         const QString place = topFrame(stackTrace);
-        if (g_sent >= kMaxReports)
+        Reported& reported = service(reportedProvider);
+        if (reported.sent >= kMaxReports)
             return;
         const QString key = typeName + u'|' + place;
-        if (g_seen.contains(key))
+        if (reported.seen.contains(key))
             return;
-        g_seen.insert(key);
-        ++g_sent;
+        reported.seen.insert(key);
+        ++reported.sent;
         service(analyticsProvider)
             .log(QStringLiteral("app_error"), {{"kind", jsonf::jstr(kind)},
                                                {"type", jsonf::jstr(clip(typeName, 80))},

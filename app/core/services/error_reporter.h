@@ -30,9 +30,6 @@ public:
     // The readable name of an object's run-time type.
     static QString typeNameOf(const std::exception& error);
 
-    // Forgets what was reported in this run (tests).
-    static void resetForTest();
-
     static constexpr int kMaxReports = 20;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/services/app_config.h"
 #include "platform/http/http_client.h"
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 #include "platform/storage/preferences.h"
 
@@ -22,25 +23,21 @@ struct State {
     platform::state::Notifier<std::optional<QString>> code{QString()};
     platform::state::SharedRun<void> lookups;
     std::unique_ptr<http::HttpClient> client;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    ~State() { *alive = false; }
 };
 
-std::unique_ptr<State>& slot()
-{
-    static std::unique_ptr<State> state;
-    return state;
-}
+const platform::state::ServiceProvider<State>
+    geoCountryProvider("geoCountry",
+                       [](platform::state::Ref&) { return std::make_shared<State>(); });
 
 State& state()
 {
-    auto& s = slot();
-    if (!s)
-        s = std::make_unique<State>();
-    return *s;
+    return service(geoCountryProvider);
 }
 
-http::HttpClient& lookupClient()
+http::HttpClient& lookupClient(State& s)
 {
-    auto& s = state();
     if (!s.client) {
         http::HttpClientOptions options;
         options.baseUrl = AppConfig::geoLookupBaseUrl();
@@ -55,11 +52,12 @@ http::HttpClient& lookupClient()
 
 QCoro::Task<void> lookup(State* owner)
 {
+    const std::weak_ptr<bool> alive = owner->alive;
     std::optional<QString> found;
     try {
         http::HttpRequest request;
         request.setResponseType(http::ResponseType::text);
-        auto reply = lookupClient().get(QStringLiteral("/country/"), std::move(request));
+        auto reply = lookupClient(*owner).get(QStringLiteral("/country/"), std::move(request));
         const auto response = co_await std::move(reply);
         const QString text = response.text().trimmed().toUpper();
         static const QRegularExpression twoLetters(QStringLiteral("^[A-Z]{2}$"));
@@ -68,8 +66,8 @@ QCoro::Task<void> lookup(State* owner)
     } catch (...) {
         found.reset(); // silent: the next start tries again
     }
-    if (!found || slot().get() != owner)
-        co_return;
+    if (!found || alive.expired())
+        co_return;  // its services ended meanwhile
     owner->code.setValue(found);
     try {
         co_await platform::storage::preferences().setString(kCountryKey, *found);
@@ -115,11 +113,6 @@ QCoro::Task<void> GeoCountry::refresh()
         co_return;
     auto running = s.lookups.run([owner = &s] { return lookup(owner); });
     co_await running.wait();
-}
-
-void GeoCountry::resetForTest()
-{
-    slot().reset();
 }
 
 } // namespace zirvel

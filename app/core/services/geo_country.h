@@ -20,9 +20,6 @@ public:
     static QCoro::Task<void> init();
     // Completes when the lookup it started or joined ends; at once when the code is known.
     static QCoro::Task<void> refresh();
-
-    // No code, no lookup running, a new lookup client on next use (tests).
-    static void resetForTest();
 };
 
 } // namespace zirvel

@@ -6,6 +6,7 @@
 #include "app/core/services/device_id.h"
 #include "platform/app/system.h"
 #include "platform/http/http_client.h"
+#include "platform/state/services.h"
 
 #include <boost/json/object.hpp>
 
@@ -24,12 +25,16 @@ struct PushState {
     bool initialised = false;
     bool fetching = false;
     bool unbindPending = false;
+    std::function<void(const QVariantMap&)> onOpen;
 };
+
+const platform::state::ServiceProvider<PushState> pushProvider("push", [](platform::state::Ref&) {
+    return std::make_shared<PushState>();
+});
 
 PushState& state()
 {
-    static PushState s;
-    return s;
+    return service(pushProvider);
 }
 
 platform::http::HttpRequest bytesRequest()
@@ -103,7 +108,7 @@ QCoro::Task<void> Push::registerToken()
             body["appVersion"] = jsonf::jstr(*s.appVersion);
         std::optional<boost::json::value> sent = boost::json::value(std::move(body));
         const QString path = QStringLiteral("/api/push/token");
-        co_await ApiClient::instance().http().post(path, std::move(sent), bytesRequest());
+        co_await service(apiClientProvider).http().post(path, std::move(sent), bytesRequest());
     } catch (...) {
         // Sent again at the next sign-in.
         state().lastKey.reset();
@@ -139,7 +144,7 @@ QCoro::Task<void> Push::retryUnbind()
         platform::http::HttpRequest request = bytesRequest();
         request.setJson(boost::json::value(std::move(body)));
         const QString path = QStringLiteral("/api/push/token");
-        co_await ApiClient::instance().http().del(path, std::move(request));
+        co_await service(apiClientProvider).http().del(path, std::move(request));
         state().unbindPending = false;
     } catch (...) {
         // Tried again at the next return to the foreground.
@@ -159,8 +164,7 @@ void Push::clearBadge()
 
 std::function<void(const QVariantMap&)>& Push::onOpen()
 {
-    static std::function<void(const QVariantMap&)> handler;
-    return handler;
+    return state().onOpen;
 }
 
 void Push::flushPendingOpen()
@@ -205,12 +209,6 @@ void Push::setEnabledForTest(bool on)
 void Push::setPlatformForTest(std::shared_ptr<PushPlatform> platform)
 {
     state().platform = std::move(platform);
-}
-
-void Push::resetForTest()
-{
-    state() = PushState{};
-    onOpen() = nullptr;
 }
 
 }  // namespace zirvel

@@ -44,7 +44,6 @@ public:
     // Test seams: the switch and the platform behind it.
     static void setEnabledForTest(bool on);
     static void setPlatformForTest(std::shared_ptr<PushPlatform> platform);
-    static void resetForTest();
 
 private:
     static QCoro::Task<void> registerToken();

@@ -4,11 +4,10 @@
 
 namespace zirvel {
 
-SafeSecureStorage& SafeSecureStorage::instance()
-{
-    static SafeSecureStorage storage;
-    return storage;
-}
+const platform::state::ServiceProvider<SafeSecureStorage>
+    safeSecureStorageProvider("safeSecureStorage", [](platform::state::Ref&) {
+        return std::make_shared<SafeSecureStorage>();
+    });
 
 QCoro::Task<std::optional<QString>> SafeSecureStorage::read(QString key)
 {

@@ -1,5 +1,7 @@
 #pragma once
 // The app's view of the platform's secure credential store, by string key.
+#include "platform/state/services.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <optional>
@@ -8,12 +10,12 @@ namespace zirvel {
 
 class SafeSecureStorage {
 public:
-    static SafeSecureStorage& instance();
-
     // Errors of the store (StorageError) reach the caller.
     QCoro::Task<std::optional<QString>> read(QString key);
     QCoro::Task<void> write(QString key, QString value);
     QCoro::Task<void> remove(QString key);
 };
+
+extern const platform::state::ServiceProvider<SafeSecureStorage> safeSecureStorageProvider;
 
 } // namespace zirvel

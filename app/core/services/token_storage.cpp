@@ -17,7 +17,7 @@ const platform::state::ServiceProvider<TokenStorage>
 QCoro::Task<std::optional<QString>> TokenStorage::readEntry(QString key, Entry* entry)
 {
     try {
-        auto value = co_await SafeSecureStorage::instance().read(key);
+        auto value = co_await service(safeSecureStorageProvider).read(key);
         if (!entry->storeFailed)
             co_return value;
     } catch (const platform::storage::StorageError&) {
@@ -33,9 +33,9 @@ QCoro::Task<void> TokenStorage::writeEntry(QString key, std::optional<QString> v
     entry->value = value;
     try {
         if (value)
-            co_await SafeSecureStorage::instance().write(key, *value);
+            co_await service(safeSecureStorageProvider).write(key, *value);
         else
-            co_await SafeSecureStorage::instance().remove(key);
+            co_await service(safeSecureStorageProvider).remove(key);
         entry->storeFailed = false;
         entry->value.reset();
     } catch (const platform::storage::StorageError&) {

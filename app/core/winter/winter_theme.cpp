@@ -1,5 +1,6 @@
 #include "app/core/winter/winter_theme.h"
 
+#include "platform/state/services.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
 #include "platform/ui/paint/subtree_cache.h"
@@ -25,37 +26,36 @@ struct State {
     platform::time::Timer seasonEnd;
 };
 
+const platform::state::ServiceProvider<State>
+    winterProvider("winterTheme", [](platform::state::Ref&) { return std::make_shared<State>(); });
+
 State& state()
 {
-    static State* s = new State;  // process-wide, like the switches it holds
-    return *s;
+    return service(winterProvider);
 }
 
-QDateTime localNow()
+QDateTime localNow(const State& s)
 {
-    auto& s = state();
     return s.now ? s.now() : platform::time::now().toLocalTime();
 }
 
-void sync()
+void sync(State& s)
 {
-    auto& s = state();
     s.enabled.setValue(s.remoteWinter.value() && s.userOn.value());
     s.newYear.setValue(s.remoteNewYear.value() && s.userOn.value()
-                       && WinterTheme::isNewYearSeason(localNow()));
+                       && WinterTheme::isNewYearSeason(localNow(s)));
 }
 
-void scheduleSeasonEnd()
+void scheduleSeasonEnd(State& s)
 {
-    auto& s = state();
     s.seasonEnd.cancel();
-    const QDateTime now = localNow();
+    const QDateTime now = localNow(s);
     if (!WinterTheme::isNewYearSeason(now))
         return;
     const int year = now.date().month() == 12 ? now.date().year() + 1 : now.date().year();
     const QDateTime end(QDate(year, 1, 3), QTime(0, 0), now.timeSpec());
     const qint64 ms = std::max<qint64>(0, now.msecsTo(end));
-    s.seasonEnd = platform::time::after(std::chrono::milliseconds(ms), [] { sync(); });
+    s.seasonEnd = platform::time::after(std::chrono::milliseconds(ms), [&s] { sync(s); });
 }
 }  // namespace
 
@@ -112,27 +112,13 @@ QCoro::Task<void> WinterTheme::init()
     auto& s = state();
     if (!s.wired) {
         s.wired = true;
-        s.wiring.push_back(s.remoteWinter.listen([](const bool&) { sync(); }));
-        s.wiring.push_back(s.remoteNewYear.listen([](const bool&) { sync(); }));
-        s.wiring.push_back(s.userOn.listen([](const bool&) { sync(); }));
+        // The state owns the subscriptions, so they never outlive it.
+        s.wiring.push_back(s.remoteWinter.listen([&s](const bool&) { sync(s); }));
+        s.wiring.push_back(s.remoteNewYear.listen([&s](const bool&) { sync(s); }));
+        s.wiring.push_back(s.userOn.listen([&s](const bool&) { sync(s); }));
     }
-    sync();
-    scheduleSeasonEnd();
-}
-
-void WinterTheme::resetForTest()
-{
-    auto& s = state();
-    s.wiring.clear();
-    s.wired = false;
-    s.seasonEnd.cancel();
-    s.now = nullptr;
-    s.remoteWinter.setValue(true);
-    s.remoteNewYear.setValue(false);
-    s.userOn.setValue(true);
-    s.enabled.setValue(false);
-    s.newYear.setValue(false);
-    s.focusDepth.setValue(0);
+    sync(s);
+    scheduleSeasonEnd(s);
 }
 
 // ---- places ----

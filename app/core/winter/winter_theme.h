@@ -29,8 +29,6 @@ public:
     // Reads the user's opt-out, wires the listeners once and schedules the season's end.
     static QCoro::Task<void> init();
     static bool isNewYearSeason(const QDateTime& localTime);
-
-    static void resetForTest();
 };
 
 // Placed once around the whole app; views below ask it whether seasonal things are on.

@@ -443,12 +443,6 @@ std::optional<QString> Diagram::hitTest(QPointF point, QSizeF size,
     return std::nullopt;
 }
 
-DiagramRepository& DiagramRepository::instance()
-{
-    static DiagramRepository repo(&StaticData::instance());
-    return repo;
-}
-
 QCoro::Task<std::optional<Diagram>> DiagramRepository::byId(QString id, QString activityId) const
 {
     const Subject subject = !activityId.isEmpty()

@@ -145,7 +145,6 @@ void setBioFigureResolver(BioFigureResolver resolver);
 
 class DiagramRepository {
 public:
-    static DiagramRepository& instance();
     explicit DiagramRepository(StaticData* data, std::vector<Subject> subjects = kSubjects)
         : m_data(data)
         , m_subjects(std::move(subjects))

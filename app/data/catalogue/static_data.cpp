@@ -89,20 +89,22 @@ void dropOnFailure(QHash<QString, SharedFuture<T>>& cache, const QString& key,
 
 }  // namespace
 
-StaticData& StaticData::instance()
-{
-    static StaticData* data = [] {
-        auto* d = new StaticData(Options{
-            [](QString path) { return ContentStore::instance().loadString(std::move(path)); },
-            [] { return service(appLocaleProvider).current(); },
-            &ContentStore::instance().revision(),
+const platform::state::ServiceProvider<StaticData>
+    staticDataServiceProvider("staticDataService", [](platform::state::Ref& ref) {
+        std::shared_ptr<ContentStore> store = ref.read(contentStoreServiceProvider);
+        std::shared_ptr<AppLocale> locale = ref.read(appLocaleProvider);
+        auto* data = new StaticData(StaticData::Options{
+            [store](QString path) { return store->loadString(std::move(path)); },
+            [locale] { return locale->current(); },
+            &store->revision(),
         });
-        QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged,
-                         [d](const QString&) { d->invalidate(); });
-        return d;
-    }();
-    return *data;
-}
+        const QMetaObject::Connection relabel = QObject::connect(
+            locale.get(), &AppLocale::codeChanged, [data](const QString&) { data->invalidate(); });
+        return std::shared_ptr<StaticData>(data, [store, locale, relabel](StaticData* d) {
+            QObject::disconnect(relabel);
+            delete d;
+        });
+    });
 
 StaticData::StaticData(Options options)
     : m_options(std::move(options))

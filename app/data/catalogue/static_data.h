@@ -3,6 +3,7 @@
 // falls back to the Mongolian one, reads through the content store and decodes each file once
 // per language. It knows nothing of the records inside.
 #include "app/core/subjects/subject.h"
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 #include "platform/state/subscription.h"
 
@@ -59,8 +60,6 @@ public:
         platform::state::Notifier<int>* contentRevision = nullptr;
     };
 
-    // Reads through the content store in the app language.
-    static StaticData& instance();
     explicit StaticData(Options options);
     ~StaticData();
     StaticData(const StaticData&) = delete;
@@ -87,5 +86,8 @@ private:
     platform::state::Subscription m_revisionSub;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// The app's tables: read through the app's content store in the app language.
+extern const platform::state::ServiceProvider<StaticData> staticDataServiceProvider;
 
 }  // namespace zirvel

@@ -2,6 +2,7 @@
 
 #include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
+#include "platform/state/services.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>
@@ -15,7 +16,18 @@ using namespace jsonf::lenient;
 
 namespace {
 
-qint64 g_offsetMs = 0;
+// The server's clock minus the local one, as last heard.
+struct ServerOffset {
+    qint64 ms = 0;
+};
+const platform::state::ServiceProvider<ServerOffset>
+    serverOffsetProvider("tourClock",
+                         [](platform::state::Ref&) { return std::make_shared<ServerOffset>(); });
+
+qint64& offsetOfServer()
+{
+    return service(serverOffsetProvider).ms;
+}
 
 }  // namespace
 
@@ -96,7 +108,7 @@ std::vector<TourWaitingPlayer> TourWaitingPlayer::listFrom(const json::value& va
 
 qint64 TourClock::offsetMs()
 {
-    return g_offsetMs;
+    return offsetOfServer();
 }
 
 void TourClock::sync(const json::value* serverNow)
@@ -104,12 +116,12 @@ void TourClock::sync(const json::value* serverNow)
     qint64 offset = 0;
     if (const auto server = int64(serverNow);
         server && !__builtin_sub_overflow(*server, platform::time::nowMs(), &offset))
-        g_offsetMs = offset;
+        offsetOfServer() = offset;
 }
 
 QDateTime TourClock::now()
 {
-    return QDateTime::fromMSecsSinceEpoch(platform::time::nowMs() + g_offsetMs).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(platform::time::nowMs() + offsetOfServer()).toLocalTime();
 }
 
 std::chrono::milliseconds TourClock::until(const std::optional<QDateTime>& time)
@@ -119,16 +131,11 @@ std::chrono::milliseconds TourClock::until(const std::optional<QDateTime>& time)
     const qint64 target = time->toMSecsSinceEpoch();
     qint64 serverNow = 0;
     qint64 left = 0;
-    if (__builtin_add_overflow(platform::time::nowMs(), g_offsetMs, &serverNow))
+    if (__builtin_add_overflow(platform::time::nowMs(), offsetOfServer(), &serverNow))
         return std::chrono::milliseconds(0);
     if (__builtin_sub_overflow(target, serverNow, &left))
         left = target > serverNow ? std::numeric_limits<qint64>::max() : 0;
     return std::chrono::milliseconds(std::max<qint64>(left, 0));
-}
-
-void TourClock::resetForTest()
-{
-    g_offsetMs = 0;
 }
 
 }  // namespace zirvel

@@ -65,7 +65,6 @@ public:
     static QDateTime now();
     // From now() to the time; zero when absent or past.
     static std::chrono::milliseconds until(const std::optional<QDateTime>& time);
-    static void resetForTest();
 };
 
 }  // namespace zirvel

@@ -113,7 +113,7 @@ QCoro::Task<Reply> send(Ctx ctx, Call call)
     request.setResponseType(ResponseType::bytes);
     if (call.scoped && !ctx.base())
         request.setHeader("x-eesh-subject", ctx.subject.toUtf8());
-    HttpClient& http = ApiClient::instance().http();
+    HttpClient& http = service(apiClientProvider).http();
     HttpResponse response;
     std::optional<HttpError> failure;
     try {
@@ -479,7 +479,7 @@ QCoro::Task<QByteArray> EeshRepository::imageBytes(QString url)
     if (isAbsoluteHttp(url))
         client = &imageClient();
     else if (url.startsWith(u'/') && !url.startsWith(QLatin1String("//")))
-        client = &ApiClient::instance().http();
+        client = &service(apiClientProvider).http();
     else
         throw HttpError(HttpErrorKind::badAddress, "GET", QUrl(),
                         QStringLiteral("not an image address"));

@@ -8,6 +8,7 @@
 #include "app/data/offline_store.h"
 #include "app/data/repositories/transient.h"
 #include "platform/http/http_client.h"
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 #include "platform/time/clock.h"
 
@@ -33,12 +34,13 @@ enum class FlushStep {
     stop,
 };
 
-// One flush for the whole process: the queue it sends is process-wide.
-std::optional<platform::state::SharedFuture<bool>>& runningFlush()
-{
-    static std::optional<platform::state::SharedFuture<bool>> flush;
-    return flush;
-}
+// One flush at a time, as there is one queue: it lives beside the queue's service.
+struct RunningFlush {
+    std::optional<platform::state::SharedFuture<bool>> flush;
+};
+const platform::state::ServiceProvider<RunningFlush>
+    runningFlushProvider("progressFlush",
+                         [](platform::state::Ref&) { return std::make_shared<RunningFlush>(); });
 
 QString str(const json::object& o, std::string_view key)
 {
@@ -101,7 +103,7 @@ QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::
 
 QCoro::Task<bool> flushCompletions(HttpClient* http)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto entries = co_await store.pendingCompletions();
     if (entries.empty())
         co_return true;
@@ -129,7 +131,7 @@ QCoro::Task<bool> flushCompletions(HttpClient* http)
 
 QCoro::Task<bool> flushTopicTests(HttpClient* http)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto entries = co_await store.pendingTopicTests();
     if (entries.empty())
         co_return true;
@@ -166,15 +168,16 @@ QCoro::Task<bool> flushQueue(HttpClient* http)
 
 QCoro::Task<bool> sharedFlush(HttpClient* http)
 {
-    auto& running = runningFlush();
-    if (running)
-        co_return co_await running->wait();
+    const std::shared_ptr<RunningFlush> running =
+        platform::state::services().read(runningFlushProvider);
+    if (running->flush)
+        co_return co_await running->flush->wait();
     auto flush = platform::state::SharedFuture<bool>::fromTask(flushQueue(http));
-    running = flush;
-    flush.then([flush] {
-        auto& current = runningFlush();
-        if (current && *current == flush)
-            current.reset();
+    running->flush = flush;
+    flush.then([flush, weak = std::weak_ptr<RunningFlush>(running)] {
+        const std::shared_ptr<RunningFlush> current = weak.lock();
+        if (current && current->flush && *current->flush == flush)
+            current->flush.reset();
     });
     co_return co_await flush.wait();
 }
@@ -204,7 +207,7 @@ void logActivityDone(const QString& activityId, const QString& topicId)
 // `accepted`: a completion the server took but that the cached progress cannot know yet.
 QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
 {
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto user = AuthSession::userId();
     const auto cached = co_await store.readProgress(user);
     UserProgress base = UserProgress::empty();
@@ -285,9 +288,9 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
     // Read before caching, so a reply the reader rejects never becomes the offline copy.
     UserProgress fresh = UserProgress::fromJson(response.json.as_object());
     const json::object body = response.json.as_object();
-    co_await OfflineStore::instance().saveProgress(body, user);
+    co_await service(offlineStoreProvider).saveProgress(body, user);
 
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     const auto now = AuthSession::userId();
     const auto visible = [&](const auto& e) { return OfflineStore::visibleTo(e, now); };
     const auto completions = co_await store.pendingCompletions();
@@ -345,7 +348,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
         transient = true;
     }
     if (transient) {
-        co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner, key);
+        co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, key);
         logActivityDone(activityId, topicId);
         co_return co_await overlay(none);
     }
@@ -372,7 +375,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
 {
     const json::object body = completionBody(topicId, badges, stickers);
     const auto owner = AuthSession::userId();
-    co_await OfflineStore::instance().enqueueCompletion(activityId, body, owner);
+    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
     logActivityDone(activityId, topicId);
     const std::optional<json::object> none;
     co_return co_await overlay(none);
@@ -401,7 +404,7 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
         transient = true;
     }
     if (transient)
-        co_await OfflineStore::instance().enqueueTopicTest(body, owner, phase, topicId, key);
+        co_await service(offlineStoreProvider).enqueueTopicTest(body, owner, phase, topicId, key);
 }
 
 TopicTestMap ProgressRepository::overlayTopicTests(TopicTestMap cached,

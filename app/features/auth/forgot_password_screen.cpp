@@ -12,6 +12,7 @@
 #include "platform/http/http_error.h"
 #include "platform/router/router.h"
 #include "platform/state/container.h"
+#include "platform/state/services.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
@@ -32,11 +33,17 @@ enum FieldIndex { kEmail = 0, kCode = 1, kNew = 2, kRepeat = 3 };
 constexpr int kCooldownSeconds = 60;
 
 // When each address (trimmed) last had a code sent, in ms since the epoch. Shared by every
-// instance of the page, so leaving and reopening it keeps the countdown.
+// instance of the page in this run, so leaving and reopening it keeps the countdown.
+struct LastSent {
+    QHash<QString, qint64> byEmail;
+};
+const platform::state::ServiceProvider<LastSent>
+    lastSentProvider("resetCodeSent",
+                     [](platform::state::Ref&) { return std::make_shared<LastSent>(); });
+
 QHash<QString, qint64>& lastSentByEmail()
 {
-    static QHash<QString, qint64> map;
-    return map;
+    return service(lastSentProvider).byEmail;
 }
 
 int wholeSecondsSince(qint64 ms)
@@ -114,11 +121,6 @@ ForgotPasswordScreen::ForgotPasswordScreen(platform::state::ProviderContainer& c
 }
 
 ForgotPasswordScreen::~ForgotPasswordScreen() = default;
-
-void ForgotPasswordScreen::resetCooldownsForTest()
-{
-    lastSentByEmail().clear();
-}
 
 QSizeF ForgotPasswordScreen::measureContent(QSizeF constraint) const
 {

@@ -73,9 +73,6 @@ public:
     void back();
     void backToLogin();
 
-    // Forgets every address's last send (tests).
-    static void resetCooldownsForTest();
-
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;

@@ -12,16 +12,19 @@ const StateProvider<std::optional<AppUser>> catalogueUserProvider("catalogueUser
     return std::optional<AppUser>();
 });
 
-const Provider<StaticData*> staticDataProvider("staticData",
-                                               [](Ref&) { return &StaticData::instance(); });
+const Provider<StaticData*> staticDataProvider("staticData", [](Ref&) {
+    return &service(staticDataServiceProvider);
+});
 
 const Provider<int> contentRevisionProvider("contentRevision", [](Ref& ref) {
-    return ref.watchNotifier(ContentStore::instance().revision());
+    return ref.watchNotifier(service(contentStoreServiceProvider).revision());
 });
 
 const Provider<std::function<bool(const Subject&)>>
     subjectReadyProvider("subjectReady", [](Ref&) -> std::function<bool(const Subject&)> {
-        return [](const Subject& subject) { return ContentStore::instance().isReady(subject); };
+        return [](const Subject& subject) {
+            return service(contentStoreServiceProvider).isReady(subject);
+        };
     });
 
 const Provider<std::vector<Subject>> subjectRegistryProvider("subjectRegistry",

@@ -17,7 +17,7 @@ namespace {
 
 template <typename Repo> std::shared_ptr<Repo> onApi(Ref&)
 {
-    return std::make_shared<Repo>(ApiClient::instance().http());
+    return std::make_shared<Repo>(service(apiClientProvider).http());
 }
 
 }  // namespace

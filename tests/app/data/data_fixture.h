@@ -107,13 +107,11 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.emplace();
         m_previousPrefs = platform::storage::setPreferences(prefs);
         m_previousSecure = platform::storage::setSecureStore(secure);
         online();
         AuthSession::set(std::nullopt);
-        OfflineStore::instance().resetChain();
-        OfflineStore::instance().setStepHook({});
+        service(offlineStoreProvider).setStepHook({});
         setDataEventHook([this](const QString& name, const json::object& params) {
             events.push_back(name + u' ' + QString::fromStdString(json::serialize(params)));
         });
@@ -122,14 +120,14 @@ protected:
     void TearDown() override
     {
         setDataEventHook({});
-        OfflineStore::instance().setStepHook({});
+        service(offlineStoreProvider).setStepHook({});
         AuthSession::set(std::nullopt);
         platform::storage::setPreferences(m_previousPrefs);
         platform::storage::setSecureStore(m_previousSecure);
         env.reset();
     }
 
-    platform::http::HttpClient& http() { return ApiClient::instance().http(); }
+    platform::http::HttpClient& http() { return service(apiClientProvider).http(); }
 
     void online() { setBase(api.baseUrl()); }
     // Nothing listens on port 1: every request fails without a response.
@@ -152,8 +150,9 @@ protected:
         return text ? parseJson(text->toStdString()).as_array() : json::array{};
     }
 
-    // Fresh services for each test, ended after the rest of the tear-down.
-    std::optional<test_support::TestEnv> env;
+    // Fresh services for each test (from construction on, as members reach them), ended after
+    // the rest of the tear-down.
+    std::optional<test_support::TestEnv> env{std::in_place};
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();

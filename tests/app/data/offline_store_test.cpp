@@ -7,7 +7,7 @@ using platform::state::SharedFuture;
 
 class OfflineStoreTest : public DataTest {
 protected:
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
 
     json::object body(std::string_view text) { return parseJson(text).as_object(); }
     void enqueue(const QString& activity, std::optional<QString> owner)

@@ -26,8 +26,9 @@ TEST_F(AuthControllerTest, RejectedTokenClearsSessionButKeepsOwnedQueue)
 {
     storeToken();
     storeCachedUser();
-    runTask(OfflineStore::instance().enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
-    runTask(OfflineStore::instance().saveProgress(json::object{{"stars", 3}}, "u1"));
+    runTask(service(offlineStoreProvider)
+                .enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
+    runTask(service(offlineStoreProvider).saveProgress(json::object{{"stars", 3}}, "u1"));
     api.handler = [](const ApiCall&) { return ApiReply{401, R"({"error":"no"})"}; };
 
     const AuthState s = restored();
@@ -35,9 +36,9 @@ TEST_F(AuthControllerTest, RejectedTokenClearsSessionButKeepsOwnedQueue)
     EXPECT_FALSE(s.error);
     EXPECT_FALSE(runTask(service(tokenStorageProvider).read()));
     EXPECT_FALSE(runTask(service(tokenStorageProvider).readUser()));
-    EXPECT_FALSE(runTask(OfflineStore::instance().readProgress("u1")));
+    EXPECT_FALSE(runTask(service(offlineStoreProvider).readProgress("u1")));
     // Sent at that user's next sign-in.
-    EXPECT_EQ(runTask(OfflineStore::instance().pendingCompletions()).size(), 1u);
+    EXPECT_EQ(runTask(service(offlineStoreProvider).pendingCompletions()).size(), 1u);
 }
 
 TEST_F(AuthControllerTest, UnreachableServerGoesOfflineAndPollsEveryTwentySeconds)
@@ -84,7 +85,8 @@ TEST_F(AuthControllerTest, SuccessfulPollSendsQueueBeforeSigningIn)
 {
     storeToken();
     storeCachedUser();
-    runTask(OfflineStore::instance().enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
+    runTask(service(offlineStoreProvider)
+                .enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
     bool up = false;
     std::optional<bool> signedInWhenFlushed;
     api.handler = [&](const ApiCall& call) {
@@ -104,7 +106,7 @@ TEST_F(AuthControllerTest, SuccessfulPollSendsQueueBeforeSigningIn)
     EXPECT_EQ(signedInWhenFlushed, true);
     EXPECT_FALSE(auth().error);
     EXPECT_FALSE(controller()->polling());
-    EXPECT_TRUE(runTask(OfflineStore::instance().pendingCompletions()).empty());
+    EXPECT_TRUE(runTask(service(offlineStoreProvider).pendingCompletions()).empty());
 }
 
 TEST_F(AuthControllerTest, PollAnsweredUnauthorizedSignsOutAndServerErrorKeepsPolling)
@@ -189,8 +191,9 @@ TEST_F(AuthControllerTest, SignOutWhileOfflineStopsPollingAndKeepsOwnedQueue)
 {
     storeToken();
     storeCachedUser();
-    runTask(OfflineStore::instance().enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
-    runTask(OfflineStore::instance().saveProgress(json::object{{"stars", 3}}, "u1"));
+    runTask(service(offlineStoreProvider)
+                .enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
+    runTask(service(offlineStoreProvider).saveProgress(json::object{{"stars", 3}}, "u1"));
     api.handler = [](const ApiCall&) { return ApiReply{503, "{}"}; };
     EXPECT_TRUE(restored().offline());
     auto ctl = controller();
@@ -200,8 +203,8 @@ TEST_F(AuthControllerTest, SignOutWhileOfflineStopsPollingAndKeepsOwnedQueue)
     EXPECT_FALSE(ctl->polling());
     EXPECT_FALSE(AuthSession::userId());
     EXPECT_FALSE(runTask(service(tokenStorageProvider).read()));
-    EXPECT_FALSE(runTask(OfflineStore::instance().readProgress("u1")));
-    EXPECT_EQ(runTask(OfflineStore::instance().pendingCompletions()).size(), 1u);
+    EXPECT_FALSE(runTask(service(offlineStoreProvider).readProgress("u1")));
+    EXPECT_EQ(runTask(service(offlineStoreProvider).pendingCompletions()).size(), 1u);
     time.advanceMs(40'000);
     settle();
     EXPECT_EQ(calls("/api/me"), 1);

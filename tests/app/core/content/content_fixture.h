@@ -72,9 +72,10 @@ public:
                 return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
             return QHttpServerResponse("application/octet-stream", it->second);
         });
-        platform::http::HttpClientOptions options = zirvel::ApiClient::instance().http().options();
+        platform::http::HttpClientOptions options =
+            service(zirvel::apiClientProvider).http().options();
         options.baseUrl = m_http.baseUrl();
-        zirvel::ApiClient::instance().http().setOptions(options);
+        service(zirvel::apiClientProvider).http().setOptions(options);
         zirvel::setContentCdnPrefix(cdnBase());
     }
 

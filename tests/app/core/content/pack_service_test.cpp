@@ -189,9 +189,10 @@ TEST_F(PackServiceTest, FailuresEndInTheFinalProgress)
     EXPECT_NE(events.back().find(R"("mb":601)"), std::string::npos);
 
     // Nobody listening on the API port: offline.
-    platform::http::HttpClientOptions options = ApiClient::instance().http().options();
+    platform::http::HttpClientOptions options =
+        platform::state::service(apiClientProvider).http().options();
     options.baseUrl = "http://127.0.0.1:1";
-    ApiClient::instance().http().setOptions(options);
+    platform::state::service(apiClientProvider).http().setOptions(options);
     EXPECT_EQ(finish(service->ensure(bio)).failure, PackFailure::offline);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -127,7 +128,7 @@ TEST(BrandLogos, GoogleAtHalfTheDesignScaleAndTheFacebookFIsCutOut)
 
 TEST(Blobs, WinterColoursBySeedAndStableOutline)
 {
-    WinterTheme::resetForTest();
+    const test_support::TestEnv env;
     QGraphicsScene scene;
     auto* scope = new WinterScope;
     scene.addItem(scope);
@@ -141,7 +142,6 @@ TEST(Blobs, WinterColoursBySeedAndStableOutline)
     EXPECT_NEAR(odd->fillColor().alphaF(), 0.09, 0.01);
     EXPECT_EQ(even->fillColor().rgb(), QColor::fromRgba(AppColors::blue).rgb());
     EXPECT_NEAR(even->fillColor().alphaF(), 0.12, 0.01);
-    WinterTheme::resetForTest();
 
     EXPECT_EQ(Blob::outline({240, 240}, 0.31), Blob::outline({240, 240}, 0.31));
     EXPECT_NE(Blob::outline({240, 240}, 0.31), Blob::outline({240, 240}, 0.32));

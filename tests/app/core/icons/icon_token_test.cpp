@@ -3,6 +3,7 @@
 #include "app/core/icons/hazard_pictogram.h"
 #include "app/core/icons/icon_assets.h"
 #include "app/core/icons/icon_tables.h"
+#include "support/test_env.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,11 +15,8 @@ namespace {
 class IconTokenTest : public ::testing::Test {
 protected:
     void SetUp() override { IconAssets::setAvailableForTest({}); }
-    void TearDown() override
-    {
-        IconAssets::resetForTest();
-        setBioFigureHooks({});
-    }
+    void TearDown() override { setBioFigureHooks({}); }
+    test_support::TestEnv env;
 };
 }  // namespace
 

@@ -54,7 +54,7 @@ protected:
         for (int i = 0; i < 2000 && inFlight(); ++i)
             QTest::qWait(5);
     }
-    bool inFlight() { return ApiClient::instance().http().inFlight() > 0; }
+    bool inFlight() { return service(apiClientProvider).http().inFlight() > 0; }
     std::vector<std::string> queuedEvents()
     {
         std::vector<std::string> out;

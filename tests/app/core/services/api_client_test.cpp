@@ -32,7 +32,7 @@ std::optional<std::string> header(const boost::json::value& echo, const std::str
 
 QCoro::Task<HttpResponse> getEcho(HttpRequest request = {})
 {
-    auto reply = ApiClient::instance().http().get(QStringLiteral("/echo"), std::move(request));
+    auto reply = service(apiClientProvider).http().get(QStringLiteral("/echo"), std::move(request));
     co_return co_await std::move(reply);
 }
 
@@ -51,7 +51,7 @@ QCoro::Task<std::vector<int>> threeAtOnce(QString path)
 {
     std::vector<QCoro::Task<HttpResponse>> running;
     for (int i = 0; i < 3; ++i)
-        running.push_back(ApiClient::instance().http().get(path));
+        running.push_back(service(apiClientProvider).http().get(path));
     std::vector<int> statuses;
     for (auto& task : running) {
         try {
@@ -191,7 +191,6 @@ TEST_F(ApiClientTest, UnauthorizedAnswersAndTheSession)
         signIn(QStringLiteral("tok-1"));
         store->log.clear();
         const platform::state::ServiceScope run;
-        ApiClient::resetForTest();
         int logouts = 0;
         auto sub = service(sessionEventsProvider).forcedLogouts.listen([&](int) { ++logouts; });
         replyBody = c.body;
@@ -203,7 +202,8 @@ TEST_F(ApiClientTest, UnauthorizedAnswersAndTheSession)
         HttpRequest request;
         if (c.noAuth)
             request.setExtra(QStringLiteral("noAuth"), true);
-        const auto error = failure(ApiClient::instance().http().get(c.path, std::move(request)));
+        const auto error =
+            failure(service(apiClientProvider).http().get(c.path, std::move(request)));
 
         // The caller always gets the server's answer itself.
         ASSERT_TRUE(error.has_value());
@@ -240,7 +240,7 @@ TEST_F(ApiClientTest, ParallelUnauthorizedAnswersForOneTokenEndTheSessionOnce)
 
 TEST_F(ApiClientTest, NoStoredTokenRaisesNoForcedLogout)
 {
-    failure(ApiClient::instance().http().get(QStringLiteral("/api/me")));
+    failure(service(apiClientProvider).http().get(QStringLiteral("/api/me")));
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(store->log.empty());
 }

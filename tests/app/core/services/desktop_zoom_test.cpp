@@ -6,6 +6,7 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -30,18 +31,8 @@ QGraphicsObject* findKeyIn(QGraphicsItem* root, const QString& key)
 }
 
 struct DesktopZoomTest : ::testing::Test {
-    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
-    std::shared_ptr<platform::storage::Preferences> previous;
-    void SetUp() override
-    {
-        previous = platform::storage::setPreferences(prefs);
-        DesktopZoom::resetForTest();
-    }
-    void TearDown() override
-    {
-        DesktopZoom::resetForTest();
-        platform::storage::setPreferences(previous);
-    }
+    test_support::TestEnv env;
+    std::shared_ptr<MemoryPreferences> prefs = env.prefs;
     static void press(int key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
         QKeyEvent event(QEvent::KeyPress, key, mods);
@@ -87,7 +78,7 @@ TEST_F(DesktopZoomTest, StartReadsOnlyAKnownStoredLevel)
 {
     for (const auto& [stored, expected] :
          std::vector<std::pair<qint64, int>>{{65, 100}, {120, 120}}) {
-        DesktopZoom::resetForTest();
+        const platform::state::ServiceScope run;
         runTask(prefs->setInt(DesktopZoom::prefsKey, stored));
         runTask(DesktopZoom::init());
         EXPECT_TRUE(DesktopZoom::isComputer().value());

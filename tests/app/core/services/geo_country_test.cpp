@@ -48,7 +48,7 @@ TEST_F(GeoCountryTest, TheAnswerBecomesTheCodeAndIsKept)
     EXPECT_EQ(runTask(prefs->getString(QStringLiteral("geo_country_code"))), QStringLiteral("MN"));
 
     // The next start reads it and asks no more.
-    GeoCountry::resetForTest();
+    const platform::state::ServiceScope nextStart;
     runTask(GeoCountry::init());
     runTask(GeoCountry::refresh());
     EXPECT_EQ(GeoCountry::current(), QStringLiteral("MN"));
@@ -72,7 +72,7 @@ TEST_F(GeoCountryTest, AnythingButTwoLettersGivesNoCode)
         {"MNG", S::Ok}, {"", S::Ok}, {"m1", S::Ok}, {"MN", S::InternalServerError}};
     for (const auto& [body, code] : cases) {
         SCOPED_TRACE(body.toStdString());
-        GeoCountry::resetForTest();
+        const platform::state::ServiceScope run;
         answer = body;
         status = code;
         runTask(GeoCountry::refresh());

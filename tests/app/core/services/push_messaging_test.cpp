@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         ServicesTest::SetUp();
-        Push::resetForTest();
         Push::setPlatformForTest(platform);
         server.server().route("/api/push/token", [this](const QHttpServerRequest& request) {
             const QByteArray method =
@@ -36,11 +35,6 @@ protected:
             return QHttpServerResponse(failing ? QHttpServerResponse::StatusCode::BadGateway
                                                : QHttpServerResponse::StatusCode::Ok);
         });
-    }
-    void TearDown() override
-    {
-        Push::resetForTest();
-        ServicesTest::TearDown();
     }
     std::shared_ptr<FakePushPlatform> platform = std::make_shared<FakePushPlatform>();
     std::vector<std::pair<QByteArray, boost::json::value>> sent;

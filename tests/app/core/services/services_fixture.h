@@ -1,6 +1,6 @@
 #pragma once
-// A clean set of process-wide services for each test: fake preferences and secure store, the
-// API origin on a loopback server, and every service instance dropped before and after.
+// A clean set of services for each test: fake preferences and secure store, the API origin on a
+// loopback server, and a fresh service container.
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
@@ -63,13 +63,6 @@ public:
     bool failing = false;
 };
 
-inline void resetServices()
-{
-    ApiClient::resetForTest();
-    GeoCountry::resetForTest();
-    ErrorReporter::resetForTest();
-}
-
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,11 +71,9 @@ protected:
         previousStore = platform::storage::setSecureStore(store);
         AppConfig::setBackendBaseUrl(server.baseUrl());
         AppConfig::setGeoLookupBaseUrl(server.baseUrl());
-        resetServices();
     }
     void TearDown() override
     {
-        resetServices();
         runTask(L10n::current().load(QStringLiteral("mn")));
         AppConfig::reset();
         platform::storage::setPreferences(previousPrefs);

@@ -192,7 +192,7 @@ TEST_F(ContactAvatarTest, AvatarUploadOutcomes)
                                    QHttpServerResponse::StatusCode::BadRequest);
     });
     const AvatarUpload serverUpload = [](QString b64) -> QCoro::Task<void> {
-        AuthRepository repository(ApiClient::instance().http());
+        AuthRepository repository(service(apiClientProvider).http());
         const AppUser user = co_await repository.uploadAvatar(std::move(b64));
         Q_UNUSED(user);
     };

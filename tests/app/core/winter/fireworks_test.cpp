@@ -3,6 +3,7 @@
 #include "platform/media/reduce_motion.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -19,7 +20,6 @@ protected:
     {
         prefs = std::make_shared<platform::storage::MemoryPreferences>();
         previous = platform::storage::setPreferences(prefs);
-        WinterTheme::resetForTest();
         WinterTheme::newYear().setValue(true);
         savedClock = NewYearFireworks::now();
         NewYearFireworks::now() = [this] { return today; };
@@ -29,7 +29,6 @@ protected:
     {
         NewYearFireworks::now() = savedClock;
         platform::media::setReduceMotion(false);
-        WinterTheme::resetForTest();
         platform::storage::setPreferences(previous);
     }
     // A new home screen: builds the view and lets its checks run.
@@ -57,6 +56,7 @@ protected:
         return std::get<QString>(it->second);
     }
 
+    test_support::TestEnv env;
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs;
     std::shared_ptr<platform::storage::Preferences> previous;

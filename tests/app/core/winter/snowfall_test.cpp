@@ -3,6 +3,7 @@
 #include "platform/app/lifecycle.h"
 #include "platform/media/reduce_motion.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -21,7 +22,6 @@ class SnowfallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WinterTheme::resetForTest();
         WinterTheme::enabled().setValue(true);
         WinterTheme::newYear().setValue(false);
     }
@@ -29,7 +29,6 @@ protected:
     {
         platform::media::setReduceMotion(false);
         platform::app::Lifecycle::instance().setState(platform::app::LifecycleState::Resumed);
-        WinterTheme::resetForTest();
     }
     Snowfall* make()
     {
@@ -38,6 +37,7 @@ protected:
         snow->resize(852, 480);
         return snow;
     }
+    test_support::TestEnv env;
     platform::time::FakeTime time;
     QGraphicsScene scene;
 };

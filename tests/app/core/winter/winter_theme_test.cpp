@@ -3,6 +3,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
 #include "support/run_task.h"
+#include "support/test_env.h"
 
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
@@ -17,18 +18,14 @@ protected:
     {
         prefs = std::make_shared<platform::storage::MemoryPreferences>();
         previous = platform::storage::setPreferences(prefs);
-        WinterTheme::resetForTest();
     }
-    void TearDown() override
-    {
-        WinterTheme::resetForTest();
-        platform::storage::setPreferences(previous);
-    }
+    void TearDown() override { platform::storage::setPreferences(previous); }
     void startAt(const QDateTime& local)
     {
         time->setWallClock(local.toUTC());
         WinterTheme::setClock([this] { return time->now().toLocalTime(); });
     }
+    test_support::TestEnv env;
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs;
     std::shared_ptr<platform::storage::Preferences> previous;

@@ -2,6 +2,7 @@
 #include "app/data/models/tour_records.h"
 #include "app/data/models/tournament.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ TEST(TourRecordsTest, TagNeedsIdAndNumericIdx)
 
 TEST(TourRecordsTest, MatchReadySyncsTheClock)
 {
+    const test_support::TestEnv env;
     platform::time::FakeTime time;
-    TourClock::resetForTest();
     const qint64 local = platform::time::nowMs();
 
     auto ready = TourMatchReady::fromJson(val(R"({"id":"t","idx":1,"replay":"true"})"));
@@ -58,7 +59,6 @@ TEST(TourRecordsTest, MatchReadySyncsTheClock)
     TourClock::sync(&text);
     EXPECT_EQ(TourClock::offsetMs(), 5000);
     EXPECT_FALSE(TourMatchReady::fromJson(val(R"({"id":"t","serverNow":1})")));
-    TourClock::resetForTest();
 }
 
 TEST(TourRecordsTest, PersonsAndWaitingPlayers)

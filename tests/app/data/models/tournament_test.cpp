@@ -3,6 +3,7 @@
 #include "app/data/models/tournament.h"
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
+#include "support/test_env.h"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -124,8 +125,8 @@ TEST(Tournament, BracketCountsAndRounds)
 
 TEST(Tournament, CheckInRegistrationAndMissedCheckIn)
 {
+    const test_support::TestEnv env;
     platform::time::FakeTime time;
-    TourClock::resetForTest();
     const qint64 now = platform::time::nowMs();
     const auto at = [&](qint64 offset) { return QString::number(now + offset); };
     const QString base =
@@ -151,7 +152,6 @@ TEST(Tournament, CheckInRegistrationAndMissedCheckIn)
     TourClock::sync(&serverNow);
     EXPECT_FALSE(soon.registrationOpen());
     EXPECT_EQ(soon.checkInPhase(), TourCheckInPhase::closed);
-    TourClock::resetForTest();
 
     const char* drawn =
         R"({"id":"t","status":"running","checkInMin":5,"participants":[{"id":"u"},{"id":"v"}],
@@ -251,8 +251,8 @@ TEST(Tournament, PatchReplacesMatchesByIndex)
 
 TEST(Tournament, MyTournamentsAndActionableMatches)
 {
+    const test_support::TestEnv env;
     platform::time::FakeTime time;
-    TourClock::resetForTest();
     const qint64 now = platform::time::nowMs();
     EXPECT_FALSE(MyTournament::fromJson(val(R"({"name":"x"})")));
     const auto mine = MyTournament::fromJson(val(R"({"id":"t","match":{"label":"A"}})"));
@@ -274,7 +274,6 @@ TEST(Tournament, MyTournamentsAndActionableMatches)
     EXPECT_FALSE(match("ready", 30000).actionable());
     EXPECT_EQ(TourClock::until(QDateTime::fromMSecsSinceEpoch(now + 30000)).count(), 0);
     EXPECT_EQ(TourClock::until(QDateTime::fromMSecsSinceEpoch(now + 90000)).count(), 30000);
-    TourClock::resetForTest();
 }
 
 TEST(Tournament, ClockAndWinnerTexts)

@@ -72,7 +72,7 @@ protected:
         http().setOptions(options);
     }
 
-    static platform::http::HttpClient& http() { return ApiClient::instance().http(); }
+    static platform::http::HttpClient& http() { return service(apiClientProvider).http(); }
 
     // Every request answers `body`.
     void answerAll(QByteArray body, int status = 200)

@@ -122,7 +122,8 @@ protected:
         kill = std::make_shared<KillSwitch>();
         kill->killAt = killAt;
         platform::storage::setPreferences(std::make_shared<DyingPreferences>(disk, kill));
-        OfflineStore::instance().resetChain();
+        // A new store: the previous process's chain of changes ends with it.
+        env->services().invalidate(offlineStoreProvider);
     }
 
     // One life of the app: a guest's completion, two offline completions and a final test, the
@@ -160,7 +161,7 @@ protected:
         lostReply.insert("test:t2");
         step("test:t2", [&] { return repo.submitTopicTest("t2", "post", 9, 10, 60); });
         lostReply.clear();
-        step({}, [&] { return OfflineStore::instance().clear(); });
+        step({}, [&] { return service(offlineStoreProvider).clear(); });
         AuthSession::set(std::nullopt);
         return acknowledged;
     }
@@ -191,8 +192,8 @@ TEST_P(KillPointTest, EveryAcknowledgedRecordIsDeliveredOnceOrStaysQueued)
         AuthSession::set("u1");
         ProgressRepository repo(http());
         EXPECT_TRUE(runTask(repo.flushPending()));
-        EXPECT_TRUE(runTask(OfflineStore::instance().pendingCompletions()).empty());
-        EXPECT_TRUE(runTask(OfflineStore::instance().pendingTopicTests()).empty());
+        EXPECT_TRUE(runTask(service(offlineStoreProvider).pendingCompletions()).empty());
+        EXPECT_TRUE(runTask(service(offlineStoreProvider).pendingTopicTests()).empty());
 
         for (const QString& id : acknowledged) {
             const auto it = deliveries.find({"u1", id});

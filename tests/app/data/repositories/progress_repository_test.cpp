@@ -13,7 +13,7 @@ const QString kTopic = QStringLiteral("/api/me/progress/topic-test/");
 class ProgressTest : public DataTest {
 protected:
     ProgressRepository repo{http()};
-    OfflineStore& store = OfflineStore::instance();
+    OfflineStore& store = service(offlineStoreProvider);
     // Status by request path; anything not listed answers 200 with `progressReply` for GETs.
     std::map<QString, int> statusOf;
     std::string progressReply = R"({"starsTotal":10,"activitiesCompleted":4,"streakDays":2})";

@@ -7,6 +7,7 @@
 #include "app/data/repositories/room_repository.h"
 #include "app/data/repositories/tournament_repository.h"
 #include "platform/http/http_error.h"
+#include "platform/state/services.h"
 #include "platform/time/clock.h"
 #include "support/http/test_http_server.h"
 #include "support/run_task.h"
@@ -77,12 +78,11 @@ TEST_F(SocialRepositories, TournamentReadsAndLive)
     reply = R"([1])";
     EXPECT_TRUE(runTask(repo.list()).empty());
 
-    TourClock::resetForTest();
+    const platform::state::ServiceScope clock;  // the server's offset starts at zero
     reply = QByteArray(R"({"items":[],"serverNow":)")
             + QByteArray::number(platform::time::nowMs() + 3600000) + "}";
     EXPECT_TRUE(runTask(repo.mine()).empty());
     EXPECT_NEAR(double(TourClock::offsetMs()), 3600000.0, 60000.0);
-    TourClock::resetForTest();
 
     reply = R"({"tournament":{"id":"a/b","name":"Cup"}})";
     EXPECT_EQ(runTask(repo.get(QStringLiteral("a/b?c#d")))->name, "Cup");

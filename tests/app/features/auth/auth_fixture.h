@@ -42,7 +42,6 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        ForgotPasswordScreen::resetCooldownsForTest();
         GeoCountry::setCurrent(QStringLiteral("MN"));
         overrides = {multiSubjectProvider.overrideWithValue(true)};
         applyAppTheme();

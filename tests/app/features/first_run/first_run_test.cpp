@@ -209,7 +209,6 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
 
 TEST_F(FirstRunTest, LanguageHighlightFollowsTheCountryLookup)
 {
-    GeoCountry::resetForTest();
     service(appLocaleProvider).setDeviceLocalesForTest(QStringList{QStringLiteral("xx-YY")});
     start(QStringLiteral("/language"));
     auto* page = top<LanguagePickScreen>();
@@ -234,7 +233,6 @@ TEST_F(FirstRunTest, LanguageHighlightFollowsTheCountryLookup)
     EXPECT_EQ(page->suggestion(), "en");
     EXPECT_TRUE(lit(QStringLiteral("en")));
     EXPECT_FALSE(lit(QStringLiteral("mn")));
-    GeoCountry::resetForTest();
 }
 
 TEST_F(FirstRunTest, LanguagePickRoutesBySignInAndIntroFlag)

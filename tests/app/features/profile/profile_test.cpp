@@ -17,6 +17,7 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "support/test_env.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -150,6 +151,7 @@ protected:
     }
     bool has(QGraphicsItem* root, const char* key) { return !find(root, key).isEmpty(); }
 
+    test_support::TestEnv env;
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();
@@ -260,7 +262,6 @@ TEST_F(ProfilePage, HomeHeaderStaysBareOfSnowAndFireworksCoverThePage)
 TEST_F(ProfilePage, HomeFireworksWaitUntilNothingCoversTheHomeRoute)
 {
     start(false, false, 0);
-    WinterTheme::resetForTest();
     WinterTheme::newYear().setValue(true);
     auto* scope = new WinterScope;
     scene.addItem(scope);
@@ -294,7 +295,6 @@ TEST_F(ProfilePage, HomeFireworksWaitUntilNothingCoversTheHomeRoute)
     QCoreApplication::processEvents();
     EXPECT_TRUE(home->fireworks()->started());
     scene.clear();
-    WinterTheme::resetForTest();
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ TEST_F(SimListTest, HeaderBadgeWearsSnowInWinter)
 {
     putSims(kMixed);
     open(QStringLiteral("/simulators"));
-    WinterTheme::resetForTest();
     auto* scope = new WinterScope;
     engine->scene()->addItem(scope);
     screens->setParentItem(scope);
@@ -110,7 +109,6 @@ TEST_F(SimListTest, HeaderBadgeWearsSnowInWinter)
             (y < 12 + 22 ? changedTop : changedBelow) += plain.pixel(x, y) != winter.pixel(x, y);
     EXPECT_GT(changedTop, 100);
     EXPECT_EQ(changedBelow, 0);
-    WinterTheme::resetForTest();
 }
 
 TEST_F(SimListTest, AChoiceOutsideTheChipsShowsEverything)

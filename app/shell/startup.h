@@ -1,18 +1,13 @@
 #pragma once
-// Start-up: the process-wide services prepared in a fixed order, each waiting step with its own
-// time limit so that one broken service never keeps the app from starting, then the root view
-// and the background update checks. Also the gate that decides, once per run, whether a new
-// user is asked which subject to start with.
+// Start-up: the services prepared in a fixed order, each waiting step with its own time limit so
+// that one broken service never keeps the app from starting, then the root view and the
+// background update checks.
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace platform::state {
-class ProviderContainer;
-}
 
 namespace zirvel {
 
@@ -52,20 +47,5 @@ struct StartupStepTime {
     double ms = 0;
 };
 const std::vector<StartupStepTime>& lastStartupTimes();
-
-class SubjectPickGate {
-public:
-    // Reads whether the onboarding had been seen and the remembered subject. Never fails.
-    static QCoro::Task<void> initAtLaunch();
-    // Whether to ask the subject question now; true at most once per run.
-    static QCoro::Task<bool> shouldAsk(platform::state::ProviderContainer& container);
-
-    static bool firstRun();
-    static bool asked();
-    // Shared with the current-subject controller, which replaces it on every stored choice.
-    static std::optional<QString> rememberedSubjectId();
-
-    static void resetForTest();
-};
 
 }  // namespace zirvel

@@ -1,4 +1,4 @@
-#include "app/features/frame/startup.h"
+#include "app/shell/startup.h"
 
 #include "app/core/content/content_store.h"
 #include "app/core/icons/icon_assets.h"
@@ -17,10 +17,7 @@
 #include "app/core/update/windows_updater.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/state/auth_controller.h"
-#include "app/state/catalogue/current_subject.h"
-#include "app/state/catalogue/subject_providers.h"
-#include "app/state/repository_providers.h"
+#include "app/state/catalogue/subject_pick_gate.h"
 #include "platform/app/assets.h"
 #include "platform/app/system.h"
 #include "platform/state/providers.h"
@@ -89,11 +86,20 @@ QCoro::Task<void> startAnalytics()
     co_await service(analyticsProvider).init(version);
 }
 
+// Binds the season's switches to the remote configuration once per service container.
+struct SeasonBinding {
+    std::vector<platform::state::Subscription> subscriptions;
+};
+const platform::state::ServiceProvider<SeasonBinding>
+    seasonBindingProvider("seasonBinding",
+                          [](platform::state::Ref&) { return std::make_shared<SeasonBinding>(); });
+
 // The season is the server's: the theme's remote switches follow the remote configuration, from
-// the values it restored at start-up on. Bound once per process, like the switches themselves.
+// the values it restored at start-up on.
 void bindSeasonToRemoteConfig()
 {
-    static std::vector<platform::state::Subscription> binding;
+    std::vector<platform::state::Subscription>& binding =
+        service(seasonBindingProvider).subscriptions;
     if (!binding.empty())
         return;
     RemoteConfig& config = service(remoteConfigProvider);
@@ -135,10 +141,6 @@ QCoro::Task<void> pendingUpdatePath(std::shared_ptr<PendingUpdate> pending, Star
     co_await WindowsUpdater::instance().install(release);
 }
 
-// First-run flag, asked flag.
-bool g_firstRun = false;
-bool g_asked = false;
-
 }  // namespace
 
 QCoro::Task<void> guarded(StartupWork step, std::chrono::milliseconds limit)
@@ -171,8 +173,8 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("trustedRoots", 0ms, direct([] { installTrustedRoots(); }));
     add("pendingUpdate", 10s, [pending] { return askPendingRelease(pending); });
     add("updatePath", 0ms, [pending, hooks] { return pendingUpdatePath(pending, hooks); });
-    add("contentStore", 3s, [] { return ContentStore::instance().init(); });
-    add("sealContentStore", 0ms, direct([] { ContentStore::instance().seal(); }));
+    add("contentStore", 3s, [] { return service(contentStoreServiceProvider).init(); });
+    add("sealContentStore", 0ms, direct([] { service(contentStoreServiceProvider).seal(); }));
     add("builtInFonts", 0ms, direct([] {
             useBuiltInFonts();
             applyAppTheme();
@@ -184,7 +186,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     add("catalogueFollowsLanguage", 0ms, direct([] {
             QObject::connect(&service(appLocaleProvider), &AppLocale::codeChanged,
                              &service(appLocaleProvider),
-                             [] { StaticData::instance().invalidate(); });
+                             [] { service(staticDataServiceProvider).invalidate(); });
         }));
     add("remoteConfig", 4s, [] { return service(remoteConfigProvider).load(); });
     add("subjectPickGate", 2s, [] { return SubjectPickGate::initAtLaunch(); });
@@ -242,89 +244,9 @@ QCoro::Task<void> runStartup(std::vector<StartupStep> steps)
             co_await guarded(step.run, step.limit);
         else
             co_await step.run();
-        stepTimes().push_back({step.name, double(platform::time::monotonicUs() - started) / 1000.0});
+        stepTimes().push_back(
+            {step.name, double(platform::time::monotonicUs() - started) / 1000.0});
     }
-}
-
-QCoro::Task<void> SubjectPickGate::initAtLaunch()
-{
-    try {
-        const std::optional<bool> seen =
-            co_await platform::storage::preferences().getBool(QStringLiteral("onboarding_seen_v1"));
-        g_firstRun = !seen.value_or(false);
-        const std::optional<QString> subject =
-            co_await platform::storage::preferences().getString(QLatin1String(kSubjectPrefKey));
-        CurrentSubjectController::savedSubjectId() = subject;
-    } catch (...) {
-        g_firstRun = false;
-    }
-}
-
-namespace {
-
-QCoro::Task<bool> progressSaysNew(platform::state::ContainerHandle handle)
-{
-    auto* container = handle.get();
-    if (!container)
-        co_return false;
-    const std::optional<UserProgress> progress = co_await platform::time::waitWithLimit(
-        container->future(userProgressProvider), std::chrono::milliseconds(4000));
-    if (!progress)
-        co_return false;
-    co_return progress->activitiesCompleted < 1 && progress->completedActivities.empty()
-        && progress->starsTotal < 1;
-}
-
-}  // namespace
-
-QCoro::Task<bool> SubjectPickGate::shouldAsk(platform::state::ProviderContainer& container)
-{
-    try {
-        if (!g_firstRun || g_asked)
-            co_return false;
-        if (!container.read(multiSubjectProvider))
-            co_return false;
-        auto handle = container.handle();
-        const std::optional<QString> stored =
-            co_await platform::storage::preferences().getString(QLatin1String(kSubjectPrefKey));
-        if (stored && !stored->isEmpty())
-            co_return false;
-        auto* c = handle.get();
-        if (!c)
-            co_return false;
-        if (c->read(authControllerProvider).user) {
-            const bool isNew = co_await progressSaysNew(handle);
-            if (!isNew)
-                co_return false;
-        }
-        if (g_asked)
-            co_return false;
-        g_asked = true;
-        co_return true;
-    } catch (...) {
-        co_return false;
-    }
-}
-
-bool SubjectPickGate::firstRun()
-{
-    return g_firstRun;
-}
-
-bool SubjectPickGate::asked()
-{
-    return g_asked;
-}
-
-std::optional<QString> SubjectPickGate::rememberedSubjectId()
-{
-    return CurrentSubjectController::savedSubjectId();
-}
-
-void SubjectPickGate::resetForTest()
-{
-    g_firstRun = false;
-    g_asked = false;
 }
 
 }  // namespace zirvel
