@@ -127,7 +127,7 @@ QCoro::Task<bool> guestSavePromptDue()
     const QString key = QString::fromLatin1(kGuestSavePromptKey);
     if (co_await FirstRunPrefs::get(key))
         co_return false;
-    const auto pending = co_await OfflineStore::instance().pendingCompletions();
+    const auto pending = co_await service(offlineStoreProvider).pendingCompletions();
     int visible = 0;
     for (const auto& entry : pending)
         visible += OfflineStore::visibleTo(entry, std::nullopt);

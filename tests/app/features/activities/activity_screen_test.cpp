@@ -228,7 +228,7 @@ TEST_F(ActivityScreenTest, AGuestQueuesOnTheDeviceAndIsInvitedOnceAtTheSecondCom
     tap("guest-save-register");
     ASSERT_TRUE(until([&] { return router->currentPath() == "/register"; }));
     EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
-    const auto pending = zirvel::test::runTask(OfflineStore::instance().pendingCompletions());
+    const auto pending = zirvel::test::runTask(service(offlineStoreProvider).pendingCompletions());
     EXPECT_EQ(pending.size(), 2u);
 
     // Never again on this installation.

@@ -29,7 +29,6 @@ protected:
     ContentDispatchTest()
     {
         registerActivityKits();
-        ErrorReporter::resetForTest();
         zirvel::test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
     }
     ~ContentDispatchTest() override

@@ -203,11 +203,9 @@ protected:
     {
         AppConfig::setBackendBaseUrl(QStringLiteral("http://127.0.0.1:9"));
         runTask(service(analyticsProvider).init({}));
-        ErrorReporter::resetForTest();
     }
     void TearDown() override
     {
-        ErrorReporter::resetForTest();
         AppConfig::reset();
     }
     int reports() const
