@@ -1,5 +1,6 @@
 // Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
-// image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure.
+// image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
+// same through the figure view in a graphics view, first and repeated paint.
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -10,7 +11,9 @@
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -29,6 +32,33 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
         image.fill(Qt::white);
         QPainter p(&image);
         painter.paint(p, QSizeF(1280, 720));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The figure view in a graphics view, as the app shows it. The view keeps the drawing as an
+// image: `first` repaints the item every time (the first paint after a change), `repeat` draws
+// the kept image, as when something over the figure repaints.
+void viewPaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
+               QString variant, bool first)
+{
+    QGraphicsScene scene(0, 0, 1280, 720);
+    QGraphicsView window(&scene);
+    window.setFrameShape(QFrame::NoFrame);
+    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.resize(1280, 720);
+    auto* view = new BioFigureView(figure.get(), variant);
+    view->resize(1280, 720);
+    scene.addItem(view);
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (first)
+            view->update();
+        image.fill(Qt::white);
+        QPainter p(&image);
+        window.render(&p);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -59,11 +89,21 @@ void registerAll()
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
     };
-    for (const auto& f : figures)
-        for (const QString& v : f->variants())
-            benchmark::RegisterBenchmark(
-                QString(f->id() + QLatin1Char('@') + v).toStdString().c_str(), paintFigure, f, v)
+    for (const auto& f : figures) {
+        for (const QString& v : f->variants()) {
+            const QString name = f->id() + QLatin1Char('@') + v;
+            benchmark::RegisterBenchmark(name.toStdString().c_str(), paintFigure, f, v)
                 ->Unit(benchmark::kMillisecond);
+            for (bool first : {true, false})
+                benchmark::RegisterBenchmark(QString(name
+                                                     + (first ? QStringLiteral("/view-first")
+                                                              : QStringLiteral("/view-repeat")))
+                                                 .toStdString()
+                                                 .c_str(),
+                                             viewPaint, f, v, first)
+                    ->Unit(benchmark::kMillisecond);
+        }
+    }
 }
 
 }  // namespace
@@ -71,7 +111,7 @@ void registerAll()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     registerAll();
