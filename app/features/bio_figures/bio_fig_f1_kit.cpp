@@ -193,7 +193,7 @@ QPainterPath f1RibbonPath(const std::vector<QPointF>& points, double width)
 QPainterPath f1StrokeOutline(const QPainterPath& path, double width)
 {
     QPainterPathStroker stroker(f1Line(QColor::fromRgba(kFigureInk), width));
-    return stroker.createStroke(path).simplified();
+    return stroker.createStroke(path);
 }
 
 QPainterPath f1CapsulePath(QPointF from, QPointF to, double width)

@@ -104,8 +104,8 @@ F1Inked f1InkedBoxPaths(const QRectF& rect, const platform::ui::CornerRadii& rad
 // the line bends no tighter than half its width.
 QPainterPath f1RibbonPath(const std::vector<QPointF>& points, double width);
 
-// The outline a round-joined pen of `width` draws along `path`, as a path to fill; pre-stroked
-// once, it fills faster than Qt strokes.
+// The outline a round-joined pen of `width` draws along `path`, as a path to fill: kept, it
+// spares Qt's stroker on every paint.
 QPainterPath f1StrokeOutline(const QPainterPath& path, double width);
 
 // One value for the last size asked, worked out again only for another size: geometry a figure
