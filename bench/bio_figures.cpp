@@ -49,6 +49,9 @@ void viewPaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> fig
     window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     window.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     window.resize(1280, 720);
+    // Shown, so the viewport takes the window's size (an unshown one keeps its first size).
+    window.show();
+    QCoreApplication::processEvents();
     auto* view = new BioFigureView(figure.get(), variant);
     view->resize(1280, 720);
     scene.addItem(view);
