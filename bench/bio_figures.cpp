@@ -1,6 +1,6 @@
 // Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
 // image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
-// same through the figure view in a graphics view, first and repeated paint.
+// same repainted through the figure view in a graphics view.
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -37,11 +37,11 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
     }
 }
 
-// The figure view in a graphics view, as the app shows it. The view keeps the drawing as an
-// image: `first` repaints the item every time (the first paint after a change), `repeat` draws
-// the kept image, as when something over the figure repaints.
-void viewPaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
-               QString variant, bool first)
+// The figure view in a graphics view, as the app shows it, painted again and again: the
+// view's still face keeps the unchanged drawing as an image, so this is the cost of a repaint
+// after the first (something over the figure moving), not of a first paint.
+void viewRepaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
+                 QString variant)
 {
     QGraphicsScene scene(0, 0, 1280, 720);
     QGraphicsView window(&scene);
@@ -57,8 +57,6 @@ void viewPaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> fig
     scene.addItem(view);
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        if (first)
-            view->update();
         image.fill(Qt::white);
         QPainter p(&image);
         window.render(&p);
@@ -97,14 +95,9 @@ void registerAll()
             const QString name = f->id() + QLatin1Char('@') + v;
             benchmark::RegisterBenchmark(name.toStdString().c_str(), paintFigure, f, v)
                 ->Unit(benchmark::kMillisecond);
-            for (bool first : {true, false})
-                benchmark::RegisterBenchmark(QString(name
-                                                     + (first ? QStringLiteral("/view-first")
-                                                              : QStringLiteral("/view-repeat")))
-                                                 .toStdString()
-                                                 .c_str(),
-                                             viewPaint, f, v, first)
-                    ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                QString(name + QStringLiteral("/view")).toStdString().c_str(), viewRepaint, f, v)
+                ->Unit(benchmark::kMillisecond);
         }
     }
 }

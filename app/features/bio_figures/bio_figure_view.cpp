@@ -40,10 +40,6 @@ BioFigureView::BioFigureView(const BioFigureBase* figure, std::optional<QString>
                              QGraphicsItem* parent)
     : PainterView(std::make_shared<BioFigurePainter>(figure, std::move(variant)), parent)
 {
-    // A figure takes milliseconds to draw and never moves: kept as an image at the device's
-    // resolution, it is drawn again only for another figure, variant, size or scale, not each
-    // time something over it repaints.
-    setRepaintBoundary(true);
 }
 
 void BioFigureView::setFigure(const BioFigureBase* figure, std::optional<QString> variant)

@@ -168,37 +168,4 @@ TEST(BioFigureView, RepaintsOnlyForAnotherFigureObjectOrVariantText)
     EXPECT_EQ(twin.paintedSize, QSizeF(80, 80));
 }
 
-// The figure is kept as an image: a repaint of what lies over it blits the image instead of
-// drawing the figure again; a new size draws it again.
-TEST(BioFigureView, KeepsTheDrawingWhenSomethingOverItRepaints)
-{
-    const ProbeFigure figure;
-    QGraphicsScene scene(0, 0, 200, 200);
-    QGraphicsView window(&scene);
-    window.resize(220, 220);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* view = new BioFigureView(&figure, QStringLiteral("a"));
-    view->resize(120, 80);
-    scene.addItem(view);
-    auto* cover = scene.addRect(QRectF(10, 10, 40, 40), Qt::NoPen, Qt::red);
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    settle();
-    const int first = view->paintCount();
-    ASSERT_GE(first, 1);
-
-    cover->setBrush(Qt::blue);
-    window.viewport()->repaint();
-    settle();
-    EXPECT_EQ(view->paintCount(), first);
-
-    view->resize(100, 80);
-    window.viewport()->repaint();
-    settle();
-    EXPECT_EQ(view->paintCount(), first + 1);
-}
-
 }  // namespace
