@@ -1,5 +1,6 @@
 // Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
-// image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure.
+// image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
+// same repainted through the figure view in a graphics view.
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -10,7 +11,9 @@
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -29,6 +32,34 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
         image.fill(Qt::white);
         QPainter p(&image);
         painter.paint(p, QSizeF(1280, 720));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The figure view in a graphics view, as the app shows it, painted again and again: the
+// view's still face keeps the unchanged drawing as an image, so this is the cost of a repaint
+// after the first (something over the figure moving), not of a first paint.
+void viewRepaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
+                 QString variant)
+{
+    QGraphicsScene scene(0, 0, 1280, 720);
+    QGraphicsView window(&scene);
+    window.setFrameShape(QFrame::NoFrame);
+    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.resize(1280, 720);
+    // Shown, so the viewport takes the window's size (an unshown one keeps its first size).
+    window.show();
+    QCoreApplication::processEvents();
+    auto* view = new BioFigureView(figure.get(), variant);
+    view->resize(1280, 720);
+    scene.addItem(view);
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        window.render(&p);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -59,11 +90,16 @@ void registerAll()
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
     };
-    for (const auto& f : figures)
-        for (const QString& v : f->variants())
-            benchmark::RegisterBenchmark(
-                QString(f->id() + QLatin1Char('@') + v).toStdString().c_str(), paintFigure, f, v)
+    for (const auto& f : figures) {
+        for (const QString& v : f->variants()) {
+            const QString name = f->id() + QLatin1Char('@') + v;
+            benchmark::RegisterBenchmark(name.toStdString().c_str(), paintFigure, f, v)
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                QString(name + QStringLiteral("/view")).toStdString().c_str(), viewRepaint, f, v)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
 }
 
 }  // namespace
@@ -71,7 +107,7 @@ void registerAll()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     registerAll();

@@ -285,8 +285,8 @@ void AbBlockFigure::paint(QPainter& painter, QSizeF size, const std::optional<QS
     const AbBlockLayout l(size);
     const double s = l.s();
     const double ink = f2Ink(size);
-    f2FillInk(painter, f2CirclePath(l.cellCenter(), 0.74 * s), rgba(0xFFF6C6C8), 1.3 * ink,
-              rgba(0xFF9B4C5C));
+    f1InkedEllipse(painter, l.cellCenter(), 0.74 * s, 0.74 * s, rgba(0xFFF6C6C8), 1.3 * ink,
+                   rgba(0xFF9B4C5C));
     for (QPointF r : l.receptors())
         receptor(painter, r + QPointF(0.035 * s * 0.2, 0), 0.035 * s, 0, ink);
 
@@ -341,13 +341,25 @@ void AbMarkFigure::paint(QPainter& painter, QSizeF size, const std::optional<QSt
     const double ink = f2Ink(size);
     const QColor inkColor = rgba(kFigureInk);
 
-    QPainterPath phagocyte = f2CirclePath(l.phagoCenter(), l.phagoR());
-    for (const auto& pod : l.pseudopods())
-        phagocyte = platform::ui::combinePaths(
-            phagocyte, abCapsule(pod.base, pod.tip, 0.085 * s / 2), platform::ui::PathOp::Union);
-    f2FillInk(painter, phagocyte, rgba(0xFFDDEEF8), 1.3 * ink);
-    for (QPointF o : {QPointF(-0.1, -0.12), QPointF(-0.14, 0.0), QPointF(-0.1, 0.12)})
-        f2FillInk(painter, f2CirclePath(l.phagoCenter() + o * s, 0.055 * s), rgba(0xFFA77BD6), ink);
+    // The cell and its pseudopods made one and outlined: path operations and a stroke round the
+    // many corners they leave are dear, so both are kept for the size.
+    const auto [phagocyte, phagocyteOutline] = m_phagocyte.get(size, [&] {
+        QPainterPath united = f2CirclePath(l.phagoCenter(), l.phagoR());
+        for (const auto& pod : l.pseudopods())
+            united = platform::ui::combinePaths(united, abCapsule(pod.base, pod.tip, 0.085 * s / 2),
+                                                platform::ui::PathOp::Union);
+        return std::pair{united, f1StrokeOutline(united, 1.3 * ink)};
+    });
+    if (f1Hairline(painter, 1.3 * ink)) {
+        f2FillInk(painter, phagocyte, rgba(0xFFDDEEF8), 1.3 * ink);
+    } else {
+        painter.fillPath(phagocyte, f2Fill(rgba(0xFFDDEEF8)));
+        painter.fillPath(phagocyteOutline, f2Fill(inkColor));
+    }
+    for (QPointF o : {QPointF(-0.1, -0.12), QPointF(-0.14, 0.0), QPointF(-0.1, 0.12)}) {
+        const double r = 0.055 * s;
+        f1InkedEllipse(painter, l.phagoCenter() + o * s, r, r, rgba(0xFFA77BD6), ink);
+    }
 
     const QPen stalk = f2Stroke(inkColor, std::max(1.4 * ink, 1.0));
     for (const auto& a : l.freeAntigens()) {
@@ -363,11 +375,10 @@ void AbMarkFigure::paint(QPainter& painter, QSizeF size, const std::optional<QSt
             line(painter, t - f2Unit(ab.hinge() - t) * 0.026 * s * 1.2,
                  right + f2Unit(t - right) * 0.11 * s * 0.95, stalk);
 
-    QPainterPath rod;
-    rod.addRoundedRect(QRectF(QPointF(0.24 * w - 0.11 * s, 0.5 * h - 0.11 * s),
-                              QPointF(0.48 * w + 0.11 * s, 0.5 * h + 0.11 * s)),
-                       0.11 * s, 0.11 * s);
-    f2FillInk(painter, rod, rgba(0xFFB9CF5A), 1.3 * ink, rgba(0xFF55601F));
+    const double rr = 0.11 * s;
+    f1InkedBox(painter,
+               QRectF(QPointF(0.24 * w - rr, 0.5 * h - rr), QPointF(0.48 * w + rr, 0.5 * h + rr)),
+               {rr, rr, rr, rr}, rgba(0xFFB9CF5A), 1.3 * ink, rgba(0xFF55601F));
     const double shineY = 0.5 * h - 0.11 * s * 0.55;
     line(painter, QPointF(0.24 * w, shineY), QPointF(0.48 * w, shineY),
          f2Stroke(rgba(0x66FFFFFF), 0.11 * s * 0.22));

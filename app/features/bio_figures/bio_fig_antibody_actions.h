@@ -3,6 +3,7 @@
 // cannot reach the receptors of a body cell ("bio-ab-block"), and three antibodies on a
 // bacterium turn their stems to a phagocyte's receptors ("bio-ab-mark"). Laid out in the size
 // they are painted at; no text.
+#include "app/features/bio_figures/bio_fig_f1_kit.h"
 #include "app/features/bio_figures/bio_figure.h"
 
 namespace zirvel {
@@ -107,6 +108,9 @@ public:
                                        const std::optional<QString>& variant) const override;
     void paint(QPainter& painter, QSizeF size,
                const std::optional<QString>& variant) const override;
+
+private:
+    F1SizeCache<std::pair<QPainterPath, QPainterPath>> m_phagocyte;  // filled, outline
 };
 
 // A stadium from `a` to `b` of radius r; empty when the points coincide.

@@ -47,17 +47,6 @@ QPointF cubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t)
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
 
-QPainterPath polyline(const std::vector<QPointF>& points)
-{
-    QPainterPath path;
-    if (points.empty())
-        return path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    return path;
-}
-
 }  // namespace
 
 QRectF CapillaryBedLayout::slab() const
@@ -292,47 +281,42 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
                          0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
                          0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
     for (const QRectF& cell : l.cells()) {
-        QPainterPath oval;
-        oval.addEllipse(cell);
-        f2FillInk(painter, oval, cellFill, b, color(0xFFB98E62));
+        f1InkedEllipse(painter, cell.center(), cell.width() / 2, cell.height() / 2, cellFill, b,
+                       color(0xFFB98E62));
         const double r = 0.25 * std::min(cell.width(), cell.height());
-        QPainterPath nucleus;
-        nucleus.addEllipse(cell.center(), r, r);
-        painter.fillPath(nucleus, f2Fill(nucleusFill));
-        f1StrokePath(painter, nucleus, f2Stroke(color(0xFF5B3A8A), c));
+        f1InkedEllipse(painter, cell.center(), r, r, nucleusFill, c, color(0xFF5B3A8A));
     }
 
-    const QPainterPath lymph = polyline(l.lymphLine());
-    f1StrokePath(painter, lymph, f2Stroke(color(0xFF4E8A4D), 2 * l.lymphHalf() + 2 * ink));
-    f1StrokePath(painter, lymph, f2Stroke(color(0xFFB4DCA4), 2 * l.lymphHalf()));
+    // Wide round-joined strokes along many points are what Qt draws slowest; these lines bend
+    // gently, so their outlines are built directly and filled.
+    const std::vector<QPointF> lymphLine = l.lymphLine();
+    f1GentleLine(painter, lymphLine, 2 * l.lymphHalf() + 2 * ink, f2Fill(color(0xFF4E8A4D)));
+    f1GentleLine(painter, lymphLine, 2 * l.lymphHalf(), f2Fill(color(0xFFB4DCA4)));
 
     // The network: one dark pass under all paths, then the blood from red to blue on top.
-    QPainterPath net;
-    for (const auto& channel : l.channels())
-        net.addPath(polyline(channel));
-    for (const QLineF& link : l.linkSegments()) {
-        net.moveTo(link.p1());
-        net.lineTo(link.p2());
-    }
-    f1StrokePath(painter, net, f2Stroke(color(kFigureInk), l.capWidth() + 2 * ink));
+    const auto channels = l.channels();
+    const auto links = l.linkSegments();
     QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
     blood.setColorAt(0.0, color(0xFFD9363A));
     blood.setColorAt(0.5, color(0xFF9A4F9A));
     blood.setColorAt(1.0, color(0xFF3F74BC));
-    QPen bloodPen = f2Stroke(color(0xFFD9363A), l.capWidth());
-    bloodPen.setBrush(blood);
-    f1StrokePath(painter, net, bloodPen);
+    for (const auto& [brush, width] : {std::pair{f2Fill(color(kFigureInk)), l.capWidth() + 2 * ink},
+                                       std::pair{QBrush(blood), l.capWidth()}}) {
+        // The channels start together and end together: one pair of round ends serves all.
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            f1GentleLine(painter, channels[i], width, brush, i == 0);
+        for (const QLineF& link : links)
+            f1GentleLine(painter, {link.p1(), link.p2()}, width, brush);
+    }
 
     const double vr = 0.05 * h;
-    f2FillInk(painter, platform::ui::roundedRectPath(l.arterioleRect(), {0, vr, vr, 0}),
-              color(0xFFD9363A), ink, color(0xFF5A1A1A));
-    f2FillInk(painter, platform::ui::roundedRectPath(l.venuleRect(), {vr, 0, 0, vr}),
-              color(0xFF3F74BC), ink, color(0xFF2A2F55));
+    f1InkedBox(painter, l.arterioleRect(), {0, vr, vr, 0}, color(0xFFD9363A), ink,
+               color(0xFF5A1A1A));
+    f1InkedBox(painter, l.venuleRect(), {vr, 0, 0, vr}, color(0xFF3F74BC), ink, color(0xFF2A2F55));
 
     const QRectF sph = l.sphincterRect();
-    QPainterPath sphincter;
-    sphincter.addRoundedRect(sph, 0.45 * sph.width(), 0.45 * sph.width());
-    f2FillInk(painter, sphincter, color(0xFFB83A3A), ink, color(0xFF5A1A1A));
+    const double sr = 0.45 * sph.width();
+    f1InkedBox(painter, sph, {sr, sr, sr, sr}, color(0xFFB83A3A), ink, color(0xFF5A1A1A));
     painter.setOpacity(0.6);
     painter.setPen(f2Stroke(color(0xFF5A1A1A), c));
     for (double f : {0.3, 0.5, 0.7}) {

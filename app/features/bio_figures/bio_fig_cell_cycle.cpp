@@ -55,12 +55,15 @@ void fillPoly(QPainter& p, const std::vector<QPointF>& points, QRgb color)
 // A round cell with a nucleus of half its radius.
 void cell(QPainter& p, QPointF c, double r, double s, bool nucleus = true)
 {
-    f1Shape(p, f2CirclePath(c, r), rgba(0xFFFBDDC6), 0.8 * s);
-    if (nucleus) {
-        const QPainterPath n = f2CirclePath(c, r * 0.5);
-        p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
-        f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.7 * s));
-    }
+    f1InkedEllipse(p, c, r, r, rgba(0xFFFBDDC6), 0.8 * s);
+    if (nucleus)
+        f1InkedEllipse(p, c, r * 0.5, r * 0.5, rgba(0xFFEBD8EE), 0.7 * s, rgba(0xFF8E6A9A));
+}
+
+QRectF ringBox(double radius)
+{
+    const QPointF c = CellCycleFigure::kCentre;
+    return QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
 }
 
 void line(QPainter& p, QPointF a, QPointF b, const QPen& pen)
@@ -117,15 +120,13 @@ void icons(QPainter& p, double s, double k)
     {
         const QPointF m = F::at(25, 280);
         const QPointF o = unitFrom(F::kCentre, m);
-        const QPainterPath both =
+        // In design units, so one outline serves every size.
+        static const QPainterPath both =
             platform::ui::combinePaths(f2CirclePath(m + o * 17, 22), f2CirclePath(m - o * 17, 22),
                                        platform::ui::PathOp::Union);
         f1Shape(p, both, rgba(0xFFFBDDC6), 0.8 * s);
-        for (double sign : {1.0, -1.0}) {
-            const QPainterPath n = f2CirclePath(m + o * 19 * sign, 8);
-            p.fillPath(n, f1Fill(rgba(0xFFEBD8EE)));
-            f1StrokePath(p, n, f1Line(rgba(0xFF8E6A9A), 0.6 * s));
-        }
+        for (double sign : {1.0, -1.0})
+            f1InkedEllipse(p, m + o * 19 * sign, 8, 8, rgba(0xFFEBD8EE), 0.6 * s, rgba(0xFF8E6A9A));
     }
 }
 
@@ -146,7 +147,7 @@ void neuron(QPainter& p, double s)
     line(p, b, t, f1Line(rgba(kFigureInk), 1.2 * s));
     for (double a : {-0.3, 0.4, 1.1})
         line(p, t, t + dir(a) * 16, thin);
-    f1Shape(p, f2CirclePath(b, 14), rgba(0xFFE6D3EA), 0.8 * s);
+    f1InkedEllipse(p, b, 14, 14, rgba(0xFFE6D3EA), 0.8 * s);
 }
 
 }  // namespace
@@ -224,9 +225,32 @@ void CellCycleFigure::paint(QPainter& painter, QSizeF size, const std::optional<
         const double s = f1Stroke(4.5, k);
         const QColor ink = rgba(kFigureInk);
 
-        for (const CycleSector& sector : sectors())
-            f1Shape(p, f2PolyPath(sectorOutline(sector, paintSteps(sector))), rgba(sector.color),
-                    s);
+        if (f1Hairline(p, s)) {
+            for (const CycleSector& sector : sectors())
+                f1Shape(p, f2PolyPath(sectorOutline(sector, paintSteps(sector))),
+                        rgba(sector.color), s);
+        } else {
+            // The phases filled, then the ring's two circles as thin annuli and the borders
+            // between phases: stroking each phase's many-cornered outline with round joins gives
+            // the same pixels at several times the cost. The annuli go a quarter at a time: Qt
+            // rasterises a few small outlines faster than one round the whole figure.
+            for (const CycleSector& sector : sectors())
+                fillPoly(p, sectorOutline(sector, paintSteps(sector)), sector.color);
+            for (double r : {kOuterR, kInnerR}) {
+                const QRectF out = ringBox(r + s / 2), in = ringBox(r - s / 2);
+                for (int quarter = 0; quarter < 4; ++quarter) {
+                    QPainterPath rim;
+                    rim.arcMoveTo(out, quarter * 90);
+                    rim.arcTo(out, quarter * 90, 90);
+                    rim.arcTo(in, quarter * 90 + 90, -90);
+                    rim.closeSubpath();
+                    p.fillPath(rim, f1Fill(ink));
+                }
+            }
+            p.setPen(f1Line(ink, s, Qt::FlatCap));
+            for (const CycleSector& sector : sectors())
+                p.drawLine(at(sector.from, kInnerR), at(sector.from, kOuterR));
+        }
         // Small heads just outside the ring show the direction of the cycle.
         for (double a : {104.0, 236.0, 326.0})
             fillPoly(p, {at(a + 4, 436), at(a - 4, 422), at(a - 4, 450)}, kFigureInk);
@@ -241,7 +265,7 @@ void CellCycleFigure::paint(QPainter& painter, QSizeF size, const std::optional<
         line(p, start, tip - u * 14, f1Line(ink, f1Stroke(6, k)));
         fillPoly(p, {tip, tip - u * 26 + w * 14, tip - u * 26 - w * 14}, kFigureInk);
 
-        f1Shape(p, f2CirclePath(kG0Centre, kG0R), rgba(0xFFB0BEC5), s);
+        f1InkedEllipse(p, kG0Centre, kG0R, kG0R, rgba(0xFFB0BEC5), s);
         neuron(p, s);
 
         for (const Checkpoint& c : kCheckpoints) {

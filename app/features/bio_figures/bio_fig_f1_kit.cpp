@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +111,160 @@ void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, d
     painter.setPen(f1Line(QColor::fromRgba(kFigureInk), width));
     painter.setBrush(f1Fill(color));
     painter.drawPath(path);
+}
+
+bool f1Hairline(const QPainter& painter, double width)
+{
+    const QTransform& t = painter.worldTransform();
+    return width * std::sqrt(std::abs(t.determinant())) <= 1;
+}
+
+namespace {
+
+// A shape reaching well past the clip cut down to it first: Qt works through all of an outline,
+// the hidden part too, and a cut costs less than that.
+void fillClipped(QPainter& painter, const QPainterPath& path, const QColor& color)
+{
+    if (painter.hasClipping()) {
+        const QRectF shown = painter.clipBoundingRect().adjusted(-2, -2, 2, 2);
+        const QRectF bounds = path.controlPointRect();
+        if (!shown.contains(bounds)) {
+            QPainterPath box;
+            box.addRect(shown);
+            painter.fillPath(path.intersected(box), f1Fill(color));
+            return;
+        }
+    }
+    painter.fillPath(path, f1Fill(color));
+}
+
+}  // namespace
+
+F1Inked f1InkedEllipsePaths(QPointF centre, double rx, double ry, double width)
+{
+    const double half = width / 2;
+    F1Inked out;
+    out.outer.addEllipse(centre, rx + half, ry + half);
+    if (rx > half && ry > half)
+        out.inner.addEllipse(centre, rx - half, ry - half);
+    return out;
+}
+
+F1Inked f1InkedBoxPaths(const QRectF& rect, const platform::ui::CornerRadii& radii, double width)
+{
+    const double h = width / 2;
+    const auto grown = [&](double d) {
+        return platform::ui::CornerRadii{radii.topLeft + d, radii.topRight + d,
+                                         radii.bottomRight + d, radii.bottomLeft + d};
+    };
+    return {platform::ui::roundedRectPath(rect.adjusted(-h, -h, h, h), grown(h)),
+            platform::ui::roundedRectPath(rect.adjusted(h, h, -h, -h), grown(-h))};
+}
+
+QPainterPath f1RibbonPath(const std::vector<QPointF>& points, double width)
+{
+    QPainterPath path;
+    const int n = int(points.size());
+    if (n < 2)
+        return path;
+    const auto unit = [](QPointF v) {
+        const double length = std::hypot(v.x(), v.y());
+        return length > 0 ? v / length : QPointF();
+    };
+    std::vector<QPointF> offsets(n);
+    for (int i = 0; i < n; ++i) {
+        const QPointF in = unit(points[i] - points[std::max(i - 1, 0)]);
+        const QPointF out = unit(points[std::min(i + 1, n - 1)] - points[i]);
+        const QPointF a(-in.y(), in.x()), b(-out.y(), out.x());
+        // The sides of the two segments meet at half the width over the cosine of half the turn.
+        const QPointF mid = unit(i == 0 ? b : i == n - 1 ? a : a + b);
+        const double cosHalf = QPointF::dotProduct(mid, i == 0 ? b : a);
+        offsets[i] = mid * (width / 2 / std::max(cosHalf, 0.5));
+    }
+    path.moveTo(points[0] + offsets[0]);
+    for (int i = 1; i < n; ++i)
+        path.lineTo(points[i] + offsets[i]);
+    for (int i = n - 1; i >= 0; --i)
+        path.lineTo(points[i] - offsets[i]);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath f1StrokeOutline(const QPainterPath& path, double width)
+{
+    QPainterPathStroker stroker(f1Line(QColor::fromRgba(kFigureInk), width));
+    return stroker.createStroke(path);
+}
+
+QPainterPath f1CapsulePath(QPointF from, QPointF to, double width)
+{
+    const double r = width / 2;
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    QPainterPath local;
+    local.addRoundedRect(QRectF(-r, -r, length + width, width), r, r);
+    QTransform toLine;
+    toLine.translate(from.x(), from.y());
+    toLine.rotateRadians(std::atan2(d.y(), d.x()));
+    return toLine.map(local);
+}
+
+void f1GentleLine(QPainter& painter, const std::vector<QPointF>& points, double width,
+                  const QBrush& brush, bool roundEnds)
+{
+    if (points.size() < 2)
+        return;
+    if (f1Hairline(painter, width)) {
+        QPen pen = f1Line(brush.color(), width, roundEnds ? Qt::RoundCap : Qt::FlatCap);
+        pen.setBrush(brush);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(points.data(), int(points.size()));
+        return;
+    }
+    if (points.size() == 2 && roundEnds) {
+        painter.fillPath(f1CapsulePath(points.front(), points.back(), width), brush);
+        return;
+    }
+    painter.fillPath(f1RibbonPath(points, width), brush);
+    if (roundEnds) {
+        for (QPointF end : {points.front(), points.back()}) {
+            QPainterPath disc;
+            disc.addEllipse(end, width / 2, width / 2);
+            painter.fillPath(disc, brush);
+        }
+    }
+}
+
+void f1InkedEllipse(QPainter& painter, QPointF centre, double rx, double ry, const QColor& color,
+                    double width, const QColor& edge)
+{
+    if (!color.isValid() || color.alpha() < 255 || f1Hairline(painter, width)) {
+        QPainterPath path;
+        path.addEllipse(centre, rx, ry);
+        painter.setPen(f1Line(edge, width));
+        painter.setBrush(f1Fill(color));
+        painter.drawPath(path);
+        return;
+    }
+    const F1Inked paths = f1InkedEllipsePaths(centre, rx, ry, width);
+    fillClipped(painter, paths.outer, edge);
+    if (!paths.inner.isEmpty())
+        fillClipped(painter, paths.inner, color);
+}
+
+void f1InkedBox(QPainter& painter, const QRectF& rect, const platform::ui::CornerRadii& radii,
+                const QColor& color, double width, const QColor& edge)
+{
+    if (!color.isValid() || color.alpha() < 255 || f1Hairline(painter, width)) {
+        painter.setPen(f1Line(edge, width));
+        painter.setBrush(f1Fill(color));
+        painter.drawPath(platform::ui::roundedRectPath(rect, radii));
+        return;
+    }
+    const F1Inked paths = f1InkedBoxPaths(rect, radii, width);
+    painter.fillPath(paths.outer, f1Fill(edge));
+    painter.fillPath(paths.inner, f1Fill(color));
 }
 
 bool f1LetterVisible(double fontSize, double scale)

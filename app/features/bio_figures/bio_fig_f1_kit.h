@@ -4,17 +4,19 @@
 // hold at any size; line widths are in design units but never thinner than a set number of
 // screen pixels.
 #include "app/data/catalogue/diagram.h"
+#include "platform/ui/paint/rounded_rect.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 class QPainter;
-class QPainterPath;
 
 namespace zirvel {
 
@@ -72,6 +74,67 @@ void f1StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen);
 
 // Fills the path, then outlines it in the ink colour.
 void f1Shape(QPainter& painter, const QPainterPath& path, const QColor& color, double width);
+
+// Whether a pen of `width` is at most one pixel wide on the device. Qt draws such a pen as a
+// one-pixel line, darker than the area it covers, so only a pen keeps those pixels.
+bool f1Hairline(const QPainter& painter, double width);
+
+// A filled and outlined disc, ellipse or rounded box as two fills: the shape grown by half the
+// outline in `edge`, then the shape shrunk by half in `color`. For an opaque fill that gives the
+// pixels of a fill under a round-joined stroke; Qt's stroker makes an outline several times dearer
+// to rasterise. A translucent fill and a hairline outline are drawn the slow way: the ink would
+// show through the one, and the other needs the pen.
+void f1InkedEllipse(QPainter& painter, QPointF centre, double rx, double ry, const QColor& color,
+                    double width, const QColor& edge = QColor::fromRgba(kFigureInk));
+void f1InkedBox(QPainter& painter, const QRectF& rect, const platform::ui::CornerRadii& radii,
+                const QColor& color, double width,
+                const QColor& edge = QColor::fromRgba(kFigureInk));
+
+// The outline and the inside of f1InkedEllipse and f1InkedBox as two paths, for a batch.
+struct F1Inked {
+    QPainterPath outer;
+    QPainterPath inner;
+};
+F1Inked f1InkedEllipsePaths(QPointF centre, double rx, double ry, double width);
+F1Inked f1InkedBoxPaths(const QRectF& rect, const platform::ui::CornerRadii& radii, double width);
+
+// What a round-joined line of `width` along a gently turning polyline covers, without its
+// round ends: both sides offset by half the width, each corner mitred, which is the stroke
+// within a hair's breadth as long as no corner turns by more than a few tens of degrees and
+// the line bends no tighter than half its width.
+QPainterPath f1RibbonPath(const std::vector<QPointF>& points, double width);
+
+// The outline a round-joined pen of `width` draws along `path`, as a path to fill: kept, it
+// spares Qt's stroker on every paint.
+QPainterPath f1StrokeOutline(const QPainterPath& path, double width);
+
+// One value for the last size asked, worked out again only for another size: geometry a figure
+// would otherwise build on every paint.
+template <class T> class F1SizeCache {
+public:
+    template <class Make> T get(QSizeF size, Make make) const
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_value || m_size != size) {
+            m_value = make();
+            m_size = size;
+        }
+        return *m_value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable QSizeF m_size;
+    mutable std::optional<T> m_value;
+};
+
+// A capsule from `from` to `to`: what a round-capped line of `width` covers.
+QPainterPath f1CapsulePath(QPointF from, QPointF to, double width);
+
+// A round-joined line of `width` along a gently turning polyline in `brush`, with round ends
+// where asked: filled as f1RibbonPath and discs, or drawn with a pen when it is a hairline.
+void f1GentleLine(QPainter& painter, const std::vector<QPointF>& points, double width,
+                  const QBrush& brush, bool roundEnds = true);
 
 // Whether f1Letter draws at all: not below 6 screen pixels.
 bool f1LetterVisible(double fontSize, double scale);

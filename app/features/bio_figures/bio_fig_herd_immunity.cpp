@@ -33,11 +33,10 @@ void person(QPainter& p, QPointF c, HerdPerson kind, double r, double H, double 
     const double d = 0.62 * r;
     const QColor ink = rgba(kFigureInk);
     if (kind == HerdPerson::baby) {
-        QPainterPath body;
-        body.addRoundedRect(QRectF(c.x() - r, c.y() + 0.1 * H - 0.95 * H, 2 * r, 1.9 * H), 0.85 * r,
-                            0.85 * r);
-        f2FillInk(p, body, rgba(0xFFF4D35E), po, ink);
-        f2FillInk(p, f2CirclePath(c + QPointF(0, -0.38 * H), d), rgba(0xFFF6D2B8), po);
+        const double b = 0.85 * r;
+        f1InkedBox(p, QRectF(c.x() - r, c.y() + 0.1 * H - 0.95 * H, 2 * r, 1.9 * H), {b, b, b, b},
+                   rgba(0xFFF4D35E), po, ink);
+        f1InkedEllipse(p, c + QPointF(0, -0.38 * H), d, d, rgba(0xFFF6D2B8), po);
         return;
     }
     const QRgb color = kind == HerdPerson::sick         ? kInfection
@@ -45,8 +44,8 @@ void person(QPainter& p, QPointF c, HerdPerson kind, double r, double H, double 
                                                         : 0xFFFFFFFF;
     const QPointF hc = c + QPointF(0, -H + d);
     const QRectF body(QPointF(c.x() - r, hc.y() + 1.05 * d), QPointF(c.x() + r, c.y() + H));
-    f2FillInk(p, platform::ui::roundedRectPath(body, 0.8 * r, 0.3 * r), rgba(color), po, ink);
-    f2FillInk(p, f2CirclePath(hc, d), rgba(color), po);
+    f1InkedBox(p, body, {0.8 * r, 0.8 * r, 0.3 * r, 0.3 * r}, rgba(color), po, ink);
+    f1InkedEllipse(p, hc, d, d, rgba(color), po);
 }
 
 }  // namespace
@@ -208,9 +207,9 @@ void HerdImmunityFigure::paint(QPainter& painter, QSizeF size, const std::option
     const auto& towns = herdTowns();
     for (int i = 0; i < int(towns.size()); ++i) {
         const HerdTown& town = towns[i];
-        QPainterPath panel;
-        panel.addRoundedRect(l.panel(i), 0.04 * h, 0.04 * h);
-        f2FillInk(painter, panel, rgba(0xFFCDE6AE), ink, rgba(0xFF7FA35A));
+        const double round = 0.04 * h;
+        f1InkedBox(painter, l.panel(i), {round, round, round, round}, rgba(0xFFCDE6AE), ink,
+                   rgba(0xFF7FA35A));
         for (const HerdLink& link : town.infections()) {
             const QLineF s = l.link(i, link.from, link.to);
             f2Dashed(painter, s.p1(), s.p2(), dash, dl, 0.7 * dl);

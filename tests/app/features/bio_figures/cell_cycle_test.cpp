@@ -96,4 +96,27 @@ TEST(CellCycleFigure, AtFitScaleOneTenthOutlinesStayEightUnitsWide)
     EXPECT_EQ(records.back().fillColor().rgba(), 0xFFC62828);
 }
 
+// Wider than a pixel, the ring's outline is filled ink rather than stroked, and keeps its width
+// round both circles (give or take what Qt's arcs deviate from a circle).
+TEST(CellCycleFigure, AtFullSizeTheRingOutlineIsFilledAtItsWidth)
+{
+    RecordingDevice device(QSize(1024, 1024));
+    QPainter painter(&device);
+    CellCycleFigure().paint(painter, QSizeF(1024, 1024), {});
+    painter.end();
+    QPainterPath ink;
+    ink.setFillRule(Qt::WindingFill);
+    for (const PaintRecord& r : device.records())
+        if (r.kind == PaintRecord::Kind::Path && !r.stroked() && r.fillColor().rgba() == kFigureInk)
+            ink.addPath(r.path);
+    for (double angle : {45.0, 100.0, 250.0}) {
+        for (double radius : {CellCycleFigure::kOuterR, CellCycleFigure::kInnerR}) {
+            EXPECT_TRUE(ink.contains(CellCycleFigure::at(angle, radius + 2))) << angle;
+            EXPECT_TRUE(ink.contains(CellCycleFigure::at(angle, radius - 2))) << angle;
+            EXPECT_FALSE(ink.contains(CellCycleFigure::at(angle, radius + 2.6))) << angle;
+            EXPECT_FALSE(ink.contains(CellCycleFigure::at(angle, radius - 2.6))) << angle;
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +192,97 @@ TEST(FigureKits, SecondKitRegionsDivideBySize)
     expectNear(ellipse.pin, {0.1, 0.1});
     EXPECT_TRUE(ellipse.shape->contains({119, 30}, size));
     EXPECT_FALSE(ellipse.shape->contains({121, 30}, size));
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return most;
+}
+
+QImage drawn(double scale, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xF0, 0xE8, 0xD8));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    draw(p);
+    return image;
+}
+
+// The filled shortcuts give the pixels of a fill under a round-joined stroke, or of the stroke
+// alone, up to anti-aliasing: an edge off by a pixel would differ by far more.
+TEST(FigureKits, FilledOutlinesMatchStrokedOnes)
+{
+    const QColor fill(0x4C, 0xAF, 0x6A), edge(0x2A, 0x1F, 0x1D);
+    const auto stroked = [&](const QPainterPath& path, const QColor& colour, double width) {
+        return [=](QPainter& p) {
+            p.setPen(f1Line(edge, width));
+            p.setBrush(colour);
+            p.drawPath(path);
+        };
+    };
+    const auto ellipse = [](QPointF c, double rx, double ry) {
+        QPainterPath path;
+        path.addEllipse(c, rx, ry);
+        return path;
+    };
+    const QRectF box(20, 15, 110, 80);
+    const platform::ui::CornerRadii radii{30, 30, 2, 2};
+    const std::vector<QPointF> line = {{10, 100}, {40, 90}, {70, 70}, {95, 40}, {110, 10}};
+    QPainterPath polyline;
+    polyline.moveTo(line.front());
+    for (const QPointF& point : line)
+        polyline.lineTo(point);
+
+    struct Row {
+        const char* name;
+        double scale;
+        std::function<void(QPainter&)> fast, reference;
+    };
+    const QColor glass(0x3D, 0x84, 0xC6, 0x80);
+    const std::vector<Row> rows = {
+        {"circle", 1,
+         [&](QPainter& p) {
+             f1InkedEllipse(p, {80, 60}, 40, 40, fill, 6, edge);
+         },
+         stroked(ellipse({80, 60}, 40, 40), fill, 6)},
+        {"ellipse", 1,
+         [&](QPainter& p) {
+             f1InkedEllipse(p, {80, 60}, 60, 35, fill, 5, edge);
+         },
+         stroked(ellipse({80, 60}, 60, 35), fill, 5)},
+        {"translucent", 1,
+         [&](QPainter& p) {
+             f1InkedEllipse(p, {80, 60}, 40, 40, glass, 6, edge);
+         },
+         stroked(ellipse({80, 60}, 40, 40), glass, 6)},
+        {"hairline", 0.2,
+         [&](QPainter& p) {
+             f1InkedEllipse(p, {300, 250}, 200, 200, fill, 4, edge);
+         },
+         stroked(ellipse({300, 250}, 200, 200), fill, 4)},
+        {"box", 1, [&](QPainter& p) { f1InkedBox(p, box, radii, fill, 7, edge); },
+         stroked(platform::ui::roundedRectPath(box, radii), fill, 7)},
+        {"line", 1, [&](QPainter& p) { f1GentleLine(p, line, 9, QBrush(edge)); },
+         [&](QPainter& p) {
+             p.setPen(f1Line(edge, 9));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(polyline);
+         }},
+    };
+    for (const Row& r : rows)
+        EXPECT_LE(largestDifference(drawn(r.scale, r.fast), drawn(r.scale, r.reference)), 90)
+            << r.name;
 }
 
 }  // namespace
