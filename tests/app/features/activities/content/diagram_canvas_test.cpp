@@ -3,6 +3,7 @@
 
 #include "platform/time/fake_time.h"
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -108,6 +109,26 @@ TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
     // The blank picture fills part a in its colour over white.
     EXPECT_NE(image.pixelColor(110, 160), QColor(Qt::white));
     delete canvas;
+}
+
+TEST(DiagramCanvasTest, SampleDiagramHasEveryKindOfRegionAndNoPicture)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/diagrams.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto v = jsonf::parse(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(v && v->is_object());
+    const auto d = Diagram::lookup(v->get_object(), QStringLiteral("leaf_sample"), std::nullopt);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->image);
+    int poly = 0, round = 0, pins = 0;
+    for (const auto& r : d->regions) {
+        poly += dynamic_cast<const PolyShape*>(r.shape.get()) ? 1 : 0;
+        round += dynamic_cast<const CircleShape*>(r.shape.get()) ? 1 : 0;
+        pins += r.shape ? 0 : 1;
+    }
+    EXPECT_EQ(poly, 1);
+    EXPECT_EQ(round, 1);
+    EXPECT_EQ(pins, 1);
 }
 
 // A game stand-in that only says which diagram it was built on.
