@@ -37,6 +37,7 @@ public:
         : m_diagram(diagram)
     {
         setAcceptedMouseButtons(Qt::NoButton);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -54,6 +55,7 @@ public:
     {
         setAcceptedMouseButtons(Qt::NoButton);
         setZValue(2);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {

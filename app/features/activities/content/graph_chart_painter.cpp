@@ -434,6 +434,8 @@ GraphChartView::GraphChartView(GraphChart chart, ChartStyle style, QGraphicsItem
     , m_style(style)
 {
     setObjectName(QStringLiteral("bio-chart"));
+    // A banner animating above would otherwise repaint every grid line and label each frame.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void GraphChartView::setPick(std::optional<double> pickX, std::optional<int> pickIndex)
