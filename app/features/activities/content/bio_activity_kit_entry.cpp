@@ -17,6 +17,7 @@ namespace {
 
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kMutedInk = 0xFF7A6B63;
 
 QColor over(quint32 argb, double alpha)
 {
@@ -135,6 +136,73 @@ QGraphicsWidget* buildBioPromptCard(const QString& caption, const QString& promp
     card->setPadding(QMarginsF(14, wide ? 14 : 10, 14, wide ? 14 : 10));
     card->setObjectName(QStringLiteral("bio-prompt-card"));
     return card;
+}
+
+BioPillButton::BioPillButton(QGraphicsWidget* icon, const QString& label, bool enabled,
+                             std::function<void()> onTap, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_icon(icon)
+    , m_enabled(enabled)
+    , m_onTap(std::move(onTap))
+{
+    setObjectName(QStringLiteral("bio-pill"));
+    if (m_icon)
+        adopt(m_icon);
+    if (!label.isEmpty()) {
+        auto* text = new FitText(label, AppText::body(13, {.color = enabled ? AppColors::ink
+                                                                             : kMutedInk,
+                                                           .weight = 800}));
+        m_label = text;
+        adopt(m_label);
+    }
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+QSizeF BioPillButton::measureContent(QSizeF) const
+{
+    double w = 0;
+    if (m_icon)
+        w += 20;
+    if (m_label)
+        w += measure(m_label).width() + (m_icon ? 6 : 0);
+    return {w + 2 * 16, 40};
+}
+
+void BioPillButton::arrange(const QRectF& content)
+{
+    const QSizeF labelSize = m_label ? measure(m_label) : QSizeF();
+    const double total = (m_icon ? 20 : 0) + (m_label ? labelSize.width() + (m_icon ? 6 : 0) : 0);
+    double x = content.center().x() - total / 2;
+    if (m_icon) {
+        place(m_icon, QRectF(x, content.center().y() - 10, 20, 20));
+        x += 26;
+    }
+    if (m_label)
+        place(m_label, QRectF(x, content.center().y() - labelSize.height() / 2, labelSize.width(),
+                              labelSize.height()));
+}
+
+void BioPillButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    BoxStyle style;
+    style.radius = rect().height() / 2;
+    style.borderWidth = 2;
+    style.borderColor = QColor::fromRgba(m_enabled ? AppColors::ink : kMutedInk);
+    style.fill = m_enabled ? QColor(Qt::white) : QColor::fromRgba(kCream);
+    if (m_enabled)
+        style.shadows = AppShadows::sticker(AppColors::ink, {0, 3});
+    paintBox(painter, rect(), style);
+}
+
+void BioPillButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->setAccepted(m_enabled);
+}
+
+void BioPillButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_enabled && rect().contains(event->pos()) && m_onTap)
+        m_onTap();
 }
 
 const QStringList& BioKeypad::keys()

@@ -14,6 +14,29 @@ QGraphicsWidget* buildBioTray(QGraphicsWidget* content = nullptr);
 QGraphicsWidget* buildBioPromptCard(const QString& caption, const QString& prompt,
                                     const QString& hint, bool wide);
 
+// A pill-shaped button 40 high: an optional icon and label; disabled it is muted, flat and
+// ignores taps.
+class BioPillButton : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    BioPillButton(QGraphicsWidget* icon, const QString& label, bool enabled,
+                  std::function<void()> onTap, QGraphicsItem* parent = nullptr);
+    bool isEnabledPill() const { return m_enabled; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QGraphicsWidget* m_icon;
+    QGraphicsWidget* m_label = nullptr;
+    bool m_enabled;
+    std::function<void()> m_onTap;
+};
+
 // One row of 13 equal keys; a tap sends the key's own text ("." also when it shows ",").
 class BioKeypad : public platform::ui::LayoutBox {
     Q_OBJECT

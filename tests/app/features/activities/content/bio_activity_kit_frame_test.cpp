@@ -258,5 +258,22 @@ TEST_F(BioFrameTest, KeypadShowsACommaButSendsAPoint)
     delete pad;
 }
 
+TEST_F(BioFrameTest, DisabledPillIgnoresTaps)
+{
+    int taps = 0;
+    auto* on = new BioPillButton(nullptr, QStringLiteral("ЦААШ"), true, [&] { ++taps; });
+    auto* off = new BioPillButton(nullptr, QStringLiteral("ЦААШ"), false, [&] { ++taps; });
+    scene.addItem(on);
+    scene.addItem(off);
+    on->setGeometry(QRectF(0, 0, 120, 40));
+    off->setGeometry(QRectF(0, 60, 120, 40));
+    click({60, 80});
+    EXPECT_EQ(taps, 0);
+    click({60, 20});
+    EXPECT_EQ(taps, 1);
+    delete on;
+    delete off;
+}
+
 }  // namespace
 }  // namespace zirvel::biokit
