@@ -1,6 +1,7 @@
 #include "app/features/activities/content/diagram_canvas.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/json/json_text.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/content_readers.h"
@@ -131,6 +132,16 @@ DiagramCanvas::DiagramCanvas(Diagram diagram, Inputs inputs, QGraphicsItem* pare
     }
     m_picture->setAcceptedMouseButtons(Qt::NoButton);
     adopt(m_picture);
+    // Icons of regions sit over the picture and under the overlay, and take no taps.
+    for (const auto& region : m_diagram.regions) {
+        if (!region.icon || region.icon->isEmpty())
+            continue;
+        auto* icon = new EmojiIcon(*region.icon, 12);
+        icon->setAcceptedMouseButtons(Qt::NoButton);
+        icon->setZValue(1);
+        adopt(icon);
+        m_icons.emplace_back(&region, icon);
+    }
     m_overlayItem = new OverlayItem(this);
     adopt(m_overlayItem);
 }
@@ -140,6 +151,14 @@ void DiagramCanvas::setInputs(Inputs inputs)
     m_in = std::move(inputs);
     m_overlay.reset();
     m_overlayItem->update();
+}
+
+std::vector<QGraphicsWidget*> DiagramCanvas::iconItems() const
+{
+    std::vector<QGraphicsWidget*> out;
+    for (const auto& [region, icon] : m_icons)
+        out.push_back(icon);
+    return out;
 }
 
 QRectF DiagramCanvas::imageRect() const
@@ -170,6 +189,22 @@ void DiagramCanvas::arrange(const QRectF& content)
         // The blank picture a broken image shows takes the image's place.
         if (auto* blank = dynamic_cast<QGraphicsWidget*>(m_picture->childItems().front()))
             blank->setGeometry(QRectF(QPointF(), r.size()));
+    }
+    for (auto& [region, icon] : m_icons) {
+        QRectF box;
+        if (region->shape)
+            box = region->shape->bounds(r.size()).translated(r.topLeft());
+        else
+            box = QRectF(r.topLeft() + region->pinAt(r.size()) - QPointF(18, 18), QSizeF(36, 36));
+        const double side = std::max(12.0, 0.66 * std::min(box.width(), box.height()));
+        auto* emoji = new EmojiIcon(*region->icon, side);
+        emoji->setAcceptedMouseButtons(Qt::NoButton);
+        emoji->setZValue(1);
+        release(icon);
+        delete icon;
+        icon = emoji;
+        adopt(icon);
+        place(icon, QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
     }
     place(m_overlayItem, content);
     m_overlay.reset();

@@ -31,6 +31,8 @@ public:
     void setInputs(Inputs inputs);
     QRectF imageRect() const;
     const DiagramOverlay& overlay() const;
+    // The icon items of regions that carry an icon token, in region order.
+    std::vector<QGraphicsWidget*> iconItems() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -44,6 +46,7 @@ private:
     Inputs m_in;
     QGraphicsWidget* m_picture;
     QGraphicsWidget* m_overlayItem;
+    std::vector<std::pair<const DiagramRegion*, QGraphicsWidget*>> m_icons;
     mutable std::unique_ptr<DiagramOverlay> m_overlay;
 };
 

@@ -108,7 +108,20 @@ TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
     p.end();
     // The blank picture fills part a in its colour over white.
     EXPECT_NE(image.pixelColor(110, 160), QColor(Qt::white));
+    EXPECT_TRUE(canvas->iconItems().empty());
     delete canvas;
+
+    // One region with an icon: one icon, 66 % of its part's smaller side, centred on the part.
+    auto* withIcon = new DiagramCanvas(
+        diagramOf(R"({"a":{"circle":[0.25,0.5,0.1],"icon":"🍃"},"b":{"pin":[0.8,0.5]}})"), {});
+    scene.addItem(withIcon);
+    withIcon->setGeometry(QRectF(0, 0, 420, 320));
+    ASSERT_EQ(withIcon->iconItems().size(), 1u);
+    const QRectF icon = withIcon->iconItems().front()->geometry();
+    EXPECT_NEAR(icon.width(), 0.66 * 80, 1e-9);
+    EXPECT_NEAR(icon.center().x(), 10 + 100, 1e-9);
+    EXPECT_NEAR(icon.center().y(), 10 + 150, 1e-9);
+    delete withIcon;
 }
 
 TEST(DiagramCanvasTest, SampleDiagramHasEveryKindOfRegionAndNoPicture)
