@@ -40,8 +40,8 @@ void BM_StructuredKitFrame(benchmark::State& state)
     platform::time::FakeTime time;
     QGraphicsScene scene(0, 0, 1280, 720);
     auto* frame = new BioActivityFrame;
-    const QStringList chips = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta",
-                               "eta",   "theta", "iota", "kappa", "lambda", "mu"};
+    const QStringList chips = {"alpha", "beta",  "gamma", "delta", "epsilon", "zeta",
+                               "eta",   "theta", "iota",  "kappa", "lambda",  "mu"};
     FeedbackState feedback = FeedbackState::correct;
     const auto inputs = [&] {
         BioActivityFrame::Inputs in;
@@ -85,8 +85,8 @@ void BM_StructuredKitFrame(benchmark::State& state)
     int n = 0;
     const auto draw = [&] {
         if (++n % 20 == 0) {
-            feedback = feedback == FeedbackState::correct ? FeedbackState::wrong
-                                                          : FeedbackState::correct;
+            feedback =
+                feedback == FeedbackState::correct ? FeedbackState::wrong : FeedbackState::correct;
             frame->banner()->setState(feedback);
         }
         time.advanceMs(16);

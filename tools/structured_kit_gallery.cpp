@@ -47,7 +47,8 @@ Diagram leaf()
 QGraphicsWidget* diagramCanvas(bool wide)
 {
     DiagramCanvas::Inputs in;
-    in.marks = {{"blade", RegionMarkStyle::found}, {"stoma", RegionMarkStyle::selected},
+    in.marks = {{"blade", RegionMarkStyle::found},
+                {"stoma", RegionMarkStyle::selected},
                 {"stalk", RegionMarkStyle::wrong}};
     in.badges = {{"vein", "1"}, {"stoma", "2"}, {"stalk", "3"}, {"blade", ""}};
     in.path = {"blade", "vein", "stoma", "stoma"};
@@ -64,19 +65,22 @@ public:
 QStringList manyChips()
 {
     // l10n: source only
-    return {"Хлоропласт", "Митохондри", "Эсийн хана", "Цөм", "Вакуоль", "Эсийн мембран",
-            "Рибосом", "Цитоплазм", "Гольджийн аппарат", "Лизосом", "Эндоплазмын тор",
-            "Центриоль", "Хромосом", "Амсар", "Судал"};
+    return {"Хлоропласт", "Митохондри",      "Эсийн хана",
+            "Цөм",        "Вакуоль",         "Эсийн мембран",
+            "Рибосом",    "Цитоплазм",       "Гольджийн аппарат",
+            "Лизосом",    "Эндоплазмын тор", "Центриоль",
+            "Хромосом",   "Амсар",           "Судал"};
 }
 
 BioActivityFrame* frame(QGraphicsScene& scene, QSizeF canvas, int variant)
 {
     auto* f = new BioActivityFrame;
     BioActivityFrame::Inputs in;
-    in.title = QStringLiteral("Навчны бүтэц");  // l10n: source only
+    in.title = QStringLiteral("Навчны бүтэц");         // l10n: source only
     in.successLabel = QStringLiteral("Баяр хүргэе!");  // l10n: source only
     if (variant == 0) {
-        in.instruction = QStringLiteral("Гэрэлтэй үед 5 минутад хэдэн бөмбөлөг гарсан бэ?");  // l10n: source only
+        in.instruction = QStringLiteral(
+            "Гэрэлтэй үед 5 минутад хэдэн бөмбөлөг гарсан бэ?");  // l10n: source only
         in.stage = [](const BioLayout& l) {
             auto* chart = new ChartItem(chartOf(kLine), {.wide = l.wide, .decimalComma = true});
             chart->setPick(5.0, std::nullopt);
@@ -90,7 +94,8 @@ BioActivityFrame* frame(QGraphicsScene& scene, QSizeF canvas, int variant)
         in.feedback = FeedbackState::correct;
         in.feedbackText = QStringLiteral("Зөв!");
     } else {
-        in.instruction = QStringLiteral("Хэсэг бүрийн нэрийг зөв байранд нь чир");  // l10n: source only
+        in.instruction =
+            QStringLiteral("Хэсэг бүрийн нэрийг зөв байранд нь чир");  // l10n: source only
         in.trayChips = manyChips();
         in.stage = [](const BioLayout& l) { return diagramCanvas(l.wide); };
         const QStringList chips = manyChips();
@@ -144,9 +149,9 @@ int main(int argc, char** argv)
             scene.addRect(scene.sceneRect(), Qt::NoPen, QColor(0xFF, 0xF8, 0xEE));
             frame(scene, canvas, variant);
             settle(time);
-            ok &= tools::shootWindow(&scene, window,
-                                     name(variant == 0 ? "kit_frame_keypad" : "kit_frame_chips",
-                                          window));
+            ok &= tools::shootWindow(
+                &scene, window,
+                name(variant == 0 ? "kit_frame_keypad" : "kit_frame_chips", window));
         }
         QGraphicsScene scene;
         const QSizeF canvas = tools::windowLook(window).canvas;
@@ -162,7 +167,8 @@ int main(int argc, char** argv)
         scene.addItem(bar);
         auto* canvasItem = diagramCanvas(false);
         scene.addItem(canvasItem);
-        canvasItem->setGeometry(QRectF(0, canvas.height() / 2, canvas.width(), canvas.height() / 2));
+        canvasItem->setGeometry(
+            QRectF(0, canvas.height() / 2, canvas.width(), canvas.height() / 2));
         settle(time);
         ok &= tools::shootWindow(&scene, window, name("kit_chart_diagram", window));
     }

@@ -139,8 +139,9 @@ void BioChip::arrange(const QRectF& content)
     const double inset = m_plan ? m_plan->chipInset : (m_wide ? 16 : 13);
     const QRectF inner = content.adjusted(inset, 3, -inset, -3);
     const QSizeF s = measure(m_text, {inner.width(), -1});
-    place(m_text, QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
-                         inner.width(), std::min(s.height(), inner.height())));
+    place(m_text,
+          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
+                 inner.width(), std::min(s.height(), inner.height())));
 }
 
 void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -230,16 +231,16 @@ void BioChipTray::arrange(const QRectF& content)
     }
     m_chips.clear();
     if (m_inUse.rows.empty()) {
-        auto* empty = new FitText(m_in.emptyText,
-                                  AppText::body(13, {.color = kMuted, .weight = 700}));
+        auto* empty =
+            new FitText(m_in.emptyText, AppText::body(13, {.color = kMuted, .weight = 700}));
         empty->setMinFontSize(10);
         empty->setTextAlign(Qt::AlignCenter);
         empty->setObjectName(QStringLiteral("bio-tray-empty"));
         m_body = empty;
         adopt(m_body);
         const QSizeF s = measure(m_body, {content.width(), -1});
-        place(m_body, QRectF(content.left(), content.center().y() - s.height() / 2,
-                             content.width(), s.height()));
+        place(m_body, QRectF(content.left(), content.center().y() - s.height() / 2, content.width(),
+                             s.height()));
         m_builtFor = {};
         return;
     }
@@ -247,10 +248,9 @@ void BioChipTray::arrange(const QRectF& content)
     for (const auto& row : m_inUse.rows) {
         std::vector<QGraphicsWidget*> views;
         for (int i : row) {
-            QGraphicsWidget* chip = m_in.chipBuilder
-                                        ? m_in.chipBuilder(i, m_inUse.plan)
-                                        : new BioChip(m_in.chips[i], false, m_inUse.plan.wide,
-                                                      m_inUse.plan);
+            QGraphicsWidget* chip = m_in.chipBuilder ? m_in.chipBuilder(i, m_inUse.plan)
+                                                     : new BioChip(m_in.chips[i], false,
+                                                                   m_inUse.plan.wide, m_inUse.plan);
             m_chips[i] = chip;
             views.push_back(chip);
         }
@@ -264,17 +264,17 @@ void BioChipTray::arrange(const QRectF& content)
         scroll->setObjectName(QStringLiteral("bio-tray-scroll"));
         scroll->setContent(block);
         auto* fade = new FadeMask(scroll);
-        fade->setStops(Qt::Horizontal, {{0, QColor(0, 0, 0, 255)},
-                                        {0.88, QColor(0, 0, 0, 255)},
-                                        {1, QColor(0, 0, 0, 0)}});
+        fade->setStops(
+            Qt::Horizontal,
+            {{0, QColor(0, 0, 0, 255)}, {0.88, QColor(0, 0, 0, 255)}, {1, QColor(0, 0, 0, 0)}});
         m_body = fade;
     } else {
         m_body = block;
     }
     adopt(m_body);
     const double top = content.top() + std::max(0.0, (content.height() - blockHeight) / 2);
-    place(m_body, QRectF(content.left(), top, content.width(), std::min(blockHeight,
-                                                                        content.height())));
+    place(m_body,
+          QRectF(content.left(), top, content.width(), std::min(blockHeight, content.height())));
 }
 
 BioSlot::BioSlot(Inputs inputs, QGraphicsItem* parent)
@@ -301,15 +301,15 @@ void BioSlot::setInputs(Inputs inputs)
     const bool filled = !m_in.value.isEmpty();
     if (filled) {
         m_text->setText(shownText());
-        m_text->setStyle(AppText::body(m_in.fontSize,
-                                       {.color = AppColors::ink, .height = 1.1, .weight = 800}));
+        m_text->setStyle(
+            AppText::body(m_in.fontSize, {.color = AppColors::ink, .height = 1.1, .weight = 800}));
         m_text->setMaxLines(m_in.maxLines);
         m_text->setWholeWords(true);
     } else {
         m_text->setText(m_in.placeholder);
-        m_text->setStyle(AppText::body(m_in.wide ? 14 : 13,
-                                       {.color = m_in.tone == SlotTone::wrong ? kRed : kMuted,
-                                        .weight = 700}));
+        m_text->setStyle(
+            AppText::body(m_in.wide ? 14 : 13,
+                          {.color = m_in.tone == SlotTone::wrong ? kRed : kMuted, .weight = 700}));
         m_text->setMaxLines(1);
         m_text->setWholeWords(false);
     }
@@ -343,8 +343,9 @@ void BioSlot::arrange(const QRectF& content)
         m_text->setVisible(true);
     }
     const QSizeF s = measure(m_text, {inner.width(), -1});
-    place(m_text, QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
-                         inner.width(), std::min(s.height(), inner.height())));
+    place(m_text,
+          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
+                 inner.width(), std::min(s.height(), inner.height())));
 }
 
 QColor BioSlot::edgeColour() const

@@ -32,8 +32,8 @@ public:
         : m_onTap(std::move(onTap))
     {
         setObjectName(QStringLiteral("bio-key-") + key);
-        const bool special = key == QStringLiteral("⌫") || key == QStringLiteral("±")
-                             || key == QStringLiteral(".");
+        const bool special =
+            key == QStringLiteral("⌫") || key == QStringLiteral("±") || key == QStringLiteral(".");
         m_style.fill = special ? over(0xFFE97A2B, 0.16) : QColor(Qt::white);
         m_style.borderColor = QColor::fromRgba(AppColors::ink);
         m_style.borderWidth = 2;
@@ -60,8 +60,8 @@ protected:
     void arrange(const QRectF& content) override
     {
         const QSizeF s = measure(m_face, {content.width(), -1});
-        place(m_face, QRectF(content.left(), content.center().y() - s.height() / 2,
-                             content.width(), s.height()));
+        place(m_face, QRectF(content.left(), content.center().y() - s.height() / 2, content.width(),
+                             s.height()));
     }
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
@@ -108,18 +108,18 @@ QGraphicsWidget* buildBioPromptCard(const QString& caption, const QString& promp
         column->add(c);
         column->addSpacing(2);
     }
-    auto* p = new FitText(prompt, AppText::display(wide ? 22 : 18, {.color = AppColors::ink,
-                                                                    .height = 1.18,
-                                                                    .weight = 900}));
+    auto* p = new FitText(
+        prompt,
+        AppText::display(wide ? 22 : 18, {.color = AppColors::ink, .height = 1.18, .weight = 900}));
     p->setMaxLines(3);
     p->setMinFontSize(12);
     p->setObjectName(QStringLiteral("bio-prompt"));
     column->add(p);
     if (const QString h = hint.trimmed(); !h.isEmpty()) {
         column->addSpacing(4);
-        auto* t = new FitText(h, AppText::body(wide ? 14 : 13, {.color = AppColors::inkSoft,
-                                                               .height = 1.3,
-                                                               .weight = 500}));
+        auto* t = new FitText(
+            h, AppText::body(wide ? 14 : 13,
+                             {.color = AppColors::inkSoft, .height = 1.3, .weight = 500}));
         t->setMaxLines(3);
         t->setMinFontSize(10);
         column->add(t);
@@ -149,9 +149,9 @@ BioPillButton::BioPillButton(QGraphicsWidget* icon, const QString& label, bool e
     if (m_icon)
         adopt(m_icon);
     if (!label.isEmpty()) {
-        auto* text = new FitText(label, AppText::body(13, {.color = enabled ? AppColors::ink
-                                                                             : kMutedInk,
-                                                           .weight = 800}));
+        auto* text = new FitText(
+            label,
+            AppText::body(13, {.color = enabled ? AppColors::ink : kMutedInk, .weight = 800}));
         m_label = text;
         adopt(m_label);
     }
@@ -207,8 +207,7 @@ void BioPillButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 const QStringList& BioKeypad::keys()
 {
-    static const QStringList k = {"1", "2", "3", "4", "5", "6", "7",
-                                  "8", "9", "0", ".", "±", "⌫"};
+    static const QStringList k = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "±", "⌫"};
     return k;
 }
 

@@ -39,8 +39,8 @@ QGraphicsWidget* buildBioReviewPanel(const BioReview& review)
         entry->setSpacing(2);
         // The number counts every item, also one without a heading.
         if (const QString h = item.heading.trimmed(); !h.isEmpty())
-            entry->add(reviewLine(QString::number(i + 1) + QStringLiteral(". ") + tr(h), 13.5,
-                                  900, AppColors::ink));
+            entry->add(reviewLine(QString::number(i + 1) + QStringLiteral(". ") + tr(h), 13.5, 900,
+                                  AppColors::ink));
         if (const QString a = item.answer.trimmed(); !a.isEmpty())
             entry->add(reviewLine(QStringLiteral("✅ ") + tr(a), 13, 800, AppColors::green));
         if (const QString e = item.explanation.trimmed(); !e.isEmpty())
@@ -93,7 +93,8 @@ BioActivityFrame::BioActivityFrame(QGraphicsWidget* backButton, QGraphicsItem* p
     , m_back(backButton)
 {
     setObjectName(QStringLiteral("bio-frame"));
-    m_title = new FitText(QString(), AppText::display(24, {.color = AppColors::ink, .weight = 900}));
+    m_title =
+        new FitText(QString(), AppText::display(24, {.color = AppColors::ink, .weight = 900}));
     m_title->setTextAlign(Qt::AlignCenter);
     adopt(m_title);
     m_instruction = new FitText(QString(), AppText::body(15, {.color = 0xFF4F3E38, .weight = 600}));
@@ -167,15 +168,15 @@ void BioActivityFrame::arrange(const QRectF& content)
     const QString instruction = m_inputs.instruction.trimmed();
     m_title->setText(m_inputs.title);
     if (instruction.isEmpty()) {
-        m_title->setStyle(AppText::display(wide ? 25 : 21,
-                                           {.color = AppColors::ink, .height = 1.1, .weight = 900}));
+        m_title->setStyle(AppText::display(
+            wide ? 25 : 21, {.color = AppColors::ink, .height = 1.1, .weight = 900}));
         m_title->setMaxLines(2);
         m_title->setMinFontSize(12);
         place(m_title, g.header);
         m_instruction->hide();
     } else {
-        m_title->setStyle(AppText::display(wide ? 24 : 19,
-                                           {.color = AppColors::ink, .height = 1.1, .weight = 900}));
+        m_title->setStyle(AppText::display(
+            wide ? 24 : 19, {.color = AppColors::ink, .height = 1.1, .weight = 900}));
         m_title->setMaxLines(1);
         m_title->setMinFontSize(12);
         m_instruction->setText(instruction);
@@ -189,9 +190,9 @@ void BioActivityFrame::arrange(const QRectF& content)
         const double titleHeight = std::max(0.0, titleH + 2);
         place(m_title, QRectF(g.header.left(), g.header.top() + (wide ? 6 : 4), g.header.width(),
                               titleHeight));
-        place(m_instruction, QRectF(g.header.left(), g.header.top() + (wide ? 6 : 4) + titleHeight
-                                                         + gap,
-                                    g.header.width(), g.headerExtra + 16));
+        place(m_instruction,
+              QRectF(g.header.left(), g.header.top() + (wide ? 6 : 4) + titleHeight + gap,
+                     g.header.width(), g.headerExtra + 16));
     }
 
     // The builders run again only when the inputs or the layout they were given changed.

@@ -32,12 +32,11 @@ BioFrameGeometry layoutBioFrame(const BioFrameInput& input)
             width = W - 84 - 20;
         }
         const ChipMeasure measure = input.measure ? input.measure : chipTextMeasure(1.0);
-        BioChipPlan plan =
-            BioChipPlan::compute(input.trayChips, g.wide, measure, maxHeight, width);
+        BioChipPlan plan = BioChipPlan::compute(input.trayChips, g.wide, measure, maxHeight, width);
         double needed = 0;
         if (!input.chipVisible) {
-            needed = plan.overflow ? BioChipPlan::reserveHeight(g.wide, maxHeight)
-                                   : plan.trayHeight();
+            needed =
+                plan.overflow ? BioChipPlan::reserveHeight(g.wide, maxHeight) : plan.trayHeight();
         } else {
             const auto placed = plan.place(input.trayChips, input.chipVisible, measure);
             needed = BioChipPlan::heightOf(placed.plan, placed.rows);

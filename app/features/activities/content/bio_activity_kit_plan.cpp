@@ -31,9 +31,9 @@ int g_measureCount = 0;
 
 // Widths of the distinct labels at a font, inset and cap; empty when a label is too tall.
 std::optional<QHash<QString, double>> measureWidths(const QStringList& labels,
-                                                     const ChipMeasure& measure, double font,
-                                                     double inset, double cap, double largestCap,
-                                                     double rowHeight)
+                                                    const ChipMeasure& measure, double font,
+                                                    double inset, double cap, double largestCap,
+                                                    double rowHeight)
 {
     QHash<QString, double> widths;
     for (const QString& label : labels) {
@@ -44,15 +44,14 @@ std::optional<QHash<QString, double>> measureWidths(const QStringList& labels,
             size = measure(label, font, std::max(10.0, largestCap - 2 * inset - 5));
         if (size.height > rowHeight - 6)
             return std::nullopt;
-        widths.insert(label,
-                      std::clamp(std::ceil(size.width) + 2 * inset + 6, 48.0, largestCap));
+        widths.insert(label, std::clamp(std::ceil(size.width) + 2 * inset + 6, 48.0, largestCap));
     }
     return widths;
 }
 
 // First fit by decreasing width into n rows of the inner width.
-std::optional<ChipRows> pack(const QStringList& labels, const QHash<QString, double>& widths,
-                             int n, double inner)
+std::optional<ChipRows> pack(const QStringList& labels, const QHash<QString, double>& widths, int n,
+                             double inner)
 {
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
@@ -213,9 +212,8 @@ ChipRows mapRows(const ChipRows& rows, const std::vector<int>& indices)
     return out;
 }
 
-PlacedChips BioChipPlan::place(const QStringList& labels,
-                                       const std::function<bool(int)>& visible,
-                                       const ChipMeasure& measure) const
+PlacedChips BioChipPlan::place(const QStringList& labels, const std::function<bool(int)>& visible,
+                               const ChipMeasure& measure) const
 {
     ChipRows filtered;
     bool hidden = false;

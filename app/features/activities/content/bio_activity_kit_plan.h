@@ -62,7 +62,7 @@ struct BioChipPlan {
     // The arrangement of the chips still visible: this plan's rows filtered, or a new plan for
     // the rest when that needs fewer rows (or when this plan overflowed).
     struct PlacedChips place(const QStringList& labels, const std::function<bool(int)>& visible,
-                 const ChipMeasure& measure) const;
+                             const ChipMeasure& measure) const;
 };
 
 struct PlacedChips {

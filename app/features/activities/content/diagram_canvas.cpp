@@ -236,8 +236,7 @@ void DiagramCanvas::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 DiagramResolver::DiagramResolver(boost::json::value diagram, QString activityId, Builder builder,
                                  std::function<ActivityGame*()> broken, ActivityGameInputs inputs,
-                                 QGraphicsWidget* backButton, Lookup lookup,
-                                 QGraphicsItem* parent)
+                                 QGraphicsWidget* backButton, Lookup lookup, QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_value(std::move(diagram))
     , m_activityId(std::move(activityId))
@@ -295,7 +294,8 @@ void DiagramResolver::resolve()
         show(parsed ? m_builder(*parsed) : m_broken());
         return;
     }
-    const QString id = m_value.is_string() ? jsonf::text(m_value.get_string()).trimmed() : QString();
+    const QString id =
+        m_value.is_string() ? jsonf::text(m_value.get_string()).trimmed() : QString();
     if (id.isEmpty()) {
         show(m_broken());
         return;

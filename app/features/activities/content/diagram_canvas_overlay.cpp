@@ -116,7 +116,8 @@ bool DiagramOverlay::coversOtherBadgedPart(QPointF spot, int badge) const
         if (!otherBox)
             continue;
         // A part that encloses this badge's own part is no obstacle.
-        if (ownBox && otherBox->contains(ownBox->topLeft()) && otherBox->contains(ownBox->bottomRight()))
+        if (ownBox && otherBox->contains(ownBox->topLeft())
+            && otherBox->contains(ownBox->bottomRight()))
             continue;
         const QRectF overlap = square.intersected(*otherBox);
         if (overlap.width() > 0 && overlap.height() > 0)
@@ -258,8 +259,8 @@ QPainterPath DiagramOverlay::outline(const DiagramRegion& region) const
         const QSizeF size = m_in.imageRect.size();
         bool first = true;
         for (QPointF p : poly->points()) {
-            const QPointF at = m_in.imageRect.topLeft()
-                               + QPointF(p.x() * size.width(), p.y() * size.height());
+            const QPointF at =
+                m_in.imageRect.topLeft() + QPointF(p.x() * size.width(), p.y() * size.height());
             const QPointF scaled(c.x() + (at.x() - c.x()) * sx, c.y() + (at.y() - c.y()) * sy);
             first ? path.moveTo(scaled) : path.lineTo(scaled);
             first = false;

@@ -52,8 +52,8 @@ const TextBox& layout(const QString& text, const TextStyle& style, double scale,
 {
     using Key = std::tuple<QString, QString, double, int, double, int, double, int>;
     static std::map<Key, std::unique_ptr<TextBox>> cache;
-    const Key key{text,  style.family, style.size * scale, style.weight, width, lines,
-                  style.height, int(align)};
+    const Key key{text,  style.family, style.size * scale, style.weight,
+                  width, lines,        style.height,       int(align)};
     if (auto it = cache.find(key); it != cache.end())
         return *it->second;
     if (cache.size() > 2048)
@@ -107,7 +107,7 @@ double chartCategoryFont(const GraphChart& chart, double width, const ChartStyle
     const int n = std::max<int>(1, int(chart.x.categories.size()));
     const double slot = std::max(width / n - 6, 20.0);
     const TextStyle base = styleOf(Kind::tick, style.wide, 12);
-    for (double size = 12; ; size -= 0.5) {
+    for (double size = 12;; size -= 0.5) {
         if (size <= 8)
             return size;
         TextStyle s = base.withSize(size);
@@ -120,8 +120,8 @@ double chartCategoryFont(const GraphChart& chart, double width, const ChartStyle
                 fits = false;
                 break;
             }
-            for (const QString& word : t.split(QRegularExpression(QStringLiteral("\\s+")),
-                                               Qt::SkipEmptyParts)) {
+            for (const QString& word :
+                 t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
                 if (std::ceil(layout(word, s, style.textScale).size().width()) > slot) {
                     fits = false;
                     break;
@@ -155,7 +155,8 @@ QRectF chartPlotRect(const GraphChart& chart, QSizeF size, const ChartStyle& sty
         TextStyle s = styleOf(Kind::tick, style.wide, font);
         s.height = 1.1;
         for (const QString& c : chart.x.categories)
-            tickH = std::max(tickH, layout(tr(c), s, scale, slot, 3, Qt::AlignCenter).size().height());
+            tickH =
+                std::max(tickH, layout(tr(c), s, scale, slot, 3, Qt::AlignCenter).size().height());
     }
     const double legendH =
         chart.series.size() >= 2
@@ -241,9 +242,10 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
     const TextStyle tick = styleOf(Kind::tick, wide);
     const double labelH = heightOf(QStringLiteral("0"), tick, scale);
     const auto yTicks = chart.y.ticks();
-    const double spacing = yTicks.size() >= 2 ? std::fabs(chartYToPx(chart.y, plot, yTicks[1])
-                                                          - chartYToPx(chart.y, plot, yTicks[0]))
-                                              : std::numeric_limits<double>::infinity();
+    const double spacing =
+        yTicks.size() >= 2
+            ? std::fabs(chartYToPx(chart.y, plot, yTicks[1]) - chartYToPx(chart.y, plot, yTicks[0]))
+            : std::numeric_limits<double>::infinity();
     const int stride = chartLabelStride(spacing, labelH);
     p->setPen(QPen(QColor::fromRgba(kGrid), 1.5));
     for (size_t k = 0; k < yTicks.size(); ++k) {
@@ -251,7 +253,8 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
         p->setPen(QPen(QColor::fromRgba(kGrid), 1.5));
         p->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         if (k % stride == 0) {
-            const TextBox& t = layout(tickText(chart.y, yTicks[k], style.decimalComma), tick, scale);
+            const TextBox& t =
+                layout(tickText(chart.y, yTicks[k], style.decimalComma), tick, scale);
             t.paint(p, QPointF(plot.left() - 8 - t.size().width(), y - t.size().height() / 2),
                     QColor::fromRgba(kInkSoft));
         }
@@ -296,8 +299,8 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
     if (const QString xt = chart.x.title(); !xt.isEmpty()) {
         const TextBox& t =
             layout(xt, title.withSize(fitSize(xt, title, scale, plot.width())), scale);
-        t.paint(p, QPointF(plot.center().x() - t.size().width() / 2,
-                           plot.bottom() + gap + tickH + 4),
+        t.paint(p,
+                QPointF(plot.center().x() - t.size().width() / 2, plot.bottom() + gap + tickH + 4),
                 ink);
     }
     if (const QString yt = chart.y.title(); !yt.isEmpty()) {

@@ -73,8 +73,10 @@ TEST(BioDecimalCheck, FormattingSnappingAndTicksMatchDecimalRounding)
         const double a = (rng.generateDouble() - 0.5) * std::pow(10.0, rng.bounded(-2, 5));
         const double b = a + rng.generateDouble() * std::pow(10.0, rng.bounded(-2, 5)) + 1e-9;
         const double step = niceStep((b - a) / 5);
-        GraphAxis axis{.min = std::floor(a / step) * step, .max = std::ceil(b / step) * step,
-                       .step = step, .snap = step};
+        GraphAxis axis{.min = std::floor(a / step) * step,
+                       .max = std::ceil(b / step) * step,
+                       .step = step,
+                       .snap = step};
         ticks.push_back(json::array{axis.min, axis.max, step});
         ourTicks.push_back(axis.ticks());
     }
@@ -93,8 +95,8 @@ TEST(BioDecimalCheck, FormattingSnappingAndTicksMatchDecimalRounding)
         const QString theirs = jsonf::text(f[i].as_string());
         if (theirs != ourFmt[i]) {
             ++mismatches;
-            ADD_FAILURE() << json::serialize(fmt[i]) << ": " << ourFmt[i].toStdString()
-                          << " vs " << theirs.toStdString();
+            ADD_FAILURE() << json::serialize(fmt[i]) << ": " << ourFmt[i].toStdString() << " vs "
+                          << theirs.toStdString();
         }
     }
     const auto& s = out.at("snap").as_array();

@@ -16,8 +16,8 @@ protected:
     int cleared = 0;
     int done = 0;
     bool busy = false;
-    std::unique_ptr<BioDoneFlow> flow = std::make_unique<BioDoneFlow>(BioDoneFlow::Hooks{
-        [this] { ++updates; }, [this] { ++cleared; }});
+    std::unique_ptr<BioDoneFlow> flow = std::make_unique<BioDoneFlow>(
+        BioDoneFlow::Hooks{[this] { ++updates; }, [this] { ++cleared; }});
 
     void finish()
     {
@@ -96,8 +96,8 @@ TEST_F(BioDoneFlowTest, LeavingDuringTheFinishHandsItOver)
     EXPECT_EQ(done, 1);
 
     // A wrong banner pending when the game leaves fires nothing.
-    flow = std::make_unique<BioDoneFlow>(BioDoneFlow::Hooks{[this] { ++updates; },
-                                                            [this] { ++cleared; }});
+    flow = std::make_unique<BioDoneFlow>(
+        BioDoneFlow::Hooks{[this] { ++updates; }, [this] { ++cleared; }});
     flow->showWrong();
     flow.reset();
     time.advanceMs(5000);

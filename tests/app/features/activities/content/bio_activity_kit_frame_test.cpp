@@ -72,7 +72,7 @@ public:
     void refresh()
     {
         BioActivityFrame::Inputs in;
-        in.title = QStringLiteral("Тоо");            // l10n: source only
+        in.title = QStringLiteral("Тоо");             // l10n: source only
         in.instruction = QStringLiteral("Бодоорой");  // l10n: source only
         in.stage = [](const BioLayout&) { return buildBioPromptCard("1 / 2", "2 + 2", {}, true); };
         in.tray = [this](const BioLayout& l) {
@@ -87,13 +87,14 @@ public:
         in.completing = inputs().completing;
         in.onDoneTap = [this] { pressDone(); };
         if (m_flow.reviewing())
-            in.review = BioReview{in.successLabel,
-                                  {{"2 + 2", "4", "Хоёр дээр хоёр"}, {{}, {}, {}}},  // l10n: source only
-                                  inputs().completing,
-                                  [this] {
-                                      if (!inputs().completing)
-                                          finish();
-                                  }};
+            in.review =
+                BioReview{in.successLabel,
+                          {{"2 + 2", "4", "Хоёр дээр хоёр"}, {{}, {}, {}}},  // l10n: source only
+                          inputs().completing,
+                          [this] {
+                              if (!inputs().completing)
+                                  finish();
+                          }};
         m_frame->setInputs(std::move(in));
     }
 

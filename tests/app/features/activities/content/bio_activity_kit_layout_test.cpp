@@ -102,16 +102,19 @@ TEST(BioChipPlanTest, PlacingChipsRepacksOnlyWhenRowsAreSaved)
     ASSERT_EQ(plan.rows.size(), 2u);
 
     // Chips 0-3 gone: the rest are one row already, the plan stays.
-    auto kept = plan.place(labels, [](int i) { return i > 3; }, m.fn());
+    auto kept = plan.place(
+        labels, [](int i) { return i > 3; }, m.fn());
     EXPECT_EQ(kept.rows, (ChipRows{{4, 5}}));
     EXPECT_EQ(kept.plan.fontSize, 15);
 
     // Chips 1 and 4 gone: the four left fit one row at 14, mapped back to tray indices.
-    auto repacked = plan.place(labels, [](int i) { return i != 1 && i != 4; }, m.fn());
+    auto repacked = plan.place(
+        labels, [](int i) { return i != 1 && i != 4; }, m.fn());
     EXPECT_EQ(repacked.rows, (ChipRows{{0, 2, 3, 5}}));
     EXPECT_EQ(repacked.plan.fontSize, 14);
 
-    auto none = plan.place(labels, [](int) { return false; }, m.fn());
+    auto none = plan.place(
+        labels, [](int) { return false; }, m.fn());
     EXPECT_TRUE(none.rows.empty());
     EXPECT_EQ(BioChipPlan::heightOf(none.plan, none.rows), 52 + 21);
 }

@@ -33,9 +33,7 @@ TEST(BioNumbersTest, KeypadEditsEntries)
         {"minus then point", {"±", "."}, "-0."},
         {"minus toggles off", {"5", "±", "±"}, "5"},
         {"minus goes in front", {"1", "2", "±"}, "-12"},
-        {"tenth digit ignored",
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
-         "123456789"},
+        {"tenth digit ignored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}, "123456789"},
         {"sign and point do not count",
          {"±", "1", "2", "3", "4", ".", "5", "6", "7", "8", "9", "9"},
          "-1234.56789"},
@@ -67,14 +65,10 @@ TEST(BioNumbersTest, FormatsNumbersForTheSubject)
         QString text;
     };
     const Row rows[] = {
-        {false, 2, -0.001, "0"},
-        {true, 2, 2.5, "2,5"},
-        {false, 2, 2.5, "2.5"},
-        {false, 0, 12, "12"},
-        {false, 1, -3.25, "−3.3"},
-        {false, 2, 1.005, "1.01"},
-        {false, 3, 100, "100"},
-        {false, 2, std::numeric_limits<double>::infinity(), ""},
+        {false, 2, -0.001, "0"},      {true, 2, 2.5, "2,5"},
+        {false, 2, 2.5, "2.5"},       {false, 0, 12, "12"},
+        {false, 1, -3.25, "−3.3"},    {false, 2, 1.005, "1.01"},
+        {false, 3, 100, "100"},       {false, 2, std::numeric_limits<double>::infinity(), ""},
         {false, 2, std::nan(""), ""},
     };
     for (const Row& row : rows)

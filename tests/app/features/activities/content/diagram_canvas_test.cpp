@@ -14,15 +14,16 @@ namespace {
 
 Diagram diagramOf(const char* regions)
 {
-    const auto v = jsonf::parse(QStringLiteral(R"({"regions":%1})").arg(QString::fromUtf8(regions)));
+    const auto v =
+        jsonf::parse(QStringLiteral(R"({"regions":%1})").arg(QString::fromUtf8(regions)));
     return *Diagram::tryParse(*v);
 }
 
 DiagramOverlay overlay(const Diagram& d, std::vector<DiagramBadge> badges, QStringList path = {},
                        std::optional<int> wrongFrom = {}, bool wide = false)
 {
-    return DiagramOverlay(&d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path),
-                               wrongFrom, wide});
+    return DiagramOverlay(
+        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), wrongFrom, wide});
 }
 
 TEST(DiagramCanvasTest, PictureRectKeepsTheAspectInsideTheMargin)
@@ -94,10 +95,10 @@ TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
 {
     QGraphicsScene scene;
     QStringList tapped;
-    auto* canvas = new DiagramCanvas(diagramOf(R"({"a":{"circle":[0.25,0.5,0.1]},
+    auto* canvas = new DiagramCanvas(
+        diagramOf(R"({"a":{"circle":[0.25,0.5,0.1]},
                                                    "b":{"pin":[0.8,0.5]}})"),
-                                     {.onTapRegion = [&](const QString& id) { tapped << id; },
-                                      .tappable = {"a"}});
+        {.onTapRegion = [&](const QString& id) { tapped << id; }, .tappable = {"a"}});
     scene.addItem(canvas);
     canvas->setGeometry(QRectF(0, 0, 420, 320));
     EXPECT_EQ(canvas->imageRect(), QRectF(10, 10, 400, 300));
@@ -169,9 +170,7 @@ TEST(DiagramResolverTest, ResolvesOncePerValueAndActivity)
             co_return diagramOf(R"({"n":{"pin":[0.5,0.5]}})");
         co_return std::nullopt;
     };
-    const auto builder = [](const Diagram& d) {
-        return new Built(d.regions.front().key);
-    };
+    const auto builder = [](const Diagram& d) { return new Built(d.regions.front().key); };
     const auto broken = [] { return new Built(QStringLiteral("broken")); };
     auto text = [](const char* s) { return *jsonf::parse(QString::fromUtf8(s)); };
 

@@ -84,13 +84,15 @@ TEST(DiagramOverlayShapely, InsideAndGrownOutlinesMatchShapely)
             c["kind"] = "poly";
             c["points"] = scaled;
         } else {
-            const double cx = 0.3 + rng.generateDouble() * 0.4, cy = 0.3 + rng.generateDouble() * 0.4;
-            const double rx = 0.05 + rng.generateDouble() * 0.2, ry = 0.05 + rng.generateDouble() * 0.2;
+            const double cx = 0.3 + rng.generateDouble() * 0.4,
+                         cy = 0.3 + rng.generateDouble() * 0.4;
+            const double rx = 0.05 + rng.generateDouble() * 0.2,
+                         ry = 0.05 + rng.generateDouble() * 0.2;
             region["ellipse"] = json::array{cx, cy, rx, ry};
             c["kind"] = "ellipse";
-            c["ellipse"] = json::array{image.left() + cx * image.width(),
-                                       image.top() + cy * image.height(), rx * image.width(),
-                                       ry * image.height()};
+            c["ellipse"] =
+                json::array{image.left() + cx * image.width(), image.top() + cy * image.height(),
+                            rx * image.width(), ry * image.height()};
         }
         auto d = Diagram::tryParse(json::object{{"regions", json::object{{"r", region}}}});
         ASSERT_TRUE(d) << k;
@@ -113,7 +115,8 @@ TEST(DiagramOverlayShapely, InsideAndGrownOutlinesMatchShapely)
     process.write(QByteArray::fromStdString(json::serialize(cases)));
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(60000));
-    const json::array theirs = json::parse(process.readAllStandardOutput().toStdString()).as_array();
+    const json::array theirs =
+        json::parse(process.readAllStandardOutput().toStdString()).as_array();
     ASSERT_EQ(theirs.size(), diagrams.size());
     for (size_t k = 0; k < diagrams.size(); ++k) {
         const DiagramOverlay o(&diagrams[k], {image});

@@ -14,8 +14,8 @@ std::optional<GraphChart> chart(const char* json)
 
 TEST(GraphChartTest, NiceSteps)
 {
-    const std::pair<double, double> rows[] = {{0, 1},   {-2, 1}, {0.3, 0.2}, {0.6, 0.5},
-                                              {1.4, 1}, {1.5, 2}, {3, 5},     {7, 10},
+    const std::pair<double, double> rows[] = {{0, 1},   {-2, 1},     {0.3, 0.2}, {0.6, 0.5},
+                                              {1.4, 1}, {1.5, 2},    {3, 5},     {7, 10},
                                               {12, 10}, {1500, 2000}};
     for (auto [x, step] : rows)
         EXPECT_DOUBLE_EQ(niceStep(x), step) << x;
@@ -34,15 +34,16 @@ TEST(GraphChartTest, AxesFollowTheData)
     };
     const Row rows[] = {
         {"12 37 55", R"({"type":"bar","x":{"categories":["a","b","c"]},
-            "series":[{"values":[12,37,55]}]})", true, 0, 60, 10, 1, 0, 7},
+            "series":[{"values":[12,37,55]}]})",
+         true, 0, 60, 10, 1, 0, 7},
         {"-3 and 8", R"({"series":[{"points":[[0,-3],[1,8]]}]})", true, -4, 8, 2, 0.1, 0, 7},
         {"all zero", R"({"series":[{"points":[[0,0],[1,0]]}]})", true, 0, 1, 0.2, 0.01, 1, 6},
-        {"x 0.2 0.9", R"({"series":[{"points":[[0.2,1],[0.9,2]]}]})", false, 0.2, 0.9, 0.1, 0.01,
-         1, 8},
-        {"small y", R"({"series":[{"points":[[0,0.013],[1,0.052]]}]})", true, 0, 0.06, 0.01,
-         0.001, 2, 7},
-        {"tiny step", R"({"y":{"step":0.01},"series":[{"points":[[0,0],[1,2]]}]})", true, 0, 2,
-         0.5, 0.1, 1, 5},
+        {"x 0.2 0.9", R"({"series":[{"points":[[0.2,1],[0.9,2]]}]})", false, 0.2, 0.9, 0.1, 0.01, 1,
+         8},
+        {"small y", R"({"series":[{"points":[[0,0.013],[1,0.052]]}]})", true, 0, 0.06, 0.01, 0.001,
+         2, 7},
+        {"tiny step", R"({"y":{"step":0.01},"series":[{"points":[[0,0],[1,2]]}]})", true, 0, 2, 0.5,
+         0.1, 1, 5},
         {"large step", R"({"y":{"step":5000},"series":[{"points":[[0,0],[1,9000]]}]})", true, 0,
          10000, 5000, 100, 0, 3},
     };
