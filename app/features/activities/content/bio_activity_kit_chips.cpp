@@ -105,8 +105,15 @@ BioChip::BioChip(const QString& label, bool selected, bool wide, std::optional<B
     , m_selected(selected)
     , m_wide(wide)
     , m_plan(std::move(plan))
+    , m_scale(selected ? 1.06 : 1.0, std::chrono::milliseconds(140),
+              platform::time::curves::easeOutBack)
 {
     setObjectName(QStringLiteral("bio-chip"));
+    m_scale.onChanged([this] {
+        setTransformOriginPoint(rect().center());
+        setScale(m_scale.value());
+    });
+    setScale(m_scale.value());
     const double font = m_plan ? m_plan->fontSize : (wide ? 15 : 14);
     m_text = new FitText(label, BioChipPlan::style(font));
     m_text->setMaxLines(2);
@@ -120,8 +127,7 @@ BioChip::BioChip(const QString& label, bool selected, bool wide, std::optional<B
 void BioChip::setSelected(bool selected)
 {
     m_selected = selected;
-    setTransformOriginPoint(rect().center());
-    setScale(selected ? 1.06 : 1.0);
+    m_scale.animateTo(selected ? 1.06 : 1.0);
     update();
 }
 

@@ -2,6 +2,7 @@
 // The answer chips, the tray that lays out a chip plan, and the slots chips go into.
 #include "app/features/activities/content/bio_activity_kit_plan.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/animated_value.h"
 
 #include <QPainterPath>
 #include <optional>
@@ -37,6 +38,7 @@ private:
     bool m_wide;
     std::optional<BioChipPlan> m_plan;
     FitText* m_text;
+    platform::ui::AnimatedValue<double> m_scale;
 };
 
 class BioChipTray : public platform::ui::LayoutBox {

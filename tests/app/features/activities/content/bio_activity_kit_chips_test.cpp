@@ -1,5 +1,7 @@
 #include "app/features/activities/content/bio_activity_kit_chips.h"
 
+#include "platform/time/fake_time.h"
+
 #include <QGraphicsScene>
 #include <QPainterPath>
 #include <gtest/gtest.h>
@@ -99,6 +101,23 @@ TEST(BioSlotTest, ShowsValueWithUnitOrAFittingPlaceholder)
     in.unit.clear();
     slot->setInputs(in);
     EXPECT_EQ(slot->shownText(), "5");
+}
+
+TEST(BioChipTest, SelectionGrowsTheChipOverItsAnimation)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene;
+    auto* chip = new BioChip(QStringLiteral("Цөм"), false, true);  // l10n: source only
+    scene.addItem(chip);
+    chip->setGeometry(QRectF(0, 0, 100, 50));
+    chip->setSelected(true);
+    EXPECT_EQ(chip->scale(), 1.0);
+    time.advanceMs(200);
+    EXPECT_DOUBLE_EQ(chip->scale(), 1.06);
+    EXPECT_EQ(chip->transformOriginPoint(), QPointF(50, 25));
+    chip->setSelected(false);
+    time.advanceMs(200);
+    EXPECT_DOUBLE_EQ(chip->scale(), 1.0);
 }
 
 TEST(BioDashTest, DashesRestartOnEachContour)
