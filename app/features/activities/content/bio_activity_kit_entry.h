@@ -1,0 +1,58 @@
+#pragma once
+// The tray panel, the question card and the number keypad of the structured games.
+#include "platform/ui/layout/layout_box.h"
+
+#include <functional>
+
+namespace zirvel::biokit {
+
+// The cream panel under the stage that holds the chips or the keypad. Its chrome (inset 10 at
+// the sides, 8 above and below, border 2.5) is what the chip plan counts on.
+QGraphicsWidget* buildBioTray(QGraphicsWidget* content = nullptr);
+
+// The yellow card with a small caption, the question and an optional hint.
+QGraphicsWidget* buildBioPromptCard(const QString& caption, const QString& prompt,
+                                    const QString& hint, bool wide);
+
+// A pill-shaped button 40 high: an optional icon and label; disabled it is muted, flat and
+// ignores taps.
+class BioPillButton : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    BioPillButton(QGraphicsWidget* icon, const QString& label, bool enabled,
+                  std::function<void()> onTap, QGraphicsItem* parent = nullptr);
+    bool isEnabledPill() const { return m_enabled; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QGraphicsWidget* m_icon;
+    QGraphicsWidget* m_label = nullptr;
+    bool m_enabled;
+    std::function<void()> m_onTap;
+};
+
+// One row of 13 equal keys; a tap sends the key's own text ("." also when it shows ",").
+class BioKeypad : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    static const QStringList& keys();
+    BioKeypad(std::function<void(const QString&)> onKey, bool decimalComma,
+              QGraphicsWidget* trailing = nullptr, QGraphicsItem* parent = nullptr);
+    QGraphicsWidget* key(const QString& text) const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    std::vector<QGraphicsWidget*> m_keys;
+    QGraphicsWidget* m_trailing;
+};
+
+}  // namespace zirvel::biokit
