@@ -4,6 +4,7 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/json/json_text.h"
 #include "app/core/theme/app_theme.h"
+#include "app/data/catalogue/static_data.h"
 #include "app/features/activities/content/content_readers.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -247,8 +248,9 @@ DiagramResolver::DiagramResolver(boost::json::value diagram, QString activityId,
 {
     setObjectName(QStringLiteral("bio-diagram-resolver"));
     if (!m_lookup)
-        m_lookup = [](QString id, QString activityId) {
-            return DiagramRepository::instance().byId(std::move(id), std::move(activityId));
+        m_lookup = [](QString id, QString activityId) -> QCoro::Task<std::optional<Diagram>> {
+            const DiagramRepository repo(&service(staticDataServiceProvider));
+            co_return co_await repo.byId(std::move(id), std::move(activityId));
         };
     if (m_back) {
         m_back->setParentItem(this);
