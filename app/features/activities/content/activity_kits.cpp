@@ -1,4 +1,6 @@
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/lesson_cards.h"
 #include "app/features/activities/content/quiz_game.h"
 
 namespace zirvel {
@@ -7,6 +9,8 @@ namespace zirvel {
 void registerActivityKits()
 {
     registerQuizKind();
+    registerLessonKind();
+    registerFlashcardKind();
 }
 
 }  // namespace zirvel
