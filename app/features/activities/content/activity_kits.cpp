@@ -1,3 +1,4 @@
+#include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lesson_cards.h"
@@ -11,6 +12,7 @@ void registerActivityKits()
     registerQuizKind();
     registerLessonKind();
     registerFlashcardKind();
+    registerSimulatorActivityKind();
 }
 
 }  // namespace zirvel
