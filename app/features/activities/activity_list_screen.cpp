@@ -121,7 +121,8 @@ QGraphicsWidget* progressCard(int done, int total, quint32 accent)
     column->add(count);
     column->addSpacing(8);
     column->add(new ProgressStrip(total > 0 ? double(done) / total : 0.0, accent));
-    auto* card = new PaperCard(new Padding(QMarginsF(14, 12, 14, 14), column));
+    auto* card = new PaperCard(column);
+    card->setPadding(QMarginsF(14, 12, 14, 14));
     card->setRadius(16);
     card->setAcceptedMouseButtons(Qt::NoButton);
 
@@ -194,7 +195,8 @@ QGraphicsWidget* activityTile(const Activity& activity, quint32 accent, int inde
     button->setAcceptedMouseButtons(Qt::NoButton);
     row->add(new SizedBox(QSizeF(42, 42), button));
 
-    auto* card = new PaperCard(new Padding(QMarginsF(12, 12, 14, 12), row), std::move(onOpen));
+    auto* card = new PaperCard(row, std::move(onOpen));
+    card->setPadding(QMarginsF(12, 12, 14, 12));
     card->setColor(done ? kDoneFill : AppColors::white);
     card->setRadius(18);
     card->setTilt(index % 2 == 0 ? 0.2 : -0.2);

@@ -119,7 +119,8 @@ QGraphicsWidget* makeTopicTestCard(const TopicTestCardLook& look, quint32 accent
     std::function<void()> onTap;
     if (!look.phase.isEmpty() && open)
         onTap = [open, phase = look.phase] { open(phase); };
-    auto* card = new PaperCard(new Padding(QMarginsF(14, 12, 12, 12), row), onTap);
+    auto* card = new PaperCard(row, onTap);
+    card->setPadding(QMarginsF(14, 12, 12, 12));
     card->setColor(fill);
     card->setRadius(16);
     card->setObjectName(QStringLiteral("topic-test-card"));

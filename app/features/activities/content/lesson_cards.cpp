@@ -139,7 +139,7 @@ protected:
         place(m_tile, QRectF(m_cardRect.left() + pad, top, s, s));
         setTilt(m_tile, -0.05 * 180 / M_PI);
         const double x = m_cardRect.left() + pad + s + 20;
-        const QSizeF pill = measure(m_pill, QSizeF(textWidth, -1));
+        const QSizeF pill = measure(m_pill, QSizeF(-1, -1));
         place(m_pill, QRectF(x, top, std::min(pill.width(), textWidth), pill.height()));
         place(m_heading, QRectF(x, top + pillH + 8, textWidth, headH));
         m_wave->setPos(x, top + pillH + 8 + headH + 4);
