@@ -19,21 +19,22 @@ using namespace platform::ui;
 
 namespace {
 
-BoxStyle faceStyle(QColor fill)
+BoxStyle faceStyle(QColor fill, bool shadow)
 {
     BoxStyle style;
     style.fill = fill;
     style.borderColor = QColor::fromRgba(AppColors::ink);
     style.borderWidth = 3;
     style.radius = 26;
-    style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 5), 0, 0}};
+    if (shadow)
+        style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 5), 0, 0}};
     return style;
 }
 
 QGraphicsWidget* face(QGraphicsWidget* content, QColor fill, const QString& key)
 {
     auto* box = new DecoratedBox(new Align(Qt::AlignCenter, content));
-    box->setBoxStyle(faceStyle(fill));
+    box->setBoxStyle(faceStyle(fill, true));
     box->setPadding(QMarginsF(20, 20, 20, 20));
     box->setAcceptedMouseButtons(Qt::NoButton);
     box->setObjectName(key);
@@ -156,6 +157,13 @@ void FlipCard::applyTurn()
     motion.projection = perspectiveRotateY(degrees, kPerspective);
     setMotion(this, motion);
     const bool back = degrees > 90;
+    // The offset shadow would not follow the perspective: it is left out while the card turns.
+    const bool still = turn() == 0 || turn() == 1;
+    for (QGraphicsWidget* f : {m_front, m_back}) {
+        auto* box = static_cast<DecoratedBox*>(f);
+        if (box->boxStyle().shadows.empty() == still)
+            box->setBoxStyle(faceStyle(box->boxStyle().fill, still));
+    }
     m_front->setVisible(!back);
     m_back->setVisible(back);
     // The back is itself turned over, so it reads the right way round once the card has turned.

@@ -21,7 +21,6 @@ PagedCardsGame::PagedCardsGame(const QString& key, const QString& title,
     , m_back(backButton)
 {
     setObjectName(key);
-    setFlag(ItemClipsChildrenToShape);
 
     auto* header = new Column;
     header->setCrossAlign(CrossAlign::Center);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -225,6 +226,36 @@ TEST_F(FlipCardTest, AFlashcardDeckIsNarrowAndLargerOnATallStage)
     EXPECT_DOUBLE_EQ(deck->cardScale(), 1.25);
     EXPECT_LE(deck->card(0)->size().width(), 496);
     delete deck;
+}
+
+}  // namespace
+}  // namespace zirvel
+
+namespace zirvel {
+namespace {
+
+TEST_F(FlipCardTest, MidTurnTheFaceKeepsItsColour)
+{
+    auto* card = new FlipCard({QStringLiteral("Нүүр"), QStringLiteral("Ар"), {}}, 0xFF3D84C6, 1);
+    scene.setSceneRect(0, 0, 600, 500);
+    scene.addItem(card);
+    card->setGeometry(QRectF(100, 50, 400, 400));
+    card->flip();
+    settle(150);
+    ASSERT_GT(card->turn(), 0.1);
+    ASSERT_FALSE(card->showsBack());
+    // At 1:1 and under a desktop zoom.
+    for (double zoom : {1.0, 1.25}) {
+        QImage image(int(600 * zoom), int(500 * zoom), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(0, 0, 600 * zoom, 500 * zoom), QRectF(0, 0, 600, 500));
+        painter.end();
+        const QPointF centre = card->mapToScene(QPointF(200, 330)) * zoom;
+        EXPECT_EQ(QColor(image.pixel(centre.toPoint())).name(), QStringLiteral("#3d84c6")) << zoom;
+    }
+    delete card;
 }
 
 }  // namespace
