@@ -1,6 +1,7 @@
 #include "app/shell/screens.h"
 
 #include "app/features/activities/activity_detail_screen.h"
+#include "app/features/activities/activity_list_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
 #include "app/features/feedback/feedback_screen.h"
@@ -76,6 +77,10 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/parents", [](const ScreenArgs& a) { return makeParentsScreen(accountContext(a)); });
     add("/feedback", [](const ScreenArgs& a) { return makeFeedbackScreen(accountContext(a)); });
     add("/privacy", [](const ScreenArgs& a) { return makePrivacyPolicyScreen(accountContext(a)); });
+    add("/topic/:topicSlug", [](const ScreenArgs& a) {
+        return makeActivityListScreen(
+            a.container, &a.router, a.match.param(QStringLiteral("topicSlug")).value_or(QString()));
+    });
     add("/activity/:activityId", [](const ScreenArgs& a) {
         return makeActivityDetailScreen(
             a.container, &a.router,

@@ -23,7 +23,7 @@ constexpr int kMargin = 2;
 struct SpriteKey {
     double width, height, radius, borderWidth, scale;
     QRgb fill, border;
-    int dx, dy; // quarter-pixel offset of the box inside its sprite
+    int dx, dy;  // quarter-pixel offset of the box inside its sprite
     bool operator==(const SpriteKey&) const = default;
 };
 
@@ -105,7 +105,7 @@ const QImage& sprite(const SpriteKey& key, const QRectF& rect, const BoxStyle& s
     return it->second.image;
 }
 
-} // namespace
+}  // namespace
 
 QPainterPath borderRing(const QRectF& rect, double radius, double width)
 {
@@ -113,8 +113,13 @@ QPainterPath borderRing(const QRectF& rect, double radius, double width)
     ring.setFillRule(Qt::OddEvenFill);
     addRounded(ring, rect, radius);
     const QRectF inner = rect.adjusted(width, width, -width, -width);
-    if (inner.width() > 0 && inner.height() > 0)
-        addRounded(ring, inner, std::max(0.0, radius - width));
+    if (inner.width() > 0 && inner.height() > 0) {
+        // The hole runs the other way round, so the ring stays a ring under either fill rule:
+        // a perspective transform maps the path into one that fills by winding.
+        QPainterPath hole;
+        addRounded(hole, inner, std::max(0.0, radius - width));
+        ring.addPath(hole.toReversed());
+    }
     return ring;
 }
 
@@ -211,4 +216,4 @@ int BoxCache::renderCount()
     return cache().rendered;
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

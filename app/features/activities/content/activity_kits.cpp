@@ -1,4 +1,7 @@
+#include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/lesson_cards.h"
 #include "app/features/activities/content/quiz_game.h"
 
 namespace zirvel {
@@ -7,6 +10,9 @@ namespace zirvel {
 void registerActivityKits()
 {
     registerQuizKind();
+    registerLessonKind();
+    registerFlashcardKind();
+    registerSimulatorActivityKind();
 }
 
 }  // namespace zirvel

@@ -1,5 +1,7 @@
 #include "app/features/activities/content/quiz_game.h"
 
+#include "app/features/activities/content/page_dots_bar.h"
+
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/error_reporter.h"
@@ -364,117 +366,6 @@ private:
     QRectF m_paneBox;
 };
 
-// Previous, one dot per question, next.
-class QuizNavBar : public LayoutBox {
-public:
-    explicit QuizNavBar(QuizGame* game, int count)
-        : m_game(game)
-        , m_count(count)
-    {
-        setObjectName(QStringLiteral("quiz-nav"));
-        m_prev = chevron(true);
-        m_next = chevron(false);
-        for (int i = 0; i < count; ++i) {
-            auto* dot = new Tappable;
-            dot->setObjectName(QStringLiteral("quiz-dot/%1").arg(i));
-            dot->onTap = [this, i] { m_game->goTo(i); };
-            m_dots.push_back(dot);
-            adopt(dot);
-            auto width = std::make_unique<AnimatedValue<double>>(
-                i == m_game->current() ? 22.0 : 12.0, std::chrono::milliseconds(160),
-                platform::time::curves::easeOut);
-            width->onChanged([this] { relayout(); });
-            m_dotWidths.push_back(std::move(width));
-            auto colour = std::make_unique<AnimatedValue<QColor>>(
-                QColor::fromRgba(m_game->dotColor(i)), std::chrono::milliseconds(160),
-                platform::time::curves::easeOut);
-            colour->onChanged([this] { update(); });
-            m_dotColours.push_back(std::move(colour));
-        }
-    }
-    void refresh()
-    {
-        const int current = m_game->current();
-        m_prev->enabled = current > 0;
-        m_next->enabled = current < m_count - 1;
-        m_prev->setOpacity(m_prev->enabled ? 1 : 0.35);
-        m_next->setOpacity(m_next->enabled ? 1 : 0.35);
-        for (int i = 0; i < m_count; ++i) {
-            m_dotWidths[i]->animateTo(i == current ? 22.0 : 12.0);
-            m_dotColours[i]->animateTo(QColor::fromRgba(m_game->dotColor(i)));
-        }
-        relayout();
-        update();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < m_count; ++i) {
-            const QRectF r = m_dots[i]->geometry();
-            painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
-            painter->setBrush(m_dotColours[i]->value());
-            painter->drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
-        }
-        for (Tappable* c : {m_prev, m_next}) {
-            painter->setOpacity(c->enabled ? 1 : 0.35);
-            const QRectF r = c->geometry().adjusted(1.25, 1.25, -1.25, -1.25);
-            painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
-            painter->setBrush(Qt::white);
-            painter->drawEllipse(r);
-            const double s = r.width() * 0.18;
-            const double dir = c == m_prev ? 1 : -1;
-            QPainterPath p;
-            p.moveTo(r.center() + QPointF(dir * s * 0.6, -s * 1.2));
-            p.lineTo(r.center() + QPointF(-dir * s * 0.6, 0));
-            p.lineTo(r.center() + QPointF(dir * s * 0.6, s * 1.2));
-            painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 3, Qt::SolidLine, Qt::RoundCap,
-                                 Qt::RoundJoin));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawPath(p);
-        }
-        painter->setOpacity(1);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF) const override { return {38 * 2 + 24 + dotsWidth(), 38}; }
-    void arrange(const QRectF& content) override
-    {
-        double dots = m_count > 1 ? (m_count - 1) * 6 : 0;
-        for (const auto& width : m_dotWidths)
-            dots += width->value();
-        const double total = 38 * 2 + 24 + dots;
-        double x = content.center().x() - total / 2;
-        place(m_prev, QRectF(x, content.center().y() - 19, 38, 38));
-        x += 38 + 12;
-        for (int i = 0; i < m_count; ++i) {
-            const double w = m_dotWidths[i]->value();
-            place(m_dots[i], QRectF(x, content.center().y() - 6, w, 12));
-            x += w + 6;
-        }
-        x += 6;
-        place(m_next, QRectF(x, content.center().y() - 19, 38, 38));
-    }
-
-private:
-    double dotsWidth() const { return m_count ? 22 + (m_count - 1) * 12 + (m_count - 1) * 6 : 0; }
-    Tappable* chevron(bool previous)
-    {
-        auto* c = new Tappable;
-        c->setObjectName(previous ? QStringLiteral("quiz-prev") : QStringLiteral("quiz-next"));
-        c->onTap = [this, previous] { m_game->goTo(m_game->current() + (previous ? -1 : 1)); };
-        adopt(c);
-        return c;
-    }
-    QuizGame* m_game;
-    int m_count;
-    Tappable* m_prev;
-    Tappable* m_next;
-    std::vector<Tappable*> m_dots;
-    // Each dot's width and colour follow the current question over 160 ms.
-    std::vector<std::unique_ptr<AnimatedValue<double>>> m_dotWidths;
-    std::vector<std::unique_ptr<AnimatedValue<QColor>>> m_dotColours;
-};
-
 namespace {
 
 // The answers after a hand-in that was all right: each question with its right option and,
@@ -577,7 +468,9 @@ QuizGame::QuizGame(QString title, QString successLabel, std::vector<QuizQuestion
     m_titleText->setMinFontSize(20);
     m_titleText->setObjectName(QStringLiteral("quiz-title"));
     adopt(m_titleText);
-    m_nav = new QuizNavBar(this, int(m_questions.size()));
+    m_nav = new PageDotsBar(QStringLiteral("quiz"), int(m_questions.size()),
+                            {[this] { return m_current; }, [this](int i) { return dotColor(i); },
+                             [this](int i) { goTo(i); }});
     adopt(m_nav);
     m_banner =
         new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,

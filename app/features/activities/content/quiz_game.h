@@ -24,7 +24,7 @@ class ActivityDoneSticker;
 class EeshImageLoader;
 class FitText;
 class QuizQuestionCard;
-class QuizNavBar;
+class PageDotsBar;
 
 // Whether the quiz lays out roomy (the spare height H − 156 above 460) or compact.
 bool quizRoomy(double height);
@@ -104,7 +104,7 @@ private:
     FitText* m_titleText;
     platform::ui::Pager* m_pager = nullptr;
     std::vector<QuizQuestionCard*> m_cards;
-    QuizNavBar* m_nav;
+    PageDotsBar* m_nav;
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_review = nullptr;
     QGraphicsWidget* m_back;

@@ -374,7 +374,7 @@ TEST_F(ActivityScreenTest, ANetworkFailureKeepsThePartOpenAndTheNextDoneSendsAga
 TEST_F(ActivityScreenTest, BrokenAndBodyPartsScoreNothingInAnExam)
 {
     signIn();
-    for (const char* id : {"act-notes", "act-sim"}) {
+    for (const char* id : {"act-notes", "act-label"}) {
         SCOPED_TRACE(id);
         open(QStringLiteral("/exam/ex1/item/it2/activity/") + id);
         tapAt(screen()->mapToScene(QPointF(500, 550)));  // some work on the page
@@ -384,6 +384,23 @@ TEST_F(ActivityScreenTest, BrokenAndBodyPartsScoreNothingInAnExam)
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(json::serialize(sent.back().body.as_object().at("correct")), "0");
     }
+}
+
+TEST_F(ActivityScreenTest, ASimulatorPartCountsAsOneRightOnceTouched)
+{
+    signIn();
+    open(QStringLiteral("/exam/ex1/item/it2/activity/act-sim"));
+    EXPECT_FALSE(find(QStringLiteral("exam-part-badge")));  // the simulator has the whole page
+    tap("simulator-done");
+    settle();
+    EXPECT_TRUE(find(QStringLiteral("exam-untouched-hint")) || snack());
+    EXPECT_TRUE(posts("/api/me/exams/ex1/items/it2/activity").empty());
+    tapAt(screen()->mapToScene(QPointF(500, 550)));
+    tap("simulator-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    const auto sent = posts("/api/me/exams/ex1/items/it2/activity");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(json::serialize(sent.back().body.as_object().at("correct")), "1");
 }
 
 TEST_F(ActivityScreenTest, TheExamBadgeStaysOffSimulatorsAndNarrowLabelPages)

@@ -85,8 +85,8 @@ TEST(Shadow, SoftShadowIsDarkUnderTheShapeAndFadesOutside)
         const auto grey = [&](double x, double y) {
             return qGray(image.pixel(int(x * ratio), int(y * ratio)));
         };
-        EXPECT_LT(grey(100, 110), 10) << ratio; // under the middle: full colour
-        EXPECT_GT(grey(100, 20), 250) << ratio; // far above: untouched
+        EXPECT_LT(grey(100, 110), 10) << ratio;  // under the middle: full colour
+        EXPECT_GT(grey(100, 20), 250) << ratio;  // far above: untouched
         // Across the lower edge (at y 160) the shadow fades out smoothly.
         EXPECT_LT(grey(100, 150), grey(100, 160));
         EXPECT_LT(grey(100, 160), grey(100, 170));
@@ -121,7 +121,7 @@ TEST(Shadow, HardShadowAndSpreadNeedNoSprite)
     EXPECT_NEAR(shrunk.top(), 5, 0.5);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
     QImage again = canvas();
     QPainter p(&again);
     p.setRenderHint(QPainter::Antialiasing);
-    paintBox(&p, QRectF(60, 80, 70, 50), style); // same size and grid phase as the first
+    paintBox(&p, QRectF(60, 80, 70, 50), style);  // same size and grid phase as the first
     p.rotate(5);
     // Turned boxes are resampled from the sprite made at their scale, here the first one.
     paintBox(&p, QRectF(60, 80, 70, 50), style);
@@ -196,10 +196,39 @@ TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
         paintBox(&p, QRectF(40, 40, 80, 60),
                  BoxStyle{Qt::white, Qt::black, 2, 0, {BoxShadow{Qt::red, QPointF(0, 6), 0, 0}}});
     }
-    EXPECT_EQ(image.pixel(80, 70), qRgb(255, 255, 255)); // the box covers its shadow
-    EXPECT_EQ(image.pixel(80, 104), qRgb(255, 0, 0));    // shadow below the box
-    EXPECT_EQ(image.pixel(80, 41), qRgb(0, 0, 0));       // border inside the box's edge
+    EXPECT_EQ(image.pixel(80, 70), qRgb(255, 255, 255));  // the box covers its shadow
+    EXPECT_EQ(image.pixel(80, 104), qRgb(255, 0, 0));     // shadow below the box
+    EXPECT_EQ(image.pixel(80, 41), qRgb(0, 0, 0));        // border inside the box's edge
     EXPECT_EQ(image.pixel(80, 38), qRgb(255, 255, 255));
 }
 
-} // namespace
+}  // namespace
+
+namespace platform::ui {
+namespace {
+
+// A perspective transform maps a path into one filled by winding: the ring must keep its hole.
+TEST(BorderRing, KeepsItsHoleUnderEitherFillRuleAndAPerspectiveTurn)
+{
+    QPainterPath ring = borderRing(QRectF(0, 0, 200, 120), 20, 3);
+    EXPECT_FALSE(ring.contains(QPointF(100, 60)));
+    EXPECT_TRUE(ring.contains(QPointF(100, 1.5)));
+    ring.setFillRule(Qt::WindingFill);
+    EXPECT_FALSE(ring.contains(QPointF(100, 60)));
+    EXPECT_TRUE(ring.contains(QPointF(100, 1.5)));
+
+    QImage image(240, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QTransform turn;
+    turn.translate(120, 80);
+    turn = QTransform(0.6, 0, 0.0012, 0, 1, 0, 0, 0, 1) * turn;
+    p.setTransform(turn);
+    p.fillPath(borderRing(QRectF(-100, -60, 200, 120), 20, 3), Qt::black);
+    p.end();
+    EXPECT_EQ(image.pixel(120, 80), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace platform::ui

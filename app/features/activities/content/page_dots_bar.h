@@ -1,0 +1,48 @@
+#pragma once
+// The row under a game's pages: a previous chevron, one dot per page (the current one wider),
+// a next chevron; a dot changes width and colour over 160 ms. A chevron at the end of the row is
+// faded and ignores taps. Control keys are
+// "<prefix>-prev", "<prefix>-next" and "<prefix>-dot/<i>".
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/animated_value.h"
+
+#include <QColor>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zirvel {
+
+class PageDotsBar : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<int()> current;
+        std::function<quint32(int page)> dotColor;
+        std::function<void(int page)> goTo;
+    };
+    PageDotsBar(const QString& keyPrefix, int count, Hooks hooks, QGraphicsItem* parent = nullptr);
+
+    // Call after the current page changed.
+    void refresh();
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    class Tap;
+    double dotsWidth() const;
+    Tap* chevron(const QString& key, int step);
+
+    int m_count;
+    Hooks m_hooks;
+    Tap* m_prev;
+    Tap* m_next;
+    std::vector<Tap*> m_dots;
+    std::vector<std::unique_ptr<platform::ui::AnimatedValue<double>>> m_dotWidths;
+    std::vector<std::unique_ptr<platform::ui::AnimatedValue<QColor>>> m_dotColours;
+};
+
+}  // namespace zirvel

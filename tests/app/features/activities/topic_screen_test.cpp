@@ -1,0 +1,144 @@
+#include "activity_screen_fixture.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "app/features/activities/activity_list_screen.h"
+#include "app/state/topic_providers.h"
+
+namespace {
+
+using namespace activity_test;
+
+// The topic page over home, with the activity and topic-test pages as plain stand-ins.
+class TopicScreenTest : public ActivityScreenTest {
+protected:
+    void openTopic(QSize size = {1000, 600})
+    {
+        closeWindow();
+        platform::router::RouterConfig config;
+        const auto plain = [](const platform::router::RouteMatch& m) {
+            auto* w = new QGraphicsWidget;
+            w->setObjectName(QStringLiteral("page:") + m.location.path());
+            return w;
+        };
+        auto* container = &c();
+        config.routes = {
+            {"home", "/", plain, {}, {}},
+            {"topic",
+             "/topic/:topicSlug",
+             [this, container](const platform::router::RouteMatch& m) {
+                 return makeActivityListScreen(*container, router.get(), *m.param("topicSlug"));
+             },
+             {},
+             {}},
+            {"test", "/topic/:topicSlug/test", plain, {}, {}},
+            {"activity", "/activity/:activityId", plain, {}, {}},
+        };
+        config.initialLocation = "/";
+        engine = std::make_unique<platform::ui::Engine>();
+        overlays = new platform::ui::OverlayHost;
+        screens = new platform::ui::ScreenHost;
+        overlays->setContent(screens);
+        engine->setRoot(overlays);
+        engine->view()->resize(size);
+        engine->view()->show();
+        (void)QTest::qWaitForWindowExposed(engine->view());
+        router = std::make_unique<platform::router::Router>(config);
+        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        router->start();
+        (void)router->push(QStringLiteral("/topic/a"));
+        until([&] {
+            return find(QStringLiteral("activity-tile:act-label"))
+                   || find(QStringLiteral("topic-journal-empty"));
+        });
+        settle();
+    }
+    QString textOf(const QString& key) const
+    {
+        auto* t = qobject_cast<FitText*>(find(key));
+        return t ? t->text() : QStringLiteral("<none>");
+    }
+    QString location() const { return router->currentLocation().format(); }
+    int routeCount() const { return int(router->pages().size()); }
+};
+
+TEST_F(TopicScreenTest, SignedInLearnerOnAFreshTopicIsSentToTheFirstTestOnce)
+{
+    signIn();
+    openTopic();
+    EXPECT_TRUE(until([&] { return location() == "/topic/a/test?phase=pre"; }))
+        << location().toStdString();
+    // Back without taking it (the test page records the skip): no second push.
+    c().setState(topicTestSkipsProvider, QSet<QString>{QStringLiteral("a")});
+    router->pop();
+    settle();
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/topic/a"));
+    EXPECT_EQ(routeCount(), 2);
+}
+
+TEST_F(TopicScreenTest, AGuestSeesTheFirstTestCardButIsNeverSent)
+{
+    openTopic();
+    settle();
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/topic/a"));
+    EXPECT_TRUE(find(QStringLiteral("topic-test-cta")));
+    EXPECT_EQ(textOf(QStringLiteral("topic-test-line")),
+              QStringLiteral("1 асуулт · эхлээд шалгая"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-number")), QStringLiteral("СЭДЭВ 01"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-progress-count")), QStringLiteral("0 / 5"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("5 нийт"));
+    EXPECT_TRUE(find(QStringLiteral("topic-tape-start")));
+
+    tap(QStringLiteral("topic-test-cta"));
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/topic/a/test?phase=pre"));
+    router->pop();
+    settle();
+    tap(QStringLiteral("activity-tile:act-notes"));
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/activity/act-notes"));
+    router->pop();
+    settle();
+    tap(QStringLiteral("topic-back"));
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
+TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
+{
+    progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":0,
+        "completedActivities":[{"activityId":"act-read","completedAt":"2026-01-01T00:00:00Z"}]})";
+    signIn();
+    openTopic();
+    until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 5"; });
+    settle();
+    // One done: the first test is no longer offered, and nothing is pushed.
+    EXPECT_EQ(location(), QStringLiteral("/topic/a"));
+    EXPECT_FALSE(find(QStringLiteral("topic-test-cta")));
+    EXPECT_EQ(textOf(QStringLiteral("topic-test-line")), QStringLiteral("Сэдвээ дуусгаад өгнө"));
+}
+
+TEST_F(TopicScreenTest, UnknownTopicShowsAnEmptyJournalAndNeverPrompts)
+{
+    signIn();
+    catalogue.put("topics.json", R"([])");
+    closeWindow();
+    openTopic();
+    until([&] { return find(QStringLiteral("topic-journal-empty")) != nullptr; });
+    settle();
+    EXPECT_EQ(textOf(QStringLiteral("topic-number")), QStringLiteral("СЭДЭВ"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-progress-count")), QStringLiteral("0 / 0"));
+    EXPECT_FALSE(find(QStringLiteral("topic-test-card")));
+    EXPECT_EQ(location(), QStringLiteral("/topic/a"));
+}
+
+TEST(TopicScreenLayout, SidebarIsAShareOfTheWidthWithinBounds)
+{
+    const std::vector<std::pair<double, double>> cases = {
+        {400, 216}, {640, 640 * 0.38}, {1280, 300}};
+    for (const auto& [width, expected] : cases)
+        EXPECT_DOUBLE_EQ(ActivityListScreen::sidebarWidth(width), expected) << width;
+}
+
+}  // namespace
