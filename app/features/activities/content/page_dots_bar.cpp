@@ -52,9 +52,10 @@ PageDotsBar::PageDotsBar(const QString& keyPrefix, int count, Hooks hooks, QGrap
             current ? 22.0 : 12.0, std::chrono::milliseconds(160), platform::time::curves::easeOut);
         width->onChanged([this] { relayout(); });
         m_dotWidths.push_back(std::move(width));
-        auto colour = std::make_unique<AnimatedValue<QColor>>(QColor::fromRgba(m_hooks.dotColor(i)),
-                                                              std::chrono::milliseconds(160),
-                                                              platform::time::curves::easeOut);
+        // The colours are first asked for at the first paint: the game that owns the row may
+        // still be under construction here.
+        auto colour = std::make_unique<AnimatedValue<QColor>>(
+            QColor(), std::chrono::milliseconds(160), platform::time::curves::easeOut);
         colour->onChanged([this] { update(); });
         m_dotColours.push_back(std::move(colour));
     }
@@ -77,7 +78,8 @@ void PageDotsBar::refresh()
     m_next->enabled = current < m_count - 1;
     for (int i = 0; i < m_count; ++i) {
         m_dotWidths[std::size_t(i)]->animateTo(i == current ? 22.0 : 12.0);
-        m_dotColours[std::size_t(i)]->animateTo(QColor::fromRgba(m_hooks.dotColor(i)));
+        if (m_coloursShown)
+            m_dotColours[std::size_t(i)]->animateTo(QColor::fromRgba(m_hooks.dotColor(i)));
     }
     relayout();
     update();
@@ -86,6 +88,11 @@ void PageDotsBar::refresh()
 void PageDotsBar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
+    if (!m_coloursShown) {
+        m_coloursShown = true;
+        for (int i = 0; i < m_count; ++i)
+            m_dotColours[std::size_t(i)]->jumpTo(QColor::fromRgba(m_hooks.dotColor(i)));
+    }
     for (int i = 0; i < m_count; ++i) {
         const QRectF r = m_dots[std::size_t(i)]->geometry();
         painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));

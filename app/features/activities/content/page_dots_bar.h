@@ -43,6 +43,7 @@ private:
     std::vector<Tap*> m_dots;
     std::vector<std::unique_ptr<platform::ui::AnimatedValue<double>>> m_dotWidths;
     std::vector<std::unique_ptr<platform::ui::AnimatedValue<QColor>>> m_dotColours;
+    bool m_coloursShown = false;
 };
 
 }  // namespace zirvel
