@@ -1,3 +1,5 @@
+// The animals of bio_kit_animals.h drawn by the genetic-cross, grazing, selection, sampling and
+// pollination scenes: fruit fly, rabbit, horse, cows, goats, moth, beetle and squirrel.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
