@@ -4,7 +4,7 @@
 // 1280×720 image at the app's zoom of such a window (1.6) on every frame, directly and through the
 // picture cache; the time per iteration is one frame, with the median and 99th percentile.
 // Figures: each generated figure drawn at scale 1 into an image, in µs per drawing. Placed
-// animals: 40 animals of the catalogue placed over a 1280×720 pasture every frame (scales 0.5 to
+// animals: 40 animals of 16 kinds placed over a 1280×720 pasture every frame (scales 0.5 to
 // 1.1, half of them mirrored), directly and each through the picture cache.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
@@ -109,6 +109,48 @@ const std::vector<std::pair<const char*, BioKitFigure>>& everyFigure()
         {"paintTrBack", paintTrBack},
         {"paintTrFront", paintTrFront},
         {"paintBaSheep", paintBaSheep},
+        {"paintBaGazelle",
+         [](QPainter& p, const BioKitLook& l) { paintBaGazelle(p, l, 0xFFE0B072); }},
+        {"paintBaMarmot",
+         [](QPainter& p, const BioKitLook& l) { paintBaMarmot(p, l, 0xFFA0703C); }},
+        {"paintBaVole", [](QPainter& p, const BioKitLook& l) { paintBaVole(p, l, 0xFF9C8A78); }},
+        {"paintBaGrasshopper",
+         [](QPainter& p, const BioKitLook& l) { paintBaGrasshopper(p, l, 0xFF7CB342); }},
+        {"paintBaWolf", [](QPainter& p, const BioKitLook& l) { paintBaWolf(p, l, 0xFF8D8D8D); }},
+        {"paintBaCorsac",
+         [](QPainter& p, const BioKitLook& l) { paintBaCorsac(p, l, 0xFFD9A066); }},
+        {"paintBaEagle", [](QPainter& p, const BioKitLook& l) { paintBaEagle(p, l, 0xFF6D4C2F); }},
+        {"paintBaLark", [](QPainter& p, const BioKitLook& l) { paintBaLark(p, l, 0xFFB98B5B); }},
+        {"paintBaKestrelFly",
+         [](QPainter& p, const BioKitLook& l) { paintBaKestrelFly(p, l, 0xFFC77D2E); }},
+        {"paintBaPika", paintBaPika},
+        {"paintBaTakhi", paintBaTakhi},
+        {"paintBaFish", paintBaFish},
+        {"paintBaEagleFly", paintBaEagleFly},
+        {"paintBaFlyLegs", paintBaFlyLegs},
+        {"paintBaFlyAbdF", paintBaFlyAbdF},
+        {"paintBaFlyAbdM", paintBaFlyAbdM},
+        {"paintBaFlyFront",
+         [](QPainter& p, const BioKitLook& l) { paintBaFlyFront(p, l, 0xFFC62828); }},
+        {"paintBaFlyWings", paintBaFlyWings},
+        {"paintBaFly", [](QPainter& p, const BioKitLook& l) { paintBaFly(p, l, 0xFFC62828); }},
+        {"paintBaFlyMale",
+         [](QPainter& p, const BioKitLook& l) { paintBaFlyMale(p, l, 0xFFC62828); }},
+        {"paintBaRabbit",
+         [](QPainter& p, const BioKitLook& l) { paintBaRabbit(p, l, 0xFF7D6B5D, 0xFF5E4F44); }},
+        {"paintBaHorse", [](QPainter& p, const BioKitLook& l) { paintBaHorse(p, l); }},
+        {"paintBaCow", paintBaCow},
+        {"paintBaCowHorned", paintBaCowHorned},
+        {"paintBaGoatBody",
+         [](QPainter& p, const BioKitLook& l) { paintBaGoatBody(p, l, 0xFFF4F0E6); }},
+        {"paintBaGoat", paintBaGoat},
+        {"paintBaGoatBuck", paintBaGoatBuck},
+        {"paintBaMoth",
+         [](QPainter& p, const BioKitLook& l) {
+             paintBaMoth(p, l, 0xFF3E3A39, {.speck = 0xFF221D1C});
+         }},
+        {"paintBaBeetle", paintBaBeetle},
+        {"paintBaSquirrel", paintBaSquirrel},
         {"paintBgJarBack", paintBgJarBack},
         {"paintBgJarFront", paintBgJarFront},
         {"paintBgJarLid",
@@ -214,6 +256,20 @@ const std::vector<BioKitFigure>& animals()
     static const std::vector<BioKitFigure> list = {
         paintBaSheep,
         [](QPainter& p, const BioKitLook& look) { paintBaSheep(p, look, {.coat = 0xFF3A302B}); },
+        paintBaGoat,
+        [](QPainter& p, const BioKitLook& look) { paintBaGoat(p, look, {.coat = 0xFF8D6E63}); },
+        paintBaGoatBuck,
+        paintBaCow,
+        paintBaCowHorned,
+        [](QPainter& p, const BioKitLook& look) { paintBaHorse(p, look); },
+        paintBaTakhi,
+        [](QPainter& p, const BioKitLook& look) { paintBaGazelle(p, look, 0xFFE0B072); },
+        [](QPainter& p, const BioKitLook& look) { paintBaWolf(p, look, 0xFF8D8D8D); },
+        [](QPainter& p, const BioKitLook& look) { paintBaCorsac(p, look, 0xFFD9A066); },
+        [](QPainter& p, const BioKitLook& look) { paintBaRabbit(p, look, 0xFF7D6B5D, 0xFF5E4F44); },
+        paintBaPika,
+        [](QPainter& p, const BioKitLook& look) { paintBaMarmot(p, look, 0xFFA0703C); },
+        paintBaSquirrel,
     };
     return list;
 }

@@ -19,7 +19,9 @@ enum class Op {
     softFill,    // bkSoftFill, soft edge `width`
     clip,        // save, clip to the figure's clip outline
     restore,     // restore
-    call,        // save, translate (dx, dy), another figure, restore
+    call,        // save, translate (dx, dy), another figure (in `colour` or the argument `param`
+                 // when given), restore
+    push,        // save, translate (dx, dy), scale (sx, sy) about (px, py)
 };
 
 struct Step {
@@ -36,7 +38,8 @@ struct Step {
     std::array<double, 4> rect = {};
     const char* gradient = nullptr;
     const char* figure = nullptr;
-    double dx = 0, dy = 0;
+    double dx = 0, dy = 0;  // softOval: moved by dx before its scale
+    double px = 0, py = 0;
 };
 
 struct Param {

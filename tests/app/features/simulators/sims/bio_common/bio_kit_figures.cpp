@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "bio_kit_animals_expected.h"
+#include "bio_kit_animals_more_expected.h"
 #include "bio_kit_figure_expected.h"
 #include "bio_kit_figure_seated_expected.h"
 #include "bio_kit_lab_pieces_expected.h"
@@ -64,6 +65,56 @@ const std::map<std::string, FigureEntry>& figureEntries()
               paintBaSheep(p, look, {.coat = c.at("coat"), .head = c.at("head")});
           },
           paintBaSheep}},
+        {"paintBaGazelle", coloured(paintBaGazelle)},
+        {"paintBaMarmot", coloured(paintBaMarmot)},
+        {"paintBaVole", coloured(paintBaVole)},
+        {"paintBaGrasshopper", coloured(paintBaGrasshopper)},
+        {"paintBaWolf", coloured(paintBaWolf)},
+        {"paintBaCorsac", coloured(paintBaCorsac)},
+        {"paintBaEagle", coloured(paintBaEagle)},
+        {"paintBaLark", coloured(paintBaLark)},
+        {"paintBaKestrelFly", coloured(paintBaKestrelFly)},
+        {"paintBaPika", plain(paintBaPika)},
+        {"paintBaTakhi", plain(paintBaTakhi)},
+        {"paintBaFish", plain(paintBaFish)},
+        {"paintBaEagleFly", plain(paintBaEagleFly)},
+        {"paintBaFlyLegs", plain(paintBaFlyLegs)},
+        {"paintBaFlyAbdF", plain(paintBaFlyAbdF)},
+        {"paintBaFlyAbdM", plain(paintBaFlyAbdM)},
+        {"paintBaFlyFront", coloured(paintBaFlyFront)},
+        {"paintBaFlyWings", plain(paintBaFlyWings)},
+        {"paintBaFly", coloured(paintBaFly)},
+        {"paintBaFlyMale", coloured(paintBaFlyMale)},
+        {"paintBaRabbit",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBaRabbit(p, look, c.at("coat"), c.at("points"), {.eye = c.at("eye")});
+          },
+          {}}},
+        {"paintBaHorse",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBaHorse(p, look, {.coat = c.at("coat"), .points = c.at("points")});
+          },
+          {}}},
+        {"paintBaCow", plain(paintBaCow)},
+        {"paintBaCowHorned", plain(paintBaCowHorned)},
+        {"paintBaGoatBody", coloured(paintBaGoatBody)},
+        {"paintBaGoat",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBaGoat(p, look, {.coat = c.at("coat"), .horn = c.at("horn")});
+          },
+          paintBaGoat}},
+        {"paintBaGoatBuck", plain(paintBaGoatBuck)},
+        {"paintBaMoth",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBaMoth(p, look, c.at("wing"), {.speck = c.at("speck")});
+          },
+          {}}},
+        {"paintBaBeetle",
+         {[](QPainter& p, const BioKitLook& look, const Params& c) {
+              paintBaBeetle(p, look, {.coat = c.at("coat")});
+          },
+          paintBaBeetle}},
+        {"paintBaSquirrel", plain(paintBaSquirrel)},
         {"paintBgJarBack", plain(paintBgJarBack)},
         {"paintBgJarFront", plain(paintBgJarFront)},
         {"paintBgJarLid", coloured(paintBgJarLid)},
@@ -180,8 +231,9 @@ const std::map<std::string, FigureEntry>& figureEntries()
 
 std::vector<const tables::FigureFile*> figureFiles()
 {
-    return {&tables::labPiecesFile(),  &tables::animalsFile(),    &tables::labGlassFile(),
-            &tables::humanPartsFile(), &tables::benchGlassFile(), &tables::seatedFile()};
+    return {&tables::labPiecesFile(), &tables::animalsFile(),    &tables::moreAnimalsFile(),
+            &tables::labGlassFile(),  &tables::humanPartsFile(), &tables::benchGlassFile(),
+            &tables::seatedFile()};
 }
 
 }  // namespace zirvel::bio::testing

@@ -94,6 +94,16 @@ const BkGradient& gradientOf(const tables::FigureFile& file, const char* label)
     return *slot;
 }
 
+// The painter's transform after a push step: the translation, then the scale about its point.
+QTransform pushed(QTransform t, const tables::Step& step)
+{
+    t.translate(step.dx, step.dy);
+    t.translate(step.px, step.py);
+    t.scale(step.sx, step.sy);
+    t.translate(-step.px, -step.py);
+    return t;
+}
+
 QRectF rectOf(const tables::Step& step)
 {
     return QRectF(QPointF(step.rect[0], step.rect[1]), QPointF(step.rect[2], step.rect[3]));
@@ -115,7 +125,7 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
         bkInkFill(p, look, pathOf(figure, step), step.alpha);
         break;
     case Op::stroke:
-        bkStroke(p, look, pathOf(figure, step), colour(), step.width, step.style);
+        bkStroke(p, look, pathOf(figure, step), bkA(colour(), step.alpha), step.width, step.style);
         break;
     case Op::gradFill:
         bkGradFill(p, look, pathOf(figure, step), gradientOf(*c.file, step.gradient), rectOf(step),
@@ -127,6 +137,8 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
         break;
     case Op::softOval:
         p.save();
+        if (step.dx != 0)
+            p.translate(step.dx, 0);
         p.scale(step.sx, step.sy);
         bkSoftOval(p, look, rectOf(step), step.colour, step.width);
         p.restore();
@@ -144,13 +156,21 @@ void runStep(QPainter& p, const BioKitLook& look, const Case& c, const tables::S
     case Op::restore:
         p.restore();
         break;
-    case Op::call:
+    case Op::call: {
+        Params passed;
+        if (step.param)
+            passed["colour"] = params.at(step.param);
+        else if (step.colour != 0)
+            passed["colour"] = step.colour;
         p.save();
         p.translate(step.dx, step.dy);
-        figureEntries()
-            .at(step.figure)
-            .paint(p, look, step.param ? Params{{"colour", params.at(step.param)}} : Params{});
+        figureEntries().at(step.figure).paint(p, look, passed);
         p.restore();
+        break;
+    }
+    case Op::push:
+        p.save();
+        p.setTransform(pushed(p.transform(), step));
         break;
     }
 }
@@ -246,21 +266,31 @@ TEST_P(BioKitFigure, ShapesLieInsideItsFrame)
         return;  // the figure text gives no frame as numbers
     const QRectF loose = frame.adjusted(-0.05, -0.05, 0.05, 0.05);
     QRectF all;
+    std::vector<QTransform> transforms = {QTransform()};
     for (const tables::Step& step : figure.steps) {
         QRectF box;
         const bool soft = step.op == Op::softOval || step.op == Op::softFill;
-        if (soft && figure.shadowOutside) {
+        if (step.op == Op::push || step.op == Op::clip) {
+            transforms.push_back(step.op == Op::push ? pushed(transforms.back(), step)
+                                                     : transforms.back());
+            continue;
+        } else if (step.op == Op::restore) {
+            transforms.pop_back();
+            continue;
+        } else if (soft && figure.shadowOutside) {
             continue;
         } else if (step.op == Op::call) {
             // Another figure drawn inside this one: its own frame, moved.
             box = frameOf(step.figure).translated(step.dx, step.dy);
         } else if (step.op == Op::softOval) {
-            box = QTransform::fromScale(step.sx, step.sy).mapRect(rectOf(step));
+            box = (QTransform::fromScale(step.sx, step.sy) * QTransform::fromTranslate(step.dx, 0))
+                      .mapRect(rectOf(step));
         } else if (step.entry >= 0) {
             box = pathOf(figure, step).boundingRect();
         } else {
             continue;
         }
+        box = transforms.back().mapRect(box);
         const bool inside = box.left() >= loose.left() && box.right() <= loose.right()
                             && box.top() >= loose.top() && box.bottom() <= loose.bottom();
         EXPECT_TRUE(inside) << figure.name << " entry " << step.entry << ": " << box.left() << " "
