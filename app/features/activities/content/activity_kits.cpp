@@ -1,4 +1,5 @@
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/quiz_game.h"
 
 namespace zirvel {
@@ -7,6 +8,7 @@ namespace zirvel {
 void registerActivityKits()
 {
     registerQuizKind();
+    registerMatchKind();
 }
 
 }  // namespace zirvel

@@ -1,0 +1,72 @@
+#include "journeys/journey_app.h"
+
+#include "app/features/activities/content/match_game.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void openActivity(JourneyApp& app, const QString& location)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return;
+        }
+    FAIL() << "no app";
+}
+
+// Press on one item, move over the other in steps as a hand would, release.
+void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
+{
+    const QPoint from = app.rectInView(fromKey).center().toPoint();
+    const QPoint to = app.rectInView(toKey).center().toPoint();
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    app.run(50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(50);
+}
+
+// A guest links the sample elements to their names by drawing lines, then by taps, to the star.
+TEST(JourneyMatch, AGuestDrawsTheSampleLinksToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-particles-match"));
+    ASSERT_TRUE(app.waitFor("match-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Элемент ба нэр"));
+
+    app.click("match-done");  // nothing linked
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));
+
+    dragBetween(app, "match-left/fe", "match-right/fe");
+    dragBetween(app, "match-right/cu", "match-left/cu");
+    app.click("match-left/ag");
+    app.click("match-right/ag");
+    app.click("match-right/au");
+    app.click("match-left/au");
+    auto* game = qobject_cast<MatchElementsActivity*>(app.find("match-game"));
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->board().correctCount(), 4);
+
+    app.click("match-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().join(' ').contains("Баяр"))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
