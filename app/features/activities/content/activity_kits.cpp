@@ -1,6 +1,7 @@
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
 
@@ -9,6 +10,7 @@ void registerActivityKits()
 {
     registerQuizKind();
     registerMatchKind();
+    registerSortKind();
 }
 
 }  // namespace zirvel

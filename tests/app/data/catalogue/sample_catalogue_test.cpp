@@ -53,7 +53,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         EXPECT_FALSE(content->data.at("questions").as_array().empty()) << a.id.toStdString();
     }
     EXPECT_EQ(withoutContent, QStringList{"act-states-notes"});
-    EXPECT_EQ(otherKinds, (QStringList{"act-mixtures-lab", "act-particles-match"}));
+    EXPECT_EQ(otherKinds, (QStringList{"act-mixtures-lab", "act-particles-match", "act-states-sort"}));
     EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());

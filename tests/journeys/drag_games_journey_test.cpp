@@ -1,6 +1,7 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/sort_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 
@@ -63,6 +64,38 @@ TEST(JourneyMatch, AGuestDrawsTheSampleLinksToItsStar)
     app.run(300);
     EXPECT_TRUE(app.visibleTexts().join(' ').contains("Баяр"))
         << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// A guest drags each sample substance into its state's bin, mends a wrong one and earns the star.
+TEST(JourneySort, AGuestDragsTheSampleIntoItsBinsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-states-sort"));
+    ASSERT_TRUE(app.waitFor("sort-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Төлвөөр нь ангил"));
+
+    dragBetween(app, "sort-card/steam", "sort-bin/solid");  // a slip
+    dragBetween(app, "sort-card/ice", "sort-bin/solid");
+    dragBetween(app, "sort-card/iron", "sort-bin/solid");
+    app.click("sort-card/milk");
+    app.click("sort-bin/liquid");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Бүгдийг ангиллаа — DONE дарж шалгаарай!"));
+    app.click("sort-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));
+
+    app.click("sort-chip/steam");  // back to the tray, then where it belongs
+    app.run(200);
+    dragBetween(app, "sort-card/steam", "sort-bin/gas");
+    auto* game = qobject_cast<SortBinsGame*>(app.find("sort-game"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->board().allCorrect());
+    app.click("sort-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(app.waitFor("home"));
