@@ -1,5 +1,6 @@
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
 
@@ -11,6 +12,7 @@ void registerActivityKits()
     registerQuizKind();
     registerMatchKind();
     registerSortKind();
+    registerOrderKind();
 }
 
 }  // namespace zirvel
