@@ -1,4 +1,5 @@
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
@@ -13,6 +14,7 @@ void registerActivityKits()
     registerMatchKind();
     registerSortKind();
     registerOrderKind();
+    registerLabelKind();
 }
 
 }  // namespace zirvel
