@@ -1,6 +1,7 @@
 #include "app/features/activities/content/label_game.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/error_reporter.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/shadow.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
+#include <cmath>
 
 namespace zirvel {
 
@@ -62,10 +65,16 @@ public:
     }
 
 protected:
-    QSizeF measureContent(QSizeF) const override { return measure(m_text, QSizeF(220, -1)); }
+    QSizeF measureContent(QSizeF) const override
+    {
+        // As wide as the label on one line, up to a limit past which it wraps.
+        const double natural = measure(m_text).width();
+        return measure(m_text, QSizeF(std::min(220.0, std::ceil(natural)), -1));
+    }
     void arrange(const QRectF& content) override { place(m_text, content); }
 
 private:
+    QString m_label;
     FitText* m_text;
     bool m_on = false;
 };

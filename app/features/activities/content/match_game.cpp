@@ -70,6 +70,8 @@ public:
                      board.pairs().begin(), board.pairs().end(),
                      [&](const MatchPair& p) { return p.id == board.rightOrder()[size_t(index)]; });
         m_id = pair.id;
+        // The item draws its own box and ball.
+        setFlag(ItemHasNoContents, false);
         m_color = QColor::fromRgba(pair.leftColor);
         setObjectName((left ? QStringLiteral("match-left/") : QStringLiteral("match-right/"))
                       + m_id);
