@@ -1,4 +1,5 @@
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/order_game.h"
@@ -15,6 +16,7 @@ void registerActivityKits()
     registerSortKind();
     registerOrderKind();
     registerLabelKind();
+    registerLabKind();
 }
 
 }  // namespace zirvel
