@@ -4,6 +4,7 @@
 //   drag_game_shots [out-dir]
 #include "app/data/models/user_progress.h"
 #include "app/features/activities/activity_detail_screen.h"
+#include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/molecule_view.h"
 #include "app/features/activities/content/order_game.h"
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
         const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
         for (const QString& page :
              {QStringLiteral("match"), QStringLiteral("match_drag"), QStringLiteral("sort"),
-              QStringLiteral("sort_drag"), QStringLiteral("order"), QStringLiteral("label")}) {
+              QStringLiteral("sort_drag"), QStringLiteral("order"), QStringLiteral("label"),
+              QStringLiteral("lab_intro"), QStringLiteral("lab_quiz")}) {
             platform::time::FakeTime time;
             std::vector<state::Override> overrides = {
                 authControllerProvider.overrideWith([](state::Ref& ref) {
@@ -135,6 +137,25 @@ int main(int argc, char** argv)
                                         {"c", "Бороо орно", "🌧️"},
                                         {"d", "Ус гол руу урсана", "🏞️"}},
                                        {}, nullptr);
+            } else if (page.startsWith(QLatin1String("lab_"))) {
+                // l10n: source only
+                LabContent lab;
+                lab.intro = QStringLiteral("Нимбэгний шүүс ба сод холиход юу болох вэ?");
+                lab.steps = {{"🍋", "Аяганд нимбэгний шүүс хий"}, {"🥄", "Нэг халбага сод нэм"}};
+                lab.question = {QStringLiteral("Ямар хий ялгарав?"),
+                                {"Нүүрсхүчлийн хий", "Хүчилтөрөгч", "Устөрөгч"},
+                                0};
+                lab.materials = {"Нимбэг", "Сод", "Аяга"};
+                lab.safety = QStringLiteral("Нүдэндээ хүргэхгүй байгаарай");
+                lab.homeSafe = true;
+                auto* game =
+                    new LabGame(QStringLiteral("Гэрийн туршилт"), QString(), lab, {}, nullptr);
+                if (page == QLatin1String("lab_quiz")) {
+                    for (int i = 0; i < 3; ++i)
+                        game->advance();
+                    game->pick(0);
+                }
+                screen = game;
             } else if (page == QLatin1String("label")) {
                 // l10n: source only
                 screen = new LabelGame(QStringLiteral("Эрхтнийг нэрлэ"), QString(),

@@ -101,5 +101,26 @@ TEST(JourneySort, AGuestDragsTheSampleIntoItsBinsToItsStar)
     ASSERT_TRUE(app.waitFor("home"));
 }
 
+// The built-in metals set, opened by its route, plays to the end.
+TEST(JourneyMatch, TheBuiltInMetalsSetPlaysToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/c29795da-d04f-4460-b092-a2ea34d9c9f5"));
+    ASSERT_TRUE(app.waitFor("match-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Элементүүдийг холбоорой"));
+    for (const char* id : {"Fe", "Cu", "Ag", "Au", "Hg"})
+        dragBetween(app, QStringLiteral("match-left/") + id, QStringLiteral("match-right/") + id);
+    auto* game = qobject_cast<MatchElementsActivity*>(app.find("match-game"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->board().allCorrect());
+    app.click("match-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Баяр хүргэе! Бүгд зөв ✨"));
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
 }  // namespace
 }  // namespace zirvel::journey

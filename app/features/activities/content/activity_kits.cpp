@@ -1,3 +1,4 @@
+#include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -17,6 +18,7 @@ void registerActivityKits()
     registerOrderKind();
     registerLabelKind();
     registerLabKind();
+    registerBuiltInActivities();
 }
 
 }  // namespace zirvel
