@@ -400,8 +400,10 @@ void LabGame::rebuildCard()
     card->setBoxStyle(style);
     card->setPadding(QMarginsF(20, 18, 20, 20));
     card->setObjectName(QStringLiteral("lab-card"));
-    m_card = card;
-    m_scroll->setContent(card);
+    // Room below the card for its sticker shadow, which the scrolling area would clip.
+    auto* holder = new Padding(QMarginsF(4, 2, 4, 10), card);
+    m_card = holder;
+    m_scroll->setContent(holder);
     relayout();
 }
 
