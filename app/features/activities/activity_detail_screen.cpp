@@ -16,6 +16,7 @@
 #include "app/core/winter/snowfall.h"
 #include "app/data/repositories/exam_repository.h"
 #include "app/features/activities/activity_completion.h"
+#include "app/features/activities/content/builtin_activities.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
@@ -437,7 +438,12 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
             m_alreadyDone = p->isActivityDone(m_activityId);
     }
     const auto content = consumer.watch(activityContentProvider(m_activityId));
-    if (content.isLoading() && !content.hasValue() && !content.hasError()) {
+    if (auto builtIn = builtInContentFor(m_activityId)) {
+        // A built-in game wins over any content entry of the same id.
+        showGame(QStringLiteral("builtin"), [this, factory = *builtIn] {
+            return factory(gameInputs(), [this] { return makeBackButton(); });
+        });
+    } else if (content.isLoading() && !content.hasValue() && !content.hasError()) {
         if (!m_game)
             showState(centred(new Spinner(QColor::fromRgba(AppColors::orange), 28)));
     } else if (content.hasError() || !content.valueOrNull() || !*content.valueOrNull()) {

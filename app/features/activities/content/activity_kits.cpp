@@ -1,8 +1,14 @@
 #include "app/features/activities/content/activity_simulator.h"
+#include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/lab_game.h"
+#include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
+#include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
 
@@ -13,6 +19,12 @@ void registerActivityKits()
     registerLessonKind();
     registerFlashcardKind();
     registerSimulatorActivityKind();
+    registerMatchKind();
+    registerSortKind();
+    registerOrderKind();
+    registerLabelKind();
+    registerLabKind();
+    registerBuiltInActivities();
 }
 
 }  // namespace zirvel

@@ -52,9 +52,12 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         }
         EXPECT_FALSE(content->data.at("questions").as_array().empty()) << a.id.toStdString();
     }
-    EXPECT_EQ(withoutContent, QStringList{"act-states-notes"});
-    EXPECT_EQ(otherKinds, (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
-                                       "act-mixtures-lab"}));
+    // The metals set is built into the app, so it has no content entry.
+    EXPECT_EQ(withoutContent,
+              (QStringList{"act-states-notes", "c29795da-d04f-4460-b092-a2ea34d9c9f5"}));
+    EXPECT_EQ(otherKinds,
+              (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
+                           "act-mixtures-lab", "act-particles-match", "act-states-sort"}));
     EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());

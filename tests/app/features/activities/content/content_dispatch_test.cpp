@@ -110,6 +110,39 @@ TEST_F(ContentDispatchTest, QuizContentThatCanNeverBeFinishedIsBrokenAndReported
     EXPECT_EQ(errorReports(), 1);  // the same fault is told once
 }
 
+TEST_F(ContentDispatchTest, MatchAndSortContentThatCanNeverBeSolvedIsBroken)
+{
+    struct Row {
+        const char* name;
+        const char* kind;
+        const char* data;
+        bool playable;
+    };
+    const Row rows[] = {
+        {"two pairs", "match", R"({"pairs":[{"id":"a","left":"Fe"},{"id":"b","left":"Cu"}]})",
+         true},
+        {"one pair", "match", R"({"pairs":[{"id":"a","left":"Fe"}]})", false},
+        {"pairs sharing an id", "match",
+         R"({"pairs":[{"id":"a","left":"Fe"},{"id":"a","left":"Cu"}]})", false},
+        // The sixth pair is never shown, so its id cannot clash.
+        {"a clash past five", "match",
+         R"({"pairs":[{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"},{"id":"e"},{"id":"a"}]})", true},
+        {"sortable", "sort",
+         R"({"bins":[{"key":"m"},{"key":"g"}],"items":[{"id":"x","correct":"g"}]})", true},
+        {"one bin", "sort", R"({"bins":[{"key":"m"}],"items":[{"id":"x","correct":"m"}]})", false},
+        {"no item", "sort", R"({"bins":[{"key":"m"},{"key":"g"}],"items":[]})", false},
+        {"item without its bin", "sort",
+         R"({"bins":[{"key":"m"},{"key":"g"}],"items":[{"id":"x","correct":"s"}]})", false},
+        {"items sharing an id", "sort",
+         R"({"bins":[{"key":"m"},{"key":"g"}],"items":[{"id":"x","correct":"m"},{"id":"x","correct":"g"}]})",
+         false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(qobject_cast<BrokenActivity*>(build(row.kind, row.data)) == nullptr, row.playable)
+            << row.name;
+    EXPECT_GE(errorReports(), 2);
+}
+
 TEST_F(ContentDispatchTest, BrokenDoneFinishesOutsideAnExamAndScoresNothingInside)
 {
     int done = 0;

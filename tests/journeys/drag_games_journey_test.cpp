@@ -1,0 +1,126 @@
+#include "journeys/journey_app.h"
+
+#include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/sort_game.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void openActivity(JourneyApp& app, const QString& location)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return;
+        }
+    FAIL() << "no app";
+}
+
+// Press on one item, move over the other in steps as a hand would, release.
+void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
+{
+    const QPoint from = app.rectInView(fromKey).center().toPoint();
+    const QPoint to = app.rectInView(toKey).center().toPoint();
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    app.run(50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(50);
+}
+
+// A guest links the sample elements to their names by drawing lines, then by taps, to the star.
+TEST(JourneyMatch, AGuestDrawsTheSampleLinksToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-particles-match"));
+    ASSERT_TRUE(app.waitFor("match-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Элемент ба нэр"));
+
+    app.click("match-done");  // nothing linked
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));
+
+    dragBetween(app, "match-left/fe", "match-right/fe");
+    dragBetween(app, "match-right/cu", "match-left/cu");
+    app.click("match-left/ag");
+    app.click("match-right/ag");
+    app.click("match-right/au");
+    app.click("match-left/au");
+    auto* game = qobject_cast<MatchElementsActivity*>(app.find("match-game"));
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->board().correctCount(), 4);
+
+    app.click("match-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().join(' ').contains("Баяр"))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// A guest drags each sample substance into its state's bin, mends a wrong one and earns the star.
+TEST(JourneySort, AGuestDragsTheSampleIntoItsBinsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-states-sort"));
+    ASSERT_TRUE(app.waitFor("sort-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Төлвөөр нь ангил"));
+
+    dragBetween(app, "sort-card/steam", "sort-bin/solid");  // a slip
+    dragBetween(app, "sort-card/ice", "sort-bin/solid");
+    dragBetween(app, "sort-card/iron", "sort-bin/solid");
+    app.click("sort-card/milk");
+    app.click("sort-bin/liquid");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Бүгдийг ангиллаа — DONE дарж шалгаарай!"));
+    app.click("sort-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));
+
+    app.click("sort-chip/steam");  // back to the tray, then where it belongs
+    app.run(200);
+    dragBetween(app, "sort-card/steam", "sort-bin/gas");
+    auto* game = qobject_cast<SortBinsGame*>(app.find("sort-game"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->board().allCorrect());
+    app.click("sort-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// The built-in metals set, opened by its route, plays to the end.
+TEST(JourneyMatch, TheBuiltInMetalsSetPlaysToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/c29795da-d04f-4460-b092-a2ea34d9c9f5"));
+    ASSERT_TRUE(app.waitFor("match-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Элементүүдийг холбоорой"));
+    for (const char* id : {"Fe", "Cu", "Ag", "Au", "Hg"})
+        dragBetween(app, QStringLiteral("match-left/") + id, QStringLiteral("match-right/") + id);
+    auto* game = qobject_cast<MatchElementsActivity*>(app.find("match-game"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->board().allCorrect());
+    app.click("match-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Баяр хүргэе! Бүгд зөв ✨"));
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
