@@ -34,4 +34,7 @@
 
 #include <QCoroTask>
 #include <boost/json/value.hpp>
+
+// The provider templates: every service and state header declares providers.
+#include "platform/state/providers.h"
 #endif
