@@ -10,7 +10,7 @@ namespace zirvel {
 TaskSeries::TaskSeries(int count)
     : m_solved(std::size_t(std::max(1, count)), false)
 {
-    ding = [] { LabSfx::instance().play(LabSound::ding); };
+    ding = [] { service(labSfxProvider).play(LabSound::ding); };
 }
 
 bool TaskSeries::isSolved(int task) const

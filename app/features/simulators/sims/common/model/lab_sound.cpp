@@ -200,11 +200,9 @@ QByteArray synthesiseLabSound(LabSound sound)
     return platform::media::monoWav(pcm, kRate);
 }
 
-LabSfx& LabSfx::instance()
-{
-    static LabSfx* sfx = new LabSfx;  // lives as long as the process, like its players
-    return *sfx;
-}
+const platform::state::ServiceProvider<LabSfx> labSfxProvider("labSfx", [](platform::state::Ref&) {
+    return std::make_shared<LabSfx>();
+});
 
 void LabSfx::play(LabSound sound)
 {

@@ -2,6 +2,8 @@
 // The six short sounds of the labs and simulators. Each plays on a player of its own through the
 // app's sound output ("lab_ding" ...), so two different sounds overlap while one sound played
 // again starts over; under the test harness the request is logged and nothing is heard.
+#include "platform/state/services.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -27,14 +29,15 @@ QByteArray synthesiseLabSound(LabSound sound);
 
 class LabSfx {
 public:
-    static LabSfx& instance();
     // Starts the sound and returns at once; never fails. The file is made the first time the
     // sound is allowed to play.
     void play(LabSound sound);
 
 private:
-    LabSfx() = default;
     std::array<bool, kLabSounds.size()> m_registered{};
 };
+
+// The lab sounds of the run.
+extern const platform::state::ServiceProvider<LabSfx> labSfxProvider;
 
 }  // namespace zirvel

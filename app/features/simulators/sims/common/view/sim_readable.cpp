@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/model/sim_readable_text.h"
+#include "platform/state/services.h"
 #include "platform/time/clock.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/interactive.h"
@@ -33,15 +34,10 @@ constexpr double kCardMaxWidth = 560;
 constexpr double kBorder = 2.5;
 const QMarginsF kCardPadding(18 + kBorder, 14 + kBorder, 18 + kBorder, 14 + kBorder);
 
-// Open cards and their refresh, for the whole process.
+// Open cards and their refresh, a service of the run.
 class RefreshHub : public QObject {
     Q_OBJECT
 public:
-    static RefreshHub& instance()
-    {
-        static auto* hub = new RefreshHub;
-        return *hub;
-    }
     int openCount = 0;
     bool queued = false;
     int refreshes = 0;
@@ -53,6 +49,10 @@ public:
 Q_SIGNALS:
     void refresh();
 };
+
+const platform::state::ServiceProvider<RefreshHub>
+    refreshHubProvider("simReadableRefreshHub",
+                       [](platform::state::Ref&) { return std::make_shared<RefreshHub>(); });
 
 QGraphicsObject* objectAtOrAbove(QGraphicsItem* item)
 {
@@ -141,7 +141,7 @@ SimReadableCard::SimReadableCard(QGraphicsItem* context, SimReadableBuilder buil
 {
     setObjectName(m_style.keyPrefix);
     setPadding(kCardPadding);
-    connect(&RefreshHub::instance(), &RefreshHub::refresh, this, [this] { rebuild(); });
+    connect(&service(refreshHubProvider), &RefreshHub::refresh, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -352,7 +352,7 @@ ui::Overlay* openSimReadable(QGraphicsItem* context, SimReadableBuilder builder,
     auto* host = context ? ui::OverlayHost::of(context) : nullptr;
     if (!host)
         return nullptr;
-    auto& hub = RefreshHub::instance();
+    auto& hub = service(refreshHubProvider);
     auto* card = new SimReadableCard(context, std::move(builder), std::move(style));
     ui::DialogOptions options;
     options.barrierColor = AppColors::color(AppColors::ink);
@@ -363,10 +363,10 @@ ui::Overlay* openSimReadable(QGraphicsItem* context, SimReadableBuilder builder,
     ui::Overlay* overlay = host->openDialog(card, options);
     ++hub.openCount;
     auto counted = std::make_shared<bool>(true);
-    const auto uncount = [counted] {
-        if (*counted) {
+    const auto uncount = [counted, hubRef = QPointer<RefreshHub>(&hub)] {
+        if (*counted && hubRef) {
             *counted = false;
-            --RefreshHub::instance().openCount;
+            --hubRef->openCount;
         }
     };
     QObject::connect(overlay, &ui::Overlay::closed, overlay, uncount);
@@ -391,26 +391,27 @@ QCoro::Task<void> showSimReadable(QGraphicsItem* context, SimReadableBuilder bui
 
 void simReadableSimRebuilt()
 {
-    auto& hub = RefreshHub::instance();
+    auto& hub = service(refreshHubProvider);
     if (hub.openCount == 0 || hub.queued)
         return;
     hub.queued = true;
-    platform::time::afterNextFrame([] {
-        auto& h = RefreshHub::instance();
-        h.queued = false;
-        if (h.openCount > 0)
-            h.raise();
+    platform::time::afterNextFrame([hubRef = QPointer<RefreshHub>(&hub)] {
+        if (!hubRef)
+            return;
+        hubRef->queued = false;
+        if (hubRef->openCount > 0)
+            hubRef->raise();
     });
 }
 
 int simReadableOpenCount()
 {
-    return RefreshHub::instance().openCount;
+    return service(refreshHubProvider).openCount;
 }
 
 int simReadableRefreshCount()
 {
-    return RefreshHub::instance().refreshes;
+    return service(refreshHubProvider).refreshes;
 }
 
 // --- icon ---

@@ -22,9 +22,9 @@ TEST(LabSound, UnderTheHarnessEveryPlayIsLoggedAndNoPlayerIsMade)
     auto& output = platform::media::SoundPlayer::instance();
     output.clearLog();
     const int players = output.playerCount();
-    LabSfx::instance().play(LabSound::ding);
-    LabSfx::instance().play(LabSound::ding);
-    LabSfx::instance().play(LabSound::pop);
+    service(labSfxProvider).play(LabSound::ding);
+    service(labSfxProvider).play(LabSound::ding);
+    service(labSfxProvider).play(LabSound::pop);
     EXPECT_EQ(output.count("lab_ding"), 2);
     EXPECT_EQ(output.count("lab_pop"), 1);
     EXPECT_EQ(output.playerCount(), players);
