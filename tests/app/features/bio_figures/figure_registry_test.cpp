@@ -69,7 +69,8 @@ TEST(FigureRegistry, TokensAreIdsInContentOrderAndEveryFigureIsListed)
     EXPECT_EQ(bioFigureForToken(QStringLiteral("bio-atp"))->figure,
               bioFigureTable()[2].second.get());
     for (const auto& c : bio_figures_test::allFigureCases())
-        EXPECT_TRUE(bioFigureForToken(c.figure->id() + QLatin1Char('@') + c.variant)) << c.name().toStdString();
+        EXPECT_TRUE(bioFigureForToken(c.figure->id() + QLatin1Char('@') + c.variant))
+            << c.name().toStdString();
 }
 
 TEST(FigureRegistry, IconsShowFiguresAndOtherTokensKeepTheirPictures)
