@@ -3,6 +3,7 @@
 #include "app/features/bio_figures/bio_figure_view.h"
 #include "app/features/bio_figures/bio_figures.h"
 
+#include <QFile>
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,24 @@ TEST(FigureRegistry, DiagramReaderUsesTheRegisteredFigures)
     ASSERT_TRUE(graticule);
     EXPECT_EQ(graticule->figure, QStringLiteral("bio-graticule"));
     EXPECT_EQ(graticule->variant, QStringLiteral("cell"));
+}
+
+TEST(FigureRegistry, SampleCatalogueNamesFigures)
+{
+    Installed installed;
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/diagrams.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto map = boost::json::parse(file.readAll().toStdString()).as_object();
+    const auto cycle = Diagram::lookup(map, QStringLiteral("bio-cell-cycle"), std::nullopt);
+    ASSERT_TRUE(cycle);
+    EXPECT_EQ(cycle->figure, QStringLiteral("bio-cell-cycle"));
+    ASSERT_EQ(cycle->regions.size(), 2u);
+    EXPECT_EQ(cycle->regions[1].label,
+              QString::fromUtf8("Метафазын шалгалт"));  // l10n: source only
+    const auto graticule = Diagram::lookup(map, QStringLiteral("bio-graticule"), std::nullopt);
+    ASSERT_TRUE(graticule);
+    EXPECT_EQ(graticule->variant, QStringLiteral("cell"));
+    EXPECT_EQ(graticule->regions.size(), 2u);
 }
 
 }  // namespace
