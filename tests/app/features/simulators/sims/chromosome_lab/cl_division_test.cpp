@@ -7,6 +7,16 @@ namespace {
 
 using namespace zirvel;
 
+ClConfigOptions options(ClProcess process, std::map<int, double> crossovers = {},
+                        ClNondisjunction kind = ClNondisjunction::none)
+{
+    ClConfigOptions o;
+    o.process = process;
+    o.crossovers = std::move(crossovers);
+    o.nondisjunction = kind;
+    return o;
+}
+
 QStringList ids(const ClCell& cell)
 {
     QStringList out;
@@ -51,7 +61,7 @@ TEST(ClDivision, MitosisSplitsSistersInOrder)
 
 TEST(ClDivision, MeiosisSidesAndCrossingOver)
 {
-    const ClRun plain = clRun(ClConfig(2, {.process = ClProcess::meiosis}));
+    const ClRun plain = clRun(ClConfig(2, options(ClProcess::meiosis)));
     ASSERT_EQ(plain.snapshots.size(), 10u);
     EXPECT_EQ(ids(plain.snapshots[5].cells[0]), (QStringList{"p0P", "p1M"}));
     EXPECT_EQ(ids(plain.snapshots[5].cells[1]), (QStringList{"p0M", "p1P"}));
@@ -71,8 +81,7 @@ TEST(ClDivision, MeiosisSidesAndCrossingOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClRun run =
-            clRun(ClConfig(2, {.process = ClProcess::meiosis, .crossovers = {{0, c.x}}}));
+        const ClRun run = clRun(ClConfig(2, options(ClProcess::meiosis, {{0, c.x}})));
         EXPECT_FALSE(chromatid(run.snapshots[1], "p0P1").recombinant());  // g2 is uncrossed
         const ClSnapshot& pro = run.snapshots[2];
         const ClChromatid& p1 = chromatid(pro, "p0P1");
@@ -116,8 +125,7 @@ TEST(ClDivision, NondisjunctionCaptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClRun run =
-            clRun(ClConfig(c.pairs, {.process = ClProcess::meiosis, .nondisjunction = c.kind}));
+        const ClRun run = clRun(ClConfig(c.pairs, options(ClProcess::meiosis, {}, c.kind)));
         QStringList captions;
         for (const ClCell& g : run.snapshots.back().cells)
             captions << clGameteLabel(g, c.pairs);
@@ -148,20 +156,21 @@ TEST(ClDivision, CrossoverPositions)
 // Out-of-range configuration values are read safely instead of indexing past their lists.
 TEST(ClDivision, LooseConfigurationsStaySafe)
 {
-    const ClRun shortFlips =
-        clRun(ClConfig(3, {.process = ClProcess::meiosis, .flipped = std::vector<bool>{true}}));
+    ClConfigOptions flips = options(ClProcess::meiosis);
+    flips.flipped = std::vector<bool>{true};
+    const ClRun shortFlips = clRun(ClConfig(3, flips));
     EXPECT_EQ(ids(shortFlips.snapshots[5].cells[0]), (QStringList{"p0M", "p1M", "p2P"}));
 
-    const ClRun farPair = clRun(ClConfig(2, {.process = ClProcess::meiosis,
-                                             .nondisjunction = ClNondisjunction::meiosis1,
-                                             .ndPair = 7}));
+    ClConfigOptions far = options(ClProcess::meiosis, {}, ClNondisjunction::meiosis1);
+    far.ndPair = 7;
+    const ClRun farPair = clRun(ClConfig(2, far));
     for (const ClCell& g : farPair.snapshots.back().cells)
         EXPECT_EQ(clGameteLabel(g, 2), QStringLiteral("n = 2"));
 
-    const ClConfig clamped(2, {.process = ClProcess::meiosis, .crossovers = {{0, 1.7}, {1, -2}}});
+    const ClConfig clamped(2, options(ClProcess::meiosis, {{0, 1.7}, {1, -2}}));
     EXPECT_EQ(clamped.crossovers.at(0), 1.0);
     EXPECT_EQ(clamped.crossovers.at(1), 0.0);
-    const ClConfig valid(2, {.crossovers = {{0, 0.7}}});
+    const ClConfig valid(2, options(ClProcess::mitosis, {{0, 0.7}}));
     EXPECT_EQ(valid.crossovers.at(0), 0.7);
 }
 
@@ -178,16 +187,16 @@ TEST(ClDivision, DaughtersAndGametesFollowTheRules)
                 if (crossing)
                     for (int p = 0; p < pairs; ++p)
                         crossovers[p] = clDefaultCrossover(p);
-                const ClRun mitosis = clRun(ClConfig(pairs, {.crossovers = crossovers}));
+                const ClRun mitosis =
+                    clRun(ClConfig(pairs, options(ClProcess::mitosis, crossovers)));
                 for (const ClCell& d : mitosis.snapshots.back().cells) {
                     ASSERT_EQ(int(d.chromosomes.size()), 2 * pairs);
                     for (const ClChromosome& ch : d.chromosomes)
                         EXPECT_FALSE(ch.chromatids.front().recombinant());
                 }
 
-                const ClRun meiosis = clRun(ClConfig(pairs, {.process = ClProcess::meiosis,
-                                                             .nondisjunction = kind,
-                                                             .crossovers = crossovers}));
+                const ClRun meiosis =
+                    clRun(ClConfig(pairs, options(ClProcess::meiosis, crossovers, kind)));
                 const auto& gametes = meiosis.snapshots.back().cells;
                 ASSERT_EQ(gametes.size(), 4u);
                 for (std::size_t g = 0; g < 4; ++g) {
