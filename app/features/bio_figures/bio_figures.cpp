@@ -5,6 +5,7 @@
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
+#include "app/features/bio_figures/bio_fig_chromosome_parts.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_figure_view.h"
@@ -26,6 +27,7 @@ Entry entry(std::shared_ptr<const BioFigureBase> figure)
 const std::vector<Entry>& bioFigureTable()
 {
     static const std::vector<Entry> table = {
+        entry(std::make_shared<ChromosomePartsFigure>()),
         entry(std::make_shared<CellCycleFigure>()),
         entry(std::make_shared<CapillaryBedFigure>()),
         entry(std::make_shared<AtpFigure>(QStringLiteral("bio-atp"))),

@@ -63,12 +63,12 @@ TEST(FigureRegistry, TokensAreIdsInContentOrderAndEveryFigureIsListed)
         EXPECT_EQ(token, figure->id());
         tokens << token;
     }
-    EXPECT_EQ(tokens, (QStringList{"bio-cell-cycle", "bio-capillary-bed", "bio-atp",
+    EXPECT_EQ(tokens, (QStringList{"bio-chromosome-parts", "bio-cell-cycle", "bio-capillary-bed", "bio-atp",
                                    "bio-atp-molecule", "bio-atp-hydrolysis", "bio-herd-immunity",
                                    "bio-ab-block", "bio-ab-mark", "bio-graticule"}));
     // The same objects on every call: views hold plain pointers to them.
     EXPECT_EQ(bioFigureForToken(QStringLiteral("bio-atp"))->figure,
-              bioFigureTable()[2].second.get());
+              bioFigureTable()[3].second.get());
     for (const auto& c : bio_figures_test::allFigureCases())
         EXPECT_TRUE(bioFigureForToken(c.figure->id() + QLatin1Char('@') + c.variant))
             << c.name().toStdString();
