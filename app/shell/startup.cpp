@@ -17,6 +17,7 @@
 #include "app/core/update/windows_updater.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/data/catalogue/static_data.h"
+#include "app/features/bio_figures/bio_figures.h"
 #include "app/state/catalogue/subject_pick_gate.h"
 #include "platform/app/assets.h"
 #include "platform/app/system.h"
@@ -195,6 +196,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
         return WinterTheme::init();
     });
     add("desktopZoom", 2s, [] { return DesktopZoom::init(); });
+    add("bioFigures", 0ms, direct([] { installBioFigureRegistry(); }));
     add("iconAssets", 5s, [] { return IconAssets::load(); });
     add("analytics", 4s, [] { return startAnalytics(); });
     add("push", 5s, [] { return Push::init(); });

@@ -48,6 +48,7 @@ TEST(Startup, StepsRunInOrderWithTheirLimits)
                                   "subjectPickGate",
                                   "winterTheme",
                                   "desktopZoom",
+                                  "bioFigures",
                                   "iconAssets",
                                   "analytics",
                                   "push",

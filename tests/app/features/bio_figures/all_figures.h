@@ -4,6 +4,7 @@
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
+#include "app/features/bio_figures/bio_fig_chromosome_parts.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 
@@ -21,6 +22,7 @@ inline std::vector<FigureCase> allFigureCases()
 {
     using namespace zirvel;
     const std::vector<std::shared_ptr<const BioFigureBase>> figures = {
+        std::make_shared<ChromosomePartsFigure>(),
         std::make_shared<CellCycleFigure>(),
         std::make_shared<GraticuleFigure>(),
         std::make_shared<AtpFigure>(QStringLiteral("bio-atp")),
