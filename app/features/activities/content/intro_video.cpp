@@ -211,6 +211,7 @@ IntroVideo::IntroVideo(QString url, QGraphicsWidget* fallback, QGraphicsItem* pa
     setAcceptHoverEvents(false);
     if (m_fallback)
         m_fallback->setParentItem(this);
+    m_fade.addListener([this] { applyFade(); });
     QPointer<IntroVideo> self(this);
     const IntroVideoCache::Result result = IntroVideoCache::file(m_url);
     result.then([self, result] {
@@ -233,14 +234,13 @@ void IntroVideo::play(const QString& localPath)
     connect(m_video, &platform::media::VideoItem::ready, this, [this] {
         m_ready = true;
         m_video->setVisible(true);
-        if (m_fallback)
-            m_fallback->setVisible(false);
         m_border = new QGraphicsPathItem(this);
         m_border->setPen(QPen(QColor::fromRgba(AppColors::ink), kBorder));
         m_border->setBrush(Qt::NoBrush);
         m_border->setAcceptedMouseButtons(Qt::NoButton);
         arrange();
-        update();
+        applyFade();
+        m_fade.forward(0);
     });
     connect(m_video, &platform::media::VideoItem::failed, this, [this] { releaseVideo(); });
     m_video->setSource(localPath);
@@ -256,8 +256,21 @@ void IntroVideo::releaseVideo()
     delete m_border;
     m_border = nullptr;
     m_ready = false;
-    if (m_fallback)
-        m_fallback->setVisible(true);
+    m_fade.reset();
+    applyFade();
+}
+
+void IntroVideo::applyFade()
+{
+    const double shown = m_ready ? m_fade.value() : 0.0;
+    if (m_video)
+        m_video->setOpacity(shown);
+    if (m_border)
+        m_border->setOpacity(shown);
+    if (m_fallback) {
+        m_fallback->setOpacity(1 - shown);
+        m_fallback->setVisible(shown < 1);
+    }
     update();
 }
 
@@ -301,6 +314,7 @@ void IntroVideo::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(painter->opacity() * m_fade.value());
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor::fromRgba(AppColors::ink));
     painter->drawRoundedRect(videoBox().translated(0, kShadowDrop), kRadius, kRadius);

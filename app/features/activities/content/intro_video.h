@@ -4,6 +4,7 @@
 #include "platform/media/video_item.h"
 #include "platform/state/providers.h"
 #include "platform/state/shared_future.h"
+#include "platform/time/animation_controller.h"
 
 #include <QGraphicsWidget>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QGraphicsPathItem;
@@ -71,6 +73,7 @@ private:
     void play(const QString& localPath);
     void releaseVideo();
     void arrange();
+    void applyFade();
     QRectF videoBox() const;
 
     QString m_url;
@@ -78,6 +81,8 @@ private:
     QPointer<platform::media::VideoItem> m_video;
     QGraphicsPathItem* m_border = nullptr;
     bool m_ready = false;
+    // Fallback to video, once it plays.
+    platform::time::AnimationController m_fade{std::chrono::milliseconds(250)};
 };
 
 } // namespace zirvel

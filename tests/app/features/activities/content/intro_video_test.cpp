@@ -260,8 +260,15 @@ TEST_F(IntroVideoCacheTest, TheFallbackShowsUntilTheFirstFrameThenTheVideoAtItsA
 
     player->showFrame(QImage(320, 180, QImage::Format_RGB32));
     EXPECT_TRUE(view.isReady());
-    EXPECT_FALSE(fallback->isVisible());
     EXPECT_TRUE(view.video()->isVisible());
+    // A cross-fade of 250 ms, after which only the video is left.
+    time.advanceMs(125);
+    EXPECT_NEAR(view.video()->opacity(), 0.5, 0.1);
+    EXPECT_NEAR(fallback->opacity(), 0.5, 0.1);
+    EXPECT_TRUE(fallback->isVisible());
+    time.advanceMs(150);
+    EXPECT_FALSE(fallback->isVisible());
+    EXPECT_DOUBLE_EQ(view.video()->opacity(), 1.0);
     EXPECT_EQ(view.video()->geometry(), QRectF(0, 37.5, 400, 225));
     EXPECT_EQ(view.acceptedMouseButtons(), Qt::NoButton);
     EXPECT_EQ(requests, 0);
@@ -335,7 +342,6 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
         QTest::qWait(20);
     ASSERT_TRUE(view.isReady());
     EXPECT_NEAR(view.video()->aspectRatio(), 160.0 / 90.0, 0.01);
-    EXPECT_FALSE(view.fallback()->isVisible());
 
     // Frames keep coming after the clip's end.
     int frames = 0;
@@ -344,5 +350,6 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
     EXPECT_GT(frames, 25);
     EXPECT_TRUE(view.video()->player()->isPlaying());
     EXPECT_FALSE(view.video()->hasFailed());
+    EXPECT_FALSE(view.fallback()->isVisible());
     IntroVideoCache::resetForTests();
 }
