@@ -343,11 +343,15 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
     ASSERT_TRUE(view.isReady());
     EXPECT_NEAR(view.video()->aspectRatio(), 160.0 / 90.0, 0.01);
 
-    // Frames keep coming after the clip's end.
+    // Frames keep coming after the clip's 25 have played (a loaded machine may be slow).
     int frames = 0;
     QObject::connect(view.video()->player(), &VideoPlayer::frameReady, [&] { ++frames; });
-    QTest::qWait(2500);
-    EXPECT_GT(frames, 25);
+    t.restart();
+    while (frames <= 30 && t.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_GT(frames, 30);
+    // Well past the clip's second, a clip played once would have stopped.
+    QTest::qWait(std::max<int>(0, 2000 - int(t.elapsed())));
     EXPECT_TRUE(view.video()->player()->isPlaying());
     EXPECT_FALSE(view.video()->hasFailed());
     EXPECT_FALSE(view.fallback()->isVisible());
