@@ -51,8 +51,8 @@ public:
     static void resetForTests();
 };
 
-// One video over its fallback drawing: the fallback until the first frame plays, and for good
-// when the video cannot be had. Muted, looping, ignores the pointer.
+// One video over its fallback drawing (taken as a child): the fallback until the first frame
+// plays, and for good when the video cannot be had. Muted, looping, ignores the pointer.
 class IntroVideo : public QGraphicsWidget {
     Q_OBJECT
 public:
