@@ -42,7 +42,8 @@ QCoro::Task<IntroVideoMap> loadIntroVideos(StaticData* data)
     IntroVideoMap out;
     for (const Subject& subject : kSubjects) {
         try {
-            const JsonMap file = co_await data->subjectMap(subject, QStringLiteral("intro_videos.json"));
+            const JsonMap file =
+                co_await data->subjectMap(subject, QStringLiteral("intro_videos.json"));
             mergeIntroVideos(out, file);
         } catch (...) {
             // A subject without a readable file adds nothing.
@@ -67,8 +68,8 @@ platform::http::HttpClient& downloader()
 {
     // Not the API client: no API headers, no token. Kept for the process (never destroyed after
     // the application object).
-    static auto* client = new platform::http::HttpClient(
-        platform::http::HttpClientOptions{.receiveLimit = 30s});
+    static auto* client =
+        new platform::http::HttpClient(platform::http::HttpClientOptions{.receiveLimit = 30s});
     return *client;
 }
 
@@ -129,7 +130,7 @@ QCoro::Task<std::optional<QString>> loadOrForget(QString url)
     co_return result;
 }
 
-} // namespace
+}  // namespace
 
 void mergeIntroVideos(IntroVideoMap& into, const JsonMap& file)
 {
@@ -145,8 +146,9 @@ void mergeIntroVideos(IntroVideoMap& into, const JsonMap& file)
     }
 }
 
-const platform::state::FutureProvider<IntroVideoMap> introVideosProvider(
-    "introVideos", [](Ref& ref) { return loadIntroVideos(ref.watch(staticDataProvider)); });
+const platform::state::FutureProvider<IntroVideoMap>
+    introVideosProvider("introVideos",
+                        [](Ref& ref) { return loadIntroVideos(ref.watch(staticDataProvider)); });
 
 IntroVideoCache::Result IntroVideoCache::file(const QString& url)
 {
@@ -321,4 +323,4 @@ void IntroVideo::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->restore();
 }
 
-} // namespace zirvel
+}  // namespace zirvel

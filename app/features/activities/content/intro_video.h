@@ -63,8 +63,7 @@ public:
     QGraphicsWidget* fallback() const { return m_fallback; }
     platform::media::VideoItem* video() const { return m_video; }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
@@ -85,4 +84,4 @@ private:
     platform::time::AnimationController m_fade{std::chrono::milliseconds(250)};
 };
 
-} // namespace zirvel
+}  // namespace zirvel

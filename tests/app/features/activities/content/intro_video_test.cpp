@@ -5,16 +5,16 @@
 #include "platform/storage/app_files.h"
 #include "platform/time/fake_time.h"
 #include "support/http/raw_peers.h"
-#include "support/outside_peer.h"
 #include "support/http/test_http_server.h"
+#include "support/outside_peer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHttpServerResponse>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ JsonMap mapOf(const char* text)
     return map;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(IntroVideoCacheTest, ConcurrentCallsShareOneRequestAndAFilledFileNeedsNone)
 {
@@ -134,7 +134,7 @@ TEST_F(IntroVideoCacheTest, DownloadLandsInAPartFileThatIsRenamedOntoTheTarget)
     std::vector<std::pair<QString, QString>> renames;
     IntroVideoCache::setRenameForTests([&](const QString& from, const QString& to) {
         renames.emplace_back(from, to);
-        EXPECT_EQ(QFileInfo(from).size(), kClip.size()); // complete before it moves
+        EXPECT_EQ(QFileInfo(from).size(), kClip.size());  // complete before it moves
         EXPECT_FALSE(QFile::exists(to));
         return QFile::rename(from, to);
     });
@@ -318,10 +318,10 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
     ZIRVEL_REQUIRE_PEER(!gst.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools)");
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.ogv");
-    const int made = QProcess::execute(
-        gst, {"-q", "videotestsrc", "num-buffers=25", "!",
-              "video/x-raw,width=160,height=90,framerate=25/1", "!", "theoraenc", "!", "oggmux",
-              "!", "filesink", "location=" + clip});
+    const int made =
+        QProcess::execute(gst, {"-q", "videotestsrc", "num-buffers=25", "!",
+                                "video/x-raw,width=160,height=90,framerate=25/1", "!", "theoraenc",
+                                "!", "oggmux", "!", "filesink", "location=" + clip});
     ASSERT_EQ(made, 0);
     QFile file(clip);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
