@@ -9,6 +9,8 @@ packages=(
     qt6-image-formats-plugins qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     libboost-json1.81-dev zlib1g-dev libssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # Test clips for the video checks (gst-launch-1.0 with videotestsrc, theora in ogg).
+    gstreamer1.0-tools
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev

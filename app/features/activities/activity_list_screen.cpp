@@ -13,6 +13,7 @@
 #include "app/features/activities/topic_test_card.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/recent_topic.h"
+#include "app/features/activities/content/intro_video.h"
 #include "app/state/repository_providers.h"
 #include "app/state/topic_providers.h"
 #include "platform/router/location.h"
@@ -376,6 +377,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
     const auto progressValue = consumer.watch(userProgressProvider);
     const auto questions = consumer.watch(topicTestQuestionsProvider(m_slug));
     const bool signedIn = consumer.watch(authControllerProvider).user.has_value();
+    const auto introVideos = consumer.watch(introVideosProvider);
 
     std::optional<Topic> topic;
     if (const auto* list = topics.valueOrNull())
@@ -412,6 +414,10 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             doneIds += a.id + QLatin1Char(',');
         }
     const int total = int(list.size());
+    // Fetched ahead of the concept intros that play them; loads already running are left alone.
+    if (const IntroVideoMap* videos = introVideos.valueOrNull(); videos && activities.valueOrNull())
+        for (const Activity& a : list)
+            IntroVideoCache::prefetch(videos->value(a.id));
     const bool allDone = total > 0 && done == total;
 
     m_backdrop->setAccent(accent);

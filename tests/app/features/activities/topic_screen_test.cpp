@@ -2,7 +2,13 @@
 
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/activity_list_screen.h"
+#include "app/features/activities/content/intro_video.h"
 #include "app/state/topic_providers.h"
+#include "platform/storage/app_files.h"
+#include "support/http/test_http_server.h"
+
+#include <QHttpServerResponse>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -117,6 +123,33 @@ TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
     EXPECT_EQ(location(), QStringLiteral("/topic/a"));
     EXPECT_FALSE(find(QStringLiteral("topic-test-cta")));
     EXPECT_EQ(textOf(QStringLiteral("topic-test-line")), QStringLiteral("Сэдвээ дуусгаад өгнө"));
+}
+
+TEST_F(TopicScreenTest, TheVideosOfItsActivitiesAreFetchedAheadOnce)
+{
+    QTemporaryDir root;
+    platform::storage::setAppFilesRoot(root.path());
+    zirvel::IntroVideoCache::resetForTests();
+    test_support::http::TestHttpServer videos;
+    QStringList served;
+    videos.server().route("/<arg>", [&](const QString& name, const QHttpServerRequest&) {
+        served << name;
+        return QHttpServerResponse("video/mp4", QByteArray(64, 'v'));
+    });
+    const QString one = videos.url("/one.mp4");
+    const QString two = videos.url("/two.mp4");
+    catalogue.put("intro_videos.json",
+                  QStringLiteral(R"({"act-read": ["%1", "%2"], "elsewhere": ["%3"]})")
+                      .arg(one, two, videos.url("/other.mp4")));
+    openTopic();
+    until([&] { return served.size() >= 2; });
+    settle();
+    served.sort();
+    EXPECT_EQ(served, (QStringList{"one.mp4", "two.mp4"}));
+    for (const QString& url : {one, two})
+        EXPECT_TRUE(QFile::exists(zirvel::IntroVideoCache::folder() + u'/'
+                                  + zirvel::IntroVideoCache::fileNameFor(url)));
+    zirvel::IntroVideoCache::resetForTests();
 }
 
 TEST_F(TopicScreenTest, UnknownTopicShowsAnEmptyJournalAndNeverPrompts)
