@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/virtual_lab/model/lab_ui.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "app/features/simulators/sims/virtual_lab/view/lab_reacting_metal.h"
+#include "app/features/simulators/sims/virtual_lab/view/lab_ui_view.h"
 
 #include <QImage>
 #include <QPainter>
@@ -191,4 +192,22 @@ TEST(ReactingMetal, ShrinksLosesItsFlamesThenVanishes)
     EXPECT_LT(late.width(), 15);
     EXPECT_EQ(inkedPixels(1 / 1.06, true), 0);
     EXPECT_EQ(inkedPixels(1, true), 0);
+}
+
+TEST(LabSignsWrap, NamedChipsOrNothing)
+{
+    LabSignsWrap none({}, false);
+    EXPECT_EQ(none.effectiveSizeHint(Qt::PreferredSize), QSizeF(0, 0));
+
+    const std::vector<LabSign> signs{{LabSignKind::gas, "H₂", 0xFFFFFFFF},
+                                     {LabSignKind::alkali, "x", 0xFFE0559B},
+                                     {LabSignKind::cold, "y", 0xFF3D84C6}};
+    LabSignsWrap wrap(signs, true);
+    QStringList names;
+    for (QGraphicsItem* item : wrap.childItems())
+        for (QGraphicsItem* inner : item->childItems())
+            if (auto* chip = dynamic_cast<LabSignChip*>(inner))
+                names << chip->objectName();
+    EXPECT_EQ(names, QStringList({"lab-sign-gas", "lab-sign-alkali", "lab-sign-cold"}));
+    EXPECT_EQ(LabSignChip(signs[2], false).fill(), QColor::fromRgba(0xFFDCEFFB));
 }
