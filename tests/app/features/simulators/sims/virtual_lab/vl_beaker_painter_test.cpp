@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/view/virtual_lab_preview.h"
 #include "app/features/simulators/sims/virtual_lab/view/vl_beaker_painter.h"
 
 #include <QImage>
@@ -66,4 +67,21 @@ TEST(VlBeakerPainter, DrawsAReactionStepThroughout)
         const QImage image = render(state, t);
         EXPECT_FALSE(image.isNull());
     }
+}
+
+TEST(VirtualLabPreview, FixedDrawingCentredInItsSpace)
+{
+    VirtualLabPreview preview;
+    preview.resize(400, 300);
+    ASSERT_EQ(preview.childItems().size(), 1);
+    auto* face = static_cast<QGraphicsWidget*>(preview.childItems().front());
+    EXPECT_EQ(face->size(), QSizeF(210, 120));
+    EXPECT_EQ(face->geometry().center(), QPointF(200, 150));
+
+    QImage image(210, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    VirtualLabPreviewPainter().paint(p, image.size());
+    p.end();
+    EXPECT_GT(bluish(image), 200);
 }
