@@ -1,9 +1,8 @@
 #include "app/features/simulators/sims/virtual_lab/model/lab_ui.h"
 
-#include "app/core/format/formatting.h"
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
+#include "app/features/simulators/sims/common/model/lab_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "platform/time/curves.h"
 
@@ -53,9 +52,9 @@ std::vector<LabSign> labBeakerSigns(const std::optional<VlIndicator>& indicator,
     for (const rl::RlOutcome& o : latest) {
         if (!o.gas)
             continue;
-        const QString source = ongoing ? QStringLiteral("{0} хий ялгарч байна")
-                                       : QStringLiteral("{0} хий ялгарлаа");
-        signs.push_back({LabSignKind::gas, trArgs(source, {rl::rlSub(*o.gas)}),
+        const QString source =
+            ongoing ? QStringLiteral("{0} хий ялгарч байна") : QStringLiteral("{0} хий ялгарлаа");
+        signs.push_back({LabSignKind::gas, labTextArgs(source, {rl::rlSub(*o.gas)}),
                          chemColor(*o.gas, 0xFFFFFFFF)});
         break;
     }
@@ -68,7 +67,8 @@ std::vector<LabSign> labBeakerSigns(const std::optional<VlIndicator>& indicator,
         if (!name)
             continue;
         signs.push_back({LabSignKind::flame,
-                         trArgs(QStringLiteral("Дөл {0}"), {tr(*name).toUpper()}), *o.flame});
+                         labTextArgs(QStringLiteral("Дөл {0}"), {labText(*name).toUpper()}),
+                         *o.flame});
         break;
     }
     int heat = 0;
@@ -85,56 +85,30 @@ std::vector<LabSign> labBeakerSigns(const std::optional<VlIndicator>& indicator,
             continue;
         const std::optional<QString> colour = chemColorName(sub.formula);
         const QString text =
-            colour ? upperFirst(trArgs(QStringLiteral("{0} тунадас буув"), {tr(*colour)}))
-                   : tr(QStringLiteral("Тунадас буув"));
+            colour ? upperFirst(labTextArgs(QStringLiteral("{0} тунадас буув"), {labText(*colour)}))
+                   : labText(QStringLiteral("Тунадас буув"));
         signs.push_back({LabSignKind::precip, text, chemColor(sub.formula, 0xFFF4F4F0)});
         break;
     }
     if (beaker.phClass() == 1) {
         const bool formedBase =
             std::any_of(beaker.portions.begin(), beaker.portions.end(), [&](const LabPortion& p) {
-                return formed.contains(p.sub.formula) && p.sub.kind == u"base" &&
-                       beaker.dissolvedMol(p) > 1e-9;
+                return formed.contains(p.sub.formula) && p.sub.kind == u"base"
+                       && beaker.dissolvedMol(p) > 1e-9;
             });
         if (formedBase)
             signs.push_back({LabSignKind::alkali,
-                             tr(ongoing ? QStringLiteral("Шүлт үүсэж байна")
-                                        : QStringLiteral("Шүлт үүссэн")),
+                             labText(ongoing ? QStringLiteral("Шүлт үүсэж байна")
+                                             : QStringLiteral("Шүлт үүссэн")),
                              indicator ? indicatorColor(*indicator, 1) : kPhenolBase});
     }
     for (LabSign& s : signs) {
         if (s.kind == LabSignKind::heat)
-            s.text = tr(QStringLiteral("Дулаан ялгарлаа"));
+            s.text = labText(QStringLiteral("Дулаан ялгарлаа"));
         else if (s.kind == LabSignKind::cold)
-            s.text = tr(QStringLiteral("Дулаан шингээлээ"));
+            s.text = labText(QStringLiteral("Дулаан шингээлээ"));
     }
     return signs;
-}
-
-std::vector<LabMetalSection> labMetalSections(const std::vector<rl::RlSub>& subs)
-{
-    static const QStringList alkali{"Li", "Na", "K", "Rb", "Cs", "Fr"};
-    static const QStringList earth{"Be", "Mg", "Ca", "Sr", "Ba", "Ra"};
-    std::vector<rl::RlSub> groups[3];
-    for (const rl::RlSub& s : subs) {
-        const QString cation = s.cation.value_or(QString());
-        if (s.kind == u"metal" && alkali.contains(cation))
-            groups[0].push_back(s);
-        else if (s.kind == u"metal" && earth.contains(cation))
-            groups[1].push_back(s);
-        else
-            groups[2].push_back(s);
-    }
-    const QString titles[3] = {
-        trArgs(QStringLiteral("{0} бүлэг · шүлтийн металл"), {groupLabel(1)}),
-        trArgs(QStringLiteral("{0} бүлэг · газрын шүлтийн металл"), {groupLabel(2)}),
-        tr(QStringLiteral("Бусад металл")),
-    };
-    std::vector<LabMetalSection> sections;
-    for (int i = 0; i < 3; ++i)
-        if (!groups[i].empty())
-            sections.push_back({titles[i], std::move(groups[i])});
-    return sections;
 }
 
 QColor LabLiquidColor::at(double t) const
@@ -142,10 +116,9 @@ QColor LabLiquidColor::at(double t) const
     const double k = std::clamp((t - start - delay) / 0.6, 0.0, 1.0);
     const double e = platform::time::curves::easeInOut(k);
     auto mix = [e](double a, double b) { return a + (b - a) * e; };
-    return QColor::fromRgbF(float(mix(from.redF(), to.redF())),
-                            float(mix(from.greenF(), to.greenF())),
-                            float(mix(from.blueF(), to.blueF())),
-                            float(mix(from.alphaF(), to.alphaF())));
+    return QColor::fromRgbF(
+        float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
+        float(mix(from.blueF(), to.blueF())), float(mix(from.alphaF(), to.alphaF())));
 }
 
 void LabLiquidColor::retarget(const QColor& color, double t, double delayS)

@@ -25,15 +25,7 @@ struct LabSign {
 // learner's last action, still going on when `ongoing`.
 std::vector<LabSign> labBeakerSigns(const std::optional<VlIndicator>& indicator,
                                     const LabBeaker& beaker, const QSet<QString>& formed,
-                                    const std::vector<rl::RlOutcome>& latest,
-                                    bool ongoing = false);
-
-struct LabMetalSection {
-    QString title;  // translated
-    std::vector<rl::RlSub> subs;
-};
-// Alkali metals, alkaline-earth metals, then the rest; empty groups are left out.
-std::vector<LabMetalSection> labMetalSections(const std::vector<rl::RlSub>& subs);
+                                    const std::vector<rl::RlOutcome>& latest, bool ongoing = false);
 
 // The first reactant that is a metal of the substance table.
 std::optional<rl::RlSub> labMetalOf(const rl::RlOutcome& outcome);

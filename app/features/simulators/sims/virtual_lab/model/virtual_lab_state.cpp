@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/virtual_lab/model/virtual_lab_state.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/common/model/lab_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <algorithm>
@@ -154,12 +154,12 @@ std::optional<QString> VirtualLabState::tableHint() const
         QStringList written;
         for (const QString& f : usedUp)
             written << rl::rlSub(f);
-        parts << trArgs(QStringLiteral("{0} бүрэн зарцуулагдсан тул хүснэгтэд байхгүй."),
-                        {written.join(QStringLiteral(", "))});
+        parts << labTextArgs(QStringLiteral("{0} бүрэн зарцуулагдсан тул хүснэгтэд байхгүй."),
+                             {written.join(QStringLiteral(", "))});
     }
     if (std::any_of(beaker.portions.begin(), beaker.portions.end(),
                     [this](const LabPortion& p) { return formed.contains(p.sub.formula); }))
-        parts << tr(QStringLiteral("Урвалаар үүссэн бодис «шинэ» тэмдэгтэй."));
+        parts << labText(QStringLiteral("Урвалаар үүссэн бодис «шинэ» тэмдэгтэй."));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(u' ');
@@ -168,9 +168,12 @@ std::optional<QString> VirtualLabState::tableHint() const
 QString VirtualLabState::phLabel() const
 {
     switch (beaker.phClass()) {
-    case -1: return tr(QStringLiteral("хүчиллэг (pH < 7)"));
-    case 1: return tr(QStringLiteral("шүлтлэг (pH > 7)"));
-    default: return tr(QStringLiteral("саармаг (pH = 7)"));
+    case -1:
+        return labText(QStringLiteral("хүчиллэг (pH < 7)"));
+    case 1:
+        return labText(QStringLiteral("шүлтлэг (pH > 7)"));
+    default:
+        return labText(QStringLiteral("саармаг (pH = 7)"));
     }
 }
 

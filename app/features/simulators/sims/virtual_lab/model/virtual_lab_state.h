@@ -77,8 +77,8 @@ public:
     VlFrame frame(double now);
 
 private:
-    void show(const std::vector<rl::RlOutcome>& outcomes, const QColor& before,
-              bool precipBefore, double now);
+    void show(const std::vector<rl::RlOutcome>& outcomes, const QColor& before, bool precipBefore,
+              double now);
     void dropFinishedBlobs(double now);
     void forgetGone();
 };

@@ -23,8 +23,7 @@ VlBeakerLayout vlBeakerLayout(QSizeF canvas, double volumeMl)
     l.levelY = l.beaker.bottom() - l.beaker.height() * l.fill;
     l.floorY = l.glass->levelY(0);
     l.surfaceY = std::min(l.levelY, l.floorY - 1);
-    const double top =
-        std::min(l.surfaceY + 0.136 * l.glass->halfWidthAt(l.surfaceY), l.floorY);
+    const double top = std::min(l.surfaceY + 0.136 * l.glass->halfWidthAt(l.surfaceY), l.floorY);
     l.liquid = QRectF(QPointF(inner.left(), top), QPointF(inner.right(), l.floorY));
     l.pieceSize = 0.17 * l.beaker.width();
     return l;

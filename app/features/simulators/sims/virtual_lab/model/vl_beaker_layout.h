@@ -14,8 +14,8 @@ namespace zirvel::vl {
 struct VlBeakerLayout {
     QRectF beaker;  // the glass's rect
     std::shared_ptr<const LabGlass> glass;
-    double fill = 0;       // 0..1 of the beaker, 350 mL full
-    double levelY = 0;     // where the raw level would be
+    double fill = 0;    // 0..1 of the beaker, 350 mL full
+    double levelY = 0;  // where the raw level would be
     double floorY = 0;
     double surfaceY = 0;   // never closer than 1 to the floor
     QRectF liquid;         // the body below the front edge of the surface

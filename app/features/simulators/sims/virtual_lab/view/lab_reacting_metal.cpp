@@ -21,11 +21,11 @@ void paintReactingMetal(QPainter* painter, QPointF center, const FlamePaints* fl
     painter->save();
     painter->translate(center);
     if (!piece.molten)
-        painter->rotate(0.12 * std::sin(2 * std::numbers::pi * piece.time + piece.seed) * 180 /
-                        std::numbers::pi);
-    paintMetalPiece(painter, {0, 0}, s, QColor::fromRgba(rl::rlColor(piece.metal.formula)),
-                    {.molten = piece.molten, .outline = std::max(1.0, 0.07 * s),
-                     .seed = piece.seed});
+        painter->rotate(0.12 * std::sin(2 * std::numbers::pi * piece.time + piece.seed) * 180
+                        / std::numbers::pi);
+    paintMetalPiece(
+        painter, {0, 0}, s, QColor::fromRgba(rl::rlColor(piece.metal.formula)),
+        {.molten = piece.molten, .outline = std::max(1.0, 0.07 * s), .seed = piece.seed});
     painter->restore();
     if (flamePaints && piece.progress < 0.92) {
         const QPointF base(center.x(), center.y() - 0.25 * s);

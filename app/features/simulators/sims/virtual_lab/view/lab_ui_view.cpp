@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/virtual_lab/view/lab_ui_view.h"
 
+#include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/text_block.h"
@@ -43,8 +45,7 @@ void paintThermometer(QPainter& p, QSizeF size, const QColor& color)
     const double h = size.height();
     const double bulb = 0.34 * w;
     QPainterPath path;
-    path.addRoundedRect(QRectF(w / 2 - 0.13 * w, 0.04 * h, 0.26 * w, 0.7 * h), 0.13 * w,
-                        0.13 * w);
+    path.addRoundedRect(QRectF(w / 2 - 0.13 * w, 0.04 * h, 0.26 * w, 0.7 * h), 0.13 * w, 0.13 * w);
     path.addEllipse(QPointF(w / 2, h - bulb - 0.04 * h), bulb, bulb);
     p.setPen(QPen(color, std::max(1.0, 0.09 * w)));
     p.setBrush(color);
@@ -112,16 +113,49 @@ LabDropSwatch::LabDropSwatch(QColor color, double size, QGraphicsItem* parent)
     resize(box);
 }
 
+std::vector<LabMetalSection> labMetalSections(const std::vector<rl::RlSub>& subs)
+{
+    static const QStringList alkali{"Li", "Na", "K", "Rb", "Cs", "Fr"};
+    static const QStringList earth{"Be", "Mg", "Ca", "Sr", "Ba", "Ra"};
+    std::vector<rl::RlSub> groups[3];
+    for (const rl::RlSub& s : subs) {
+        const QString cation = s.cation.value_or(QString());
+        if (s.kind == u"metal" && alkali.contains(cation))
+            groups[0].push_back(s);
+        else if (s.kind == u"metal" && earth.contains(cation))
+            groups[1].push_back(s);
+        else
+            groups[2].push_back(s);
+    }
+    const QString titles[3] = {
+        trArgs(QStringLiteral("{0} бүлэг · шүлтийн металл"), {groupLabel(1)}),
+        trArgs(QStringLiteral("{0} бүлэг · газрын шүлтийн металл"), {groupLabel(2)}),
+        tr(QStringLiteral("Бусад металл")),
+    };
+    std::vector<LabMetalSection> sections;
+    for (int i = 0; i < 3; ++i)
+        if (!groups[i].empty())
+            sections.push_back({titles[i], std::move(groups[i])});
+    return sections;
+}
+
 QString labSignKey(LabSignKind kind)
 {
     switch (kind) {
-    case LabSignKind::gas: return QStringLiteral("gas");
-    case LabSignKind::flame: return QStringLiteral("flame");
-    case LabSignKind::heat: return QStringLiteral("heat");
-    case LabSignKind::cold: return QStringLiteral("cold");
-    case LabSignKind::precip: return QStringLiteral("precip");
-    case LabSignKind::alkali: return QStringLiteral("alkali");
-    case LabSignKind::product: return QStringLiteral("product");
+    case LabSignKind::gas:
+        return QStringLiteral("gas");
+    case LabSignKind::flame:
+        return QStringLiteral("flame");
+    case LabSignKind::heat:
+        return QStringLiteral("heat");
+    case LabSignKind::cold:
+        return QStringLiteral("cold");
+    case LabSignKind::precip:
+        return QStringLiteral("precip");
+    case LabSignKind::alkali:
+        return QStringLiteral("alkali");
+    case LabSignKind::product:
+        return QStringLiteral("product");
     }
     return {};
 }
@@ -132,22 +166,32 @@ LabSignChip::LabSignChip(const LabSign& sign, bool compact, QGraphicsItem* paren
     setObjectName(QStringLiteral("lab-sign-") + labSignKey(sign.kind));
     const QColor color = QColor::fromRgba(sign.color);
     switch (sign.kind) {
-    case LabSignKind::heat: m_fill = QColor::fromRgba(0xFFF9DDD9); break;
-    case LabSignKind::cold: m_fill = QColor::fromRgba(0xFFDCEFFB); break;
+    case LabSignKind::heat:
+        m_fill = QColor::fromRgba(0xFFF9DDD9);
+        break;
+    case LabSignKind::cold:
+        m_fill = QColor::fromRgba(0xFFDCEFFB);
+        break;
     case LabSignKind::gas: {
         m_fill = platform::ui::lerpColor(QColor::fromRgba(0xFFDCEFFB), color, 0.3);
         break;
     }
-    default: m_fill = platform::ui::lerpColor(color, Qt::white, 0.72); break;
+    default:
+        m_fill = platform::ui::lerpColor(color, Qt::white, 0.72);
+        break;
     }
     setPadding(compact ? QMarginsF(4, 1, 6, 1) : QMarginsF(5, 2, 8, 2));
     setSpacing(compact ? 3 : 4);
     setCrossAlign(platform::ui::CrossAlign::Center);
     const double glyph = compact ? 11 : 13;
     switch (sign.kind) {
-    case LabSignKind::gas: add(iconView(LabIconShape::bubbles, color, {12, 12})); break;
+    case LabSignKind::gas:
+        add(iconView(LabIconShape::bubbles, color, {12, 12}));
+        break;
     case LabSignKind::flame:
-    case LabSignKind::alkali: add(new LabDropSwatch(color, 12)); break;
+    case LabSignKind::alkali:
+        add(new LabDropSwatch(color, 12));
+        break;
     case LabSignKind::heat:
         add(iconView(LabIconShape::thermometer, QColor::fromRgba(kHeatInk), {glyph, glyph}));
         break;
@@ -155,7 +199,9 @@ LabSignChip::LabSignChip(const LabSign& sign, bool compact, QGraphicsItem* paren
         add(iconView(LabIconShape::thermometer, QColor::fromRgba(kColdInk), {glyph, glyph}));
         break;
     case LabSignKind::precip:
-    case LabSignKind::product: add(iconView(LabIconShape::mound, color, {13, 10})); break;
+    case LabSignKind::product:
+        add(iconView(LabIconShape::mound, color, {13, 10}));
+        break;
     }
     const TextStyle style =
         AppText::body(compact ? 9 : 10, {.color = kInk, .height = 1.15, .weight = 900});
@@ -191,8 +237,7 @@ platform::ui::Flow* chipFlow(const std::vector<LabSign>& signs, bool compact)
 }
 }  // namespace
 
-LabSignsWrap::LabSignsWrap(const std::vector<LabSign>& signs, bool compact,
-                           QGraphicsItem* parent)
+LabSignsWrap::LabSignsWrap(const std::vector<LabSign>& signs, bool compact, QGraphicsItem* parent)
     : Padding(signs.empty() ? QMarginsF() : QMarginsF(0, 0, 0, compact ? 3 : 5),
               chipFlow(signs, compact), parent)
 {
@@ -202,9 +247,8 @@ LabSectionLabel::LabSectionLabel(const QString& text, const QMarginsF& insets,
                                  QGraphicsItem* parent)
     : Padding(insets, nullptr, parent)
 {
-    const TextStyle style =
-        AppText::body(10, {.color = 0xFF7A6B63, .height = 1.15, .letterSpacing = 0.3,
-                           .weight = 900});
+    const TextStyle style = AppText::body(
+        10, {.color = 0xFF7A6B63, .height = 1.15, .letterSpacing = 0.3, .weight = 900});
     auto* label = new platform::ui::TextBlock(text.toUpper());
     label->setFont(style.font());
     label->setColor(QColor::fromRgba(style.color));

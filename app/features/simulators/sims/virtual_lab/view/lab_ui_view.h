@@ -39,8 +39,7 @@ class LabSignChip : public platform::ui::Row {
     Q_OBJECT
 public:
     LabSignChip(const LabSign& sign, bool compact, QGraphicsItem* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QColor fill() const { return m_fill; }
 
 private:
@@ -62,5 +61,12 @@ public:
 };
 
 QString labSignKey(LabSignKind kind);
+
+struct LabMetalSection {
+    QString title;  // translated
+    std::vector<rl::RlSub> subs;
+};
+// Alkali metals, alkaline-earth metals, then the rest; empty groups are left out.
+std::vector<LabMetalSection> labMetalSections(const std::vector<rl::RlSub>& subs);
 
 }  // namespace zirvel::vl

@@ -18,8 +18,8 @@ void VirtualLabPreviewPainter::paint(QPainter& painter, QSizeF size) const
     const double yb = (size.height() + 120) / 2;
     constexpr quint32 kWater = 0xFFBFE3F5;
     paintLabThermometer(p, QRectF(QPointF(x0, yb - 80), QPointF(x0 + 10, yb - 6)), 0.45);
-    const auto glass = labGlass(LabVessel::beaker, QRectF(QPointF(x0 + 22, yb - 92),
-                                                          QPointF(x0 + 100, yb)));
+    const auto glass =
+        labGlass(LabVessel::beaker, QRectF(QPointF(x0 + 22, yb - 92), QPointF(x0 + 100, yb)));
     const double level = glass->levelY(0.58);
     paintGlassBack(p, *glass, kLabLook);
     paintGlassInside(p, *glass, [&](QPainter* in) {

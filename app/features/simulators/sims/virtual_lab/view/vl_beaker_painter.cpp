@@ -43,10 +43,10 @@ std::vector<Piece> metalPieces(const VlBeakerLayout& l,
         for (int j = 0; j < vlMetalPieceCount(mol); ++j) {
             const double p = (0.13 + 0.03 * labHash(j + s)) * R.width();
             const double x = R.left() + (0.24 + 0.52 * labHash(7.0 * i + j + 1)) * R.width();
-            const double y = floats ? l.levelY - 0.05 * p
-                                    : std::min(R.bottom() - 0.32 * p, l.floorY - 0.39 * p);
-            pieces.push_back({{x, y}, p, QColor::fromRgba(rl::rlColor(sub.formula)),
-                              (j + s) % 256, floats});
+            const double y =
+                floats ? l.levelY - 0.05 * p : std::min(R.bottom() - 0.32 * p, l.floorY - 0.39 * p);
+            pieces.push_back(
+                {{x, y}, p, QColor::fromRgba(rl::rlColor(sub.formula)), (j + s) % 256, floats});
         }
     }
     return pieces;
@@ -82,12 +82,11 @@ void VlBeakerPainter::paint(QPainter& painter, QSizeF size) const
         if (event->floats && l.wet()) {
             const double swing = std::sin(2 * std::numbers::pi * 0.9 * progress + event->serial);
             const double fx = std::clamp((event->x - 0.5) * 0.4 + 0.5 + 0.3 * swing, 0.16, 0.84);
-            metalAt = QPointF(R.left() + w * fx,
-                              l.levelY - 0.08 * o +
-                                  1.5 * std::sin(2 * std::numbers::pi * 3 * m_phase));
+            metalAt =
+                QPointF(R.left() + w * fx,
+                        l.levelY - 0.08 * o + 1.5 * std::sin(2 * std::numbers::pi * 3 * m_phase));
         } else {
-            const double k =
-                platform::time::curves::easeIn(std::clamp(progress / 0.12, 0.0, 1.0));
+            const double k = platform::time::curves::easeIn(std::clamp(progress / 0.12, 0.0, 1.0));
             const double from = l.wet() ? l.levelY + 0.2 * o : R.top() + 0.3 * h;
             const double to = std::min(R.bottom() - 0.34 * o, l.floorY - 0.39 * o);
             metalAt = QPointF(R.left() + w * event->x, from + (to - from) * k);
@@ -101,9 +100,13 @@ void VlBeakerPainter::paint(QPainter& painter, QSizeF size) const
         const FlamePaints* paints =
             outcome->flame ? &m_flamePaintsFor(QColor::fromRgba(*outcome->flame)) : nullptr;
         paintReactingMetal(p, *metalAt, paints,
-                           {.metal = *event->metal, .molten = event->molten,
-                            .seed = event->serial, .flameHeight = 0.34 * h,
-                            .progress = progress, .size = l.pieceSize, .time = m_phase});
+                           {.metal = *event->metal,
+                            .molten = event->molten,
+                            .seed = event->serial,
+                            .flameHeight = 0.34 * h,
+                            .progress = progress,
+                            .size = l.pieceSize,
+                            .time = m_phase});
     };
 
     const bool grows = outcome && outcome->precip && !event->precipBefore;
@@ -132,8 +135,8 @@ void VlBeakerPainter::paint(QPainter& painter, QSizeF size) const
                     paintLabBubbles(in, B, m_phase,
                                     {.color = gasColor, .vigor = std::max(outcome->vigor, 1)});
                 if (outcome->precip) {
-                    const QColor c = QColor::fromRgba(outcome->precipColor.value_or(
-                        chemColor(*outcome->precip, 0xFFF4F4F0)));
+                    const QColor c = QColor::fromRgba(
+                        outcome->precipColor.value_or(chemColor(*outcome->precip, 0xFFF4F4F0)));
                     if (progress < 0.45)
                         paintLabCloud(in, {R.center().x(), B.top() + 0.2 * B.height()}, c,
                                       event->serial, 0.45 * B.width(),
@@ -144,7 +147,8 @@ void VlBeakerPainter::paint(QPainter& painter, QSizeF size) const
                 }
             } else if (progress < 0.96) {
                 paintLabBubbles(in, B, m_phase,
-                                {.color = gasColor, .origin = *metalAt,
+                                {.color = gasColor,
+                                 .origin = *metalAt,
                                  .vigor = std::clamp(outcome->vigor, 1, 4)});
             }
         }

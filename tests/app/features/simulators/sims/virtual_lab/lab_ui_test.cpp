@@ -41,7 +41,8 @@ QSet<QString> productsOf(const std::vector<rl::RlOutcome>& outcomes)
 
 bool hasKind(const std::vector<LabSign>& signs, LabSignKind kind)
 {
-    return std::any_of(signs.begin(), signs.end(), [&](const LabSign& s) { return s.kind == kind; });
+    return std::any_of(signs.begin(), signs.end(),
+                       [&](const LabSign& s) { return s.kind == kind; });
 }
 }  // namespace
 
@@ -56,10 +57,12 @@ TEST(LabBeakerSigns, EmptyBeakerAndTheStrongestHeat)
         LabSignKind kind;
         const char* text;
     };
-    for (const Row& row : {Row{"weaker warmth loses", 3, -5, LabSignKind::cold, "Дулаан шингээлээ"},
-                           Row{"earlier wins a tie", 5, -5, LabSignKind::heat, "Дулаан ялгарлаа"}}) {
+    for (const Row& row :
+         {Row{"weaker warmth loses", 3, -5, LabSignKind::cold, "Дулаан шингээлээ"},
+          Row{"earlier wins a tie", 5, -5, LabSignKind::heat, "Дулаан ялгарлаа"}}) {
         SCOPED_TRACE(row.name);
-        const auto signs = labBeakerSigns(std::nullopt, beaker, {}, {withHeat(row.a), withHeat(row.b)});
+        const auto signs =
+            labBeakerSigns(std::nullopt, beaker, {}, {withHeat(row.a), withHeat(row.b)});
         ASSERT_EQ(signs.size(), 1u);
         EXPECT_EQ(signs[0].kind, row.kind);
         EXPECT_EQ(signs[0].text, QString::fromUtf8(row.text));
@@ -101,8 +104,8 @@ TEST(LabBeakerSigns, AlkaliNeedsAFormedDissolvedBase)
     const auto signs = labBeakerSigns(std::nullopt, beaker, formed, latest);
     ASSERT_TRUE(hasKind(signs, LabSignKind::gas));
     EXPECT_EQ(signs.front().text, QString::fromUtf8("H₂ хий ялгарлаа"));
-    const auto alkali = std::find_if(signs.begin(), signs.end(),
-                                     [](const LabSign& s) { return s.kind == LabSignKind::alkali; });
+    const auto alkali = std::find_if(
+        signs.begin(), signs.end(), [](const LabSign& s) { return s.kind == LabSignKind::alkali; });
     ASSERT_NE(alkali, signs.end());
     EXPECT_EQ(alkali->text, QString::fromUtf8("Шүлт үүссэн"));
     EXPECT_EQ(alkali->color, 0xFFE0559Bu);
@@ -164,8 +167,13 @@ int inkedPixels(double progress, bool flames, QRect* box = nullptr)
     QPainter p(&image);
     const FlamePaints paints = buildFlamePaints(QColor(0xFFFFB020), true, 30);
     paintReactingMetal(&p, {60, 80}, flames ? &paints : nullptr,
-                       {.metal = labSub("Na"), .molten = true, .seed = 3, .flameHeight = 40,
-                        .progress = progress, .size = 30, .time = 0.2});
+                       {.metal = labSub("Na"),
+                        .molten = true,
+                        .seed = 3,
+                        .flameHeight = 40,
+                        .progress = progress,
+                        .size = 30,
+                        .time = 0.2});
     p.end();
     int count = 0;
     QRect bounds;
