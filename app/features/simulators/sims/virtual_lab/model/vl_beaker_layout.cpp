@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/virtual_lab/model/vl_beaker_layout.h"
 
+#include "app/features/simulators/sims/common/model/lab_look.h"
+#include "app/features/simulators/sims/common/model/lab_numerals.h"
 #include "app/features/simulators/sims/virtual_lab/model/lab_ui.h"
 #include "platform/time/curves.h"
 
@@ -95,6 +97,40 @@ bool vlSteelCached(const QRectF& rect)
 {
     const auto& cache = steelCache();
     return std::any_of(cache.begin(), cache.end(), [&](const auto& e) { return e.first == rect; });
+}
+
+VlMarks vlMarks(const QRectF& r, std::optional<quint32> liquid, std::optional<double> surfaceY)
+{
+    VlMarks out;
+    const double gw = r.width();
+    if (gw < 60)
+        return out;
+    const bool numbers = gw >= 125;
+    const double k = gw / 118;
+    const double ks = std::clamp(k, 0.55, 1.6);
+    out.stroke = 1.3 * ks;
+    const quint32 ink = kLabLook.inkColor;
+    const quint32 contrast = liquid && surfaceY ? labMarksColor(kLabLook, liquid) : ink;
+    const double cx = r.center().x();
+    out.numeralSize = numbers ? labNumeralSize(8.5 * ks) : 0;
+    std::vector<QRectF> boxes;
+    for (int ml = 50; ml <= 300; ml += 50) {
+        VlMark m;
+        m.major = ml % 100 == 50;
+        m.y = r.bottom() - ml / 350.0 * r.height();
+        m.x0 = cx + (m.major ? 16 : 22) * k;
+        m.x1 = cx + 34 * k;
+        m.color = surfaceY && m.y > *surfaceY ? contrast : ink;
+        if (numbers && m.major) {
+            m.numeral = labNumeralBox(QString::number(ml), m.color, out.numeralSize, cx + 12 * k,
+                                      true, m.y + 3 * k);
+            boxes.push_back(m.numeral);
+        }
+        out.marks.push_back(m);
+    }
+    out.numerals =
+        numbers && out.numeralSize > 0 && labNumeralsFit(boxes, cx - 55 * k, cx + 16 * k);
+    return out;
 }
 
 }  // namespace zirvel::vl

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QRectF>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,5 +42,22 @@ std::vector<VlSplashDrop> vlSplashDrops(int vigor, double phase, double size);
 QBrush vlSteelFor(const QRectF& rect);
 int vlSteelCacheSize();
 bool vlSteelCached(const QRectF& rect);
+
+// The beaker's six scale marks (50…300 mL; 50, 150 and 250 major and numbered).
+struct VlMark {
+    double y;
+    double x0, x1;  // the line
+    quint32 color;  // contrast colour below the surface, ink above
+    bool major;
+    QRectF numeral;  // empty when the mark has none
+};
+struct VlMarks {
+    std::vector<VlMark> marks;  // none below a glass 60 wide
+    bool numerals = false;      // shown only when they fit
+    double numeralSize = 0;
+    double stroke = 0;
+};
+VlMarks vlMarks(const QRectF& glassRect, std::optional<quint32> liquid,
+                std::optional<double> surfaceY);
 
 }  // namespace zirvel::vl

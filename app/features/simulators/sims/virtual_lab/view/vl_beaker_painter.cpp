@@ -184,9 +184,24 @@ void VlBeakerPainter::paint(QPainter& painter, QSizeF size) const
     }
     if (floatingReaction)
         drawReactingMetal();
-    paintGlassFront(p, glass, kLabLook, std::nullopt,
-                    l.wet() ? std::optional<quint32>(f.liquid.rgba()) : std::nullopt,
-                    l.wet() ? std::optional<double>(l.surfaceY) : std::nullopt);
+    paintGlassFront(p, glass, kLabLook, LabMarks::none);
+    const VlMarks marks =
+        vlMarks(glass.rect(), l.wet() ? std::optional<quint32>(f.liquid.rgba()) : std::nullopt,
+                l.wet() ? std::optional<double>(l.surfaceY) : std::nullopt);
+    for (const VlMark& m : marks.marks) {
+        QPen pen(QColor::fromRgba(m.color), marks.stroke);
+        pen.setCapStyle(Qt::RoundCap);
+        QColor c = pen.color();
+        c.setAlphaF(0.6f);
+        pen.setColor(c);
+        p->setPen(pen);
+        p->drawLine(QPointF(m.x0, m.y), QPointF(m.x1, m.y));
+        if (marks.numerals && !m.numeral.isEmpty()) {
+            const int ml = int(std::lround((R.bottom() - m.y) / R.height() * 350));
+            paintLabNumeral(p, QString::number(ml), m.color, marks.numeralSize,
+                            m.numeral.topLeft());
+        }
+    }
     if (f.steams)
         for (int seed : {1, 2}) {
             const double dx = seed == 1 ? -20 : 20;

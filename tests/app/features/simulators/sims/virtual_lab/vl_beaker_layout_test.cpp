@@ -62,3 +62,33 @@ TEST(VlBeakerLayout, SteelCacheKeepsTheFourLatest)
     EXPECT_FALSE(vlSteelCached(QRectF(0, 0, 10, 10)));
     EXPECT_TRUE(vlSteelCached(QRectF(1, 0, 10, 10)));
 }
+
+TEST(VlBeakerLayout, MarksByGlassWidth)
+{
+    struct Row {
+        double width;
+        std::size_t marks;
+        bool numerals;
+    };
+    for (const Row row :
+         {Row{59, 0, false}, Row{60, 6, false}, Row{124, 6, false}, Row{200, 6, true}}) {
+        const VlMarks m =
+            vlMarks(QRectF(0, 0, row.width, row.width * 1.2), std::nullopt, std::nullopt);
+        EXPECT_EQ(m.marks.size(), row.marks) << row.width;
+        EXPECT_EQ(m.numerals, row.numerals) << row.width;
+    }
+    // Numerals squeezed into a flat glass would overlap: none are shown.
+    EXPECT_FALSE(vlMarks(QRectF(0, 0, 200, 40), std::nullopt, std::nullopt).numerals);
+}
+
+TEST(VlBeakerLayout, MarksUnderTheSurfaceTakeTheContrastColour)
+{
+    const QRectF r(0, 0, 200, 240);
+    const VlMarks dry = vlMarks(r, std::nullopt, std::nullopt);
+    for (const VlMark& m : dry.marks)
+        EXPECT_EQ(m.color, 0xFF2A1F1Du);
+    const double surface = r.bottom() - 175.0 / 350 * r.height();
+    const VlMarks wet = vlMarks(r, 0xFF1A2A6C, surface);
+    for (const VlMark& m : wet.marks)
+        EXPECT_EQ(m.color != 0xFF2A1F1Du, m.y > surface) << m.y;
+}
