@@ -1,0 +1,86 @@
+#pragma once
+// Everything the virtual lab screen shows, with no scene items: the beaker and what the learner
+// did to it, the reaction step the drawing animates, the liquid's colour and the burner bench's
+// values. Every time is in seconds on the screen's own animation clock, passed in as `now`.
+#include "app/features/simulators/sims/virtual_lab/model/lab_ui.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace zirvel::vl {
+
+// One reaction step as the beaker drawing animates it.
+struct VlEvent {
+    rl::RlOutcome outcome;
+    std::optional<rl::RlSub> metal;  // the metal giving off gas, if any
+    double start = 0;
+    int serial = 0;
+    bool floats = false;
+    bool molten = false;
+    double x = 0.5;  // across the liquid, 0..1
+    bool precipBefore = false;
+};
+
+// What the beaker drawing needs at one moment.
+struct VlFrame {
+    double volumeMl = 0;
+    QColor liquid;
+    std::optional<quint32> precipColor;
+    std::vector<std::pair<rl::RlSub, double>> metals;
+    std::optional<VlEvent> event;  // while it lasts
+    double eventProgress = 1;
+    std::vector<LabColorBlob> blobs;
+    bool hot = false;
+    bool steams = false;
+    std::optional<double> dropProgress;  // while the indicator drop falls
+    QColor dropColor;
+};
+
+class VirtualLabState {
+public:
+    static constexpr double kEventSeconds = 5;
+    static constexpr double kDropSeconds = 0.35;
+
+    LabBeaker beaker;
+    QString group = QStringLiteral("Ус");  // l10n: source only
+    double amount = 1.0;
+    bool burnerBench = false;
+    bool flameLit = false;
+    std::optional<rl::RlSub> dish;
+    std::optional<QString> lastAdded;
+    std::optional<VlIndicator> indicator;
+    int infoTab = 0;
+    std::vector<rl::RlOutcome> latest;
+    QStringList formed;  // in order of forming
+    QStringList usedUp;
+    std::optional<VlEvent> event;
+    int eventCounter = 0;
+    LabLiquidColor liquid;
+    std::vector<LabColorBlob> blobs;
+    std::optional<double> dropStart;
+    QColor dropColor = QColor::fromRgba(0xFFF5F1E8);
+
+    void add(const rl::RlSub& sub, double now);
+    void setTemp(double t, double now);
+    void pickIndicator(const std::optional<VlIndicator>& picked, double now);
+    void empty();
+    // One 0.5 mol step up (+1) or down (−1), within 0.5..5.
+    void stepAmount(int direction);
+
+    QColor liquidColor() const;
+    std::vector<LabSign> signs() const;
+    std::optional<QString> tableHint() const;
+    QString phLabel() const;
+    bool isFormed(const QString& formula) const { return formed.contains(formula); }
+    // Moves the liquid towards its present colour and reads off the drawing's inputs.
+    VlFrame frame(double now);
+
+private:
+    void show(const std::vector<rl::RlOutcome>& outcomes, const QColor& before, bool precipBefore,
+              double now);
+    void dropFinishedBlobs(double now);
+    void forgetGone();
+};
+
+}  // namespace zirvel::vl

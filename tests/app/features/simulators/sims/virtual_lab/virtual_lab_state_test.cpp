@@ -1,0 +1,171 @@
+#include "app/features/simulators/sims/virtual_lab/model/virtual_lab_state.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::vl;
+
+namespace {
+rl::RlSub stateSub(const char* formula)
+{
+    for (const rl::RlSub& s : vlSubs())
+        if (s.formula == QString::fromUtf8(formula))
+            return s;
+    throw std::runtime_error(formula);
+}
+
+bool signText(const std::vector<LabSign>& signs, const char* text)
+{
+    return std::any_of(signs.begin(), signs.end(),
+                       [&](const LabSign& s) { return s.text == QString::fromUtf8(text); });
+}
+
+const VlIndicator& phenolphthalein()
+{
+    for (const VlIndicator& i : vlIndicators())
+        if (i.base == 0xFFE0559B)
+            return i;
+    throw std::runtime_error("fenol");
+}
+}  // namespace
+
+TEST(VirtualLabState, FreshScreenAndWaterAlone)
+{
+    VirtualLabState s;
+    EXPECT_EQ(s.group, QString::fromUtf8("Ус"));
+    EXPECT_EQ(s.amount, 1.0);
+    EXPECT_EQ(s.beaker.tempC, 25);
+    EXPECT_TRUE(s.beaker.isEmpty());
+    EXPECT_EQ(s.frame(0).volumeMl, 0);
+
+    s.add(stateSub("H2O"), 2);
+    EXPECT_TRUE(s.latest.empty());
+    EXPECT_TRUE(s.usedUp.empty());
+    EXPECT_FALSE(s.event);
+    EXPECT_EQ(s.phLabel(), QString::fromUtf8("саармаг (pH = 7)"));
+    const VlFrame first = s.frame(2);
+    EXPECT_EQ(first.liquid.alpha(), 0);
+    EXPECT_TRUE(first.blobs.empty());
+    EXPECT_EQ(s.frame(2.6).liquid, QColor::fromRgba(0xFFBFE3F5));
+}
+
+TEST(VirtualLabState, AmountAndTemperatureStayInRange)
+{
+    VirtualLabState s;
+    s.stepAmount(1);
+    EXPECT_EQ(s.amount, 1.5);
+    for (int i = 0; i < 20; ++i)
+        s.stepAmount(1);
+    EXPECT_EQ(s.amount, 5.0);
+    for (int i = 0; i < 20; ++i)
+        s.stepAmount(-1);
+    EXPECT_EQ(s.amount, 0.5);
+
+    s.add(stateSub("H2O"), 0);
+    s.setTemp(125, 1);
+    EXPECT_EQ(s.beaker.tempC, 120);
+    s.setTemp(-15, 1);
+    EXPECT_EQ(s.beaker.tempC, -10);
+
+    struct Row {
+        double temp;
+        bool steams;
+    };
+    for (const Row row : {Row{65, true}, Row{60, false}}) {
+        s.setTemp(row.temp, 2);
+        EXPECT_EQ(s.frame(2).steams, row.steams) << row.temp;
+    }
+}
+
+TEST(VirtualLabState, WaterThenSodium)
+{
+    VirtualLabState s;
+    s.add(stateSub("H2O"), 0);
+    s.frame(0);
+    s.add(stateSub("Na"), 10);
+    ASSERT_TRUE(s.event);
+    ASSERT_TRUE(s.event->metal);
+    EXPECT_EQ(s.event->metal->formula, "Na");
+    EXPECT_TRUE(s.event->floats);
+    EXPECT_TRUE(s.event->molten);
+    const auto signs = s.signs();
+    EXPECT_TRUE(signText(signs, "H₂ хий ялгарлаа"));
+    EXPECT_TRUE(signText(signs, "Шүлт үүссэн"));
+    EXPECT_TRUE(s.isFormed("NaOH"));
+    EXPECT_TRUE(s.usedUp.contains("Na"));
+    ASSERT_TRUE(s.tableHint());
+    EXPECT_TRUE(s.tableHint()->contains(QString::fromUtf8("«шинэ»")));
+
+    // The event lasts five seconds.
+    EXPECT_TRUE(s.frame(14.9).event);
+    EXPECT_FALSE(s.frame(15).event);
+
+    s.pickIndicator(phenolphthalein(), 20);
+    EXPECT_EQ(s.liquidColor(), QColor::fromRgba(0xFFE0559B));
+    EXPECT_EQ(s.frame(21.6).liquid, QColor::fromRgba(0xFFE0559B));
+}
+
+TEST(VirtualLabState, ColourChangeWaitsThenBlends)
+{
+    VirtualLabState s;
+    s.add(stateSub("H2O"), 0);
+    s.pickIndicator(phenolphthalein(), 0);
+    const QColor before = s.frame(5).liquid;
+    s.add(stateSub("Na"), 10);
+    const QColor pink = QColor::fromRgba(0xFFE0559B);
+    ASSERT_NE(before, pink);
+    EXPECT_EQ(s.frame(11.2).liquid, before);
+    EXPECT_NE(s.frame(11.5).liquid, pink);
+    EXPECT_EQ(s.frame(11.8).liquid, pink);
+    ASSERT_FALSE(s.blobs.empty());
+    EXPECT_EQ(s.blobs.back().start, 10.25);
+}
+
+TEST(VirtualLabState, SilverNitrateAndSalt)
+{
+    VirtualLabState s;
+    s.add(stateSub("H2O"), 0);
+    s.add(stateSub("AgNO3"), 1);
+    s.add(stateSub("NaCl"), 2);
+    EXPECT_TRUE(signText(s.signs(), "Цагаан тунадас буув"));
+    EXPECT_TRUE(s.isFormed("AgCl"));
+    ASSERT_TRUE(s.event);
+    EXPECT_FALSE(s.event->precipBefore);
+    EXPECT_TRUE(s.frame(2).precipColor);
+}
+
+TEST(VirtualLabState, AddedSubstanceIsNeverNew)
+{
+    VirtualLabState s;
+    s.add(stateSub("H2O"), 0);
+    s.add(stateSub("Na"), 1);
+    ASSERT_TRUE(s.isFormed("NaOH"));
+    s.add(stateSub("HCl"), 2);  // takes all the hydroxide
+    ASSERT_EQ(s.beaker.portionOf("NaOH"), nullptr);
+    EXPECT_FALSE(s.isFormed("NaOH"));
+    s.add(stateSub("NaOH"), 3);
+    EXPECT_FALSE(s.isFormed("NaOH"));
+}
+
+TEST(VirtualLabState, EmptyingKeepsTheLearnersChoices)
+{
+    VirtualLabState s;
+    s.group = QString::fromUtf8("Металл");
+    s.stepAmount(1);
+    s.infoTab = 1;
+    s.add(stateSub("H2O"), 0);
+    s.pickIndicator(phenolphthalein(), 0);
+    s.add(stateSub("Na"), 1);
+    s.empty();
+    EXPECT_TRUE(s.beaker.isEmpty());
+    EXPECT_EQ(s.beaker.tempC, 25);
+    EXPECT_FALSE(s.indicator);
+    EXPECT_FALSE(s.event);
+    EXPECT_TRUE(s.formed.isEmpty());
+    EXPECT_TRUE(s.blobs.empty());
+    EXPECT_EQ(s.group, QString::fromUtf8("Металл"));
+    EXPECT_EQ(s.amount, 1.5);
+    EXPECT_EQ(s.infoTab, 1);
+    EXPECT_FALSE(s.burnerBench);
+}
