@@ -439,9 +439,10 @@ void paintBcTrna(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bcTrnaShapes();
     // The anticodon U, A, C.
-    for (const auto& [x, colour] :
+    for (const auto& base :
          {std::pair{-20.0, kBcBaseU}, std::pair{0.0, kBcBaseA}, std::pair{20.0, kBcBaseC}}) {
-        at(p, x, 0, [&] {
+        const QRgb colour = base.second;
+        at(p, base.first, 0, [&] {
             bkFill(p, look, s[0], colour);
             bkInk(p, look, s[0], 1.6, 1, round);
         });
@@ -463,9 +464,10 @@ void paintBcAmino(QPainter& p, const BioKitLook& look, QRgb colour)
 void paintBcMrna(QPainter& p, const BioKitLook& look, QRgb base1, QRgb base2, QRgb base3)
 {
     const BkShapes& s = bcMrnaShapes();
-    for (const auto& [x, colour] :
+    for (const auto& base :
          {std::pair{10.0, base1}, std::pair{30.0, base2}, std::pair{50.0, base3}}) {
-        at(p, x, 0, [&] {
+        const QRgb colour = base.second;
+        at(p, base.first, 0, [&] {
             bkFill(p, look, s[0], colour);
             bkInk(p, look, s[0], 1.6, 1, round);
         });
