@@ -8,7 +8,7 @@
 #include "bio_kit_animals_more_expected.h"
 #include "bio_kit_figure_expected.h"
 #include "bio_kit_figure_seated_expected.h"
-#include "bio_kit_lab_pieces_expected.h"
+#include "bio_kit_lab_scene_expected.h"
 #include "bio_kit_labglass_bench_expected.h"
 #include "bio_kit_labglass_expected.h"
 
@@ -231,7 +231,7 @@ const std::map<std::string, FigureEntry>& figureEntries()
 
 std::vector<const tables::FigureFile*> figureFiles()
 {
-    return {&tables::labPiecesFile(), &tables::animalsFile(),    &tables::moreAnimalsFile(),
+    return {&tables::labSceneFile(), &tables::animalsFile(),    &tables::moreAnimalsFile(),
             &tables::labGlassFile(),  &tables::humanPartsFile(), &tables::benchGlassFile(),
             &tables::seatedFile()};
 }

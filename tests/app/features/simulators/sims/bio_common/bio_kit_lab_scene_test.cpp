@@ -1,4 +1,4 @@
-// The lab-scene pieces and the sheep where callers rely on more than their tables: the fit points
+// The lab-scene figures and the sheep where callers rely on more than their tables: the fit points
 // of the vessels, the clamp on the stand's rod, the ink-coloured drop, and the sheep's colours
 // and facing.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
@@ -25,7 +25,7 @@ template <typename Draw> std::vector<PaintRecord> recorded(Draw draw)
     return device.records();
 }
 
-TEST(BioKitLabPieces, VesselClipsReachAboveTheRimAndStayInsideTheGlass)
+TEST(BioKitLabScene, VesselClipsReachAboveTheRimAndStayInsideTheGlass)
 {
     struct Row {
         const char* name;
@@ -52,7 +52,7 @@ TEST(BioKitLabPieces, VesselClipsReachAboveTheRimAndStayInsideTheGlass)
     EXPECT_DOUBLE_EQ(ttClip().boundingRect().bottom(), -3);
 }
 
-TEST(BioKitLabPieces, ClampBossSitsOnTheStandsRod)
+TEST(BioKitLabScene, ClampBossSitsOnTheStandsRod)
 {
     const auto stand = recorded([](QPainter& p) { paintStStand(p, BioKitLook()); });
     const auto clamp = recorded([](QPainter& p) { paintStClamp(p, BioKitLook()); });
@@ -68,7 +68,7 @@ TEST(BioKitLabPieces, ClampBossSitsOnTheStandsRod)
     EXPECT_GT(boss.width(), rod.width());
 }
 
-TEST(BioKitLabPieces, DropTakesTheTintButKeepsItsRim)
+TEST(BioKitLabScene, DropTakesTheTintButKeepsItsRim)
 {
     const auto records =
         recorded([](QPainter& p) { paintNkDrop(p, BioKitLook().tinted(0xFF7FB3D5)); });
@@ -77,7 +77,7 @@ TEST(BioKitLabPieces, DropTakesTheTintButKeepsItsRim)
     EXPECT_EQ(records[1].strokeColor().rgba(), 0x802A1F1D);
 }
 
-TEST(BioKitLabPieces, ThermometerOutlinesGrowWithTheInkScaleAndItsGlintsDoNot)
+TEST(BioKitLabScene, ThermometerOutlinesGrowWithTheInkScaleAndItsGlintsDoNot)
 {
     const auto records =
         recorded([](QPainter& p) { paintNkThermo(p, BioKitLook().withInkScale(2)); });
@@ -92,7 +92,7 @@ TEST(BioKitLabPieces, ThermometerOutlinesGrowWithTheInkScaleAndItsGlintsDoNot)
     EXPECT_FLOAT_EQ(float(widths[2]), 4);
 }
 
-TEST(BioKitLabPieces, DarkSheepKeepsItsHeadColourAndMirroredFacesRight)
+TEST(BioKitLabScene, DarkSheepKeepsItsHeadColourAndMirroredFacesRight)
 {
     const QRgb dark = 0xFF3A302B;
     const auto records =

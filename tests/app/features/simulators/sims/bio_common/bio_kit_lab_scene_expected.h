@@ -1,12 +1,12 @@
 #pragma once
 // Generated from the figure text by a script kept outside the repository; do not edit by hand.
-// The lab-scene pieces: test tube, flask, stand and clamp, rack, trough, thermometer and small
+// The lab-scene figures: test tube, flask, stand and clamp, rack, trough, thermometer and small
 // effects.
 #include "bio_kit_figure_tables.h"
 
 namespace zirvel::bio::tables {
 
-inline const FigureFile& labPiecesFile()
+inline const FigureFile& labSceneFile()
 {
     static const FigureFile file{
         .gradients =
