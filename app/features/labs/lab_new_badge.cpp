@@ -13,7 +13,8 @@ LabNewBadge::LabNewBadge(QGraphicsItem* parent)
 {
     setObjectName(QStringLiteral("lab-new-badge"));
     const QString text = zirvel::tr(QStringLiteral("шинэ"));
-    const TextStyle style = AppText::body(8.5, {.color = AppColors::teal, .height = 1.2, .weight = 900});
+    const TextStyle style =
+        AppText::body(8.5, {.color = AppColors::teal, .height = 1.2, .weight = 900});
     auto* label = new platform::ui::TextBlock(text);
     label->setFont(style.font());
     label->setColor(AppColors::color(AppColors::teal));
@@ -22,8 +23,10 @@ LabNewBadge::LabNewBadge(QGraphicsItem* parent)
     auto* pill = new DecoratedBox(label);
     pill->setPadding(QMarginsF(4, 0, 4, 0));
     // A radius past half of any height keeps the ends round.
-    pill->setBoxStyle({.borderColor = AppColors::color(AppColors::teal), .borderWidth = 1.2,
-                       .radius = 99});
+    pill->setBoxStyle({.borderColor = AppColors::color(AppColors::teal),
+                       .borderWidth = 1.2,
+                       .radius = 99,
+                       .shadows = {}});
     add(pill);
     platform::ui::setSemantics(this, {.label = text});
 }

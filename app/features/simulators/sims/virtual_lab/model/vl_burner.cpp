@@ -89,17 +89,17 @@ std::vector<LabSign> VirtualLabState::burnerSigns() const
     if (!burning || !burning->reacts)
         return signs;
     if (burning->heat > 1)
-        signs.push_back({LabSignKind::heat, labText(QStringLiteral("Их дулаан ялгарна")), kHeatInk});
+        signs.push_back(
+            {LabSignKind::heat, labText(QStringLiteral("Их дулаан ялгарна")), kHeatInk});
     else if (burning->heat > 0)
         signs.push_back({LabSignKind::heat, labText(QStringLiteral("Дулаан ялгарна")), kHeatInk});
     if (!burning->products().empty()) {
         const QString formula = burning->products().front().formula;
         if (const std::optional<QString> colour = chemColorName(formula))
-            signs.push_back(
-                {LabSignKind::product,
-                 upperFirst(labTextArgs(QStringLiteral("{0} {1} үүснэ"),
-                                        {labText(*colour), rl::rlSub(formula)})),
-                 chemColor(formula, kProductFallback)});
+            signs.push_back({LabSignKind::product,
+                             upperFirst(labTextArgs(QStringLiteral("{0} {1} үүснэ"),
+                                                    {labText(*colour), rl::rlSub(formula)})),
+                             chemColor(formula, kProductFallback)});
     }
     return signs;
 }

@@ -56,9 +56,9 @@ constexpr double kPeriodS = 3;
 const QStringList& groupNames()
 {
     static const QStringList names{
-        QStringLiteral("Ус"),         QStringLiteral("Хүчил"),  QStringLiteral("Суурь"),
-        QStringLiteral("Давс"),       QStringLiteral("Металл"), QStringLiteral("Металл бус"),
-        QStringLiteral("Оксид"),      QStringLiteral("Органик"), QStringLiteral("Бусад"),
+        QStringLiteral("Ус"),    QStringLiteral("Хүчил"),   QStringLiteral("Суурь"),
+        QStringLiteral("Давс"),  QStringLiteral("Металл"),  QStringLiteral("Металл бус"),
+        QStringLiteral("Оксид"), QStringLiteral("Органик"), QStringLiteral("Бусад"),
     };
     return names;
 }
@@ -97,28 +97,36 @@ DecoratedBox* card(QGraphicsWidget* child, const ui::BoxStyle& style, const QMar
     return box;
 }
 
-ui::GestureArea* tappable(QGraphicsWidget* face, const QString& key, const QString& label,
+// The tap area lies over the face instead of holding it, so a face whose height depends on
+// its width (a name on two lines) is measured at the width it gets.
+QGraphicsWidget* tappable(QGraphicsWidget* face, const QString& key, const QString& label,
                           std::function<void()> onTap, std::optional<bool> selected = {})
 {
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
-    area->setContent(face);
     ui::setSemantics(area,
                      {.label = label, .role = ui::SemanticsRole::Button, .selected = selected});
     area->setOnTap(std::move(onTap));
-    return area;
+    // It takes the face's size and asks for none of its own.
+    area->setMinimumSize(0, 0);
+    area->setPreferredSize(0, 0);
+    auto* stack = new ui::Stack;
+    stack->add(face);
+    stack->add(area);
+    return stack;
 }
 
 // A rounded pill of text: filled with `fill` and white text when selected, else 80 % white
 // with ink text.
-ui::GestureArea* pill(const QString& label, bool selected, quint32 fill, const QString& key,
+QGraphicsWidget* pill(const QString& label, bool selected, quint32 fill, const QString& key,
                       std::function<void()> onTap, double size = 11)
 {
     auto* face = card(text(label, size, selected ? AppColors::white : kInk, 800, 1),
                       {.fill = selected ? QColor::fromRgba(fill) : QColor(255, 255, 255, 204),
                        .borderColor = QColor::fromRgba(kInk),
                        .borderWidth = 1.6,
-                       .radius = 99},
+                       .radius = 99,
+                       .shadows = {}},
                       QMarginsF(9, 3, 9, 3));
     return tappable(face, key, label, std::move(onTap), selected);
 }
@@ -257,7 +265,8 @@ QGraphicsWidget* outcomeCard(const rl::RlOutcome& outcome)
                 {.fill = QColor::fromRgba(AppColors::white),
                  .borderColor = QColor::fromRgba(outcome.reacts ? kOrange : kMuted),
                  .borderWidth = 1.6,
-                 .radius = 12},
+                 .radius = 12,
+                 .shadows = {}},
                 QMarginsF(9, 7, 9, 7));
 }
 
@@ -266,7 +275,8 @@ ui::BoxStyle panelStyle()
     return {.fill = QColor(255, 255, 255, 224),
             .borderColor = QColor::fromRgba(kInk),
             .borderWidth = 2,
-            .radius = 18};
+            .radius = 18,
+            .shadows = {}};
 }
 
 }  // namespace
@@ -339,8 +349,11 @@ protected:
             place(m_panels[i], QRectF(x, y, pw, h));
             x += pw + 10;
         }
-        if (m_owner->m_reagentScroll)
-            m_owner->m_reagentScroll->setOffset(m_owner->m_reagentOffset);
+        // A rebuilt list opens where the learner left the old one.
+        if (m_owner->m_reagentScroll && m_owner->m_reagentOffset) {
+            m_owner->m_reagentScroll->setOffset(*m_owner->m_reagentOffset);
+            m_owner->m_reagentOffset.reset();
+        }
     }
 
 private:
@@ -360,8 +373,7 @@ VirtualLabSimulator::VirtualLabSimulator(QGraphicsItem* parent)
     m_host = new SimReadableScope(host);
     adopt(m_host);
     m_back = kitIconButton(
-        KitIcon::arrowBack, [this] { leaveSimulator(this); }, AppColors::white, AppColors::ink,
-        54);
+        KitIcon::arrowBack, [this] { leaveSimulator(this); }, AppColors::white, AppColors::ink, 54);
     m_back->setObjectName(QStringLiteral("vl-back"));
     adopt(m_back);
     m_back->setZValue(1);
@@ -399,6 +411,7 @@ const FlamePaints& VirtualLabSimulator::flamePaintsFor(const QColor& color)
 
 void VirtualLabSimulator::change(const std::function<void()>& action)
 {
+    m_reagentOffset.reset();
     if (m_reagentScroll)
         m_reagentOffset = m_reagentScroll->offset();
     action();
@@ -418,8 +431,8 @@ void VirtualLabSimulator::queueRebuild()
 
 void VirtualLabSimulator::rebuild()
 {
-    m_layout = m_body->layoutAt(m_body->size().width() > 0 ? m_body->size().width()
-                                                           : kMinSize.width());
+    m_layout =
+        m_body->layoutAt(m_body->size().width() > 0 ? m_body->size().width() : kMinSize.width());
     m_stage = nullptr;
     m_reagentScroll = nullptr;
     m_body->setContent(header(), {reagentPanel(), benchPanel(), infoPanel()});
@@ -455,11 +468,11 @@ QGraphicsWidget* VirtualLabSimulator::header()
     title->setColor(QColor::fromRgba(kInk));
     title->setMaxLines(1);
     row->addFlex(fitted(title), 1);
-    row->add(pill(QStringLiteral("🧪 ") + zirvel::tr(QStringLiteral("Аяга")), !m_state.burnerBench,
-                  kOrange, QStringLiteral("vl-bench-beaker"),
+    row->add(pill(QStringLiteral("🧪 ") + zirvel::tr(QStringLiteral("Аяга")),
+                  !m_state.burnerBench, kOrange, QStringLiteral("vl-bench-beaker"),
                   [this] { change([this] { m_state.burnerBench = false; }); }));
-    row->add(pill(QStringLiteral("🔥 ") + zirvel::tr(QStringLiteral("Шатаагуур")), m_state.burnerBench,
-                  kOrange, QStringLiteral("vl-bench-burner"),
+    row->add(pill(QStringLiteral("🔥 ") + zirvel::tr(QStringLiteral("Шатаагуур")),
+                  m_state.burnerBench, kOrange, QStringLiteral("vl-bench-burner"),
                   [this] { change([this] { m_state.burnerBench = true; }); }));
     row->add(pill(QStringLiteral("🧽 ") + zirvel::tr(QStringLiteral("Хоослох")), false, kOrange,
                   QStringLiteral("vl-empty"), [this] { change([this] { m_state.empty(); }); }));
@@ -475,9 +488,15 @@ QGraphicsWidget* VirtualLabSimulator::reagentPanel()
     chips->setRunSpacing(4);
     for (const QString& group : groupNames()) {
         const bool on = m_state.group == group;
-        chips->add(pill(zirvel::tr(group), on, kTeal, QStringLiteral("vl-group-") + group,
-                        [this, group] { change([this, group] { m_state.group = group; }); },
-                        9.5));
+        chips->add(pill(
+            zirvel::tr(group), on, kTeal, QStringLiteral("vl-group-") + group,
+            [this, group] {
+                change([this, group] {
+                    m_state.group = group;
+                    m_reagentOffset.reset();  // a new list starts at its top
+                });
+            },
+            9.5));
     }
     std::vector<rl::RlSub> subs;
     for (const rl::RlSub& s : vlSubs())
@@ -525,11 +544,11 @@ QGraphicsWidget* VirtualLabSimulator::metalList(const std::vector<rl::RlSub>& su
         }
     }
     if (m_state.burnerBench)
-        column->add(simReadableText(
-                        zirvel::tr(QStringLiteral(
-                            "Мөрийн баруун талын жижиг дөл — тухайн металлын дөлний өнгө.")),
-                        AppText::body(9.5, {.color = kMuted, .height = 1.2, .weight = 600})),
-                    ui::CrossAlign::Stretch);
+        column->add(
+            simReadableText(zirvel::tr(QStringLiteral(
+                                "Мөрийн баруун талын жижиг дөл — тухайн металлын дөлний өнгө.")),
+                            AppText::body(9.5, {.color = kMuted, .height = 1.2, .weight = 600})),
+            ui::CrossAlign::Stretch);
     return column;
 }
 
@@ -540,7 +559,8 @@ QGraphicsWidget* VirtualLabSimulator::reagentRow(const rl::RlSub& sub, bool comp
     row->setSpacing(5);
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(new SubstancePhoto(sub, 20));
-    auto* formula = new ui::SizedBox({-1, -1}, fitted(text(rl::rlSub(sub.formula), 12, kInk, 900, 1)));
+    auto* formula =
+        new ui::SizedBox({-1, -1}, fitted(text(rl::rlSub(sub.formula), 12, kInk, 900, 1)));
     if (metal)
         formula->setFixedSize({24, 18});
     else
@@ -559,14 +579,16 @@ QGraphicsWidget* VirtualLabSimulator::reagentRow(const rl::RlSub& sub, bool comp
                              ? (m_state.dish && m_state.dish->formula == sub.formula)
                              : m_state.lastAdded == sub.formula;
     auto* face = card(row,
-                      {.fill = QColor::fromRgba(current ? 0xFFFFF1DD : AppColors::white),
+                      {.fill = QColor::fromRgba(AppColors::white),
                        .borderColor = QColor::fromRgba(current ? kOrange : kInk),
                        .borderWidth = current ? 2.4 : 1.6,
-                       .radius = 10},
+                       .radius = 10,
+                       .shadows = {}},
                       QMarginsF(5, 3, 5, 3));
-    return tappable(face, QStringLiteral("vl-row-") + sub.formula,
-                    rl::rlSub(sub.formula) + QStringLiteral(" ") + zirvel::tr(sub.name),
-                    [this, sub] { change([this, sub] { m_state.add(sub, m_now); }); }, current);
+    return tappable(
+        face, QStringLiteral("vl-row-") + sub.formula,
+        rl::rlSub(sub.formula) + QStringLiteral(" ") + zirvel::tr(sub.name),
+        [this, sub] { change([this, sub] { m_state.add(sub, m_now); }); }, current);
 }
 
 // --- bench panel ---
@@ -607,25 +629,27 @@ QGraphicsWidget* VirtualLabSimulator::benchPanel()
     column->addFlex(new StageBox(stage()), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     if (m_state.burnerBench) {
         const bool lit = m_state.flameLit;
-        column->add(new ui::Align(
-            Qt::AlignCenter,
-            pill(QStringLiteral("🔥 ")
-                     + zirvel::tr(lit ? QStringLiteral("Галыг унтраах") : QStringLiteral("Гал асаах")),
-                 lit, kOrange, QStringLiteral("vl-flame"),
-                 [this] { change([this] { m_state.toggleFlame(); }); })),
+        column->add(new ui::Align(Qt::AlignCenter,
+                                  pill(QStringLiteral("🔥 ")
+                                           + zirvel::tr(lit ? QStringLiteral("Галыг унтраах")
+                                                            : QStringLiteral("Гал асаах")),
+                                       lit, kOrange, QStringLiteral("vl-flame"),
+                                       [this] { change([this] { m_state.toggleFlame(); }); })),
                     ui::CrossAlign::Stretch);
     } else {
-        column->add(stepper(zirvel::tr(QStringLiteral("Нэмэх хэмжээ")),
-                            trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 1)}),
-                            QStringLiteral("vl-amount"),
-                            [this] { change([this] { m_state.stepAmount(-1); }); },
-                            [this] { change([this] { m_state.stepAmount(1); }); }),
+        column->add(stepper(
+                        zirvel::tr(QStringLiteral("Нэмэх хэмжээ")),
+                        trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 1)}),
+                        QStringLiteral("vl-amount"),
+                        [this] { change([this] { m_state.stepAmount(-1); }); },
+                        [this] { change([this] { m_state.stepAmount(1); }); }),
                     ui::CrossAlign::Stretch);
         const double t = m_state.beaker.tempC;
-        column->add(stepper(zirvel::tr(QStringLiteral("Температур")),
-                            fixed(t, 0) + QStringLiteral(" °C"), QStringLiteral("vl-temp"),
-                            [this, t] { change([this, t] { m_state.setTemp(t - 5, m_now); }); },
-                            [this, t] { change([this, t] { m_state.setTemp(t + 5, m_now); }); }),
+        column->add(stepper(
+                        zirvel::tr(QStringLiteral("Температур")),
+                        fixed(t, 0) + QStringLiteral(" °C"), QStringLiteral("vl-temp"),
+                        [this, t] { change([this, t] { m_state.setTemp(t - 5, m_now); }); },
+                        [this, t] { change([this, t] { m_state.setTemp(t + 5, m_now); }); }),
                     ui::CrossAlign::Stretch);
     }
     return card(column, panelStyle(), QMarginsF(8, 8, 8, 8));
@@ -638,25 +662,24 @@ QGraphicsWidget* VirtualLabSimulator::tabsRow()
     auto* tabs = new ui::Row;
     tabs->setSpacing(4);
     tabs->setCrossAlign(ui::CrossAlign::Center);
-    const QString names[2] = {zirvel::tr(QStringLiteral("АГУУЛГА")), zirvel::tr(QStringLiteral("УРВАЛ"))};
+    const QString names[2] = {zirvel::tr(QStringLiteral("АГУУЛГА")),
+                              zirvel::tr(QStringLiteral("УРВАЛ"))};
     for (int i = 0; i < 2; ++i)
-        tabs->add(pill(names[i], m_state.infoTab == i, kTabBlue,
-                       QStringLiteral("vl-tab-%1").arg(i),
-                       [this, i] { change([this, i] { m_state.infoTab = i; }); }, 10));
+        tabs->add(pill(
+            names[i], m_state.infoTab == i, kTabBlue, QStringLiteral("vl-tab-%1").arg(i),
+            [this, i] { change([this, i] { m_state.infoTab = i; }); }, 10));
     if (m_layout.compact)
         return fitted(tabs);
     auto* row = new ui::Row;
     row->setSpacing(6);
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(tabs);
-    row->addStretch(1);
     if (!m_state.burnerBench) {
         const double t = m_state.beaker.tempC;
-        row->addFlex(fitted(text(fixed(t + 273.15, 1) + QStringLiteral(" K · ") + fixed(t, 1)
-                                     + QStringLiteral(" °C"),
-                                 10, kMuted, 800, 1),
-                            Qt::AlignRight | Qt::AlignVCenter),
-                     1, ui::FlexFit::Loose);
+        auto* kelvin = text(fixed(t + 273.15, 1) + QStringLiteral(" K · ") + fixed(t, 1)
+                                + QStringLiteral(" °C"),
+                            10, kMuted, 800, 1);
+        row->addFlex(fitted(kelvin, Qt::AlignRight | Qt::AlignVCenter), 1);
     }
     return row;
 }
@@ -673,8 +696,8 @@ QGraphicsWidget* VirtualLabSimulator::infoPanel()
         return card(column, panelStyle(), QMarginsF(10, 8, 10, 8));
     }
     column->add(new LabSignsWrap(m_state.signs(), false), ui::CrossAlign::Stretch);
-    column->addFlex(m_state.infoTab == 0 ? contentsTable() : reactionList(), 1,
-                    ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(m_state.infoTab == 0 ? contentsTable() : reactionList(), 1, ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
     column->add(divider(), ui::CrossAlign::Stretch);
 
     const bool wet = m_state.beaker.volumeMl() > 0;
@@ -682,20 +705,18 @@ QGraphicsWidget* VirtualLabSimulator::infoPanel()
     indicator->setSpacing(6);
     indicator->setCrossAlign(ui::CrossAlign::Center);
     indicator->add(text(zirvel::tr(QStringLiteral("Индикатор")), 9.5, kMuted, 900, 1));
-    indicator->addFlex(
-        new IndicatorBar(
-            m_state.indicator,
-            [this](std::optional<VlIndicator> picked) {
-                change([this, picked] { m_state.pickIndicator(picked, m_now); });
-            },
-            wet, m_state.beaker.phClass(), false),
-        1);
+    indicator->addFlex(new IndicatorBar(
+                           m_state.indicator,
+                           [this](std::optional<VlIndicator> picked) {
+                               change([this, picked] { m_state.pickIndicator(picked, m_now); });
+                           },
+                           wet, m_state.beaker.phClass(), false),
+                       1);
     column->add(indicator, ui::CrossAlign::Stretch);
 
-    const QString medium =
-        m_state.beaker.isEmpty()
-            ? QString()
-            : trArgs(QStringLiteral("   ·   Орчин: {0}"), {m_state.phLabel()});
+    const QString medium = m_state.beaker.isEmpty()
+                               ? QString()
+                               : trArgs(QStringLiteral("   ·   Орчин: {0}"), {m_state.phLabel()});
     auto* volume = text(trArgs(QStringLiteral("Уусмалын эзлэхүүн: {0} мл{1}"),
                                {fixed(m_state.beaker.volumeMl(), 1), medium}),
                         10, kInk, 700, 2);
@@ -708,8 +729,8 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
 {
     const LabBeaker& beaker = m_state.beaker;
     if (beaker.isEmpty())
-        return centredHint(zirvel::tr(QStringLiteral(
-            "Аяга хоосон байна.\nЭхлээд ус нэмээд, дараа нь урвалжаа сонгоорой.")));
+        return centredHint(zirvel::tr(
+            QStringLiteral("Аяга хоосон байна.\nЭхлээд ус нэмээд, дараа нь урвалжаа сонгоорой.")));
     constexpr double kShares[4] = {30, 20, 24, 26};
     const auto tableRow = [&](std::array<QGraphicsWidget*, 4> cells) {
         auto* row = new ui::Row;
@@ -719,7 +740,7 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
             row->addFlex(cells[i], kShares[i], ui::FlexFit::Tight);
         return row;
     };
-    const auto th = [](const QString& s) { return fitted(text(s, 9, kMuted, 900, 1)); };
+    const auto th = [](const QString& s) { return text(s, 8.5, kMuted, 900, 2); };
     const auto td = [](const QString& s) { return fitted(text(s, 10.5, kInk, 700, 1)); };
 
     auto* rows = new ui::Column;
@@ -741,22 +762,23 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
             dissolved = fixed(d, 2) + QStringLiteral(" · ") + fixed(std::round(share), 0)
                         + QStringLiteral("%");
         }
-        auto* row = tableRow({fitted(name), td(fixed(portion.mol, 2)), td(solubility),
-                              td(dissolved)});
+        auto* row =
+            tableRow({fitted(name), td(fixed(portion.mol, 2)), td(solubility), td(dissolved)});
         row->setObjectName(QStringLiteral("vl-content-") + f);
         rows->add(row, ui::CrossAlign::Stretch);
     }
     if (const std::optional<QString> hint = m_state.tableHint())
-        rows->add(simReadableText(*hint, AppText::body(9.5, {.color = kMuted, .height = 1.2,
-                                                             .weight = 600})),
+        rows->add(simReadableText(
+                      *hint, AppText::body(9.5, {.color = kMuted, .height = 1.2, .weight = 600})),
                   ui::CrossAlign::Stretch);
 
     auto* column = new ui::Column;
     column->setSpacing(4);
-    column->add(tableRow({th(zirvel::tr(QStringLiteral("Бодис"))), th(zirvel::tr(QStringLiteral("моль"))),
-                          th(zirvel::tr(QStringLiteral("уусах чанар, г/л"))),
-                          th(zirvel::tr(QStringLiteral("ууссан")))}),
-                ui::CrossAlign::Stretch);
+    column->add(
+        tableRow({th(zirvel::tr(QStringLiteral("Бодис"))), th(zirvel::tr(QStringLiteral("моль"))),
+                  th(zirvel::tr(QStringLiteral("уусах чанар, г/л"))),
+                  th(zirvel::tr(QStringLiteral("ууссан")))}),
+        ui::CrossAlign::Stretch);
     column->addFlex(scrolling(rows), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return column;
 }
@@ -765,11 +787,11 @@ QGraphicsWidget* VirtualLabSimulator::reactionList()
 {
     const LabBeaker& beaker = m_state.beaker;
     if (beaker.log.empty())
-        return centredHint(
-            beaker.portions.size() < 2
-                ? zirvel::tr(QStringLiteral("Хоёр ба түүнээс дээш бодис нэмбэл урвал эндээс харагдана."))
-                : zirvel::tr(QStringLiteral(
-                      "Одоогоор урвал явагдаагүй байна — өөр бодис нэмж үзээрэй.")));
+        return centredHint(beaker.portions.size() < 2
+                               ? zirvel::tr(QStringLiteral(
+                                   "Хоёр ба түүнээс дээш бодис нэмбэл урвал эндээс харагдана."))
+                               : zirvel::tr(QStringLiteral(
+                                   "Одоогоор урвал явагдаагүй байна — өөр бодис нэмж үзээрэй.")));
     auto* cards = new ui::Column;
     cards->setSpacing(6);
     for (const rl::RlOutcome& o : beaker.log)
@@ -782,18 +804,18 @@ QGraphicsWidget* VirtualLabSimulator::reactionList()
 QGraphicsWidget* VirtualLabSimulator::burnerInfo()
 {
     if (!m_state.dish)
-        return centredHint(
-            m_state.infoTab == 1
-                ? zirvel::tr(QStringLiteral("Бодисоо сонгоод гал асаагаарай."))
-                : zirvel::tr(QStringLiteral("Цагийн шилэн дээр тавих бодисоо зүүн талаас сонгоорой.")));
+        return centredHint(m_state.infoTab == 1
+                               ? zirvel::tr(QStringLiteral("Бодисоо сонгоод гал асаагаарай."))
+                               : zirvel::tr(QStringLiteral(
+                                   "Цагийн шилэн дээр тавих бодисоо зүүн талаас сонгоорой.")));
     const rl::RlSub& sub = *m_state.dish;
     auto* head = new ui::Row;
     head->setSpacing(8);
     head->setCrossAlign(ui::CrossAlign::Center);
     head->add(new SubstancePhoto(sub, 34));
     auto* names = new ui::Column;
-    names->add(text(rl::rlSub(sub.formula) + QStringLiteral(" · ") + zirvel::tr(sub.name), 12, kInk, 900,
-                    2));
+    names->add(text(rl::rlSub(sub.formula) + QStringLiteral(" · ") + zirvel::tr(sub.name), 12, kInk,
+                    900, 2));
     if (const std::optional<QString> colour = chemColorName(sub.formula))
         names->add(text(zirvel::tr(*colour), 9.5, kMuted, 700, 1));
     head->addFlex(names, 1);
@@ -809,9 +831,10 @@ QGraphicsWidget* VirtualLabSimulator::burnerInfo()
             column->add(outcomeCard(*shown), ui::CrossAlign::Stretch);
     } else {
         auto* about = text(
-            trArgs(QStringLiteral("{0} ({1}) — молийн масс {2} г/моль.\n«Гал асаах» дарж шатаах "
-                                  "эсвэл халаах урвалыг ажигла."),
-                   {zirvel::tr(sub.name), rl::rlSub(sub.formula), fixed(vlMolarMass(sub.formula), 1)}),
+            trArgs(
+                QStringLiteral("{0} ({1}) — молийн масс {2} г/моль.\n«Гал асаах» дарж шатаах "
+                               "эсвэл халаах урвалыг ажигла."),
+                {zirvel::tr(sub.name), rl::rlSub(sub.formula), fixed(vlMolarMass(sub.formula), 1)}),
             10.5, kInk, 600);
         column->add(about, ui::CrossAlign::Stretch);
     }
@@ -842,7 +865,8 @@ QGraphicsWidget* VirtualLabSimulator::flameStrip()
     auto* column = new ui::Column;
     column->setSpacing(2);
     column->addSpacing(4);
-    column->add(new LabSectionLabel(zirvel::tr(QStringLiteral("Дөлний өнгөөр харьцуулах")), QMarginsF()));
+    column->add(
+        new LabSectionLabel(zirvel::tr(QStringLiteral("Дөлний өнгөөр харьцуулах")), QMarginsF()));
     column->add(cells, ui::CrossAlign::Stretch);
     return column;
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::time {
 class Ticker;
@@ -78,7 +79,7 @@ private:
     Body* m_body = nullptr;
     QPointer<platform::ui::PainterView> m_stage;
     QPointer<platform::ui::ScrollView> m_reagentScroll;
-    double m_reagentOffset = 0;
+    std::optional<double> m_reagentOffset;
     bool m_rebuildQueued = false;
 };
 

@@ -89,8 +89,8 @@ TEST(VirtualLabBurner, BurningMetalShowsHeatAfterItsFlame)
     const std::vector<LabSign> signs = s.burnerSigns();
     ASSERT_GE(signs.size(), 2u);
     EXPECT_EQ(signs[0].kind == LabSignKind::flame, chemFlameColorName("Mg").has_value());
-    const QString expected =
-        burning->heat > 1 ? QString::fromUtf8("Их дулаан ялгарна") : QString::fromUtf8("Дулаан ялгарна");
+    const QString expected = burning->heat > 1 ? QString::fromUtf8("Их дулаан ялгарна")
+                                               : QString::fromUtf8("Дулаан ялгарна");
     const auto heat = std::find_if(signs.begin(), signs.end(),
                                    [](const LabSign& g) { return g.kind == LabSignKind::heat; });
     ASSERT_NE(heat, signs.end());
@@ -103,7 +103,8 @@ TEST(VirtualLabBurner, BurningMetalShowsHeatAfterItsFlame)
 
 TEST(VirtualLabBurner, FlameStripComparesRelatedMetals)
 {
-    const QStringList families{"Li", "Na", "K", "Rb", "Cs", "Fr", "Be", "Mg", "Ca", "Sr", "Ba", "Ra"};
+    const QStringList families{"Li", "Na", "K",  "Rb", "Cs", "Fr",
+                               "Be", "Mg", "Ca", "Sr", "Ba", "Ra"};
 
     const QStringList salt = formulas(burnerWith("NaCl").flameStrip());
     EXPECT_TRUE(salt.contains("Na"));
