@@ -598,7 +598,6 @@ ui::PainterView* VirtualLabSimulator::stage()
     auto* view = new ui::PainterView;
     view->setObjectName(m_state.burnerBench ? QStringLiteral("vl-dish")
                                             : QStringLiteral("vl-beaker"));
-    view->setStillFaceCached(false);
     m_stage = view;
     return view;
 }
