@@ -64,7 +64,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab"}));
-    EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
+    const auto sims = c.run(SimulatorRepository(src).listFor(chem));
+    ASSERT_EQ(sims.size(), 1u);
+    EXPECT_EQ(sims[0].kind, QStringLiteral("virtual_lab"));
+    EXPECT_FALSE(sims[0].slug.isEmpty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
     EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);

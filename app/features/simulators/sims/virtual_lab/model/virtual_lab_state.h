@@ -76,11 +76,29 @@ public:
     // Moves the liquid towards its present colour and reads off the drawing's inputs.
     VlFrame frame(double now);
 
+    // The burner bench. Lighting with a substance on the dish turns to the reactions tab.
+    void toggleFlame();
+    // The dish substance burning in oxygen, worked out once per dish formula.
+    std::optional<rl::RlOutcome> burn() const;
+    // The burning outcome while the flame burns and it reacts, else what heating does.
+    std::optional<rl::RlOutcome> shownOutcome() const;
+    // The metal whose flame the dish shows: itself, or the first metal of its cation.
+    std::optional<rl::RlSub> dishMetal() const;
+    QColor dishFlameColor() const;
+    std::vector<LabSign> burnerSigns() const;
+    // The metals the flame strip compares, empty when there is nothing to compare.
+    std::vector<rl::RlSub> flameStrip() const;
+    int burnsWorkedOut() const { return m_burnsWorkedOut; }
+
 private:
     void show(const std::vector<rl::RlOutcome>& outcomes, const QColor& before, bool precipBefore,
               double now);
     void dropFinishedBlobs(double now);
     void forgetGone();
+
+    mutable std::optional<QString> m_burntFormula;
+    mutable std::optional<rl::RlOutcome> m_burning;
+    mutable int m_burnsWorkedOut = 0;
 };
 
 }  // namespace zirvel::vl
