@@ -4,6 +4,7 @@
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
+#include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
@@ -31,6 +32,11 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<AbBlockFigure>(),
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
+        StageGridFigure::mitosis(),
+        StageGridFigure::meiosis(),
+        std::make_shared<BivalentFigure>(),
+        std::make_shared<StageFigure>(QStringLiteral("bio-gametes-four"), ClProcess::meiosis,
+                                      ClStage::telophase2),
     };
     std::vector<FigureCase> out;
     for (const auto& f : figures)

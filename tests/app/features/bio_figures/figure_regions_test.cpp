@@ -30,7 +30,11 @@ TEST(FigureRegions, EveryFigureHasUniqueFiniteRegions)
             EXPECT_FALSE(keys.contains(r.key)) << qPrintable(c.name() + " " + r.key);
             keys << r.key;
             EXPECT_TRUE(finite(r.pin)) << qPrintable(c.name() + " " + r.key);
-            EXPECT_TRUE(r.color && r.color->size() == 7) << qPrintable(c.name() + " " + r.key);
+            // Only a figure that is one region around the whole picture leaves its colour to
+            // the game.
+            if (r.color || d.regions.size() > 1) {
+                EXPECT_TRUE(r.color && r.color->size() == 7) << qPrintable(c.name() + " " + r.key);
+            }
             EXPECT_FALSE(r.icon);
             const QRectF b = r.shape->bounds(size);
             EXPECT_TRUE(finite(b.topLeft()) && finite(b.bottomRight()))
