@@ -7,6 +7,7 @@
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
 #include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
+#include "app/features/bio_figures/bio_fig_dna.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_figure_view.h"
@@ -33,6 +34,8 @@ Entry stage(const char* id, ClProcess process, ClStage which)
 const std::vector<Entry>& bioFigureTable()
 {
     static const std::vector<Entry> table = {
+        entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-double-helix"), false)),
+        entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true)),
         entry(std::make_shared<ChromosomePartsFigure>()),
         entry(std::make_shared<CellCycleFigure>()),
         entry(StageGridFigure::mitosis()),

@@ -6,6 +6,7 @@
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
 #include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
+#include "app/features/bio_figures/bio_fig_dna.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 
@@ -32,6 +33,7 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<AbBlockFigure>(),
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
+        std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true),
         StageGridFigure::mitosis(),
         StageGridFigure::meiosis(),
         std::make_shared<BivalentFigure>(),

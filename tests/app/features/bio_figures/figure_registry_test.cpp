@@ -64,7 +64,7 @@ TEST(FigureRegistry, TokensAreIdsInContentOrderAndEveryFigureIsListed)
         tokens << token;
     }
     EXPECT_EQ(tokens,
-              (QStringList{"bio-chromosome-parts", "bio-cell-cycle", "bio-mitosis-stages",
+              (QStringList{"bio-double-helix", "bio-gene", "bio-chromosome-parts", "bio-cell-cycle", "bio-mitosis-stages",
                            "bio-meiosis-stages", "bio-bivalent", "bio-interphase", "bio-prophase",
                            "bio-metaphase", "bio-anaphase", "bio-telophase", "bio-cytokinesis",
                            "bio-metaphase-1", "bio-anaphase-1", "bio-anaphase-2",
@@ -73,7 +73,7 @@ TEST(FigureRegistry, TokensAreIdsInContentOrderAndEveryFigureIsListed)
                            "bio-ab-mark", "bio-graticule"}));
     // The same objects on every call: views hold plain pointers to them.
     EXPECT_EQ(bioFigureForToken(QStringLiteral("bio-atp"))->figure,
-              bioFigureTable()[16].second.get());
+              bioFigureTable()[18].second.get());
     for (const auto& c : bio_figures_test::allFigureCases())
         EXPECT_TRUE(bioFigureForToken(c.figure->id() + QLatin1Char('@') + c.variant))
             << c.name().toStdString();

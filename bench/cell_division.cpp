@@ -1,0 +1,81 @@
+// The cell-division figures and the chromosome lab's scene painter, anti-aliased into images.
+// Goals: a stage grid or a stage picture under 4 ms per paint at 1280 × 720; a four-pair anaphase
+// scene through the scene painter under 1 ms, since the lab repaints it every frame.
+#include "app/features/bio_figures/bio_figure.h"
+#include "app/features/bio_figures/bio_figures.h"
+#include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
+#include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "platform/app/assets.h"
+#include "platform/ui/fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zirvel;
+
+void paintToken(benchmark::State& state, QString token)
+{
+    const BioFigureBase* figure = bioFigureForToken(token)->figure;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        figure->paint(p, QSizeF(1280, 720), std::nullopt);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void labScene(benchmark::State& state, ClProcess process, int stage, bool marks)
+{
+    ClConfigOptions options;
+    options.process = process;
+    if (process == ClProcess::meiosis)
+        options.crossovers = {{0, clDefaultCrossover(0)}, {2, clDefaultCrossover(2)}};
+    const ClRun run = clRun(ClConfig(4, options));
+    const ClScene scene = clScene(run, stage, QSizeF(900, 600), {.alleles = true, .drag = {}});
+    QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        clPaintScene(p, scene, marks, 12.1);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void registerAll()
+{
+    for (const char* token :
+         {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent", "bio-interphase",
+          "bio-anaphase", "bio-gametes-four"}) {
+        benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
+    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene,
+                                 ClProcess::meiosis, 2, true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
