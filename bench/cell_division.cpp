@@ -31,15 +31,25 @@ void paintToken(benchmark::State& state, QString token)
     }
 }
 
-void labScene(benchmark::State& state, ClProcess process, int stage, bool marks)
+enum class Part { all, cells, spindles, bodies };
+
+void labScene(benchmark::State& state, ClProcess process, int stage, bool marks,
+              Part part = Part::all)
 {
     ClConfigOptions options;
     options.process = process;
     if (process == ClProcess::meiosis)
         options.crossovers = {{0, clDefaultCrossover(0)}, {2, clDefaultCrossover(2)}};
     const ClRun run = clRun(ClConfig(4, options));
-    const ClScene scene = clScene(run, stage, QSizeF(900, 600), {.alleles = true, .drag = {}});
-    QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+    ClScene scene = clScene(run, stage, QSizeF(600, 400), {.alleles = true, .drag = {}});
+    // The parts alone, to see where a frame's time goes.
+    if (part == Part::cells || part == Part::bodies)
+        scene.spindles.clear();
+    if (part == Part::spindles || part == Part::bodies)
+        scene.cells.clear();
+    if (part == Part::cells || part == Part::spindles)
+        scene.bodies.clear();
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -50,8 +60,21 @@ void labScene(benchmark::State& state, ClProcess process, int stage, bool marks)
     }
 }
 
+// Filling the image and opening a painter by themselves.
+void blank(benchmark::State& state)
+{
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void registerAll()
 {
+    benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond);
     for (const char* token :
          {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent", "bio-interphase",
           "bio-anaphase", "bio-gametes-four"}) {
@@ -59,10 +82,15 @@ void registerAll()
             ->Unit(benchmark::kMillisecond);
     }
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
-    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false)
+    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false, Part::all)
         ->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, part] : {std::pair{"cells", Part::cells}, {"spindles", Part::spindles},
+                                     {"bodies", Part::bodies}})
+        benchmark::RegisterBenchmark((std::string("lab/4 pairs anaphase, ") + name + " only").c_str(),
+                                     labScene, ClProcess::mitosis, 4, false, part)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene,
-                                 ClProcess::meiosis, 2, true)
+                                 ClProcess::meiosis, 2, true, Part::all)
         ->Unit(benchmark::kMicrosecond);
 }
 

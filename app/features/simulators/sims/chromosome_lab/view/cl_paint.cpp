@@ -56,6 +56,7 @@ QPainterPath& scratch(int which)
     thread_local QPainterPath paths[4];
     QPainterPath& path = paths[which];
     path.clear();
+    path.setFillRule(Qt::WindingFill);
     return path;
 }
 enum Scratch { kArc, kFibres, kBody, kExtra };
@@ -365,12 +366,14 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
     const QPainterPath outline = clCellPath(cell, 0);
     fill(p, outline, kCytoplasm);
     bio::bkGradFill(p, look(), outline, sheen(), r);
-    p.save();
-    p.setClipPath(outline, Qt::IntersectClip);
-    // Half of the wide line falls inside: a warm rim along the wall.
-    stroke(p, outline, kRim, 0.55, 12, bk_style::butt);
+    // A warm rim along the inside of the wall: what a 12-wide line on the outline shows inside
+    // it, filled as a ring instead of stroked under a clip, which costs Qt several times more.
+    QPainterPath& rim = scratch(kArc);
+    rim.addPath(outline);
+    rim.addPath(clCellPath(cell, 6));
+    rim.setFillRule(Qt::OddEvenFill);
+    fill(p, rim, kRim, 0.55);
     stroke(p, clCellPath(cell, 4), kWhite, 0.6, 1.6, bk_style::butt);
-    p.restore();
     QPainterPath& gloss = scratch(kArc);
     for (int i = 0; i <= 16; ++i) {
         const double a = qDegreesToRadians(200 + i * 50.0 / 16);
