@@ -75,22 +75,23 @@ void blank(benchmark::State& state)
 void registerAll()
 {
     benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond);
-    for (const char* token :
-         {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent", "bio-interphase",
-          "bio-anaphase", "bio-gametes-four"}) {
+    for (const char* token : {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent",
+                              "bio-interphase", "bio-anaphase", "bio-gametes-four"}) {
         benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
             ->Unit(benchmark::kMillisecond);
     }
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
-    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false, Part::all)
+    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
+                                 Part::all)
         ->Unit(benchmark::kMicrosecond);
-    for (const auto& [name, part] : {std::pair{"cells", Part::cells}, {"spindles", Part::spindles},
-                                     {"bodies", Part::bodies}})
-        benchmark::RegisterBenchmark((std::string("lab/4 pairs anaphase, ") + name + " only").c_str(),
-                                     labScene, ClProcess::mitosis, 4, false, part)
+    for (const auto& [name, part] :
+         {std::pair{"cells", Part::cells}, {"spindles", Part::spindles}, {"bodies", Part::bodies}})
+        benchmark::RegisterBenchmark(
+            (std::string("lab/4 pairs anaphase, ") + name + " only").c_str(), labScene,
+            ClProcess::mitosis, 4, false, part)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene,
-                                 ClProcess::meiosis, 2, true, Part::all)
+    benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
+                                 2, true, Part::all)
         ->Unit(benchmark::kMicrosecond);
 }
 

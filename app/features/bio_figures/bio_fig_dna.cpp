@@ -21,11 +21,15 @@ QColor argb(QRgb c)
 
 const DnaBaseInfo& dnaBaseInfo(DnaBase base)
 {
+    // The letters are data: the same in every language of the app.
     // l10n: source only
     static const DnaBaseInfo a{QString::fromUtf8("А"), 0xFF4CAF6A, DnaBase::t};
-    static const DnaBaseInfo t{QString::fromUtf8("Т"), 0xFFE9623B, DnaBase::a};  // l10n: source only
-    static const DnaBaseInfo g{QString::fromUtf8("Г"), 0xFFF4C430, DnaBase::c};  // l10n: source only
-    static const DnaBaseInfo c{QString::fromUtf8("Ц"), 0xFF3D84C6, DnaBase::g};  // l10n: source only
+    // l10n: source only
+    static const DnaBaseInfo t{QString::fromUtf8("Т"), 0xFFE9623B, DnaBase::a};
+    // l10n: source only
+    static const DnaBaseInfo g{QString::fromUtf8("Г"), 0xFFF4C430, DnaBase::c};
+    // l10n: source only
+    static const DnaBaseInfo c{QString::fromUtf8("Ц"), 0xFF3D84C6, DnaBase::g};
     switch (base) {
     case DnaBase::a:
         return a;
@@ -93,7 +97,8 @@ double DnaHelix::xB(double y) const
 
 std::vector<DnaRung> DnaHelix::rungs() const
 {
-    static const std::vector<DnaBase> seq = dnaSeq(QString::fromUtf8("АГЦТТАГЦАТ"));  // l10n: source only
+    // l10n: source only
+    static const std::vector<DnaBase> seq = dnaSeq(QString::fromUtf8("АГЦТТАГЦАТ"));
     const int n = rungCount();
     const double margin = (m_length - n * spacing()) / 2;
     std::vector<DnaRung> out;
@@ -132,9 +137,7 @@ void paintDnaHelix(QPainter& p, const DnaHelix& helix, double scale, const DnaHe
     const double d = band / 2;
     const double stroke = f1Stroke(0.03 * w, scale, 0.7);
     const double h = 0.62 * helix.spacing();
-    const auto colourOf = [&](double y) {
-        return style.colourOf ? style.colourOf(y) : kDnaStrand;
-    };
+    const auto colourOf = [&](double y) { return style.colourOf ? style.colourOf(y) : kDnaStrand; };
     const QColor ink = argb(kFigureInk);
 
     p.setPen(f1Line(ink, 0.8 * stroke, Qt::FlatCap));

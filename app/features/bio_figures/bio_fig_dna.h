@@ -61,7 +61,8 @@ struct DnaHelixStyle {
     bool letters = false;
 };
 // `scale` is the figure's pixels per design unit.
-void paintDnaHelix(QPainter& p, const DnaHelix& helix, double scale, const DnaHelixStyle& style = {});
+void paintDnaHelix(QPainter& p, const DnaHelix& helix, double scale,
+                   const DnaHelixStyle& style = {});
 
 class DoubleHelixFigure final : public BioFigureBase {
 public:

@@ -9,6 +9,7 @@
 #include "app/features/bio_figures/bio_fig_dna.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
+#include "app/features/bio_figures/bio_fig_karyotype.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
         std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true),
+        std::make_shared<KaryotypeFigure>(),
         StageGridFigure::mitosis(),
         StageGridFigure::meiosis(),
         std::make_shared<BivalentFigure>(),

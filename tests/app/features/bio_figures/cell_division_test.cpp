@@ -39,8 +39,9 @@ std::vector<QPainterPath> threads(const std::vector<PaintRecord>& rs)
 {
     std::vector<QPainterPath> out;
     for (const PaintRecord& r : rs) {
-        const bool colour = r.stroked() && (opaque(r.strokeColor()) == kClPaternal ||
-                                            opaque(r.strokeColor()) == kClMaternal);
+        const bool colour =
+            r.stroked()
+            && (opaque(r.strokeColor()) == kClPaternal || opaque(r.strokeColor()) == kClMaternal);
         if (colour && std::abs(r.strokeColor().alphaF() - 0.75) < 0.01)
             out.push_back(r.transform.map(r.path));
     }
@@ -65,7 +66,7 @@ TEST(CellDivisionFigures, GridsListTheirStagesInReadingOrder)
          {"prophase1", "metaphase1", "anaphase1", "telophase1", "prophase2", "metaphase2",
           "anaphase2", "telophase2"},
          {"Профаз I", "Метафаз I", "Анафаз I", "Телофаз I", "Профаз II",  // l10n: source only
-          "Метафаз II", "Анафаз II", "Телофаз II"}},                       // l10n: source only
+          "Метафаз II", "Анафаз II", "Телофаз II"}},                      // l10n: source only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.token);
@@ -81,10 +82,11 @@ TEST(CellDivisionFigures, GridsListTheirStagesInReadingOrder)
             EXPECT_EQ(regions[i].label, QString::fromUtf8(c.labels[i]));
             ASSERT_TRUE(regions[i].color);
             // Each region is its picture's cells in the grid cell (c · 316, r · 246), grown by 5.
-            const QRectF want = pictures[i]
-                                    .cellBounds()
-                                    .translated((int(i) % columns) * 316.0, (int(i) / columns) * 246.0)
-                                    .adjusted(-5, -5, 5, 5);
+            const QRectF want =
+                pictures[i]
+                    .cellBounds()
+                    .translated((int(i) % columns) * 316.0, (int(i) / columns) * 246.0)
+                    .adjusted(-5, -5, 5, 5);
             const QSizeF size(grid.box().width, grid.box().height);
             const QRectF got = regions[i].shape->bounds(size);
             EXPECT_NEAR(got.left(), want.left(), 1e-6) << c.keys[i];

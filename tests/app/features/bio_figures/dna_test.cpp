@@ -30,9 +30,9 @@ std::vector<PaintRecord> recordPaint(const BioFigureBase& f, QSizeF size,
 TEST(DnaFigures, BasesAreReadFromCyrillicOrLatinCapitals)
 {
     using B = DnaBase;
-    EXPECT_EQ(dnaSeq(u("ЦТАГААТТЦГЦА")),  // l10n: source only
-              (std::vector<B>{B::c, B::t, B::a, B::g, B::a, B::a, B::t, B::t, B::c, B::g, B::c,
-                              B::a}));
+    EXPECT_EQ(
+        dnaSeq(u("ЦТАГААТТЦГЦА")),  // l10n: source only
+        (std::vector<B>{B::c, B::t, B::a, B::g, B::a, B::a, B::t, B::t, B::c, B::g, B::c, B::a}));
     EXPECT_EQ(dnaSeq(QStringLiteral("ATGC")), (std::vector<B>{B::a, B::t, B::g, B::c}));
     EXPECT_TRUE(dnaSeq(QString()).empty());
     for (const B b : {B::a, B::t, B::g, B::c})
@@ -88,8 +88,8 @@ TEST(DnaFigures, HalfRungsAndLettersNearACrossing)
     const Case cases[] = {
         {"between crossings", 0, 20, 20},
         {"on the crossings: both halves left out", -M_PI / 10, 16, 16},
-        {"beside them: halves no wider than the ribbon's half get no letter",
-         -M_PI / 10 + 0.1, 20, 16},
+        {"beside them: halves no wider than the ribbon's half get no letter", -M_PI / 10 + 0.1, 20,
+         16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +112,7 @@ TEST(DnaFigures, TheTwoTokensDifferInColourAndLabel)
     EXPECT_EQ(dna.variants(), (QStringList{"plain", "letters"}));
     const auto region = dna.regions({358, 1006}, std::nullopt);
     ASSERT_EQ(region.size(), 1u);
-    EXPECT_EQ(region[0].label, u("ДНХ"));  // l10n: source only
+    EXPECT_EQ(region[0].label, u("ДНХ"));                                   // l10n: source only
     EXPECT_EQ(gene.regions({358, 1006}, std::nullopt)[0].label, u("Ген"));  // l10n: source only
     const QRectF r = region[0].shape->bounds({358, 1006});
     EXPECT_NEAR(r.left(), 24, 1e-9);

@@ -272,7 +272,6 @@ void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
     }
 }
 
-
 // The text's vertical middle at `at.y`; align −1 ends it at `at.x`, 0 centres it, +1 starts it.
 void label(QPainter& p, const QString& text, QPointF at, QRgb colour, double size, double alpha,
            int align = 0)
@@ -286,7 +285,7 @@ void label(QPainter& p, const QString& text, QPointF at, QRgb colour, double siz
     style.lineHeight = 1.1;
     const platform::ui::TextBox box(tr(text), style);
     const QSizeF laid = box.size();
-    const double left = align < 0 ? at.x() - laid.width()
+    const double left = align < 0   ? at.x() - laid.width()
                         : align > 0 ? at.x()
                                     : at.x() - laid.width() / 2;
     box.paint(&p, QPointF(left, at.y() - laid.height() / 2), QColor::fromRgba(bkA(colour, alpha)));
@@ -347,8 +346,8 @@ QPointF clCellPoint(const ClCellShape& cell, const QRectF& rect, double angle, d
 QPainterPath clCellPath(const ClCellShape& cell, double inset)
 {
     const QRectF rect = inset == 0 ? cell.rect : cell.rect.adjusted(inset, inset, -inset, -inset);
-    const CellKey key{cell.rect.x(), cell.rect.y(), cell.rect.width(), cell.rect.height(),
-                      cell.pinch, inset};
+    const CellKey key{cell.rect.x(),      cell.rect.y(), cell.rect.width(),
+                      cell.rect.height(), cell.pinch,    inset};
     CellPaths& cache = cellPaths();
     const std::lock_guard lock(cache.mutex);
     if (const auto it = cache.paths.find(key); it != cache.paths.end())
@@ -383,8 +382,8 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
         else
             gloss.lineTo(at);
     }
-    stroke(p, gloss, kWhite, 0.75,
-           std::clamp(0.04 * std::min(r.width(), r.height()) / 2, 3.0, 5.6), bk_style::round);
+    stroke(p, gloss, kWhite, 0.75, std::clamp(0.04 * std::min(r.width(), r.height()) / 2, 3.0, 5.6),
+           bk_style::round);
     bio::bkInk(p, look(), outline, 2.4);
 }
 
@@ -402,9 +401,12 @@ void clPaintNucleus(QPainter& p, const ClNucleus& n)
         }
         // Outlines of nuclei between 24 and 34 units come out thinner.
         const double f = std::clamp((r - 18) / 16 * 0.32 + 0.68, 0.68, 1.0);
-        bio::bioKitPlace(p, look(), n.center, [f](QPainter& q, const bio::BioKitLook& l) {
-            bio::paintBcNucleus(q, f < 1 ? l.withInkScale(l.inkScale() * f) : l);
-        }, k);
+        bio::bioKitPlace(
+            p, look(), n.center,
+            [f](QPainter& q, const bio::BioKitLook& l) {
+                bio::paintBcNucleus(q, f < 1 ? l.withInkScale(l.inkScale() * f) : l);
+            },
+            k);
         return;
     }
     QPainterPath& disc = scratch(kArc);
@@ -569,8 +571,7 @@ void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minT
               scene.labelAlpha, l.align);
 }
 
-ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks,
-                               double minText)
+ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks, double minText)
     : m_scene(std::move(scene))
     , m_showMarks(showMarks)
     , m_minText(minText)
@@ -585,8 +586,8 @@ void ClScenePainter::paint(QPainter& p, QSizeF) const
 
 bool ClScenePainter::sameInput(const ClScenePainter& other) const
 {
-    return m_scene == other.m_scene && m_showMarks == other.m_showMarks &&
-           m_minText == other.m_minText;
+    return m_scene == other.m_scene && m_showMarks == other.m_showMarks
+           && m_minText == other.m_minText;
 }
 
 }  // namespace zirvel

@@ -131,8 +131,15 @@ TEST(ClPaint, SpindleFibresCentrosomesAndEquator)
 {
     ClScene scene;
     scene.bodies.push_back(body(QStringLiteral("p0P0"), {300, 80}, {300, 160}, 8));
-    ClSpindle sp{QStringLiteral("s"), {100, 120}, {500, 120}, {QStringLiteral("p0P0"),
-                 QStringLiteral("gone")}, {}, 1, QPointF(300, 40), QPointF(300, 200), 1};
+    ClSpindle sp{QStringLiteral("s"),
+                 {100, 120},
+                 {500, 120},
+                 {QStringLiteral("p0P0"), QStringLiteral("gone")},
+                 {},
+                 1,
+                 QPointF(300, 40),
+                 QPointF(300, 200),
+                 1};
     auto rs = record([&](QPainter& p) { clPaintSpindle(p, scene, sp); });
     const auto fibres = strokes(rs, kFibre);
     ASSERT_EQ(fibres.size(), 1u);
@@ -140,7 +147,7 @@ TEST(ClPaint, SpindleFibresCentrosomesAndEquator)
     const auto equator = strokes(rs, kEquator);
     ASSERT_EQ(equator.size(), 1u);
     EXPECT_EQ(pieces(equator[0]->path), 15);  // 160 long, a dash every 11
-    EXPECT_EQ(fills(rs, 0xFFF9C744), 4);     // halo and centrioles at each pole
+    EXPECT_EQ(fills(rs, 0xFFF9C744), 4);      // halo and centrioles at each pole
 
     sp.poleB = sp.poleA;
     rs = record([&](QPainter& p) { clPaintSpindle(p, scene, sp); });
@@ -169,8 +176,8 @@ TEST(ClPaint, BandsShadingAndKnobs)
         scene.bodies = {b};
         const auto rs = record([&](QPainter& p) { clPaintScene(p, scene, false); });
         for (const PaintRecord& r : rs)
-            if (r.stroked() && opaque(r.strokeColor()) == 0xFFFFFFFF &&
-                std::abs(r.pen.widthF() - 0.16 * b.width) < 1e-6)
+            if (r.stroked() && opaque(r.strokeColor()) == 0xFFFFFFFF
+                && std::abs(r.pen.widthF() - 0.16 * b.width) < 1e-6)
                 return pieces(r.path);
         return 0;
     };
@@ -229,8 +236,10 @@ TEST(ClPaint, MarksBadgesAndCaptions)
     scene.marks = {{QStringLiteral("p0P1"), QStringLiteral("p0M0"), 0.7},
                    {QStringLiteral("p0P1"), QStringLiteral("nowhere"), 0.5}};
 
-    EXPECT_TRUE(strokes(record([&](QPainter& p) { clPaintScene(p, scene, false); }), kRing).empty());
-    EXPECT_EQ(strokes(record([&](QPainter& p) { clPaintScene(p, scene, true); }), kRing).size(), 1u);
+    EXPECT_TRUE(
+        strokes(record([&](QPainter& p) { clPaintScene(p, scene, false); }), kRing).empty());
+    EXPECT_EQ(strokes(record([&](QPainter& p) { clPaintScene(p, scene, true); }), kRing).size(),
+              1u);
 
     // Badges grow towards the smallest caption, but not into a close neighbour.
     auto badges = clBadges(scene, 0);
@@ -255,15 +264,15 @@ TEST(ClPaint, MarksBadgesAndCaptions)
     const auto texts = device.ofKind(PaintRecord::Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NEAR(texts[0]->position.x() + texts[0]->textWidth, 100, 0.5);
-    EXPECT_NEAR(platform::ui::fontPixelSize(texts[0]->font), 12.1, 0.05);  // raised to the smallest caption
+    EXPECT_NEAR(platform::ui::fontPixelSize(texts[0]->font), 12.1,
+                0.05);  // raised to the smallest caption
     EXPECT_NEAR(texts[1]->position.x(), 100, 0.5);
     EXPECT_EQ(opaque(texts[1]->pen.color()), 0xFFC0451Bu);
 }
 
 TEST(ClPaint, ScenePainterRepaintsOnANewScene)
 {
-    auto scene = std::make_shared<const ClScene>(
-        clScene(clRun(ClConfig(2)), 4, QSizeF(600, 400)));
+    auto scene = std::make_shared<const ClScene>(clScene(clRun(ClConfig(2)), 4, QSizeF(600, 400)));
     const ClScenePainter a(scene, true, 12.1);
     EXPECT_TRUE(a.sameInput(ClScenePainter(scene, true, 12.1)));
     EXPECT_FALSE(a.sameInput(ClScenePainter(scene, false, 12.1)));
