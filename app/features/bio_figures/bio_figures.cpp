@@ -11,6 +11,7 @@
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_fig_karyotype.h"
+#include "app/features/bio_figures/bio_fig_sticky_ends.h"
 #include "app/features/bio_figures/bio_figure_view.h"
 
 namespace zirvel {
@@ -37,6 +38,7 @@ const std::vector<Entry>& bioFigureTable()
     static const std::vector<Entry> table = {
         entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-double-helix"), false)),
         entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true)),
+        entry(std::make_shared<StickyEndsFigure>()),
         entry(std::make_shared<ChromosomePartsFigure>()),
         entry(std::make_shared<KaryotypeFigure>()),
         entry(std::make_shared<CellCycleFigure>()),

@@ -10,6 +10,7 @@
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_fig_karyotype.h"
+#include "app/features/bio_figures/bio_fig_sticky_ends.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<HerdImmunityFigure>(),
         std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true),
         std::make_shared<KaryotypeFigure>(),
+        std::make_shared<StickyEndsFigure>(),
         StageGridFigure::mitosis(),
         StageGridFigure::meiosis(),
         std::make_shared<BivalentFigure>(),
