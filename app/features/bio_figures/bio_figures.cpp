@@ -8,6 +8,7 @@
 #include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
 #include "app/features/bio_figures/bio_fig_dna.h"
+#include "app/features/bio_figures/bio_fig_dna_zoom.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_fig_karyotype.h"
@@ -36,6 +37,7 @@ Entry stage(const char* id, ClProcess process, ClStage which)
 const std::vector<Entry>& bioFigureTable()
 {
     static const std::vector<Entry> table = {
+        entry(std::make_shared<DnaZoomFigure>()),
         entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-double-helix"), false)),
         entry(std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true)),
         entry(std::make_shared<StickyEndsFigure>()),

@@ -7,6 +7,7 @@
 #include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
 #include "app/features/bio_figures/bio_fig_dna.h"
+#include "app/features/bio_figures/bio_fig_dna_zoom.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_fig_karyotype.h"
@@ -37,6 +38,7 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<HerdImmunityFigure>(),
         std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true),
         std::make_shared<KaryotypeFigure>(),
+        std::make_shared<DnaZoomFigure>(),
         std::make_shared<StickyEndsFigure>(),
         StageGridFigure::mitosis(),
         StageGridFigure::meiosis(),
