@@ -14,9 +14,10 @@ packages=(
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev
-    # Outside checks: geometry, element data, the name-to-structure reader, equation balancing
-    # and a chemistry toolkit.
+    # Outside checks: geometry, element data, the name-to-structure reader, equation balancing,
+    # a chemistry toolkit and a molecular-biology toolkit.
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
+    python3-biopython
 )
 
 missing=()

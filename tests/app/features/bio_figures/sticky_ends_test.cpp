@@ -1,7 +1,10 @@
 #include "app/features/bio_figures/bio_fig_sticky_ends.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/outside_peer.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +84,47 @@ TEST(StickyEndsFigure, RegionsAndFragments)
     EXPECT_EQ(count(std::nullopt), (std::pair{48, 0}));
     EXPECT_EQ(count(QStringLiteral("letters")), (std::pair{48, 48}));
     EXPECT_EQ(count(QStringLiteral("other")), (std::pair{48, 0}));
+}
+
+// Biopython's restriction enzymes and sequence tools, from Debian, as a second reader of the
+// molecule: the strand pairing, where EcoRI cuts the top strand and its overhang.
+TEST(StickyEndsFigure, BiopythonCutsTheMoleculeAtTheSamePlaces)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    ZIRVEL_REQUIRE_PEER(
+        QFileInfo::exists(python)
+            && QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import Bio")}) == 0,
+        "python3-biopython");
+    const auto latin = [](const std::vector<DnaBase>& bases) {
+        QString out;
+        for (const DnaBase b : bases)
+            out += QLatin1Char("ATGC"[int(b)]);
+        return out;
+    };
+    const StickyEndsModel& m = StickyEndsModel::standard();
+    const QString top = latin(m.bases());
+    ASSERT_EQ(top, QStringLiteral("CTAGAATTCGCA"));
+
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QStringLiteral(R"(
+import sys
+from Bio.Restriction import EcoRI
+from Bio.Seq import Seq
+seq = Seq(sys.argv[1])
+print(seq.complement(), EcoRI.site, EcoRI.search(seq)[0], EcoRI.ovhg)
+)"),
+                           top});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QStringList out = QString::fromUtf8(process.readAllStandardOutput())
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(out.size(), 4) << out.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(out[0], latin(m.bottom()));
+    EXPECT_EQ(int(top.indexOf(out[1])), m.siteStart());
+    // Biopython counts from 1 and names the first base after the cut.
+    EXPECT_EQ(out[2].toInt() - 1, m.topCut());
+    // A negative overhang is a 5' one: the bottom strand is cut that many bases further on.
+    EXPECT_EQ(m.topCut() - out[3].trimmed().toInt(), m.bottomCut());
 }
 
 }  // namespace
