@@ -1,6 +1,7 @@
-// The cell-division figures and the chromosome lab's scene painter, anti-aliased into images.
-// Goals: a stage grid or a stage picture under 4 ms per paint at 1280 × 720; a four-pair anaphase
-// scene through the scene painter under 1 ms, since the lab repaints it every frame.
+// The chromosome and DNA figures and the chromosome lab's scene painter, anti-aliased into
+// images. Goals: the karyotype, a stage grid or a stage picture under 4 ms per paint at
+// 1280 × 720; a four-pair anaphase scene through the scene painter under 1 ms, since the lab
+// repaints it every frame.
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
@@ -75,8 +76,9 @@ void blank(benchmark::State& state)
 void registerAll()
 {
     benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond);
-    for (const char* token : {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent",
-                              "bio-interphase", "bio-anaphase", "bio-gametes-four"}) {
+    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages",
+                              "bio-bivalent", "bio-interphase", "bio-anaphase", "bio-gametes-four",
+                              "bio-dna-zoom", "bio-sticky-ends", "bio-double-helix"}) {
         benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
             ->Unit(benchmark::kMillisecond);
     }

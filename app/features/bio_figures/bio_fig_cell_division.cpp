@@ -159,7 +159,10 @@ void paintChromatin(QPainter& p, const ClNucleus& nucleus)
         }
         QColor colour = QColor::fromRgba(k % 2 == 0 ? kClPaternal : kClMaternal);
         colour.setAlphaF(0.75);
-        f1StrokePath(p, path, f1Line(colour, w));
+        // Round caps; the curves are smooth, so miter joins look the same and cost Qt far less.
+        QPen pen = f1Line(colour, w);
+        pen.setJoinStyle(Qt::MiterJoin);
+        f1StrokePath(p, path, pen);
     }
 }
 

@@ -65,6 +65,27 @@ const std::vector<std::pair<KaryoPlaced, QPainterPath>>& shapes(const QString& v
     return it->second;
 }
 
+// The ink outline of every tube for one line width. Qt's stroker spends most of a paint on the
+// round joins between the many short pieces of the unions; kept, the outline is a plain fill.
+const std::vector<QPainterPath>& outlines(const QString& variant, double ink)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<QString, double>, std::vector<QPainterPath>> cache;
+    const auto& all = shapes(variant);
+    const std::lock_guard lock(mutex);
+    const auto key = std::make_pair(variant, ink);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= 16)
+            cache.clear();
+        std::vector<QPainterPath> made;
+        for (const auto& [placed, path] : all)
+            made.push_back(f1StrokeOutline(path, ink));
+        it = cache.emplace(key, std::move(made)).first;
+    }
+    return it->second;
+}
+
 QRectF groupRect(const std::vector<std::pair<KaryoPlaced, QPainterPath>>& all, const QString& name)
 {
     std::vector<QRectF> rects;
@@ -222,7 +243,9 @@ void KaryotypeFigure::paint(QPainter& painter, QSizeF size,
             highlight.addRoundedRect(grown(groupRect(all, QStringLiteral("pair21")), 16), 14, 14);
             p.fillPath(highlight, f1Fill(QColor::fromRgba(kTrisomy)));
         }
-        for (const auto& [placed, path] : all) {
+        const auto& inked = outlines(v, ink);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& [placed, path] = all[i];
             if (hasSatellite(placed.chromosome.name)) {
                 const QPointF t = placed.tube.spine().front();
                 const QPointF knob = t - QPointF(0, 14.88);
@@ -234,9 +257,8 @@ void KaryotypeFigure::paint(QPainter& painter, QSizeF size,
                 p.setBrush(f1Fill(body));
                 p.drawEllipse(knob, 5.76, 5.76);
             }
-            p.setPen(f1Line(inkColour, ink));
-            p.setBrush(f1Fill(body));
-            p.drawPath(path);
+            p.fillPath(path, f1Fill(body));
+            p.fillPath(inked[i], f1Fill(inkColour));
         }
     });
 }

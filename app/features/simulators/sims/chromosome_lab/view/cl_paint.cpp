@@ -384,7 +384,9 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
     }
     stroke(p, gloss, kWhite, 0.75, std::clamp(0.04 * std::min(r.width(), r.height()) / 2, 3.0, 5.6),
            bk_style::round);
-    bio::bkInk(p, look(), outline, 2.4);
+    // Miter joins: the outline is a smooth curve in many short pieces, where a round join looks
+    // the same and costs Qt's stroker an arc at every piece.
+    bio::bkInk(p, look(), outline, 2.4, 1, bk_style::butt);
 }
 
 void clPaintNucleus(QPainter& p, const ClNucleus& n)
@@ -482,8 +484,9 @@ void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
         };
         kinetochore(a, u, sp.fibresA);
         kinetochore(b, -u, sp.fibresB);
-        stroke(p, fibres, kFibreUnder, 0.55 * sp.alpha, 2.6, bk_style::round);
-        stroke(p, fibres, kFibreOver, 0.75 * sp.alpha, 0.9, bk_style::round);
+        // Round caps at the poles and centromeres; the curves themselves need no round joins.
+        stroke(p, fibres, kFibreUnder, 0.55 * sp.alpha, 2.6, bk_style::roundCap);
+        stroke(p, fibres, kFibreOver, 0.75 * sp.alpha, 0.9, bk_style::roundCap);
         const double s = std::clamp(d / 300, 0.7, 1.0);
         clPaintCentrosome(p, a, s, sp.alpha);
         clPaintCentrosome(p, b, s, sp.alpha);
