@@ -65,8 +65,10 @@ const std::vector<std::pair<KaryoPlaced, QPainterPath>>& shapes(const QString& v
     return it->second;
 }
 
-// The ink outline of every tube for one line width. Qt's stroker spends most of a paint on the
-// round joins between the many short pieces of the unions; kept, the outline is a plain fill.
+// The ink outline of every tube for one line width, as a plain ring. Qt's stroker spends most
+// of a paint on the round joins between the many short pieces of the unions, and the stroke's
+// own outline is a heap of overlapping pieces that fills slowly; kept and simplified, it is one
+// quick fill.
 const std::vector<QPainterPath>& outlines(const QString& variant, double ink)
 {
     static std::mutex mutex;
@@ -80,7 +82,7 @@ const std::vector<QPainterPath>& outlines(const QString& variant, double ink)
             cache.clear();
         std::vector<QPainterPath> made;
         for (const auto& [placed, path] : all)
-            made.push_back(f1StrokeOutline(path, ink));
+            made.push_back(f1StrokeOutline(path, ink).simplified());
         it = cache.emplace(key, std::move(made)).first;
     }
     return it->second;
