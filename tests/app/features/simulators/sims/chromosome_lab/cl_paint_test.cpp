@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "platform/ui/paint/recording_device.h"
@@ -125,6 +126,28 @@ TEST(ClPaint, NucleusKinds)
     }
     EXPECT_TRUE(record([](QPainter& p) { clPaintNucleus(p, {{0, 0}, 30, 0.01, true}); }).empty());
     EXPECT_TRUE(record([](QPainter& p) { clPaintNucleus(p, {{0, 0}, 1, 1, true}); }).empty());
+}
+
+// Nuclei a little over the small size draw the kit's nucleus with thinner outlines: at radius 30
+// its ink is 0.92 of what the kit would choose at that scale.
+TEST(ClPaint, SmallKitNucleiHaveThinnerInk)
+{
+    const auto inkWidths = [](const std::vector<PaintRecord>& rs) {
+        std::vector<double> out;
+        for (const PaintRecord& r : rs)
+            if (r.stroked() && opaque(r.strokeColor()) == bio::kBkInk)
+                out.push_back(r.pen.widthF());
+        return out;
+    };
+    const ClNucleus n{{100, 100}, 30, 1, true};
+    const auto drawn = inkWidths(record([&](QPainter& p) { clPaintNucleus(p, n); }));
+    const auto plain = inkWidths(record([&](QPainter& p) {
+        bio::bioKitPlace(p, bio::BioKitLook::standard(), n.center, bio::paintBcNucleus, 30.0 / 90);
+    }));
+    ASSERT_FALSE(drawn.empty());
+    ASSERT_EQ(drawn.size(), plain.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_NEAR(drawn[i], 0.92 * plain[i], 1e-3) << i;
 }
 
 TEST(ClPaint, SpindleFibresCentrosomesAndEquator)
