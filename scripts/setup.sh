@@ -14,10 +14,10 @@ packages=(
     fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev
-    # Outside checks: geometry, element data, the name-to-structure reader, equation balancing
-    # and a chemistry toolkit; Unicode text segmentation.
+    # Outside checks: geometry, element data, the name-to-structure reader, equation balancing,
+    # a chemistry toolkit and a molecular-biology toolkit; Unicode text segmentation.
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
-    python3-icu
+    python3-biopython python3-icu
 )
 
 missing=()

@@ -4,9 +4,14 @@
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 #include "app/features/bio_figures/bio_fig_cell_cycle.h"
+#include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_fig_chromosome_parts.h"
+#include "app/features/bio_figures/bio_fig_dna.h"
+#include "app/features/bio_figures/bio_fig_dna_zoom.h"
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
+#include "app/features/bio_figures/bio_fig_karyotype.h"
+#include "app/features/bio_figures/bio_fig_sticky_ends.h"
 
 #include <memory>
 
@@ -31,6 +36,15 @@ inline std::vector<FigureCase> allFigureCases()
         std::make_shared<AbBlockFigure>(),
         std::make_shared<AbMarkFigure>(),
         std::make_shared<HerdImmunityFigure>(),
+        std::make_shared<DoubleHelixFigure>(QStringLiteral("bio-gene"), true),
+        std::make_shared<KaryotypeFigure>(),
+        std::make_shared<DnaZoomFigure>(),
+        std::make_shared<StickyEndsFigure>(),
+        StageGridFigure::mitosis(),
+        StageGridFigure::meiosis(),
+        std::make_shared<BivalentFigure>(),
+        std::make_shared<StageFigure>(QStringLiteral("bio-gametes-four"), ClProcess::meiosis,
+                                      ClStage::telophase2),
     };
     std::vector<FigureCase> out;
     for (const auto& f : figures)

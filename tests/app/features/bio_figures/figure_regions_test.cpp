@@ -30,7 +30,11 @@ TEST(FigureRegions, EveryFigureHasUniqueFiniteRegions)
             EXPECT_FALSE(keys.contains(r.key)) << qPrintable(c.name() + " " + r.key);
             keys << r.key;
             EXPECT_TRUE(finite(r.pin)) << qPrintable(c.name() + " " + r.key);
-            EXPECT_TRUE(r.color && r.color->size() == 7) << qPrintable(c.name() + " " + r.key);
+            // A region without a colour takes the game's own.
+            if (r.color) {
+                EXPECT_TRUE(r.color->size() == 7 && r.color->startsWith(QLatin1Char('#')))
+                    << qPrintable(c.name() + " " + r.key);
+            }
             EXPECT_FALSE(r.icon);
             const QRectF b = r.shape->bounds(size);
             EXPECT_TRUE(finite(b.topLeft()) && finite(b.bottomRight()))

@@ -63,12 +63,19 @@ TEST(FigureRegistry, TokensAreIdsInContentOrderAndEveryFigureIsListed)
         EXPECT_EQ(token, figure->id());
         tokens << token;
     }
-    EXPECT_EQ(tokens, (QStringList{"bio-chromosome-parts", "bio-cell-cycle", "bio-capillary-bed", "bio-atp",
-                                   "bio-atp-molecule", "bio-atp-hydrolysis", "bio-herd-immunity",
-                                   "bio-ab-block", "bio-ab-mark", "bio-graticule"}));
+    EXPECT_EQ(
+        tokens,
+        (QStringList{
+            "bio-dna-zoom",         "bio-double-helix", "bio-gene",         "bio-sticky-ends",
+            "bio-chromosome-parts", "bio-karyotype",    "bio-cell-cycle",   "bio-mitosis-stages",
+            "bio-meiosis-stages",   "bio-bivalent",     "bio-interphase",   "bio-prophase",
+            "bio-metaphase",        "bio-anaphase",     "bio-telophase",    "bio-cytokinesis",
+            "bio-metaphase-1",      "bio-anaphase-1",   "bio-anaphase-2",   "bio-gametes-four",
+            "bio-capillary-bed",    "bio-atp",          "bio-atp-molecule", "bio-atp-hydrolysis",
+            "bio-herd-immunity",    "bio-ab-block",     "bio-ab-mark",      "bio-graticule"}));
     // The same objects on every call: views hold plain pointers to them.
     EXPECT_EQ(bioFigureForToken(QStringLiteral("bio-atp"))->figure,
-              bioFigureTable()[3].second.get());
+              bioFigureTable()[21].second.get());
     for (const auto& c : bio_figures_test::allFigureCases())
         EXPECT_TRUE(bioFigureForToken(c.figure->id() + QLatin1Char('@') + c.variant))
             << c.name().toStdString();

@@ -1,0 +1,596 @@
+#include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/text/text_box.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace zirvel {
+
+using bio::bkA;
+using bio::BkGradient;
+namespace bk_style = bio::bk_style;
+
+namespace {
+
+constexpr QRgb kCytoplasm = 0xFFFBDDC6;
+constexpr QRgb kRim = 0xFFE7AE86;
+constexpr QRgb kEnvelope = 0x808E5CD4;
+constexpr QRgb kNucleoplasm = 0xFFEBD8EE;
+constexpr QRgb kNucleolus = 0xFF4E3A55;
+constexpr QRgb kFibreUnder = 0xFF8DB8DA;
+constexpr QRgb kFibreOver = 0xFF5E93BF;
+constexpr QRgb kEquator = 0xFF7A6B63;
+constexpr QRgb kCentrosome = 0xFFF9C744;
+constexpr QRgb kRay = 0xFF8DB8DA;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kWarn = 0xFFC0451B;
+constexpr QRgb kRing = 0xFFF0662B;
+constexpr QRgb kKnob = 0xFFF9C744;
+
+const bio::BioKitLook& look()
+{
+    return bio::BioKitLook::standard();
+}
+
+const BkGradient& sheen()
+{
+    static const BkGradient g{
+        true, 0.42, 0.38, 0.75, 0, {0x6BFFFFFF, 0x00FFFFFF, 0x1F2A1F1D}, {0, 0.55, 1.0}};
+    return g;
+}
+
+// Scratch paths, reset before each use, so a frame allocates none once warmed up.
+QPainterPath& scratch(int which)
+{
+    thread_local QPainterPath paths[4];
+    QPainterPath& path = paths[which];
+    path.clear();
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+enum Scratch { kArc, kFibres, kBody, kExtra };
+
+double len(QPointF v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+QRectF around(QPointF c, double r)
+{
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
+}
+
+void fill(QPainter& p, const QPainterPath& path, QRgb colour, double alpha = 1)
+{
+    bio::bkFill(p, look(), path, bkA(colour, alpha));
+}
+
+void stroke(QPainter& p, const QPainterPath& path, QRgb colour, double alpha, double width,
+            int style)
+{
+    bio::bkStroke(p, look(), path, bkA(colour, alpha), width, style);
+}
+
+// 14 short arcs on one circle, each half of its step: the envelope breaking up.
+void brokenCircle(QPainterPath& path, QPointF c, double r)
+{
+    const QRectF box = around(c, r);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * M_PI / 14;
+        path.moveTo(c + QPointF(std::cos(a), std::sin(a)) * r);
+        // Qt counts degrees anticlockwise on screen; the angles here grow clockwise.
+        path.arcTo(box, -qRadiansToDegrees(a), -180.0 / 14);
+    }
+}
+
+void addNucleolus(QPainterPath& path, QPointF c, double r)
+{
+    const QPointF at = c + QPointF(0.38 * r, 0.19 * r);
+    path.addEllipse(at, 0.17 * r, 0.18 * r);
+}
+
+void paintSmallNucleus(QPainter& p, const ClNucleus& n)
+{
+    const double r = n.radius;
+    QPainterPath& disc = scratch(kArc);
+    disc.addEllipse(n.center, r, r);
+    fill(p, disc, kEnvelope);
+    bio::bkInk(p, look(), disc, 0.9, 1, bk_style::round);
+    QPainterPath& inner = scratch(kArc);
+    inner.addEllipse(n.center, 0.86 * r, 0.86 * r);
+    fill(p, inner, kNucleoplasm);
+    bio::bkGradFill(p, look(), inner, sheen(), around(n.center, r));
+    bio::bkInk(p, look(), inner, 0.6, 0.75, bk_style::round);
+    if (r >= 9) {
+        QPainterPath& nucleolus = scratch(kArc);
+        addNucleolus(nucleolus, n.center, r);
+        fill(p, nucleolus, kNucleolus);
+    }
+}
+
+QPointF segEnd(const ClBody& b, double f)
+{
+    return b.pointAt(f);
+}
+
+void addPoly(QPainterPath& path, const ClBody& b, double from, double to)
+{
+    const double c = clPairCentromere(b.pair);
+    path.moveTo(segEnd(b, from));
+    if (from < c && c < to)
+        path.lineTo(b.centromere);
+    path.lineTo(segEnd(b, to));
+}
+
+QRgb originColour(ClOrigin o)
+{
+    return o == ClOrigin::paternal ? kClPaternal : kClMaternal;
+}
+
+QRgb colourAt(const ClBody& b, double f)
+{
+    for (const ClSeg& s : b.segs)
+        if (s.from <= f && f <= s.to)
+            return originColour(s.origin);
+    return b.segs.empty() ? kClPaternal : originColour(b.segs.back().origin);
+}
+
+// A line beside the arm, pulled in from both ends; nothing when too little would remain.
+void shadeLine(QPainter& p, QPointF from, QPointF to, QPointF shift, double cutFrom, double cutTo,
+               double minLen, QRgb colour, double alpha, double width)
+{
+    const double l = len(to - from);
+    if (l - cutFrom - cutTo < minLen)
+        return;
+    const QPointF u = (to - from) / l;
+    QPainterPath& path = scratch(kExtra);
+    path.moveTo(from + u * cutFrom + shift);
+    path.lineTo(to - u * cutTo + shift);
+    stroke(p, path, colour, alpha, width, bk_style::round);
+}
+
+void armShading(QPainter& p, QPointF from, QPointF to, bool shortArm, double w, double a)
+{
+    const double l = len(to - from);
+    if (l < w)
+        return;
+    const QPointF u = (to - from) / l;
+    const QPointF n(-u.y(), u.x());
+    // The tip is `from` on the short arm and `to` on the long one.
+    const double shadowTip = 0.25 * w, shadowCen = 0.38 * w;
+    const double lightTip = 0.38 * w, lightCen = 0.54 * w;
+    shadeLine(p, from, to, n * (0.27 * w), shortArm ? shadowTip : shadowCen,
+              shortArm ? shadowCen : shadowTip, w / 2, bio::kBkInk, 0.2 * a, 0.3 * w);
+    shadeLine(p, from, to, n * (-0.2 * w), shortArm ? lightTip : lightCen,
+              shortArm ? lightCen : lightTip, w / 2, kWhite, 0.55 * a, 0.225 * w);
+}
+
+void addBands(QPainterPath& path, const ClBody& b)
+{
+    static constexpr double kBands[] = {0.13, 0.3, 0.62, 0.8, 0.9};
+    const double c = clPairCentromere(b.pair);
+    const double w = b.width;
+    for (const double f : kBands) {
+        const bool longArm = f > c;
+        const QPointF tip = longArm ? b.end : b.start;
+        const double k = len(tip - b.centromere);
+        if (k == 0)
+            continue;
+        const double t = longArm ? (f - c) / (1 - c) * k : (c - f) / c * k;
+        if (t < w / 2 || k - t < 0.3 * w)
+            continue;
+        const QPointF u = (tip - b.centromere) / k;
+        const QPointF n(-u.y(), u.x());
+        const QPointF at = b.pointAt(f);
+        path.moveTo(at + n * (0.36 * w));
+        path.lineTo(at - n * (0.36 * w));
+    }
+}
+
+void centromereKnob(QPainter& p, QPointF at, double radius, double ink, double a)
+{
+    QPainterPath& disc = scratch(kBody);
+    disc.addEllipse(at, radius, radius);
+    fill(p, disc, kKnob, a);
+    bio::bkInk(p, look(), disc, ink, a, bk_style::round);
+    if (radius >= 4.5) {
+        const double r = 0.55 * radius;
+        QPainterPath& arc = scratch(kBody);
+        const double start = 3.438298626428829;
+        arc.moveTo(at + QPointF(std::cos(start), std::sin(start)) * r);
+        arc.arcTo(around(at, r), -qRadiansToDegrees(start), -qRadiansToDegrees(1.4486232791552935));
+        stroke(p, arc, kWhite, 0.8 * a, 0.2 * radius, bk_style::round);
+    }
+}
+
+void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
+{
+    for (const ClBody& b : bodies) {
+        QPainterPath& path = scratch(kBody);
+        addPoly(path, b, 0, 1);
+        bio::bkInk(p, look(), path, b.width + 2 * std::max(1.0, 0.22 * b.width), b.alpha,
+                   bk_style::round);
+    }
+    for (const ClBody& b : bodies) {
+        const double w = b.width;
+        for (const ClSeg& s : b.segs) {
+            QPainterPath& path = scratch(kBody);
+            addPoly(path, b, s.from, s.to);
+            stroke(p, path, originColour(s.origin), b.alpha, w, bk_style::roundJoin);
+        }
+        QPainterPath& tips = scratch(kBody);
+        tips.addEllipse(b.start, w / 2, w / 2);
+        fill(p, tips, colourAt(b, 0), b.alpha);
+        QPainterPath& tip = scratch(kBody);
+        tip.addEllipse(b.end, w / 2, w / 2);
+        fill(p, tip, colourAt(b, 1), b.alpha);
+        if (w < 5)
+            continue;
+        armShading(p, b.start, b.centromere, true, w, b.alpha);
+        armShading(p, b.centromere, b.end, false, w, b.alpha);
+        QPainterPath& bands = scratch(kBody);
+        addBands(bands, b);
+        if (!bands.isEmpty())
+            stroke(p, bands, kWhite, 0.38 * b.alpha, 0.16 * w, bk_style::round);
+    }
+    std::vector<bool> taken(bodies.size(), false);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (taken[i])
+            continue;
+        const ClBody& b = bodies[i];
+        const QString stem = b.id.chopped(1);
+        std::size_t sister = bodies.size();
+        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+            if (!taken[j] && bodies[j].id.size() == b.id.size() && bodies[j].id.startsWith(stem)) {
+                sister = j;
+                break;
+            }
+        }
+        if (sister < bodies.size()) {
+            const ClBody& s = bodies[sister];
+            if (len(s.centromere - b.centromere) <= 1.05 * std::max(b.width, s.width)) {
+                taken[sister] = true;
+                const double mean = (b.width + s.width) / 2;
+                centromereKnob(p, (b.centromere + s.centromere) / 2, 0.725 * mean,
+                               std::max(0.8, 0.175 * mean), std::min(b.alpha, s.alpha));
+                continue;
+            }
+        }
+        centromereKnob(p, b.centromere, std::max(1.4, 0.6 * b.width), std::max(0.8, 0.19 * b.width),
+                       b.alpha);
+    }
+}
+
+// The text's vertical middle at `at.y`; align −1 ends it at `at.x`, 0 centres it, +1 starts it.
+void label(QPainter& p, const QString& text, QPointF at, QRgb colour, double size, double alpha,
+           int align = 0)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Nunito")});
+    font.setWeight(QFont::Black);
+    platform::ui::TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.lineHeight = 1.1;
+    const platform::ui::TextBox box(tr(text), style);
+    const QSizeF laid = box.size();
+    const double left = align < 0   ? at.x() - laid.width()
+                        : align > 0 ? at.x()
+                                    : at.x() - laid.width() / 2;
+    box.paint(&p, QPointF(left, at.y() - laid.height() / 2), QColor::fromRgba(bkA(colour, alpha)));
+}
+
+struct CellKey {
+    double x, y, w, h, pinch, inset;
+    auto tie() const { return std::tie(x, y, w, h, pinch, inset); }
+    bool operator<(const CellKey& o) const { return tie() < o.tie(); }
+};
+
+struct CellPaths {
+    std::mutex mutex;
+    std::map<CellKey, QPainterPath> paths;
+};
+
+CellPaths& cellPaths()
+{
+    static CellPaths* cache = [] {
+        auto* c = new CellPaths;
+        platform::ui::CacheRegistry::add([c] {
+            const std::lock_guard lock(c->mutex);
+            c->paths.clear();
+        });
+        return c;
+    }();
+    return *cache;
+}
+
+QPainterPath buildCellPath(const ClCellShape& cell, const QRectF& rect)
+{
+    QPainterPath path;
+    if (cell.pinch >= 0.01) {
+        QPolygonF points;
+        points.reserve(181);
+        for (int i = 0; i <= 180; ++i)
+            points << clCellPoint(cell, rect, i * 2 * M_PI / 180);
+        path.addPolygon(points);
+        path.closeSubpath();
+    } else {
+        path.addEllipse(rect);
+    }
+    return path;
+}
+
+}  // namespace
+
+QPointF clCellPoint(const ClCellShape& cell, const QRectF& rect, double angle, double scale)
+{
+    const QPointF c = rect.center();
+    const double cs = std::cos(angle);
+    double dy = rect.height() / 2 * scale * std::sin(angle);
+    if (cell.pinch >= 0.01)
+        dy *= 1 - cell.pinch * std::exp(-cs * cs / 0.14);
+    return {c.x() + rect.width() / 2 * scale * cs, c.y() + dy};
+}
+
+QPainterPath clCellPath(const ClCellShape& cell, double inset)
+{
+    const QRectF rect = inset == 0 ? cell.rect : cell.rect.adjusted(inset, inset, -inset, -inset);
+    const CellKey key{cell.rect.x(),      cell.rect.y(), cell.rect.width(),
+                      cell.rect.height(), cell.pinch,    inset};
+    CellPaths& cache = cellPaths();
+    const std::lock_guard lock(cache.mutex);
+    if (const auto it = cache.paths.find(key); it != cache.paths.end())
+        return it->second;
+    if (cache.paths.size() > 32)
+        cache.paths.clear();
+    return cache.paths.emplace(key, buildCellPath(cell, rect)).first->second;
+}
+
+void clPaintCell(QPainter& p, const ClCellShape& cell)
+{
+    const QRectF& r = cell.rect;
+    if (std::min(r.width(), r.height()) <= 4)
+        return;
+    const QPainterPath outline = clCellPath(cell, 0);
+    fill(p, outline, kCytoplasm);
+    bio::bkGradFill(p, look(), outline, sheen(), r);
+    // A warm rim along the inside of the wall: what a 12-wide line on the outline shows inside
+    // it, filled as a ring instead of stroked under a clip, which costs Qt several times more.
+    QPainterPath& rim = scratch(kArc);
+    rim.addPath(outline);
+    rim.addPath(clCellPath(cell, 6));
+    rim.setFillRule(Qt::OddEvenFill);
+    fill(p, rim, kRim, 0.55);
+    stroke(p, clCellPath(cell, 4), kWhite, 0.6, 1.6, bk_style::butt);
+    QPainterPath& gloss = scratch(kArc);
+    for (int i = 0; i <= 16; ++i) {
+        const double a = qDegreesToRadians(200 + i * 50.0 / 16);
+        const QPointF at = clCellPoint(cell, r, a, 0.82);
+        if (i == 0)
+            gloss.moveTo(at);
+        else
+            gloss.lineTo(at);
+    }
+    stroke(p, gloss, kWhite, 0.75, std::clamp(0.04 * std::min(r.width(), r.height()) / 2, 3.0, 5.6),
+           bk_style::round);
+    // Miter joins: the outline is a smooth curve in many short pieces, where a round join looks
+    // the same and costs Qt's stroker an arc at every piece.
+    bio::bkInk(p, look(), outline, 2.4, 1, bk_style::butt);
+}
+
+void clPaintNucleus(QPainter& p, const ClNucleus& n)
+{
+    const double r = n.radius;
+    const double a = std::clamp(n.alpha, 0.0, 1.0);
+    if (a <= 0.01 || r <= 1)
+        return;
+    const double k = r / 90;
+    if (a >= 0.95) {
+        if (r < 24) {
+            paintSmallNucleus(p, n);
+            return;
+        }
+        // Outlines of nuclei between 24 and 34 units come out thinner.
+        const double f = std::clamp((r - 18) / 16 * 0.32 + 0.68, 0.68, 1.0);
+        bio::bioKitPlace(
+            p, look(), n.center,
+            [f](QPainter& q, const bio::BioKitLook& l) {
+                bio::paintBcNucleus(q, f < 1 ? l.withInkScale(l.inkScale() * f) : l);
+            },
+            k);
+        return;
+    }
+    QPainterPath& disc = scratch(kArc);
+    disc.addEllipse(n.center, 83.0 / 90 * r, 83.0 / 90 * r);
+    fill(p, disc, kNucleoplasm, 0.9 * a);
+    bio::bkGradFill(p, look(), disc, sheen(), around(n.center, r), a);
+    QPainterPath& env = scratch(kArc);
+    brokenCircle(env, n.center, 86.5 / 90 * r);
+    stroke(p, env, kEnvelope, a, std::max(1.5, 7 * k), bk_style::butt);
+    QPainterPath& outer = scratch(kArc);
+    brokenCircle(outer, n.center, r);
+    bio::bkInk(p, look(), outer, std::max(1.1, 2.4 * k), a, bk_style::butt);
+    QPainterPath& inner = scratch(kArc);
+    brokenCircle(inner, n.center, 83.0 / 90 * r);
+    bio::bkInk(p, look(), inner, std::max(0.8, 1.8 * k), a, bk_style::butt);
+    if (n.nucleolus && a > 0.6) {
+        QPainterPath& nucleolus = scratch(kArc);
+        addNucleolus(nucleolus, n.center, r);
+        fill(p, nucleolus, kNucleolus, a);
+    }
+}
+
+void clPaintCentrosome(QPainter& p, QPointF at, double s, double alpha)
+{
+    if (alpha <= 0.01)
+        return;
+    QPainterPath& halo = scratch(kArc);
+    halo.addEllipse(at, 13 * s, 13 * s);
+    fill(p, halo, kCentrosome, 0.22 * alpha);
+    QPainterPath& rays = scratch(kArc);
+    for (int i = 0; i < 10; ++i) {
+        const double a = qDegreesToRadians(36.0 * i + 18);
+        const QPointF u(std::cos(a), std::sin(a));
+        rays.moveTo(at + u * (8 * s));
+        rays.lineTo(at + u * (16 * s));
+    }
+    stroke(p, rays, kRay, alpha, 1.4, bk_style::round);
+    QPainterPath& centrioles = scratch(kExtra);
+    centrioles.addRoundedRect(QRectF(at.x() - 5.5 * s, at.y() - 2.6 * s, 8 * s, 5.2 * s), 1.6 * s,
+                              1.6 * s);
+    centrioles.addRoundedRect(QRectF(at.x() + 0.4 * s, at.y() - 4.6 * s, 5.2 * s, 8 * s), 1.6 * s,
+                              1.6 * s);
+    fill(p, centrioles, kCentrosome, alpha);
+    bio::bkInk(p, look(), centrioles, 1.2, alpha);
+}
+
+void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
+{
+    const QPointF a = sp.poleA, b = sp.poleB;
+    const double d = len(b - a);
+    if (d > 0) {
+        const QPointF u = (b - a) / d;
+        const QPointF normal(-u.y(), u.x());
+        QPainterPath& fibres = scratch(kFibres);
+        if (sp.bulge > 0.01) {
+            const QPointF mid = (a + b) / 2;
+            for (const double k : {-1.0, -0.5, 0.5, 1.0}) {
+                fibres.moveTo(a);
+                fibres.quadTo(mid + normal * (k * 0.22 * d * sp.bulge), b);
+            }
+        }
+        const auto kinetochore = [&](QPointF pole, QPointF dir, const QStringList& ids) {
+            for (const QString& id : ids) {
+                const ClBody* body = scene.body(id);
+                if (!body)
+                    continue;
+                const QPointF m = body->centromere - pole;
+                const double along = QPointF::dotProduct(m, dir);
+                fibres.moveTo(pole);
+                fibres.quadTo(pole + dir * (0.55 * along) + (m - dir * along) * 0.25,
+                              body->centromere);
+            }
+        };
+        kinetochore(a, u, sp.fibresA);
+        kinetochore(b, -u, sp.fibresB);
+        // Round caps at the poles and centromeres; the curves themselves need no round joins.
+        stroke(p, fibres, kFibreUnder, 0.55 * sp.alpha, 2.6, bk_style::roundCap);
+        stroke(p, fibres, kFibreOver, 0.75 * sp.alpha, 0.9, bk_style::roundCap);
+        const double s = std::clamp(d / 300, 0.7, 1.0);
+        clPaintCentrosome(p, a, s, sp.alpha);
+        clPaintCentrosome(p, b, s, sp.alpha);
+    }
+    if (sp.equatorA && sp.equatorB && *sp.equatorA != *sp.equatorB) {
+        const QPointF from = *sp.equatorA, to = *sp.equatorB;
+        const double total = len(to - from);
+        const QPointF u = (to - from) / total;
+        QPainterPath& dashes = scratch(kExtra);
+        for (double at = 0; at < total; at += 11) {
+            dashes.moveTo(from + u * at);
+            dashes.lineTo(from + u * std::min(at + 6, total));
+        }
+        stroke(p, dashes, kEquator, 0.85 * sp.alpha, 1.4, bk_style::butt);
+    }
+}
+
+std::vector<ClBadge> clBadges(const ClScene& scene, double minText)
+{
+    std::vector<ClBadge> out;
+    std::vector<QPointF> points;
+    for (const ClBody& b : scene.bodies)
+        if (b.allele && b.alpha >= 0.4)
+            points.push_back(b.pointAt(kClLocus));
+    std::size_t i = 0;
+    for (const ClBody& b : scene.bodies) {
+        if (!b.allele || b.alpha < 0.4)
+            continue;
+        const QPointF at = points[i++];
+        double m = std::max(5.2, 0.78 * b.width);
+        if (minText > 0) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const QPointF& q : points) {
+                const double d = len(q - at);
+                if (d >= 0.01)
+                    nearest = std::min(nearest, d);
+            }
+            m = std::max(m, std::min(0.63 * minText, nearest / 2 - 0.5));
+        }
+        out.push_back({at, m});
+    }
+    return out;
+}
+
+void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
+{
+    for (const ClCellShape& cell : scene.cells)
+        clPaintCell(p, cell);
+    for (const ClCellShape& cell : scene.cells)
+        for (const ClNucleus& n : cell.nuclei)
+            clPaintNucleus(p, n);
+    for (const ClSpindle& sp : scene.spindles)
+        clPaintSpindle(p, scene, sp);
+    drawBodies(p, scene.bodies);
+    if (showMarks) {
+        for (const ClMark& mark : scene.marks) {
+            const ClBody* a = scene.body(mark.bodyA);
+            const ClBody* b = scene.body(mark.bodyB);
+            if (!a || !b)
+                continue;
+            const QPointF c = (a->pointAt(mark.position) + b->pointAt(mark.position)) / 2;
+            const double m = std::max(4.0, 1.15 * a->width);
+            QPainterPath& ring = scratch(kBody);
+            ring.addEllipse(c, m, m);
+            stroke(p, ring, kWhite, 1, 2.6, bk_style::butt);
+            QPainterPath& outer = scratch(kBody);
+            outer.addEllipse(c, m + 1.6, m + 1.6);
+            stroke(p, outer, kRing, 1, 1.6, bk_style::butt);
+        }
+    }
+    const std::vector<ClBadge> badges = clBadges(scene, minText);
+    std::size_t i = 0;
+    for (const ClBody& b : scene.bodies) {
+        if (!b.allele || b.alpha < 0.4)
+            continue;
+        const ClBadge& badge = badges[i++];
+        QPainterPath& disc = scratch(kBody);
+        disc.addEllipse(badge.at, badge.radius, badge.radius);
+        fill(p, disc, kWhite, b.alpha);
+        bio::bkInk(p, look(), disc, 1, b.alpha);
+        label(p, *b.allele, badge.at, bio::kBkInk, std::max(9.0, 1.6 * badge.radius), b.alpha);
+    }
+    for (const ClLabel& l : scene.labels)
+        label(p, l.text, l.at, l.warn ? kWarn : bio::kBkInk, std::max(l.size, minText),
+              scene.labelAlpha, l.align);
+}
+
+ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks, double minText)
+    : m_scene(std::move(scene))
+    , m_showMarks(showMarks)
+    , m_minText(minText)
+{
+}
+
+void ClScenePainter::paint(QPainter& p, QSizeF) const
+{
+    if (m_scene)
+        clPaintScene(p, *m_scene, m_showMarks, m_minText);
+}
+
+bool ClScenePainter::sameInput(const ClScenePainter& other) const
+{
+    return m_scene == other.m_scene && m_showMarks == other.m_showMarks
+           && m_minText == other.m_minText;
+}
+
+}  // namespace zirvel

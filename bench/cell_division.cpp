@@ -1,0 +1,112 @@
+// The chromosome and DNA figures and the chromosome lab's scene painter, anti-aliased into
+// images. Goals: the karyotype, a stage grid or a stage picture under 4 ms per paint at
+// 1280 × 720; a four-pair anaphase scene through the scene painter under 1 ms, since the lab
+// repaints it every frame.
+#include "app/features/bio_figures/bio_figure.h"
+#include "app/features/bio_figures/bio_figures.h"
+#include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
+#include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "platform/app/assets.h"
+#include "platform/ui/fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zirvel;
+
+void paintToken(benchmark::State& state, QString token)
+{
+    const BioFigureBase* figure = bioFigureForToken(token)->figure;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        figure->paint(p, QSizeF(1280, 720), std::nullopt);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+enum class Part { all, cells, spindles, bodies };
+
+void labScene(benchmark::State& state, ClProcess process, int stage, bool marks,
+              Part part = Part::all)
+{
+    ClConfigOptions options;
+    options.process = process;
+    if (process == ClProcess::meiosis)
+        options.crossovers = {{0, clDefaultCrossover(0)}, {2, clDefaultCrossover(2)}};
+    const ClRun run = clRun(ClConfig(4, options));
+    ClScene scene = clScene(run, stage, QSizeF(600, 400), {.alleles = true, .drag = {}});
+    // The parts alone, to see where a frame's time goes.
+    if (part == Part::cells || part == Part::bodies)
+        scene.spindles.clear();
+    if (part == Part::spindles || part == Part::bodies)
+        scene.cells.clear();
+    if (part == Part::cells || part == Part::spindles)
+        scene.bodies.clear();
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        clPaintScene(p, scene, marks, 12.1);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Filling the image and opening a painter by themselves.
+void blank(benchmark::State& state)
+{
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void registerAll()
+{
+    benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond);
+    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages",
+                              "bio-bivalent", "bio-interphase", "bio-anaphase", "bio-gametes-four",
+                              "bio-dna-zoom", "bio-sticky-ends", "bio-double-helix"}) {
+        benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
+    benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
+                                 Part::all)
+        ->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, part] :
+         {std::pair{"cells", Part::cells}, {"spindles", Part::spindles}, {"bodies", Part::bodies}})
+        benchmark::RegisterBenchmark(
+            (std::string("lab/4 pairs anaphase, ") + name + " only").c_str(), labScene,
+            ClProcess::mitosis, 4, false, part)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
+                                 2, true, Part::all)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
