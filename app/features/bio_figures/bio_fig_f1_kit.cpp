@@ -3,6 +3,7 @@
 #include "platform/ui/paint/pens.h"
 #include "platform/ui/text/text_box.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -194,6 +195,72 @@ QPainterPath f1StrokeOutline(const QPainterPath& path, double width)
 {
     QPainterPathStroker stroker(f1Line(QColor::fromRgba(kFigureInk), width));
     return stroker.createStroke(path);
+}
+
+namespace {
+
+// Larger than this a stamp is no longer small, and its image would cost more than it saves.
+constexpr int kMaxStampPixels = 256 * 256;
+
+}  // namespace
+
+F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw)
+    : m_draw(std::move(draw))
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform& world = painter.worldTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device
+        || world.type() > QTransform::TxScale || box.isEmpty())
+        return;
+    const double ratio = device->devicePixelRatio();
+    const double sx = world.m11() * ratio, sy = world.m22() * ratio;
+    if (!(sx > 0 && sy > 0))
+        return;
+    // A pixel of room on each side for the antialiased edge.
+    const QPoint origin(int(std::ceil(-box.left() * sx)) + 1, int(std::ceil(-box.top() * sy)) + 1);
+    const QSize size(origin.x() + int(std::ceil(box.right() * sx)) + 1,
+                     origin.y() + int(std::ceil(box.bottom() * sy)) + 1);
+    if (size.width() <= 0 || size.height() <= 0
+        || qint64(size.width()) * size.height() > kMaxStampPixels)
+        return;
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    {
+        QPainter p(&m_image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(origin);
+        p.scale(sx, sy);
+        m_draw(p);
+    }
+    m_image.setDevicePixelRatio(ratio);
+    m_origin = origin;
+}
+
+void F1Stamp::paint(QPainter& painter, const std::vector<QPointF>& places) const
+{
+    if (m_image.isNull()) {
+        for (QPointF at : places) {
+            painter.save();
+            painter.translate(at);
+            m_draw(painter);
+            painter.restore();
+        }
+        return;
+    }
+    const QTransform world = painter.worldTransform();
+    const double ratio = m_image.devicePixelRatio();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setWorldTransform(QTransform());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (QPointF at : places) {
+        const QPointF device = world.map(at) * ratio;
+        const QPoint corner(int(std::lround(device.x())) - m_origin.x(),
+                            int(std::lround(device.y())) - m_origin.y());
+        painter.drawImage(QPointF(corner) / ratio, m_image);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setWorldTransform(world);
 }
 
 QPainterPath f1CapsulePath(QPointF from, QPointF to, double width)

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
@@ -126,6 +127,22 @@ private:
     mutable std::mutex m_mutex;
     mutable QSizeF m_size;
     mutable std::optional<T> m_value;
+};
+
+// A small drawing repeated at many places (one person of a crowd): on a raster device under a
+// transform that does not turn, drawn once into an image at the device's resolution and then
+// blitted at each place, moved to the nearest whole device pixel; elsewhere drawn at each place.
+// `box` holds everything `draw` paints around the origin, in the painter's coordinates.
+class F1Stamp {
+public:
+    F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw);
+    // Draws the drawing with its origin at each of `places`.
+    void paint(QPainter& painter, const std::vector<QPointF>& places) const;
+
+private:
+    std::function<void(QPainter&)> m_draw;
+    QImage m_image;
+    QPoint m_origin;  // device pixel of the image where the drawing's origin lies
 };
 
 // A capsule from `from` to `to`: what a round-capped line of `width` covers.
