@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 namespace zirvel {
 
@@ -257,6 +259,13 @@ std::vector<DiagramRegion> CapillaryBedFigure::regions(QSizeF size,
     return CapillaryBedLayout(size).regions();
 }
 
+// The cells and the arrows that repeat, drawn once for a size and stamped at their places.
+struct CapillaryBedFigure::Stamps {
+    std::vector<F1Stamp> cells;  // one for each size of cell
+    std::vector<const F1Stamp*> cellOf;  // for each cell
+    std::vector<F1Stamp> arrows;  // blue up, blue down, green up
+};
+
 void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
 {
     const CapillaryBedLayout l(size);
@@ -265,33 +274,69 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     const double b = 0.8 * ink;
     const double c = 0.6 * ink;
     const auto color = [](QRgb rgba) { return QColor::fromRgba(rgba); };
+    const QColor arrowBlue = color(0xFF7CC3E8), arrowGreen = color(0xFF5CAA4E);
+    const double blueWidth = 0.022 * h, greenWidth = 0.022 * h * 0.8;
+
+    const auto stamps = m_stamps.get(f1StampKey(painter, size), [&] {
+        auto out = std::make_shared<Stamps>();
+        // The nucleus is 85 % opaque over its own cell, which covers it: blending once here
+        // gives the same pixels as a translucent fill, which Qt draws several times slower.
+        const QColor cellFill = color(0xFFF6D6B4);
+        const QColor nucleusTint = color(0xFF8E5CD4);
+        const QColor nucleusFill =
+            QColor::fromRgbF(0.85 * nucleusTint.redF() + 0.15 * cellFill.redF(),
+                             0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
+                             0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
+        const std::vector<QRectF> cells = l.cells();
+        std::vector<QSizeF> sizes;
+        for (const QRectF& cell : cells) {
+            if (std::find(sizes.begin(), sizes.end(), cell.size()) != sizes.end())
+                continue;
+            sizes.push_back(cell.size());
+            const double rx = cell.width() / 2, ry = cell.height() / 2;
+            const QRectF box(-rx - b, -ry - b, 2 * (rx + b), 2 * (ry + b));
+            out->cells.emplace_back(painter, box, [=](QPainter& p) {
+                f1InkedEllipse(p, QPointF(), rx, ry, cellFill, b, color(0xFFB98E62));
+                const double r = 0.5 * std::min(rx, ry);
+                f1InkedEllipse(p, QPointF(), r, r, nucleusFill, c, color(0xFF5B3A8A));
+            });
+        }
+        for (const QRectF& cell : cells)
+            out->cellOf.push_back(
+                &out->cells[std::find(sizes.begin(), sizes.end(), cell.size()) - sizes.begin()]);
+        // Blue arrows up and down, green arrows up, a length for each colour.
+        for (const auto& [colour, width, half, up] :
+             {std::tuple{arrowBlue, blueWidth, 0.036 * h, true},
+              std::tuple{arrowBlue, blueWidth, 0.036 * h, false},
+              std::tuple{arrowGreen, greenWidth, 0.036 * h * 0.85, true}}) {
+            const double reach = std::max(half, 1.1 * width) + b + 1;
+            const QPointF tip(0, up ? -half : half);
+            out->arrows.emplace_back(painter, QRectF(-reach, -reach, 2 * reach, 2 * reach),
+                                     [=](QPainter& p) { f2Arrow(p, -tip, tip, colour, width, b); });
+        }
+        return std::shared_ptr<const Stamps>(std::move(out));
+    });
 
     QPainterPath block;
     block.addRoundedRect(l.slab(), l.vesselHalf(), l.vesselHalf());
     painter.fillPath(block, f2Fill(color(0xFFDDEFF7)));
+
+    // Only the cells and the lymph vessel reach the block's round corners; what lies over them
+    // stays clear of the corners, and a rectangle clips at a fraction of a path's cost.
     painter.save();
     painter.setClipPath(block, Qt::IntersectClip);
-
-    // The nucleus is 85 % opaque over its own cell, which covers it: blending once here gives
-    // the same pixels as a translucent fill, which Qt draws several times slower.
-    const QColor cellFill = color(0xFFF6D6B4);
-    const QColor nucleusTint = color(0xFF8E5CD4);
-    const QColor nucleusFill =
-        QColor::fromRgbF(0.85 * nucleusTint.redF() + 0.15 * cellFill.redF(),
-                         0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
-                         0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
-    for (const QRectF& cell : l.cells()) {
-        f1InkedEllipse(painter, cell.center(), cell.width() / 2, cell.height() / 2, cellFill, b,
-                       color(0xFFB98E62));
-        const double r = 0.25 * std::min(cell.width(), cell.height());
-        f1InkedEllipse(painter, cell.center(), r, r, nucleusFill, c, color(0xFF5B3A8A));
-    }
+    const std::vector<QRectF> cells = l.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        stamps->cellOf[i]->paint(painter, {cells[i].center()});
 
     // Wide round-joined strokes along many points are what Qt draws slowest; these lines bend
     // gently, so their outlines are built directly and filled.
     const std::vector<QPointF> lymphLine = l.lymphLine();
     f1GentleLine(painter, lymphLine, 2 * l.lymphHalf() + 2 * ink, f2Fill(color(0xFF4E8A4D)));
     f1GentleLine(painter, lymphLine, 2 * l.lymphHalf(), f2Fill(color(0xFFB4DCA4)));
+    painter.restore();
+    painter.save();
+    painter.setClipRect(l.slab(), Qt::IntersectClip);
 
     // The network: one dark pass under all paths, then the blood from red to blue on top.
     const auto channels = l.channels();
@@ -330,11 +375,15 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
         f2Arrow(painter, a.from, a.to, white, 0.05 * h * 0.55 * 0.55, b, 2.0);
     const auto lymphFlow = l.lymphFlow();
     f2Arrow(painter, lymphFlow.from, lymphFlow.to, white, 0.04 * h * 0.38, b, 2.0);
+    std::vector<QPointF> up, down, green;
     for (const auto& list : {l.outArrows(), l.inArrows()})
         for (const auto& a : list)
-            f2Arrow(painter, a.from, a.to, color(0xFF7CC3E8), 0.022 * h, b);
+            (a.to.y() < a.from.y() ? up : down).push_back((a.from + a.to) / 2);
     for (const auto& a : l.lymphInArrows())
-        f2Arrow(painter, a.from, a.to, color(0xFF5CAA4E), 0.022 * h * 0.8, b);
+        green.push_back((a.from + a.to) / 2);
+    stamps->arrows[0].paint(painter, up);
+    stamps->arrows[1].paint(painter, down);
+    stamps->arrows[2].paint(painter, green);
     painter.restore();
 
     f1StrokePath(painter, block, f2Stroke(color(0xFF8DB5C9), ink));

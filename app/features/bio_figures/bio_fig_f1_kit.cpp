@@ -201,8 +201,23 @@ namespace {
 
 // Larger than this a stamp is no longer small, and its image would cost more than it saves.
 constexpr int kMaxStampPixels = 256 * 256;
+// Smaller than this a stamp saves little, and moving it to a whole pixel would show.
+constexpr int kMinStampPx = 16;
 
 }  // namespace
+
+F1StampKey f1StampKey(const QPainter& painter, QSizeF size)
+{
+    const QPaintDevice* device = painter.device();
+    const double ratio = device ? device->devicePixelRatio() : 1.0;
+    const QTransform& w = painter.worldTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    return {size,
+            QTransform(w.m11() * ratio, w.m12() * ratio, w.m13(), w.m21() * ratio,
+                       w.m22() * ratio, w.m23(), 0, 0, w.m33()),
+            engine && engine->type() == QPaintEngine::Raster,
+            painter.testRenderHint(QPainter::Antialiasing)};
+}
 
 F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw)
     : m_draw(std::move(draw))
@@ -221,7 +236,7 @@ F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(
     const QPoint origin(int(std::ceil(-box.left() * sx)) + 1, int(std::ceil(-box.top() * sy)) + 1);
     const QSize size(origin.x() + int(std::ceil(box.right() * sx)) + 1,
                      origin.y() + int(std::ceil(box.bottom() * sy)) + 1);
-    if (size.width() <= 0 || size.height() <= 0
+    if (size.width() < kMinStampPx || size.height() < kMinStampPx
         || qint64(size.width()) * size.height() > kMaxStampPixels)
         return;
     m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
