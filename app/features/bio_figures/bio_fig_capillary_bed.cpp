@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <memory>
 #include <tuple>
 
@@ -264,6 +265,7 @@ struct CapillaryBedFigure::Stamps {
     std::vector<F1Stamp> cells;  // one for each size of cell
     std::vector<const F1Stamp*> cellOf;  // for each cell
     std::vector<F1Stamp> arrows;  // blue up, blue down, green up
+    std::optional<F1Stamp> network;
 };
 
 void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
@@ -314,6 +316,33 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
             out->arrows.emplace_back(painter, QRectF(-reach, -reach, 2 * reach, 2 * reach),
                                      [=](QPainter& p) { f2Arrow(p, -tip, tip, colour, width, b); });
         }
+        // The network, the dearest part to draw (its blood a gradient), kept as one image.
+        const auto channels = l.channels();
+        const auto links = l.linkSegments();
+        const double outer = l.capWidth() + 2 * ink;
+        std::vector<QRectF> around;
+        for (const auto& channel : channels)
+            for (QPointF point : channel)
+                around.emplace_back(point, QSizeF());
+        const QRectF networkBox =
+            f1Union(around).adjusted(-outer / 2 - 1, -outer / 2 - 1, outer / 2 + 1, outer / 2 + 1);
+        out->network.emplace(F1Stamp::layer(painter, networkBox, [=](QPainter& p) {
+            // One dark pass under all paths, then the blood from red to blue on top.
+            QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
+            blood.setColorAt(0.0, color(0xFFD9363A));
+            blood.setColorAt(0.5, color(0xFF9A4F9A));
+            blood.setColorAt(1.0, color(0xFF3F74BC));
+            for (const auto& [brush, width] :
+                 {std::pair{f2Fill(color(kFigureInk)), outer},
+                  std::pair{QBrush(blood), l.capWidth()}}) {
+                // The channels start together and end together: one pair of round ends serves
+                // all.
+                for (std::size_t i = 0; i < channels.size(); ++i)
+                    f1GentleLine(p, channels[i], width, brush, i == 0);
+                for (const QLineF& link : links)
+                    f1GentleLine(p, {link.p1(), link.p2()}, width, brush);
+            }
+        }));
         return std::shared_ptr<const Stamps>(std::move(out));
     });
 
@@ -338,21 +367,8 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     painter.save();
     painter.setClipRect(l.slab(), Qt::IntersectClip);
 
-    // The network: one dark pass under all paths, then the blood from red to blue on top.
-    const auto channels = l.channels();
-    const auto links = l.linkSegments();
-    QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
-    blood.setColorAt(0.0, color(0xFFD9363A));
-    blood.setColorAt(0.5, color(0xFF9A4F9A));
-    blood.setColorAt(1.0, color(0xFF3F74BC));
-    for (const auto& [brush, width] : {std::pair{f2Fill(color(kFigureInk)), l.capWidth() + 2 * ink},
-                                       std::pair{QBrush(blood), l.capWidth()}}) {
-        // The channels start together and end together: one pair of round ends serves all.
-        for (std::size_t i = 0; i < channels.size(); ++i)
-            f1GentleLine(painter, channels[i], width, brush, i == 0);
-        for (const QLineF& link : links)
-            f1GentleLine(painter, {link.p1(), link.p2()}, width, brush);
-    }
+    // The network, kept as an image with the stamps.
+    stamps->network->paint(painter, {QPointF()});
 
     const double vr = 0.05 * h;
     f1InkedBox(painter, l.arterioleRect(), {0, vr, vr, 0}, color(0xFFD9363A), ink,

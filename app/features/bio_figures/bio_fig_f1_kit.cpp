@@ -201,6 +201,8 @@ namespace {
 
 // Larger than this a stamp is no longer small, and its image would cost more than it saves.
 constexpr int kMaxStampPixels = 256 * 256;
+// A layer is kept up to the largest image a view keeps.
+constexpr qint64 kMaxLayerPixels = 4096 * 4096;
 // Smaller than this a stamp saves little, and moving it to a whole pixel would show.
 constexpr int kMinStampPx = 16;
 
@@ -212,15 +214,30 @@ F1StampKey f1StampKey(const QPainter& painter, QSizeF size)
     const double ratio = device ? device->devicePixelRatio() : 1.0;
     const QTransform& w = painter.worldTransform();
     const QPaintEngine* engine = painter.paintEngine();
+    const QPointF move(w.dx() * ratio, w.dy() * ratio);
     return {size,
             QTransform(w.m11() * ratio, w.m12() * ratio, w.m13(), w.m21() * ratio,
                        w.m22() * ratio, w.m23(), 0, 0, w.m33()),
+            move - QPointF(std::floor(move.x()), std::floor(move.y())),
             engine && engine->type() == QPaintEngine::Raster,
             painter.testRenderHint(QPainter::Antialiasing)};
 }
 
 F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw)
+    : F1Stamp(painter, box, std::move(draw), false)
+{
+}
+
+F1Stamp F1Stamp::layer(const QPainter& painter, const QRectF& box,
+                       std::function<void(QPainter&)> draw)
+{
+    return F1Stamp(painter, box, std::move(draw), true);
+}
+
+F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw,
+                 bool layer)
     : m_draw(std::move(draw))
+    , m_layer(layer)
 {
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* device = painter.device();
@@ -232,19 +249,23 @@ F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(
     const double sx = world.m11() * ratio, sy = world.m22() * ratio;
     if (!(sx > 0 && sy > 0))
         return;
-    // A pixel of room on each side for the antialiased edge.
+    // A pixel of room on each side for the antialiased edge (and one for a layer's fraction).
+    const QPointF move(world.dx() * ratio, world.dy() * ratio);
+    const QPointF phase =
+        layer ? move - QPointF(std::floor(move.x()), std::floor(move.y())) : QPointF();
     const QPoint origin(int(std::ceil(-box.left() * sx)) + 1, int(std::ceil(-box.top() * sy)) + 1);
-    const QSize size(origin.x() + int(std::ceil(box.right() * sx)) + 1,
-                     origin.y() + int(std::ceil(box.bottom() * sy)) + 1);
+    const QSize size(origin.x() + int(std::ceil(box.right() * sx)) + 2,
+                     origin.y() + int(std::ceil(box.bottom() * sy)) + 2);
+    const qint64 pixels = qint64(size.width()) * size.height();
     if (size.width() < kMinStampPx || size.height() < kMinStampPx
-        || qint64(size.width()) * size.height() > kMaxStampPixels)
+        || pixels > (layer ? kMaxLayerPixels : kMaxStampPixels))
         return;
     m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(Qt::transparent);
     {
         QPainter p(&m_image);
         p.setRenderHints(painter.renderHints());
-        p.translate(origin);
+        p.translate(QPointF(origin) + phase);
         p.scale(sx, sy);
         m_draw(p);
     }
@@ -270,8 +291,9 @@ void F1Stamp::paint(QPainter& painter, const std::vector<QPointF>& places) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (QPointF at : places) {
         const QPointF device = world.map(at) * ratio;
-        const QPoint corner(int(std::lround(device.x())) - m_origin.x(),
-                            int(std::lround(device.y())) - m_origin.y());
+        const QPoint whole = m_layer ? QPoint(int(std::floor(device.x())), int(std::floor(device.y())))
+                                     : QPoint(int(std::lround(device.x())), int(std::lround(device.y())));
+        const QPoint corner = whole - m_origin;
         painter.drawImage(QPointF(corner) / ratio, m_image);
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

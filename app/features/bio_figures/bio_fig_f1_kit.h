@@ -136,16 +136,17 @@ private:
 // a few pixels across, drawn at each place.
 // `box` holds everything `draw` paints around the origin, in the painter's coordinates.
 // What the images of a figure's stamps depend on: the size it is painted at and how the painter
-// maps it to device pixels (less the move, which only places the stamps).
+// maps it to device pixels (less the move by whole pixels, which only places the stamps).
 struct F1StampKey {
     QSizeF size;
     QTransform toDevice;
+    QPointF phase;  // the move's fraction of a device pixel, which a layer is drawn at
     bool raster = false;
     bool antialiased = false;
     bool operator==(const F1StampKey& other) const
     {
-        return size == other.size && toDevice == other.toDevice && raster == other.raster
-               && antialiased == other.antialiased;
+        return size == other.size && toDevice == other.toDevice && phase == other.phase
+               && raster == other.raster && antialiased == other.antialiased;
     }
 };
 F1StampKey f1StampKey(const QPainter& painter, QSizeF size);
@@ -153,13 +154,21 @@ F1StampKey f1StampKey(const QPainter& painter, QSizeF size);
 class F1Stamp {
 public:
     F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw);
-    // Draws the drawing with its origin at each of `places`.
+    // A still part of a figure kept as one image (any size), for the painter's origin only: drawn
+    // at that origin's fraction of a device pixel, so it gives the drawing's own pixels there.
+    static F1Stamp layer(const QPainter& painter, const QRectF& box,
+                         std::function<void(QPainter&)> draw);
+    // Draws the drawing with its origin at each of `places` (a layer: at the origin only).
     void paint(QPainter& painter, const std::vector<QPointF>& places) const;
 
 private:
+    F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw,
+            bool layer);
+
     std::function<void(QPainter&)> m_draw;
     QImage m_image;
     QPoint m_origin;  // device pixel of the image where the drawing's origin lies
+    bool m_layer = false;
 };
 
 // A capsule from `from` to `to`: what a round-capped line of `width` covers.

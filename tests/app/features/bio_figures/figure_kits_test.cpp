@@ -287,7 +287,7 @@ TEST(FigureKits, FilledOutlinesMatchStrokedOnes)
 
 // A stamp blitted at a place gives the pixels of the drawing itself at that place moved to the
 // nearest whole device pixel; where it cannot be an image (a turned painter, a drawing of a few
-// pixels), the drawing is drawn exactly at the place.
+// pixels), the drawing is drawn exactly at the place. A layer keeps even the fraction.
 TEST(FigureKits, StampsLandOnTheNearestWholePixel)
 {
     const auto disc = [](double r) {
@@ -303,6 +303,7 @@ TEST(FigureKits, StampsLandOnTheNearestWholePixel)
         double radius;
         std::vector<QPointF> places;
         std::vector<QPointF> expected;  // where the drawing lands, in the painter's coordinates
+        bool layer = false;
     };
     const std::vector<Row> rows = {
         {"whole pixels", 1, {}, 12, {{40, 30}, {100, 70}}, {{40, 30}, {100, 70}}},
@@ -312,6 +313,8 @@ TEST(FigureKits, StampsLandOnTheNearestWholePixel)
         {"dense device", 2, {}, 12, {{40.3, 30.2}}, {{40.5, 30}}},
         {"turned", 1, QTransform().rotate(20), 12, {{60.3, 10.6}}, {{60.3, 10.6}}},
         {"tiny", 1, {}, 3, {{40.4, 30.6}}, {{40.4, 30.6}}},
+        {"layer", 1, QTransform::fromTranslate(40.3, 30.6), 12, {{}}, {{0, 0}}, true},
+        {"scaled layer", 2, QTransform(0.5, 0, 0, 0.5, 40.3, 30.6), 24, {{}}, {{0, 0}}, true},
     };
     for (const Row& r : rows) {
         const auto draw = [&](const std::function<void(QPainter&)>& body) {
@@ -325,8 +328,9 @@ TEST(FigureKits, StampsLandOnTheNearestWholePixel)
             return image;
         };
         const double reach = r.radius + 3;
+        const QRectF box(-reach, -reach, 2 * reach, 2 * reach);
         const QImage stamped = draw([&](QPainter& p) {
-            F1Stamp(p, QRectF(-reach, -reach, 2 * reach, 2 * reach), disc(r.radius))
+            (r.layer ? F1Stamp::layer(p, box, disc(r.radius)) : F1Stamp(p, box, disc(r.radius)))
                 .paint(p, r.places);
         });
         const QImage direct = draw([&](QPainter& p) {
