@@ -6,8 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace zirvel {
@@ -260,11 +260,12 @@ std::vector<DiagramRegion> CapillaryBedFigure::regions(QSizeF size,
     return CapillaryBedLayout(size).regions();
 }
 
-// The cells and the arrows that repeat, drawn once for a size and stamped at their places.
+// What is drawn once for a size: the cells and the arrows that repeat, stamped at their places,
+// and the network as one image.
 struct CapillaryBedFigure::Stamps {
-    std::vector<F1Stamp> cells;  // one for each size of cell
+    std::vector<F1Stamp> cells;          // one for each size of cell
     std::vector<const F1Stamp*> cellOf;  // for each cell
-    std::vector<F1Stamp> arrows;  // blue up, blue down, green up
+    std::vector<F1Stamp> arrows;         // blue up, blue down, green up
     std::optional<F1Stamp> network;
 };
 
@@ -332,11 +333,9 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
             blood.setColorAt(0.0, color(0xFFD9363A));
             blood.setColorAt(0.5, color(0xFF9A4F9A));
             blood.setColorAt(1.0, color(0xFF3F74BC));
-            for (const auto& [brush, width] :
-                 {std::pair{f2Fill(color(kFigureInk)), outer},
-                  std::pair{QBrush(blood), l.capWidth()}}) {
-                // The channels start together and end together: one pair of round ends serves
-                // all.
+            for (const auto& [brush, width] : {std::pair{f2Fill(color(kFigureInk)), outer},
+                                               std::pair{QBrush(blood), l.capWidth()}}) {
+                // The channels start and end together: one pair of round ends serves all.
                 for (std::size_t i = 0; i < channels.size(); ++i)
                     f1GentleLine(p, channels[i], width, brush, i == 0);
                 for (const QLineF& link : links)
@@ -367,7 +366,6 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     painter.save();
     painter.setClipRect(l.slab(), Qt::IntersectClip);
 
-    // The network, kept as an image with the stamps.
     stamps->network->paint(painter, {QPointF()});
 
     const double vr = 0.05 * h;

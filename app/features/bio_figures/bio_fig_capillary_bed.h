@@ -77,7 +77,7 @@ public:
 
 private:
     // The figure's clipped layer keeps the view from holding it as an image, so every repaint
-    // draws it; the stamps at least are kept for the last size.
+    // draws it; its cells, repeated arrows and network are kept as images for the last size.
     struct Stamps;
     F1SizeCache<std::shared_ptr<const Stamps>, F1StampKey> m_stamps;
 };

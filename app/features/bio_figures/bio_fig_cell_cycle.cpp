@@ -130,8 +130,8 @@ void icons(QPainter& p, double s, double k)
             // Both discs grown by half the outline in ink, then shrunk by half in the cell's
             // colour: the outlined pair without Qt's stroker round their joined outline (the
             // ink fills a sliver in the two creases where a pen would leave it round).
-            for (const auto& [grow, colour] : {std::pair{0.4 * s, kFigureInk},
-                                               std::pair{-0.4 * s, QRgb(0xFFFBDDC6)}})
+            for (const auto& [grow, colour] :
+                 {std::pair{0.4 * s, kFigureInk}, std::pair{-0.4 * s, QRgb(0xFFFBDDC6)}})
                 for (double sign : {1.0, -1.0})
                     p.fillPath(f2CirclePath(m + o * 17 * sign, 22 + grow), f1Fill(rgba(colour)));
         }

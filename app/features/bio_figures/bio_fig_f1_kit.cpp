@@ -216,8 +216,8 @@ F1StampKey f1StampKey(const QPainter& painter, QSizeF size)
     const QPaintEngine* engine = painter.paintEngine();
     const QPointF move(w.dx() * ratio, w.dy() * ratio);
     return {size,
-            QTransform(w.m11() * ratio, w.m12() * ratio, w.m13(), w.m21() * ratio,
-                       w.m22() * ratio, w.m23(), 0, 0, w.m33()),
+            QTransform(w.m11() * ratio, w.m12() * ratio, w.m13(), w.m21() * ratio, w.m22() * ratio,
+                       w.m23(), 0, 0, w.m33()),
             move - QPointF(std::floor(move.x()), std::floor(move.y())),
             engine && engine->type() == QPaintEngine::Raster,
             painter.testRenderHint(QPainter::Antialiasing)};
@@ -291,8 +291,9 @@ void F1Stamp::paint(QPainter& painter, const std::vector<QPointF>& places) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (QPointF at : places) {
         const QPointF device = world.map(at) * ratio;
-        const QPoint whole = m_layer ? QPoint(int(std::floor(device.x())), int(std::floor(device.y())))
-                                     : QPoint(int(std::lround(device.x())), int(std::lround(device.y())));
+        const QPoint whole =
+            m_layer ? QPoint(int(std::floor(device.x())), int(std::floor(device.y())))
+                    : QPoint(int(std::lround(device.x())), int(std::lround(device.y())));
         const QPoint corner = whole - m_origin;
         painter.drawImage(QPointF(corner) / ratio, m_image);
     }
