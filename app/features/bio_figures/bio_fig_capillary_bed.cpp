@@ -280,7 +280,7 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     const QColor arrowBlue = color(0xFF7CC3E8), arrowGreen = color(0xFF5CAA4E);
     const double blueWidth = 0.022 * h, greenWidth = 0.022 * h * 0.8;
 
-    const auto stamps = m_stamps.get(f1StampKey(painter, size), [&] {
+    const auto make = [&] {
         auto out = std::make_shared<Stamps>();
         // The nucleus is 85 % opaque over its own cell, which covers it: blending once here
         // gives the same pixels as a translucent fill, which Qt draws several times slower.
@@ -343,7 +343,12 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
             }
         }));
         return std::shared_ptr<const Stamps>(std::move(out));
-    });
+    };
+    // Only images are worth keeping; elsewhere (a recording painter, as the figure view records
+    // each frame) the stamps draw in place and cost nothing to make, and keeping them would put
+    // out the images the view's direct frames use.
+    const F1StampKey key = f1StampKey(painter, size);
+    const auto stamps = key.raster ? m_stamps.get(key, make) : make();
 
     QPainterPath block;
     block.addRoundedRect(l.slab(), l.vesselHalf(), l.vesselHalf());
