@@ -1,6 +1,7 @@
 // Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
 // image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
-// same repainted through the figure view in a graphics view.
+// same at a size that changes on every paint, and repainted through the figure view in a
+// graphics view.
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -33,6 +34,25 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
         QPainter p(&image);
         painter.paint(p, QSizeF(1280, 720));
         p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The same with the size changing on every paint (1280 × 720, then a pixel less each way, so the
+// figure's box changes whichever side limits it): what a figure keeps for the last size (its
+// stamps, say) is made again each time, as on a first paint.
+void paintFigureNewSize(benchmark::State& state, std::shared_ptr<const BioFigureBase> figure,
+                        QString variant)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const BioFigurePainter painter(figure.get(), variant);
+    bool shorter = false;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, shorter ? QSizeF(1279, 719) : QSizeF(1280, 720));
+        p.end();
+        shorter = !shorter;
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -94,6 +114,10 @@ void registerAll()
         for (const QString& v : f->variants()) {
             const QString name = f->id() + QLatin1Char('@') + v;
             benchmark::RegisterBenchmark(name.toStdString().c_str(), paintFigure, f, v)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                QString(name + QStringLiteral("/new-size")).toStdString().c_str(),
+                paintFigureNewSize, f, v)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(
                 QString(name + QStringLiteral("/view")).toStdString().c_str(), viewRepaint, f, v)

@@ -341,20 +341,32 @@ void AbMarkFigure::paint(QPainter& painter, QSizeF size, const std::optional<QSt
     const double ink = f2Ink(size);
     const QColor inkColor = rgba(kFigureInk);
 
-    // The cell and its pseudopods made one and outlined: path operations and a stroke round the
-    // many corners they leave are dear, so both are kept for the size.
-    const auto [phagocyte, phagocyteOutline] = m_phagocyte.get(size, [&] {
-        QPainterPath united = f2CirclePath(l.phagoCenter(), l.phagoR());
-        for (const auto& pod : l.pseudopods())
-            united = platform::ui::combinePaths(united, abCapsule(pod.base, pod.tip, 0.085 * s / 2),
-                                                platform::ui::PathOp::Union);
-        return std::pair{united, f1StrokeOutline(united, 1.3 * ink)};
-    });
-    if (f1Hairline(painter, 1.3 * ink)) {
-        f2FillInk(painter, phagocyte, rgba(0xFFDDEEF8), 1.3 * ink);
+    const double outline = 1.3 * ink;
+    const double podR = 0.085 * s / 2;
+    const std::vector<AbMarkLayout::Pseudopod> pods = l.pseudopods();
+    if (f1Hairline(painter, outline)) {
+        // A hairline needs the pen round the cell and its pseudopods made one.
+        const QPainterPath phagocyte = m_phagocyte.get(size, [&] {
+            QPainterPath united = f2CirclePath(l.phagoCenter(), l.phagoR());
+            for (const auto& pod : pods)
+                united = platform::ui::combinePaths(united, abCapsule(pod.base, pod.tip, podR),
+                                                    platform::ui::PathOp::Union);
+            return united;
+        });
+        f2FillInk(painter, phagocyte, rgba(0xFFDDEEF8), outline);
     } else {
-        painter.fillPath(phagocyte, f2Fill(rgba(0xFFDDEEF8)));
-        painter.fillPath(phagocyteOutline, f2Fill(inkColor));
+        // The cell and its pseudopods grown by half the outline in ink, then shrunk by half in
+        // their colour: the pixels of the outlined union without building it (which takes path
+        // operations and a stroke round the many corners they leave). Only in the creases where
+        // a pseudopod leaves the cell does the ink fill a sliver a pen would leave round.
+        const double half = outline / 2;
+        for (const auto& [grow, colour] :
+             {std::pair{half, inkColor}, std::pair{-half, rgba(0xFFDDEEF8)}}) {
+            const QBrush brush = f2Fill(colour);
+            painter.fillPath(f2CirclePath(l.phagoCenter(), l.phagoR() + grow), brush);
+            for (const auto& pod : pods)
+                painter.fillPath(abCapsule(pod.base, pod.tip, podR + grow), brush);
+        }
     }
     for (QPointF o : {QPointF(-0.1, -0.12), QPointF(-0.14, 0.0), QPointF(-0.1, 0.12)}) {
         const double r = 0.055 * s;

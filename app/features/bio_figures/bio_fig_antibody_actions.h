@@ -110,7 +110,7 @@ public:
                const std::optional<QString>& variant) const override;
 
 private:
-    F1SizeCache<std::pair<QPainterPath, QPainterPath>> m_phagocyte;  // filled, outline
+    F1SizeCache<QPainterPath> m_phagocyte;  // the cell and its pseudopods as one, for a hairline
 };
 
 // A stadium from `a` to `b` of radius r; empty when the points coincide.

@@ -6,6 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 namespace zirvel {
 
@@ -257,6 +260,15 @@ std::vector<DiagramRegion> CapillaryBedFigure::regions(QSizeF size,
     return CapillaryBedLayout(size).regions();
 }
 
+// What is drawn once for a size: the cells and the arrows that repeat, stamped at their places,
+// and the network as one image.
+struct CapillaryBedFigure::Stamps {
+    std::vector<F1Stamp> cells;          // one for each size of cell
+    std::vector<const F1Stamp*> cellOf;  // for each cell
+    std::vector<F1Stamp> arrows;         // blue up, blue down, green up
+    std::optional<F1Stamp> network;
+};
+
 void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
 {
     const CapillaryBedLayout l(size);
@@ -265,49 +277,101 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
     const double b = 0.8 * ink;
     const double c = 0.6 * ink;
     const auto color = [](QRgb rgba) { return QColor::fromRgba(rgba); };
+    const QColor arrowBlue = color(0xFF7CC3E8), arrowGreen = color(0xFF5CAA4E);
+    const double blueWidth = 0.022 * h, greenWidth = 0.022 * h * 0.8;
+
+    const auto make = [&] {
+        auto out = std::make_shared<Stamps>();
+        // The nucleus is 85 % opaque over its own cell, which covers it: blending once here
+        // gives the same pixels as a translucent fill, which Qt draws several times slower.
+        const QColor cellFill = color(0xFFF6D6B4);
+        const QColor nucleusTint = color(0xFF8E5CD4);
+        const QColor nucleusFill =
+            QColor::fromRgbF(0.85 * nucleusTint.redF() + 0.15 * cellFill.redF(),
+                             0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
+                             0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
+        const std::vector<QRectF> cells = l.cells();
+        std::vector<QSizeF> sizes;
+        for (const QRectF& cell : cells) {
+            if (std::find(sizes.begin(), sizes.end(), cell.size()) != sizes.end())
+                continue;
+            sizes.push_back(cell.size());
+            const double rx = cell.width() / 2, ry = cell.height() / 2;
+            const QRectF box(-rx - b, -ry - b, 2 * (rx + b), 2 * (ry + b));
+            out->cells.emplace_back(painter, box, [=](QPainter& p) {
+                f1InkedEllipse(p, QPointF(), rx, ry, cellFill, b, color(0xFFB98E62));
+                const double r = 0.5 * std::min(rx, ry);
+                f1InkedEllipse(p, QPointF(), r, r, nucleusFill, c, color(0xFF5B3A8A));
+            });
+        }
+        for (const QRectF& cell : cells)
+            out->cellOf.push_back(
+                &out->cells[std::find(sizes.begin(), sizes.end(), cell.size()) - sizes.begin()]);
+        // Blue arrows up and down, green arrows up, a length for each colour.
+        for (const auto& [colour, width, half, up] :
+             {std::tuple{arrowBlue, blueWidth, 0.036 * h, true},
+              std::tuple{arrowBlue, blueWidth, 0.036 * h, false},
+              std::tuple{arrowGreen, greenWidth, 0.036 * h * 0.85, true}}) {
+            const double reach = std::max(half, 1.1 * width) + b + 1;
+            const QPointF tip(0, up ? -half : half);
+            out->arrows.emplace_back(painter, QRectF(-reach, -reach, 2 * reach, 2 * reach),
+                                     [=](QPainter& p) { f2Arrow(p, -tip, tip, colour, width, b); });
+        }
+        // The network, the dearest part to draw (its blood a gradient), kept as one image.
+        const auto channels = l.channels();
+        const auto links = l.linkSegments();
+        const double outer = l.capWidth() + 2 * ink;
+        std::vector<QRectF> around;
+        for (const auto& channel : channels)
+            for (QPointF point : channel)
+                around.emplace_back(point, QSizeF());
+        const QRectF networkBox =
+            f1Union(around).adjusted(-outer / 2 - 1, -outer / 2 - 1, outer / 2 + 1, outer / 2 + 1);
+        out->network.emplace(F1Stamp::layer(painter, networkBox, [=](QPainter& p) {
+            // One dark pass under all paths, then the blood from red to blue on top.
+            QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
+            blood.setColorAt(0.0, color(0xFFD9363A));
+            blood.setColorAt(0.5, color(0xFF9A4F9A));
+            blood.setColorAt(1.0, color(0xFF3F74BC));
+            for (const auto& [brush, width] : {std::pair{f2Fill(color(kFigureInk)), outer},
+                                               std::pair{QBrush(blood), l.capWidth()}}) {
+                // The channels start and end together: one pair of round ends serves all.
+                for (std::size_t i = 0; i < channels.size(); ++i)
+                    f1GentleLine(p, channels[i], width, brush, i == 0);
+                for (const QLineF& link : links)
+                    f1GentleLine(p, {link.p1(), link.p2()}, width, brush);
+            }
+        }));
+        return std::shared_ptr<const Stamps>(std::move(out));
+    };
+    // Only images are worth keeping; elsewhere (a recording painter, as the figure view records
+    // each frame) the stamps draw in place and cost nothing to make, and keeping them would put
+    // out the images the view's direct frames use.
+    const F1StampKey key = f1StampKey(painter, size);
+    const auto stamps = key.raster ? m_stamps.get(key, make) : make();
 
     QPainterPath block;
     block.addRoundedRect(l.slab(), l.vesselHalf(), l.vesselHalf());
     painter.fillPath(block, f2Fill(color(0xFFDDEFF7)));
+
+    // Only the cells and the lymph vessel reach the block's round corners; what lies over them
+    // stays clear of the corners, and a rectangle clips at a fraction of a path's cost.
     painter.save();
     painter.setClipPath(block, Qt::IntersectClip);
-
-    // The nucleus is 85 % opaque over its own cell, which covers it: blending once here gives
-    // the same pixels as a translucent fill, which Qt draws several times slower.
-    const QColor cellFill = color(0xFFF6D6B4);
-    const QColor nucleusTint = color(0xFF8E5CD4);
-    const QColor nucleusFill =
-        QColor::fromRgbF(0.85 * nucleusTint.redF() + 0.15 * cellFill.redF(),
-                         0.85 * nucleusTint.greenF() + 0.15 * cellFill.greenF(),
-                         0.85 * nucleusTint.blueF() + 0.15 * cellFill.blueF());
-    for (const QRectF& cell : l.cells()) {
-        f1InkedEllipse(painter, cell.center(), cell.width() / 2, cell.height() / 2, cellFill, b,
-                       color(0xFFB98E62));
-        const double r = 0.25 * std::min(cell.width(), cell.height());
-        f1InkedEllipse(painter, cell.center(), r, r, nucleusFill, c, color(0xFF5B3A8A));
-    }
+    const std::vector<QRectF> cells = l.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        stamps->cellOf[i]->paint(painter, {cells[i].center()});
 
     // Wide round-joined strokes along many points are what Qt draws slowest; these lines bend
     // gently, so their outlines are built directly and filled.
     const std::vector<QPointF> lymphLine = l.lymphLine();
     f1GentleLine(painter, lymphLine, 2 * l.lymphHalf() + 2 * ink, f2Fill(color(0xFF4E8A4D)));
     f1GentleLine(painter, lymphLine, 2 * l.lymphHalf(), f2Fill(color(0xFFB4DCA4)));
+    painter.restore();
+    painter.save();
+    painter.setClipRect(l.slab(), Qt::IntersectClip);
 
-    // The network: one dark pass under all paths, then the blood from red to blue on top.
-    const auto channels = l.channels();
-    const auto links = l.linkSegments();
-    QLinearGradient blood(l.at(0.195, 0.5), l.at(0.805, 0.5));
-    blood.setColorAt(0.0, color(0xFFD9363A));
-    blood.setColorAt(0.5, color(0xFF9A4F9A));
-    blood.setColorAt(1.0, color(0xFF3F74BC));
-    for (const auto& [brush, width] : {std::pair{f2Fill(color(kFigureInk)), l.capWidth() + 2 * ink},
-                                       std::pair{QBrush(blood), l.capWidth()}}) {
-        // The channels start together and end together: one pair of round ends serves all.
-        for (std::size_t i = 0; i < channels.size(); ++i)
-            f1GentleLine(painter, channels[i], width, brush, i == 0);
-        for (const QLineF& link : links)
-            f1GentleLine(painter, {link.p1(), link.p2()}, width, brush);
-    }
+    stamps->network->paint(painter, {QPointF()});
 
     const double vr = 0.05 * h;
     f1InkedBox(painter, l.arterioleRect(), {0, vr, vr, 0}, color(0xFFD9363A), ink,
@@ -330,11 +394,15 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
         f2Arrow(painter, a.from, a.to, white, 0.05 * h * 0.55 * 0.55, b, 2.0);
     const auto lymphFlow = l.lymphFlow();
     f2Arrow(painter, lymphFlow.from, lymphFlow.to, white, 0.04 * h * 0.38, b, 2.0);
+    std::vector<QPointF> up, down, green;
     for (const auto& list : {l.outArrows(), l.inArrows()})
         for (const auto& a : list)
-            f2Arrow(painter, a.from, a.to, color(0xFF7CC3E8), 0.022 * h, b);
+            (a.to.y() < a.from.y() ? up : down).push_back((a.from + a.to) / 2);
     for (const auto& a : l.lymphInArrows())
-        f2Arrow(painter, a.from, a.to, color(0xFF5CAA4E), 0.022 * h * 0.8, b);
+        green.push_back((a.from + a.to) / 2);
+    stamps->arrows[0].paint(painter, up);
+    stamps->arrows[1].paint(painter, down);
+    stamps->arrows[2].paint(painter, green);
     painter.restore();
 
     f1StrokePath(painter, block, f2Stroke(color(0xFF8DB5C9), ink));

@@ -3,7 +3,10 @@
 // spreads into four capillary channels with cross-links and leaves by a venule at the right;
 // tissue fluid and cells around it, and a blind-ended lymph capillary above that leaves through
 // the top edge. Arrows show the flows. Laid out in the size it is painted at; no text.
+#include "app/features/bio_figures/bio_fig_f1_kit.h"
 #include "app/features/bio_figures/bio_figure.h"
+
+#include <memory>
 
 namespace zirvel {
 
@@ -71,6 +74,12 @@ public:
                                        const std::optional<QString>& variant) const override;
     void paint(QPainter& painter, QSizeF size,
                const std::optional<QString>& variant) const override;
+
+private:
+    // The figure's clipped layer keeps the view from holding it as an image, so every repaint
+    // draws it; its cells, repeated arrows and network are kept as images for the last size.
+    struct Stamps;
+    F1SizeCache<std::shared_ptr<const Stamps>, F1StampKey> m_stamps;
 };
 
 }  // namespace zirvel

@@ -120,11 +120,21 @@ void icons(QPainter& p, double s, double k)
     {
         const QPointF m = F::at(25, 280);
         const QPointF o = unitFrom(F::kCentre, m);
-        // In design units, so one outline serves every size.
-        static const QPainterPath both =
-            platform::ui::combinePaths(f2CirclePath(m + o * 17, 22), f2CirclePath(m - o * 17, 22),
-                                       platform::ui::PathOp::Union);
-        f1Shape(p, both, rgba(0xFFFBDDC6), 0.8 * s);
+        if (f1Hairline(p, 0.8 * s)) {
+            // In design units, so one outline serves every size.
+            static const QPainterPath both = platform::ui::combinePaths(
+                f2CirclePath(m + o * 17, 22), f2CirclePath(m - o * 17, 22),
+                platform::ui::PathOp::Union);
+            f1Shape(p, both, rgba(0xFFFBDDC6), 0.8 * s);
+        } else {
+            // Both discs grown by half the outline in ink, then shrunk by half in the cell's
+            // colour: the outlined pair without Qt's stroker round their joined outline (the
+            // ink fills a sliver in the two creases where a pen would leave it round).
+            for (const auto& [grow, colour] :
+                 {std::pair{0.4 * s, kFigureInk}, std::pair{-0.4 * s, QRgb(0xFFFBDDC6)}})
+                for (double sign : {1.0, -1.0})
+                    p.fillPath(f2CirclePath(m + o * 17 * sign, 22 + grow), f1Fill(rgba(colour)));
+        }
         for (double sign : {1.0, -1.0})
             f1InkedEllipse(p, m + o * 19 * sign, 8, 8, rgba(0xFFEBD8EE), 0.6 * s, rgba(0xFF8E6A9A));
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/paint/pens.h"
 #include "platform/ui/text/text_box.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -194,6 +195,110 @@ QPainterPath f1StrokeOutline(const QPainterPath& path, double width)
 {
     QPainterPathStroker stroker(f1Line(QColor::fromRgba(kFigureInk), width));
     return stroker.createStroke(path);
+}
+
+namespace {
+
+// Larger than this a stamp is no longer small, and its image would cost more than it saves.
+constexpr int kMaxStampPixels = 256 * 256;
+// A layer is kept up to the largest image a view keeps.
+constexpr qint64 kMaxLayerPixels = 4096 * 4096;
+// Smaller than this a stamp saves little, and moving it to a whole pixel would show.
+constexpr int kMinStampPx = 16;
+
+}  // namespace
+
+F1StampKey f1StampKey(const QPainter& painter, QSizeF size)
+{
+    const QPaintDevice* device = painter.device();
+    const double ratio = device ? device->devicePixelRatio() : 1.0;
+    const QTransform& w = painter.worldTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPointF move(w.dx() * ratio, w.dy() * ratio);
+    return {size,
+            QTransform(w.m11() * ratio, w.m12() * ratio, w.m13(), w.m21() * ratio, w.m22() * ratio,
+                       w.m23(), 0, 0, w.m33()),
+            move - QPointF(std::floor(move.x()), std::floor(move.y())),
+            engine && engine->type() == QPaintEngine::Raster,
+            painter.testRenderHint(QPainter::Antialiasing)};
+}
+
+F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw)
+    : F1Stamp(painter, box, std::move(draw), false)
+{
+}
+
+F1Stamp F1Stamp::layer(const QPainter& painter, const QRectF& box,
+                       std::function<void(QPainter&)> draw)
+{
+    return F1Stamp(painter, box, std::move(draw), true);
+}
+
+F1Stamp::F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw,
+                 bool layer)
+    : m_draw(std::move(draw))
+    , m_layer(layer)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform& world = painter.worldTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device
+        || world.type() > QTransform::TxScale || box.isEmpty())
+        return;
+    const double ratio = device->devicePixelRatio();
+    const double sx = world.m11() * ratio, sy = world.m22() * ratio;
+    if (!(sx > 0 && sy > 0))
+        return;
+    // A pixel of room on each side for the antialiased edge (and one for a layer's fraction).
+    const QPointF move(world.dx() * ratio, world.dy() * ratio);
+    const QPointF phase =
+        layer ? move - QPointF(std::floor(move.x()), std::floor(move.y())) : QPointF();
+    const QPoint origin(int(std::ceil(-box.left() * sx)) + 1, int(std::ceil(-box.top() * sy)) + 1);
+    const QSize size(origin.x() + int(std::ceil(box.right() * sx)) + 2,
+                     origin.y() + int(std::ceil(box.bottom() * sy)) + 2);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.width() < kMinStampPx || size.height() < kMinStampPx
+        || pixels > (layer ? kMaxLayerPixels : kMaxStampPixels))
+        return;
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    {
+        QPainter p(&m_image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(QPointF(origin) + phase);
+        p.scale(sx, sy);
+        m_draw(p);
+    }
+    m_image.setDevicePixelRatio(ratio);
+    m_origin = origin;
+}
+
+void F1Stamp::paint(QPainter& painter, const std::vector<QPointF>& places) const
+{
+    if (m_image.isNull()) {
+        for (QPointF at : places) {
+            painter.save();
+            painter.translate(at);
+            m_draw(painter);
+            painter.restore();
+        }
+        return;
+    }
+    const QTransform world = painter.worldTransform();
+    const double ratio = m_image.devicePixelRatio();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setWorldTransform(QTransform());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (QPointF at : places) {
+        const QPointF device = world.map(at) * ratio;
+        const QPoint whole =
+            m_layer ? QPoint(int(std::floor(device.x())), int(std::floor(device.y())))
+                    : QPoint(int(std::lround(device.x())), int(std::lround(device.y())));
+        const QPoint corner = whole - m_origin;
+        painter.drawImage(QPointF(corner) / ratio, m_image);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setWorldTransform(world);
 }
 
 QPainterPath f1CapsulePath(QPointF from, QPointF to, double width)

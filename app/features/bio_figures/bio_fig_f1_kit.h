@@ -8,9 +8,11 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QTransform>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -109,23 +111,64 @@ QPainterPath f1RibbonPath(const std::vector<QPointF>& points, double width);
 QPainterPath f1StrokeOutline(const QPainterPath& path, double width);
 
 // One value for the last size asked, worked out again only for another size: geometry a figure
-// would otherwise build on every paint.
-template <class T> class F1SizeCache {
+// would otherwise build on every paint (or, keyed by F1StampKey, the stamps it drew).
+template <class T, class Key = QSizeF> class F1SizeCache {
 public:
-    template <class Make> T get(QSizeF size, Make make) const
+    template <class Make> T get(const Key& key, Make make) const
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_value || m_size != size) {
+        if (!m_value || !(m_key == key)) {
             m_value = make();
-            m_size = size;
+            m_key = key;
         }
         return *m_value;
     }
 
 private:
     mutable std::mutex m_mutex;
-    mutable QSizeF m_size;
+    mutable Key m_key{};
     mutable std::optional<T> m_value;
+};
+
+// A small drawing repeated at many places (one person of a crowd): on a raster device under a
+// transform that does not turn, drawn once into an image at the device's resolution and then
+// blitted at each place, moved to the nearest whole device pixel; elsewhere, and when it is only
+// a few pixels across, drawn at each place.
+// `box` holds everything `draw` paints around the origin, in the painter's coordinates.
+// What the images of a figure's stamps depend on: the size it is painted at and how the painter
+// maps it to device pixels (less the move by whole pixels, which only places the stamps).
+struct F1StampKey {
+    QSizeF size;
+    QTransform toDevice;
+    QPointF phase;  // the move's fraction of a device pixel, which a layer is drawn at
+    bool raster = false;
+    bool antialiased = false;
+    bool operator==(const F1StampKey& other) const
+    {
+        return size == other.size && toDevice == other.toDevice && phase == other.phase
+               && raster == other.raster && antialiased == other.antialiased;
+    }
+};
+F1StampKey f1StampKey(const QPainter& painter, QSizeF size);
+
+class F1Stamp {
+public:
+    F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw);
+    // A still part of a figure kept as one image (any size), for the painter's origin only: drawn
+    // at that origin's fraction of a device pixel, so it gives the drawing's own pixels there.
+    static F1Stamp layer(const QPainter& painter, const QRectF& box,
+                         std::function<void(QPainter&)> draw);
+    // Draws the drawing with its origin at each of `places` (a layer: at the origin only).
+    void paint(QPainter& painter, const std::vector<QPointF>& places) const;
+
+private:
+    F1Stamp(const QPainter& painter, const QRectF& box, std::function<void(QPainter&)> draw,
+            bool layer);
+
+    std::function<void(QPainter&)> m_draw;
+    QImage m_image;
+    QPoint m_origin;  // device pixel of the image where the drawing's origin lies
+    bool m_layer = false;
 };
 
 // A capsule from `from` to `to`: what a round-capped line of `width` covers.

@@ -90,8 +90,10 @@ void GraticuleFigure::paint(QPainter& painter, QSizeF size,
     const QPainterPath field = f2CirclePath(c, l.fieldR());
 
     painter.fillPath(field, f2Fill(QColor::fromRgba(0xFFEAF3F8)));
+    // Everything below lies inside the field at every size, so it is not clipped to it: a clip
+    // to a path costs on every fill, and one that is put back keeps the figure view from holding
+    // the drawing as an image.
     painter.save();
-    painter.setClipPath(field, Qt::IntersectClip);
 
     // The graticule's ticks hang from its base line towards the centre.
     painter.setPen(f2Stroke(inkColor, a, Qt::FlatCap));

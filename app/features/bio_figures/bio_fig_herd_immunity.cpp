@@ -204,6 +204,47 @@ void HerdImmunityFigure::paint(QPainter& painter, QSizeF size, const std::option
     const QPen dash = f2Stroke(rgba(kInfection), lw);
     const QPen bar = f2Stroke(rgba(kFigureInk), bw, Qt::FlatCap);
 
+    constexpr int kKinds = 4;
+    const double r = 0.62 * H;
+    const QRectF box(-r - po, -H - po, 2 * r + 2 * po, 2.1 * H + 2 * po);
+    std::optional<F1Stamp> stamps[kKinds];
+    const auto stamp = [&](int kind) -> const F1Stamp& {
+        if (!stamps[kind])
+            stamps[kind].emplace(painter, box, [=](QPainter& p) {
+                person(p, QPointF(), HerdPerson(kind), r, H, po);
+            });
+        return *stamps[kind];
+    };
+
+    // The links run in a few directions only, and every dash but a link's last is as long as
+    // the next: one stamp of a dash per direction (a dash reversed is the same dash).
+    std::vector<std::pair<QPointF, F1Stamp>> dashStamps;
+    const double reach = dl / 2 + lw;
+    const QRectF dashBox(-reach, -reach, 2 * reach, 2 * reach);
+    const auto dashed = [&](const QLineF& s) {
+        const QPointF u = f2Unit(s.p2() - s.p1());
+        auto it = std::find_if(dashStamps.begin(), dashStamps.end(), [&](const auto& d) {
+            return std::abs(QPointF::dotProduct(d.first, u)) > 1 - 1e-9;
+        });
+        if (it == dashStamps.end()) {
+            dashStamps.emplace_back(u, F1Stamp(painter, dashBox, [=](QPainter& p) {
+                                        p.setPen(dash);
+                                        p.drawLine(-u * dl / 2, u * dl / 2);
+                                    }));
+            it = std::prev(dashStamps.end());
+        }
+        std::vector<QPointF> centres;
+        for (const QLineF& piece : f1DashPieces(s.p1(), s.p2(), dl, 0.7 * dl)) {
+            if (std::abs(piece.length() - dl) < 1e-6 * dl) {
+                centres.push_back(piece.center());
+            } else {
+                painter.setPen(dash);
+                painter.drawLine(piece);
+            }
+        }
+        it->second.paint(painter, centres);
+    };
+
     const auto& towns = herdTowns();
     for (int i = 0; i < int(towns.size()); ++i) {
         const HerdTown& town = towns[i];
@@ -212,19 +253,24 @@ void HerdImmunityFigure::paint(QPainter& painter, QSizeF size, const std::option
                    rgba(0xFF7FA35A));
         for (const HerdLink& link : town.infections()) {
             const QLineF s = l.link(i, link.from, link.to);
-            f2Dashed(painter, s.p1(), s.p2(), dash, dl, 0.7 * dl);
+            dashed(s);
             arrowHead(painter, s.p1(), s.p2(), H * 0.62 * 0.42);
         }
         for (const HerdLink& link : town.blocked) {
             const QLineF s = l.link(i, link.from, link.to);
-            f2Dashed(painter, s.p1(), s.p2(), dash, dl, 0.7 * dl);
+            dashed(s);
             const QPointF n = f2Perp(f2Unit(s.p2() - s.p1())) * (H * 0.62 * 0.6);
             painter.setPen(bar);
             painter.drawLine(s.p2() + n, s.p2() - n);
         }
+        // Four kinds of person fill the towns: each is drawn once and stamped.
+        std::vector<QPointF> places[kKinds];
         for (int row = 0; row < 6; ++row)
             for (int col = 0; col < 4; ++col)
-                person(painter, l.person(i, {row, col}), town.kind(row, col), 0.62 * H, H, po);
+                places[int(town.kind(row, col))].push_back(l.person(i, {row, col}));
+        for (int kind = 0; kind < kKinds; ++kind)
+            if (!places[kind].empty())
+                stamp(kind).paint(painter, places[kind]);
     }
 }
 

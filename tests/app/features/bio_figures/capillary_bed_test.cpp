@@ -1,5 +1,8 @@
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +83,49 @@ TEST(CapillaryBedFigure, ExchangeArrowsPointAwayAtTheArterialEndAndBackAtTheVeno
     EXPECT_NEAR(out[0].from.y(), L::channelV(0, 0.31) * 1000 - 16 - 12, 1e-9);
     EXPECT_EQ(l.cells().size(), 23u);
     EXPECT_EQ(l.cells().back(), l.bigCell());
+}
+
+// The figure keeps images for the last size it was painted at; a later paint at another size,
+// scale or fraction of a pixel must not reuse them. Each paint is held to a fresh figure's.
+TEST(CapillaryBedFigure, KeptImagesFollowSizeScaleAndPlace)
+{
+    struct Paint {
+        const char* name;
+        QSizeF size;
+        double ratio;
+        QPointF at;
+    };
+    const Paint paints[] = {
+        {"first", {430, 240}, 1, {0, 0}},
+        {"again", {430, 240}, 1, {0, 0}},
+        {"moved by a fraction", {430, 240}, 1, {0.5, 0.25}},
+        {"moved by whole pixels", {430, 240}, 1, {3.5, 1.25}},
+        {"smaller", {215, 120}, 1, {0, 0}},
+        {"denser", {215, 120}, 2, {0, 0}},
+        {"first again", {430, 240}, 1, {0, 0}},
+    };
+    const auto painted = [](const CapillaryBedFigure& figure, const Paint& paint) {
+        QImage image((QSizeF(440, 250) * paint.ratio).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(paint.ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(paint.at);
+        figure.paint(p, paint.size, {});
+        return image;
+    };
+    const CapillaryBedFigure kept;
+    for (const Paint& paint : paints) {
+        const QImage a = painted(kept, paint), b = painted(CapillaryBedFigure(), paint);
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(int((a.pixel(x, y) >> shift) & 0xFF)
+                                                   - int((b.pixel(x, y) >> shift) & 0xFF)));
+        EXPECT_LE(most, 1) << paint.name;
+    }
 }
 
 }  // namespace

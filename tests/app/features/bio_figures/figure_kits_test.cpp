@@ -285,4 +285,64 @@ TEST(FigureKits, FilledOutlinesMatchStrokedOnes)
             << r.name;
 }
 
+// A stamp blitted at a place gives the pixels of the drawing itself at that place moved to the
+// nearest whole device pixel; where it cannot be an image (a turned painter, a drawing of a few
+// pixels), the drawing is drawn exactly at the place. A layer keeps even the fraction.
+TEST(FigureKits, StampsLandOnTheNearestWholePixel)
+{
+    const auto disc = [](double r) {
+        return [r](QPainter& p) {
+            f1InkedEllipse(p, QPointF(), r, r, QColor(0x4C, 0xAF, 0x6A), 3,
+                           QColor(0x2A, 0x1F, 0x1D));
+        };
+    };
+    struct Row {
+        const char* name;
+        double ratio;
+        QTransform world;
+        double radius;
+        std::vector<QPointF> places;
+        std::vector<QPointF> expected;  // where the drawing lands, in the painter's coordinates
+        bool layer = false;
+    };
+    const std::vector<Row> rows = {
+        {"whole pixels", 1, {}, 12, {{40, 30}, {100, 70}}, {{40, 30}, {100, 70}}},
+        {"fractions", 1, {}, 12, {{40.4, 30.6}, {100.5, 69.5}}, {{40, 31}, {101, 70}}},
+        {"scaled", 1, QTransform::fromScale(0.5, 0.5), 24, {{80.6, 60.2}}, {{80, 60}}},
+        {"moved", 1, QTransform::fromTranslate(0.25, 0.5), 12, {{40, 30}}, {{39.75, 30.5}}},
+        {"dense device", 2, {}, 12, {{40.3, 30.2}}, {{40.5, 30}}},
+        {"turned", 1, QTransform().rotate(20), 12, {{60.3, 10.6}}, {{60.3, 10.6}}},
+        {"tiny", 1, {}, 3, {{40.4, 30.6}}, {{40.4, 30.6}}},
+        {"layer", 1, QTransform::fromTranslate(40.3, 30.6), 12, {{}}, {{0, 0}}, true},
+        {"scaled layer", 2, QTransform(0.5, 0, 0, 0.5, 40.3, 30.6), 24, {{}}, {{0, 0}}, true},
+    };
+    for (const Row& r : rows) {
+        const auto draw = [&](const std::function<void(QPainter&)>& body) {
+            QImage image(QSize(160, 120) * r.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(r.ratio);
+            image.fill(QColor(0xF0, 0xE8, 0xD8));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setWorldTransform(r.world);
+            body(p);
+            return image;
+        };
+        const double reach = r.radius + 3;
+        const QRectF box(-reach, -reach, 2 * reach, 2 * reach);
+        const QImage stamped = draw([&](QPainter& p) {
+            (r.layer ? F1Stamp::layer(p, box, disc(r.radius)) : F1Stamp(p, box, disc(r.radius)))
+                .paint(p, r.places);
+        });
+        const QImage direct = draw([&](QPainter& p) {
+            for (QPointF at : r.expected) {
+                p.save();
+                p.translate(at);
+                disc(r.radius)(p);
+                p.restore();
+            }
+        });
+        EXPECT_LE(largestDifference(stamped, direct), 1) << r.name;
+    }
+}
+
 }  // namespace
