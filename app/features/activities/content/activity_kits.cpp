@@ -6,6 +6,7 @@
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
@@ -24,6 +25,8 @@ void registerActivityKits()
     registerOrderKind();
     registerLabelKind();
     registerLabKind();
+    registerMoleculeKind();
+    registerMoleculeBuiltIns();
     registerBuiltInActivities();
 }
 
