@@ -1,5 +1,6 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
@@ -27,6 +28,7 @@ void registerActivityKits()
     registerLabKind();
     registerMoleculeKind();
     registerMoleculeBuiltIns();
+    registerCarbonateBuiltIn();
     registerBuiltInActivities();
 }
 
