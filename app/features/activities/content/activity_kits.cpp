@@ -7,6 +7,7 @@
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/materials_scene.h"
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
@@ -29,6 +30,7 @@ void registerActivityKits()
     registerMoleculeKind();
     registerMoleculeBuiltIns();
     registerCarbonateBuiltIn();
+    registerMaterialsSceneBuiltIn();
     registerBuiltInActivities();
 }
 
