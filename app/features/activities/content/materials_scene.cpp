@@ -351,6 +351,8 @@ MaterialsScene::MaterialsScene(ActivityGameInputs inputs, QGraphicsWidget* backB
     setObjectName(QStringLiteral("materials-scene"));
     m_image = new ContentImage(kMaterialsImage, std::nullopt, std::nullopt, ImageFit::contain);
     m_image->setParentItem(this);
+    // The picture is still while the dots pulse over it every frame: keep it scaled once.
+    m_image->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (const MaterialHotspot& spot : materialHotspots()) {
         auto* dot = new PulsingDot(this);
         dot->setObjectName(QStringLiteral("material-dot/") + spot.id);

@@ -1,3 +1,4 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/data/catalogue/static_data.h"
 #include "app/features/activities/content/builtin_activities.h"
@@ -122,6 +123,10 @@ TEST(MaterialMoleculesTest, LegendNamesAreTranslatedBeforeTheSymbolIsAdded)
     EXPECT_EQ(materialLegendText(QStringLiteral("O")), QStringLiteral("Хүчилтөрөгч (O)"));
     EXPECT_EQ(materialLegendText(QStringLiteral("H")), QStringLiteral("Устөрөгч (H)"));
     EXPECT_EQ(materialLegendText(QStringLiteral("Xx")), QStringLiteral("Xx"));
+    // The name is a key of the tables; the joined text never is.
+    L10n::current().setTable(QStringLiteral("en"), {{QStringLiteral("Хүчилтөрөгч"), QStringLiteral("Oxygen")}});
+    EXPECT_EQ(materialLegendText(QStringLiteral("O")), QStringLiteral("Oxygen (O)"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 class MaterialsSceneTest : public test_support::ui::PointerSceneTest {
