@@ -353,6 +353,8 @@ MaterialsScene::MaterialsScene(ActivityGameInputs inputs, QGraphicsWidget* backB
     m_image->setParentItem(this);
     // The picture is still while the dots pulse over it every frame: keep it scaled once.
     m_image->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // Contained in any area, however small: never held at the picture's own size.
+    m_image->setMinimumSize(0, 0);
     for (const MaterialHotspot& spot : materialHotspots()) {
         auto* dot = new PulsingDot(this);
         dot->setObjectName(QStringLiteral("material-dot/") + spot.id);
@@ -378,6 +380,7 @@ MaterialsScene::MaterialsScene(ActivityGameInputs inputs, QGraphicsWidget* backB
     auto* shade = new QGraphicsRectItem(m_dim);
     shade->setPen(Qt::NoPen);
     shade->setBrush(Qt::black);
+    m_dim->setOpacity(0);
     m_dimOpacity.onChanged([this] { m_dim->setOpacity(m_dimOpacity.value()); });
 
     m_drawer = new MaterialDrawer(this);
@@ -394,6 +397,11 @@ MaterialsScene::MaterialsScene(ActivityGameInputs inputs, QGraphicsWidget* backB
 }
 
 MaterialsScene::~MaterialsScene() = default;
+
+QGraphicsWidget* MaterialsScene::picture() const
+{
+    return m_image;
+}
 
 void MaterialsScene::inputsChanged()
 {

@@ -64,6 +64,7 @@ public:
     PulsingDot* dot(int index) const { return m_dots[size_t(index)]; }
     MaterialDrawer* drawer() const { return m_drawer; }
     QGraphicsWidget* dimmer() const { return m_dim; }
+    QGraphicsWidget* picture() const;
 
 protected:
     void inputsChanged() override;

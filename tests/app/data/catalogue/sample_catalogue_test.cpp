@@ -52,12 +52,20 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         }
         EXPECT_FALSE(content->data.at("questions").as_array().empty()) << a.id.toStdString();
     }
-    // The metals set is built into the app, so it has no content entry.
+    // The metals set, the molecule and chalk builds and the materials scene are built into the
+    // app, so they have no content entry.
     EXPECT_EQ(withoutContent,
-              (QStringList{"act-states-notes", "c29795da-d04f-4460-b092-a2ea34d9c9f5"}));
+              (QStringList{"act-states-notes", "c29795da-d04f-4460-b092-a2ea34d9c9f5",
+                           "986a6309-953b-4353-8662-ff87668abb96",
+                           "aaec3e55-4a9d-4083-82a6-ab2ae04f87b2",
+                           "3af5b427-ba51-4489-a914-7ffe83e6a02e",
+                           "65c87957-36a7-4a3d-b6ff-0832a5a8e0c7",
+                           "ea2d3137-2442-4590-8bea-98331b132c43",
+                           "9d31615e-075f-46d0-9608-fa1201733d33"}));
     EXPECT_EQ(otherKinds,
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
-                           "act-mixtures-lab", "act-particles-match", "act-states-sort"}));
+                           "act-mixtures-lab", "act-particles-match", "act-states-sort",
+                           "act-particles-ammonia"}));
     EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());

@@ -188,6 +188,10 @@ TEST_F(MaterialsSceneTest, ThePictureIsLetterBoxedAndTheDotsFollowIt)
     EXPECT_NEAR(wood.x(), 1094.0, 0.05);
     EXPECT_NEAR(wood.y(), 453.6, 0.05);
     EXPECT_EQ(game->dot(6)->size(), QSizeF(36, 36));
+
+    // A window smaller than the picture itself still shows all of it.
+    open({854, 480});
+    EXPECT_EQ(game->picture()->geometry(), QRectF(0, 0, 854, 480));
 }
 
 TEST_F(MaterialsSceneTest, ADotTappedBeforeTheLoadShowsItsLabelThenTheMaterial)
@@ -213,9 +217,11 @@ TEST_F(MaterialsSceneTest, WithTheDrawerOpenATapOutsideOnlyClosesIt)
     const QPointF backCentre = back->mapToScene(back->rect().center());
     click(backCentre);
     EXPECT_EQ(backTaps, 1);
+    EXPECT_EQ(game->dimmer()->opacity(), 0);
     click(dotCentre(0));
     settle();
     ASSERT_TRUE(game->openId());
+    EXPECT_DOUBLE_EQ(game->dimmer()->opacity(), 0.4);
     // The back control's place: the shade takes the tap.
     click(backCentre);
     settle();
