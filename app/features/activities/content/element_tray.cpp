@@ -7,6 +7,7 @@
 #include "platform/ui/paint/shadow.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace zirvel {
 
@@ -152,8 +153,18 @@ void ElementTray::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setRenderHint(QPainter::Antialiasing);
     const double border = 2.5;
     const QRectF box = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
+    QPainterPath outline;
+    outline.addRoundedRect(box, 20, 20);
+    painter->save();
+    // A see-through fill must not show its own shadow through it.
+    if (m_fill.alpha() < 255) {
+        QPainterPath outside;
+        outside.addRect(box.adjusted(-40, -40, 40, 40));
+        painter->setClipPath(outside.subtracted(outline));
+    }
     paintShadows(painter, ShadowShape::roundedRect(box, 20),
                  AppShadows::sticker(AppColors::ink, {0, 4}));
+    painter->restore();
     painter->setPen(QPen(QColor::fromRgba(AppColors::ink), border));
     painter->setBrush(m_fill);
     painter->drawRoundedRect(box, 20, 20);

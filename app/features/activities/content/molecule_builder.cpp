@@ -374,6 +374,9 @@ void MoleculeBuilder::syncAtoms()
         }
         view->setZValue(++z);
         view->setPos(atom.position - QPointF(24, 24));
+        // The scene maps the next pointer event through the item's cached transform, which a
+        // move only marks dirty: refreshed now, the dragged atom's pointer stays where it is.
+        (void)view->sceneTransform();
         view->setGlow(glowOf(atom.id));
     }
     for (auto it = m_atomViews.begin(); it != m_atomViews.end();) {

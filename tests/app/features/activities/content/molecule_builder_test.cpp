@@ -120,6 +120,21 @@ TEST_F(MoleculeBuilderTest, TrayDragsPlaceAndBondAtomsWithBlueGlowOnTheTarget)
     EXPECT_EQ(game->board().atom(o)->bonds.size(), 1);
 }
 
+// Each move is applied once: the atom ends under the pointer, less the slop before the pan began.
+TEST_F(MoleculeBuilderTest, AMovedAtomFollowsThePointer)
+{
+    open();
+    dragIn("O", {300, 200});
+    const QString o = lastId();
+    const QPointF from = inZone({300, 200});
+    press(from);
+    moveTo(from, inZone({300, 120}), 8);
+    const QPointF at = game->board().atom(o)->position;
+    EXPECT_EQ(at.x(), 300);
+    EXPECT_NEAR(at.y(), 130, 0.5);
+    release(inZone({300, 120}));
+}
+
 TEST_F(MoleculeBuilderTest, MovingAClusterOutGlowsRedAndReleasingRemovesIt)
 {
     open();
