@@ -15,8 +15,9 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev
     # Outside checks: geometry, element data, the name-to-structure reader, equation balancing
-    # and a chemistry toolkit.
+    # and a chemistry toolkit; Unicode text segmentation.
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
+    python3-icu
 )
 
 missing=()
@@ -46,7 +47,8 @@ fi
 # npm packages of the test peers and outside checks, pinned by their lockfiles, into folders git
 # ignores.
 for peers in "$root/tests/peers" "$root/tests/app/features/simulators/sims/organic/external" \
-    "$root/tests/app/features/simulators/sims/common/external"; do
+    "$root/tests/app/features/simulators/sims/common/external" \
+    "$root/tests/app/features/activities/content/external"; do
     [ -f "$peers/package.json" ] || continue
     stamp="$peers/node_modules/.zirvel-lock"
     if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then

@@ -1,9 +1,11 @@
 // drag_game_shots: renders the matching, sorting, ordering and labelling games offscreen to PNG
-// files at 1280×720 and at the smallest window, 854×480 (the sample match and sort through the
-// activity page, mid-drag too; the molecule builder with a tray atom over an atom and with a
-// cluster pulled out of its zone; the chalk build with a chip over a slot), and the ten molecule
-// styles on one sheet.
-//   drag_game_shots [out-dir]
+// files at 1280×720 and at the smallest window, 854×480 (the sample match and sort and the
+// built-in composition and sorting sets through the activity page, mid-drag too; the molecule
+// builder with a tray atom over an atom and with a cluster pulled out of its zone; the chalk build
+// with a chip over a slot), and the ten molecule styles on one sheet; in Mongolian, or in the
+// language given.
+//   drag_game_shots [out-dir] [language code]
+#include "app/core/l10n/l10n_string.h"
 #include "app/data/models/user_progress.h"
 #include "app/features/activities/activity_detail_screen.h"
 #include "app/features/activities/content/carbonate_builder.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QHash>
 #include <QMouseEvent>
 
 using namespace zirvel;
@@ -110,17 +113,23 @@ int main(int argc, char** argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     tools::setUpAppLook();
     registerActivityKits();
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("mn");
+    QCoro::waitFor(L10n::current().load(language));
 
     int failures = 0;
     const QSize sizes[] = {{1280, 720}, {854, 480}};
     for (const QSize size : sizes) {
-        const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+        const QString suffix = QStringLiteral("_%1x%2%3.png")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(language == u"mn" ? QString() : u'_' + language);
         for (const QString& page :
              {QStringLiteral("match"), QStringLiteral("match_drag"), QStringLiteral("sort"),
               QStringLiteral("sort_drag"), QStringLiteral("order"), QStringLiteral("label"),
-              QStringLiteral("lab_intro"), QStringLiteral("lab_quiz"),
-              QStringLiteral("molecule_drag"), QStringLiteral("molecule_remove"),
-              QStringLiteral("chalk_drag")}) {
+              QStringLiteral("lab_intro"), QStringLiteral("lab_quiz"), QStringLiteral("air"),
+              QStringLiteral("states"), QStringLiteral("magnet"), QStringLiteral("substance"),
+              QStringLiteral("substance_drag"), QStringLiteral("molecule_drag"),
+              QStringLiteral("molecule_remove"), QStringLiteral("chalk_drag")}) {
             platform::time::FakeTime time;
             std::vector<state::Override> overrides = {
                 authControllerProvider.overrideWith([](state::Ref& ref) {
@@ -178,10 +187,19 @@ int main(int argc, char** argv)
                                         {"brain", "🧠", "Тархи"}},
                                        {}, nullptr);
             } else {
-                const QString id = page.startsWith(QLatin1String("match"))
-                                       ? QStringLiteral("act-particles-match")
-                                       : QStringLiteral("act-states-sort");
-                screen = makeActivityDetailScreen(container, &router, id);
+                // The sample sets, and the built-in composition and sorting sets by their ids.
+                const QHash<QString, QString> ids{
+                    {"match", "act-particles-match"},
+                    {"match_drag", "act-particles-match"},
+                    {"sort", "act-states-sort"},
+                    {"sort_drag", "act-states-sort"},
+                    {"air", "8169ccfa-e041-428a-9704-7f0189c87557"},
+                    {"states", "6907c311-f80d-4762-8361-584d624bd74b"},
+                    {"magnet", "4af06aa4-37d6-4f7c-b2a6-c7e7adb40f0b"},
+                    {"substance", "106cbd10-91a5-4cf5-8e76-715dffe13ecd"},
+                    {"substance_drag", "106cbd10-91a5-4cf5-8e76-715dffe13ecd"},
+                };
+                screen = makeActivityDetailScreen(container, &router, ids.value(page));
             }
             host->setContent(screen);
             engine.setRoot(host);
@@ -225,6 +243,8 @@ int main(int argc, char** argv)
                 run(time, 300);
                 dragPartWay(engine, time, "sort-card/steam", "sort-bin/gas", 0.9);
             }
+            if (page == QLatin1String("substance_drag"))
+                dragPartWay(engine, time, "sort-card/fog", "sort-bin/bodis", 0.8);
             failures += !tools::shootWindow(engine.scene(), QSizeF(size),
                                             dir + QLatin1Char('/') + page + suffix);
         }

@@ -1,6 +1,9 @@
 #include "journeys/journey_app.h"
 
+#include "app/features/activities/content/lab_game.h"
+#include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/sort_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -117,6 +120,82 @@ TEST(JourneyMatch, TheBuiltInMetalsSetPlaysToItsStar)
     app.click("match-done");
     app.run(300);
     EXPECT_TRUE(app.visibleTexts().contains("Баяр хүргэе! Бүгд зөв ✨"));
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// A guest drags the steps of balancing an equation by their handles into order, to the star.
+TEST(JourneyOrder, AGuestDragsTheSampleStepsIntoOrderToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-equations-order"));
+    ASSERT_TRUE(app.waitFor("order-game"));
+    app.run(300);
+    auto* game = qobject_cast<OrderGame*>(app.find("order-game"));
+    ASSERT_TRUE(game);
+    const std::vector<OrderItem> want = game->items();
+    ASSERT_EQ(want.size(), 4u);
+    // Each step in turn goes from wherever it is to its own row.
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (game->order()[i].id == want[i].id)
+            continue;
+        dragBetween(app, QStringLiteral("order-handle/") + want[i].id,
+                    QStringLiteral("order-row/") + game->order()[i].id);
+        app.run(400);
+        ASSERT_EQ(game->order()[i].id, want[i].id) << "step " << i;
+    }
+    app.click("order-done");
+    app.run(300);
+    EXPECT_EQ(game->feedback(), FeedbackState::correct);
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// A guest names the parts of an atom: one chip dragged into its slot, the others by two taps.
+TEST(JourneyLabel, AGuestNamesTheSampleAtomPartsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-particles-label"));
+    ASSERT_TRUE(app.waitFor("label-game"));
+    EXPECT_TRUE(app.visibleTexts().contains("Атомын хэсгүүдийг нэрлэ"));
+    dragBetween(app, "label-chip/proton", "label-target/proton");
+    app.click("label-chip/neutron");
+    app.click("label-target/neutron");
+    app.click("label-chip/electron");
+    app.click("label-target/electron");
+    app.run(300);
+    auto* game = qobject_cast<LabelGame*>(app.find("label-game"));
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->board().allCorrect());
+    app.click("label-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("home"));
+}
+
+// A guest walks through the home lab page by page and answers its question, to the star.
+TEST(JourneyLab, AGuestWalksTheSampleHomeLabToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openActivity(app, QStringLiteral("/activity/act-mixtures-home-lab"));
+    ASSERT_TRUE(app.waitFor("lab-game"));
+    auto* game = qobject_cast<LabGame*>(app.find("lab-game"));
+    ASSERT_TRUE(game);
+    app.run(300);
+    ASSERT_TRUE(game->walk());
+    // Introduction, four steps and the explanation lead to the question.
+    for (int page = 0; page < 6 && game->walk()->phase() != LabWalk::Phase::quiz; ++page) {
+        ASSERT_TRUE(app.click("lab-next")) << "page " << page;
+        app.run(400);
+    }
+    ASSERT_EQ(game->walk()->phase(), LabWalk::Phase::quiz);
+    ASSERT_TRUE(app.click("lab-option/0"));
+    app.click("lab-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(app.waitFor("home"));

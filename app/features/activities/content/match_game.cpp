@@ -7,7 +7,9 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/molecule_view.h"
+#include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/motion/animated_value.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/shadow.h"
 
@@ -109,6 +111,10 @@ public:
             m_text->setWholeWords(game->m_bioSubject);
             m_text->setParentItem(this);
         }
+        m_scale.onChanged([this] {
+            setTransformOriginPoint(rect().center());
+            setScale(m_scale.value());
+        });
         setPanSlop(6);
         setOnTap([this] { m_left ? m_game->tapLeft(m_id) : m_game->tapRight(m_id); });
         setOnPanStart([this](QPointF) { m_game->panStart(m_left, m_id); });
@@ -127,8 +133,8 @@ public:
             return;
         m_active = active;
         m_linked = linked;
-        setTransformOriginPoint(rect().center());
-        setScale(active ? (m_form == Form::ball || m_form == Form::picture ? 1.12 : 1.05) : 1);
+        m_scale.animateTo(active ? (m_form == Form::ball || m_form == Form::picture ? 1.12 : 1.05)
+                                 : 1.0);
         update();
     }
 
@@ -208,6 +214,8 @@ private:
     FitText* m_text = nullptr;
     bool m_active = false;
     bool m_linked = false;
+    platform::ui::AnimatedValue<double> m_scale{1.0, std::chrono::milliseconds(140),
+                                                platform::time::curves::easeOutBack};
 };
 
 MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel,

@@ -241,7 +241,9 @@ QStringList polymerSequence(const std::vector<MoleculeAtom>& atoms)
 double relativeLuminance(const QColor& color)
 {
     const QColor c = color.toRgb();
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    // From the 8-bit channels: QColor's float channels are a few ulps off c / 255.
+    return 0.2126 * channel(c.red() / 255.0) + 0.7152 * channel(c.green() / 255.0)
+           + 0.0722 * channel(c.blue() / 255.0);
 }
 
 QColor atomTextOn(const QColor& ball)

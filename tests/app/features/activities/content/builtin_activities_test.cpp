@@ -1,5 +1,6 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/sort_game.h"
 
 #include "support/test_env.h"
 
@@ -33,6 +34,62 @@ TEST(BuiltInActivities, IdsMatchExactlyAndTheWaitingOnesAreListed)
     EXPECT_FALSE(waiting.contains(metals));
     std::printf("%lld of 14 built-in activities still wait for their game:\n%s\n",
                 static_cast<long long>(waiting.size()), qPrintable(waiting.join(' ')));
+}
+
+// Every set that plays now can be won: each pair links to its own name and each item has a bin
+// under its key, so a slip in the built-in data leaves no set that could never be finished.
+TEST(BuiltInActivities, EveryMatchingAndSortingSetCanBeWon)
+{
+    struct Row {
+        const char* name;
+        const char* id;
+        size_t pairs;  // 0 for a sorting set
+        size_t bins;
+        size_t items;
+    };
+    const Row rows[] = {
+        {"metals", "c29795da-d04f-4460-b092-a2ea34d9c9f5", 5, 0, 0},
+        {"air", "8169ccfa-e041-428a-9704-7f0189c87557", 3, 0, 0},
+        {"wood", "9280cbad-4c9b-4a77-b399-f6d653e10ea9", 3, 0, 0},
+        {"plastic", "d91b5681-94de-4881-be43-63a601942008", 3, 0, 0},
+        {"states", "6907c311-f80d-4762-8361-584d624bd74b", 0, 3, 8},
+        {"magnet", "4af06aa4-37d6-4f7c-b2a6-c7e7adb40f0b", 0, 2, 6},
+        {"substance", "106cbd10-91a5-4cf5-8e76-715dffe13ecd", 0, 2, 8},
+    };
+    test_support::TestEnv env;
+    registerBuiltInActivities();
+    QGraphicsScene scene;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto factory = builtInContentFor(QString::fromLatin1(r.id));
+        ASSERT_TRUE(factory);
+        ActivityGame* built = (*factory)({false, false, [] {}}, {});
+        ASSERT_TRUE(built);
+        scene.addItem(built);
+        if (r.pairs) {
+            auto* game = qobject_cast<MatchElementsActivity*>(built);
+            ASSERT_TRUE(game);
+            ASSERT_EQ(game->board().pairs().size(), r.pairs);
+            for (const MatchPair& p : game->board().pairs()) {
+                game->tapLeft(p.id);
+                game->tapRight(p.id);
+            }
+            EXPECT_TRUE(game->board().allCorrect());
+        } else {
+            auto* game = qobject_cast<SortBinsGame*>(built);
+            ASSERT_TRUE(game);
+            ASSERT_EQ(game->board().bins().size(), r.bins);
+            ASSERT_EQ(game->board().items().size(), r.items);
+            // Bin by bin, so an item whose key names no bin stays in the tray.
+            for (const content::SortBin& bin : game->board().bins())
+                for (const content::SortItem& item : game->board().items())
+                    if (item.correct == bin.key)
+                        game->place(item.id, bin.key);
+            EXPECT_TRUE(game->board().trayEmpty());
+            EXPECT_TRUE(game->board().allCorrect());
+        }
+        EXPECT_FALSE(waitingBuiltInActivityIds().contains(QString::fromLatin1(r.id)));
+    }
 }
 
 }  // namespace

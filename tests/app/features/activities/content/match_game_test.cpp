@@ -133,6 +133,38 @@ TEST_F(MatchGameTest, TapsSelectToggleAndLink)
     EXPECT_FALSE(game->selectedRight());
 }
 
+TEST_F(MatchGameTest, ActiveItemsGrowPastTheirSizeAndSettle)
+{
+    open(3);
+    auto item = [&](const QString& key) -> QGraphicsObject* {
+        for (QGraphicsItem* i : scene.items())
+            if (auto* o = i->toGraphicsObject(); o && o->objectName() == key)
+                return o;
+        return nullptr;
+    };
+    QGraphicsObject* ball = item(QStringLiteral("match-left/Fe"));
+    QGraphicsObject* card = item(QStringLiteral("match-right/Cu"));
+    ASSERT_TRUE(ball && card);
+    game->tapLeft(QStringLiteral("Fe"));
+    EXPECT_EQ(ball->scale(), 1.0);
+    double peak = 0;
+    for (int i = 0; i < 10; ++i) {
+        time.advanceMs(20);
+        peak = std::max(peak, ball->scale());
+    }
+    EXPECT_GT(peak, 1.12);  // the overshoot of the ease-out
+    EXPECT_DOUBLE_EQ(ball->scale(), 1.12);
+    EXPECT_EQ(ball->transformOriginPoint(), ball->boundingRect().center());
+
+    game->tapRight(QStringLiteral("Cu"));  // links and lets go of both
+    settle();
+    EXPECT_DOUBLE_EQ(ball->scale(), 1.0);
+    EXPECT_DOUBLE_EQ(card->scale(), 1.0);
+    game->tapRight(QStringLiteral("Cu"));
+    settle();
+    EXPECT_DOUBLE_EQ(card->scale(), 1.05);
+}
+
 TEST_F(MatchGameTest, WrongCheckShowsTheBannerUntilTheNextLink)
 {
     open(2);
