@@ -1,13 +1,17 @@
 // drag_game_shots: renders the matching, sorting, ordering and labelling games offscreen to PNG
 // files at 1280×720 and at the smallest window, 854×480 (the sample match and sort and the
-// built-in composition and sorting sets through the activity page, mid-drag too), and the ten
-// molecule styles on one sheet; in Mongolian, or in the language given.
+// built-in composition and sorting sets through the activity page, mid-drag too; the molecule
+// builder with a tray atom over an atom and with a cluster pulled out of its zone; the chalk build
+// with a chip over a slot), and the ten molecule styles on one sheet; in Mongolian, or in the
+// language given.
 //   drag_game_shots [out-dir] [language code]
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/user_progress.h"
 #include "app/features/activities/activity_detail_screen.h"
+#include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
+#include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/molecule_view.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/state/auth_controller.h"
@@ -124,7 +128,8 @@ int main(int argc, char** argv)
               QStringLiteral("sort_drag"), QStringLiteral("order"), QStringLiteral("label"),
               QStringLiteral("lab_intro"), QStringLiteral("lab_quiz"), QStringLiteral("air"),
               QStringLiteral("states"), QStringLiteral("magnet"), QStringLiteral("substance"),
-              QStringLiteral("substance_drag")}) {
+              QStringLiteral("substance_drag"), QStringLiteral("molecule_drag"),
+              QStringLiteral("molecule_remove"), QStringLiteral("chalk_drag")}) {
             platform::time::FakeTime time;
             std::vector<state::Override> overrides = {
                 authControllerProvider.overrideWith([](state::Ref& ref) {
@@ -166,6 +171,14 @@ int main(int argc, char** argv)
                     game->pick(0);
                 }
                 screen = game;
+            } else if (page.startsWith(QLatin1String("molecule"))) {
+                // l10n: source only
+                screen = new MoleculeBuilder(
+                    QStringLiteral("Усны молекул бүтээцгээе"), QStringLiteral("Баяр хүргэе! ✨"),
+                    {{"H", "O", "Na", "Cl", "Al", "C"}, {{"O", 1}, {"H", 2}}, {{"O", 2}, {"H", 1}}},
+                    {}, nullptr);
+            } else if (page == QLatin1String("chalk_drag")) {
+                screen = new CarbonateBuilder({}, nullptr);
             } else if (page == QLatin1String("label")) {
                 // l10n: source only
                 screen = new LabelGame(QStringLiteral("Эрхтнийг нэрлэ"), QString(),
@@ -194,6 +207,34 @@ int main(int argc, char** argv)
             run(time, 1000);
             if (page == QLatin1String("match_drag"))
                 dragPartWay(engine, time, "match-left/fe", "match-right/fe", 0.85);
+            if (auto* builder = dynamic_cast<MoleculeBuilder*>(screen)) {
+                const QSizeF zone = builder->zone()->size();
+                builder->dropAtom(QStringLiteral("O"), {zone.width() * 0.4, zone.height() * 0.45});
+                builder->dropAtom(QStringLiteral("H"), {zone.width() * 0.4, zone.height() * 0.45});
+                builder->dropAtom(QStringLiteral("Na"), {zone.width() * 0.75, zone.height() * 0.3});
+                run(time, 300);
+                if (page == QLatin1String("molecule_drag")) {
+                    dragPartWay(engine, time, "element-chip/H", "placed-atom/a0", 1.0);
+                } else if (QGraphicsObject* na = keyed(engine.scene(), "placed-atom/a2")) {
+                    // The lone Na pulled past the zone's top edge: it glows red.
+                    QGraphicsView* view = engine.view();
+                    const QPoint a = view->mapFromScene(na->mapToScene(na->boundingRect().center()));
+                    const QPoint top = view->mapFromScene(builder->zone()->mapToScene(
+                        QPointF(zone.width() * 0.75, -20)));
+                    mouse(view, QEvent::MouseButtonPress, a);
+                    for (int i = 1; i <= 10; ++i)
+                        mouse(view, QEvent::MouseMove, a + (top - a) * i / 10);
+                    run(time, 300);
+                }
+            }
+            if (page == QLatin1String("chalk_drag")) {
+                auto* chalk = static_cast<CarbonateBuilder*>(screen);
+                const QSizeF zone = chalk->zone()->size();
+                chalk->dropChip(QStringLiteral("Ca"), CarbonateBoard::slotCenter(0, zone));
+                chalk->dropChip(QStringLiteral("O"), CarbonateBoard::slotCenter(1, zone));
+                run(time, 200);
+                dragPartWay(engine, time, "element-chip/C", "carbonate-slot/3", 1.0);
+            }
             if (page == QLatin1String("sort_drag")) {
                 dragPartWay(engine, time, "sort-card/ice", "sort-bin/solid", 1.0);
                 if (QGraphicsObject* bin = keyed(engine.scene(), "sort-bin/solid"))

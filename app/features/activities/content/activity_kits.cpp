@@ -1,11 +1,14 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
 #include "app/features/activities/content/match_game.h"
+#include "app/features/activities/content/materials_scene.h"
+#include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
@@ -24,6 +27,10 @@ void registerActivityKits()
     registerOrderKind();
     registerLabelKind();
     registerLabKind();
+    registerMoleculeKind();
+    registerMoleculeBuiltIns();
+    registerCarbonateBuiltIn();
+    registerMaterialsSceneBuiltIn();
     registerBuiltInActivities();
 }
 

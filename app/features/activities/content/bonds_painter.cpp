@@ -36,13 +36,12 @@ void BondsPainter::paint(QPainter& painter, QSizeF) const
                 continue;
             const AtomPlacement& a = (*m_placements)[bond.first];
             const AtomPlacement& b = (*m_placements)[bond.second];
-            const QPointF d = b.position - a.position;
-            const double length = std::hypot(d.x(), d.y());
-            if (length == 0)
+            const auto segment = bondSegment(a, b);
+            if (!segment)
                 continue;
-            const QPointF u = d / length;
-            const QPointF start = a.position + u * 0.6 * a.radius;
-            const QPointF end = b.position - u * 0.6 * b.radius;
+            const auto [start, end] = *segment;
+            const QPointF d = b.position - a.position;
+            const QPointF u = d / std::hypot(d.x(), d.y());
             if (!bond.isDouble) {
                 tube(painter, start, end, 12, 7);
                 continue;

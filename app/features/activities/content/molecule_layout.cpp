@@ -282,4 +282,15 @@ PieLayout airPieLayout(const std::vector<MoleculeAtom>& atoms, double w, double 
     return out;
 }
 
+std::optional<std::pair<QPointF, QPointF>> bondSegment(const AtomPlacement& a,
+                                                       const AtomPlacement& b)
+{
+    const QPointF d = b.position - a.position;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return std::nullopt;
+    const QPointF u = d / length;
+    return std::make_pair(a.position + u * 0.6 * a.radius, b.position - u * 0.6 * b.radius);
+}
+
 }  // namespace zirvel

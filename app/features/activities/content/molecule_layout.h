@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zirvel {
@@ -30,6 +32,11 @@ struct Bond {
     int second = 0;
     bool isDouble = false;
 };
+
+// Where a bond's tube runs: from 0.6 of each ball's radius inside it, along the line of centres.
+// None for balls on the same spot.
+std::optional<std::pair<QPointF, QPointF>> bondSegment(const AtomPlacement& a,
+                                                       const AtomPlacement& b);
 
 // The ten style names; any other name draws the default single ball.
 const QStringList& moleculeStyles();

@@ -421,5 +421,38 @@ TEST_F(ActivityScreenTest, TheExamBadgeStaysOffSimulatorsAndNarrowLabelPages)
     }
 }
 
+// The materials scene finishes with DONE alone; in an exam that press is no work, so the part
+// is sent (as one right of one) only once the learner has opened a hot spot.
+TEST_F(ActivityScreenTest, TheMaterialsSceneCountsInAnExamOnlyAfterADotTap)
+{
+    std::string activities = kActivities;
+    activities.insert(activities.rfind(']'),
+                      R"(,{"_id":"9d31615e-075f-46d0-9608-fa1201733d33","title":"Эд зүйлс",)"
+                      R"("topic":{"_ref":"top-a"},"type":"game","order":6})");
+    catalogue.put("activities.json", QString::fromStdString(activities));
+    registerActivityKits();
+    signIn();
+    open("/exam/ex1/item/it2/activity/9d31615e-075f-46d0-9608-fa1201733d33");
+    ASSERT_TRUE(find("materials-scene"));
+    tap("materials-done");
+    settle();
+    ASSERT_TRUE(snack());
+    EXPECT_EQ(snack()->objectName(), "exam-untouched-hint");
+    EXPECT_TRUE(posts("/api/me/exams/").empty());
+
+    tap(QStringLiteral("material-dot/Мөс"));
+    settle();
+    tapAt(screen()->mapToScene(QPointF(100, 300)));  // the shade: the drawer closes
+    settle();
+    tap("materials-done");
+    ASSERT_TRUE(until([&] { return result.has_value(); }));
+    const auto sent = posts("/api/me/exams/ex1/items/it2/activity");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(json::serialize(sent[0].body.as_object().at("correct")), "1");
+    EXPECT_EQ(json::serialize(sent[0].body.as_object().at("total")), "1");
+}
+
+
 }  // namespace
 }  // namespace activity_test
+
