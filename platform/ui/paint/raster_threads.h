@@ -1,0 +1,21 @@
+#pragma once
+// Where Qt's raster engine does its filling.
+//
+// Qt 6.4 splits every batch of 96 or more spans of a fill, an image draw or a gradient (any smooth
+// shape taller than a few dozen pixels) into segments, hands them to the global thread pool and
+// waits for them. A frame of the app is hundreds of such middling shapes: waking up to one pool
+// thread per core for each costs far more than the pixels, and on a busy machine a frame takes
+// two to four times its drawing time. With one pool thread the hand-off stays (Qt 6.4 has no
+// switch to fill on the caller), but it wakes one thread that is already running instead of a
+// dozen. A full-window blit or smooth scale loses the parallel filling; it is rare in a frame,
+// the scene keeping its still parts as images of their own size.
+//
+// The global pool is the raster engine's from here on: long work goes to `workPoolProvider`
+// (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
+
+namespace platform::ui {
+
+// Called once at start-up, after the application object exists and before the first frame.
+void keepRasterFillsOnOneThread();
+
+}  // namespace platform::ui
