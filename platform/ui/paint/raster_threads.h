@@ -10,12 +10,26 @@
 // dozen. A full-window blit or smooth scale loses the parallel filling; it is rare in a frame,
 // the scene keeping its still parts as images of their own size.
 //
+// Splitting happens per batch of spans, and a batch never spans more rows than the shape or the
+// clip has, so an image stretched over many rows can be drawn in bands of fewer than 96 device
+// rows, each filled on the caller: `drawImageInBands`.
+//
 // The global pool is the raster engine's from here on: long work goes to `workPoolProvider`
 // (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
+
+class QImage;
+class QPainter;
+class QRectF;
 
 namespace platform::ui {
 
 // Called once at start-up, after the application object exists and before the first frame.
 void keepRasterFillsOnOneThread();
+
+// Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
+// clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
+// call; only worth it for an image stretched over many rows without anti-aliased edges (one
+// span per row), which the caller sees to.
+void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image);
 
 }  // namespace platform::ui
