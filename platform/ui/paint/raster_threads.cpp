@@ -47,4 +47,9 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
     }
 }
 
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)
+{
+    drawImageInBands(painter, QRectF(at, image.deviceIndependentSize()), image);
+}
+
 }  // namespace platform::ui

@@ -17,9 +17,10 @@
 // The global pool is the raster engine's from here on: long work goes to `workPoolProvider`
 // (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
 
+#include <QRectF>
+
 class QImage;
 class QPainter;
-class QRectF;
 
 namespace platform::ui {
 
@@ -31,5 +32,7 @@ void keepRasterFillsOnOneThread();
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one
 // span per row), which the caller sees to.
 void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image);
+// The same for an image drawn at its own size (its pixel ratio's logical size) at `at`.
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image);
 
 }  // namespace platform::ui

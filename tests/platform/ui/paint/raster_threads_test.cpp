@@ -68,4 +68,30 @@ TEST(DrawImageInBands, SamePixelsAsOneDrawImage)
         EXPECT_EQ(drawn(c, true), drawn(c, false)) << c.name;
 }
 
+// A kept image blitted at whole device pixels, as the caches of still layers are.
+TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
+{
+    const struct {
+        double ratio;
+        QPointF at;
+    } cases[] = {{1, QPointF(7, -20)}, {2, QPointF(3.5, 11)}, {1.5, QPointF(4, 6)}};
+    for (const auto& c : cases) {
+        QImage tall = sprite().scaled(QSize(150, 260) * c.ratio);
+        tall.setDevicePixelRatio(c.ratio);
+        const auto blit = [&](bool banded) {
+            QImage out(QSize(200, 300) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(c.ratio);
+            out.fill(QColor(250, 246, 236));
+            QPainter p(&out);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (banded)
+                drawImageInBands(p, c.at, tall);
+            else
+                p.drawImage(c.at, tall);
+            return out;
+        };
+        EXPECT_EQ(blit(true), blit(false)) << c.ratio;
+    }
+}
+
 }  // namespace
