@@ -24,7 +24,10 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
 {
     const QTransform device = painter.deviceTransform();
     const QRectF rows = device.mapRect(target);
-    if (device.type() > QTransform::TxScale || rows.height() <= kBandRows) {
+    // Under a clip of the caller's each band would cut that clip afresh, which for a clip
+    // path costs more than the hand-offs it saves.
+    if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
+        || painter.hasClipping()) {
         painter.drawImage(target, image);
         return;
     }

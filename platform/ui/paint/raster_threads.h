@@ -30,7 +30,7 @@ void keepRasterFillsOnOneThread();
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one
-// span per row), which the caller sees to.
+// span per row), which the caller sees to. Under a clip it is one call.
 void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image);
 // The same for an image drawn at its own size (its pixel ratio's logical size) at `at`.
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image);
