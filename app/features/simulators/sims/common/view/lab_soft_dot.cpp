@@ -84,8 +84,11 @@ void paintSoftDot(QPainter* painter, QPointF center, const QColor& color, double
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The sprite is clear along its border, so smoothing the image's own edges changes no
         // pixel; without it the engine fills one span per row instead of three, and the bands
-        // keep every fill below the size Qt hands to its thread pool (raster_threads.h).
-        painter->setRenderHint(QPainter::Antialiasing, false);
+        // keep every fill below the size Qt hands to its thread pool (raster_threads.h). Under
+        // a clip there are no bands, and the engine's unsmoothed path through a clip is the
+        // slower one.
+        if (!painter->hasClipping())
+            painter->setRenderHint(QPainter::Antialiasing, false);
         const double f = kSprite / (kSprite - 2.0);  // the sprite's dot ends inside its border
         platform::ui::drawImageInBands(
             *painter, QRectF(center.x() - f * rx, center.y() - f * ry, 2 * f * rx, 2 * f * ry),
