@@ -58,7 +58,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_EQ(otherKinds,
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort"}));
-    EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
+    QStringList simulatorKinds;
+    for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem)))
+        simulatorKinds << s.kind;
+    EXPECT_EQ(simulatorKinds, (QStringList{"reaction_lab", "titration_lab"}));
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
     EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);
