@@ -8,6 +8,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/labs/lab_new_badge.h"
 #include "app/features/simulators/sim_shell.h"
+#include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/grid.h"
-#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainter>
+#include <QGraphicsScene>
 #include <algorithm>
 #include <cmath>
 
@@ -169,6 +170,8 @@ TitrationLabSimulator::TitrationLabSimulator(QGraphicsItem* parent)
 TitrationLabSimulator::~TitrationLabSimulator()
 {
     m_ticker.reset();
+    for (const QPointer<QGraphicsWidget>& old : m_retired)
+        delete old.data();
     if (m_stageSlot)
         m_stageSlot->remove(m_stage);
     delete m_stage;
@@ -236,15 +239,10 @@ void TitrationLabSimulator::refresh()
         return;
     m_signature = now;
     ++m_builds;
-    // The old controls may be running the tap that got here: they go later.
     if (m_stageSlot)
         m_stageSlot->remove(m_stage);
-    for (QGraphicsWidget* old : {m_content, m_picker})
-        if (old) {
-            old->hide();
-            old->setParentItem(nullptr);
-            old->deleteLater();
-        }
+    retireLabView(m_content, m_retired);
+    retireLabView(m_picker, m_retired);
     m_content = buildContent(compact);
     m_content->setParentItem(this);
     m_picker = m_lab.pickerGroup ? buildPicker(compact) : nullptr;
@@ -274,6 +272,7 @@ QGraphicsWidget* TitrationLabSimulator::buildContent(bool compact)
 {
     auto* column = new ui::Column;
     column->setSpacing(8);
+    column->setCrossAlign(ui::CrossAlign::Stretch);
 
     auto* header = new ui::Row;
     header->setCrossAlign(ui::CrossAlign::Center);
@@ -429,7 +428,7 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
                         QStringLiteral("tl-tab-%1").arg(index), zirvel::tr(name),
                         [this, index] { act([this, index] { m_lab.tab = index; }); }, on);
     };
-    column->add(new ui::LayoutBuilder([=](QSizeF space, QGraphicsWidget*) -> QGraphicsWidget* {
+    auto* tabBar = column->add(new LabSpaceBuilder([=](QSizeF space) -> QGraphicsWidget* {
         const double w = space.width();
         auto* tabs = new ui::Row;
         tabs->setSpacing(4);
@@ -451,6 +450,7 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
                     ui::CrossAlign::End);
         return narrow;
     }));
+    tabBar->setWidthOnly(true);
     column->add(new vl::LabSignsWrap(m_lab.signs(), compact));
 
     QGraphicsWidget* body;

@@ -8,7 +8,9 @@
 #include "platform/ui/layout/layout_box.h"
 
 #include <QHash>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace platform::time {
 class Ticker;
@@ -72,6 +74,8 @@ private:
     QGraphicsWidget* m_picker = nullptr;
     QGraphicsWidget* m_back;
     QString m_signature;
+    // Replaced controls waiting for deletion; none may outlive the screen.
+    std::vector<QPointer<QGraphicsWidget>> m_retired;
     int m_builds = 0;
 };
 
