@@ -28,6 +28,7 @@
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/view/local_cover.h"
 
 #include <QPainter>
 #include <QGraphicsScene>
@@ -611,13 +612,10 @@ QGraphicsWidget* TitrationLabSimulator::buildPicker(bool compact)
 {
     const QString group = *m_lab.pickerGroup;
     const quint32 color = groupColor(group);
-    auto* stack = new ui::Stack;
-    auto* dim = new ui::PainterView;
-    auto* backdrop = tappable(dim, QStringLiteral("tl-backdrop"), zirvel::tr(QStringLiteral("Хаах")),
-                              [this] { act([this] { m_lab.pickerGroup.reset(); }); });
-    auto* shade = new DecoratedBox(backdrop);
-    shade->setBoxStyle(box(0x662A1F1D, 0x00000000, 0, 0));
-    stack->add(shade);
+    // The cover takes every press around the card, so the bar under it opens nothing.
+    auto* stack = new ui::LocalCover(argb(0x662A1F1D));
+    stack->setObjectName(QStringLiteral("tl-backdrop"));
+    stack->setOnBarrierTap([this] { act([this] { m_lab.pickerGroup.reset(); }); });
 
     auto* body = new ui::Column;
     body->setSpacing(8);
