@@ -319,10 +319,8 @@ QGraphicsWidget* ReactionLabSimulator::slotCard(int slot, bool compact)
         if (const std::optional<QString> colour = chemColorName(s->formula); colour && !compact)
             second += QStringLiteral(" · ") + zirvel::tr(*colour);
     }
-    auto* fit = new FitText(second, AppText::body(10, {.color = kMuted, .weight = 700}));
-    fit->setMaxLines(2);
-    fit->setMinFontSize(8);
-    text->add(fit);
+    // One line: a second one would not be counted in the card's height.
+    text->add(label(second, compact ? 9 : 10, 700, kMuted, 1));
     face->addFlex(text);
     return tappable(card(face, box(kWhite, highlighted ? kOrange : kInk, highlighted ? 3 : 1.5, 14),
                          {8, 6, 8, 6}),

@@ -661,7 +661,7 @@ QGraphicsWidget* TitrationLabSimulator::buildPicker(bool compact)
         text->add(card(label(rl::rlSub(s.formula), 12, 900, kInk, 1),
                        box(tint.rgba(), 0x00000000, 0, 6), {4, 0, 4, 0}),
                   ui::CrossAlign::Start);
-        text->add(label(zirvel::tr(s.name), 9, 700, kInk, 2));
+        text->add(label(zirvel::tr(s.name), 9, 700, kInk, 1));
         face->addFlex(text);
         if (s.radioactive())
             face->add(new RadioactiveMark(14));
