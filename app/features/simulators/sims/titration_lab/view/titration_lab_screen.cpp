@@ -30,6 +30,7 @@
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/view/local_cover.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QGraphicsScene>
 #include <algorithm>
@@ -431,22 +432,48 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
     };
     auto* tabBar = column->add(new LabSpaceBuilder([=](QSizeF space) -> QGraphicsWidget* {
         const double w = space.width();
-        auto* tabs = new ui::Row;
-        tabs->setSpacing(4);
-        tabs->setCrossAlign(ui::CrossAlign::Center);
-        tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), 3);
-        tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), 2);
-        if (w >= 160 || w < 0) {
+        auto wideRow = [&] {
+            auto* tabs = new ui::Row;
+            tabs->setSpacing(4);
+            tabs->setCrossAlign(ui::CrossAlign::Center);
+            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), 3);
+            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), 2);
             auto* temps = new ui::Column;
             temps->setCrossAlign(ui::CrossAlign::End);
             temps->add(label(kelvin, 9, 800, kMuted));
             temps->add(label(celsius, 9, 800, kMuted));
             tabs->add(temps);
             return tabs;
+        };
+        if (w >= 160 || w < 0)
+            return wideRow();
+        if (!compact) {
+            // Laid out 170 wide and scaled down into the narrow panel.
+            auto* fitted = new ui::FitBox(ui::FitBox::Fit::ScaleDown,
+                                          new ui::SizedBox({170, -1}, wideRow()));
+            fitted->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return fitted;
         }
+        const QFontMetricsF fm(AppText::body(10, {.weight = 900}).font());
+        auto need = [&](const QString& name) {
+            return 0.9 * fm.horizontalAdvance(zirvel::tr(name)) + 13;
+        };
+        const double c = w - 4;
+        const bool oneRow = need(QStringLiteral("АГУУЛГА")) <= 0.6 * c
+                            && need(QStringLiteral("УРВАЛ")) <= 0.4 * c;
         auto* narrow = new ui::Column;
+        narrow->setSpacing(3);
         narrow->setCrossAlign(ui::CrossAlign::Stretch);
-        narrow->add(tabs);
+        if (oneRow) {
+            auto* tabs = new ui::Row;
+            tabs->setSpacing(4);
+            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), 3);
+            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), 2);
+            narrow->add(tabs);
+        } else {
+            narrow->add(tab(0, QStringLiteral("АГУУЛГА")));
+            narrow->add(tab(1, QStringLiteral("УРВАЛ")));
+        }
         narrow->add(label(kelvin + QStringLiteral(" · ") + celsius, 9, 800, kMuted),
                     ui::CrossAlign::End);
         return narrow;

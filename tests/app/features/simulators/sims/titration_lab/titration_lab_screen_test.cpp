@@ -160,3 +160,17 @@ TEST_F(TitrationScreen, MetalsAreNumberedByTheirPlaceInTheWholeList)
         EXPECT_EQ(texts.first(), QString::number(i + 1)) << metals[i].formula.toStdString();
     }
 }
+
+// A panel narrower than 160 on a small window puts the two temperatures on one line under the
+// tabs; a wide panel shows them as two lines beside the tabs.
+TEST_F(TitrationScreen, TheTabBarFoldsTheTemperatureIntoOneLineWhenNarrow)
+{
+    const QString oneLine = QString::fromUtf8("298 K · 25 °C");
+    open({1000, 620});
+    EXPECT_FALSE(textsUnder(screen).contains(oneLine));
+    EXPECT_TRUE(textsUnder(screen).contains(QStringLiteral("298 K")));
+    delete screen;
+    open({480, 400});
+    EXPECT_TRUE(textsUnder(screen).contains(oneLine));
+    EXPECT_FALSE(textsUnder(screen).contains(QStringLiteral("298 K")));
+}
