@@ -448,6 +448,7 @@ QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)
     m_stageSlot->add(m_stage);
     stageRow->add(new ui::SizedBox(stageBox, m_stageSlot));
 
+    const double badgeWidth = W - stageBox.width() - 6 - 8;
     auto* badges = new ui::Column;
     badges->setSpacing(5);
     badges->setCrossAlign(ui::CrossAlign::Start);
@@ -467,10 +468,14 @@ QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)
             face->add(label(QString::fromUtf8("🔥"), 10, 400, b.color));
         else if (b.icon == RlBadgeIcon::flare)
             face->add(label(QString::fromUtf8("✴"), 11, 900, 0xFF4F3E38));
-        face->add(label(b.text, 10, 900, kInk, 2));
+        face->addFlex(label(b.text, 10, 900, kInk, 2), 1, ui::FlexFit::Loose);
         const QColor fill = ui::lerpColor(Qt::white, argb(b.color), 0.22);
-        flow->add(card(face, box(fill.rgba(), kInk, 1.2, 999), {7, 2, 8, 2}))
-            ->setObjectName(QStringLiteral("rl-badge"));
+        // A badge wider than the panel wraps its text instead of running out of it.
+        auto* badge = new ui::SizedBox({-1, -1}, card(face, box(fill.rgba(), kInk, 1.2, 12),
+                                                      {7, 2, 8, 2}));
+        badge->setMaxSize({std::max(40.0, badgeWidth), -1});
+        badge->setObjectName(QStringLiteral("rl-badge"));
+        flow->add(badge);
     }
     badges->add(flow, ui::CrossAlign::Stretch);
     auto* note = label(o.note, 10, 700, kMuted);
