@@ -18,6 +18,17 @@ const QString particlePrefix = QStringLiteral("particle:");
 const QString bioPrefix = QStringLiteral("pic:bio-");
 const QString warningSign = QString::fromUtf8("\u26A0\uFE0F");
 
+// Picture tokens this build has no picture for, shown as the emoji that stands for them.
+const QHash<QString, QString>& pictureGlyphs()
+{
+    static const QHash<QString, QString> glyphs{
+        {QStringLiteral("pic:stop-sign"), QString::fromUtf8("\U0001F6D1")},
+        {QStringLiteral("pic:water-droplet"), QString::fromUtf8("\U0001F4A7")},
+        {QStringLiteral("pic:decant"), QString::fromUtf8("\U0001FAD7")},
+    };
+    return glyphs;
+}
+
 BioFigureHooks& bioFigures()
 {
     static BioFigureHooks hooks;
@@ -71,6 +82,8 @@ IconResolution resolveIconToken(const QString& token)
         return r;
     }
     const QString trimmed = token.trimmed();
+    if (auto glyph = pictureGlyphs().constFind(trimmed); glyph != pictureGlyphs().constEnd())
+        return resolveIconToken(*glyph);
     const auto& figures = bioFigures();
     if (trimmed.startsWith(bioPrefix) && figures.knows && figures.make && figures.knows(trimmed)) {
         r.kind = IconResolution::bioFigure;
@@ -130,7 +143,7 @@ void IconText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 EmojiIcon::EmojiIcon(QString token, double size, std::optional<double> fontSize,
                      QGraphicsItem* parent)
     : QGraphicsWidget(parent)
-    , m_token(std::move(token))
+    , m_token(pictureGlyphs().value(token.trimmed(), token))
     , m_size(size)
     , m_textSize(fontSize.value_or(0.82 * size))
     , m_resolution(resolveIconToken(m_token))

@@ -9,6 +9,7 @@ QStringList registerSimulatorKits()
     static constexpr void (*kKits[])(SimRegistrar&) = {
         registerReactionLab,
         registerVirtualLab,
+        registerTitrationLab,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -126,6 +126,24 @@ TEST_F(IconTokenTest, ViewsShowPlaceholdersWarningsAndText)
     EXPECT_NE(dynamic_cast<EmojiIcon*>(tokenFallback.fallbackView()), nullptr);
 }
 
+// The tap's three settings name pictures this build does not have: an emoji stands in, never the
+// pending-picture frame.
+TEST_F(IconTokenTest, PicturelessTokensShowTheirEmoji)
+{
+    struct Case {
+        const char* token;
+        const char* glyph;
+    };
+    for (const Case& c : {Case{"pic:stop-sign", "\U0001F6D1"}, Case{" pic:water-droplet", "\U0001F4A7"},
+                          Case{"pic:decant", "\U0001FAD7"}}) {
+        EXPECT_EQ(resolveIconToken(QString::fromUtf8(c.token)).kind, IconResolution::text) << c.token;
+        EmojiIcon icon(QString::fromUtf8(c.token), 40);
+        EXPECT_EQ(icon.shownText(), QString::fromUtf8(c.glyph)) << c.token;
+    }
+    IconAssets::setAvailableForTest({QStringLiteral("assets/images/icons/content/pour.png")});
+    EXPECT_EQ(resolveIconToken(QStringLiteral("pic:decant")).kind, IconResolution::emojiPicture);
+}
+
 TEST_F(IconTokenTest, BioFiguresComeFirstWhenTheRegistryKnowsThem)
 {
     setBioFigureHooks(

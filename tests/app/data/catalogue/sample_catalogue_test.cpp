@@ -68,10 +68,12 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
                            "act-particles-ammonia"}));
-    const auto sims = c.run(SimulatorRepository(src).listFor(chem));
-    ASSERT_EQ(sims.size(), 1u);
-    EXPECT_EQ(sims[0].kind, QStringLiteral("virtual_lab"));
-    EXPECT_FALSE(sims[0].slug.isEmpty());
+    QStringList simulatorKinds;
+    for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
+        simulatorKinds << s.kind;
+        EXPECT_FALSE(s.slug.isEmpty()) << s.kind.toStdString();
+    }
+    EXPECT_EQ(simulatorKinds, (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
     EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);

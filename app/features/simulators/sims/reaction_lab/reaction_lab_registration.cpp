@@ -1,13 +1,16 @@
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/reaction_lab/view/reaction_lab_preview.h"
+#include "app/features/simulators/sims/reaction_lab/view/reaction_lab_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 namespace zirvel {
 
-// The lab's screen ("ReactionLabSimulator") and preview ("ReactionLabPreview") register here
-// once its view is written; until then the kind opens the coming-soon view.
 void registerReactionLab(SimRegistrar& registrar)
 {
-    (void)registrar;
+    registrar.view("ReactionLabSimulator",
+                   [](const SimViewRequest&) { return new rl::ReactionLabSimulator; });
+    registrar.preview("ReactionLabPreview",
+                      [](std::optional<GlGroup>) { return new rl::ReactionLabPreview; });
 }
 
 }  // namespace zirvel
