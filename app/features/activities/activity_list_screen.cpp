@@ -333,28 +333,12 @@ double ActivityListScreen::sidebarWidth(double pageWidth)
 
 bool ActivityListScreen::hasRoute() const
 {
-    if (!m_router)
-        return false;
-    for (const auto& page : m_router->pages()) {
-        const QGraphicsWidget* item = page.item.data();
-        if (item && (item == this || item->isAncestorOf(this)))
-            return true;
-    }
-    return false;
+    return m_router && m_router->pageHolding(this);
 }
 
 bool ActivityListScreen::onTop() const
 {
-    if (!hasRoute())
-        return true;
-    const auto& pages = m_router->pages();
-    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-        if (it->dialog)
-            continue;
-        const QGraphicsWidget* item = it->item.data();
-        return item && (item == this || item->isAncestorOf(this));
-    }
-    return false;
+    return !hasRoute() || m_router->holdsOnTop(this);
 }
 
 void ActivityListScreen::open(const QString& location)

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -18,6 +19,7 @@ void registerActivityKits()
     registerQuizKind();
     registerLessonKind();
     registerFlashcardKind();
+    registerDuelActivityKind();
     registerSimulatorActivityKind();
     registerMatchKind();
     registerSortKind();

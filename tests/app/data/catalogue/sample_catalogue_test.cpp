@@ -57,7 +57,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
               (QStringList{"act-states-notes", "c29795da-d04f-4460-b092-a2ea34d9c9f5"}));
     EXPECT_EQ(otherKinds,
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
-                           "act-mixtures-lab", "act-particles-match", "act-states-sort"}));
+                           "act-mixtures-lab", "act-particles-match", "act-states-sort",
+                           "act-particles-duel"}));
     EXPECT_TRUE(c.run(SimulatorRepository(src).listFor(chem)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
     EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
