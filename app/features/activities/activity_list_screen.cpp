@@ -11,6 +11,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/activities/topic_test_card.h"
+#include "app/features/eesh/eesh_topic_card.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/recent_topic.h"
 #include "app/features/activities/content/intro_video.h"
@@ -471,6 +472,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
                      + QStringLiteral("/test?phase=") + phase);
             }));
         }
+        column->add(new EeshTopicCard(m_slug));
         column->addSpacing(20);
         m_side->setContent(new Padding(QMarginsF(2, 4, 10, 4), column));
     }
