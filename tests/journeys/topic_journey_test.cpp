@@ -1,6 +1,10 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/quiz_game.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QGraphicsScene>
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -9,6 +13,17 @@ namespace zirvel::journey {
 namespace {
 
 const QString kQuizTile = QStringLiteral("activity-tile:act-states-quiz");
+const QString kDuelTile = QStringLiteral("activity-tile:act-particles-duel");
+
+void push(JourneyApp& app, const QString& location)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return;
+        }
+    FAIL() << "no app";
+}
 
 QString rightOption(const JourneyApp& app, int i)
 {
@@ -78,6 +93,31 @@ TEST(JourneyTopic, TheSmallestWindowKeepsTheSidebarAndTilesInView)
         EXPECT_TRUE(app.shown(key)) << key.toStdString();
         EXPECT_FALSE(outside.contains(key)) << key.toStdString();
     }
+}
+
+// The particles topic's duel, opened by a guest while duels against the bot are switched off:
+// the card says so, DONE asks for a win first, and the small window keeps the card whole.
+TEST(JourneyTopic, TheDuelTileOpensACardThatWaitsForAWin)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    push(app, QStringLiteral("/topic/atomyn-hesguud"));
+    ASSERT_TRUE(app.waitFor(kDuelTile));
+    app.click(kDuelTile);
+    ASSERT_TRUE(app.waitFor("duel-act-card"));
+    EXPECT_TRUE(app.shown("duel-act-unavailable"));
+    EXPECT_FALSE(app.shown("duel-act-play"));
+    for (const QString& key : {QStringLiteral("duel-act-card"), QStringLiteral("duel-act-done"),
+                               QStringLiteral("duel-act-title")})
+        EXPECT_FALSE(app.keyedItemsOutsideView().contains(key)) << key.toStdString();
+
+    app.click("duel-act-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Эхлээд ботыг ялаарай."));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor(kDuelTile, 3000));
+    EXPECT_FALSE(app.shown("duel-act-card"));
 }
 
 }  // namespace
