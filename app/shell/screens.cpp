@@ -9,6 +9,8 @@
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
+#include "app/features/groups/group_list_screen.h"
+#include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
@@ -77,6 +79,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/parents", [](const ScreenArgs& a) { return makeParentsScreen(accountContext(a)); });
     add("/feedback", [](const ScreenArgs& a) { return makeFeedbackScreen(accountContext(a)); });
     add("/privacy", [](const ScreenArgs& a) { return makePrivacyPolicyScreen(accountContext(a)); });
+    add("/groups", [](const ScreenArgs& a) { return makeGroupListScreen(a.container, &a.router); });
+    add("/group/:groupSlug", [](const ScreenArgs& a) {
+        return makeTopicListScreen(a.container, &a.router,
+                                   a.match.param(QStringLiteral("groupSlug")).value_or(QString()));
+    });
     add("/topic/:topicSlug", [](const ScreenArgs& a) {
         return makeActivityListScreen(
             a.container, &a.router, a.match.param(QStringLiteral("topicSlug")).value_or(QString()));
