@@ -1,10 +1,6 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/quiz_game.h"
-#include "app/shell/zirvel_app.h"
-#include "platform/router/router.h"
-
-#include <QGraphicsScene>
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -14,16 +10,6 @@ namespace {
 
 const QString kQuizTile = QStringLiteral("activity-tile:act-states-quiz");
 const QString kDuelTile = QStringLiteral("activity-tile:act-particles-duel");
-
-void push(JourneyApp& app, const QString& location)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(location);
-            return;
-        }
-    FAIL() << "no app";
-}
 
 QString rightOption(const JourneyApp& app, int i)
 {
@@ -95,14 +81,20 @@ TEST(JourneyTopic, TheSmallestWindowKeepsTheSidebarAndTilesInView)
     }
 }
 
-// The particles topic's duel, opened by a guest while duels against the bot are switched off:
-// the card says so, DONE asks for a win first, and the small window keeps the card whole.
-TEST(JourneyTopic, TheDuelTileOpensACardThatWaitsForAWin)
+// Through the chapters to the particles topic's duel, opened by a guest while duels against the
+// bot are switched off: the card says so, DONE asks for a win first, the small window keeps the
+// card whole, and back leads the same way home.
+TEST(JourneyTopic, ThroughTheChaptersToADuelThatWaitsForAWin)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
     app.resizeView({854, 480});
-    push(app, QStringLiteral("/topic/atomyn-hesguud"));
+    app.click("home-tile/groups");
+    ASSERT_TRUE(app.waitFor("group-row:atom"));
+    EXPECT_TRUE(app.visibleTexts().contains("БҮЛЭГ 02"));
+    app.click("group-row:atom");
+    ASSERT_TRUE(app.waitFor("topic-row:atomyn-hesguud"));
+    app.click("topic-row:atomyn-hesguud");
     ASSERT_TRUE(app.waitFor(kDuelTile));
     app.click(kDuelTile);
     ASSERT_TRUE(app.waitFor("duel-act-card"));
@@ -118,6 +110,10 @@ TEST(JourneyTopic, TheDuelTileOpensACardThatWaitsForAWin)
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor(kDuelTile, 3000));
     EXPECT_FALSE(app.shown("duel-act-card"));
+    for (const char* below : {"topic-row:atomyn-hesguud", "group-row:atom", "home"}) {
+        app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(app.waitFor(below, 3000)) << below;
+    }
 }
 
 }  // namespace
