@@ -15,12 +15,14 @@
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/profile/profile_screen.h"
+#include "app/features/progress/progress_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
 #include "app/features/subjects/subject_download.h"
 #include "app/shell/live_wiring.h"
+#include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
 
 namespace zirvel {
@@ -83,6 +85,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/group/:groupSlug", [](const ScreenArgs& a) {
         return makeTopicListScreen(a.container, &a.router,
                                    a.match.param(QStringLiteral("groupSlug")).value_or(QString()));
+    });
+    add("/progress", [](const ScreenArgs& a) {
+        return makeProgressScreen(a.container, &a.router,
+                                  route_args::progressAtBadges(a.match) ? ProgressSection::badges
+                                                                        : ProgressSection::top);
     });
     add("/topic/:topicSlug", [](const ScreenArgs& a) {
         return makeActivityListScreen(

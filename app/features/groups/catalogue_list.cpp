@@ -17,6 +17,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
 
@@ -97,39 +98,6 @@ private:
     quint32 m_color = 0;
 };
 
-// One replaceable child; the old one is deleted later.
-class CatalogueSlot : public LayoutBox {
-public:
-    void setChild(QGraphicsWidget* child)
-    {
-        if (m_child) {
-            release(m_child);
-            m_child->setParentItem(nullptr);
-            m_child->setVisible(false);
-            m_child->deleteLater();
-        }
-        m_child = child;
-        if (child)
-            adopt(child);
-        relayout();
-    }
-    QGraphicsWidget* child() const { return m_child; }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
-    }
-    void arrange(const QRectF& content) override
-    {
-        if (m_child)
-            place(m_child, content);
-    }
-
-private:
-    QGraphicsWidget* m_child = nullptr;
-};
-
 QString twoDigitNumber(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -152,8 +120,8 @@ CataloguePage::CataloguePage(platform::state::ProviderContainer& container,
     m_backdrop->setParentItem(this);
     m_backdrop->setZValue(-10);
     Snowfall::markBackdrop(m_backdrop);
-    m_header = new CatalogueSlot;
-    m_body = new CatalogueSlot;
+    m_header = new Slot;
+    m_body = new Slot;
     ScrollHeaderPageOptions options;
     options.onBack = [this] { back(); };
     options.header = m_header;

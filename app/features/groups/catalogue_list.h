@@ -19,6 +19,9 @@ class ProviderContainer;
 namespace platform::router {
 class Router;
 }
+namespace platform::ui {
+class Slot;
+}
 
 namespace zirvel {
 
@@ -89,8 +92,8 @@ private:
     QString m_backFallback;
     CatalogueBackdrop* m_backdrop;
     ScrollHeaderPage* m_page;
-    class CatalogueSlot* m_header;
-    class CatalogueSlot* m_body;
+    platform::ui::Slot* m_header;
+    platform::ui::Slot* m_body;
     QString m_headerKey;
     QSet<QString> m_entered;
     std::unique_ptr<platform::state::Consumer> m_consumer;

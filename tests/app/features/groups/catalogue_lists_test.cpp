@@ -1,25 +1,13 @@
-#include "../../data/catalogue/catalogue_fixture.h"
-#include "../../state/state_fixture.h"
+#include "../catalogue_screen_fixture.h"
 
-#include "app/core/l10n/app_locale.h"
-#include "app/core/services/remote_config.h"
-#include "app/core/widgets/fit_text.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
-#include "app/state/catalogue/subject_providers.h"
-#include "app/state/repository_providers.h"
-#include "platform/router/router.h"
-#include "platform/router/router_view.h"
-#include "platform/ui/engine.h"
-#include "platform/ui/scene/screen_host.h"
 
-#include <QGraphicsView>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace zirvel;
+using namespace catalogue_screen_test;
 
 // Three chapters: two without a number (shown by their place), the last without topics.
 const char* kGroups = R"([
@@ -36,124 +24,25 @@ const char* kActivities = R"([
   {"_id":"a2","title":"B","topic":{"_ref":"t1"},"type":"quiz","order":2},
   {"_id":"a3","title":"C","topic":{"_ref":"t3"},"type":"quiz","order":1}])";
 
-class CatalogueListsTest : public zirvel::test::StateTest {
+class CatalogueListsTest : public CatalogueScreenTest {
 protected:
     void SetUp() override
     {
-        StateTest::SetUp();
-        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
+        CatalogueScreenTest::SetUp();
         catalogue.put("groups.json", kGroups);
         catalogue.put("topics.json", kTopics);
         catalogue.put("activities.json", kActivities);
-        overrides = {
-            staticDataProvider.overrideWithValue(&catalogue.data),
-            contentRevisionProvider.overrideWith([this](platform::state::Ref& ref) {
-                return ref.watchNotifier(catalogue.revision);
-            }),
-            subjectReadyProvider.overrideWith(
-                [](platform::state::Ref&) -> std::function<bool(const Subject&)> {
-                    return [](const Subject&) { return true; };
-                }),
-        };
-        api.handler = [](const zirvel::test::ApiCall&) {
-            return zirvel::test::ApiReply{404, "{}"};
+        screensUnderTest = {
+            {"/groups",
+             [this](const platform::router::RouteMatch&) {
+                 return makeGroupListScreen(c(), router.get());
+             }},
+            {"/group/:groupSlug",
+             [this](const platform::router::RouteMatch& m) {
+                 return makeTopicListScreen(c(), router.get(), *m.param("groupSlug"));
+             }},
         };
     }
-    void TearDown() override
-    {
-        routerView.reset();
-        router.reset();
-        engine.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StateTest::TearDown();
-    }
-
-    void open(const QString& location, const QString& waitKey)
-    {
-        platform::router::RouterConfig config;
-        const auto plain = [](const platform::router::RouteMatch& m) {
-            auto* w = new QGraphicsWidget;
-            w->setObjectName(QStringLiteral("page:") + m.location.format());
-            return w;
-        };
-        auto* container = &c();
-        config.routes = {
-            {"home", "/", plain, {}, {}},
-            {"groups",
-             "/groups",
-             [this, container](const platform::router::RouteMatch&) {
-                 return makeGroupListScreen(*container, router.get());
-             },
-             {},
-             {}},
-            {"group",
-             "/group/:groupSlug",
-             [this, container](const platform::router::RouteMatch& m) {
-                 return makeTopicListScreen(*container, router.get(), *m.param("groupSlug"));
-             },
-             {},
-             {}},
-            {"topic", "/topic/:topicSlug", plain, {}, {}},
-            {"search", "/search", plain, {}, {}},
-        };
-        engine = std::make_unique<platform::ui::Engine>();
-        screens = new platform::ui::ScreenHost;
-        engine->setRoot(screens);
-        engine->view()->resize(1000, 700);
-        engine->view()->show();
-        (void)QTest::qWaitForWindowExposed(engine->view());
-        router = std::make_unique<platform::router::Router>(config);
-        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
-        router->start();
-        (void)router->push(location);
-        EXPECT_TRUE(waitUntil([&] { return find(waitKey) != nullptr; }, 4000))
-            << waitKey.toStdString();
-        settle();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 8; ++i) {
-            StateTest::settle(15);
-            time->advanceMs(200);
-        }
-        screens->finishTransition();
-    }
-    QGraphicsWidget* find(const QString& key) const
-    {
-        for (QGraphicsItem* item : engine->scene()->items())
-            if (auto* o = item->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
-                return qobject_cast<QGraphicsWidget*>(o);
-        return nullptr;
-    }
-    // The texts of the FitTexts inside the item with this key, in tree order.
-    QStringList textsIn(const QString& key) const
-    {
-        QStringList out;
-        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
-            if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
-                out << t->shownText();
-            for (QGraphicsItem* child : item->childItems())
-                walk(child);
-        };
-        if (QGraphicsWidget* root = find(key))
-            walk(root);
-        return out;
-    }
-    void tap(const QString& key)
-    {
-        QGraphicsWidget* item = find(key);
-        ASSERT_TRUE(item) << key.toStdString();
-        const QPoint at = engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
-        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
-        settle();
-    }
-    QString location() const { return router->currentLocation().format(); }
-
-    catalogue_test::Catalogue catalogue;
-    std::unique_ptr<platform::ui::Engine> engine;
-    platform::ui::ScreenHost* screens = nullptr;
-    std::unique_ptr<platform::router::Router> router;
-    std::unique_ptr<platform::router::RouterView> routerView;
 };
 
 TEST_F(CatalogueListsTest, GroupRowsNumberTheChaptersCountTheTopicsAndOpenTheGroup)

@@ -1,0 +1,100 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/features/progress/progress_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+
+const char* kTopics = R"([
+  {"_id":"t1","title":"Төлөв","slug":"tuluv","group":{"_ref":"g1"},"order":1},
+  {"_id":"t2","title":"Хольц","slug":"holits","group":{"_ref":"g1"},"order":2}])";
+const char* kBadges = R"([
+  {"_id":"b1","slug":"first-star","title":"A","unlockCriteria":"firstStar","order":1},
+  {"_id":"b2","slug":"streak-3","title":"B","unlockCriteria":"streakMilestone","order":2}])";
+
+class ProgressScreenTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        catalogue.put("groups.json", R"([{"_id":"g1","title":"G","slug":"g","order":1}])");
+        catalogue.put("topics.json", kTopics);
+        catalogue.put("activities.json", "[]");
+        catalogue.put("badges.json", kBadges);
+        catalogue.put("stickers.json", "[]");
+        screensUnderTest = {{"/progress", [this](const platform::router::RouteMatch&) {
+                                 return makeProgressScreen(c(), router.get(), ProgressSection::top);
+                             }}};
+    }
+    zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
+    {
+        if (call.path == "/api/me")
+            return {200, zirvel::test::userReply()};
+        if (call.path == "/api/me/progress")
+            return {200, progressJson};
+        return {404, "{}"};
+    }
+    QString valueOf(const char* stat) const
+    {
+        const QStringList texts = textsIn(QString::fromLatin1(stat));
+        return texts.isEmpty() ? QString() : texts.front();
+    }
+
+    // A badge held without a definition, and a completed activity of a topic outside the
+    // catalogue: neither counts.
+    std::string progressJson = R"({"starsTotal":5,"streakDays":3,"activitiesCompleted":3,
+        "completedActivities":[
+          {"activityId":"a1","topicId":"t1","completedAt":"2026-03-01T10:00:00Z"},
+          {"activityId":"a2","topicId":"t1","completedAt":"2026-03-02T10:00:00Z"},
+          {"activityId":"a9","topicId":"gone","completedAt":"2026-03-03T10:00:00Z"}],
+        "unlockedBadges":["first-star","no-such-badge"],"unlockedStickers":[]})";
+};
+
+TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
+{
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"));
+    ASSERT_TRUE(waitUntil([&] { return valueOf("progress-stat-stars") == "5"; }, 4000));
+    settle();
+    EXPECT_EQ(valueOf("progress-stat-streak"), "3");
+    EXPECT_EQ(valueOf("progress-stat-activities"), "3");
+    EXPECT_EQ(valueOf("progress-stat-topics"), "1");
+    EXPECT_EQ(textsIn(QStringLiteral("progress-badge-count")), QStringList{"1 / 2 тэмдэг"});
+    // Signed in, in Mongolian, with no age given: the exam link, with its line for no data.
+    EXPECT_EQ(textsIn(QStringLiteral("progress-eesh-link")),
+              (QStringList{"ЭЕШ-ийн ахиц", "Шалгалт, бэлтгэл, алдааны дэвтэр"}));
+    tap(QStringLiteral("progress-eesh-link"));
+    EXPECT_EQ(location(), QStringLiteral("/eesh/progress"));
+}
+
+TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNought)
+{
+    catalogue.put("badges.json", "[]");
+    restored();
+    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"));
+    EXPECT_EQ(textsIn(QStringLiteral("progress-badge-count")), QStringList{"0 / 0 тэмдэг"});
+    EXPECT_FALSE(find(QStringLiteral("progress-eesh-link")));
+    tap(QStringLiteral("page-back"));
+    EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
+TEST(ProgressStatsRow, FourInARowFrom716TwoRowsOfTwoBelow)
+{
+    for (const double width : {716.0, 715.0}) {
+        ProgressStatsRow row(1, 2, 3, 4);
+        row.setGeometry(QRectF(0, 0, width, 400));
+        QCoreApplication::processEvents();
+        QList<double> tops;
+        for (QGraphicsItem* child : row.childItems())
+            tops << child->pos().y();
+        std::sort(tops.begin(), tops.end());
+        EXPECT_EQ(tops.front() == tops.back(), width == 716.0) << width;
+    }
+}
+
+}  // namespace
