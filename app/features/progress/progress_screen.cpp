@@ -1,5 +1,7 @@
 #include "app/features/progress/progress_screen.h"
 
+#include "app/features/progress/progress_badge_card.h"
+
 #include "app/core/content/content_image.h"
 #include "app/core/decorations/decorations.h"
 #include "app/core/icons/emoji_icon.h"
@@ -11,6 +13,7 @@
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
+#include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/catalogue/rewards.h"
 #include "app/data/models/eesh_catalog.h"
 #include "app/data/models/user_progress.h"
@@ -19,11 +22,14 @@
 #include "app/state/repository_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/find_item.h"
 
 #include <QPainter>
 #include <QSet>
@@ -120,6 +126,54 @@ protected:
 
 private:
     QGraphicsWidget* m_dots;
+};
+
+// Every catalogue activity of both subjects; kept after the page closes.
+const platform::state::FutureProvider<std::vector<Activity>>
+    allActivitiesProvider("progressAllActivities", [](platform::state::Ref& ref) {
+        return [](std::shared_ptr<ActivityRepository> repo) -> QCoro::Task<std::vector<Activity>> {
+            co_return co_await repo->listAll();
+        }(ref.watch(activityRepoProvider));
+    });
+
+// Holds the view made for the width it is laid out at: below 640 the compact one.
+class CompactSwitch : public LayoutBox {
+public:
+    explicit CompactSwitch(std::function<QGraphicsWidget*(bool compact)> make)
+        : m_make(std::move(make))
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double width = std::max<qreal>(0, constraint.width());
+        const_cast<CompactSwitch*>(this)->show(width < 640);
+        return {width, measure(m_child, QSizeF(width, -1)).height()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        show(content.width() < 640);
+        place(m_child, content);
+    }
+
+private:
+    void show(bool compact)
+    {
+        if (m_child && compact == m_compact)
+            return;
+        if (m_child) {
+            release(m_child);
+            delete m_child;
+        }
+        m_compact = compact;
+        m_child = m_make(compact);
+        adopt(m_child);
+    }
+
+    std::function<QGraphicsWidget*(bool)> m_make;
+    QGraphicsWidget* m_child = nullptr;
+    bool m_compact = false;
 };
 
 }  // namespace
@@ -280,7 +334,8 @@ void ProgressScreen::build(platform::state::Consumer& c)
 
     // ---- body ----
     if (!topics.valueOrNull() || !progress.valueOrNull()) {
-        const platform::state::AsyncError* error = progress.error() ? progress.error() : topics.error();
+        const platform::state::AsyncError* error =
+            progress.error() ? progress.error() : topics.error();
         QGraphicsWidget* state;
         if (error) {
             auto* t = text(zirvel::trArgs(QStringLiteral("Алдаа: {0}"), {error->message}),
@@ -302,10 +357,42 @@ void ProgressScreen::build(platform::state::Consumer& c)
     column->add(
         new ProgressStatsRow(p.starsTotal, p.streakDays, p.activitiesCompleted,
                              startedTopicCount(*topics.valueOrNull(), p.completedActivities)));
+    if (defs) {
+        const auto activities = c.watch(allActivitiesProvider);
+        const RewardTally tally = RewardTally::of(
+            p, activities.valueOrNull() ? *activities.valueOrNull() : std::vector<Activity>{});
+        QSet<QString> unlocked;
+        for (const BadgeDef& d : *defs)
+            if (p.unlockedBadges.contains(d.slug))
+                unlocked.insert(d.slug);
+        std::vector<BadgeState> states = badgeStates(*defs, unlocked, tally);
+        column->add(new CompactSwitch(
+            [states](bool compact) { return makeProgressBadgeCard(states, compact); }));
+    }
     const bool signedIn = c.watch(authControllerProvider).user.has_value();
     if (signedIn && c.watch(eeshVisibleProvider))
         column->add(eeshLink(c));
     m_body->setChild(new Padding(QMarginsF(28, 6, 28, 28), column));
+    if (m_section == ProgressSection::badges && !m_scrolled)
+        platform::time::afterNextFrame([this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.expired())
+                scrollToBadges();
+        });
+}
+
+void ProgressScreen::scrollToBadges()
+{
+    if (m_scrolled || !isVisible())
+        return;
+    QGraphicsItem* card = platform::ui::findByKey(static_cast<QGraphicsItem*>(this),
+                                                  QStringLiteral("progress-badges"));
+    if (!card)
+        return;
+    m_scrolled = true;
+    platform::ui::bringIntoView(card, {.alignment = 0.0});
+    // Some of what lies above the card stays in sight.
+    platform::ui::ScrollView* scroller = m_page->scrollView();
+    scroller->jumpTo(std::max<qreal>(0, scroller->offset() - 72));
 }
 
 QGraphicsWidget* ProgressScreen::eeshLink(platform::state::Consumer& c)

@@ -66,6 +66,8 @@ protected:
 private:
     void build(platform::state::Consumer& consumer);
     QGraphicsWidget* eeshLink(platform::state::Consumer& consumer);
+    // Once per page, as soon as the badge card exists.
+    void scrollToBadges();
 
     platform::state::ProviderContainer* m_container;
     platform::router::Router* m_router;
@@ -74,7 +76,9 @@ private:
     ScrollHeaderPage* m_page;
     platform::ui::Slot* m_header;
     platform::ui::Slot* m_body;
+    bool m_scrolled = false;
     std::unique_ptr<platform::state::Consumer> m_consumer;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 QGraphicsWidget* makeProgressScreen(platform::state::ProviderContainer& container,

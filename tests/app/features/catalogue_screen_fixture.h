@@ -43,15 +43,20 @@ protected:
     virtual zirvel::test::ApiReply reply(const zirvel::test::ApiCall&) { return {404, "{}"}; }
     void TearDown() override
     {
+        close();
+        StateTest::TearDown();
+    }
+    void close()
+    {
         routerView.reset();
         router.reset();
         engine.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StateTest::TearDown();
     }
 
     void open(const QString& location, const QString& waitKey, QSize size = {1000, 700})
     {
+        close();
         platform::router::RouterConfig config;
         const auto plain = [](const platform::router::RouteMatch& m) {
             auto* w = new QGraphicsWidget;

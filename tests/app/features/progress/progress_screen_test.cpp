@@ -83,6 +83,31 @@ TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNough
     EXPECT_EQ(location(), QStringLiteral("/"));
 }
 
+TEST_F(ProgressScreenTest, OpenedAtTheBadgesTheBadgeCardStarts72BelowTheTop)
+{
+    QString many = "[";
+    for (int i = 0; i < 15; ++i)
+        many +=
+            QStringLiteral(
+                R"(%1{"_id":"b%2","slug":"s%2","title":"Тэмдэг %2","unlockCriteria":"starsMilestone","criteriaValue":%2,"order":%2})")
+                .arg(i ? "," : "")
+                .arg(i);
+    catalogue.put("badges.json", many + "]");
+    restored();
+    for (const ProgressSection section : {ProgressSection::top, ProgressSection::badges}) {
+        screensUnderTest = {{"/progress", [this, section](const platform::router::RouteMatch&) {
+                                 return makeProgressScreen(c(), router.get(), section);
+                             }}};
+        open(QStringLiteral("/progress"), QStringLiteral("progress-badges"), {700, 380});
+        settle();
+        const double top = find(QStringLiteral("progress-badges"))->sceneBoundingRect().top();
+        if (section == ProgressSection::badges)
+            EXPECT_NEAR(top, 72, 6);  // the card's shadow reaches a little above it
+        else
+            EXPECT_GT(top, 150);
+    }
+}
+
 TEST(ProgressStatsRow, FourInARowFrom716TwoRowsOfTwoBelow)
 {
     for (const double width : {716.0, 715.0}) {
