@@ -7,6 +7,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -304,6 +305,90 @@ QGraphicsWidget* makeProgressBadgeCard(std::vector<BadgeState> states, bool comp
     card->setShadowOffset(QPointF(0, 5));
     card->setPadding(QMarginsF(16, 14, 16, 14));
     card->setObjectName(QStringLiteral("progress-badges"));
+    return card;
+}
+
+QGraphicsWidget* makeProgressStickerCard(std::vector<StickerDef> defs,
+                                         const QSet<QString>& unlocked)
+{
+    std::stable_sort(defs.begin(), defs.end(),
+                     [](const StickerDef& a, const StickerDef& b) { return a.order < b.order; });
+    const int earned = int(std::count_if(
+        defs.begin(), defs.end(), [&](const StickerDef& d) { return unlocked.contains(d.slug); }));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* titleRow = new Row;
+    titleRow->setCrossAlign(CrossAlign::Center);
+    auto* title = new FitText(QStringLiteral("Стикер"), head(20));
+    titleRow->addFlex(title);
+    titleRow->addSpacing(8);
+    auto* count =
+        new FitText(QString::number(earned) + QStringLiteral(" / ") + QString::number(defs.size()),
+                    bodyText(12));
+    count->setObjectName(QStringLiteral("progress-stickers-count"));
+    titleRow->add(count);
+    column->add(titleRow);
+    column->addSpacing(8);
+
+    const auto groups =
+        rewardsBySubject<StickerDef>(defs, [](const StickerDef& d) { return d.subject; });
+    const auto block = [&](const std::vector<StickerDef>& items) {
+        for (std::size_t i = 0; i < items.size(); i += 3) {
+            auto* line = new Row;
+            line->setSpacing(8);
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (i + c >= items.size()) {
+                    line->addFlex(new SizedBox(QSizeF(0, 64)));
+                    continue;
+                }
+                const StickerDef& d = items[i + c];
+                const bool open = unlocked.contains(d.slug);
+                auto* icon = new EntityIcon(d.iconAsset(), d.emoji, 46, 30);
+                if (!open)
+                    icon->setGraphicsEffect(new ColourMatrixEffect(lockedPictureMatrix()));
+                auto* tile = new DecoratedBox(new Align(Qt::AlignCenter, icon));
+                BoxStyle style;
+                style.fill = QColor::fromRgba(open ? AppColors::white : 0xFFF7F1E8);
+                style.borderColor = QColor::fromRgba(AppColors::ink);
+                style.borderWidth = 2;
+                style.radius = 12;
+                tile->setBoxStyle(style);
+                tile->setObjectName(QStringLiteral("progress-sticker-") + d.slug);
+                setSemantics(tile, {.label = zirvel::tr(d.title),
+                                    .role = SemanticsRole::Image,
+                                    .excludeDescendants = true});
+                line->addFlex(new SizedBox(QSizeF(-1, 64), tile));
+            }
+            column->add(line);
+            column->addSpacing(8);
+        }
+        QStringList thresholds;
+        for (const StickerDef& d : items)
+            thresholds << QString::number(d.unlockAtStars);
+        column->add(text(zirvel::trArgs(QStringLiteral("Од цуглуулахад нээгдэнэ: {0} од"),
+                                        {thresholds.join(QStringLiteral(", "))}),
+                         bodyText(12), 3));
+    };
+    if (groups.size() < 2) {
+        block(defs);
+    } else {
+        bool first = true;
+        for (const auto& [items, subject] : groups) {
+            if (!first)
+                column->addSpacing(12);
+            first = false;
+            column->add(subjectLabel(subject, QStringLiteral("progress-stickers-") + subject.id));
+            column->addSpacing(6);
+            block(items);
+        }
+    }
+    auto* card = new PaperCard(column);
+    card->setColor(AppColors::white);
+    card->setRadius(18);
+    card->setBorderWidth(2.5);
+    card->setShadowOffset(QPointF(0, 5));
+    card->setPadding(QMarginsF(16, 14, 16, 14));
+    card->setObjectName(QStringLiteral("progress-stickers"));
     return card;
 }
 

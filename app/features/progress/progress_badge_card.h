@@ -18,5 +18,8 @@ private:
 };
 
 QGraphicsWidget* makeProgressBadgeCard(std::vector<BadgeState> states, bool compact);
+// Every sticker, unlocked ones in colour, with the star counts that unlock them.
+QGraphicsWidget* makeProgressStickerCard(std::vector<StickerDef> defs,
+                                         const QSet<QString>& unlocked);
 
 }  // namespace zirvel

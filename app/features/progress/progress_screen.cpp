@@ -1,6 +1,7 @@
 #include "app/features/progress/progress_screen.h"
 
 #include "app/features/progress/progress_badge_card.h"
+#include "app/features/progress/progress_topic_cards.h"
 
 #include "app/core/content/content_image.h"
 #include "app/core/decorations/decorations.h"
@@ -18,8 +19,10 @@
 #include "app/data/models/eesh_catalog.h"
 #include "app/data/models/user_progress.h"
 #include "app/state/auth_controller.h"
+#include "app/state/catalogue/subject_providers.h"
 #include "app/state/eesh_providers.h"
 #include "app/state/repository_providers.h"
+#include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/time/clock.h"
@@ -357,8 +360,9 @@ void ProgressScreen::build(platform::state::Consumer& c)
     column->add(
         new ProgressStatsRow(p.starsTotal, p.streakDays, p.activitiesCompleted,
                              startedTopicCount(*topics.valueOrNull(), p.completedActivities)));
+    const auto allActivities = c.watch(allActivitiesProvider);
     if (defs) {
-        const auto activities = c.watch(allActivitiesProvider);
+        const auto& activities = allActivities;
         const RewardTally tally = RewardTally::of(
             p, activities.valueOrNull() ? *activities.valueOrNull() : std::vector<Activity>{});
         QSet<QString> unlocked;
@@ -369,6 +373,74 @@ void ProgressScreen::build(platform::state::Consumer& c)
         column->add(new CompactSwitch(
             [states](bool compact) { return makeProgressBadgeCard(states, compact); }));
     }
+    const std::vector<Activity>* activityList = allActivities.valueOrNull();
+    const QStringList visibleCodes = c.watch(catalogVisibleProvider);
+    std::vector<Topic> visibleTopics;
+    for (const Topic& t : *topics.valueOrNull())
+        if (visibleCodes.contains(t.subjectId))
+            visibleTopics.push_back(t);
+
+    const auto stickers = c.watch(stickerDefsProvider);
+    std::optional<std::vector<StickerDef>> stickerDefs;
+    if (stickers.valueOrNull())
+        stickerDefs = stickers.valueOrNull()->items;
+    QSet<QString> stickersHeld;
+    if (stickerDefs)
+        for (const StickerDef& d : *stickerDefs)
+            if (p.unlockedStickers.contains(d.slug))
+                stickersHeld.insert(d.slug);
+    column->add(new CompactSwitch([visibleTopics, p, stickerDefs, stickersHeld](bool compact) {
+        QGraphicsWidget* gains = makeTestGainCard(visibleTopics, p);
+        if (!stickerDefs)
+            return gains;
+        QGraphicsWidget* stickerCard = makeProgressStickerCard(*stickerDefs, stickersHeld);
+        if (compact) {
+            auto* stacked = new Column;
+            stacked->setCrossAlign(CrossAlign::Stretch);
+            stacked->setSpacing(14);
+            stacked->add(gains);
+            stacked->add(stickerCard);
+            return static_cast<QGraphicsWidget*>(stacked);
+        }
+        auto* row = new Row;
+        row->setCrossAlign(CrossAlign::Start);
+        row->addFlex(gains, 7);
+        row->addSpacing(14);
+        row->addFlex(stickerCard, 5);
+        return static_cast<QGraphicsWidget*>(row);
+    }));
+
+    TopicsCardInput topicsInput;
+    topicsInput.visibleTopics = visibleTopics;
+    for (const CompletedActivity& a : p.completedActivities)
+        if (a.topicId)
+            topicsInput.completedByTopic[*a.topicId].push_back(a);
+    std::vector<std::pair<QString, QString>> pairs;
+    QSet<QString> doneIds;
+    for (const CompletedActivity& a : p.completedActivities)
+        doneIds.insert(a.activityId);
+    if (activityList) {
+        QHash<QString, int> counts;
+        for (const Activity& a : *activityList) {
+            ++counts[a.topicId];
+            pairs.push_back({a.id, a.topicId});
+        }
+        topicsInput.activityCount = counts;
+    }
+    topicsInput.startedTopics = startedTopicCount(*topics.valueOrNull(), p.completedActivities);
+    topicsInput.completedTopics = activityList ? countCompletedTopics(pairs, doneIds) : 0;
+    if (c.watch(multiSubjectProvider)) {
+        std::vector<std::pair<QString, QString>> titles;
+        for (const Subject& subject : c.watch(visibleSubjectsProvider))
+            titles.push_back({subject.id, zirvel::tr(subject.title)});
+        topicsInput.subjectTitles = titles;
+    }
+    topicsInput.open = [this](const QString& slug) {
+        if (m_router)
+            (void)m_router->push(QStringLiteral("/topic/") + platform::router::encodeSegment(slug));
+    };
+    column->add(new CompactSwitch(
+        [topicsInput](bool compact) { return makeTopicsCard(topicsInput, compact); }));
     const bool signedIn = c.watch(authControllerProvider).user.has_value();
     if (signedIn && c.watch(eeshVisibleProvider))
         column->add(eeshLink(c));

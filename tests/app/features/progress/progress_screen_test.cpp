@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
 #include "app/features/progress/progress_screen.h"
+#include "app/features/progress/progress_topic_cards.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,11 @@ protected:
           {"activityId":"a1","topicId":"t1","completedAt":"2026-03-01T10:00:00Z"},
           {"activityId":"a2","topicId":"t1","completedAt":"2026-03-02T10:00:00Z"},
           {"activityId":"a9","topicId":"gone","completedAt":"2026-03-03T10:00:00Z"}],
-        "unlockedBadges":["first-star","no-such-badge"],"unlockedStickers":[]})";
+        "unlockedBadges":["first-star","no-such-badge"],"unlockedStickers":[],
+        "topicTests":[
+          {"topicId":"t1","pre":{"score":2,"total":8},"post":{"score":5,"total":8}},
+          {"topicId":"t2","pre":{"score":4,"total":8}},
+          {"topicId":"hidden","pre":{"score":5,"total":10},"post":{"score":2,"total":10}}]})";
 };
 
 TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
@@ -68,8 +73,41 @@ TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
     // Signed in, in Mongolian, with no age given: the exam link, with its line for no data.
     EXPECT_EQ(textsIn(QStringLiteral("progress-eesh-link")),
               (QStringList{"ЭЕШ-ийн ахиц", "Шалгалт, бэлтгэл, алдааны дэвтэр"}));
+    // One row for the topic with a final test; the hidden topic still counts in the average:
+    // (+38 − 30) ÷ 2 = 4.
+    EXPECT_EQ(textsIn(QStringLiteral("test-gain-row:tuluv")),
+              (QStringList{"Төлөв", "2 → 5 / 8", "+38%"}));
+    EXPECT_FALSE(find(QStringLiteral("test-gain-row:holits")));
+    EXPECT_EQ(textsIn(QStringLiteral("test-gain-avg")), QStringList{"+4%"});
+    // The started topic with its stars and activities done.
+    EXPECT_EQ(textsIn(QStringLiteral("progress-topic-tuluv")),
+              (QStringList{"Төлөв", "★", "2", "2"}));
     tap(QStringLiteral("progress-eesh-link"));
     EXPECT_EQ(location(), QStringLiteral("/eesh/progress"));
+    router->pop();
+    settle();
+    tap(QStringLiteral("progress-topic-tuluv"));
+    EXPECT_EQ(location(), QStringLiteral("/topic/tuluv"));
+}
+
+TEST(ProgressTestGains, TheScoreLineNamesBothTotalsOnlyWhenTheyDiffer)
+{
+    struct Row {
+        std::optional<TopicTestAttempt> first;
+        TopicTestAttempt final;
+        const char* line;
+    };
+    const Row rows[] = {
+        {TopicTestAttempt{2, 8}, {5, 8}, "2 → 5 / 8"},
+        {TopicTestAttempt{3, 10}, {5, 12}, "3/10 → 5/12"},
+        {std::nullopt, {5, 8}, "— → 5 / 8"},
+    };
+    for (const Row& r : rows) {
+        TopicTestResult result;
+        result.pre = r.first;
+        result.post = r.final;
+        EXPECT_EQ(testGainScoreLine(result), QString::fromUtf8(r.line));
+    }
 }
 
 TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNought)
