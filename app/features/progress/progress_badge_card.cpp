@@ -365,9 +365,11 @@ QGraphicsWidget* makeProgressStickerCard(std::vector<StickerDef> defs,
         QStringList thresholds;
         for (const StickerDef& d : items)
             thresholds << QString::number(d.unlockAtStars);
-        column->add(text(zirvel::trArgs(QStringLiteral("Од цуглуулахад нээгдэнэ: {0} од"),
-                                        {thresholds.join(QStringLiteral(", "))}),
-                         bodyText(12), 3));
+        auto* unlocks = text(zirvel::trArgs(QStringLiteral("Од цуглуулахад нээгдэнэ: {0} од"),
+                                            {thresholds.join(QStringLiteral(", "))}),
+                             bodyText(12), 3);
+        unlocks->setTextAlign(Qt::AlignLeft);
+        column->add(unlocks);
     };
     if (groups.size() < 2) {
         block(defs);
