@@ -4,6 +4,7 @@
 #include "app/features/activities/activity_list_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
+#include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -86,6 +87,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         return makeTopicListScreen(a.container, &a.router,
                                    a.match.param(QStringLiteral("groupSlug")).value_or(QString()));
     });
+    add("/daily",
+        [](const ScreenArgs& a) { return makeDailyChallengeScreen(a.container, &a.router); });
     add("/progress", [](const ScreenArgs& a) {
         return makeProgressScreen(a.container, &a.router,
                                   route_args::progressAtBadges(a.match) ? ProgressSection::badges

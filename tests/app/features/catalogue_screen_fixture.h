@@ -123,7 +123,8 @@ protected:
 
     // The pages under test by route pattern; the routes they lead to are plain pages.
     std::vector<std::pair<QString, platform::router::PageBuilder>> screensUnderTest;
-    QStringList plainRoutes = {"/topic/:topicSlug", "/search", "/eesh/progress"};
+    QStringList plainRoutes = {"/topic/:topicSlug", "/search", "/eesh/progress",
+                               "/activity/:activityId"};
     catalogue_test::Catalogue catalogue;
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::ScreenHost* screens = nullptr;
