@@ -1,8 +1,10 @@
 // activity_shots: renders the activity page offscreen to PNG files at 1280×720 and at the
 // smallest window, 854×480: a sample quiz (compact; roomy on a tall canvas; its review), a quiz
-// question with a picture, content that cannot be played, an activity without content and an
-// exam part, on fake time from the sample catalogue.
+// question with a picture, content that cannot be played, an activity without content, an exam
+// part and the duel against the bot (switched on, seen by a guest), on fake time from the sample
+// catalogue.
 //   activity_shots [out-dir]
+#include "app/core/services/remote_config.h"
 #include "app/data/eesh/eesh_image_cache.h"
 #include "app/data/models/user_progress.h"
 #include "app/features/activities/activity_detail_screen.h"
@@ -86,7 +88,7 @@ int main(int argc, char** argv)
         for (const QString& page :
              {QStringLiteral("quiz"), QStringLiteral("quiz_roomy"), QStringLiteral("quiz_review"),
               QStringLiteral("quiz_image"), QStringLiteral("broken"), QStringLiteral("body"),
-              QStringLiteral("exam_part")}) {
+              QStringLiteral("exam_part"), QStringLiteral("duel")}) {
             platform::time::FakeTime time;
             std::vector<state::Override> overrides = {
                 authControllerProvider.overrideWith([](state::Ref& ref) {
@@ -115,7 +117,10 @@ int main(int argc, char** argv)
                 const QString id =
                     page == QLatin1String("broken") ? QStringLiteral("act-mixtures-lab")
                     : page == QLatin1String("body") ? QStringLiteral("act-states-notes")
+                    : page == QLatin1String("duel") ? QStringLiteral("act-particles-duel")
                                                     : QStringLiteral("act-states-quiz");
+                service(remoteConfigProvider)
+                    .duelActivities.setValue(page == QLatin1String("duel"));
                 if (page == QLatin1String("exam_part"))
                     screen = makeActivityDetailScreen(container, &router, id, QStringLiteral("ex1"),
                                                       QStringLiteral("it2"));

@@ -4,21 +4,26 @@
 #include "app/features/activities/activity_list_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
+#include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
+#include "app/features/groups/group_list_screen.h"
+#include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/profile/profile_screen.h"
+#include "app/features/progress/progress_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
 #include "app/features/subjects/subject_download.h"
 #include "app/shell/live_wiring.h"
+#include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
 
 namespace zirvel {
@@ -77,6 +82,18 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/parents", [](const ScreenArgs& a) { return makeParentsScreen(accountContext(a)); });
     add("/feedback", [](const ScreenArgs& a) { return makeFeedbackScreen(accountContext(a)); });
     add("/privacy", [](const ScreenArgs& a) { return makePrivacyPolicyScreen(accountContext(a)); });
+    add("/groups", [](const ScreenArgs& a) { return makeGroupListScreen(a.container, &a.router); });
+    add("/group/:groupSlug", [](const ScreenArgs& a) {
+        return makeTopicListScreen(a.container, &a.router,
+                                   a.match.param(QStringLiteral("groupSlug")).value_or(QString()));
+    });
+    add("/daily",
+        [](const ScreenArgs& a) { return makeDailyChallengeScreen(a.container, &a.router); });
+    add("/progress", [](const ScreenArgs& a) {
+        return makeProgressScreen(a.container, &a.router,
+                                  route_args::progressAtBadges(a.match) ? ProgressSection::badges
+                                                                        : ProgressSection::top);
+    });
     add("/topic/:topicSlug", [](const ScreenArgs& a) {
         return makeActivityListScreen(
             a.container, &a.router, a.match.param(QStringLiteral("topicSlug")).value_or(QString()));

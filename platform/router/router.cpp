@@ -36,7 +36,7 @@ struct ResultAwaiter {
     void await_resume() const noexcept {}
 };
 
-} // namespace detail
+}  // namespace detail
 
 using detail::ResultSlot;
 
@@ -76,7 +76,7 @@ void disposeItem(QGraphicsWidget* item)
         delete item;
 }
 
-} // namespace
+}  // namespace
 
 Router::Router(RouterConfig config, QObject* parent)
     : QObject(parent)
@@ -347,6 +347,29 @@ bool Router::isOnTop(const QString& routeNameOrPattern) const
     return page->name() == routeNameOrPattern || page->pattern() == routeNameOrPattern;
 }
 
+const Page* Router::pageHolding(const QGraphicsItem* item) const
+{
+    if (!item)
+        return nullptr;
+    for (const Page& page : m_pages) {
+        const QGraphicsWidget* held = page.item.data();
+        if (held && (held == item || held->isAncestorOf(item)))
+            return &page;
+    }
+    return nullptr;
+}
+
+bool Router::holdsOnTop(const QGraphicsItem* item) const
+{
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) {
+        if (it->dialog)
+            continue;
+        const QGraphicsWidget* held = it->item.data();
+        return item && held && (held == item || held->isAncestorOf(item));
+    }
+    return false;
+}
+
 const Page* Router::routeBelow() const
 {
     return m_pages.size() > 1 ? &m_pages[m_pages.size() - 2] : nullptr;
@@ -429,4 +452,4 @@ void Router::removeObserver(NavigationObserver* observer)
     m_config.observers.removeAll(observer);
 }
 
-} // namespace platform::router
+}  // namespace platform::router

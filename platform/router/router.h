@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsItem;
 class QGraphicsWidget;
 
 namespace platform::router {
@@ -113,6 +114,10 @@ public:
 
     // Whether the top page is the route with this name or pattern.
     bool isOnTop(const QString& routeNameOrPattern) const;
+    // The page whose item is this item or holds it, or nullptr.
+    const Page* pageHolding(const QGraphicsItem* item) const;
+    // Whether the topmost route (dialogs left out) is the page holding this item.
+    bool holdsOnTop(const QGraphicsItem* item) const;
     // The page right below the top one, or nullptr.
     const Page* routeBelow() const;
     // The top page, or nullptr before start.
@@ -179,4 +184,4 @@ private:
     bool m_closing = false;
 };
 
-} // namespace platform::router
+}  // namespace platform::router

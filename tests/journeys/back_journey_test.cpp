@@ -26,7 +26,7 @@ QStringList homeControls(const JourneyApp& app)
     keys.sort();
     return keys << "home-start"
                 << "home-login"
-                << "home-search";
+                << "search-pill";
 }
 
 class JourneyBack : public ::testing::TestWithParam<Way> {};

@@ -9,6 +9,7 @@ namespace zirvel::journey {
 namespace {
 
 const QString kQuizTile = QStringLiteral("activity-tile:act-states-quiz");
+const QString kDuelTile = QStringLiteral("activity-tile:act-particles-duel");
 
 QString rightOption(const JourneyApp& app, int i)
 {
@@ -77,6 +78,41 @@ TEST(JourneyTopic, TheSmallestWindowKeepsTheSidebarAndTilesInView)
                                QStringLiteral("topic-progress"), kQuizTile}) {
         EXPECT_TRUE(app.shown(key)) << key.toStdString();
         EXPECT_FALSE(outside.contains(key)) << key.toStdString();
+    }
+}
+
+// Through the chapters to the particles topic's duel, opened by a guest while duels against the
+// bot are switched off: the card says so, DONE asks for a win first, the small window keeps the
+// card whole, and back leads the same way home.
+TEST(JourneyTopic, ThroughTheChaptersToADuelThatWaitsForAWin)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.click("home-tile/groups");
+    ASSERT_TRUE(app.waitFor("group-row:atom"));
+    EXPECT_TRUE(app.visibleTexts().contains("БҮЛЭГ 02"));
+    app.click("group-row:atom");
+    ASSERT_TRUE(app.waitFor("topic-row:atomyn-hesguud"));
+    app.click("topic-row:atomyn-hesguud");
+    ASSERT_TRUE(app.waitFor(kDuelTile));
+    app.click(kDuelTile);
+    ASSERT_TRUE(app.waitFor("duel-act-card"));
+    EXPECT_TRUE(app.shown("duel-act-unavailable"));
+    EXPECT_FALSE(app.shown("duel-act-play"));
+    for (const QString& key : {QStringLiteral("duel-act-card"), QStringLiteral("duel-act-done"),
+                               QStringLiteral("duel-act-title")})
+        EXPECT_FALSE(app.keyedItemsOutsideView().contains(key)) << key.toStdString();
+
+    app.click("duel-act-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Эхлээд ботыг ялаарай."));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor(kDuelTile, 3000));
+    EXPECT_FALSE(app.shown("duel-act-card"));
+    for (const char* below : {"topic-row:atomyn-hesguud", "group-row:atom", "home"}) {
+        app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(app.waitFor(below, 3000)) << below;
     }
 }
 

@@ -129,6 +129,10 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(5, 12), QPointF(20, 12));
         painter->drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
         break;
+    case KitIcon::search:
+        painter->drawEllipse(QRectF(3.5, 3.5, 12, 12));
+        painter->drawLine(QPointF(14, 14), QPointF(20.5, 20.5));
+        break;
     }
     painter->restore();
 }

@@ -23,6 +23,8 @@ enum class KitIcon {
     infoOutline,
     // An arrow pointing left.
     arrowBack,
+    // A magnifier.
+    search,
 };
 
 class KitIconView : public QGraphicsWidget {

@@ -344,16 +344,7 @@ ActivityDetailScreen::~ActivityDetailScreen()
 
 bool ActivityDetailScreen::onTop() const
 {
-    if (!m_router)
-        return false;
-    const auto& pages = m_router->pages();
-    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-        if (it->dialog)
-            continue;
-        const QGraphicsWidget* item = it->item.data();
-        return item && (item == this || item->isAncestorOf(this));
-    }
-    return false;
+    return m_router && m_router->holdsOnTop(this);
 }
 
 void ActivityDetailScreen::close()
@@ -455,8 +446,9 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
         const QString key = QStringLiteral("content:") + entry.kind + QLatin1Char(':')
                             + QString::fromStdString(boost::json::serialize(entry.data));
         showGame(key, [this, entry] {
-            return buildActivityContent(
-                {m_activityId, gameInputs(), entry, [this] { return makeBackButton(); }});
+            return buildActivityContent({m_activityId, gameInputs(), entry,
+                                         [this] { return makeBackButton(); }, m_container,
+                                         m_router});
         });
     }
 

@@ -11,6 +11,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/activities/topic_test_card.h"
+#include "app/features/eesh/eesh_topic_card.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/recent_topic.h"
 #include "app/features/activities/content/intro_video.h"
@@ -333,28 +334,12 @@ double ActivityListScreen::sidebarWidth(double pageWidth)
 
 bool ActivityListScreen::hasRoute() const
 {
-    if (!m_router)
-        return false;
-    for (const auto& page : m_router->pages()) {
-        const QGraphicsWidget* item = page.item.data();
-        if (item && (item == this || item->isAncestorOf(this)))
-            return true;
-    }
-    return false;
+    return m_router && m_router->pageHolding(this);
 }
 
 bool ActivityListScreen::onTop() const
 {
-    if (!hasRoute())
-        return true;
-    const auto& pages = m_router->pages();
-    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-        if (it->dialog)
-            continue;
-        const QGraphicsWidget* item = it->item.data();
-        return item && (item == this || item->isAncestorOf(this));
-    }
-    return false;
+    return !hasRoute() || m_router->holdsOnTop(this);
 }
 
 void ActivityListScreen::open(const QString& location)
@@ -487,6 +472,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
                      + QStringLiteral("/test?phase=") + phase);
             }));
         }
+        column->add(new EeshTopicCard(m_slug));
         column->addSpacing(20);
         m_side->setContent(new Padding(QMarginsF(2, 4, 10, 4), column));
     }

@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/flag_badge.h"
 #include "app/core/widgets/item_context.h"
+#include "app/core/widgets/search_pill.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/new_year_fireworks.h"
 #include "app/core/winter/winter_theme.h"
@@ -48,7 +49,7 @@ namespace {
 
 using namespace platform::ui;
 
-enum class HeaderGlyph { play, login, search, dropDown };
+enum class HeaderGlyph { play, login, dropDown };
 
 class Glyph : public QGraphicsWidget {
 public:
@@ -94,13 +95,6 @@ public:
                            QPointF(s * 0.86, s * 0.86), QPointF(s * 0.6, s * 0.86)}));
             return;
         }
-        case HeaderGlyph::search: {
-            QPen pen(c, s * 0.12, Qt::SolidLine, Qt::RoundCap);
-            painter->setPen(pen);
-            painter->drawEllipse(QRectF(s * 0.14, s * 0.14, s * 0.5, s * 0.5));
-            painter->drawLine(QPointF(s * 0.57, s * 0.57), QPointF(s * 0.86, s * 0.86));
-            return;
-        }
         }
     }
 
@@ -137,7 +131,7 @@ StickerButton* headerButton(const QString& key, HeaderGlyph glyph, const QString
 class HeaderLeft : public LayoutBox {
 public:
     HeaderLeft(const HomeHeaderInputs& in, double scale, std::function<void()> openSubjects,
-               std::function<void()> openSearch)
+               std::function<void(const QString&)> openSearch)
         : m_in(in)
         , m_scale(scale)
         , m_openSubjects(std::move(openSubjects))
@@ -225,20 +219,7 @@ private:
             adopt(m_lang);
         }
         if (layout.searchPill) {
-            auto* row = new Row;
-            row->setCrossAlign(CrossAlign::Center);
-            row->setSpacing(8 * s);
-            row->add(new Glyph(HeaderGlyph::search, 18 * s, AppColors::muted));
-            auto* hint =
-                new FitText(QStringLiteral("Хайх"),
-                            AppText::body(13 * s, {.color = AppColors::muted, .weight = 700}));
-            hint->setMinFontSize(8);
-            row->addFlex(hint);
-            auto* pill = new StickerButton(row, m_openSearch);
-            pill->setObjectName(QStringLiteral("home-search"));
-            pill->setDepth(4);
-            pill->setPadding(QMarginsF(14 * s, 9 * s, 14 * s, 9 * s));
-            m_search = pill;
+            m_search = new SearchPill(std::nullopt, s, m_openSearch);
             adopt(m_search);
         }
     }
@@ -247,7 +228,7 @@ private:
     double m_scale;
     double m_natural = 0;
     std::function<void()> m_openSubjects;
-    std::function<void()> m_openSearch;
+    std::function<void(const QString&)> m_openSearch;
     HomeHeaderLayout m_layout;
     bool m_built = false;
     QGraphicsWidget* m_subject = nullptr;
@@ -498,7 +479,7 @@ void HomeScreen::buildHeader()
                             co_await self->openSubjects();
                     });
             },
-            [this] { push(QStringLiteral("/search")); }));
+            [this](const QString& location) { push(location); }));
         row->addSpacing(12 * scale);
         const QString startLabel =
             in.hasRecentTopic ? QStringLiteral("ҮРГЭЛЖЛҮҮЛЭХ") : QStringLiteral("ЭХЛЭХ");

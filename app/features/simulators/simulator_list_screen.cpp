@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/scroll_header_page.h"
+#include "app/core/widgets/search_pill.h"
 #include "app/core/winter/snow_cap.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_list_items.h"
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<SnowCapPainter> m_cap;
 };
 
-QGraphicsWidget* makeHeader()
+QGraphicsWidget* makeHeader(std::function<void(const QString&)> open)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
@@ -94,7 +95,10 @@ QGraphicsWidget* makeHeader()
     line->setMaxLines(2);
     texts->add(line);
     row->addFlex(texts);
-    return new Padding(QMarginsF(28, 22, 28, 14), row);
+    row->addSpacing(16);
+    auto* search = new HeaderSearch(QStringLiteral("sim"), 0, std::move(open));
+    row->add(search);
+    return new HeaderSearchFrame(new Padding(QMarginsF(28, 22, 28, 14), row), search);
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ SimulatorListScreen::SimulatorListScreen(SimShell shell, QGraphicsItem* parent)
     m_body = new SimSlot;
     ScrollHeaderPageOptions options;
     options.onBack = [this] { leave(QStringLiteral("/")); };
-    options.header = makeHeader();
+    options.header = makeHeader([this](const QString& location) { push(location); });
     options.pinned = m_chips;
     options.slivers = {m_body};
     options.topGap = 31;

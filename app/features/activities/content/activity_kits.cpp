@@ -2,6 +2,7 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -21,6 +22,7 @@ void registerActivityKits()
     registerQuizKind();
     registerLessonKind();
     registerFlashcardKind();
+    registerDuelActivityKind();
     registerSimulatorActivityKind();
     registerMatchKind();
     registerSortKind();

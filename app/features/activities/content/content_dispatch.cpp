@@ -123,6 +123,8 @@ ActivityGame* buildActivityContent(const ActivityBuildRequest& request)
     context.data = &data;
     context.inputs = request.inputs;
     context.backButton = request.backButton;
+    context.container = request.container;
+    context.router = request.router;
     if (ActivityGame* game = it.value()(context))
         return game;
     return broken();

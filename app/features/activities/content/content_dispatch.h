@@ -15,6 +15,13 @@
 #include <functional>
 #include <memory>
 
+namespace platform::router {
+class Router;
+}
+namespace platform::state {
+class ProviderContainer;
+}
+
 namespace zirvel {
 
 // What every game gets from the screen besides its own data.
@@ -55,6 +62,10 @@ struct ActivityBuildContext {
     ActivityGameInputs inputs;
     // A new back control for each call (a scene item has one parent).
     std::function<QGraphicsWidget*()> backButton;
+    // The screen's state and navigation, for games that read providers or open routes; none in
+    // a bare build, where such a game is not built.
+    platform::state::ProviderContainer* container = nullptr;
+    platform::router::Router* router = nullptr;
 };
 
 // Null when the content does not satisfy the kind's conditions.
@@ -79,6 +90,8 @@ struct ActivityBuildRequest {
     ActivityGameInputs inputs;
     ActivityContent content;
     std::function<QGraphicsWidget*()> backButton;
+    platform::state::ProviderContainer* container = nullptr;
+    platform::router::Router* router = nullptr;
 };
 ActivityGame* buildActivityContent(const ActivityBuildRequest& request);
 

@@ -6,6 +6,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/app/hashing.h"
 #include "platform/http/http_client.h"
+#include "platform/media/reduce_motion.h"
 #include "platform/media/video_item.h"
 #include "platform/storage/app_files.h"
 #include "platform/time/async.h"
@@ -242,7 +243,10 @@ void IntroVideo::play(const QString& localPath)
         m_border->setAcceptedMouseButtons(Qt::NoButton);
         arrange();
         applyFade();
-        m_fade.forward(0);
+        if (platform::media::reduceMotion())
+            m_fade.setValue(1);
+        else
+            m_fade.forward(0);
     });
     connect(m_video, &platform::media::VideoItem::failed, this, [this] { releaseVideo(); });
     m_video->setSource(localPath);

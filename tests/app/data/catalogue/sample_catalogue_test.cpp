@@ -67,7 +67,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
-                           "act-particles-ammonia"}));
+                           "act-particles-ammonia", "act-particles-duel"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

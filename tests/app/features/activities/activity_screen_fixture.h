@@ -30,12 +30,14 @@ inline const char* kActivities = R"([
   {"_id":"act-notes","title":"Тэмдэглэл","topic":{"_ref":"top-a"},"type":"practice","order":2},
   {"_id":"act-read","title":"Унших","topic":{"_ref":"top-a"},"type":"onol","order":3},
   {"_id":"act-sim","title":"Сим","topic":{"_ref":"top-a"},"type":"game","order":4},
-  {"_id":"act-label","title":"Шошго","topic":{"_ref":"top-a"},"type":"game","order":5}])";
+  {"_id":"act-label","title":"Шошго","topic":{"_ref":"top-a"},"type":"game","order":5},
+  {"_id":"act-duel","title":"Тулаан","topic":{"_ref":"top-b"},"type":"game","order":1}])";
 
 inline const char* kContent = R"({
   "act-quiz":{"kind":"quiz","title":"Сорил","questions":[{"q":"Q","options":["a"],"correct":0}]},
   "act-sim":{"kind":"simulator","sim":"build_an_atom"},
-  "act-label":{"kind":"label","targets":[]}})";
+  "act-label":{"kind":"label","targets":[]},
+  "act-duel":{"kind":"duel","title":"Тулаан","mode":"rps"}})";
 
 class ActivityScreenTest : public zirvel::test::StateTest {
 protected:
@@ -49,7 +51,8 @@ protected:
         catalogue.put("activities.json", kActivities);
         catalogue.put("activity_content.json", kContent);
         catalogue.put("topics.json",
-                      R"([{"_id":"top-a","title":"A","slug":"a","group":{"_ref":"g"},"order":1}])");
+                      R"([{"_id":"top-a","title":"A","slug":"a","group":{"_ref":"g"},"order":1},
+                          {"_id":"top-b","title":"B","slug":"b","group":{"_ref":"g"},"order":2}])");
         catalogue.put("groups.json", R"([{"_id":"g","title":"G","slug":"g","order":1}])");
         catalogue.put("badges.json", badges);
         catalogue.put("stickers.json", stickers);
@@ -116,6 +119,8 @@ protected:
         config.routes = {
             {"home", "/", plain, {}, {}},
             {"register", "/register", plain, {}, {}},
+            {"login", "/login", plain, {}, {}},
+            {"duelPlay", "/duel/play", plain, {}, {}},
             {"exam", "/exam/:examId", plain, {}, {}},
             {"activity",
              "/activity/:activityId",

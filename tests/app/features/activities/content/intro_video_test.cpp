@@ -1,6 +1,7 @@
 #include "app/data/catalogue/static_data.h"
 #include "app/features/activities/content/intro_video.h"
 #include "platform/app/hashing.h"
+#include "platform/media/reduce_motion.h"
 #include "platform/media/video_item.h"
 #include "platform/storage/app_files.h"
 #include "platform/time/fake_time.h"
@@ -272,6 +273,21 @@ TEST_F(IntroVideoCacheTest, TheFallbackShowsUntilTheFirstFrameThenTheVideoAtItsA
     EXPECT_EQ(view.video()->geometry(), QRectF(0, 37.5, 400, 225));
     EXPECT_EQ(view.acceptedMouseButtons(), Qt::NoButton);
     EXPECT_EQ(requests, 0);
+}
+
+TEST_F(IntroVideoCacheTest, WithReducedMotionTheVideoReplacesTheFallbackAtOnce)
+{
+    platform::media::setReduceMotion(true);
+    const std::shared_ptr<void> restore(nullptr,
+                                        [](void*) { platform::media::setReduceMotion(false); });
+    putFile(kClip);
+    auto* fallback = new QGraphicsWidget;
+    IntroVideo view(url(), fallback);
+    spinUntil([&] { return !players.empty(); });
+    ASSERT_EQ(players.size(), 1u);
+    players[0]->showFrame(QImage(320, 180, QImage::Format_RGB32));
+    EXPECT_DOUBLE_EQ(view.video()->opacity(), 1.0);
+    EXPECT_FALSE(fallback->isVisible());
 }
 
 TEST_F(IntroVideoCacheTest, AFailedPlayerIsReleasedAndTheFallbackStays)

@@ -1,0 +1,59 @@
+#pragma once
+// The page at "/daily": today's challenge as one large card that opens its activity, the
+// learner's streak beside today's reward, and the three activities finished last.
+#include "app/data/catalogue/daily_challenge.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <memory>
+
+namespace platform::state {
+class Consumer;
+class ProviderContainer;
+}  // namespace platform::state
+namespace platform::router {
+class Router;
+}
+namespace platform::ui {
+class Slot;
+}
+
+namespace zirvel {
+
+class ScrollHeaderPage;
+
+// "ХЯЛБАР", "ДУНД", "ХЭЦҮҮ" (translated) by the difficulty in any case; another one in capitals.
+QString dailyDifficultyLabel(const QString& difficulty);
+// The challenge's world colour, pink without one.
+quint32 dailyAccent(const DailyChallenge& challenge);
+// The hero card's smaller measures below a width of 660.
+inline bool dailyHeroCompact(double width)
+{
+    return width >= 0 && width < 660;
+}
+
+class DailyChallengeScreen : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    DailyChallengeScreen(platform::state::ProviderContainer& container,
+                         platform::router::Router* router, QGraphicsItem* parent = nullptr);
+    ~DailyChallengeScreen() override;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void build(platform::state::Consumer& consumer);
+
+    platform::state::ProviderContainer* m_container;
+    platform::router::Router* m_router;
+    QGraphicsWidget* m_backdrop;
+    ScrollHeaderPage* m_page;
+    platform::ui::Slot* m_body;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+};
+
+QGraphicsWidget* makeDailyChallengeScreen(platform::state::ProviderContainer& container,
+                                          platform::router::Router* router);
+
+}  // namespace zirvel

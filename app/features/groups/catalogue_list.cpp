@@ -1,0 +1,325 @@
+#include "app/features/groups/catalogue_list.h"
+
+#include "app/core/decorations/decorations.h"
+#include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/scroll_header_page.h"
+#include "app/core/widgets/search_pill.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/winter/snowfall.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/item_motion.h"
+
+#include <QPainter>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr quint32 kDoneFill = 0xFFDCF3E6;
+constexpr quint32 kCream = 0xFFFFF6EA;
+
+QColor overWhite(quint32 argb, double amount)
+{
+    const QColor c = QColor::fromRgba(argb);
+    const auto mix = [amount](int v) { return int(255 + (v - 255) * amount + 0.5); };
+    return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+}
+
+FitText* text(const QString& source, const TextStyle& style, int lines = 1, double min = 8)
+{
+    auto* t = new FitText(source, style);
+    t->setMaxLines(lines);
+    t->setMinFontSize(min);
+    return t;
+}
+
+}  // namespace
+
+// Paper with dots, a blob in the page's colour at the top left and a teal one at the bottom right.
+class CatalogueBackdrop : public QGraphicsWidget {
+public:
+    CatalogueBackdrop()
+    {
+        setFlag(ItemStacksBehindParent);
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_dots = new DotPaperBackground;
+        m_dots->setParentItem(this);
+        m_bottom = new Blob(240, AppColors::teal, 0.64, 0.16, this);
+    }
+    void setTopColor(quint32 color)
+    {
+        if (m_top && color == m_color)
+            return;
+        m_color = color;
+        delete m_top;
+        m_top = new Blob(260, color, 0.21, 0.16, this);
+        place();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
+    }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    void place()
+    {
+        const QSizeF s = size();
+        m_dots->setGeometry(QRectF(QPointF(), s));
+        if (m_top)
+            m_top->setPos(-m_top->size().width() * 0.35, -m_top->size().height() * 0.35);
+        const QSizeF b = m_bottom->size();
+        m_bottom->setPos(s.width() - b.width() * 0.65, s.height() - b.height() * 0.65);
+    }
+
+    QGraphicsWidget* m_dots;
+    QGraphicsWidget* m_top = nullptr;
+    QGraphicsWidget* m_bottom;
+    quint32 m_color = 0;
+};
+
+QString twoDigitNumber(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+std::chrono::milliseconds catalogueRowEntrance(int index)
+{
+    return std::chrono::milliseconds(400 + 40 * std::max(0, index));
+}
+
+CataloguePage::CataloguePage(platform::state::ProviderContainer& container,
+                             platform::router::Router* router, QString backFallback,
+                             QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_container(&container)
+    , m_router(router)
+    , m_backFallback(std::move(backFallback))
+{
+    m_backdrop = new CatalogueBackdrop;
+    m_backdrop->setParentItem(this);
+    m_backdrop->setZValue(-10);
+    Snowfall::markBackdrop(m_backdrop);
+    m_header = new Slot;
+    m_body = new Slot;
+    ScrollHeaderPageOptions options;
+    options.onBack = [this] { back(); };
+    options.header = m_header;
+    options.slivers = {m_body};
+    options.topGap = 31;
+    m_page = new ScrollHeaderPage(options);
+    adopt(m_page);
+    setFlag(ItemClipsChildrenToShape);
+}
+
+CataloguePage::~CataloguePage()
+{
+    m_consumer.reset();
+}
+
+void CataloguePage::push(const QString& location)
+{
+    if (m_router)
+        (void)m_router->push(location);
+}
+
+void CataloguePage::back()
+{
+    if (m_router)
+        m_router->popOrGo(m_backFallback);
+}
+
+void CataloguePage::start(std::function<void(platform::state::Consumer&)> build)
+{
+    m_consumer = std::make_unique<platform::state::Consumer>(*m_container, std::move(build));
+    m_consumer->rebuild();
+}
+
+void CataloguePage::setBlobColor(quint32 color)
+{
+    m_backdrop->setTopColor(color);
+}
+
+void CataloguePage::setHeader(const QString& key, const std::function<CatalogueHeaderLook()>& make)
+{
+    if (key == m_headerKey && m_header->child())
+        return;
+    m_headerKey = key;
+    const CatalogueHeaderLook look = make();
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->addSpacing(72);
+
+    auto* emblem = new DecoratedBox(new Align(Qt::AlignCenter, look.emblemIcon));
+    BoxStyle style;
+    style.fill = QColor::fromRgba(look.emblemColor);
+    style.borderColor = QColor::fromRgba(AppColors::ink);
+    style.borderWidth = 3;
+    style.radius = 32;
+    style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
+    emblem->setBoxStyle(style);
+    emblem->setObjectName(QStringLiteral("catalogue-emblem"));
+    row->add(new SizedBox(QSizeF(64, 64), emblem));
+    row->addSpacing(16);
+
+    auto* texts = new Column;
+    texts->setCrossAlign(CrossAlign::Stretch);
+    auto* kickerRow = new Row;
+    kickerRow->setCrossAlign(CrossAlign::Center);
+    kickerRow->setSpacing(8);
+    kickerRow->add(
+        text(look.kicker,
+             AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2.5, .weight = 900})));
+    if (look.gradeLabel)
+        kickerRow->add(new GradeChip(*look.gradeLabel));
+    kickerRow->addStretch();
+    texts->add(kickerRow);
+    auto* title =
+        text(look.title, AppText::display(look.titleSize, {.color = AppColors::ink, .weight = 900}),
+             1, look.titleMinSize);
+    title->setObjectName(QStringLiteral("catalogue-title"));
+    texts->add(title);
+    if (look.line)
+        texts->add(text(*look.line, AppText::body(13, {.color = AppColors::muted}), 2, 10.5));
+    row->addFlex(texts);
+    row->addSpacing(16);
+    auto* search =
+        new HeaderSearch(look.searchScope, 0, [this](const QString& location) { push(location); });
+    row->add(search);
+    m_header->setChild(new HeaderSearchFrame(new Padding(QMarginsF(28, 22, 28, 14), row), search));
+}
+
+void CataloguePage::setBody(QGraphicsWidget* body)
+{
+    if (body)
+        m_body->setChild(body);
+}
+
+QGraphicsWidget* CataloguePage::centredText(const QString& source, const QString& key) const
+{
+    auto* t = text(source, AppText::body(14, {.color = AppColors::muted, .weight = 700}), 4, 12);
+    t->setTextAlign(Qt::AlignCenter);
+    t->setObjectName(key);
+    return new Padding(QMarginsF(28, 60, 28, 60), t);
+}
+
+QGraphicsWidget* CataloguePage::spinner() const
+{
+    return new Padding(
+        QMarginsF(0, 60, 0, 60),
+        new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::orange), 28)));
+}
+
+QGraphicsWidget* CataloguePage::rowList(const std::vector<CatalogueRowLook>& rows,
+                                        const std::function<void(int)>& open)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->setSpacing(14);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const CatalogueRowLook& look = rows[std::size_t(i)];
+        auto* line = new Row;
+        line->setCrossAlign(CrossAlign::Center);
+        line->setSpacing(12);
+
+        auto* tile = new DecoratedBox(new Align(Qt::AlignCenter, look.icon));
+        BoxStyle tileStyle;
+        tileStyle.fill = overWhite(look.accent, 0.22);
+        tileStyle.borderColor = QColor::fromRgba(AppColors::ink);
+        tileStyle.borderWidth = 2.5;
+        tileStyle.radius = 12;
+        tile->setBoxStyle(tileStyle);
+        line->add(new SizedBox(QSizeF(52, 52), tile));
+
+        auto* middle = new Column;
+        middle->setCrossAlign(CrossAlign::Stretch);
+        middle->setSpacing(2);
+        auto* top = new Row;
+        top->setCrossAlign(CrossAlign::Center);
+        top->setSpacing(8);
+        auto* kicker = text(
+            look.kicker,
+            AppText::body(10, {.color = AppColors::muted, .letterSpacing = 1.4, .weight = 900}));
+        kicker->setObjectName(QStringLiteral("catalogue-row-kicker"));
+        top->add(kicker);
+        if (look.gradeLabel)
+            top->add(new GradeChip(*look.gradeLabel));
+        if (look.done)
+            top->add(new DoneChip);
+        top->addStretch();
+        middle->add(top);
+        auto* title =
+            text(look.title, AppText::display(19, {.color = AppColors::ink, .weight = 900}), 2, 19);
+        middle->add(title);
+        if (look.description)
+            middle->add(
+                text(*look.description, AppText::body(12, {.color = AppColors::muted}), 1, 12));
+        line->addFlex(middle);
+
+        auto* count =
+            text(look.count, AppText::body(12, {.color = AppColors::muted, .weight = 700}));
+        count->setObjectName(QStringLiteral("catalogue-row-count"));
+        line->add(count);
+
+        auto* circle = new DecoratedBox(
+            new Align(Qt::AlignCenter, kitIcon(look.done ? KitIcon::check : KitIcon::arrowForward,
+                                               17, look.done ? AppColors::white : kCream)));
+        BoxStyle circleStyle;
+        circleStyle.fill = QColor::fromRgba(look.done ? AppColors::green : AppColors::ink);
+        circleStyle.borderColor = QColor::fromRgba(AppColors::ink);
+        circleStyle.borderWidth = look.done ? 2 : 0;
+        circleStyle.radius = 16;
+        circle->setBoxStyle(circleStyle);
+        circle->setAcceptedMouseButtons(Qt::NoButton);
+        line->add(new SizedBox(QSizeF(32, 32), circle));
+
+        auto* card = new PaperCard(line, [open, i] { open(i); });
+        card->setPadding(QMarginsF(14, 12, 14, 12));
+        card->setColor(look.done ? kDoneFill : AppColors::white);
+        card->setRadius(24);
+        card->setShadowOffset(QPointF(0, 4));
+        card->setObjectName(look.key);
+        if (!m_entered.contains(look.key)) {
+            m_entered.insert(look.key);
+            setFade(card, 0);
+            setMotionOffset(card, QPointF(0, 20));
+            MotionAnimator::of(card)->fadeTo(1, catalogueRowEntrance(i));
+            MotionAnimator::of(card)->offsetTo(QPointF(0, 0), catalogueRowEntrance(i));
+        }
+        column->add(card);
+    }
+    return new Padding(QMarginsF(0, 8, 0, 28), new SliverCenteredWidth(column));
+}
+
+QSizeF CataloguePage::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+void CataloguePage::arrange(const QRectF& content)
+{
+    m_backdrop->setGeometry(content);
+    place(m_page, content);
+}
+
+}  // namespace zirvel

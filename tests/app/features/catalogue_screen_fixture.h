@@ -1,0 +1,135 @@
+#pragma once
+// A catalogue page on a router over a screen host, with the sample rows given by each test held
+// in memory and the app's state around it. The pages a page leads to are plain stand-ins.
+#include "../data/catalogue/catalogue_fixture.h"
+#include "../state/state_fixture.h"
+
+#include "app/core/l10n/app_locale.h"
+#include "app/core/services/remote_config.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "app/state/repository_providers.h"
+#include "platform/router/router.h"
+#include "platform/router/router_view.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/scene/screen_host.h"
+
+#include <QGraphicsView>
+#include <QTest>
+
+namespace catalogue_screen_test {
+
+using namespace zirvel;
+
+class CatalogueScreenTest : public zirvel::test::StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
+        overrides = {
+            staticDataProvider.overrideWithValue(&catalogue.data),
+            contentRevisionProvider.overrideWith([this](platform::state::Ref& ref) {
+                return ref.watchNotifier(catalogue.revision);
+            }),
+            subjectReadyProvider.overrideWith(
+                [](platform::state::Ref&) -> std::function<bool(const Subject&)> {
+                    return [](const Subject&) { return true; };
+                }),
+        };
+        api.handler = [this](const zirvel::test::ApiCall& call) { return reply(call); };
+    }
+    // What the server answers; every call fails unless a test says otherwise.
+    virtual zirvel::test::ApiReply reply(const zirvel::test::ApiCall&) { return {404, "{}"}; }
+    void TearDown() override
+    {
+        close();
+        StateTest::TearDown();
+    }
+    void close()
+    {
+        routerView.reset();
+        router.reset();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void open(const QString& location, const QString& waitKey, QSize size = {1000, 700})
+    {
+        close();
+        platform::router::RouterConfig config;
+        const auto plain = [](const platform::router::RouteMatch& m) {
+            auto* w = new QGraphicsWidget;
+            w->setObjectName(QStringLiteral("page:") + m.location.format());
+            return w;
+        };
+        config.routes.append({"home", "/", plain, {}, {}});
+        for (const auto& [pattern, build] : screensUnderTest)
+            config.routes.append({pattern, pattern, build, {}, {}});
+        for (const QString& pattern : plainRoutes)
+            config.routes.append({pattern, pattern, plain, {}, {}});
+        engine = std::make_unique<platform::ui::Engine>();
+        screens = new platform::ui::ScreenHost;
+        engine->setRoot(screens);
+        engine->view()->resize(size);
+        engine->view()->show();
+        (void)QTest::qWaitForWindowExposed(engine->view());
+        router = std::make_unique<platform::router::Router>(config);
+        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        router->start();
+        (void)router->push(location);
+        EXPECT_TRUE(waitUntil([&] { return find(waitKey) != nullptr; }, 4000))
+            << waitKey.toStdString();
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 8; ++i) {
+            StateTest::settle(15);
+            time->advanceMs(200);
+        }
+        screens->finishTransition();
+    }
+    QGraphicsWidget* find(const QString& key) const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* o = item->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+                return qobject_cast<QGraphicsWidget*>(o);
+        return nullptr;
+    }
+    // The texts of the FitTexts inside the item with this key, in tree order.
+    QStringList textsIn(const QString& key) const
+    {
+        QStringList out;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+                out << t->shownText();
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        if (QGraphicsWidget* root = find(key))
+            walk(root);
+        return out;
+    }
+    void tap(const QString& key)
+    {
+        QGraphicsWidget* item = find(key);
+        ASSERT_TRUE(item) << key.toStdString();
+        const QPoint at = engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+    QString location() const { return router->currentLocation().format(); }
+
+    // The pages under test by route pattern; the routes they lead to are plain pages.
+    std::vector<std::pair<QString, platform::router::PageBuilder>> screensUnderTest;
+    QStringList plainRoutes = {"/topic/:topicSlug", "/search", "/eesh/progress",
+                               "/activity/:activityId"};
+    catalogue_test::Catalogue catalogue;
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::ScreenHost* screens = nullptr;
+    std::unique_ptr<platform::router::Router> router;
+    std::unique_ptr<platform::router::RouterView> routerView;
+};
+
+}  // namespace catalogue_screen_test

@@ -1,0 +1,127 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/features/daily/daily_challenge_screen.h"
+
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+
+class DailyScreenTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        catalogue.put("activities.json", R"([
+          {"_id":"a1","title":"Нэг","topic":{"_ref":"t1"},"type":"quiz","order":1},
+          {"_id":"a2","title":"Хоёр","topic":{"_ref":"t1"},"type":"quiz","order":2},
+          {"_id":"a3","title":"Гурав","topic":{"_ref":"t1"},"type":"quiz","order":3}])");
+        catalogue.put("topics.json", "[]");
+        overrides.push_back(dailyWithStatusProvider.overrideWith(
+            [this](platform::state::Ref&) -> QCoro::Task<DailyWithStatus> { co_return status; }));
+        screensUnderTest = {{"/daily", [this](const platform::router::RouteMatch&) {
+                                 return makeDailyChallengeScreen(c(), router.get());
+                             }}};
+    }
+    zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
+    {
+        if (call.path == "/api/me")
+            return {200, zirvel::test::userReply()};
+        if (call.path == "/api/me/progress")
+            return {200, progressJson};
+        return {404, "{}"};
+    }
+
+    DailyWithStatus status;
+    // Five completions out of date order; a2 has no stars, a3 more than three.
+    std::string progressJson = R"({"starsTotal":9,"streakDays":12,"activitiesCompleted":5,
+        "completedActivities":[
+          {"activityId":"a1","topicId":"t1","stars":1,"completedAt":"2026-03-01T10:00:00Z"},
+          {"activityId":"a2","topicId":"t1","stars":0,"completedAt":"2026-03-05T10:00:00Z"},
+          {"activityId":"old","topicId":"t1","completedAt":"2026-02-01T10:00:00Z"},
+          {"activityId":"a3","topicId":"t1","stars":5,"completedAt":"2026-03-04T10:00:00Z"},
+          {"activityId":"gone","topicId":"t1","completedAt":"2026-03-03T10:00:00Z"}],
+        "unlockedBadges":[],"unlockedStickers":[]})";
+};
+
+TEST_F(DailyScreenTest, ADoneChallengeShowsItsStreakRewardAndTheThreeNewestActivities)
+{
+    DailyChallenge challenge;
+    challenge.activity = Activity::fromJson(
+        boost::json::parse(R"({"_id":"a1","title":"Нэг","topic":"t1","type":"quiz"})").as_object());
+    challenge.difficulty = QStringLiteral("Medium");
+    challenge.durationMinutes = 4;
+    status = {challenge, true};
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/daily"), QStringLiteral("daily-hero"));
+    ASSERT_TRUE(
+        waitUntil([&] { return find(QStringLiteral("daily-streak-days")) != nullptr; }, 4000));
+    settle();
+
+    EXPECT_EQ(textsIn(QStringLiteral("daily-streak-days")), QStringList{"12"});
+    int on = 0;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* o = item->toGraphicsObject(); o && o->objectName() == "daily-streak-dot-on")
+            ++on;
+    EXPECT_EQ(on, 7);
+    const QStringList hero = textsIn(QStringLiteral("daily-hero"));
+    EXPECT_TRUE(hero.contains("ДУНД • 4 МИН")) << hero.join(" | ").toStdString();
+    EXPECT_TRUE(hero.contains("ДУУСГАСАН"));
+    EXPECT_EQ(textsIn(QStringLiteral("daily-reward-state")), QStringList{"НЭЭГДСЭН"});
+
+    // Newest first: a2 (no stars), a3 (capped at three), then the one no catalogue knows.
+    struct Tile {
+        const char* id;
+        QStringList texts;
+    };
+    const Tile tiles[] = {{"a2", {"✅", "Хоёр", "☆☆☆"}},
+                          {"a3", {"✅", "Гурав", "★★★"}},
+                          {"gone", {"✅", "Даалгавар", "★☆☆"}}};
+    double x = -1;
+    for (const Tile& t : tiles) {
+        const QString key = QStringLiteral("daily-recent:") + t.id;
+        EXPECT_EQ(textsIn(key), t.texts) << t.id;
+        ASSERT_TRUE(find(key));
+        EXPECT_GT(find(key)->scenePos().x(), x) << t.id;
+        x = find(key)->scenePos().x();
+    }
+    EXPECT_FALSE(find(QStringLiteral("daily-recent:a1")));
+
+    tap(QStringLiteral("daily-hero"));
+    EXPECT_EQ(location(), QStringLiteral("/activity/a1"));
+}
+
+TEST_F(DailyScreenTest, WithoutAChallengeOnlyTheNotSetTextShows)
+{
+    restored();
+    open(QStringLiteral("/daily"), QStringLiteral("daily-none"));
+    EXPECT_FALSE(find(QStringLiteral("daily-hero")));
+    EXPECT_FALSE(find(QStringLiteral("daily-streak-days")));
+    tap(QStringLiteral("page-back"));
+    EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
+TEST(DailyChallenge, DifficultyLabelsAndTheAccentColour)
+{
+    struct Row {
+        const char* difficulty;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"easy", "ХЯЛБАР"}, {"Medium", "ДУНД"}, {"HARD", "ХЭЦҮҮ"}, {"expert", "EXPERT"}};
+    for (const Row& r : rows)
+        EXPECT_EQ(dailyDifficultyLabel(QString::fromLatin1(r.difficulty)),
+                  QString::fromUtf8(r.label));
+    DailyChallenge challenge;
+    EXPECT_EQ(dailyAccent(challenge), 0xFFE95A8Fu);
+    challenge.worldColor = QStringLiteral("not a colour");
+    EXPECT_EQ(dailyAccent(challenge), 0xFF5B9FEDu);
+    challenge.worldColor = QStringLiteral("#112233");
+    EXPECT_EQ(dailyAccent(challenge), 0xFF112233u);
+}
+
+}  // namespace
