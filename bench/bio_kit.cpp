@@ -15,6 +15,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/paint/cache_registry.h"
 
@@ -320,6 +321,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    bench::paintAsTheApp();
     for (const auto& [name, figure] : everyFigure()) {
         benchmark::RegisterBenchmark((std::string("BM_Figure/") + name).c_str(), BM_Figure, figure)
             ->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // One snowfall frame at 1280×720 with winter and new year on (35 flakes with 5 crystals, 8 stars
 // and the garland), painted into an image. The first frame builds the garland for the size.
 #include "app/core/winter/snowfall.h"
+#include "app_setup.h"
 #include "frame_times.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

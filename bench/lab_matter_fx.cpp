@@ -2,6 +2,7 @@
 // stage, smoke and steam columns, colour streaming from a dissolving solid, twelve precipitate
 // flakes and a precipitate cloud. First argument: the device's pixel ratio.
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
+#include "app_setup.h"
 #include "frame_times.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,14 +3,15 @@
 // argument: the device's pixel ratio (2: a high-density screen, 1200×800 pixels); second: 1 with
 // the vessel's still layers kept as images, 0 drawn shape by shape every frame.
 //
-// Qt's raster engine hands batches of spans of a large smooth-edged shape to its own thread
-// pool; on a busy machine the wake-ups cost more than the drawing (compare a run under
-// `taskset -c 3`, where the same frame takes less than half the time).
+// Qt's raster engine hands batches of spans of a large smooth-edged shape to its thread pool,
+// which the app keeps to one thread (app_setup.h); compare a run under `taskset -c 3`, where
+// that thread shares the core with the drawing.
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/view/flame_paint.h"
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 #include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/lab_glass_paint.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/fonts.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
                                   + QStringLiteral("/../assets/fonts"));
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include "app/features/activities/content/bio_activity_kit_frame.h"
 #include "app/features/activities/content/diagram_canvas.h"
 #include "app/features/activities/content/graph_chart_painter.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/time/fake_time.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

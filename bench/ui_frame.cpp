@@ -2,6 +2,7 @@
 // labels and icons), 50 of them animating their transform and opacity, drawn by an offscreen
 // view into an image. The time per iteration is the time of one frame. Argument 0 keeps every
 // item still, for comparison.
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // Scrolling a lazy list of 5,000 text rows by the wheel in a 1280×720 view: one wheel notch,
 // then one painted frame of the viewport, per iteration (time is per frame).
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/text_block.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

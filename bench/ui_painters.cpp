@@ -6,6 +6,7 @@
 // disc and a needle; -1 painters that draw nothing, which leaves what the items, the pulse and
 // the view cost by themselves. The time per iteration is one
 // frame: the pulse, the repaint requests and the view drawing into an image.
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

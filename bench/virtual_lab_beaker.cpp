@@ -3,6 +3,7 @@
 // and the scale marks. The painter is rebuilt every frame, as the screen does.
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "app/features/simulators/sims/virtual_lab/view/vl_beaker_painter.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/fonts.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
                                   + QStringLiteral("/../assets/fonts"));
     benchmark::Initialize(&argc, argv);

@@ -27,6 +27,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/text/font_fallback.h"
 
 namespace zirvel {
@@ -167,6 +168,8 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     const auto add = [&](const char* name, std::chrono::milliseconds limit, StartupWork run) {
         steps.push_back({QString::fromLatin1(name), limit, std::move(run)});
     };
+    // Before anything paints: see raster_threads.h.
+    add("rasterThreads", 0ms, direct([] { platform::ui::keepRasterFillsOnOneThread(); }));
     add("errorReporter", 0ms, direct([] {
             ErrorReporter::install();
             installCoroutineErrorHook();

@@ -4,6 +4,7 @@
 #include "app/core/json/json_fields.h"
 #include "app/core/services/api_client.h"
 #include "platform/app/hashing.h"
+#include "platform/app/work_pool.h"
 #include "platform/http/http_client.h"
 
 #include <QCoroFuture>
@@ -205,8 +206,9 @@ QCoro::Task<void> downloadBlob(const BlobFetcher& fetcher, const QString& base,
     limits.maxBytes = gzipBound(file.size);
     const QByteArray fetched = co_await fetcher(url, limits);
     // Inflating and hashing a blob of a few MiB takes tens of milliseconds (see the content_blob
-    // benchmark), so it runs on a pool thread; the file is written back here.
-    QFuture<Verified> verifying = QtConcurrent::run(verify, fetched, file);
+    // benchmark), so it runs on a thread of the work pool; the file is written back here.
+    QFuture<Verified> verifying =
+        QtConcurrent::run(&service(platform::app::workPoolProvider), verify, fetched, file);
     const Verified verified = co_await verifying;
     if (!verified.error.empty())
         throw std::runtime_error(verified.error);

@@ -33,7 +33,8 @@ TEST(Startup, StepsRunInOrderWithTheirLimits)
         names << step.name;
         limitSum += step.limit.count();
     }
-    EXPECT_EQ(names, QStringList({"errorReporter",
+    EXPECT_EQ(names, QStringList({"rasterThreads",
+                                  "errorReporter",
                                   "trustedRoots",
                                   "pendingUpdate",
                                   "updatePath",

@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -91,7 +92,7 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
     image.setDevicePixelRatio(dpr);
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPointF(box.topLeft()) / dpr, image);
+    platform::ui::drawImageInBands(*painter, QPointF(box.topLeft()) / dpr, image);
     painter->restore();
 }
 

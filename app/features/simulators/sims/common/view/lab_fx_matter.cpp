@@ -5,6 +5,8 @@
 #include "app/features/simulators/sims/common/view/lab_fx_paint.h"
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/pens.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -132,13 +134,52 @@ void paintLabHaze(QPainter* painter, const QRectF& area, const QColor& color, do
     if (!(W > 0) || !(H > 0) || !(density > 0) || !std::isfinite(t))
         return;
     const double q = std::clamp(density, 0.0, 2.0);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const double phi = (hash(i * 7 + j) + t) * kTau;
-            const double x = area.left() + (j + 0.5) * W / 3 + std::sin(phi) * W * 0.05;
-            const double y = area.top() + (i + 0.5) * H / 4 + std::cos(phi) * H * 0.03;
-            paintSoftDot(painter, QPointF(x, y), color, 0.55 * W, 0.36 * H, (0.07 + 0.09 * i) * q);
-        }
+    const auto dots = [&](QPainter* p) {
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const double phi = (hash(i * 7 + j) + t) * kTau;
+                const double x = area.left() + (j + 0.5) * W / 3 + std::sin(phi) * W * 0.05;
+                const double y = area.top() + (i + 0.5) * H / 4 + std::cos(phi) * H * 0.03;
+                paintSoftDot(p, QPointF(x, y), color, 0.55 * W, 0.36 * H, (0.07 + 0.09 * i) * q);
+            }
+    };
+    // Twelve overlapping dots over the whole area each frame are a million blended pixels on a
+    // 600-wide stage. The haze has no edge finer than a quarter of a dot, so the dots are
+    // blended into an image of a few device pixels per pixel of it and that image is stretched
+    // over the area once: the same picture, a few levels apart at most.
+    const QTransform device = painter->deviceTransform();
+    if (platform::ui::isRecording(painter) || device.type() > QTransform::TxScale
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        dots(painter);
+        return;
+    }
+    // Where any of the dots can reach at any time (the sprite overhangs the dot by 1/63).
+    const QRectF reach = area.adjusted(-0.45 * W, -0.28 * H, 0.45 * W, 0.28 * H);
+    const double sx = std::abs(device.m11()), sy = std::abs(device.m22());
+    // About sixteen image pixels across the shorter radius of a dot.
+    const double step = std::clamp(std::min(0.55 * W * sx, 0.36 * H * sy) / 16, 1.0, 4.0);
+    const QSize size(int(std::ceil(reach.width() * sx / step)),
+                     int(std::ceil(reach.height() * sy / step)));
+    if (size.isEmpty() || qint64(size.width()) * size.height() > 2048 * 2048) {
+        dots(painter);
+        return;
+    }
+    static QImage scratch;
+    if (scratch.size() != size)
+        scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.scale(size.width() / reach.width(), size.height() / reach.height());
+        p.translate(-reach.topLeft());
+        dots(&p);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // The image's border is clear: see paintSoftDot.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    platform::ui::drawImageInBands(*painter, reach, scratch);
+    painter->restore();
 }
 
 void paintLabSediment(QPainter* painter, const LabLook& look, const LabGlass& glass,

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -104,7 +105,7 @@ bool paintCachedGlassLayer(QPainter* painter, const LabGlassLayerKey& key, const
     painter->resetTransform();
     // Device pixels to the painter's logical ones: the device's ratio is all that is left.
     painter->scale(1 / dpr, 1 / dpr);
-    painter->drawImage(at, e.image);
+    platform::ui::drawImageInBands(*painter, at, e.image);
     painter->restore();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/common/model/lab_look.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QHash>
@@ -81,9 +82,17 @@ void paintSoftDot(QPainter* painter, QPointF center, const QColor& color, double
         painter->drawEllipse(QPointF(0, 0), 1.0, 1.0);
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        // The sprite is clear along its border, so smoothing the image's own edges changes no
+        // pixel; without it the engine fills one span per row instead of three, and the bands
+        // keep every fill below the size Qt hands to its thread pool (raster_threads.h). Under
+        // a clip there are no bands, and the engine's unsmoothed path through a clip is the
+        // slower one.
+        if (!painter->hasClipping())
+            painter->setRenderHint(QPainter::Antialiasing, false);
         const double f = kSprite / (kSprite - 2.0);  // the sprite's dot ends inside its border
-        painter->drawImage(QRectF(center.x() - f * rx, center.y() - f * ry, 2 * f * rx, 2 * f * ry),
-                           sprite(color));
+        platform::ui::drawImageInBands(
+            *painter, QRectF(center.x() - f * rx, center.y() - f * ry, 2 * f * rx, 2 * f * ry),
+            sprite(color));
     }
     painter->restore();
 }

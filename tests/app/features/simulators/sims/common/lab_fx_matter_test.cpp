@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,52 @@ TEST(LabHaze, DensityIsCappedAtTwoAndThickerTowardTheBottom)
     ASSERT_EQ(dots.size(), 12u);
     EXPECT_NEAR(dots.front().opacity, 0.07, 1e-9);
     EXPECT_NEAR(dots.back().opacity, 0.34, 1e-9);
+}
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return most;
+}
+
+// On screen the haze is blended at a fraction of the resolution and stretched over its area;
+// turned a quarter, the same call blends every dot where it lands, which is the picture to keep.
+TEST(LabHaze, StretchedLooksLikeTheDotsDrawnOneByOne)
+{
+    const QSize stage(240, 160);
+    const QRectF area(30, 10, 180, 70);
+    for (const double ratio : {1.0, 2.0}) {
+        for (const double t : {0.0, 0.37}) {
+            QImage stretched(stage * ratio, QImage::Format_ARGB32_Premultiplied);
+            stretched.setDevicePixelRatio(ratio);
+            stretched.fill(QColor::fromRgba(0xFFFFF6EA));
+            QImage turned(stage.transposed() * ratio, QImage::Format_ARGB32_Premultiplied);
+            turned.setDevicePixelRatio(ratio);
+            turned.fill(QColor::fromRgba(0xFFFFF6EA));
+            {
+                QPainter p(&stretched);
+                p.setRenderHint(QPainter::Antialiasing);
+                paintLabHaze(&p, area, kBlue, t, 1.5);
+            }
+            {
+                QPainter p(&turned);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(stage.height(), 0);
+                p.rotate(90);
+                paintLabHaze(&p, area, kBlue, t, 1.5);
+            }
+            const QImage direct = turned.transformed(QTransform().rotate(-90));
+            ASSERT_EQ(direct.size(), stretched.size());
+            EXPECT_LE(largestDifference(stretched, direct), 8) << ratio << " " << t;
+        }
+    }
 }
 
 TEST(LabSediment, HighlightsOnlyOnALayerTallerThanFourLineUnits)

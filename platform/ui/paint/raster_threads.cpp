@@ -1,0 +1,58 @@
+#include "platform/ui/paint/raster_threads.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::ui {
+
+namespace {
+
+// Qt splits a batch of (count + 32) / 64 > 1 segments, from 96 spans on.
+constexpr int kBandRows = 88;
+
+}  // namespace
+
+void keepRasterFillsOnOneThread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF rows = device.mapRect(target);
+    // Under a clip of the caller's each band would cut that clip afresh, which for a clip
+    // path costs more than the hand-offs it saves.
+    if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
+        || painter.hasClipping()) {
+        painter.drawImage(target, image);
+        return;
+    }
+    // Bands of whole rows in the painter's coordinates before its world transform, which the
+    // device's pixel ratio alone turns into device rows; each row is in exactly one band.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int step = std::max(1, int(kBandRows / ratio));
+    const QRectF reach(rows.topLeft() / ratio, rows.bottomRight() / ratio);
+    const int left = int(std::floor(reach.left())) - 1;
+    const int width = int(std::ceil(reach.right())) + 1 - left;
+    const int bottom = int(std::ceil(reach.bottom()));
+    const QTransform world = painter.worldTransform();
+    for (int y = int(std::floor(reach.top())); y < bottom; y += step) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(target, image);
+        painter.restore();
+    }
+}
+
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)
+{
+    drawImageInBands(painter, QRectF(at, image.deviceIndependentSize()), image);
+}
+
+}  // namespace platform::ui

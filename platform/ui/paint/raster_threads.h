@@ -1,0 +1,38 @@
+#pragma once
+// Where Qt's raster engine does its filling.
+//
+// Qt 6.4 splits every batch of 96 or more spans of a fill, an image draw or a gradient (any smooth
+// shape taller than a few dozen pixels) into segments, hands them to the global thread pool and
+// waits for them. A frame of the app is hundreds of such middling shapes: waking pool threads
+// for each costs more than the pixels, and on a busy machine a frame takes two to four times
+// its drawing time. With one pool thread the hand-off stays (Qt 6.4 has no switch to fill on the
+// caller), but each wakes one thread instead of up to four, and the process spends about a third
+// less CPU on the same frames. A full-window blit or smooth scale loses the parallel filling; it
+// is rare in a frame, the scene keeping its still parts as images of their own size.
+//
+// Splitting happens per batch of spans, and a batch never spans more rows than the shape or the
+// clip has, so an image stretched over many rows can be drawn in bands of fewer than 96 device
+// rows, each filled on the caller: `drawImageInBands`.
+//
+// The global pool is the raster engine's from here on: long work goes to `workPoolProvider`
+// (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
+
+#include <QRectF>
+
+class QImage;
+class QPainter;
+
+namespace platform::ui {
+
+// Called once at start-up, after the application object exists and before the first frame.
+void keepRasterFillsOnOneThread();
+
+// Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
+// clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
+// call; only worth it for an image stretched over many rows without anti-aliased edges (one
+// span per row), which the caller sees to. Under a clip it is one call.
+void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image);
+// The same for an image drawn at its own size (its pixel ratio's logical size) at `at`.
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image);
+
+}  // namespace platform::ui

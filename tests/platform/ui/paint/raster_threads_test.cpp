@@ -1,0 +1,97 @@
+#include "platform/ui/paint/raster_threads.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace platform::ui;
+
+namespace {
+
+// A translucent gradient, so a row drawn twice or missed shows in the sum.
+QImage sprite()
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 40, 30);
+    g.setColorAt(0, QColor(200, 40, 20, 150));
+    g.setColorAt(1, QColor(20, 90, 220, 60));
+    p.fillRect(QRectF(1, 1, 38, 28), g);
+    return image;
+}
+
+struct BandCase {
+    const char* name;
+    double ratio;
+    QRectF target;
+    QTransform world;
+    std::optional<QRectF> clip;
+    double opacity = 1;
+};
+
+QImage drawn(const BandCase& c, bool banded)
+{
+    QImage out(QSize(320, 400) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(c.ratio);
+    out.fill(QColor(250, 246, 236));
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(c.opacity);
+    if (c.clip)
+        p.setClipRect(*c.clip);
+    p.setWorldTransform(c.world);
+    const QImage image = sprite();
+    if (banded)
+        drawImageInBands(p, c.target, image);
+    else
+        p.drawImage(c.target, image);
+    return out;
+}
+
+TEST(DrawImageInBands, SamePixelsAsOneDrawImage)
+{
+    const BandCase cases[] = {
+        {"tall at whole pixels", 1, QRectF(10, 0, 280, 400), {}, {}},
+        {"fractional edges", 1, QRectF(10.3, 5.6, 250.4, 377.7), {}, {}},
+        {"high-density device", 2, QRectF(3.25, 7.75, 200, 300.3), {}, {}},
+        {"fractional device ratio", 1.5, QRectF(12.4, 3.3, 270, 390), {}, {}},
+        {"scaled and moved", 1, QRectF(0, 0, 100, 120), QTransform(2.5, 0, 0, 3.1, 7.5, 11.2), {}},
+        {"under a clip", 1, QRectF(0, 0, 300, 400), {}, QRectF(20.5, 33.3, 200, 290), 0.6},
+        {"short: one call", 1, QRectF(0, 0, 300, 60), {}, {}},
+        {"turned: one call", 1, QRectF(0, 0, 200, 200), QTransform().translate(160, 0).rotate(30),
+         {}},
+    };
+    for (const BandCase& c : cases)
+        EXPECT_EQ(drawn(c, true), drawn(c, false)) << c.name;
+}
+
+// A kept image blitted at whole device pixels, as the caches of still layers are.
+TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
+{
+    const struct {
+        double ratio;
+        QPointF at;
+    } cases[] = {{1, QPointF(7, -20)}, {2, QPointF(3.5, 11)}, {1.5, QPointF(4, 6)}};
+    for (const auto& c : cases) {
+        QImage tall = sprite().scaled(QSize(150, 260) * c.ratio);
+        tall.setDevicePixelRatio(c.ratio);
+        const auto blit = [&](bool banded) {
+            QImage out(QSize(200, 300) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(c.ratio);
+            out.fill(QColor(250, 246, 236));
+            QPainter p(&out);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (banded)
+                drawImageInBands(p, c.at, tall);
+            else
+                p.drawImage(c.at, tall);
+            return out;
+        };
+        EXPECT_EQ(blit(true), blit(false)) << c.ratio;
+    }
+}
+
+}  // namespace
