@@ -6,6 +6,7 @@
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "app_setup.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     registerAll();
