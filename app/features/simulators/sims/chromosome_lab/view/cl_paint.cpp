@@ -50,6 +50,28 @@ const BkGradient& sheen()
     return g;
 }
 
+// The sheen laid over the opaque cytoplasm, its stops blended onto it beforehand: one gradient
+// fill of the cell instead of a flat fill and a gradient over the same pixels. Qt blends
+// gradient stops premultiplied, so the result is the same.
+QRgb over(QRgb top, QRgb base)
+{
+    const int a = qAlpha(top);
+    const auto mix = [a](int t, int b) { return (t * a + b * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(top), qRed(base)), mix(qGreen(top), qGreen(base)),
+                mix(qBlue(top), qBlue(base)));
+}
+
+const BkGradient& cytoplasm()
+{
+    static const BkGradient g = [] {
+        BkGradient out = sheen();
+        for (QRgb& c : out.colors)
+            c = over(c, kCytoplasm);
+        return out;
+    }();
+    return g;
+}
+
 // Scratch paths, reset before each use, so a frame allocates none once warmed up.
 QPainterPath& scratch(int which)
 {
@@ -363,8 +385,7 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
     if (std::min(r.width(), r.height()) <= 4)
         return;
     const QPainterPath outline = clCellPath(cell, 0);
-    fill(p, outline, kCytoplasm);
-    bio::bkGradFill(p, look(), outline, sheen(), r);
+    bio::bkGradFill(p, look(), outline, cytoplasm(), r);
     // A warm rim along the inside of the wall: what a 12-wide line on the outline shows inside
     // it, filled as a ring instead of stroked under a clip, which costs Qt several times more.
     QPainterPath& rim = scratch(kArc);
