@@ -1,13 +1,16 @@
 // The chromosome and DNA figures and the chromosome lab's scene painter, anti-aliased into
 // images. Goals: the karyotype, a stage grid or a stage picture under 4 ms per paint at
 // 1280 × 720; a four-pair anaphase scene through the scene painter under 1 ms, since the lab
-// repaints it every frame.
+// repaints it every frame. The rows "through the still face" paint as the app's views do, the
+// unchanged leading part of a frame coming from an image.
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "app_setup.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/paint/still_face.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,6 +64,52 @@ void labScene(benchmark::State& state, ClProcess process, int stage, bool marks,
     }
 }
 
+// What the lab's view pays per frame: it paints through a still face (as every painter view
+// does), so the cells, which stay put while the chromosomes move, come from an image and only
+// the spindles and chromosomes are drawn. The chromosomes move by a pixel on every frame.
+void labFrames(benchmark::State& state)
+{
+    const ClRun run = clRun(ClConfig(4, ClConfigOptions()));
+    const ClScene still = clScene(run, 4, QSizeF(600, 400), {.alleles = true, .drag = {}});
+    ClScene moved = still;
+    for (ClBody& b : moved.bodies) {
+        b.start += QPointF(1, 0);
+        b.centromere += QPointF(1, 0);
+        b.end += QPointF(1, 0);
+    }
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    platform::ui::StillFace face;
+    bool odd = false;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const ClScene& scene = odd ? moved : still;
+        face.paint(p, [&](QPainter& q) { clPaintScene(q, scene, false, 12.1); });
+        p.end();
+        odd = !odd;
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["from face"] = face.lastFromFace();
+}
+
+// A figure repainted unchanged through a still face, as its view does after the first frame.
+void tokenFrames(benchmark::State& state, QString token)
+{
+    const BioFigureBase* figure = bioFigureForToken(token)->figure;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    platform::ui::StillFace face;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        face.paint(p, [&](QPainter& q) { figure->paint(q, QSizeF(1280, 720), std::nullopt); });
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["from face"] = face.lastFromFace();
+}
+
 // Filling the image and opening a painter by themselves.
 void blank(benchmark::State& state)
 {
@@ -92,6 +141,13 @@ void registerAll()
             (std::string("lab/4 pairs anaphase, ") + name + " only").c_str(), labScene,
             ClProcess::mitosis, 4, false, part)
             ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("lab/4 pairs anaphase, frames through the still face", labFrames)
+        ->Unit(benchmark::kMicrosecond);
+    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
+        benchmark::RegisterBenchmark(
+            (std::string(token) + ", repainted through the still face").c_str(), tokenFrames,
+            QString::fromLatin1(token))
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
                                  2, true, Part::all)
         ->Unit(benchmark::kMicrosecond);
@@ -103,6 +159,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     registerAll();

@@ -48,7 +48,8 @@ fi
 # ignores.
 for peers in "$root/tests/peers" "$root/tests/app/features/simulators/sims/organic/external" \
     "$root/tests/app/features/simulators/sims/common/external" \
-    "$root/tests/app/features/activities/content/external"; do
+    "$root/tests/app/features/activities/content/external" \
+    "$root/tests/app/features/bio_figures/external"; do
     [ -f "$peers/package.json" ] || continue
     stamp="$peers/node_modules/.zirvel-lock"
     if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then

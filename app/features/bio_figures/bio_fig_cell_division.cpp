@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace zirvel {
 
@@ -131,17 +132,17 @@ StagePicture stagePicture(ClProcess process, ClStage stage)
     return cache.emplace(key, buildPicture(process, stage)).first->second;
 }
 
-void paintChromatin(QPainter& p, const ClNucleus& nucleus)
+namespace {
+
+// The eight threads of one nucleus, in design units.
+std::vector<QPainterPath> chromatinThreads(QPointF c, double r)
 {
     platform::app::SeededRandom random(23);
-    const QPointF c = nucleus.center;
-    const double r = nucleus.radius;
-    const double w = std::max(1.2, 0.035 * r);
     const double s = 0.22 * r;
     const auto step = [](double a) { return QPointF(std::cos(a), std::sin(a)); };
-    QPainterPath path;
+    std::vector<QPainterPath> out;
     for (int k = 0; k < 8; ++k) {
-        path.clear();
+        QPainterPath path;
         double a = random.nextDouble() * 2 * M_PI;
         const double q = random.nextDouble() * 0.5 * r;
         QPointF at = c + step(a) * q;
@@ -157,12 +158,41 @@ void paintChromatin(QPainter& p, const ClNucleus& nucleus)
             path.quadTo(at + step(a + 0.9) * (0.6 * s), to);
             at = to;
         }
+        out.push_back(std::move(path));
+    }
+    return out;
+}
+
+}  // namespace
+
+void paintChromatin(QPainter& p, const ClNucleus& nucleus)
+{
+    // The same nucleus always gets the same threads: made once, not on every paint. Stage
+    // pictures hold a handful of nuclei.
+    static std::mutex mutex;
+    static std::map<std::tuple<double, double, double>, std::vector<QPainterPath>> made;
+    const QPointF c = nucleus.center;
+    const double r = nucleus.radius;
+    std::vector<QPainterPath> threads;
+    {
+        const std::lock_guard lock(mutex);
+        const auto key = std::make_tuple(c.x(), c.y(), r);
+        auto it = made.find(key);
+        if (it == made.end()) {
+            if (made.size() >= 16)
+                made.clear();
+            it = made.emplace(key, chromatinThreads(c, r)).first;
+        }
+        threads = it->second;
+    }
+    const double w = std::max(1.2, 0.035 * r);
+    for (std::size_t k = 0; k < threads.size(); ++k) {
         QColor colour = QColor::fromRgba(k % 2 == 0 ? kClPaternal : kClMaternal);
         colour.setAlphaF(0.75);
         // Round caps; the curves are smooth, so miter joins look the same and cost Qt far less.
         QPen pen = f1Line(colour, w);
         pen.setJoinStyle(Qt::MiterJoin);
-        f1StrokePath(p, path, pen);
+        f1StrokePath(p, threads[k], pen);
     }
 }
 

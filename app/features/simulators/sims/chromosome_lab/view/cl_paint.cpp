@@ -50,6 +50,28 @@ const BkGradient& sheen()
     return g;
 }
 
+// The sheen laid over the opaque cytoplasm, its stops blended onto it beforehand: one gradient
+// fill of the cell instead of a flat fill and a gradient over the same pixels. Qt blends
+// gradient stops premultiplied, so the result is the same.
+QRgb over(QRgb top, QRgb base)
+{
+    const int a = qAlpha(top);
+    const auto mix = [a](int t, int b) { return (t * a + b * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(top), qRed(base)), mix(qGreen(top), qGreen(base)),
+                mix(qBlue(top), qBlue(base)));
+}
+
+const BkGradient& cytoplasm()
+{
+    static const BkGradient g = [] {
+        BkGradient out = sheen();
+        for (QRgb& c : out.colors)
+            c = over(c, kCytoplasm);
+        return out;
+    }();
+    return g;
+}
+
 // Scratch paths, reset before each use, so a frame allocates none once warmed up.
 QPainterPath& scratch(int which)
 {
@@ -363,8 +385,7 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
     if (std::min(r.width(), r.height()) <= 4)
         return;
     const QPainterPath outline = clCellPath(cell, 0);
-    fill(p, outline, kCytoplasm);
-    bio::bkGradFill(p, look(), outline, sheen(), r);
+    bio::bkGradFill(p, look(), outline, cytoplasm(), r);
     // A warm rim along the inside of the wall: what a 12-wide line on the outline shows inside
     // it, filled as a ring instead of stroked under a clip, which costs Qt several times more.
     QPainterPath& rim = scratch(kArc);
@@ -462,15 +483,20 @@ void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
     if (d > 0) {
         const QPointF u = (b - a) / d;
         const QPointF normal(-u.y(), u.x());
-        QPainterPath& fibres = scratch(kFibres);
+        // Three outlines, the polar arcs and each pole's kinetochore fibres: Qt's anti-aliasing
+        // rasterizer works through a large outline again for every band its small buffer
+        // holds, so one outline of all the fibres costs several times its parts. They overlap
+        // only where they meet at the poles, under the centrosomes.
+        QPainterPath& polar = scratch(kFibres);
         if (sp.bulge > 0.01) {
             const QPointF mid = (a + b) / 2;
             for (const double k : {-1.0, -0.5, 0.5, 1.0}) {
-                fibres.moveTo(a);
-                fibres.quadTo(mid + normal * (k * 0.22 * d * sp.bulge), b);
+                polar.moveTo(a);
+                polar.quadTo(mid + normal * (k * 0.22 * d * sp.bulge), b);
             }
         }
-        const auto kinetochore = [&](QPointF pole, QPointF dir, const QStringList& ids) {
+        const auto kinetochore = [&](QPainterPath& fibres, QPointF pole, QPointF dir,
+                                     const QStringList& ids) {
             for (const QString& id : ids) {
                 const ClBody* body = scene.body(id);
                 if (!body)
@@ -482,11 +508,16 @@ void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
                               body->centromere);
             }
         };
-        kinetochore(a, u, sp.fibresA);
-        kinetochore(b, -u, sp.fibresB);
+        QPainterPath& fromA = scratch(kExtra);
+        kinetochore(fromA, a, u, sp.fibresA);
+        QPainterPath& fromB = scratch(kBody);
+        kinetochore(fromB, b, -u, sp.fibresB);
         // Round caps at the poles and centromeres; the curves themselves need no round joins.
-        stroke(p, fibres, kFibreUnder, 0.55 * sp.alpha, 2.6, bk_style::roundCap);
-        stroke(p, fibres, kFibreOver, 0.75 * sp.alpha, 0.9, bk_style::roundCap);
+        for (const auto& [colour, alpha, width] :
+             {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}})
+            for (const QPainterPath* fibres : {&polar, &fromA, &fromB})
+                if (!fibres->isEmpty())
+                    stroke(p, *fibres, colour, alpha * sp.alpha, width, bk_style::roundCap);
         const double s = std::clamp(d / 300, 0.7, 1.0);
         clPaintCentrosome(p, a, s, sp.alpha);
         clPaintCentrosome(p, b, s, sp.alpha);

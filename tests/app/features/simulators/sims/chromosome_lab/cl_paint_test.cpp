@@ -165,8 +165,11 @@ TEST(ClPaint, SpindleFibresCentrosomesAndEquator)
                  1};
     auto rs = record([&](QPainter& p) { clPaintSpindle(p, scene, sp); });
     const auto fibres = strokes(rs, kFibre);
-    ASSERT_EQ(fibres.size(), 1u);
-    EXPECT_EQ(pieces(fibres[0]->path), 4 + 1);  // polar arcs and one kinetochore fibre
+    ASSERT_FALSE(fibres.empty());
+    int fibrePieces = 0;
+    for (const PaintRecord* r : fibres)
+        fibrePieces += pieces(r->path);
+    EXPECT_EQ(fibrePieces, 4 + 1);  // polar arcs and one kinetochore fibre
     const auto equator = strokes(rs, kEquator);
     ASSERT_EQ(equator.size(), 1u);
     EXPECT_EQ(pieces(equator[0]->path), 15);  // 160 long, a dash every 11
