@@ -1,6 +1,7 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
@@ -27,6 +28,7 @@ void registerActivityKits()
     registerLabKind();
     registerBuiltInActivities();
     biokit::registerFillSlotsKind();
+    biokit::registerDiagramTapKind();
 }
 
 }  // namespace zirvel
