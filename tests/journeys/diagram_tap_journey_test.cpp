@@ -41,7 +41,7 @@ TEST(JourneyDiagramTap, AGuestFindsTheLeafPartsToItsStar)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    openActivity(app, QStringLiteral("/activity/act-mixtures-leaf-tap"));
+    openActivity(app, QStringLiteral("/activity/act-states-leaf-tap"));
     ASSERT_TRUE(app.waitFor("diagram-tap-game"));
     auto* game = qobject_cast<biokit::DiagramTapGame*>(app.find("diagram-tap-game"));
     ASSERT_TRUE(game);
