@@ -1,6 +1,7 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
@@ -29,6 +30,7 @@ void registerActivityKits()
     registerBuiltInActivities();
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
+    biokit::registerDiagramLabelKind();
 }
 
 }  // namespace zirvel
