@@ -65,7 +65,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
                            "act-states-fill", "act-states-table-fill", "act-states-mass-fill",
-                           "act-states-leaf-tap", "act-states-cycle-path"}));
+                           "act-states-leaf-tap", "act-states-cycle-path", "act-states-leaf-label",
+                           "act-states-cycle-label"}));
     const auto sims = c.run(SimulatorRepository(src).listFor(chem));
     ASSERT_EQ(sims.size(), 1u);
     EXPECT_EQ(sims[0].kind, QStringLiteral("virtual_lab"));
