@@ -2,7 +2,10 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/diagram_label_game.h"
+#include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
+#include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -34,6 +37,9 @@ void registerActivityKits()
     registerCarbonateBuiltIn();
     registerMaterialsSceneBuiltIn();
     registerBuiltInActivities();
+    biokit::registerFillSlotsKind();
+    biokit::registerDiagramTapKind();
+    biokit::registerDiagramLabelKind();
 }
 
 }  // namespace zirvel

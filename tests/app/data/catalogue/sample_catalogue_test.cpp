@@ -67,7 +67,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
-                           "act-particles-ammonia", "act-particles-duel"}));
+                           "act-particles-ammonia", "act-particles-duel", "act-states-fill",
+                           "act-states-table-fill", "act-states-mass-fill", "act-states-leaf-tap",
+                           "act-states-cycle-path", "act-states-leaf-label",
+                           "act-states-cycle-label"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -197,5 +197,33 @@ TEST(DiagramResolverTest, ResolvesOncePerValueAndActivity)
     EXPECT_EQ(static_cast<Built*>(inlineMap.content())->what, "broken");
 }
 
+TEST(DiagramResolverTest, AnotherActivityLooksAgainAndInlineMapsNeverWait)
+{
+    platform::time::FakeTime time;
+    QStringList asked;
+    const auto lookup = [&](QString id, QString activity) -> QCoro::Task<std::optional<Diagram>> {
+        asked << id + '@' + activity;
+        co_return diagramOf(R"({"n":{"pin":[0.5,0.5]}})");
+    };
+    const auto builder = [](const Diagram& d) { return new Built(d.regions.front().key); };
+    const auto broken = [] { return new Built(QStringLiteral("broken")); };
+    auto text = [](const char* s) { return *jsonf::parse(QString::fromUtf8(s)); };
+
+    // The same id may name another subject's diagram for another activity.
+    DiagramResolver byId(text(R"("cell")"), "a1", builder, broken, {}, nullptr, lookup);
+    byId.setDiagram(text(R"("cell")"), "a2");
+    EXPECT_EQ(asked, (QStringList{"cell@a1", "cell@a2"}));
+
+    const char* map = R"({"aspect":1.5,"regions":{"m":{"pin":[0.2,0.2]},"k":{"pin":[0.4,0.4]}}})";
+    DiagramResolver inlineMap(text(map), "a1", builder, broken, {}, nullptr, lookup);
+    EXPECT_FALSE(inlineMap.waiting());
+    auto* first = inlineMap.content();
+    // Members in another order are the same diagram.
+    inlineMap.setDiagram(text(R"({"regions":{"k":{"pin":[0.4,0.4]},"m":{"pin":[0.2,0.2]}},"aspect":1.5})"),
+                         "a1");
+    EXPECT_EQ(inlineMap.content(), first);
+    EXPECT_EQ(inlineMap.lookups(), 0);
+}
+
 }  // namespace
 }  // namespace zirvel::biokit

@@ -1,0 +1,177 @@
+#include "app/features/activities/content/fill_table_layout.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/text/text_box.h"
+#include "platform/ui/text/text_scale.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::biokit {
+namespace {
+
+// Every grid text shrinks to this size at most, so sizes are worked out at it.
+constexpr double kMeasureSize = 13;
+
+platform::ui::TextStyle styleOf(FillTableText style)
+{
+    const auto at = [](TextStyle s) { return s.toUi(); };
+    switch (style) {
+    case FillTableText::Heading:
+        return at(AppText::display(kMeasureSize, {.height = 1.05, .weight = 900}));
+    case FillTableText::RowLabel:
+        return at(AppText::display(kMeasureSize, {.height = 1.15, .weight = 900}));
+    case FillTableText::Cell:
+        return at(AppText::body(kMeasureSize, {.height = 1.15, .weight = 700}));
+    case FillTableText::Chip:
+        break;
+    }
+    return at(AppText::body(kMeasureSize, {.height = 1.1, .weight = 800}));
+}
+
+platform::ui::TextStyle scaled(FillTableText style)
+{
+    auto s = styleOf(style);
+    s.size *= platform::ui::TextScale::app();
+    return s;
+}
+
+QString keyOf(const QString& text, FillTableText style, double width, int maxLines)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(int(style))
+        .arg(width, 0, 'g', 12)
+        .arg(maxLines)
+        .arg(platform::ui::TextScale::app(), 0, 'g', 12)
+        .arg(text);
+}
+
+}  // namespace
+
+FillTextMeasure::Measured FillTextMeasure::measure(const QString& text, FillTableText style,
+                                                   double width, int maxLines)
+{
+    const QString key = keyOf(text, style, width, maxLines);
+    if (const auto it = m_cache.constFind(key); it != m_cache.constEnd())
+        return *it;
+    ++m_layouts;
+    const platform::ui::TextBox box(tr(text), scaled(style),
+                                    {.maxWidth = std::max(10.0, width), .maxLines = maxLines});
+    const Measured m{box.size().height(), box.lineCount()};
+    m_cache.insert(key, m);
+    return m;
+}
+
+double FillTextMeasure::wordWidth(const QString& word, FillTableText style)
+{
+    const QString key = keyOf(word, style, -1, 1);
+    if (const auto it = m_words.constFind(key); it != m_words.constEnd())
+        return *it;
+    ++m_layouts;
+    const double w = platform::ui::TextBox(word, scaled(style), {.maxLines = 1}).naturalWidth();
+    m_words.insert(key, w);
+    return w;
+}
+
+double FillTextMeasure::need(const QString& text, FillTableText style, double width, int maxLines)
+{
+    return measure(text, style, width, maxLines).height;
+}
+
+int FillTextMeasure::lines(const QString& text, FillTableText style, double width)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : tr(text).split(blanks, Qt::SkipEmptyParts)) {
+        if (std::ceil(wordWidth(word, style)) > width)
+            return 99;
+    }
+    return measure(text, style, width, 0).lines;
+}
+
+FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, double height, bool wide,
+                                  FillTextMeasure& measure)
+{
+    FillTableMetrics m;
+    const int rows = int(spec.rows.size());
+    m.cols = int(spec.header.size());
+    for (const auto& row : spec.rows)
+        m.cols = std::max(m.cols, int(row.size()));
+    m.cols = std::max(1, m.cols);
+    m.gap = wide ? 8 : rows >= 5 ? 4 : 6;
+
+    const bool split = m.cols >= 2;
+    m.labelWidth = split ? std::clamp(0.19 * width, 80.0, wide ? 240.0 : 160.0) : width;
+    m.labelCap = m.labelWidth;
+    if (split) {
+        QStringList labels;
+        for (const auto& row : spec.rows) {
+            if (!row.front().isSlot() && !row.front().text.trimmed().isEmpty())
+                labels << row.front().text;
+        }
+        if (!spec.header.isEmpty() && !spec.header.front().trimmed().isEmpty())
+            labels << spec.header.front();
+        const double f = m.cols == 2 ? 0.5 : m.cols == 3 ? 0.36 : 0.28;
+        m.labelCap = std::max(m.labelWidth, width * f);
+        const auto allFit = [&] {
+            return std::all_of(labels.begin(), labels.end(), [&](const QString& label) {
+                return measure.lines(label, FillTableText::RowLabel, m.labelWidth) <= 2;
+            });
+        };
+        bool fit = allFit();
+        while (!fit && m.labelWidth < m.labelCap) {
+            m.labelWidth = std::min(m.labelWidth + 8, m.labelCap);
+            fit = allFit();
+        }
+        if (!fit)
+            m.labelLines = 3;
+    }
+    m.dataWidth = split ? (width - m.labelWidth - m.gap * (m.cols - 1)) / (m.cols - 1) : width;
+
+    for (const QString& chip : spec.bank) {
+        m.chipNeed = std::max(
+            m.chipNeed, measure.need(chip, FillTableText::Chip, m.dataWidth - 21, 2) + 9);
+    }
+    for (const auto& row : spec.rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            const FillPart& part = row[i];
+            double need = 0;
+            if (part.isSlot())
+                need = m.chipNeed;
+            else if (i == 0 && split)
+                need = measure.need(part.text, FillTableText::RowLabel, m.labelWidth,
+                                    m.labelLines) + 2;
+            else
+                need = measure.need(part.text, FillTableText::Cell, m.dataWidth, 3) + 2;
+            m.contentNeed = std::max(m.contentNeed, need);
+        }
+    }
+
+    const bool anyHeading = std::any_of(spec.header.begin(), spec.header.end(),
+                                        [](const QString& h) { return !h.isEmpty(); });
+    if (anyHeading) {
+        m.headerHeight = wide ? 44 : 30;
+        for (qsizetype k = 0; k < spec.header.size(); ++k) {
+            const double w = k == 0 && split ? m.labelWidth : m.dataWidth;
+            m.headerHeight = std::max(
+                m.headerHeight, measure.need(spec.header[k], FillTableText::Heading, w - 12, 3) + 6);
+        }
+    }
+    const double share =
+        (height - m.headerHeight - (m.headerHeight > 0 ? m.gap : 0) - m.gap * (rows - 1)) / rows;
+    m.rowHeight = std::max(std::clamp(share, wide ? 46.0 : 26.0, wide ? 96.0 : 64.0),
+                           m.contentNeed);
+    return m;
+}
+
+QColor fillHeaderColor(const FillSlotsSpec& spec, int column)
+{
+    if (column >= 0 && column < int(spec.headerColors.size()) && spec.headerColors[column])
+        return *spec.headerColors[column];
+    static constexpr quint32 palette[] = {0xFFD94B3D, 0xFF3D84C6, 0xFF8E5CD4, 0xFF4F9E53,
+                                          0xFFE97A2B};
+    return QColor::fromRgba(palette[std::min(std::max(column - 1, 0), 99) % 5]);
+}
+
+}  // namespace zirvel::biokit

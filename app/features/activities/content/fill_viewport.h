@@ -1,0 +1,79 @@
+#pragma once
+// A fixed area for content of any height: content too tall for it is laid out wider and scaled
+// down, never below a minimum scale, and what is still too tall scrolls, its bar always shown
+// and its edges faded while more lies beyond them.
+#include "platform/ui/layout/layout_box.h"
+
+#include <functional>
+
+namespace platform::ui {
+class FadeMask;
+class ScrollView;
+}  // namespace platform::ui
+
+namespace zirvel::biokit {
+
+struct ScaleDownFit {
+    double scale = 1;
+    // The width the child is laid out at and its height there, before scaling.
+    double width = 0;
+    double height = 0;
+    int layouts = 0;
+};
+// Lays the child out at `width` and, when it is taller than `target` (by more than half a pixel),
+// at the width that fills `width` once scaled, twice at most, so text reflows into the room the
+// scale gives.
+ScaleDownFit scaleDownFit(const std::function<double(double width)>& heightAt, double width,
+                          double target, double minScale);
+
+// Holds one child, scaled by an item transform so taps and drops land on the scaled places.
+class ScaleDownBox : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    ScaleDownBox(QGraphicsWidget* child, double target, double minScale,
+                 QGraphicsItem* parent = nullptr);
+    void setTarget(double target, double minScale);
+    double scale() const { return m_fit.scale; }
+    QGraphicsWidget* child() const { return m_child; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    const ScaleDownFit& fitFor(double width) const;
+
+    QGraphicsWidget* m_child;
+    double m_target;
+    double m_minScale;
+    mutable ScaleDownFit m_fit;
+    mutable double m_fitWidth = -1;
+};
+
+class FillViewport : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    FillViewport(QGraphicsWidget* child, double target, double minScale, double sideInset,
+                 QGraphicsItem* parent = nullptr);
+    ScaleDownBox* box() const { return m_box; }
+    platform::ui::ScrollView* scroll() const { return m_scroll; }
+    bool hiddenAbove() const { return m_above; }
+    bool hiddenBelow() const { return m_below; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void updateFades();
+    void applyStops();
+
+    ScaleDownBox* m_box;
+    platform::ui::ScrollView* m_scroll;
+    platform::ui::FadeMask* m_fade;
+    double m_target;
+    bool m_above = false;
+    bool m_below = false;
+};
+
+}  // namespace zirvel::biokit

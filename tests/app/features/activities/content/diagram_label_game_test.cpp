@@ -1,0 +1,139 @@
+#include "app/core/json/json_text.h"
+#include "app/features/activities/content/bio_activity_kit_frame.h"
+#include "app/features/activities/content/diagram_canvas_overlay.h"
+#include "app/features/activities/content/diagram_label_game.h"
+
+#include "platform/time/fake_time.h"
+#include "support/test_env.h"
+
+#include <QGraphicsScene>
+#include <gtest/gtest.h>
+
+namespace zirvel::biokit {
+namespace {
+
+// Pins spread over the picture; region "a" furthest left, "f" furthest right.
+const Diagram& board()
+{
+    static const Diagram d = *Diagram::tryParse(*jsonf::parse(QStringLiteral(R"({"aspect":1.0,"regions":{
+        "a":{"label":"A","pin":[0.1,0.5]},"b":{"label":"B","pin":[0.2,0.2]},
+        "c":{"label":"C","pin":[0.3,0.8]},"d":{"label":"D","pin":[0.7,0.3]},
+        "e":{"label":"E","pin":[0.8,0.6]},"f":{"label":"F","pin":[0.9,0.1]}}})")));
+    return d;
+}
+
+DiagramLabelSpec spec(const char* json)
+{
+    return *DiagramLabelSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), board());
+}
+
+QStringList regionsOf(const DiagramLabelSpec& s, const std::vector<int>& ids)
+{
+    QStringList out;
+    for (int i : ids)
+        out << s.targets[size_t(i)].region;
+    return out;
+}
+
+TEST(DiagramLabelLayoutTest, SplitsTargetsIntoColumnsBesideThePicture)
+{
+    struct Case {
+        const char* name;
+        const char* json;
+        QSizeF size;
+        QStringList left;
+        QStringList right;
+    };
+    const Case cases[] = {
+        {"two without side split by pin x", R"({"targets":["e","b"]})", {900, 500}, {"b"}, {"e"}},
+        {"all on the left within capacity",
+         R"({"targets":[{"region":"a","side":"left"},{"region":"f","side":"left"}]})", {900, 500},
+         {"f", "a"}, {}},
+        // Capacity 2 in 130 px: the left column gives its rightmost pins to the right one.
+        {"too many on the left",
+         R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"},{"region":"d","side":"left"},{"region":"f","side":"left"}]})",
+         {900, 130}, {"b", "a"}, {"f", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = spec(c.json);
+        const auto l = labelPinsLayout(s, board(), c.size, true);
+        EXPECT_EQ(regionsOf(s, l.left), c.left);
+        EXPECT_EQ(regionsOf(s, l.right), c.right);
+    }
+
+    const auto s = spec(R"({"targets":["a","b","c","d","e","f"]})");
+    const auto wide = labelPinsLayout(s, board(), {900, 500}, true);
+    EXPECT_EQ(wide.capacity, 9);
+    EXPECT_DOUBLE_EQ(wide.pictureBox.left(), 211);
+    EXPECT_DOUBLE_EQ(wide.pictureBox.right(), 689);
+    EXPECT_DOUBLE_EQ(wide.slots[0].width(), 189);
+    EXPECT_EQ(wide.imageRect, diagramImageRectIn({478, 500}, 1.0).translated(211, 0));
+
+    const auto lone = labelPinsLayout(spec(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"}]})"),
+                                      board(), {900, 500}, true);
+    EXPECT_DOUBLE_EQ(lone.pictureBox.right(), 900);  // no right column
+}
+
+TEST(DiagramLabelLayoutTest, CrowdedSlotsStayInsideAndMayOverlap)
+{
+    // Both columns past their capacity of one: five slots of the smallest height in 60 px,
+    // pushed up from the bottom and clamped at the top.
+    const auto s = spec(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"},
+        {"region":"c","side":"left"},{"region":"d","side":"left"},{"region":"e","side":"left"},
+        {"region":"f","side":"left"}]})");
+    const auto l = labelPinsLayout(s, board(), {500, 60}, false);
+    ASSERT_EQ(l.left.size(), 5u);
+    EXPECT_EQ(regionsOf(s, l.right), QStringList{"f"});
+    for (int i : l.left) {
+        EXPECT_EQ(l.slots[size_t(i)].height(), 24);
+        EXPECT_GE(l.slots[size_t(i)].top(), 0);
+        EXPECT_LE(l.slots[size_t(i)].bottom(), 60 + 1e-9);
+    }
+    EXPECT_LT(l.slots[size_t(l.left[1])].top(), l.slots[size_t(l.left[0])].bottom());
+
+    const auto numbered = labelNumberedLayout(6, 200, false);
+    EXPECT_EQ(numbered.columns, 2);  // capacity 5 < 6
+    EXPECT_EQ(numbered.rows, 3);
+}
+
+TEST(DiagramLabelGameTest, ChipsMoveBetweenSlotsAndDoneMarksTheWrongOnes)
+{
+    test_support::TestEnv env;
+    platform::time::FakeTime time;
+    QGraphicsScene scene;
+    int done = 0;
+    auto* game = new DiagramLabelGame(
+        "Гарчиг", "", "Баяр хүргэе! ✨", board(),
+        spec(R"({"targets":["a","b","c"],"distractors":["Z"]})"),
+        {false, false, [&] { ++done; }});
+    scene.addItem(game);
+    game->setGeometry(QRectF(0, 0, 1100, 700));
+    const auto chip = [&](const char* label) { return int(game->chips().indexOf(label)); };
+
+    game->tapRegion("a");  // no chip picked: nothing
+    EXPECT_FALSE(game->slotChip(0));
+    game->tapChip(chip("A"));
+    game->tapRegion("a");
+    EXPECT_EQ(game->slotChip(0), chip("A"));
+    game->placeChip(chip("Z"), 0);  // the chip lying there goes back
+    game->placeChip(chip("Z"), 1);  // and a placed chip moves
+    EXPECT_FALSE(game->slotChip(0));
+    EXPECT_EQ(game->slotChip(1), chip("Z"));
+
+    game->pressDone();
+    EXPECT_EQ(game->wrong(), (QSet<int>{0, 1, 2}));
+    game->placeChip(chip("A"), 0);
+    EXPECT_TRUE(game->wrong().isEmpty());
+    game->placeChip(chip("B"), 1);
+    game->placeChip(chip("C"), 2);
+    game->pressDone();
+    EXPECT_TRUE(game->flow().solved());
+    game->placeChip(chip("A"), 1);  // chips still move during the finish
+    EXPECT_EQ(game->slotChip(1), chip("A"));
+    time.advanceMs(BioDoneFlow::kFinishMs);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace zirvel::biokit

@@ -1,0 +1,89 @@
+#include "app/core/json/json_text.h"
+#include "app/features/activities/content/diagram_label_spec.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::biokit {
+namespace {
+
+const Diagram& heart()
+{
+    static const Diagram d = *Diagram::tryParse(*jsonf::parse(QStringLiteral(R"({"regions":{
+        "atrium":{"label":"Тосгуур","pin":[0.3,0.2]},
+        "ventricle":{"label":"Ховдол","pin":[0.5,0.7]},
+        "7":{"label":"Хавхлага","pin":[0.6,0.4]},
+        "blank":{"pin":[0.9,0.9]}}})")));
+    return d;
+}
+
+std::optional<DiagramLabelSpec> parse(const char* json)
+{
+    return DiagramLabelSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), heart());
+}
+
+QStringList targetsOf(const DiagramLabelSpec& spec)
+{
+    QStringList out;
+    for (const auto& t : spec.targets)
+        out << t.region + '=' + t.label + (t.side.isEmpty() ? QString() : '/' + t.side);
+    return out;
+}
+
+TEST(DiagramLabelSpecTest, ReadsTargets)
+{
+    struct Case {
+        const char* name;
+        const char* json;
+        std::optional<QStringList> targets;
+        const char* mode = "pins";
+    };
+    const Case cases[] = {
+        {"plain ids take the region label", R"({"targets":["atrium","ventricle"]})",
+         QStringList{"atrium=Тосгуур", "ventricle=Ховдол"}},
+        {"id serves without region; a numeric id is its text",
+         R"({"mode":"numbered","targets":[{"id":7,"label":" Клапан ","side":"Left"},{"region":"atrium","id":"ventricle","side":"right"}]})",
+         QStringList{"7=Клапан", "atrium=Тосгуур/right"}, "numbered"},
+        {"a repeated region keeps the first",
+         R"({"targets":[{"region":"atrium","label":"A"},{"region":"atrium","label":"B"},"ventricle"]})",
+         QStringList{"atrium=A", "ventricle=Ховдол"}},
+        {"unknown regions and labelless regions are skipped; one target is none",
+         R"({"targets":["atrium","nowhere","blank",{"region":"blank","label":""}]})", {}},
+        {"a labelled blank region counts",
+         R"({"targets":["atrium",{"region":"blank","label":"Судас"}]})",
+         QStringList{"atrium=Тосгуур", "blank=Судас"}},
+        {"unknown mode", R"({"mode":"arrows","targets":["atrium","ventricle"]})", {}},
+        {"targets that are no list", R"({"targets":"atrium"})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto spec = parse(c.json);
+        ASSERT_EQ(spec.has_value(), c.targets.has_value());
+        if (!spec)
+            continue;
+        EXPECT_EQ(spec->mode, QString::fromUtf8(c.mode));
+        EXPECT_EQ(targetsOf(*spec), *c.targets);
+    }
+}
+
+TEST(DiagramLabelSpecTest, DropsDistractorsThatEqualALabelOrEachOther)
+{
+    const auto spec = parse(R"({"targets":["atrium","ventricle"],
+        "distractors":[" тосГУУР ","Судас","  судас","",12,"Эс  бие","эс бие",null]})");
+    ASSERT_TRUE(spec);
+    EXPECT_EQ(spec->distractors, (QStringList{"Судас", "12", "Эс  бие"}));
+}
+
+TEST(DiagramLabelSpecTest, ChecksByNormalisedLabel)
+{
+    const auto spec =
+        parse(R"({"targets":[{"region":"atrium","label":"Судас"},{"region":"ventricle","label":"судас"},"7"]})");
+    ASSERT_TRUE(spec);
+    // Equal labels take each other's chips; an empty slot and a missing entry are wrong.
+    EXPECT_EQ(spec->check({QStringLiteral(" СУДАС"), QStringLiteral("Судас")}),
+              (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(spec->check({std::nullopt, "Тосгуур", "хавхлага"}),
+              (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+}  // namespace zirvel::biokit
