@@ -69,13 +69,13 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
         const auto answer = look.dirs.find(index);
         const bool unset =
             e.ask == AmAsk::dir && (answer == look.dirs.end() || !answer->second.has_value());
-        const QColor colour(wrong   ? amcolour::kWrong
-                            : unset ? amcolour::kUnset
+        const QColor colour(wrong         ? amcolour::kWrong
+                            : unset       ? amcolour::kUnset
                             : look.solved ? amcolour::kSolved
                                           : amcolour::kInk);
         enum class Point { none, forward, backward } pointing = Point::forward;
         if (e.ask == AmAsk::dir)
-            pointing = unset ? Point::none
+            pointing = unset                     ? Point::none
                        : *answer->second == e.to ? Point::forward
                                                  : Point::backward;
 
@@ -99,8 +99,8 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
         if (const auto tag = geo.tagRects.find(index); tag != geo.tagRects.end()) {
             const QRectF grown = tag->second.adjusted(-2, -2, 2, 2);
             const QPointF m = g.mid;
-            const bool inside = m.x() >= grown.left() && m.x() < grown.right() &&
-                                m.y() >= grown.top() && m.y() < grown.bottom();
+            const bool inside = m.x() >= grown.left() && m.x() < grown.right()
+                                && m.y() >= grown.top() && m.y() < grown.bottom();
             if (!inside) {
                 QPen leader(QColor(amcolour::kUnset), 1.6);
                 leader.setDashPattern({4 / 1.6, 3 / 1.6});
@@ -111,8 +111,7 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
 
         if (pointing != Point::none) {
             const QPointF tip = pointing == Point::forward ? g.end : g.start;
-            const QPointF back =
-                g.ctrl ? *g.ctrl : (pointing == Point::forward ? g.start : g.end);
+            const QPointF back = g.ctrl ? *g.ctrl : (pointing == Point::forward ? g.start : g.end);
             head(painter, tip, tip - back, colour, geo.headSize);
         }
     }

@@ -13,8 +13,8 @@ namespace zirvel {
 namespace {
 
 struct Look {
-    double knobGap, baseGap, maxW, maxHFigures, maxH, rowWFlat, rowWFigures, flowMargin,
-        flowFree, rowsGapLabels, rowsGap, tagStep, head, knob;
+    double knobGap, baseGap, maxW, maxHFigures, maxH, rowWFlat, rowWFigures, flowMargin, flowFree,
+        rowsGapLabels, rowsGap, tagStep, head, knob;
 };
 
 constexpr Look kWide{88, 76, 230, 104, 76, 150, 110, 46, 40, 76, 64, 8, 18, 21};
@@ -44,8 +44,8 @@ int longestWord(const QString& text)
 
 bool overlaps(const QRectF& a, const QRectF& b)
 {
-    return a.right() > b.left() && b.right() > a.left() && a.bottom() > b.top() &&
-           b.bottom() > a.top();
+    return a.right() > b.left() && b.right() > a.left() && a.bottom() > b.top()
+           && b.bottom() > a.top();
 }
 
 // Left and top edges count in, right and bottom edges out.
@@ -140,7 +140,8 @@ std::vector<QPointF> amFlowGrid(const ArrowMapSpec& spec)
     out.resize(n);
     for (const auto& [d, members] : groups)
         for (size_t k = 0; k < members.size(); ++k)
-            out[members[k]] = QPointF(d, double(k) + (double(tallest) - double(members.size())) / 2);
+            out[members[k]] =
+                QPointF(d, double(k) + (double(tallest) - double(members.size())) / 2);
     return out;
 }
 
@@ -230,7 +231,9 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
         }
         break;
     }
-    case AmLayout::cycle: twoRows((n + 1) / 2); break;
+    case AmLayout::cycle:
+        twoRows((n + 1) / 2);
+        break;
     }
     w = std::max(w, kMinW);
     for (const QPointF& c : centres)
@@ -284,9 +287,10 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
                     const double alpha = k * 15 * std::numbers::pi / 180;
                     points[k] = g.mid + 4.0 * ring * QPointF(std::cos(alpha), std::sin(alpha));
                 }
-                std::stable_sort(points.begin(), points.end(), [&](const QPointF& p, const QPointF& q) {
-                    return dot(p - g.mid, out) > dot(q - g.mid, out);
-                });
+                std::stable_sort(points.begin(), points.end(),
+                                 [&](const QPointF& p, const QPointF& q) {
+                                     return dot(p - g.mid, out) > dot(q - g.mid, out);
+                                 });
                 for (const QPointF& p : points) {
                     if (clear(p)) {
                         g.mid = p;

@@ -13,11 +13,11 @@
 namespace zirvel {
 
 struct AmEdgeGeo {
-    QPointF start;  // where the arrow leaves its tail node
-    QPointF end;    // where it meets its head node
+    QPointF start;                // where the arrow leaves its tail node
+    QPointF end;                  // where it meets its head node
     std::optional<QPointF> ctrl;  // quadratic control point of a bent arrow
-    QPointF mid;  // the knob's place
-    QPointF dir;  // unit vector from start toward end
+    QPointF mid;                  // the knob's place
+    QPointF dir;                  // unit vector from start toward end
     double length() const;
 };
 

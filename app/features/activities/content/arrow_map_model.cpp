@@ -238,9 +238,14 @@ ArrowMapState ArrowMapSpec::initialState() const
     for (int i = 0; i < int(edges.size()); ++i) {
         const AmEdge& e = edges[i];
         switch (e.ask) {
-        case AmAsk::none: break;
-        case AmAsk::label: s.labelChips[i] = std::nullopt; break;
-        case AmAsk::sign: s.signs[i] = std::nullopt; break;
+        case AmAsk::none:
+            break;
+        case AmAsk::label:
+            s.labelChips[i] = std::nullopt;
+            break;
+        case AmAsk::sign:
+            s.signs[i] = std::nullopt;
+            break;
         case AmAsk::dir:
             s.dirs[i] = e.start == AmStart::fwd    ? std::optional<QString>(e.to)
                         : e.start == AmStart::back ? std::optional<QString>(e.from)
@@ -264,7 +269,8 @@ bool ArrowMapSpec::itemCorrect(const AmItem& item, const ArrowMapState& state) c
         return chipMatches(state.nodeChips, nodes.at(item.index).label);
     const AmEdge& e = edges.at(item.index);
     switch (e.ask) {
-    case AmAsk::none: return true;
+    case AmAsk::none:
+        return true;
     case AmAsk::dir: {
         const auto it = state.dirs.find(item.index);
         return it != state.dirs.end() && it->second == e.to;
@@ -273,7 +279,8 @@ bool ArrowMapSpec::itemCorrect(const AmItem& item, const ArrowMapState& state) c
         const auto it = state.signs.find(item.index);
         return it != state.signs.end() && it->second == e.sign;
     }
-    case AmAsk::label: return chipMatches(state.labelChips, e.label);
+    case AmAsk::label:
+        return chipMatches(state.labelChips, e.label);
     }
     return false;
 }
@@ -376,55 +383,69 @@ QStringList validateArrowMapContent(const json::object& map)
     if (textOf(map, "kind") != u"arrow_map")
         out << QStringLiteral("kind != arrow_map");
     if (textOf(map, "title").isEmpty())
-        out << msg("title хоосон");  // l10n: source only
+        // l10n: source only
+        out << msg("title хоосон");
     const QString layout = textOf(map, "layout");
     if (!layout.isEmpty() && layout != u"cycle" && layout != u"chain" && layout != u"flow")
-        out << msg("layout буруу: {0}", {layout});  // l10n: source only
+        // l10n: source only
+        out << msg("layout буруу: {0}", {layout});
     for (const char* key : {"meaning", "center", "instruction", "successLabel"})
         if (const json::value* v = field(map, key); v && !v->is_string())
-            out << msg("{0} мөр биш", {QString::fromLatin1(key)});  // l10n: source only
+            // l10n: source only
+            out << msg("{0} мөр биш", {QString::fromLatin1(key)});
     if (textOf(map, "meaning").size() > 40)
-        out << msg("meaning > 40 тэмдэгт");  // l10n: source only
+        // l10n: source only
+        out << msg("meaning > 40 тэмдэгт");
     if (textOf(map, "center").size() > 22)
-        out << msg("center > 22 тэмдэгт");  // l10n: source only
+        // l10n: source only
+        out << msg("center > 22 тэмдэгт");
     const json::value* nodesValue = field(map, "nodes");
     if (!nodesValue || !nodesValue->is_array() || nodesValue->get_array().size() < 2) {
-        out << msg("nodes: 2-оос цөөн");  // l10n: source only
+        // l10n: source only
+        out << msg("nodes: 2-оос цөөн");
         return out;
     }
     const json::array& nodes = nodesValue->get_array();
     if (nodes.size() > size_t(kMaxNodes))
-        out << msg("nodes: {0}-аас олон (утсанд багтахгүй)",  // l10n: source only
-                   {QString::number(kMaxNodes)});
+        // l10n: source only
+        out << msg("nodes: {0}-аас олон (утсанд багтахгүй)", {QString::number(kMaxNodes)});
     QStringList ids;
     int placed = 0;
     QHash<QPair<double, double>, bool> cells;
     for (const json::value& item : nodes) {
         if (!item.is_object()) {
-            out << msg("node объект биш: {0}", {jsonf::textForm(item)});  // l10n: source only
+            // l10n: source only
+            out << msg("node объект биш: {0}", {jsonf::textForm(item)});
             continue;
         }
         const json::object& o = item.get_object();
         const QString id = textOf(o, "id"), label = textOf(o, "label");
         if (id.isEmpty())
-            out << msg("node id хоосон");  // l10n: source only
+            // l10n: source only
+            out << msg("node id хоосон");
         if (ids.contains(id))
-            out << msg("node id давхардсан: {0}", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node id давхардсан: {0}", {id});
         ids << id;
         if (label.isEmpty())
-            out << msg("node {0}: label хоосон", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: label хоосон", {id});
         if (label.size() > kMaxLabel)
-            out << msg("node {0}: label > {1} тэмдэгт",  // l10n: source only
-                       {id, QString::number(kMaxLabel)});
+            // l10n: source only
+            out << msg("node {0}: label > {1} тэмдэгт", {id, QString::number(kMaxLabel)});
         if (label.contains(u'\u2026') || label.contains(u"..."))
-            out << msg("node {0}: «…» хориотой", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: «…» хориотой", {id});
         if (const json::value* ask = field(o, "ask"); ask && !ask->is_bool())
-            out << msg("node {0}: ask bool биш", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: ask bool биш", {id});
         if (const QString fig = textOf(o, "fig"); !fig.isEmpty() && !foodweb::builtinSpecies(fig))
-            out << msg("node {0}: fig үл мэдэгдэх ({1})", {id, fig});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: fig үл мэдэгдэх ({1})", {id, fig});
         if (const QString role = textOf(o, "role");
             !role.isEmpty() && role != u"producer" && role != u"consumer" && role != u"decomposer")
-            out << msg("node {0}: role буруу", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: role буруу", {id});
         const json::value* at = field(o, "at");
         if (!at || at->is_null())
             continue;
@@ -432,31 +453,38 @@ QStringList validateArrowMapContent(const json::object& map)
         const auto col = pair && pair->size() == 2 ? finite(&(*pair)[0]) : std::nullopt;
         const auto row = pair && pair->size() == 2 ? finite(&(*pair)[1]) : std::nullopt;
         if (!col || !row) {
-            out << msg("node {0}: at = [багана, мөр] биш", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: at = [багана, мөр] биш", {id});
             continue;
         }
         ++placed;
         if (*col < 0 || *col > 4 || *row < 0 || *row > 3)
-            out << msg("node {0}: at хүрээнээс гарсан (0–4, 0–3)", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: at хүрээнээс гарсан (0–4, 0–3)", {id});
         // Two centres on one spot leave the arrow between them without a direction.
         const QPair<double, double> cell{*col, *row};
         if (cells.contains(cell))
-            out << msg("node {0}: at давхардсан", {id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: at давхардсан", {id});
         cells.insert(cell, true);
     }
     if (placed > 0 && placed < int(nodes.size()))
-        out << msg("at: бүх зангилаанд эсвэл аль нэгэнд нь ч биш");  // l10n: source only
+        // l10n: source only
+        out << msg("at: бүх зангилаанд эсвэл аль нэгэнд нь ч биш");
     if (placed > 0 && !layout.isEmpty() && layout != u"flow")
-        out << msg("at зөвхөн flow-д");  // l10n: source only
+        // l10n: source only
+        out << msg("at зөвхөн flow-д");
     if (layout == u"cycle" && nodes.size() < 3)
-        out << msg("cycle: 3-аас цөөн зангилаа");  // l10n: source only
+        // l10n: source only
+        out << msg("cycle: 3-аас цөөн зангилаа");
 
     QSet<int> askedEdges;
     const json::value* edgesValue = field(map, "edges");
     const bool noEdges = !edgesValue || edgesValue->is_null();
     if (noEdges) {
         if (layout == u"flow")
-            out << msg("flow: edges заавал");  // l10n: source only
+            // l10n: source only
+            out << msg("flow: edges заавал");
     } else if (edgesValue->is_array() && !edgesValue->get_array().empty()) {
         QSet<QPair<QString, QString>> pairs;
         int index = 0;
@@ -464,43 +492,54 @@ QStringList validateArrowMapContent(const json::object& map)
             const int i = index++;
             const auto e = ArrowMapSpec::readEdge(item);
             if (!e) {
-                out << msg("edge буруу: {0}", {jsonf::textForm(item)});  // l10n: source only
+                // l10n: source only
+                out << msg("edge буруу: {0}", {jsonf::textForm(item)});
                 continue;
             }
             const QString key = e->from + QStringLiteral("\u2192") + e->to;
             if (!ids.contains(e->from) || !ids.contains(e->to))
-                out << msg("edge {0}: үл мэдэгдэх зангилаа", {key});  // l10n: source only
+                // l10n: source only
+                out << msg("edge {0}: үл мэдэгдэх зангилаа", {key});
             if (e->from == e->to)
-                out << msg("edge {0}: өөр рүүгээ", {key});  // l10n: source only
+                // l10n: source only
+                out << msg("edge {0}: өөр рүүгээ", {key});
             const QPair<QString, QString> pair =
                 e->from < e->to ? qMakePair(e->from, e->to) : qMakePair(e->to, e->from);
             if (pairs.contains(pair) && e->bend == 0)
-                out << msg("edge {0}: ижил хос дахин (bend өг)", {key});  // l10n: source only
+                // l10n: source only
+                out << msg("edge {0}: ижил хос дахин (bend өг)", {key});
             pairs.insert(pair);
             if (std::abs(e->bend) > kMaxBend)
                 out << QStringLiteral("edge ") + key + QStringLiteral(": bend > 0.6");
             if (item.is_object()) {
                 const json::object& o = item.get_object();
                 if (e->ask == AmAsk::sign && e->sign.isEmpty())
-                    out << msg("edge {0}: sign асуултад +/− хариу алга", {key});  // l10n: source only
+                    // l10n: source only
+                    out << msg("edge {0}: sign асуултад +/− хариу алга", {key});
                 if (o.contains("sign") && e->sign.isEmpty())
-                    out << msg("edge {0}: sign +/− биш", {key});  // l10n: source only
+                    // l10n: source only
+                    out << msg("edge {0}: sign +/− биш", {key});
                 if (e->ask == AmAsk::label && e->label.isEmpty())
-                    out << msg("edge {0}: label асуултад шошго алга", {key});  // l10n: source only
+                    // l10n: source only
+                    out << msg("edge {0}: label асуултад шошго алга", {key});
                 if (e->label.size() > kMaxEdgeLabel)
-                    out << msg("edge {0}: label > {1} тэмдэгт",  // l10n: source only
+                    // l10n: source only
+                    out << msg("edge {0}: label > {1} тэмдэгт",
                                {key, QString::number(kMaxEdgeLabel)});
                 if (e->ask != AmAsk::dir && e->start != AmStart::none)
-                    out << msg("edge {0}: start зөвхөн dir-д", {key});  // l10n: source only
+                    // l10n: source only
+                    out << msg("edge {0}: start зөвхөн dir-д", {key});
             }
             if (e->ask != AmAsk::none)
                 askedEdges.insert(i);
         }
     } else {
-        out << msg("edges жагсаалт биш / хоосон");  // l10n: source only
+        // l10n: source only
+        out << msg("edges жагсаалт биш / хоосон");
     }
     if (placed > 0 && noEdges)
-        out << msg("at-тай бол edges заавал");  // l10n: source only
+        // l10n: source only
+        out << msg("at-тай бол edges заавал");
     if (!out.isEmpty())
         return out;
 
@@ -510,26 +549,31 @@ QStringList validateArrowMapContent(const json::object& map)
         for (const AmEdge& e : spec.edges)
             touched = touched || e.from == n.id || e.to == n.id;
         if (!touched)
-            out << msg("node {0}: сумгүй", {n.id});  // l10n: source only
+            // l10n: source only
+            out << msg("node {0}: сумгүй", {n.id});
     }
     int askedNodes = 0;
     for (const AmNode& n : spec.nodes)
         askedNodes += n.ask ? 1 : 0;
     if (askedNodes == 0 && askedEdges.isEmpty())
-        out << msg("асуулт алга (ask)");  // l10n: source only
+        // l10n: source only
+        out << msg("асуулт алга (ask)");
     if (askedNodes == 0 && !askedEdges.isEmpty()) {
         bool allPreset = true;
         for (int i : askedEdges)
-            allPreset = allPreset && spec.edges[i].ask == AmAsk::dir &&
-                        spec.edges[i].start == AmStart::fwd;
+            allPreset =
+                allPreset && spec.edges[i].ask == AmAsk::dir && spec.edges[i].start == AmStart::fwd;
         if (allPreset)
-            out << msg("бүх сум аль хэдийн зөв — хийх зүйлгүй");  // l10n: source only
+            // l10n: source only
+            out << msg("бүх сум аль хэдийн зөв — хийх зүйлгүй");
     }
-    if (askedNodes == int(spec.nodes.size()) && spec.nodes.size() >= 3 && askedEdges.isEmpty() &&
-        spec.extra.isEmpty() && spec.layout == AmLayout::cycle)
-        out << msg("cycle: бүх нүд хоосон — эхлэх цэг алга (нэгийг нь өг)");  // l10n: source only
+    if (askedNodes == int(spec.nodes.size()) && spec.nodes.size() >= 3 && askedEdges.isEmpty()
+        && spec.extra.isEmpty() && spec.layout == AmLayout::cycle)
+        // l10n: source only
+        out << msg("cycle: бүх нүд хоосон — эхлэх цэг алга (нэгийг нь өг)");
     if (spec.chips().size() > kMaxChips)
-        out << msg("тавиур: {0}-аас олон карт", {QString::number(kMaxChips)});  // l10n: source only
+        // l10n: source only
+        out << msg("тавиур: {0}-аас олон карт", {QString::number(kMaxChips)});
     QSet<QString> answers;
     for (const AmNode& n : spec.nodes)
         if (n.ask)
@@ -541,37 +585,45 @@ QStringList validateArrowMapContent(const json::object& map)
     for (const QString& x : spec.extra) {
         const QString norm = amNorm(x);
         if (x.isEmpty())
-            out << msg("extra хоосон");  // l10n: source only
+            // l10n: source only
+            out << msg("extra хоосон");
         if (x.size() > kMaxLabel)
-            out << msg("extra «{0}» > {1} тэмдэгт",  // l10n: source only
-                       {x, QString::number(kMaxLabel)});
+            // l10n: source only
+            out << msg("extra «{0}» > {1} тэмдэгт", {x, QString::number(kMaxLabel)});
         if (answers.contains(norm))
-            out << msg("extra «{0}» хариутай ижил", {x});  // l10n: source only
+            // l10n: source only
+            out << msg("extra «{0}» хариутай ижил", {x});
         if (seenExtra.contains(norm))
-            out << msg("extra «{0}» давхардсан", {x});  // l10n: source only
+            // l10n: source only
+            out << msg("extra «{0}» давхардсан", {x});
         seenExtra.insert(norm);
     }
     for (const AmNode& n : spec.nodes)
         if (!n.ask && seenExtra.contains(amNorm(n.label)))
-            out << msg("extra «{0}» бэлэн зангилаатай ижил", {n.label});  // l10n: source only
+            // l10n: source only
+            out << msg("extra «{0}» бэлэн зангилаатай ижил", {n.label});
     for (const AmEdge& e : spec.edges)
         if (!e.sign.isEmpty() && !e.label.isEmpty())
-            out << msg("edge {0}→{1}: sign ба label хоёулаа", {e.from, e.to});  // l10n: source only
+            // l10n: source only
+            out << msg("edge {0}→{1}: sign ба label хоёулаа", {e.from, e.to});
     if (!spec.food)
         return out;
 
     for (const AmNode& n : spec.nodes)
         if (!foodweb::builtinSpecies(n.id) && !n.role)
-            out << msg("food: node {0} — kFwSpecies id эсвэл role заавал", {n.id});  // l10n: source only
+            // l10n: source only
+            out << msg("food: node {0} — kFwSpecies id эсвэл role заавал", {n.id});
     const auto& builtinEdges = foodweb::kFwEdges();
     for (const AmEdge& e : spec.edges) {
         if (e.ask == AmAsk::sign || !e.sign.isEmpty())
-            out << msg("food: тэмдэг (+/−) хэрэггүй");  // l10n: source only
-        if (foodweb::builtinSpecies(e.from) && foodweb::builtinSpecies(e.to) &&
-            std::find(builtinEdges.begin(), builtinEdges.end(), foodweb::FwEdge{e.from, e.to}) ==
-                builtinEdges.end())
-            out << msg("food: {0}→{1} — симуляторын «хэн хэнийг иддэг» (kFwEdges)-д алга",  // l10n: source only
-                       {e.from, e.to});
+            // l10n: source only
+            out << msg("food: тэмдэг (+/−) хэрэггүй");
+        if (foodweb::builtinSpecies(e.from) && foodweb::builtinSpecies(e.to)
+            && std::find(builtinEdges.begin(), builtinEdges.end(), foodweb::FwEdge{e.from, e.to})
+                   == builtinEdges.end())
+            out << msg(
+                // l10n: source only
+                "food: {0}→{1} — симуляторын «хэн хэнийг иддэг» (kFwEdges)-д алга", {e.from, e.to});
     }
     for (const QString& m : spec.foodWeb().validate())
         out << QStringLiteral("food: ") + m;

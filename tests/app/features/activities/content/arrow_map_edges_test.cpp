@@ -23,8 +23,8 @@ struct Drawn {
 };
 
 std::vector<Drawn> paint(const ArrowMapSpec& spec, const AmGeometry& geo,
-                         const std::map<int, std::optional<QString>>& dirs,
-                         QSet<AmItem> wrong = {}, bool solved = false)
+                         const std::map<int, std::optional<QString>>& dirs, QSet<AmItem> wrong = {},
+                         bool solved = false)
 {
     RecordingDevice device(QSize(400, 300));
     {

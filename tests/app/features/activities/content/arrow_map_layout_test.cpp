@@ -2,8 +2,8 @@
 
 #include "app/core/json/json_text.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace zirvel {
@@ -31,8 +31,8 @@ bool finitePoint(const QPointF& p)
 
 bool overlapsStrictly(const QRectF& a, const QRectF& b)
 {
-    return a.right() > b.left() && b.right() > a.left() && a.bottom() > b.top() &&
-           b.bottom() > a.top();
+    return a.right() > b.left() && b.right() > a.left() && a.bottom() > b.top()
+           && b.bottom() > a.top();
 }
 
 TEST(ArrowMapLayout, TagSizes)
@@ -44,11 +44,10 @@ TEST(ArrowMapLayout, TagSizes)
         QSizeF size;
     };
     const Case cases[] = {
-        {10, false, 5, {88, 28}},    // one line, the text decides
-        {20, false, 8, {118, 34}},   // past the wrap width: two lines
-        {10, true, 5, {110, 40}},
-        {2, false, 2, {52, 28}},     // never narrower than the least tag
-        {30, true, 25, {190, 48}},   // a long word widens the wrap up to its cap
+        {10, false, 5, {88, 28}},                            // one line, the text decides
+        {20, false, 8, {118, 34}},                           // past the wrap width: two lines
+        {10, true, 5, {110, 40}},  {2, false, 2, {52, 28}},  // never narrower than the least tag
+        {30, true, 25, {190, 48}},  // a long word widens the wrap up to its cap
     };
     for (const Case& c : cases)
         EXPECT_EQ(amTagSize(c.length, c.wide, c.word), c.size) << c.length << " " << c.wide;
@@ -66,8 +65,8 @@ TEST(ArrowMapLayout, FlowGridFromCellsAndFromDepth)
     const auto deep = spec(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
         {"id": "c", "label": "C"}, {"id": "d", "label": "D"}, {"id": "e", "label": "E"}],
         "edges": [["a", "b"], ["b", "c"], ["a", "d"], ["c", "d"], ["a", "e"]]})");
-    EXPECT_EQ(amFlowGrid(deep), (std::vector<QPointF>{{0, 0.5}, {1, 0}, {2, 0.5}, {3, 0.5},
-                                                       {1, 1}}));
+    EXPECT_EQ(amFlowGrid(deep),
+              (std::vector<QPointF>{{0, 0.5}, {1, 0}, {2, 0.5}, {3, 0.5}, {1, 1}}));
     // A loop of arrows still ends: no depth reaches the node count.
     const auto loop = spec(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
         {"id": "c", "label": "C"}], "edges": [["a", "b"], ["b", "c"], ["c", "a"]]})");
@@ -161,7 +160,8 @@ TEST(ArrowMapLayout, RandomMapsKeepFinitePlacesAndClearKnobs)
             es << body + u'}';
         }
         const QString content =
-            QStringLiteral(R"({"kind": "arrow_map", "title": "T", "layout": "%1", "nodes": [%2], "edges": [%3]})")
+            QStringLiteral(
+                R"({"kind": "arrow_map", "title": "T", "layout": "%1", "nodes": [%2], "edges": [%3]})")
                 .arg(layout, ns.join(u','), es.join(u','));
         const auto parsed = jsonf::parseObject(content);
         ASSERT_TRUE(parsed);
@@ -174,8 +174,8 @@ TEST(ArrowMapLayout, RandomMapsKeepFinitePlacesAndClearKnobs)
         const AmGeometry geo = amLayout(*map, stage, wide);
         for (size_t i = 0; i < geo.edges.size(); ++i) {
             const AmEdgeGeo& e = geo.edges[i];
-            ASSERT_TRUE(finitePoint(e.start) && finitePoint(e.end) && finitePoint(e.mid) &&
-                        finitePoint(e.dir))
+            ASSERT_TRUE(finitePoint(e.start) && finitePoint(e.end) && finitePoint(e.mid)
+                        && finitePoint(e.dir))
                 << content.toStdString();
             if (!amIsKnob(map->edges[i]) || e.ctrl || e.mid == (e.start + e.end) / 2)
                 continue;

@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/food_web/model/food_web.h"
 
 #include "app/core/json/json_text.h"
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/food_web/model/fw_text.h"
 
 #include <QQueue>
 #include <boost/json/object.hpp>
@@ -17,28 +17,40 @@ namespace {
 // translation tables.
 QString msg(const char* source, const QStringList& args)
 {
-    return trArgs(QString::fromUtf8(source), args);
+    return fwTextArgs(QString::fromUtf8(source), args);
 }
 
 }  // namespace
 
 const std::vector<FwSpecies>& kFwSpecies()
 {
-    // l10n: source only
+    // Species names are the web's data, kept out of the translation tables until a screen shows
+    // them.
     static const std::vector<FwSpecies> list{
-        {"grass", "Хялгана", "Хялгана", FwRole::producer},  // l10n: source only
-        {"wormwood", "Шарилж", "Шарилж", FwRole::producer},  // l10n: source only
-        {"grasshopper", "Царцаа", "Царцаа", FwRole::consumer},  // l10n: source only
-        {"vole", "Үлийн цагаан оготно", "Оготно", FwRole::consumer},  // l10n: source only
-        {"marmot", "Тарвага", "Тарвага", FwRole::consumer},  // l10n: source only
-        {"gazelle", "Цагаан зээр", "Зээр", FwRole::consumer},  // l10n: source only
-        {"lark", "Болжмор", "Болжмор", FwRole::consumer},  // l10n: source only
-        {"corsac", "Хярс", "Хярс", FwRole::consumer},  // l10n: source only
-        {"kestrel", "Итэлгэ", "Итэлгэ", FwRole::consumer},  // l10n: source only
-        {"wolf", "Чоно", "Чоно", FwRole::consumer},  // l10n: source only
-        {"eagle", "Бүргэд", "Бүргэд", FwRole::consumer},  // l10n: source only
-        {"decomposers", "Задлагч (мөөг, бактери)", "Задлагч",  // l10n: source only
-         FwRole::decomposer},
+        // l10n: source only
+        {"grass", "Хялгана", "Хялгана", FwRole::producer},
+        // l10n: source only
+        {"wormwood", "Шарилж", "Шарилж", FwRole::producer},
+        // l10n: source only
+        {"grasshopper", "Царцаа", "Царцаа", FwRole::consumer},
+        // l10n: source only
+        {"vole", "Үлийн цагаан оготно", "Оготно", FwRole::consumer},
+        // l10n: source only
+        {"marmot", "Тарвага", "Тарвага", FwRole::consumer},
+        // l10n: source only
+        {"gazelle", "Цагаан зээр", "Зээр", FwRole::consumer},
+        // l10n: source only
+        {"lark", "Болжмор", "Болжмор", FwRole::consumer},
+        // l10n: source only
+        {"corsac", "Хярс", "Хярс", FwRole::consumer},
+        // l10n: source only
+        {"kestrel", "Итэлгэ", "Итэлгэ", FwRole::consumer},
+        // l10n: source only
+        {"wolf", "Чоно", "Чоно", FwRole::consumer},
+        // l10n: source only
+        {"eagle", "Бүргэд", "Бүргэд", FwRole::consumer},
+        // l10n: source only
+        {"decomposers", "Задлагч (мөөг, бактери)", "Задлагч", FwRole::decomposer},
     };
     return list;
 }
@@ -46,12 +58,12 @@ const std::vector<FwSpecies>& kFwSpecies()
 const std::vector<FwEdge>& kFwEdges()
 {
     static const std::vector<FwEdge> list{
-        {"grass", "grasshopper"}, {"grass", "vole"},         {"grass", "marmot"},
+        {"grass", "grasshopper"}, {"grass", "vole"},           {"grass", "marmot"},
         {"grass", "gazelle"},     {"wormwood", "grasshopper"}, {"wormwood", "marmot"},
-        {"wormwood", "gazelle"},  {"grasshopper", "lark"},   {"grasshopper", "corsac"},
-        {"vole", "corsac"},       {"vole", "kestrel"},       {"vole", "wolf"},
-        {"lark", "corsac"},       {"lark", "kestrel"},       {"marmot", "wolf"},
-        {"marmot", "eagle"},      {"gazelle", "wolf"},       {"corsac", "eagle"},
+        {"wormwood", "gazelle"},  {"grasshopper", "lark"},     {"grasshopper", "corsac"},
+        {"vole", "corsac"},       {"vole", "kestrel"},         {"vole", "wolf"},
+        {"lark", "corsac"},       {"lark", "kestrel"},         {"marmot", "wolf"},
+        {"marmot", "eagle"},      {"gazelle", "wolf"},         {"corsac", "eagle"},
     };
     return list;
 }
@@ -71,7 +83,8 @@ const FwSpecies* builtinSpecies(const QString& id)
 }
 
 FwWeb::FwWeb(std::vector<FwSpecies> species, std::vector<FwEdge> edges)
-    : m_species(std::move(species)), m_edges(std::move(edges))
+    : m_species(std::move(species))
+    , m_edges(std::move(edges))
 {
     for (const FwSpecies& s : m_species)
         m_byId.insert(s.id, s);
@@ -169,28 +182,35 @@ QStringList FwWeb::validate() const
     QStringList out;
     for (const auto& [prey, eater] : m_edges) {
         if (!has(prey) || !has(eater)) {
-            out << msg("үл мэдэгдэх зангилаа: {0} → {1}", {tr(prey), tr(eater)});  // l10n: source only
+            // l10n: source only
+            out << msg("үл мэдэгдэх зангилаа: {0} → {1}", {fwText(prey), fwText(eater)});
             continue;
         }
         if (prey == eater)
-            out << msg("өөрийгөө идэх: {0}", {tr(prey)});  // l10n: source only
+            // l10n: source only
+            out << msg("өөрийгөө идэх: {0}", {fwText(prey)});
         if (byId(eater).role == FwRole::producer)
-            out << msg("бүтээгч хоол иддэггүй: {0} → {1}", {tr(prey), tr(eater)});  // l10n: source only
+            // l10n: source only
+            out << msg("бүтээгч хоол иддэггүй: {0} → {1}", {fwText(prey), fwText(eater)});
         if (byId(prey).role == FwRole::decomposer || byId(eater).role == FwRole::decomposer)
-            out << msg("задлагч сумд ордоггүй: {0} → {1}", {tr(prey), tr(eater)});  // l10n: source only
+            // l10n: source only
+            out << msg("задлагч сумд ордоггүй: {0} → {1}", {fwText(prey), fwText(eater)});
     }
     if (!out.isEmpty())
         return out;
     const std::vector<FwSpecies> mem = members();
     for (const FwSpecies& s : mem)
         if (s.role != FwRole::producer && preyOf(s.id).isEmpty())
-            out << msg("хоолгүй хэрэглэгч: {0}", {tr(s.id)});  // l10n: source only
+            // l10n: source only
+            out << msg("хоолгүй хэрэглэгч: {0}", {fwText(s.id)});
     if (!topologicalOrder())
-        out << msg("тойрог байна", {});  // l10n: source only
+        // l10n: source only
+        out << msg("тойрог байна", {});
     const QHash<QString, int> level = levels();
     for (const FwSpecies& s : mem)
         if (level.value(s.id, 0) == 0)
-            out << msg("бүтээгчээс эхэлсэн хэлхээнд ордоггүй: {0}", {tr(s.id)});  // l10n: source only
+            // l10n: source only
+            out << msg("бүтээгчээс эхэлсэн хэлхээнд ордоггүй: {0}", {fwText(s.id)});
     return out;
 }
 
@@ -302,11 +322,16 @@ FwWeb FwWeb::fromArrowMap(const json::object& map)
 QString fwLevelName(int level)
 {
     switch (level) {
-    case 1: return tr("бүтээгч");
-    case 2: return tr("анхдагч хэрэглэгч");
-    case 3: return tr("хоёрдогч хэрэглэгч");
-    case 4: return tr("гуравдагч хэрэглэгч");
-    default: return trArgs("{0}-р түвшний хэрэглэгч", {QString::number(level)});
+    case 1:
+        return fwText("бүтээгч");
+    case 2:
+        return fwText("анхдагч хэрэглэгч");
+    case 3:
+        return fwText("хоёрдогч хэрэглэгч");
+    case 4:
+        return fwText("гуравдагч хэрэглэгч");
+    default:
+        return fwTextArgs("{0}-р түвшний хэрэглэгч", {QString::number(level)});
     }
 }
 

@@ -63,9 +63,8 @@ TEST(FoodWebOutside, ChainsAndLoopsAgreeWithNetworkx)
         }
         for (const auto& [prey, eater] : web.edges())
             edges.append(QJsonArray{prey, eater});
-        const QJsonObject line{{"producers", jsonList(producers)},
-                               {"members", jsonList(members)},
-                               {"edges", edges}};
+        const QJsonObject line{
+            {"producers", jsonList(producers)}, {"members", jsonList(members)}, {"edges", edges}};
         input += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     }
     QProcess peer;

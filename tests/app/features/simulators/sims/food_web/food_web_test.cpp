@@ -31,9 +31,10 @@ TEST(FoodWeb, SteppeWebIsSoundWithItsOrderAndLevels)
     EXPECT_EQ(web.eatersOf("vole", {"kestrel"}), ids({"corsac", "wolf"}));
     EXPECT_EQ(web.preyOf("wolf"), ids({"vole", "marmot", "gazelle"}));
     EXPECT_EQ(web.longestChain(), ids({"grass", "grasshopper", "lark", "corsac", "eagle"}));
-    const QHash<QString, int> levels{{"grass", 1},   {"wormwood", 1}, {"vole", 2},   {"grasshopper", 2},
-                                     {"marmot", 2},  {"gazelle", 2},  {"lark", 3},   {"wolf", 3},
-                                     {"corsac", 4},  {"kestrel", 4},  {"eagle", 5}};
+    const QHash<QString, int> levels{{"grass", 1},       {"wormwood", 1}, {"vole", 2},
+                                     {"grasshopper", 2}, {"marmot", 2},   {"gazelle", 2},
+                                     {"lark", 3},        {"wolf", 3},     {"corsac", 4},
+                                     {"kestrel", 4},     {"eagle", 5}};
     EXPECT_EQ(web.levels(), levels);
 }
 
@@ -106,8 +107,9 @@ TEST(FoodWeb, EmptyWebAndDroppedPaths)
     EXPECT_TRUE(empty.longestChain().isEmpty());
     // b's only eater is already on the path: the path ends nowhere and gives no chain, and the
     // walk ends.
-    const FwWeb loop({sp("p", FwRole::producer), sp("a", FwRole::consumer), sp("b", FwRole::consumer)},
-                     {{"p", "a"}, {"a", "b"}, {"b", "a"}});
+    const FwWeb loop(
+        {sp("p", FwRole::producer), sp("a", FwRole::consumer), sp("b", FwRole::consumer)},
+        {{"p", "a"}, {"a", "b"}, {"b", "a"}});
     EXPECT_TRUE(loop.chains().empty());
     EXPECT_EQ(loop.topologicalOrder(), std::nullopt);
 }
@@ -142,9 +144,9 @@ TEST(FoodWeb, FromArrowMapFillsFromTheBuiltInSpecies)
     EXPECT_EQ(one.species()[0].name, QStringLiteral("Үлэр"));
     EXPECT_EQ(one.species()[0].shortName, QStringLiteral("Оготно"));
 
-    for (const char* bad : {R"({"nodes": 3})", R"({"edges": {}})",
-                            R"({"nodes": [{"id": "a", "label": 3}]})",
-                            R"({"nodes": [{"id": "a", "role": true}]})"})
+    for (const char* bad :
+         {R"({"nodes": 3})", R"({"edges": {}})", R"({"nodes": [{"id": "a", "label": 3}]})",
+          R"({"nodes": [{"id": "a", "role": true}]})"})
         EXPECT_THROW(FwWeb::fromArrowMap(*jsonf::parseObject(QString::fromUtf8(bad))),
                      std::invalid_argument)
             << bad;
