@@ -1,4 +1,5 @@
 #include "app/features/activities/content/activity_simulator.h"
+#include "app/features/activities/content/arrow_map_game.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/flashcard_deck.h"
@@ -24,6 +25,7 @@ void registerActivityKits()
     registerOrderKind();
     registerLabelKind();
     registerLabKind();
+    registerArrowMapKind();
     registerBuiltInActivities();
 }
 
