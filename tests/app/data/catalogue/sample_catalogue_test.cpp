@@ -63,7 +63,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_EQ(otherKinds,
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
-                           "act-equations-order", "act-particles-label", "act-mixtures-home-lab"}));
+                           "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
+                           "act-states-arrows", "act-states-cycle", "act-states-foodweb"}));
     const auto sims = c.run(SimulatorRepository(src).listFor(chem));
     ASSERT_EQ(sims.size(), 1u);
     EXPECT_EQ(sims[0].kind, QStringLiteral("virtual_lab"));

@@ -1,6 +1,9 @@
 #include "app/features/activities/content/arrow_map_model.h"
 
 #include "app/core/json/json_text.h"
+#include "app/features/activities/content/bio_activity_kit_numbers.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +287,23 @@ TEST(ArrowMapValidator, StopsAndOrders)
                                  "food: бүтээгчээс эхэлсэн хэлхээнд ордоггүй: grass",
                                  "food: бүтээгчээс эхэлсэн хэлхээнд ордоггүй: x",
                                  "food: бүтээгчээс эхэлсэн хэлхээнд ордоггүй: y"}));
+}
+
+TEST(ArrowMapValidator, ShippedSamplesAreSound)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(all);
+    int samples = 0;
+    for (const auto& [id, value] : *all) {
+        if (!value.is_object()
+            || biokit::bioStr(value.get_object().if_contains("kind")) != u"arrow_map")
+            continue;
+        ++samples;
+        EXPECT_EQ(validateArrowMapContent(value.get_object()), QStringList{}) << id;
+    }
+    EXPECT_GE(samples, 3);
 }
 
 }  // namespace
