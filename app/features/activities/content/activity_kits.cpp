@@ -1,4 +1,5 @@
 #include "app/features/activities/content/activity_simulator.h"
+#include "app/features/activities/content/arrow_map_game.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
@@ -36,6 +37,7 @@ void registerActivityKits()
     registerMoleculeBuiltIns();
     registerCarbonateBuiltIn();
     registerMaterialsSceneBuiltIn();
+    registerArrowMapKind();
     registerBuiltInActivities();
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();

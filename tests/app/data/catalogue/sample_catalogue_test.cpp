@@ -70,7 +70,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-particles-ammonia", "act-particles-duel", "act-states-fill",
                            "act-states-table-fill", "act-states-mass-fill", "act-states-leaf-tap",
                            "act-states-cycle-path", "act-states-leaf-label",
-                           "act-states-cycle-label"}));
+                           "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
+                           "act-states-foodweb"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -1,0 +1,121 @@
+#include "app/features/activities/content/arrow_map_edges.h"
+
+#include "platform/ui/paint/path_measure.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace zirvel {
+
+namespace {
+
+double len(const QPointF& p)
+{
+    return std::hypot(p.x(), p.y());
+}
+
+// Moves p toward `toward` by min(by, half their distance).
+QPointF pulledBack(const QPointF& p, const QPointF& toward, double by)
+{
+    const QPointF d = toward - p;
+    const double l = len(d);
+    if (l < 1e-9)
+        return p;
+    return p + d / l * std::min(by, l / 2);
+}
+
+void head(QPainter& painter, const QPointF& tip, const QPointF& direction, const QColor& colour,
+          double size)
+{
+    const double l = len(direction);
+    if (l < 1e-9)
+        return;
+    const QPointF u = direction / l, n(-u.y(), u.x());
+    const QPointF base = tip - u * size;
+    QPainterPath triangle;
+    triangle.moveTo(tip);
+    triangle.lineTo(base + 0.55 * size * n);
+    triangle.lineTo(base - 0.55 * size * n);
+    triangle.closeSubpath();
+    painter.fillPath(triangle, colour);
+}
+
+}  // namespace
+
+QPointF amExitRect(const QPointF& p, const QRectF& box)
+{
+    const QPointF v = box.center() - p;
+    double t = 0;
+    if (std::abs(v.x()) > 1e-9)
+        t = std::max(0.0, ((v.x() > 0 ? box.left() : box.right()) - p.x()) / v.x());
+    if (std::abs(v.y()) > 1e-9)
+        t = std::max(t, ((v.y() > 0 ? box.top() : box.bottom()) - p.y()) / v.y());
+    return p + v * std::clamp(t, 0.0, 1.0);
+}
+
+void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
+{
+    const AmGeometry& geo = look.geometry;
+    const double width = geo.headSize > 15 ? 3.5 : 3.0;
+    const double pull = 0.8 * geo.headSize;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < look.spec.edges.size() && i < geo.edges.size(); ++i) {
+        const AmEdge& e = look.spec.edges[i];
+        const AmEdgeGeo& g = geo.edges[i];
+        const int index = int(i);
+        const bool wrong = look.wrong.contains(AmItem{false, index});
+        const auto answer = look.dirs.find(index);
+        const bool unset =
+            e.ask == AmAsk::dir && (answer == look.dirs.end() || !answer->second.has_value());
+        const QColor colour(wrong         ? amcolour::kWrong
+                            : unset       ? amcolour::kUnset
+                            : look.solved ? amcolour::kSolved
+                                          : amcolour::kInk);
+        enum class Point { none, forward, backward } pointing = Point::forward;
+        if (e.ask == AmAsk::dir)
+            pointing = unset                     ? Point::none
+                       : *answer->second == e.to ? Point::forward
+                                                 : Point::backward;
+
+        QPointF from = g.start, to = g.end;
+        if (pointing == Point::forward)
+            to = pulledBack(g.end, g.ctrl.value_or(g.start), pull);
+        else if (pointing == Point::backward)
+            from = pulledBack(g.start, g.ctrl.value_or(g.end), pull);
+        QPainterPath line(from);
+        if (g.ctrl)
+            line.quadTo(*g.ctrl, to);
+        else
+            line.lineTo(to);
+        if (unset || e.dash)
+            line = platform::ui::dashPath(line, {8, 6});
+        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(line);
+
+        if (const auto tag = geo.tagRects.find(index); tag != geo.tagRects.end()) {
+            const QRectF grown = tag->second.adjusted(-2, -2, 2, 2);
+            const QPointF m = g.mid;
+            const bool inside = m.x() >= grown.left() && m.x() < grown.right()
+                                && m.y() >= grown.top() && m.y() < grown.bottom();
+            if (!inside) {
+                QPen leader(QColor(amcolour::kUnset), 1.6);
+                leader.setDashPattern({4 / 1.6, 3 / 1.6});
+                painter.setPen(leader);
+                painter.drawLine(m, amExitRect(m, tag->second));
+            }
+        }
+
+        if (pointing != Point::none) {
+            const QPointF tip = pointing == Point::forward ? g.end : g.start;
+            const QPointF back = g.ctrl ? *g.ctrl : (pointing == Point::forward ? g.start : g.end);
+            head(painter, tip, tip - back, colour, geo.headSize);
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace zirvel

@@ -1,0 +1,48 @@
+#pragma once
+// The arrow-map screen: the structured game frame around a stage of nodes, arrows, knobs and
+// label tags, with the card tray under it. The play state decides; this draws and forwards taps.
+#include "app/features/activities/content/arrow_map_play.h"
+#include "app/features/activities/content/bio_activity_kit_done_flow.h"
+#include "app/features/activities/content/content_dispatch.h"
+
+namespace zirvel {
+
+class ArrowMapGame : public ActivityGame {
+    Q_OBJECT
+public:
+    ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapSpec spec,
+                 ActivityGameInputs inputs, QGraphicsWidget* backButton);
+
+    const ArrowMapPlay& play() const { return m_play; }
+    biokit::BioActivityFrame* frame() const { return m_frame; }
+
+    // Input, as the views forward it (also driven by tests).
+    void tapChip(int card);
+    void tapSlot(const AmItem& slot);
+    void tapKnob(int arrow);
+    void choose(int arrow, const QString& value);
+    void tapStage();
+    void pressDone();
+
+protected:
+    void inputsChanged() override { refresh(); }
+    QSizeF measureContent(QSizeF constraint) const override { return constraint; }
+    void arrange(const QRectF& content) override;
+
+private:
+    void answered(bool changed);
+    void refresh();
+    QGraphicsWidget* buildStage(const biokit::BioLayout& layout);
+    QGraphicsWidget* buildTray(const biokit::BioLayout& layout);
+
+    QString m_title;
+    QString m_instruction;
+    QString m_successLabel;
+    ArrowMapPlay m_play;
+    biokit::BioDoneFlow m_flow;
+    biokit::BioActivityFrame* m_frame;
+};
+
+void registerArrowMapKind();
+
+}  // namespace zirvel

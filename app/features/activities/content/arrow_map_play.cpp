@@ -1,0 +1,187 @@
+#include "app/features/activities/content/arrow_map_play.h"
+
+#include "app/core/l10n/l10n_string.h"
+
+namespace zirvel {
+
+ArrowMapPlay::ArrowMapPlay(ArrowMapSpec spec, std::vector<int> trayOrder)
+    : m_spec(std::move(spec))
+    , m_st(m_spec.initialState())
+    , m_chips(m_spec.chips())
+    , m_trayOrder(std::move(trayOrder))
+{
+}
+
+std::optional<int> ArrowMapPlay::chipIn(const AmItem& slot) const
+{
+    const auto& slots = slot.isNode ? m_st.nodeChips : m_st.labelChips;
+    const auto it = slots.find(slot.index);
+    return it == slots.end() ? std::nullopt : it->second;
+}
+
+bool ArrowMapPlay::act(const std::function<void()>& change)
+{
+    if (m_locked)
+        return false;
+    change();
+    m_wrong.clear();
+    return true;
+}
+
+bool ArrowMapPlay::tapChip(int card)
+{
+    if (m_activeSlot)
+        return place(*m_activeSlot, card);
+    return act([&] {
+        m_openKnob.reset();
+        m_picked = m_picked == card ? std::nullopt : std::optional<int>(card);
+    });
+}
+
+bool ArrowMapPlay::tapSlot(const AmItem& slot)
+{
+    if (m_picked)
+        return place(slot, *m_picked);
+    return act([&] {
+        m_openKnob.reset();
+        if (const auto card = chipIn(slot)) {
+            m_st.lift(*card);
+            m_activeSlot.reset();
+        } else {
+            m_activeSlot = m_activeSlot == slot ? std::nullopt : std::optional<AmItem>(slot);
+        }
+    });
+}
+
+bool ArrowMapPlay::place(const AmItem& slot, int card)
+{
+    if (card < 0)
+        return false;
+    return act([&] {
+        if (slot.isNode)
+            m_st.placeNode(slot.index, card);
+        else
+            m_st.placeEdge(slot.index, card);
+        m_picked.reset();
+        m_activeSlot.reset();
+        m_openKnob.reset();
+    });
+}
+
+bool ArrowMapPlay::tapKnob(int arrow)
+{
+    if (arrow < 0 || arrow >= int(m_spec.edges.size()))
+        return false;
+    const AmEdge& e = m_spec.edges[arrow];
+    if (e.ask == AmAsk::label)
+        return tapSlot({false, arrow});
+    return act([&] {
+        m_picked.reset();
+        m_activeSlot.reset();
+        auto& answers = e.ask == AmAsk::dir ? m_st.dirs : m_st.signs;
+        const auto it = answers.find(arrow);
+        if (it == answers.end() || !it->second) {
+            m_openKnob = m_openKnob == arrow ? std::nullopt : std::optional<int>(arrow);
+            return;
+        }
+        if (e.ask == AmAsk::dir)
+            it->second = *it->second == e.to ? e.from : e.to;
+        else
+            it->second = *it->second == u"+" ? QStringLiteral("\u2212") : QStringLiteral("+");
+        m_openKnob.reset();
+    });
+}
+
+bool ArrowMapPlay::choose(int arrow, const QString& value)
+{
+    if (arrow < 0 || arrow >= int(m_spec.edges.size()))
+        return false;
+    return act([&] {
+        (m_spec.edges[arrow].ask == AmAsk::dir ? m_st.dirs : m_st.signs)[arrow] = value;
+        m_openKnob.reset();
+    });
+}
+
+void ArrowMapPlay::tapStage()
+{
+    m_openKnob.reset();
+    m_activeSlot.reset();
+    m_picked.reset();
+}
+
+void ArrowMapPlay::dragStarted()
+{
+    m_picked.reset();
+    m_activeSlot.reset();
+}
+
+ArrowMapPlay::Done ArrowMapPlay::done()
+{
+    if (m_locked)
+        return Done::ignored;
+    tapStage();
+    if (!m_spec.allCorrect(m_st)) {
+        const std::vector<AmItem> wrong = m_spec.wrongItems(m_st);
+        m_wrong = QSet<AmItem>(wrong.begin(), wrong.end());
+        return Done::wrong;
+    }
+    return review().empty() ? Done::correct : Done::review;
+}
+
+QString ArrowMapPlay::instruction(const QString& given) const
+{
+    if (!given.trimmed().isEmpty())
+        return given;
+    bool allDir = true, allSign = true;
+    for (const AmItem& item : m_spec.items()) {
+        const AmAsk ask = item.isNode ? AmAsk::label : m_spec.edges[item.index].ask;
+        allDir = allDir && ask == AmAsk::dir;
+        allSign = allSign && ask == AmAsk::sign;
+    }
+    if (allDir)
+        return tr(QStringLiteral("Сумны дугуйг дарж чиглэлийг нь сонгоорой."));
+    if (allSign)
+        return tr(QStringLiteral("Сум бүрийн тэмдгийг дарж сонгоорой."));
+    return tr(QStringLiteral("Хоосон нүдийг дараад тавиураас картыг сонгоорой."));
+}
+
+std::vector<biokit::BioReviewItem> ArrowMapPlay::review() const
+{
+    std::vector<biokit::BioReviewItem> items;
+    if (const QString chain = m_spec.longestChainText(); !chain.isEmpty())
+        items.push_back({tr(QStringLiteral("Хамгийн урт хэлхээ")), chain, {}});
+    for (const QString& line : m_spec.explain)
+        items.push_back({{}, {}, line});
+    return items;
+}
+
+std::vector<AmChoice> amChoiceButtons(const ArrowMapSpec& spec, const AmGeometry& geometry,
+                                      int arrow, bool wide)
+{
+    if (arrow < 0 || arrow >= int(spec.edges.size()) || arrow >= int(geometry.edges.size()))
+        return {};
+    const AmEdge& e = spec.edges[arrow];
+    const AmEdgeGeo& g = geometry.edges[arrow];
+    const double r = wide ? 22 : 19;
+    const double distance = r + geometry.knobRadius + 4;
+    const QString prefix = QStringLiteral("am-choice-%1-").arg(arrow);
+    if (e.ask == AmAsk::dir) {
+        const QPointF n(-g.dir.y(), g.dir.x());
+        return {{prefix + e.to, g.mid - n * distance, r, e.to, g.dir},
+                {prefix + e.from, g.mid + n * distance, r, e.from, -g.dir}};
+    }
+    if (e.ask == AmAsk::sign)
+        return {{prefix + QStringLiteral("plus"),
+                 g.mid + QPointF(-distance, 0),
+                 r,
+                 QStringLiteral("+"),
+                 {}},
+                {prefix + QStringLiteral("minus"),
+                 g.mid + QPointF(distance, 0),
+                 r,
+                 QStringLiteral("\u2212"),
+                 {}}};
+    return {};
+}
+
+}  // namespace zirvel

@@ -1,0 +1,17 @@
+#pragma once
+// The food web's one door to the translation table.
+#include "app/core/l10n/l10n_string.h"
+
+namespace zirvel::foodweb {
+
+inline QString fwText(const QString& source)
+{
+    return tr(source);
+}
+
+inline QString fwTextArgs(const QString& source, const QStringList& args)
+{
+    return trArgs(source, args);
+}
+
+}  // namespace zirvel::foodweb

@@ -1,0 +1,142 @@
+#include "app/features/activities/content/arrow_map_edges.h"
+
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+// Strokes and fills of one paint, split into the line, the optional leader and the head of each
+// arrow (every arrow here draws its line first).
+struct Drawn {
+    QColor lineColour;
+    int lineContours = 0;
+    double lineWidth = 0;
+    QPainterPath line;
+    std::optional<QPolygonF> headTriangle;
+    bool leader = false;
+};
+
+std::vector<Drawn> paint(const ArrowMapSpec& spec, const AmGeometry& geo,
+                         const std::map<int, std::optional<QString>>& dirs, QSet<AmItem> wrong = {},
+                         bool solved = false)
+{
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter p(&device);
+        paintArrowMapEdges(p, AmEdgeLook{spec, geo, dirs, std::move(wrong), solved});
+    }
+    std::vector<Drawn> out;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Line) {
+            out.back().leader = true;
+        } else if (r.kind == PaintRecord::Kind::Path && r.filled()) {
+            out.back().headTriangle = r.path.toFillPolygon();
+        } else if (r.kind == PaintRecord::Kind::Path) {
+            Drawn d;
+            d.lineColour = r.strokeColor();
+            d.lineWidth = r.pen.widthF();
+            d.line = r.path;
+            for (int i = 0; i < r.path.elementCount(); ++i)
+                d.lineContours += r.path.elementAt(i).isMoveTo() ? 1 : 0;
+            out.push_back(d);
+        }
+    }
+    return out;
+}
+
+AmEdge edge(AmAsk ask, bool dash = false)
+{
+    AmEdge e{QStringLiteral("a"), QStringLiteral("b")};
+    e.ask = ask;
+    e.dash = dash;
+    if (ask == AmAsk::sign)
+        e.sign = QStringLiteral("+");
+    return e;
+}
+
+class ArrowMapEdges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        spec.nodes = {{QStringLiteral("a"), QStringLiteral("A")},
+                      {QStringLiteral("b"), QStringLiteral("B")}};
+        // Four arrows from left to right, 100 px long, at heights 50, 100, 150, 200.
+        spec.edges = {edge(AmAsk::dir), edge(AmAsk::dir), edge(AmAsk::none, true),
+                      edge(AmAsk::sign)};
+        for (int i = 0; i < 4; ++i) {
+            AmEdgeGeo g;
+            g.start = {100, 50.0 + 50 * i};
+            g.end = {200, 50.0 + 50 * i};
+            g.mid = {150, 50.0 + 50 * i};
+            g.dir = {1, 0};
+            geo.edges.push_back(g);
+        }
+    }
+    ArrowMapSpec spec;
+    AmGeometry geo;
+};
+
+TEST_F(ArrowMapEdges, ColourDashAndHeadFollowTheAnswer)
+{
+    const std::map<int, std::optional<QString>> dirs{{0, std::nullopt}, {1, QStringLiteral("a")}};
+    const auto drawn = paint(spec, geo, dirs, {AmItem{false, 3}});
+    ASSERT_EQ(drawn.size(), 4u);
+    // Unset: grey, dashed 8 / 6 over 100 px, no head.
+    EXPECT_EQ(drawn[0].lineColour.rgba(), amcolour::kUnset);
+    EXPECT_EQ(drawn[0].lineContours, 8);
+    EXPECT_FALSE(drawn[0].headTriangle);
+    // Pointing back: the head sits at start, and only that end is pulled back (0.8 × 14).
+    EXPECT_EQ(drawn[1].lineColour.rgba(), amcolour::kInk);
+    ASSERT_TRUE(drawn[1].headTriangle);
+    EXPECT_TRUE(drawn[1].headTriangle->contains(QPointF(100, 100)));
+    EXPECT_EQ(drawn[1].line.pointAtPercent(0), QPointF(100 + 0.8 * 14, 100));
+    EXPECT_EQ(drawn[1].line.pointAtPercent(1), QPointF(200, 100));
+    EXPECT_EQ(drawn[1].lineContours, 1);
+    // A dashed arrow stays dashed with its head at end.
+    EXPECT_GT(drawn[2].lineContours, 1);
+    ASSERT_TRUE(drawn[2].headTriangle);
+    EXPECT_TRUE(drawn[2].headTriangle->contains(QPointF(200, 150)));
+    // Wrong wins over everything.
+    EXPECT_EQ(drawn[3].lineColour.rgba(), amcolour::kWrong);
+    EXPECT_DOUBLE_EQ(drawn[3].lineWidth, 3.0);
+
+    // The solved look greens what is neither wrong nor unset; wrong and unset stay red.
+    const auto solved = paint(spec, geo, dirs, {AmItem{false, 0}}, true);
+    EXPECT_EQ(solved[0].lineColour.rgba(), amcolour::kWrong);
+    EXPECT_FALSE(solved[0].headTriangle);
+    EXPECT_EQ(solved[1].lineColour.rgba(), amcolour::kSolved);
+    EXPECT_EQ(solved[2].lineColour.rgba(), amcolour::kSolved);
+}
+
+TEST_F(ArrowMapEdges, CurvedHeadPointsFromTheControlPoint)
+{
+    geo.headSize = 18;
+    geo.edges[2].ctrl = QPointF(150, 250);
+    const auto drawn = paint(spec, geo, {{0, QStringLiteral("b")}, {1, QStringLiteral("b")}});
+    EXPECT_DOUBLE_EQ(drawn[2].lineWidth, 3.5);
+    ASSERT_TRUE(drawn[2].headTriangle);
+    // The tip is (200, 150); along ctrl → tip the base centre lies 18 back on that line, so
+    // the triangle holds a point just inside it there and not the chord's back point.
+    const QPointF u = QPointF(50, -100) / std::hypot(50.0, 100.0);
+    EXPECT_TRUE(drawn[2].headTriangle->containsPoint(QPointF(200, 150) - u * 12, Qt::OddEvenFill));
+    EXPECT_FALSE(drawn[2].headTriangle->containsPoint(QPointF(188, 150), Qt::OddEvenFill));
+}
+
+TEST_F(ArrowMapEdges, LeaderOnlyForATagAwayFromTheKnob)
+{
+    geo.tagRects[0] = QRectF(130, 38, 40, 11);   // knob (150, 50) 1 below its bottom edge
+    geo.tagRects[3] = QRectF(130, 230, 40, 20);  // well below the knob at (150, 200)
+    const auto drawn = paint(spec, geo, {});
+    EXPECT_FALSE(drawn[0].leader);
+    EXPECT_TRUE(drawn[3].leader);
+    EXPECT_EQ(amExitRect({150, 200}, geo.tagRects[3]), QPointF(150, 230));
+}
+
+}  // namespace
+}  // namespace zirvel

@@ -1,0 +1,118 @@
+#include "app/features/activities/content/arrow_map_game.h"
+
+#include "app/core/json/json_text.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/bio_activity_kit_frame.h"
+
+#include "support/ui/pointer_scene_fixture.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+// An asked node with one distractor, a preset direction arrow and an open sign arrow.
+const char* kMap = R"({"kind": "arrow_map", "title": "Хүнсний сүлжээ", "nodes": [
+    {"id": "a", "label": "Нар", "ask": true}, {"id": "b", "label": "Ургамал"},
+    {"id": "c", "label": "Туулай"}],
+  "edges": [{"from": "a", "to": "b", "ask": "sign", "sign": "+"},
+            {"from": "b", "to": "c", "ask": "dir", "start": "fwd"}],
+  "extra": ["Ус"]})";
+
+class ArrowMapScreen : public test_support::ui::PointerSceneTest {
+protected:
+    ~ArrowMapScreen() override { delete m_root; }
+
+    void open(bool inExam = false)
+    {
+        const QSizeF size(1280, 720);
+        scene.setSceneRect(0, 0, size.width(), size.height());
+        view.resize(size.toSize());
+        auto spec = ArrowMapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
+        ASSERT_TRUE(spec);
+        game = new ArrowMapGame(QStringLiteral("Хүнсний сүлжээ"), {}, QStringLiteral("Болсон"),
+                                std::move(*spec), {false, false, [this] { ++doneCalls; }}, nullptr);
+        m_root = game;
+        if (inExam)
+            m_root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        scene.addItem(m_root);
+        m_root->setGeometry(QRectF(QPointF(), size));
+        settle();
+    }
+    void settle(int ms = 100)
+    {
+        for (int i = 0; i < ms / 20; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    bool shown(const QString& name)
+    {
+        for (QGraphicsItem* item : scene.items()) {
+            auto* w = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+            if (w && w->objectName() == name && w->isVisible())
+                return true;
+        }
+        return false;
+    }
+    void tap(const QString& name)
+    {
+        for (QGraphicsItem* item : scene.items()) {
+            auto* w = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+            if (w && w->objectName() == name && w->isVisible()) {
+                click(w->mapToScene(w->rect().center()));
+                settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << name.toStdString();
+    }
+
+    ArrowMapGame* game = nullptr;
+    QGraphicsWidget* m_root = nullptr;
+    int doneCalls = 0;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(ArrowMapScreen, PlaysThroughTapsToTheEnd)
+{
+    open();
+    EXPECT_TRUE(shown("am-chip-0") && shown("am-chip-1"));
+    // The sign knob opens its two choices, "+" on the left.
+    tap("am-edge-0");
+    ASSERT_TRUE(shown("am-choice-0-plus") && shown("am-choice-0-minus"));
+    // DONE with the node and the sign unanswered marks both wrong.
+    tap("bio-done");
+    EXPECT_EQ(game->play().wrong(), (QSet<AmItem>{{true, 0}, {false, 0}}));
+    tap("am-edge-0");
+    EXPECT_TRUE(game->play().wrong().isEmpty());
+    tap("am-choice-0-plus");
+    EXPECT_EQ(game->play().answers().signs.at(0), QStringLiteral("+"));
+    // The preset direction flips on its knob and back.
+    tap("am-edge-1");
+    EXPECT_EQ(game->play().answers().dirs.at(1), QStringLiteral("b"));
+    tap("am-edge-1");
+    tap("am-chip-0");
+    tap("am-node-0");
+    EXPECT_EQ(game->play().chipIn({true, 0}), 0);
+    tap("bio-done");
+    EXPECT_EQ(game->frame()->banner() != nullptr, true);
+    settle(3200);
+    EXPECT_EQ(doneCalls, 1);
+}
+
+TEST_F(ArrowMapScreen, ExamReportsRightItemsOnly)
+{
+    open(true);
+    tap("bio-done");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], std::make_pair(1, 3));  // only the preset direction is right
+    EXPECT_TRUE(game->play().wrong().isEmpty());
+}
+
+}  // namespace
+}  // namespace zirvel
