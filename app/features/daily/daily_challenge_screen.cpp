@@ -12,6 +12,8 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
 #include "app/data/models/user_progress.h"
+#include "app/features/daily/daily_teacher_exams.h"
+#include "app/state/eesh_providers.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
@@ -540,6 +542,17 @@ void DailyChallengeScreen::build(platform::state::Consumer& c)
         };
     }
     column->add(new HeroCard(challenge, status.done, open));
+    // A list that is loading or failed counts as empty; the section grows as each arrives.
+    const auto exams = c.watch(myExamsProvider);
+    const auto assignments = c.watch(classEeshAssignmentsProvider);
+    const QString eeshSubject = c.watch(eeshSubjectProvider).id;
+    static const std::vector<TeacherExam> noExams;
+    static const std::vector<SubjectEeshAssignment> noAssignments;
+    if (QGraphicsWidget* teacher = dailyTeacherExamsSection(
+            exams.valueOrNull() ? exams.valueOrNull()->exams : noExams,
+            assignments.valueOrNull() ? assignments.valueOrNull()->items : noAssignments,
+            c.read(eeshClockProvider)(), eeshSubject, m_router))
+        column->add(teacher);
     column->addSpacing(16);
     column->add(new EqualPair(streakCard(progress.valueOrNull()->streakDays),
                               rewardCard(challenge, status.done)));
