@@ -158,4 +158,11 @@ TEST(DailyChallenge, DifficultyLabelsAndTheAccentColour)
     EXPECT_EQ(dailyAccent(challenge), 0xFF112233u);
 }
 
+TEST(DailyChallenge, TheHeroIsCompactBelow660AndWideWhenUnbounded)
+{
+    const std::pair<double, bool> rows[] = {{659, true}, {660, false}, {0, true}, {-1, false}};
+    for (const auto& [width, compact] : rows)
+        EXPECT_EQ(dailyHeroCompact(width), compact) << width;
+}
+
 }  // namespace
