@@ -12,6 +12,9 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
 #include "app/data/models/user_progress.h"
+#include "app/features/daily/daily_teacher_exams.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/state/eesh_providers.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/scaled_host.h"
 
 #include <QPainter>
@@ -100,6 +104,71 @@ PaperCard* card(QGraphicsWidget* child, quint32 color, double tilt, QMarginsF in
     c->setPadding(inset);
     return c;
 }
+
+// The hero's description: plain text while it fits its lines at full size; otherwise a readable
+// text that shrinks to 12, cuts at a word and opens the whole text in the reading dialog.
+class HeroDescription : public LayoutBox {
+public:
+    HeroDescription(const QString& description, const TextStyle& style, int maxLines)
+        : m_text(description)
+        , m_style(style)
+        , m_maxLines(maxLines)
+    {
+        setObjectName(QStringLiteral("daily-desc"));
+        m_probe = new TextBlock(description);
+        m_probe->setFont(style.font());
+        if (style.height > 0)
+            m_probe->setLineHeight(style.height * style.size
+                                   / QFontMetricsF(style.font()).lineSpacing());
+        m_probe->setParentItem(this);
+        m_probe->hide();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const_cast<HeroDescription*>(this)->show(constraint.width());
+        return measure(m_shown, constraint);
+    }
+    void arrange(const QRectF& content) override
+    {
+        show(content.width());
+        place(m_shown, content);
+    }
+
+private:
+    void show(double width)
+    {
+        const bool bounded = width >= 0;
+        const bool readable = bounded && m_probe->lineCountForWidth(width) > m_maxLines;
+        if (m_shown && readable == m_readable && bounded == m_bounded)
+            return;
+        if (m_shown) {
+            release(m_shown);
+            delete m_shown;
+        }
+        m_readable = readable;
+        m_bounded = bounded;
+        if (readable) {
+            SimReadableTextOptions options;
+            options.maxLines = m_maxLines;
+            options.minFontSize = 12;
+            options.tapKey = QStringLiteral("daily-desc-open");
+            m_shown = simReadableText(m_text, m_style, options);
+        } else {
+            m_shown = text(m_text, m_style, bounded ? m_maxLines : 0, m_style.size);
+        }
+        adopt(m_shown);
+    }
+
+    QString m_text;
+    TextStyle m_style;
+    int m_maxLines;
+    TextBlock* m_probe;
+    QGraphicsWidget* m_shown = nullptr;
+    bool m_readable = false;
+    bool m_bounded = true;
+};
 
 // The hero card in its wide or compact measures, chosen by the width it is laid out at.
 class HeroCard : public LayoutBox {
@@ -184,13 +253,11 @@ private:
             description = *m_challenge.activity->description;
         else if (m_challenge.topicTitle)
             description = *m_challenge.topicTitle;
-        auto* desc = text(
+        middle->add(new HeroDescription(
             description.isEmpty() ? QString() : zirvel::tr(description),
             AppText::body(
                 14, {.color = AppColors::inkSoft, .height = compact ? 1.3 : 1.35, .weight = 700}),
-            compact ? 3 : 2, 12);
-        desc->setObjectName(QStringLiteral("daily-desc"));
-        middle->add(desc);
+            compact ? 3 : 2));
         middle->addSpacing(compact ? 10 : 12);
         auto* pills = new Row;
         pills->setSpacing(8);
@@ -540,6 +607,17 @@ void DailyChallengeScreen::build(platform::state::Consumer& c)
         };
     }
     column->add(new HeroCard(challenge, status.done, open));
+    // A list that is loading or failed counts as empty; the section grows as each arrives.
+    const auto exams = c.watch(myExamsProvider);
+    const auto assignments = c.watch(classEeshAssignmentsProvider);
+    const QString eeshSubject = c.watch(eeshSubjectProvider).id;
+    static const std::vector<TeacherExam> noExams;
+    static const std::vector<SubjectEeshAssignment> noAssignments;
+    if (QGraphicsWidget* teacher = dailyTeacherExamsSection(
+            exams.valueOrNull() ? exams.valueOrNull()->exams : noExams,
+            assignments.valueOrNull() ? assignments.valueOrNull()->items : noAssignments,
+            c.read(eeshClockProvider)(), eeshSubject, m_router))
+        column->add(teacher);
     column->addSpacing(16);
     column->add(new EqualPair(streakCard(progress.valueOrNull()->streakDays),
                               rewardCard(challenge, status.done)));

@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/eesh/eesh_assignment.h"
 #include "app/features/gates/exam_prompt_scenes.h"
 #include "platform/router/location.h"
 #include "platform/time/curves.h"
@@ -418,11 +419,7 @@ QString ExamPromptGate::locationOf(const PendingExamPrompt& prompt, const QStrin
 {
     if (prompt.kind == ExamPromptKind::exam)
         return QStringLiteral("/exam/") + platform::router::encodeSegment(prompt.examId);
-    const auto encode = platform::router::encodeQueryComponent;
-    if (prompt.assignmentSubjectId == currentSubjectId)
-        return QStringLiteral("/eesh?assignment=") + encode(prompt.examId);
-    return QStringLiteral("/eesh?subject=") + encode(prompt.assignmentSubjectId)
-           + QStringLiteral("&assignment=") + encode(prompt.examId);
+    return eeshAssignmentLocation(prompt.examId, currentSubjectId, prompt.assignmentSubjectId);
 }
 
 ExamPromptView* ExamPromptGate::view() const

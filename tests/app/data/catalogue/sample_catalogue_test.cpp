@@ -2,6 +2,7 @@
 // reference resolves, and every quiz has questions. On purpose it also holds one activity without
 // content and one whose kind no game plays, so the activity page's stand-ins can be seen.
 #include "app/data/catalogue/catalogue_repositories.h"
+#include "app/data/catalogue/catalogue_visibility.h"
 #include "app/data/catalogue/daily_challenge.h"
 #include "app/data/catalogue/rewards.h"
 #include "catalogue_fixture.h"
@@ -78,8 +79,26 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         EXPECT_FALSE(s.slug.isEmpty()) << s.kind.toStdString();
     }
     EXPECT_EQ(simulatorKinds, (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
-    EXPECT_FALSE(c.run(RewardsRepository(&c.data).listBadges(kSubjects)).empty());
-    EXPECT_FALSE(c.run(RewardsRepository(&c.data).listStickers(kSubjects)).empty());
+    // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
+    // target is 0 so that it can never be earned.
+    QSet<QString> badgeSubjects, stickerSubjects;
+    bool streak = false, allTopicsWithoutTarget = false;
+    for (const BadgeDef& b : c.run(RewardsRepository(&c.data).listBadges(kSubjects))) {
+        badgeSubjects.insert(b.subject.value_or(QStringLiteral("chem")));
+        streak = streak || b.criteria == BadgeCriteria::streakMilestone;
+        if (b.criteria == BadgeCriteria::allTopics && !b.subject)
+            allTopicsWithoutTarget = true;
+    }
+    for (const StickerDef& s : c.run(RewardsRepository(&c.data).listStickers(kSubjects)))
+        stickerSubjects.insert(s.subject.value_or(QStringLiteral("chem")));
+    EXPECT_EQ(badgeSubjects, (QSet<QString>{"chem", "bio"}));
+    EXPECT_EQ(stickerSubjects, (QSet<QString>{"chem", "bio"}));
+    EXPECT_TRUE(streak);
+    EXPECT_TRUE(allTopicsWithoutTarget);
+    // One group is kept from the youngest learners.
+    MinAgeViewer child;
+    child.band = AgeBand::under13;
+    EXPECT_EQ(c.run(ageHiddenGroups(c.data, chem, child)), QSet<QString>{"grp-reaction"});
     EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);
     EXPECT_TRUE(c.run(DailyRepository(&c.data).today(chem)));
 }

@@ -1,4 +1,5 @@
 #include "activity_screen_fixture.h"
+#include "../zone_scope.h"
 
 #include "app/core/services/presence.h"
 #include "app/data/offline_store.h"
@@ -16,27 +17,7 @@ namespace json = boost::json;
 
 // ---- streak and rewards (no screen) ----
 
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
+using zirvel::test::ZoneScope;
 
 TEST(ActivityStreak, CountsCalendarDaysOfTheLocalClock)
 {

@@ -105,6 +105,40 @@ TEST_F(DailyScreenTest, WithoutAChallengeOnlyTheNotSetTextShows)
     EXPECT_EQ(location(), QStringLiteral("/"));
 }
 
+TEST_F(DailyScreenTest, ADescriptionThatDoesNotFitBecomesAReadingTap)
+{
+    const QString longText =
+        QStringLiteral("Бодис хатуу, шингэн, хий гэсэн гурван төлөвт оршдог. ").repeated(8).trimmed();
+    struct Row {
+        const char* name;
+        QString description;
+        bool opens;
+    };
+    const Row rows[] = {{"fits its lines", QStringLiteral("Бодисын төлөв."), false},
+                        {"longer than its lines", longText, true}};
+    for (const Row& r : rows) {
+        DailyChallenge challenge;
+        challenge.activity = Activity::fromJson(
+            boost::json::parse(R"({"_id":"a1","title":"Нэг","topic":"t1","type":"quiz"})")
+                .as_object());
+        challenge.activity->description = r.description;
+        status = {challenge, false};
+        restored();
+        c().invalidate(dailyWithStatusProvider);
+        open(QStringLiteral("/daily"), QStringLiteral("daily-desc"));
+        settle();
+        EXPECT_EQ(find(QStringLiteral("daily-desc-open")) != nullptr, r.opens) << r.name;
+        if (!r.opens) {
+            EXPECT_EQ(textsIn(QStringLiteral("daily-desc")), QStringList{r.description}) << r.name;
+            continue;
+        }
+        // The reading dialog itself is the shared readable text's; here the tap must reach the
+        // text rather than start the challenge underneath.
+        tap(QStringLiteral("daily-desc-open"));
+        EXPECT_EQ(location(), QStringLiteral("/daily"));
+    }
+}
+
 TEST(DailyChallenge, DifficultyLabelsAndTheAccentColour)
 {
     struct Row {
@@ -122,6 +156,13 @@ TEST(DailyChallenge, DifficultyLabelsAndTheAccentColour)
     EXPECT_EQ(dailyAccent(challenge), 0xFF5B9FEDu);
     challenge.worldColor = QStringLiteral("#112233");
     EXPECT_EQ(dailyAccent(challenge), 0xFF112233u);
+}
+
+TEST(DailyChallenge, TheHeroIsCompactBelow660AndWideWhenUnbounded)
+{
+    const std::pair<double, bool> rows[] = {{659, true}, {660, false}, {0, true}, {-1, false}};
+    for (const auto& [width, compact] : rows)
+        EXPECT_EQ(dailyHeroCompact(width), compact) << width;
 }
 
 }  // namespace
