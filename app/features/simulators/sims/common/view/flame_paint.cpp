@@ -76,19 +76,21 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
                           .toAlignedRect();
     if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
         return;
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // One colour: its coverage is blurred on one channel and coloured afterwards.
+    QImage mask(box.size(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
-        QPainter p(&image);
+        QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-box.topLeft());
         p.scale(dpr, dpr);
         p.setTransform(world, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(paint.color);
+        p.setBrush(Qt::black);
         p.drawPath(path);
     }
-    platform::ui::gaussianBlur(image, sigma);
+    platform::ui::gaussianBlur(mask, sigma);
+    QImage image = platform::ui::colourMask(mask, paint.color);
     image.setDevicePixelRatio(dpr);
     painter->save();
     painter->resetTransform();
