@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zirvel {
@@ -51,14 +52,28 @@ void labLiquidSurface(QPainter* painter, const LabLook& look, const QColor& colo
     if (!(a > 0))
         return;
     const QRectF oval(center.x() - a, center.y() - 0.136 * a, 2 * a, 0.272 * a);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    painter->drawEllipse(oval);
-    painter->setBrush(sheen());
-    painter->drawEllipse(oval);
-    painter->setPen(look.ink(inkWidth, 0.3));
+    const QPen ink = look.ink(inkWidth, 0.3);
+    const auto draw = [&](QPainter* p) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(color);
+        p->drawEllipse(oval);
+        p->setBrush(sheen());
+        p->drawEllipse(oval);
+        p->setPen(ink);
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(oval);
+    };
+    // A flat oval's smooth rim is many short spans a row, which Qt fills on its pool; kept as an
+    // image it is one span a row.
+    const std::array<double, 4> place{oval.x(), oval.y(), a, inkWidth};
+    QByteArray key(reinterpret_cast<const char*>(place.data()), sizeof(place));
+    const std::array<QRgb, 2> colours{color.rgba(), ink.color().rgba()};
+    key.append(reinterpret_cast<const char*>(colours.data()), sizeof(colours));
+    const double margin = inkWidth + 1;
+    if (!paintKeptDrawing(painter, key, oval.adjusted(-margin, -margin, margin, margin), draw))
+        draw(painter);
+    painter->setPen(ink);
     painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(oval);
 }
 
 void paintLabNumeral(QPainter* painter, const QString& text, quint32 argb, double size,
