@@ -20,7 +20,7 @@ void keepRasterFillsOnOneThread()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
-void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
+void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)
 {
     const QTransform device = painter.deviceTransform();
     const QRectF rows = device.mapRect(target);
@@ -28,7 +28,7 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
     // path costs more than the hand-offs it saves.
     if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
         || painter.hasClipping()) {
-        painter.drawImage(target, image);
+        draw();
         return;
     }
     // Bands of whole rows in the painter's coordinates before its world transform, which the
@@ -45,9 +45,14 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
         painter.setWorldTransform(QTransform());
         painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);
         painter.setWorldTransform(world);
-        painter.drawImage(target, image);
+        draw();
         painter.restore();
     }
+}
+
+void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    paintInBands(painter, target, [&] { painter.drawImage(target, image); });
 }
 
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)

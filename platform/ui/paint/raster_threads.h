@@ -18,6 +18,7 @@
 // (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
 
 #include <QRectF>
+#include <functional>
 
 class QImage;
 class QPainter;
@@ -26,6 +27,11 @@ namespace platform::ui {
 
 // Called once at start-up, after the application object exists and before the first frame.
 void keepRasterFillsOnOneThread();
+
+// Calls `draw` once for each band of device rows `target` covers, clipped to it, so that Qt fills
+// each band on the calling thread: for shapes of one span a row (no anti-aliasing) reaching
+// over many rows. Under a clip of the caller's it is one call.
+void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw);
 
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one

@@ -81,13 +81,15 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
     mask.fill(0);
     {
         QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
+        // A smooth edge is many spans a row, which Qt fills on its pool; a blur of a pixel or
+        // more hides the hard edge's steps, and a hard fill is one span a row.
+        p.setRenderHint(QPainter::Antialiasing, sigma < 0.8);
         p.translate(-box.topLeft());
         p.scale(dpr, dpr);
         p.setTransform(world, true);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawPath(path);
+        platform::ui::paintInBands(p, path.boundingRect(), [&] { p.drawPath(path); });
     }
     platform::ui::gaussianBlur(mask, sigma);
     QImage image = platform::ui::colourMask(mask, paint.color);
@@ -107,7 +109,15 @@ void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, doub
     painter->translate(base.x(), base.y() - 0.45 * h);
     painter->setPen(Qt::NoPen);
     painter->setBrush(paints.glow);
-    painter->drawEllipse(QPointF(0, 0), 0.85 * h, 0.85 * h);
+    const QRectF glow(-0.85 * h, -0.85 * h, 1.7 * h, 1.7 * h);
+    if (platform::ui::isRecording(painter)) {
+        painter->drawEllipse(glow);
+    } else {
+        // The glow fades out before its rim, so a hard edge changes no pixel and fills one
+        // span a row.
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        platform::ui::paintInBands(*painter, glow, [&] { painter->drawEllipse(glow); });
+    }
     painter->restore();
     struct Tongue {
         double height, halfWidth, phase;
