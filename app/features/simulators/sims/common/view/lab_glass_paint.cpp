@@ -6,8 +6,12 @@
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/pens.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -105,12 +109,52 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
 {
     if (glass.empty())
         return;
-    // The raster engine clips to a path with smooth edges when antialiasing is on as the clip
-    // is set (checked at 2x in the gallery), so no offscreen mask is needed.
+    const QTransform t = painter->deviceTransform();
+    const QRect area = t.mapRect(glass.interior().boundingRect()).toAlignedRect();
+    if (platform::ui::isRecording(painter) || !painter->device()
+        || t.type() > QTransform::TxScale || area.isEmpty() || area.width() > 4096
+        || area.height() > 4096) {
+        // The raster engine clips to a path with smooth edges when antialiasing is on as the
+        // clip is set (checked at 2x in the gallery).
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(glass.interior(), Qt::IntersectClip);
+        draw(painter);
+        painter->restore();
+        return;
+    }
+    // Everything drawn under a clip path goes through the clip's spans, several a row, which Qt
+    // fills on its pool. Drawn unclipped on an image of the cavity's size, the rim cut out of it
+    // once and the image blitted one span a row, the frame's many inner shapes fill inline.
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setRenderHints(painter->renderHints() | QPainter::Antialiasing);
+        q.setTransform(painter->worldTransform()
+                       * QTransform::fromTranslate(-area.left() / dpr, -area.top() / dpr));
+        q.setPen(painter->pen());
+        q.setBrush(painter->brush());
+        q.setFont(painter->font());
+        draw(&q);
+        QPainterPath outside;
+        outside.addRect(q.transform().inverted().mapRect(QRectF(0, 0, area.width() / dpr,
+                                                                area.height() / dpr))
+                            .adjusted(-1, -1, 1, 1));
+        outside.addPath(glass.interior());
+        outside.setFillRule(Qt::OddEvenFill);
+        q.setOpacity(1);
+        q.setCompositionMode(QPainter::CompositionMode_Clear);
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawPath(outside);
+    }
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setClipPath(glass.interior(), Qt::IntersectClip);
-    draw(painter);
+    painter->resetTransform();
+    painter->scale(1 / dpr, 1 / dpr);
+    platform::ui::drawImageInBands(*painter, QRectF(area), layer);
     painter->restore();
 }
 
