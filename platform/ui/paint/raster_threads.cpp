@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,21 @@ constexpr int kBandRows = 88;
 void keepRasterFillsOnOneThread()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+void runOnFillThread(const std::function<void()>& work)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    pool->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
 }
 
 void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)

@@ -33,6 +33,11 @@ void keepRasterFillsOnOneThread();
 // over many rows. Under a clip of the caller's it is one call.
 void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw);
 
+// Runs `work` on the pool thread Qt fills on and waits for it. Qt fills inline on its own pool's
+// threads, so offscreen painting of many middling shapes (on a QImage, nothing thread-bound)
+// costs one hand-off instead of one per shape.
+void runOnFillThread(const std::function<void()>& work);
+
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one

@@ -125,12 +125,13 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
     }
     // Everything drawn under a clip path goes through the clip's spans, several a row, which Qt
     // fills on its pool. Drawn unclipped on an image of the cavity's size, the rim cut out of it
-    // once and the image blitted one span a row, the frame's many inner shapes fill inline.
+    // once and the image blitted one span a row, the frame's many inner shapes fill inline, all
+    // on Qt's fill thread.
     const qreal dpr = painter->device()->devicePixelRatioF();
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
-    {
+    platform::ui::runOnFillThread([&] {
         QPainter q(&layer);
         q.setRenderHints(painter->renderHints() | QPainter::Antialiasing);
         q.setTransform(painter->worldTransform()
@@ -150,7 +151,7 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
         q.setPen(Qt::NoPen);
         q.setBrush(Qt::black);
         q.drawPath(outside);
-    }
+    });
     painter->save();
     painter->resetTransform();
     painter->scale(1 / dpr, 1 / dpr);
