@@ -139,6 +139,9 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
         q.setPen(painter->pen());
         q.setBrush(painter->brush());
         q.setFont(painter->font());
+        // Each shape takes the painter's opacity as it would drawn directly; the image is
+        // blitted opaque.
+        q.setOpacity(painter->opacity());
         draw(&q);
         QPainterPath outside;
         outside.addRect(q.transform().inverted().mapRect(QRectF(0, 0, area.width() / dpr,
@@ -154,6 +157,7 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
     });
     painter->save();
     painter->resetTransform();
+    painter->setOpacity(1);
     painter->scale(1 / dpr, 1 / dpr);
     platform::ui::drawImageInBands(*painter, QRectF(area), layer);
     painter->restore();
