@@ -1,5 +1,7 @@
 #include "platform/ui/paint/raster_threads.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSemaphore>
@@ -35,6 +37,41 @@ void runOnFillThread(const std::function<void()>& work)
         done.release();
     });
     done.acquire();
+}
+
+bool paintOnLayer(QPainter& painter, const QRectF& bounds,
+                  const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    const QTransform t = painter.deviceTransform();
+    const QRect area = t.mapRect(bounds).toAlignedRect();
+    if (isRecording(&painter) || !painter.device() || t.type() > QTransform::TxScale
+        || area.isEmpty() || area.width() > 4096 || area.height() > 4096
+        || QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        return false;
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    runOnFillThread([&] {
+        QPainter q(&layer);
+        q.setRenderHints(painter.renderHints());
+        q.setTransform(painter.worldTransform()
+                       * QTransform::fromTranslate(-area.left() / dpr, -area.top() / dpr));
+        q.setPen(painter.pen());
+        q.setBrush(painter.brush());
+        q.setFont(painter.font());
+        q.setOpacity(painter.opacity());
+        const QRectF reach = q.transform().inverted().mapRect(
+            QRectF(0, 0, area.width() / dpr, area.height() / dpr));
+        draw(q, reach.adjusted(-1, -1, 1, 1));
+    });
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.scale(1 / dpr, 1 / dpr);
+    drawImageInBands(painter, QRectF(area), layer);
+    painter.restore();
+    return true;
 }
 
 void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)

@@ -38,6 +38,16 @@ void paintInBands(QPainter& painter, const QRectF& target, const std::function<v
 // costs one hand-off instead of one per shape.
 void runOnFillThread(const std::function<void()>& work);
 
+// Paints `draw` on a layer: an image of the device pixels `bounds` covers, painted on the fill
+// thread (so its fills run inline there) and blitted in bands. `draw` gets a painter set up as
+// `painter` is (transform, hints, pen, brush, font, opacity; no clip) and the layer's reach in
+// its coordinates. A layer composites as one image: shapes drawn over each other keep their
+// own opacity, the layer is blitted opaque. False, with nothing drawn, where a layer would not
+// match (a recording device, a turned transform, a huge or empty area) or is not needed (on the
+// fill thread already, as inside another layer).
+bool paintOnLayer(QPainter& painter, const QRectF& bounds,
+                  const std::function<void(QPainter&, const QRectF& reach)>& draw);
+
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one

@@ -109,44 +109,14 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
 {
     if (glass.empty())
         return;
-    const QTransform t = painter->deviceTransform();
-    const QRect area = t.mapRect(glass.interior().boundingRect()).toAlignedRect();
-    if (platform::ui::isRecording(painter) || !painter->device()
-        || t.type() > QTransform::TxScale || area.isEmpty() || area.width() > 4096
-        || area.height() > 4096) {
-        // The raster engine clips to a path with smooth edges when antialiasing is on as the
-        // clip is set (checked at 2x in the gallery).
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setClipPath(glass.interior(), Qt::IntersectClip);
-        draw(painter);
-        painter->restore();
-        return;
-    }
     // Everything drawn under a clip path goes through the clip's spans, several a row, which Qt
-    // fills on its pool. Drawn unclipped on an image of the cavity's size, the rim cut out of it
-    // once and the image blitted one span a row, the frame's many inner shapes fill inline, all
-    // on Qt's fill thread.
-    const qreal dpr = painter->device()->devicePixelRatioF();
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
-    platform::ui::runOnFillThread([&] {
-        QPainter q(&layer);
-        q.setRenderHints(painter->renderHints() | QPainter::Antialiasing);
-        q.setTransform(painter->worldTransform()
-                       * QTransform::fromTranslate(-area.left() / dpr, -area.top() / dpr));
-        q.setPen(painter->pen());
-        q.setBrush(painter->brush());
-        q.setFont(painter->font());
-        // Each shape takes the painter's opacity as it would drawn directly; the image is
-        // blitted opaque.
-        q.setOpacity(painter->opacity());
+    // fills on its pool. On a layer the inside is drawn unclipped and the rim cut out once.
+    const bool layered = platform::ui::paintOnLayer(*painter, glass.interior().boundingRect(),
+                                                    [&](QPainter& q, const QRectF& reach) {
+        q.setRenderHint(QPainter::Antialiasing);
         draw(&q);
         QPainterPath outside;
-        outside.addRect(q.transform().inverted().mapRect(QRectF(0, 0, area.width() / dpr,
-                                                                area.height() / dpr))
-                            .adjusted(-1, -1, 1, 1));
+        outside.addRect(reach);
         outside.addPath(glass.interior());
         outside.setFillRule(Qt::OddEvenFill);
         q.setOpacity(1);
@@ -155,11 +125,14 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
         q.setBrush(Qt::black);
         q.drawPath(outside);
     });
+    if (layered)
+        return;
+    // The raster engine clips to a path with smooth edges when antialiasing is on as the clip
+    // is set (checked at 2x in the gallery).
     painter->save();
-    painter->resetTransform();
-    painter->setOpacity(1);
-    painter->scale(1 / dpr, 1 / dpr);
-    platform::ui::drawImageInBands(*painter, QRectF(area), layer);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipPath(glass.interior(), Qt::IntersectClip);
+    draw(painter);
     painter->restore();
 }
 
