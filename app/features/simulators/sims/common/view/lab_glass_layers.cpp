@@ -81,12 +81,13 @@ bool paintCached(std::list<Entry<Key>>& cache, QPainter* painter, const Key& key
         const QRect localArea = local.mapRect(bounds).toAlignedRect();
         QImage image(localArea.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        {
+        // On Qt's fill thread its smooth shapes fill inline: one hand-off for the whole image.
+        platform::ui::runOnFillThread([&] {
             QPainter q(&image);
             q.setRenderHints(painter->renderHints());
             q.setTransform(local * QTransform::fromTranslate(-localArea.left(), -localArea.top()));
             draw(&q);
-        }
+        });
         cache.push_back({key, t, std::move(image), localArea.topLeft()});
     }
     const Entry<Key>& e = cache.back();
