@@ -278,46 +278,63 @@ void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, 
     const double s = height / 300, k = std::clamp(s, 0.55, 1.6);
     const LabBuretteShapes& b = labBuretteShapes();
     const double u = labBuretteMeniscus(1);
-    painter->save();
-    painter->translate(base);
-    painter->scale(s, s);
-    labGlassFill(painter, b.back, argbAlpha(0xFFCFE6F1, 0.34));
-    if (color) {
-        painter->save();
-        painter->setClipRect(QRectF(QPointF(-5.5, -306), QPointF(5.5, -44)), Qt::IntersectClip);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(platform::ui::scaleAlpha(*color, 0.85));
-        painter->drawRect(QRectF(QPointF(-6, u), QPointF(6, -44)));
-        painter->restore();
-        labLiquidSurface(painter, look, *color, QPointF(0, u), 5.5, 1.2 * k / s);
-    }
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(b.round);
-    painter->drawPath(b.shade);
-    labGlassLine(painter, b.shine, hi(0.85), 2 * k / s);
     const LabMarks marks = labMarksFor(0.42 * height);
-    if (marks != LabMarks::none) {
-        const quint32 marksColor = color ? labMarksColor(look, color->rgba()) : 0xFF2A1F1D;
-        for (const LabGlassTick& t : b.ticks) {
-            const quint32 c = color && t.y > u ? marksColor : 0xFF2A1F1D;
-            labGlassLine(painter, t.path, argbAlpha(c, 0.6), t.width * k / s);
+    const auto body = [&](QPainter* painter) {
+        painter->save();
+        painter->translate(base);
+        painter->scale(s, s);
+        labGlassFill(painter, b.back, argbAlpha(0xFFCFE6F1, 0.34));
+        if (color) {
+            painter->save();
+            painter->setClipRect(QRectF(QPointF(-5.5, -306), QPointF(5.5, -44)), Qt::IntersectClip);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(platform::ui::scaleAlpha(*color, 0.85));
+            painter->drawRect(QRectF(QPointF(-6, u), QPointF(6, -44)));
+            painter->restore();
+            labLiquidSurface(painter, look, *color, QPointF(0, u), 5.5, 1.2 * k / s);
         }
-    }
-    inkPath(painter, b.walls, look.ink(2.4 * k / s));
-    labGlassFill(painter, b.rim, argbAlpha(kMouth, 0.8));
-    inkPath(painter, b.rim, look.ink(2 * k / s));
-    labGlassFill(painter, b.tip, argbAlpha(0xFFDCEEF6, 0.75));
-    if (color && open)
-        labGlassFill(painter, b.tip, platform::ui::scaleAlpha(*color, 0.5));
-    inkPath(painter, b.tip, look.ink(2.1 * k / s));
-    labGlassFill(painter, b.collar, QColor::fromRgba(0xFFDCEEF6));
-    inkPath(painter, b.collar, look.ink(2.2 * k / s));
-    for (const QPainterPath& r : open ? b.tapOpen : b.tapShut) {
-        labGlassFill(painter, r, QColor::fromRgba(0xFF3D84C6));
-        inkPath(painter, r, look.ink(2 * k / s));
-    }
-    labGlassLine(painter, open ? b.tapOpenShine : b.tapShutShine, hi(0.55), 1.6 * k / s);
-    painter->restore();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(b.round);
+        painter->drawPath(b.shade);
+        labGlassLine(painter, b.shine, hi(0.85), 2 * k / s);
+        if (marks != LabMarks::none) {
+            const quint32 marksColor = color ? labMarksColor(look, color->rgba()) : 0xFF2A1F1D;
+            for (const LabGlassTick& t : b.ticks) {
+                const quint32 c = color && t.y > u ? marksColor : 0xFF2A1F1D;
+                labGlassLine(painter, t.path, argbAlpha(c, 0.6), t.width * k / s);
+            }
+        }
+        inkPath(painter, b.walls, look.ink(2.4 * k / s));
+        labGlassFill(painter, b.rim, argbAlpha(kMouth, 0.8));
+        inkPath(painter, b.rim, look.ink(2 * k / s));
+        labGlassFill(painter, b.tip, argbAlpha(0xFFDCEEF6, 0.75));
+        if (color && open)
+            labGlassFill(painter, b.tip, platform::ui::scaleAlpha(*color, 0.5));
+        inkPath(painter, b.tip, look.ink(2.1 * k / s));
+        labGlassFill(painter, b.collar, QColor::fromRgba(0xFFDCEEF6));
+        inkPath(painter, b.collar, look.ink(2.2 * k / s));
+        for (const QPainterPath& r : open ? b.tapOpen : b.tapShut) {
+            labGlassFill(painter, r, QColor::fromRgba(0xFF3D84C6));
+            inkPath(painter, r, look.ink(2 * k / s));
+        }
+        labGlassLine(painter, open ? b.tapOpenShine : b.tapShutShine, hi(0.55), 1.6 * k / s);
+        painter->restore();
+    };
+    // Its tall smooth shapes would each be filled on Qt's pool; on a layer they fill inline.
+    QRectF shapes = b.back.controlPointRect() | b.walls.controlPointRect() | b.rim.controlPointRect()
+                    | b.tip.controlPointRect() | b.collar.controlPointRect()
+                    | QRectF(-6, u - 2, 12, 4);
+    for (const QPainterPath& r : open ? b.tapOpen : b.tapShut)
+        shapes |= r.controlPointRect();
+    for (const LabGlassTick& t : b.ticks)
+        shapes |= t.path.controlPointRect();
+    shapes |= b.shade.controlPointRect() | b.shine.controlPointRect();
+    const double margin = 3 * k / s + 1 / s;
+    const QRectF reach = QTransform::fromTranslate(base.x(), base.y())
+                             .scale(s, s)
+                             .mapRect(shapes.adjusted(-margin, -margin, margin, margin));
+    if (!platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) { body(&q); }))
+        body(painter);
 
     if (marks != LabMarks::numbers)
         return;
