@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/view/reaction_lab_stage.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/fonts.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
                                   + QStringLiteral("/../assets/fonts"));
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/titration_lab/model/titration_stage_layout.h"
 #include "app/features/simulators/sims/titration_lab/view/titration_stage_painter.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/fonts.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
                                   + QStringLiteral("/../assets/fonts"));
     benchmark::Initialize(&argc, argv);

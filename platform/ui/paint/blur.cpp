@@ -1,6 +1,8 @@
 #include "platform/ui/paint/blur.h"
 
+#include <QColor>
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -88,6 +90,25 @@ void gaussianBlur(QImage& image, double sigma)
             for (int c = 0; c < channels; ++c)
                 bits[y * bpl + x * channels + c] = line[size_t(y * channels + c)];
     }
+}
+
+QImage colourMask(const QImage& mask, const QColor& colour)
+{
+    const QRgb rgba = colour.rgba();
+    std::array<QRgb, 256> shades{};
+    for (int m = 0; m < 256; ++m) {
+        const int a = qAlpha(rgba) * m;
+        shades[size_t(m)] =
+            qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), (a + 127) / 255));
+    }
+    QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mask.height(); ++y) {
+        const quint8* in = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            out[x] = shades[in[x]];
+    }
+    return image;
 }
 
 } // namespace platform::ui

@@ -1,7 +1,11 @@
 #include "platform/ui/paint/raster_threads.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
@@ -20,7 +24,57 @@ void keepRasterFillsOnOneThread()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
-void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
+void runOnFillThread(const std::function<void()>& work)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    pool->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
+}
+
+bool paintOnLayer(QPainter& painter, const QRectF& bounds,
+                  const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    const QTransform t = painter.deviceTransform();
+    const QRect area = t.mapRect(bounds).toAlignedRect();
+    if (isRecording(&painter) || !painter.device() || t.type() > QTransform::TxScale
+        || area.isEmpty() || area.width() > 4096 || area.height() > 4096
+        || QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        return false;
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    runOnFillThread([&] {
+        QPainter q(&layer);
+        q.setRenderHints(painter.renderHints());
+        q.setTransform(painter.worldTransform()
+                       * QTransform::fromTranslate(-area.left() / dpr, -area.top() / dpr));
+        q.setPen(painter.pen());
+        q.setBrush(painter.brush());
+        q.setFont(painter.font());
+        q.setOpacity(painter.opacity());
+        const QRectF reach = q.transform().inverted().mapRect(
+            QRectF(0, 0, area.width() / dpr, area.height() / dpr));
+        draw(q, reach.adjusted(-1, -1, 1, 1));
+    });
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.scale(1 / dpr, 1 / dpr);
+    drawImageInBands(painter, QRectF(area), layer);
+    painter.restore();
+    return true;
+}
+
+void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)
 {
     const QTransform device = painter.deviceTransform();
     const QRectF rows = device.mapRect(target);
@@ -28,7 +82,7 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
     // path costs more than the hand-offs it saves.
     if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
         || painter.hasClipping()) {
-        painter.drawImage(target, image);
+        draw();
         return;
     }
     // Bands of whole rows in the painter's coordinates before its world transform, which the
@@ -45,9 +99,14 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
         painter.setWorldTransform(QTransform());
         painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);
         painter.setWorldTransform(world);
-        painter.drawImage(target, image);
+        draw();
         painter.restore();
     }
+}
+
+void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    paintInBands(painter, target, [&] { painter.drawImage(target, image); });
 }
 
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)

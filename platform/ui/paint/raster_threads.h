@@ -18,6 +18,7 @@
 // (platform/app/work_pool.h), never to QtConcurrent's default pool, or a frame would wait for it.
 
 #include <QRectF>
+#include <functional>
 
 class QImage;
 class QPainter;
@@ -26,6 +27,26 @@ namespace platform::ui {
 
 // Called once at start-up, after the application object exists and before the first frame.
 void keepRasterFillsOnOneThread();
+
+// Calls `draw` once for each band of device rows `target` covers, clipped to it, so that Qt fills
+// each band on the calling thread: for shapes of one span a row (no anti-aliasing) reaching
+// over many rows. Under a clip of the caller's it is one call.
+void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw);
+
+// Runs `work` on the pool thread Qt fills on and waits for it. Qt fills inline on its own pool's
+// threads, so offscreen painting of many middling shapes (on a QImage, nothing thread-bound)
+// costs one hand-off instead of one per shape.
+void runOnFillThread(const std::function<void()>& work);
+
+// Paints `draw` on a layer: an image of the device pixels `bounds` covers, painted on the fill
+// thread (so its fills run inline there) and blitted in bands. `draw` gets a painter set up as
+// `painter` is (transform, hints, pen, brush, font, opacity; no clip) and the layer's reach in
+// its coordinates. A layer composites as one image: shapes drawn over each other keep their
+// own opacity, the layer is blitted opaque. False, with nothing drawn, where a layer would not
+// match (a recording device, a turned transform, a huge or empty area) or is not needed (on the
+// fill thread already, as inside another layer).
+bool paintOnLayer(QPainter& painter, const QRectF& bounds,
+                  const std::function<void(QPainter&, const QRectF& reach)>& draw);
 
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one

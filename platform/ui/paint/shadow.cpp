@@ -119,16 +119,7 @@ ShadowCache::Sprite renderSprite(const ShadowShape& shape, const BoxShadow& shad
     }
     gaussianBlur(mask, sigma * scale);
 
-    const QRgb color = shadow.color.rgba();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const quint8* in = mask.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            const int a = qAlpha(color) * in[x];
-            out[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), (a + 127) / 255));
-        }
-    }
+    QImage image = colourMask(mask, shadow.color);
     // Faint shadows fade to nothing well inside the blur's margin: blend only what shows.
     int top = pixels.height(), bottom = -1, left = pixels.width(), right = -1;
     for (int y = 0; y < pixels.height(); ++y) {

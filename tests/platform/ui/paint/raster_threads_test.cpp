@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -95,3 +97,25 @@ TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
 }
 
 }  // namespace
+
+// Nested calls run where they are: with Qt's pool kept to one thread, waiting for a second task
+// from inside the first would never end.
+TEST(RunOnFillThread, RunsOnThePoolAndWaitsNestedCallsInline)
+{
+    keepRasterFillsOnOneThread();
+    QThread* outer = nullptr;
+    QThread* inner = nullptr;
+    int steps = 0;
+    runOnFillThread([&] {
+        outer = QThread::currentThread();
+        runOnFillThread([&] {
+            inner = QThread::currentThread();
+            ++steps;
+        });
+        ++steps;
+    });
+    EXPECT_EQ(steps, 2);  // both done before the call returns
+    EXPECT_NE(outer, QThread::currentThread());
+    EXPECT_TRUE(QThreadPool::globalInstance()->contains(outer));
+    EXPECT_EQ(inner, outer);
+}

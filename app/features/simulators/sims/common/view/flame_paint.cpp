@@ -76,19 +76,23 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
                           .toAlignedRect();
     if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
         return;
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // One colour: its coverage is blurred on one channel and coloured afterwards.
+    QImage mask(box.size(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p(&mask);
+        // A smooth edge is many spans a row, which Qt fills on its pool; a blur of a pixel or
+        // more hides the hard edge's steps, and a hard fill is one span a row.
+        p.setRenderHint(QPainter::Antialiasing, sigma < 0.8);
         p.translate(-box.topLeft());
         p.scale(dpr, dpr);
         p.setTransform(world, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(paint.color);
-        p.drawPath(path);
+        p.setBrush(Qt::black);
+        platform::ui::paintInBands(p, path.boundingRect(), [&] { p.drawPath(path); });
     }
-    platform::ui::gaussianBlur(image, sigma);
+    platform::ui::gaussianBlur(mask, sigma);
+    QImage image = platform::ui::colourMask(mask, paint.color);
     image.setDevicePixelRatio(dpr);
     painter->save();
     painter->resetTransform();
@@ -105,7 +109,15 @@ void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, doub
     painter->translate(base.x(), base.y() - 0.45 * h);
     painter->setPen(Qt::NoPen);
     painter->setBrush(paints.glow);
-    painter->drawEllipse(QPointF(0, 0), 0.85 * h, 0.85 * h);
+    const QRectF glow(-0.85 * h, -0.85 * h, 1.7 * h, 1.7 * h);
+    if (platform::ui::isRecording(painter)) {
+        painter->drawEllipse(glow);
+    } else {
+        // The glow fades out before its rim, so a hard edge changes no pixel and fills one
+        // span a row.
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        platform::ui::paintInBands(*painter, glow, [&] { painter->drawEllipse(glow); });
+    }
     painter->restore();
     struct Tongue {
         double height, halfWidth, phase;

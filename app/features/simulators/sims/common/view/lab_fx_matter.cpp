@@ -64,26 +64,12 @@ void puffs(QPainter* painter, QPointF source, int seed, const QColor& color, dou
 
 }  // namespace
 
-void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, const QColor& color,
-                       double progress, int seed)
+namespace {
+
+// The four curling lines of paintLabStreamers with their end dots.
+void paintStreamerLines(QPainter* painter, QPointF entry, const QColor& color, double W, double L,
+                        double S, double w, int seed)
 {
-    const double W = box.width(), H = box.height();
-    if (!(W > 0) || !(H > 0) || std::isnan(progress))
-        return;
-    const double P = std::clamp(progress, 0.0, 1.0);
-    const double D = std::max(std::clamp(box.bottom() - entry.y(), 0.0, H) - 0.04 * W, 0.0);
-    const double e = std::min(P / 0.6, 1.0);
-    const double u = labSmooth((P - 0.5) / 0.5);
-    const double L = D * ((1 - (1 - e) * (1 - e)) * 0.9 + 0.06);
-    if (P > 0)
-        paintSoftDot(painter, QPointF(entry.x(), entry.y() + 0.55 * L), color, (0.3 * P + 0.16) * W,
-                     0.62 * L + 0.06 * W, 0.4 * std::sin(std::numbers::pi * P));
-    paintSoftDot(painter, QPointF(entry.x(), entry.y() + 0.008 * W), color, 0.07 * W * (P + 1),
-                 0.026 * W * (P + 1), 0.9 * (1 - u));
-    const double S = 1 - u;
-    if (!(S > 0) || L < 1)
-        return;
-    const double w = std::clamp(0.03 * W, 1.2, 9.0);
     for (int j = 0; j < 4; ++j) {
         const int n = seed * 17 + j;
         const double a = hash(n), b = hash(n + 50), c = hash(n + 90);
@@ -113,6 +99,39 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
         }
         paintSoftDot(painter, last, color, 1.8 * w, 1.8 * w, 0.4 * S);
     }
+}
+
+}  // namespace
+
+void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, const QColor& color,
+                       double progress, int seed)
+{
+    const double W = box.width(), H = box.height();
+    if (!(W > 0) || !(H > 0) || std::isnan(progress))
+        return;
+    const double P = std::clamp(progress, 0.0, 1.0);
+    const double D = std::max(std::clamp(box.bottom() - entry.y(), 0.0, H) - 0.04 * W, 0.0);
+    const double e = std::min(P / 0.6, 1.0);
+    const double u = labSmooth((P - 0.5) / 0.5);
+    const double L = D * ((1 - (1 - e) * (1 - e)) * 0.9 + 0.06);
+    if (P > 0)
+        paintSoftDot(painter, QPointF(entry.x(), entry.y() + 0.55 * L), color, (0.3 * P + 0.16) * W,
+                     0.62 * L + 0.06 * W, 0.4 * std::sin(std::numbers::pi * P));
+    paintSoftDot(painter, QPointF(entry.x(), entry.y() + 0.008 * W), color, 0.07 * W * (P + 1),
+                 0.026 * W * (P + 1), 0.9 * (1 - u));
+    const double S = 1 - u;
+    if (!(S > 0) || L < 1)
+        return;
+    const double w = std::clamp(0.03 * W, 1.2, 9.0);
+    // Smooth strokes this long are filled on Qt's pool stroke by stroke; on a layer they fill
+    // on its thread in one go.
+    const QRectF reach(entry.x() - 0.32 * W - 3 * w, entry.y() - 0.05 * L - 3 * w,
+                       0.64 * W + 6 * w, 1.05 * L + 6 * w);
+    const bool layered = platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) {
+        paintStreamerLines(&q, entry, color, W, L, S, w, seed);
+    });
+    if (!layered)
+        paintStreamerLines(painter, entry, color, W, L, S, w, seed);
 }
 
 void paintLabSmoke(QPainter* painter, QPointF source, double height, double t, const QColor& color,

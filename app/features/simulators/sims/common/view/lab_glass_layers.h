@@ -5,6 +5,7 @@
 // twenty-odd smooth-edged shapes it replaces.
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 
+#include <QByteArray>
 #include <QPainter>
 #include <functional>
 #include <optional>
@@ -31,6 +32,11 @@ QRectF glassLayerBounds(const LabGlass& glass);
 // transform; the caller then draws directly.
 bool paintCachedGlassLayer(QPainter* painter, const LabGlassLayerKey& key, const QRectF& bounds,
                            const std::function<void(QPainter*)>& draw);
+
+// The same for any small drawing redrawn unchanged frame after frame (a liquid's surface):
+// `key` names everything it depends on besides the transform.
+bool paintKeptDrawing(QPainter* painter, const QByteArray& key, const QRectF& bounds,
+                      const std::function<void(QPainter*)>& draw);
 
 // Off: every layer is drawn directly (for comparing the two).
 void setLabGlassLayerCacheEnabled(bool enabled);

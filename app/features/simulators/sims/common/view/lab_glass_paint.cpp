@@ -6,9 +6,14 @@
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/pens.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zirvel {
@@ -51,14 +56,28 @@ void labLiquidSurface(QPainter* painter, const LabLook& look, const QColor& colo
     if (!(a > 0))
         return;
     const QRectF oval(center.x() - a, center.y() - 0.136 * a, 2 * a, 0.272 * a);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    painter->drawEllipse(oval);
-    painter->setBrush(sheen());
-    painter->drawEllipse(oval);
-    painter->setPen(look.ink(inkWidth, 0.3));
+    const QPen ink = look.ink(inkWidth, 0.3);
+    const auto draw = [&](QPainter* p) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(color);
+        p->drawEllipse(oval);
+        p->setBrush(sheen());
+        p->drawEllipse(oval);
+        p->setPen(ink);
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(oval);
+    };
+    // A flat oval's smooth rim is many short spans a row, which Qt fills on its pool; kept as an
+    // image it is one span a row.
+    const std::array<double, 4> place{oval.x(), oval.y(), a, inkWidth};
+    QByteArray key(reinterpret_cast<const char*>(place.data()), sizeof(place));
+    const std::array<QRgb, 2> colours{color.rgba(), ink.color().rgba()};
+    key.append(reinterpret_cast<const char*>(colours.data()), sizeof(colours));
+    const double margin = inkWidth + 1;
+    if (!paintKeptDrawing(painter, key, oval.adjusted(-margin, -margin, margin, margin), draw))
+        draw(painter);
+    painter->setPen(ink);
     painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(oval);
 }
 
 void paintLabNumeral(QPainter* painter, const QString& text, quint32 argb, double size,
@@ -90,8 +109,26 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
 {
     if (glass.empty())
         return;
+    // Everything drawn under a clip path goes through the clip's spans, several a row, which Qt
+    // fills on its pool. On a layer the inside is drawn unclipped and the rim cut out once.
+    const bool layered = platform::ui::paintOnLayer(*painter, glass.interior().boundingRect(),
+                                                    [&](QPainter& q, const QRectF& reach) {
+        q.setRenderHint(QPainter::Antialiasing);
+        draw(&q);
+        QPainterPath outside;
+        outside.addRect(reach);
+        outside.addPath(glass.interior());
+        outside.setFillRule(Qt::OddEvenFill);
+        q.setOpacity(1);
+        q.setCompositionMode(QPainter::CompositionMode_Clear);
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawPath(outside);
+    });
+    if (layered)
+        return;
     // The raster engine clips to a path with smooth edges when antialiasing is on as the clip
-    // is set (checked at 2x in the gallery), so no offscreen mask is needed.
+    // is set (checked at 2x in the gallery).
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipPath(glass.interior(), Qt::IntersectClip);
@@ -241,46 +278,63 @@ void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, 
     const double s = height / 300, k = std::clamp(s, 0.55, 1.6);
     const LabBuretteShapes& b = labBuretteShapes();
     const double u = labBuretteMeniscus(1);
-    painter->save();
-    painter->translate(base);
-    painter->scale(s, s);
-    labGlassFill(painter, b.back, argbAlpha(0xFFCFE6F1, 0.34));
-    if (color) {
-        painter->save();
-        painter->setClipRect(QRectF(QPointF(-5.5, -306), QPointF(5.5, -44)), Qt::IntersectClip);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(platform::ui::scaleAlpha(*color, 0.85));
-        painter->drawRect(QRectF(QPointF(-6, u), QPointF(6, -44)));
-        painter->restore();
-        labLiquidSurface(painter, look, *color, QPointF(0, u), 5.5, 1.2 * k / s);
-    }
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(b.round);
-    painter->drawPath(b.shade);
-    labGlassLine(painter, b.shine, hi(0.85), 2 * k / s);
     const LabMarks marks = labMarksFor(0.42 * height);
-    if (marks != LabMarks::none) {
-        const quint32 marksColor = color ? labMarksColor(look, color->rgba()) : 0xFF2A1F1D;
-        for (const LabGlassTick& t : b.ticks) {
-            const quint32 c = color && t.y > u ? marksColor : 0xFF2A1F1D;
-            labGlassLine(painter, t.path, argbAlpha(c, 0.6), t.width * k / s);
+    const auto body = [&](QPainter* painter) {
+        painter->save();
+        painter->translate(base);
+        painter->scale(s, s);
+        labGlassFill(painter, b.back, argbAlpha(0xFFCFE6F1, 0.34));
+        if (color) {
+            painter->save();
+            painter->setClipRect(QRectF(QPointF(-5.5, -306), QPointF(5.5, -44)), Qt::IntersectClip);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(platform::ui::scaleAlpha(*color, 0.85));
+            painter->drawRect(QRectF(QPointF(-6, u), QPointF(6, -44)));
+            painter->restore();
+            labLiquidSurface(painter, look, *color, QPointF(0, u), 5.5, 1.2 * k / s);
         }
-    }
-    inkPath(painter, b.walls, look.ink(2.4 * k / s));
-    labGlassFill(painter, b.rim, argbAlpha(kMouth, 0.8));
-    inkPath(painter, b.rim, look.ink(2 * k / s));
-    labGlassFill(painter, b.tip, argbAlpha(0xFFDCEEF6, 0.75));
-    if (color && open)
-        labGlassFill(painter, b.tip, platform::ui::scaleAlpha(*color, 0.5));
-    inkPath(painter, b.tip, look.ink(2.1 * k / s));
-    labGlassFill(painter, b.collar, QColor::fromRgba(0xFFDCEEF6));
-    inkPath(painter, b.collar, look.ink(2.2 * k / s));
-    for (const QPainterPath& r : open ? b.tapOpen : b.tapShut) {
-        labGlassFill(painter, r, QColor::fromRgba(0xFF3D84C6));
-        inkPath(painter, r, look.ink(2 * k / s));
-    }
-    labGlassLine(painter, open ? b.tapOpenShine : b.tapShutShine, hi(0.55), 1.6 * k / s);
-    painter->restore();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(b.round);
+        painter->drawPath(b.shade);
+        labGlassLine(painter, b.shine, hi(0.85), 2 * k / s);
+        if (marks != LabMarks::none) {
+            const quint32 marksColor = color ? labMarksColor(look, color->rgba()) : 0xFF2A1F1D;
+            for (const LabGlassTick& t : b.ticks) {
+                const quint32 c = color && t.y > u ? marksColor : 0xFF2A1F1D;
+                labGlassLine(painter, t.path, argbAlpha(c, 0.6), t.width * k / s);
+            }
+        }
+        inkPath(painter, b.walls, look.ink(2.4 * k / s));
+        labGlassFill(painter, b.rim, argbAlpha(kMouth, 0.8));
+        inkPath(painter, b.rim, look.ink(2 * k / s));
+        labGlassFill(painter, b.tip, argbAlpha(0xFFDCEEF6, 0.75));
+        if (color && open)
+            labGlassFill(painter, b.tip, platform::ui::scaleAlpha(*color, 0.5));
+        inkPath(painter, b.tip, look.ink(2.1 * k / s));
+        labGlassFill(painter, b.collar, QColor::fromRgba(0xFFDCEEF6));
+        inkPath(painter, b.collar, look.ink(2.2 * k / s));
+        for (const QPainterPath& r : open ? b.tapOpen : b.tapShut) {
+            labGlassFill(painter, r, QColor::fromRgba(0xFF3D84C6));
+            inkPath(painter, r, look.ink(2 * k / s));
+        }
+        labGlassLine(painter, open ? b.tapOpenShine : b.tapShutShine, hi(0.55), 1.6 * k / s);
+        painter->restore();
+    };
+    // Its tall smooth shapes would each be filled on Qt's pool; on a layer they fill inline.
+    QRectF shapes = b.back.controlPointRect() | b.walls.controlPointRect() | b.rim.controlPointRect()
+                    | b.tip.controlPointRect() | b.collar.controlPointRect()
+                    | QRectF(-6, u - 2, 12, 4);
+    for (const QPainterPath& r : open ? b.tapOpen : b.tapShut)
+        shapes |= r.controlPointRect();
+    for (const LabGlassTick& t : b.ticks)
+        shapes |= t.path.controlPointRect();
+    shapes |= b.shade.controlPointRect() | b.shine.controlPointRect();
+    const double margin = 3 * k / s + 1 / s;
+    const QRectF reach = QTransform::fromTranslate(base.x(), base.y())
+                             .scale(s, s)
+                             .mapRect(shapes.adjusted(-margin, -margin, margin, margin));
+    if (!platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) { body(&q); }))
+        body(painter);
 
     if (marks != LabMarks::numbers)
         return;

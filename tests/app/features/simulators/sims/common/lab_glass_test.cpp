@@ -5,8 +5,10 @@
 #include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <limits>
 
 using namespace zirvel;
@@ -158,6 +160,61 @@ TEST(LabGlass, InsideIsClippedToTheCavity)
     EXPECT_EQ(rects[0]->clip.boundingRect(), g.interior().boundingRect());
     EXPECT_EQ(rects[0]->rect.top(), g.levelY(0.4));
     EXPECT_NEAR(rects[0]->fillColor().alphaF(), 0.85, 0.01);
+}
+
+// On a raster device the inside is painted on an image of its own and the rim cut out of it:
+// the pixels must be those of painting under the cavity clip.
+TEST(LabGlass, InsideOnARasterMatchesTheClippedDrawing)
+{
+    struct Case {
+        const char* name;
+        double ratio;
+        QPointF offset;
+        double opacity;
+    };
+    const Case cases[] = {{"whole pixels", 1, {0, 0}, 1},
+                          {"fractional place", 1, {0.4, 0.7}, 1},
+                          {"high-density device", 2, {0.25, 0.5}, 1},
+                          {"translucent painter", 1, {0, 0}, 0.6}};
+    const LabGlass g(LabVessel::flask, QRectF(10, 20, 116, 150));
+    auto inside = [&](QPainter* q) {
+        q->fillRect(QRectF(-50, -50, 300, 300), QColor(200, 30, 40, 220));
+        q->setPen(QPen(QColor(20, 60, 200), 6));
+        q->drawLine(QPointF(0, 60), QPointF(140, 160));
+    };
+    for (const Case& c : cases) {
+        auto paint = [&](bool direct) {
+            QImage out(QSize(150, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(c.ratio);
+            out.fill(QColor(250, 246, 236));
+            QPainter p(&out);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setOpacity(c.opacity);
+            p.translate(c.offset);
+            if (direct) {
+                p.setClipPath(g.interior());
+                inside(&p);
+            } else {
+                paintGlassInside(&p, g, inside);
+            }
+            return out;
+        };
+        const QImage want = paint(true), got = paint(false);
+        int worst = 0, off = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb a = want.pixel(x, y), b = got.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)),
+                                        std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                off += d > 3 ? 1 : 0;
+            }
+        // Where the line crosses the rim the image's cut is the truer one: under a clip each
+        // shape's rim pixel lets the one below show through.
+        EXPECT_LE(off, 32 * c.ratio) << c.name;
+        EXPECT_LE(worst, 60) << c.name;
+    }
 }
 
 TEST(LabGlass, SurfaceFollowsTheCavityWidth)
