@@ -2,6 +2,7 @@
 // image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
 // same at a size that changes on every paint, and repainted through the figure view in a
 // graphics view.
+#include "app_setup.h"
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     registerAll();
