@@ -388,10 +388,11 @@ MaterialsScene::MaterialsScene(ActivityGameInputs inputs, QGraphicsWidget* backB
     m_slide.onChanged([this] { update(); applyDrawer(false); });
     applyDrawer(false);
 
-    materials.then([this, guard = m_alive.guard(), materials] {
-        if (!guard || !materials.hasValue())
+    m_materials = std::move(materials);
+    m_materials.then([this, guard = m_alive.guard()] {
+        if (!guard || !m_materials.hasValue())
             return;
-        m_molecules = materials.value();
+        m_molecules = m_materials.value();
         showDrawerContent();
     });
 }

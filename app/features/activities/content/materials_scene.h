@@ -78,6 +78,9 @@ private:
     std::optional<QString> m_openId;
     std::optional<QString> m_shownId;
     MaterialMolecules m_molecules;
+    // Held here, not by the callback: a callback holding its own future keeps both alive forever
+    // when the load never ends.
+    Materials m_materials;
     platform::ui::AliveToken m_alive;
 
     ContentImage* m_image;
