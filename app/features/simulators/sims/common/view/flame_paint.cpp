@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -53,21 +54,19 @@ QPainterPath flameTonguePath(QPointF base, double t, double H, double W, double 
     return p;
 }
 
-void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& paint, double t,
-                      double height, double halfWidth, double phaseOffset)
+namespace {
+
+// A tongue's blurred and coloured image, in device pixels at `at`.
+struct TongueImage {
+    QImage image;
+    QPointF at;
+};
+
+// Pure image work, done on Qt's fill thread, where the tongue's smooth fill runs inline.
+TongueImage tongueImage(const QPainterPath& path, const FlameTonguePaint& paint,
+                        const QTransform& world, qreal dpr)
 {
-    const QPainterPath path = flameTonguePath(base, t, height, halfWidth, phaseOffset);
-    if (platform::ui::isRecording(painter)) {
-        // Tests read the outline; the blur only softens it.
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(paint.color);
-        painter->drawPath(path);
-        return;
-    }
-    // The tongues change every frame, so each is blurred afresh on a small image of its own.
-    const QTransform world = painter->worldTransform();
     const double scale = std::sqrt(std::abs(world.determinant()));
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const double sigma = paint.sigma * scale * dpr;
     const double margin = std::ceil(3 * sigma) + 1;
     const QRectF device = world.map(path).boundingRect();
@@ -75,29 +74,67 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
                           .adjusted(-margin, -margin, margin, margin)
                           .toAlignedRect();
     if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
-        return;
+        return {};
     // One colour: its coverage is blurred on one channel and coloured afterwards.
     QImage mask(box.size(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter p(&mask);
-        // A smooth edge is many spans a row, which Qt fills on its pool; a blur of a pixel or
-        // more hides the hard edge's steps, and a hard fill is one span a row.
+        // A blur of a pixel or more hides a hard edge's steps, and a hard fill is cheaper.
         p.setRenderHint(QPainter::Antialiasing, sigma < 0.8);
         p.translate(-box.topLeft());
         p.scale(dpr, dpr);
         p.setTransform(world, true);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        platform::ui::paintInBands(p, path.boundingRect(), [&] { p.drawPath(path); });
+        p.drawPath(path);
     }
     platform::ui::gaussianBlur(mask, sigma);
     QImage image = platform::ui::colourMask(mask, paint.color);
     image.setDevicePixelRatio(dpr);
+    return {std::move(image), QPointF(box.topLeft()) / dpr};
+}
+
+void blitTongue(QPainter* painter, const TongueImage& tongue)
+{
+    if (tongue.image.isNull())
+        return;
     painter->save();
     painter->resetTransform();
-    platform::ui::drawImageInBands(*painter, QPointF(box.topLeft()) / dpr, image);
+    platform::ui::drawImageInBands(*painter, tongue.at, tongue.image);
     painter->restore();
+}
+
+bool paintTongueOutline(QPainter* painter, const QPainterPath& path, const FlameTonguePaint& paint)
+{
+    if (!platform::ui::isRecording(painter))
+        return false;
+    // Tests read the outline; the blur only softens it.
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(paint.color);
+    painter->drawPath(path);
+    return true;
+}
+
+qreal pixelRatio(const QPainter* painter)
+{
+    return painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+}
+
+}  // namespace
+
+void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& paint, double t,
+                      double height, double halfWidth, double phaseOffset)
+{
+    const QPainterPath path = flameTonguePath(base, t, height, halfWidth, phaseOffset);
+    if (paintTongueOutline(painter, path, paint))
+        return;
+    // The tongues change every frame, so each is blurred afresh on a small image of its own.
+    TongueImage tongue;
+    const QTransform world = painter->worldTransform();
+    const qreal dpr = pixelRatio(painter);
+    platform::ui::runOnFillThread([&] { tongue = tongueImage(path, paint, world, dpr); });
+    blitTongue(painter, tongue);
 }
 
 void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
@@ -124,9 +161,25 @@ void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, doub
     };
     static constexpr std::array<Tongue, 4> tongues{
         {{1, 1, 0}, {0.78, 0.7, 2.1}, {0.5, 0.42, 4.2}, {0.2, 0.8, 1.3}}};
+    std::array<QPainterPath, tongues.size()> paths;
     for (size_t i = 0; i < tongues.size(); ++i)
-        paintFlameTongue(painter, base, paints.tongues[i], t, tongues[i].height * h,
-                         tongues[i].halfWidth * w, tongues[i].phase);
+        paths[i] = flameTonguePath(base, t, tongues[i].height * h, tongues[i].halfWidth * w,
+                                   tongues[i].phase);
+    if (platform::ui::isRecording(painter)) {
+        for (size_t i = 0; i < tongues.size(); ++i)
+            paintTongueOutline(painter, paths[i], paints.tongues[i]);
+        return;
+    }
+    // All four tongues in one hand-off to the fill thread.
+    std::array<TongueImage, tongues.size()> images;
+    const QTransform world = painter->worldTransform();
+    const qreal dpr = pixelRatio(painter);
+    platform::ui::runOnFillThread([&] {
+        for (size_t i = 0; i < tongues.size(); ++i)
+            images[i] = tongueImage(paths[i], paints.tongues[i], world, dpr);
+    });
+    for (const TongueImage& tongue : images)
+        blitTongue(painter, tongue);
 }
 
 }  // namespace zirvel

@@ -6,11 +6,13 @@
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_data.h"
 #include "platform/ui/paint/pens.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zirvel {
 
@@ -110,6 +112,10 @@ void paintLabRipple(QPainter* painter, QPointF center, double width, double t, c
     if (!(width > 0) || !std::isfinite(t))
         return;
     const double k = std::clamp(width / 28, 0.6, 1.6);
+    struct Ring {
+        double e, opacity, width;
+    };
+    std::vector<Ring> rings;
     for (double offset : {0.5, 0.9}) {
         const double v = offset + t;
         const double d = v - std::floor(v);
@@ -125,9 +131,23 @@ void paintLabRipple(QPainter* painter, QPointF center, double width, double t, c
             f = 0.9 - (d - 0.5) * 0.35 / 0.4;
         else
             f = (1 - d) * 0.55 / 0.1;
-        line(painter, op(color, f), (1.25 - 0.3 * d) * k);
-        painter->drawEllipse(QRectF(center.x() - e, center.y() - 0.22 * e, 2 * e, 0.44 * e));
+        rings.push_back({e, f, (1.25 - 0.3 * d) * k});
     }
+    const auto draw = [&](QPainter* p) {
+        for (const Ring& r : rings) {
+            line(p, op(color, r.opacity), r.width);
+            p->drawEllipse(QRectF(center.x() - r.e, center.y() - 0.22 * r.e, 2 * r.e, 0.44 * r.e));
+        }
+    };
+    // A flat ring's smooth edge is many short spans a row, which Qt fills on its pool in several
+    // hand-offs; on a layer both rings fill inline in one.
+    const double reach = width / 2 + 2 * k + 1;
+    const QRectF bounds(center.x() - reach, center.y() - 0.22 * reach - 2 * k - 1, 2 * reach,
+                        0.44 * reach + 4 * k + 2);
+    if (rings.empty()
+        || !platform::ui::paintOnLayer(*painter, bounds,
+                                       [&](QPainter& q, const QRectF&) { draw(&q); }))
+        draw(painter);
 }
 
 void paintLabGlow(QPainter* painter, QPointF center, const QColor& color, double radius,
@@ -183,12 +203,22 @@ void paintLabPour(QPainter* painter, QPointF from, QPointF to, const QColor& col
     side(1, true, 1, true);
     side(-1, false, 1, false);
     path.closeSubpath();
-    fill(painter, op(color, 0.85));
-    painter->drawPath(path);
-    path.clear();
+    QPainterPath shine;
+    std::swap(shine, path);
     side(1, true, 0.45, true);
-    line(painter, op(Qt::white, 0.6), std::max(width * 0.16, 0.7));
-    painter->drawPath(path);
+    std::swap(shine, path);
+    const auto draw = [&](QPainter* p) {
+        fill(p, op(color, 0.85));
+        p->drawPath(path);
+        line(p, op(Qt::white, 0.6), std::max(width * 0.16, 0.7));
+        p->drawPath(shine);
+    };
+    // A long smooth stream is filled on Qt's pool in several hand-offs; on a layer, in one.
+    const double margin = width + 2;
+    if (!platform::ui::paintOnLayer(*painter,
+                                    path.boundingRect().adjusted(-margin, -margin, margin, margin),
+                                    [&](QPainter& q, const QRectF&) { draw(&q); }))
+        draw(painter);
 }
 
 }  // namespace zirvel

@@ -248,25 +248,37 @@ void paintLabDropper(QPainter* painter, const LabLook& look, const QColor& color
         return;
     const double s = size / 88, k = std::clamp(s, 0.55, 1.6);
     const LabDropperShapes& d = labDropperShapes();
-    painter->save();
-    painter->translate(tip);
-    painter->scale(s, s);
-    labGlassFill(painter, d.glass, argbAlpha(0xFFCFE6F1, 0.45));
-    painter->save();
-    painter->setClipPath(d.clip, Qt::IntersectClip);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(platform::ui::scaleAlpha(color, 0.85));
-    painter->drawRect(QRectF(QPointF(-6, -34), QPointF(6, 2)));
-    painter->restore();
-    labLiquidSurface(painter, look, color, QPointF(0, -34), 3.4, 1.2 * k / s);
-    labGlassLine(painter, d.shine, hi(0.85), 1.5 * k / s);
-    inkPath(painter, d.glass, look.ink(2 * k / s));
-    labGlassFill(painter, d.bulb, QColor::fromRgba(0xFFC94A3B));
-    inkPath(painter, d.bulb, look.ink(2 * k / s));
-    labGlassLine(painter, d.bulbShine, hi(0.55), 2 * k / s);
-    labGlassFill(painter, d.collar, QColor::fromRgba(0xFF3A2E28));
-    inkPath(painter, d.collar, look.ink(1.6 * k / s));
-    painter->restore();
+    const auto draw = [&](QPainter* painter) {
+        painter->save();
+        painter->translate(tip);
+        painter->scale(s, s);
+        labGlassFill(painter, d.glass, argbAlpha(0xFFCFE6F1, 0.45));
+        painter->save();
+        painter->setClipPath(d.clip, Qt::IntersectClip);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(platform::ui::scaleAlpha(color, 0.85));
+        painter->drawRect(QRectF(QPointF(-6, -34), QPointF(6, 2)));
+        painter->restore();
+        labLiquidSurface(painter, look, color, QPointF(0, -34), 3.4, 1.2 * k / s);
+        labGlassLine(painter, d.shine, hi(0.85), 1.5 * k / s);
+        inkPath(painter, d.glass, look.ink(2 * k / s));
+        labGlassFill(painter, d.bulb, QColor::fromRgba(0xFFC94A3B));
+        inkPath(painter, d.bulb, look.ink(2 * k / s));
+        labGlassLine(painter, d.bulbShine, hi(0.55), 2 * k / s);
+        labGlassFill(painter, d.collar, QColor::fromRgba(0xFF3A2E28));
+        inkPath(painter, d.collar, look.ink(1.6 * k / s));
+        painter->restore();
+    };
+    // Its tall smooth shapes would each be filled on Qt's pool; on a layer they fill inline.
+    const QRectF shapes = d.glass.controlPointRect() | d.bulb.controlPointRect()
+                          | d.collar.controlPointRect() | d.shine.controlPointRect()
+                          | d.bulbShine.controlPointRect() | QRectF(-6, -36, 12, 4);
+    const double margin = 3 * k / s + 1 / s;
+    const QRectF reach = QTransform::fromTranslate(tip.x(), tip.y())
+                             .scale(s, s)
+                             .mapRect(shapes.adjusted(-margin, -margin, margin, margin));
+    if (!platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) { draw(&q); }))
+        draw(painter);
 }
 
 void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, QPointF base,

@@ -9,6 +9,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -140,42 +141,53 @@ void paintMetalPiece(QPainter* painter, QPointF center, double size, const QColo
     if (!(size > 0) || !std::isfinite(size) || !std::isfinite(center.x())
         || !std::isfinite(center.y()))
         return;
-    const QColor ink = argb(kInk);
-    const QColor light = platform::ui::lerpColor(color, Qt::white, 0.55);
-    const QColor dark = platform::ui::lerpColor(color, ink, 0.38);
-    const QRectF box(center.x() - 0.39 * size, center.y() - 0.5 * size, 0.78 * size, size);
-    QLinearGradient grad(box.topLeft(), box.bottomRight());
-    grad.setStops({{0, light}, {0.55, color}, {1, dark}});
-    QPen outline(ink, style.outline);
-    outline.setJoinStyle(Qt::RoundJoin);
-    painter->save();
-    if (style.molten) {
-        const double r = 0.42 * size;
-        painter->setPen(outline);
-        painter->setBrush(grad);
-        painter->drawEllipse(center, r, r);
+    const auto draw = [&](QPainter* painter) {
+        const QColor ink = argb(kInk);
+        const QColor light = platform::ui::lerpColor(color, Qt::white, 0.55);
+        const QColor dark = platform::ui::lerpColor(color, ink, 0.38);
+        const QRectF box(center.x() - 0.39 * size, center.y() - 0.5 * size, 0.78 * size, size);
+        QLinearGradient grad(box.topLeft(), box.bottomRight());
+        grad.setStops({{0, light}, {0.55, color}, {1, dark}});
+        QPen outline(ink, style.outline);
+        outline.setJoinStyle(Qt::RoundJoin);
+        painter->save();
+        if (style.molten) {
+            const double r = 0.42 * size;
+            painter->setPen(outline);
+            painter->setBrush(grad);
+            painter->drawEllipse(center, r, r);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(platform::ui::scaleAlpha(Qt::white, 0.85));
+            painter->drawEllipse(center + QPointF(-0.35 * r, -0.35 * r), 0.22 * r, 0.22 * r);
+            painter->restore();
+            return;
+        }
+        const MetalPieceShape m = metalPieceShape(center, size, style.seed);
+        const QPolygonF poly(QList<QPointF>(m.vertices.begin(), m.vertices.end()));
         painter->setPen(Qt::NoPen);
-        painter->setBrush(platform::ui::scaleAlpha(Qt::white, 0.85));
-        painter->drawEllipse(center + QPointF(-0.35 * r, -0.35 * r), 0.22 * r, 0.22 * r);
+        painter->setBrush(grad);
+        painter->drawPolygon(poly);
+        painter->setBrush(metalLitSide());
+        painter->drawPolygon(QPolygonF({m.apex, m.vertices[6], m.vertices[0]}));
+        painter->setBrush(metalShadeSide());
+        painter->drawPolygon(QPolygonF({m.apex, m.vertices[2], m.vertices[3], m.vertices[4]}));
+        painter->setPen(
+            QPen(platform::ui::scaleAlpha(ink, 0.35), std::max(0.5 * style.outline, 0.6)));
+        for (int i : {0, 2, 4})
+            painter->drawLine(m.vertices[i], m.apex);
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolygon(poly);
         painter->restore();
-        return;
-    }
-    const MetalPieceShape m = metalPieceShape(center, size, style.seed);
-    const QPolygonF poly(QList<QPointF>(m.vertices.begin(), m.vertices.end()));
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(grad);
-    painter->drawPolygon(poly);
-    painter->setBrush(metalLitSide());
-    painter->drawPolygon(QPolygonF({m.apex, m.vertices[6], m.vertices[0]}));
-    painter->setBrush(metalShadeSide());
-    painter->drawPolygon(QPolygonF({m.apex, m.vertices[2], m.vertices[3], m.vertices[4]}));
-    painter->setPen(QPen(platform::ui::scaleAlpha(ink, 0.35), std::max(0.5 * style.outline, 0.6)));
-    for (int i : {0, 2, 4})
-        painter->drawLine(m.vertices[i], m.apex);
-    painter->setPen(outline);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPolygon(poly);
-    painter->restore();
+    };
+    // A piece tall enough for its smooth gradient shapes to be filled on Qt's pool, shape by
+    // shape, is painted on a layer, where they fill inline: one hand-off instead of several.
+    const double reach = 0.6 * size + style.outline + 1;
+    const QRectF bounds(center.x() - reach, center.y() - reach, 2 * reach, 2 * reach);
+    if (painter->deviceTransform().mapRect(bounds).height() < 40
+        || !platform::ui::paintOnLayer(*painter, bounds,
+                                       [&](QPainter& q, const QRectF&) { draw(&q); }))
+        draw(painter);
 }
 
 void MetalPiecePainter::paint(QPainter& painter, QSizeF size) const
