@@ -314,8 +314,13 @@ void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::option
               std::tuple{arrowGreen, greenWidth, 0.036 * h * 0.85, true}}) {
             const double reach = std::max(half, 1.1 * width) + b + 1;
             const QPointF tip(0, up ? -half : half);
+            // Named copies: a lambda may not capture a structured binding before C++20's fix.
+            const QColor arrowColour = colour;
+            const double arrowWidth = width;
             out->arrows.emplace_back(painter, QRectF(-reach, -reach, 2 * reach, 2 * reach),
-                                     [=](QPainter& p) { f2Arrow(p, -tip, tip, colour, width, b); });
+                                     [=](QPainter& p) {
+                                         f2Arrow(p, -tip, tip, arrowColour, arrowWidth, b);
+                                     });
         }
         // The network, the dearest part to draw (its blood a gradient), kept as one image.
         const auto channels = l.channels();
