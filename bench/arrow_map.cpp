@@ -27,18 +27,18 @@ const char* kMap = R"({"kind": "arrow_map", "title": "T", "nodes": [
 
 void BM_ArrowMapLayoutAndPaint(benchmark::State& state)
 {
-    const auto spec = ArrowMapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
-    if (!spec) {
+    const auto def = ArrowMapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
+    if (!def) {
         state.SkipWithError("the map does not validate");
         return;
     }
-    const std::map<int, std::optional<QString>> dirs = spec->initialState().dirs;
+    const std::map<int, std::optional<QString>> dirs = def->initialState().dirs;
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const AmGeometry geo = amLayout(*spec, QSizeF(1280, 720), true);
+        const AmGeometry geo = amLayout(*def, QSizeF(1280, 720), true);
         image.fill(Qt::white);
         QPainter p(&image);
-        paintArrowMapEdges(p, AmEdgeLook{*spec, geo, dirs, {}, false});
+        paintArrowMapEdges(p, AmEdgeLook{*def, geo, dirs, {}, false});
         benchmark::DoNotOptimize(geo.tagRects.size());
     }
 }
@@ -46,9 +46,9 @@ BENCHMARK(BM_ArrowMapLayoutAndPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ArrowMapLayoutOnly(benchmark::State& state)
 {
-    const auto spec = ArrowMapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
+    const auto def = ArrowMapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
     for (auto _ : state) {
-        const AmGeometry geo = amLayout(*spec, QSizeF(1280, 720), true);
+        const AmGeometry geo = amLayout(*def, QSizeF(1280, 720), true);
         benchmark::DoNotOptimize(geo.tagRects.size());
     }
 }

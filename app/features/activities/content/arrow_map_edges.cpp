@@ -61,8 +61,8 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
     const double pull = 0.8 * geo.headSize;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (size_t i = 0; i < look.spec.edges.size() && i < geo.edges.size(); ++i) {
-        const AmEdge& e = look.spec.edges[i];
+    for (size_t i = 0; i < look.def.edges.size() && i < geo.edges.size(); ++i) {
+        const AmEdge& e = look.def.edges[i];
         const AmEdgeGeo& g = geo.edges[i];
         const int index = int(i);
         const bool wrong = look.wrong.contains(AmItem{false, index});

@@ -11,7 +11,7 @@ class QPainter;
 namespace zirvel {
 
 struct AmEdgeLook {
-    const ArrowMapSpec& spec;
+    const ArrowMapDef& def;
     const AmGeometry& geometry;
     const std::map<int, std::optional<QString>>& dirs;
     QSet<AmItem> wrong;  // empty inside an exam attempt

@@ -103,9 +103,9 @@ QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::fun
 
 class EdgesPainter : public platform::ui::Painter {
 public:
-    EdgesPainter(const ArrowMapSpec& spec, AmGeometry geo,
+    EdgesPainter(const ArrowMapDef& def, AmGeometry geo,
                  std::map<int, std::optional<QString>> dirs, QSet<AmItem> wrong, bool solved)
-        : m_spec(spec)
+        : m_def(def)
         , m_geo(std::move(geo))
         , m_dirs(std::move(dirs))
         , m_wrong(std::move(wrong))
@@ -114,12 +114,12 @@ public:
     }
     void paint(QPainter& p, QSizeF) const override
     {
-        paintArrowMapEdges(p, AmEdgeLook{m_spec, m_geo, m_dirs, m_wrong, m_solved});
+        paintArrowMapEdges(p, AmEdgeLook{m_def, m_geo, m_dirs, m_wrong, m_solved});
     }
     bool shouldRepaint(const Painter&) const override { return true; }
 
 private:
-    const ArrowMapSpec& m_spec;
+    const ArrowMapDef& m_def;
     AmGeometry m_geo;
     std::map<int, std::optional<QString>> m_dirs;
     QSet<AmItem> m_wrong;
@@ -186,11 +186,11 @@ private:
     void build(const QRectF& content)
     {
         const ArrowMapPlay& p = m_game->play();
-        const ArrowMapSpec& spec = p.spec();
-        const bool legend = !spec.meaning.isEmpty();
+        const ArrowMapDef& def = p.def();
+        const bool legend = !def.meaning.isEmpty();
         const double L = legend ? (m_wide ? 15 : 12.5) * 1.45 + (m_wide ? 16 : 12) : 0;
         const QSizeF mapSize(content.width(), std::max(40.0, content.height() - L));
-        const AmGeometry geo = amLayout(spec, mapSize, m_wide);
+        const AmGeometry geo = amLayout(def, mapSize, m_wide);
         const QPointF o = content.topLeft() + QPointF(0, L);
         const bool solvedLook = m_solved && !m_exam && !m_reviewing;
 
@@ -200,25 +200,25 @@ private:
         background->setZValue(-1);
 
         if (legend && !m_reviewing) {
-            AmFace::Look look{zirvel::tr(spec.meaning)};
+            AmFace::Look look{zirvel::tr(def.meaning)};
             look.radius = 99;
             look.edgeWidth = 2;
             look.fontSize = m_wide ? 15 : 12.5;
             auto* pill = new AmFace(look, this);
             pill->setObjectName(QStringLiteral("am-legend"));
-            const double w = std::min(content.width(), 8.6 * spec.meaning.size() + 40);
+            const double w = std::min(content.width(), 8.6 * def.meaning.size() + 40);
             pill->setGeometry(content.left(), content.top(), w, L - 6);
         }
 
         auto* edges = new platform::ui::PainterView(
-            std::make_shared<EdgesPainter>(spec, geo, p.answers().dirs,
+            std::make_shared<EdgesPainter>(def, geo, p.answers().dirs,
                                            m_exam ? QSet<AmItem>{} : p.wrong(), solvedLook),
             this);
         edges->setGeometry(QRectF(o, mapSize));
         edges->setAcceptedMouseButtons(Qt::NoButton);
 
-        if (geo.center && !spec.center.isEmpty() && spec.layout == AmLayout::cycle) {
-            AmFace::Look look{zirvel::tr(spec.center)};
+        if (geo.center && !def.center.isEmpty() && def.layout == AmLayout::cycle) {
+            AmFace::Look look{zirvel::tr(def.center)};
             look.edge = Qt::transparent;
             look.fill = Qt::transparent;
             look.fontSize = m_wide ? 17 : 14;
@@ -227,8 +227,8 @@ private:
             caption->setAcceptedMouseButtons(Qt::NoButton);
         }
 
-        for (int i = 0; i < int(spec.nodes.size()); ++i) {
-            const AmNode& n = spec.nodes[i];
+        for (int i = 0; i < int(def.nodes.size()); ++i) {
+            const AmNode& n = def.nodes[i];
             const QRectF box = geo.nodeRects[i].translated(o);
             const QString key = QStringLiteral("am-node-%1").arg(i);
             QGraphicsWidget* view;
@@ -248,8 +248,8 @@ private:
             view->setGeometry(box);
         }
 
-        for (int i = 0; i < int(spec.edges.size()); ++i) {
-            const AmEdge& e = spec.edges[i];
+        for (int i = 0; i < int(def.edges.size()); ++i) {
+            const AmEdge& e = def.edges[i];
             const AmEdgeGeo& g = geo.edges[i];
             const QPointF mid = g.mid + o;
             const AmItem item{false, i};
@@ -313,7 +313,7 @@ private:
         }
 
         if (const auto open = p.openKnob()) {
-            for (const AmChoice& c : amChoiceButtons(spec, geo, *open, m_wide)) {
+            for (const AmChoice& c : amChoiceButtons(def, geo, *open, m_wide)) {
                 AmFace::Look look{c.value};
                 look.radius = c.radius;
                 look.fill = over(kBlue, 0.14);
@@ -347,13 +347,13 @@ std::vector<int> shuffledOrder(int n)
 }  // namespace
 
 ArrowMapGame::ArrowMapGame(QString title, QString instruction, QString successLabel,
-                           ArrowMapSpec spec, ActivityGameInputs inputs,
+                           ArrowMapDef def, ActivityGameInputs inputs,
                            QGraphicsWidget* backButton)
     : ActivityGame(std::move(inputs))
     , m_title(std::move(title))
     , m_instruction(std::move(instruction))
     , m_successLabel(std::move(successLabel))
-    , m_play(spec, shuffledOrder(int(spec.chips().size())))
+    , m_play(def, shuffledOrder(int(def.chips().size())))
     , m_flow({[this] { refresh(); }, [this] { m_play.clearWrong(); }})
     , m_frame(new BioActivityFrame(backButton))
 {
@@ -404,8 +404,8 @@ void ArrowMapGame::tapStage()
 
 void ArrowMapGame::pressDone()
 {
-    const ArrowMapSpec& spec = m_play.spec();
-    if (ExamAttempt::report(this, spec.correctCount(m_play.answers()), int(spec.items().size())))
+    const ArrowMapDef& def = m_play.def();
+    if (ExamAttempt::report(this, def.correctCount(m_play.answers()), int(def.items().size())))
         return;
     m_play.setLocked(m_flow.solved());
     switch (m_play.done()) {
@@ -427,13 +427,13 @@ void ArrowMapGame::pressDone()
 void ArrowMapGame::refresh()
 {
     m_play.setLocked(m_flow.solved());
-    const ArrowMapSpec& spec = m_play.spec();
+    const ArrowMapDef& def = m_play.def();
     BioActivityFrame::Inputs in;
     in.title = zirvel::tr(m_title);
     in.instruction =
         m_play.instruction(m_instruction.isEmpty() ? QString() : zirvel::tr(m_instruction));
     in.stage = [this](const BioLayout& l) { return buildStage(l); };
-    const bool tray = spec.hasTray() && !m_flow.reviewing();
+    const bool tray = def.hasTray() && !m_flow.reviewing();
     if (tray) {
         in.tray = [this](const BioLayout& l) { return buildTray(l); };
         for (int card : m_play.trayOrder())
@@ -486,15 +486,15 @@ void registerArrowMapKind()
 {
     registerActivityKind(
         QStringLiteral("arrow_map"), [](const ActivityBuildContext& c) -> ActivityGame* {
-            auto spec = ArrowMapSpec::tryParse(*c.data);
-            if (!spec)
+            auto def = ArrowMapDef::tryParse(*c.data);
+            if (!def)
                 return nullptr;
             QString instruction;
             if (const auto it = c.data->find("instruction");
                 it != c.data->end() && it->value().is_string())
                 instruction = QString::fromUtf8(it->value().get_string().data(),
                                                 qsizetype(it->value().get_string().size()));
-            return new ArrowMapGame(c.title, instruction, c.successLabel, std::move(*spec),
+            return new ArrowMapGame(c.title, instruction, c.successLabel, std::move(*def),
                                     c.inputs, c.backButton ? c.backButton() : nullptr);
         });
 }

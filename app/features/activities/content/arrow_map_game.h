@@ -10,7 +10,7 @@ namespace zirvel {
 class ArrowMapGame : public ActivityGame {
     Q_OBJECT
 public:
-    ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapSpec spec,
+    ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapDef def,
                  ActivityGameInputs inputs, QGraphicsWidget* backButton);
 
     const ArrowMapPlay& play() const { return m_play; }

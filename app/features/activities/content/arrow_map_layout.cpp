@@ -103,14 +103,14 @@ QPointF amExit(const QPointF& from, const QPointF& toward, const QRectF& box)
     return from + d * s;
 }
 
-std::vector<QPointF> amFlowGrid(const ArrowMapSpec& spec)
+std::vector<QPointF> amFlowGrid(const ArrowMapDef& def)
 {
-    const int n = int(spec.nodes.size());
+    const int n = int(def.nodes.size());
     std::vector<QPointF> out;
-    const bool placed = std::all_of(spec.nodes.begin(), spec.nodes.end(),
+    const bool placed = std::all_of(def.nodes.begin(), def.nodes.end(),
                                     [](const AmNode& node) { return node.col && node.row; });
     if (placed) {
-        for (const AmNode& node : spec.nodes)
+        for (const AmNode& node : def.nodes)
             out.emplace_back(*node.col, *node.row);
         return out;
     }
@@ -118,8 +118,8 @@ std::vector<QPointF> amFlowGrid(const ArrowMapSpec& spec)
     // A depth never reaches n, so a loop of arrows stops raising its nodes.
     for (int pass = 0; pass < n; ++pass) {
         bool changed = false;
-        for (const AmEdge& e : spec.edges) {
-            const int from = spec.nodeIndex(e.from), to = spec.nodeIndex(e.to);
+        for (const AmEdge& e : def.edges) {
+            const int from = def.nodeIndex(e.from), to = def.nodeIndex(e.to);
             if (from < 0 || to < 0)
                 continue;
             const int d = depth[from] + 1;
@@ -145,16 +145,16 @@ std::vector<QPointF> amFlowGrid(const ArrowMapSpec& spec)
     return out;
 }
 
-AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
+AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide)
 {
     const Look& lk = wide ? kWide : kCompact;
     const double W = size.width(), H = size.height();
-    const int n = int(spec.nodes.size());
-    const bool labels = std::any_of(spec.edges.begin(), spec.edges.end(),
+    const int n = int(def.nodes.size());
+    const bool labels = std::any_of(def.edges.begin(), def.edges.end(),
                                     [](const AmEdge& e) { return !e.label.isEmpty(); });
-    const bool figures = std::any_of(spec.nodes.begin(), spec.nodes.end(),
+    const bool figures = std::any_of(def.nodes.begin(), def.nodes.end(),
                                      [](const AmNode& node) { return node.fig.has_value(); });
-    const bool anyKnob = std::any_of(spec.edges.begin(), spec.edges.end(), amIsKnob);
+    const bool anyKnob = std::any_of(def.edges.begin(), def.edges.end(), amIsKnob);
     const double MW = lk.maxW, MH = figures ? lk.maxHFigures : lk.maxH;
 
     AmGeometry geo;
@@ -168,10 +168,10 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
         const int bottom = n - top;
         const double tw = W / top, bw = W / std::max(bottom, 1);
         bool knobInRow = false, knobAcross = false;
-        for (const AmEdge& e : spec.edges) {
+        for (const AmEdge& e : def.edges) {
             if (!amIsKnob(e))
                 continue;
-            const int a = spec.nodeIndex(e.from), b = spec.nodeIndex(e.to);
+            const int a = def.nodeIndex(e.from), b = def.nodeIndex(e.to);
             if (a < 0 || b < 0)
                 continue;
             ((a < top) == (b < top) ? knobInRow : knobAcross) = true;
@@ -192,9 +192,9 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
             centerBox = QRectF(0.22 * W, innerTop, 0.56 * W, innerBottom - innerTop);
     };
 
-    switch (spec.layout) {
+    switch (def.layout) {
     case AmLayout::flow: {
-        const std::vector<QPointF> grid = amFlowGrid(spec);
+        const std::vector<QPointF> grid = amFlowGrid(def);
         double C = 1, R = 1;
         for (const QPointF& g : grid) {
             C = std::max(C, g.x() + 1);
@@ -202,8 +202,8 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
         }
         const double cw = W / C, rh = H / R;
         w = std::min(MW, cw - lk.baseGap);
-        for (const AmEdge& e : spec.edges) {
-            const int a = spec.nodeIndex(e.from), b = spec.nodeIndex(e.to);
+        for (const AmEdge& e : def.edges) {
+            const int a = def.nodeIndex(e.from), b = def.nodeIndex(e.to);
             if (e.label.isEmpty() || a < 0 || b < 0 || std::abs(grid[a].y() - grid[b].y()) > 1e-6)
                 continue;
             const QSizeF t = amTagSize(int(e.label.size()), wide, longestWord(e.label));
@@ -239,9 +239,9 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
     for (const QPointF& c : centres)
         geo.nodeRects.push_back(centred(c, {w, h}));
 
-    for (const AmEdge& e : spec.edges) {
+    for (const AmEdge& e : def.edges) {
         AmEdgeGeo g;
-        const int ia = spec.nodeIndex(e.from), ib = spec.nodeIndex(e.to);
+        const int ia = def.nodeIndex(e.from), ib = def.nodeIndex(e.to);
         if (ia < 0 || ib < 0) {
             g.dir = {1, 0};
             geo.edges.push_back(g);
@@ -274,8 +274,8 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
                             [&](const QRectF& r) { return overlaps(r, box); });
     };
     std::vector<QRectF> knobs;
-    for (size_t i = 0; i < spec.edges.size(); ++i) {
-        if (!amIsKnob(spec.edges[i]))
+    for (size_t i = 0; i < def.edges.size(); ++i) {
+        if (!amIsKnob(def.edges[i]))
             continue;
         AmEdgeGeo& g = geo.edges[i];
         if (!g.ctrl && !clear(g.mid)) {
@@ -304,15 +304,15 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
     }
 
     int askedLen = 6, askedWord = 0;
-    for (const AmEdge& e : spec.edges) {
+    for (const AmEdge& e : def.edges) {
         if (e.ask != AmAsk::label)
             continue;
         askedLen = std::max(askedLen, int(e.label.size()));
         askedWord = std::max(askedWord, longestWord(e.label));
     }
     const QRectF tagStage = QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1);
-    for (size_t i = 0; i < spec.edges.size(); ++i) {
-        const AmEdge& e = spec.edges[i];
+    for (size_t i = 0; i < def.edges.size(); ++i) {
+        const AmEdge& e = def.edges[i];
         if (e.label.isEmpty())
             continue;
         const AmEdgeGeo& g = geo.edges[i];
@@ -352,7 +352,7 @@ AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide)
         }
         geo.tagRects[int(i)] = box.value_or(centred(g.mid, size));
     }
-    if (spec.layout == AmLayout::cycle && geo.tagRects.empty())
+    if (def.layout == AmLayout::cycle && geo.tagRects.empty())
         geo.center = centerBox;
     return geo;
 }

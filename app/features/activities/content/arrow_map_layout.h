@@ -30,10 +30,10 @@ struct AmGeometry {
     std::map<int, QRectF> tagRects;  // arrow index → label tag
 };
 
-AmGeometry amLayout(const ArrowMapSpec& spec, const QSizeF& size, bool wide);
+AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide);
 // Grid cell (column, row) of every node of a flow map; rows may be halves so short columns
 // centre against the tallest.
-std::vector<QPointF> amFlowGrid(const ArrowMapSpec& spec);
+std::vector<QPointF> amFlowGrid(const ArrowMapDef& def);
 QSizeF amTagSize(int length, bool wide, int word);
 // Where the line from `from` toward `toward` leaves `box`, never beyond `toward`.
 QPointF amExit(const QPointF& from, const QPointF& toward, const QRectF& box);

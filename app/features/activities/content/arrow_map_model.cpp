@@ -75,7 +75,7 @@ QString amNorm(const QString& text)
     return platform::ui::normalizeAnswer(text);
 }
 
-AmLayout ArrowMapSpec::layoutOf(const json::object& map)
+AmLayout ArrowMapDef::layoutOf(const json::object& map)
 {
     const QString l = textOf(map, "layout");
     if (l == u"cycle")
@@ -88,7 +88,7 @@ AmLayout ArrowMapSpec::layoutOf(const json::object& map)
     return e && e->is_array() ? AmLayout::flow : AmLayout::chain;
 }
 
-std::optional<AmEdge> ArrowMapSpec::readEdge(const json::value& value)
+std::optional<AmEdge> ArrowMapDef::readEdge(const json::value& value)
 {
     AmEdge e;
     if (value.is_array()) {
@@ -131,9 +131,9 @@ std::optional<AmEdge> ArrowMapSpec::readEdge(const json::value& value)
     return e;
 }
 
-ArrowMapSpec ArrowMapSpec::parse(const json::object& map)
+ArrowMapDef ArrowMapDef::parse(const json::object& map)
 {
-    ArrowMapSpec spec;
+    ArrowMapDef def;
     const json::value* nodes = field(map, "nodes");
     if (!nodes || !nodes->is_array())
         throw std::invalid_argument("arrow map: nodes is no list");
@@ -150,45 +150,45 @@ ArrowMapSpec ArrowMapSpec::parse(const json::object& map)
             n.row = finite(&at->get_array()[1]);
         }
         n.role = nonEmpty(textOf(o, "role"));
-        spec.nodes.push_back(std::move(n));
+        def.nodes.push_back(std::move(n));
     }
-    spec.layout = layoutOf(map);
+    def.layout = layoutOf(map);
     const json::value* edges = field(map, "edges");
     if (edges && edges->is_array()) {
         for (const json::value& v : edges->get_array()) {
             auto e = readEdge(v);
             if (!e)
                 throw std::invalid_argument("arrow map: unreadable edge");
-            spec.edges.push_back(std::move(*e));
+            def.edges.push_back(std::move(*e));
         }
     } else {
-        const int n = int(spec.nodes.size());
+        const int n = int(def.nodes.size());
         for (int i = 0; i + 1 < n; ++i)
-            spec.edges.push_back({spec.nodes[i].id, spec.nodes[i + 1].id});
-        if (spec.layout == AmLayout::cycle && n > 0)
-            spec.edges.push_back({spec.nodes[n - 1].id, spec.nodes[0].id});
+            def.edges.push_back({def.nodes[i].id, def.nodes[i + 1].id});
+        if (def.layout == AmLayout::cycle && n > 0)
+            def.edges.push_back({def.nodes[n - 1].id, def.nodes[0].id});
     }
-    spec.meaning = textOf(map, "meaning");
-    spec.center = textOf(map, "center");
-    spec.food = isTrue(map, "food");
+    def.meaning = textOf(map, "meaning");
+    def.center = textOf(map, "center");
+    def.food = isTrue(map, "food");
     if (const json::value* x = field(map, "extra"); x && x->is_array())
         for (const json::value& v : x->get_array())
-            spec.extra << biokit::bioStr(&v);
+            def.extra << biokit::bioStr(&v);
     if (const json::value* x = field(map, "explain")) {
         if (x->is_string()) {
             if (const QString t = biokit::bioStr(x); !t.isEmpty())
-                spec.explain << t;
+                def.explain << t;
         } else if (x->is_array()) {
             for (const json::value& v : x->get_array())
                 if (v.is_string() || v.is_number())
                     if (const QString t = biokit::bioStr(&v); !t.isEmpty())
-                        spec.explain << t;
+                        def.explain << t;
         }
     }
-    return spec;
+    return def;
 }
 
-int ArrowMapSpec::nodeIndex(const QString& id) const
+int ArrowMapDef::nodeIndex(const QString& id) const
 {
     for (int i = 0; i < int(nodes.size()); ++i)
         if (nodes[i].id == id)
@@ -196,7 +196,7 @@ int ArrowMapSpec::nodeIndex(const QString& id) const
     return -1;
 }
 
-const AmNode& ArrowMapSpec::node(const QString& id) const
+const AmNode& ArrowMapDef::node(const QString& id) const
 {
     const int i = nodeIndex(id);
     if (i < 0)
@@ -204,7 +204,7 @@ const AmNode& ArrowMapSpec::node(const QString& id) const
     return nodes[i];
 }
 
-QStringList ArrowMapSpec::chips() const
+QStringList ArrowMapDef::chips() const
 {
     QStringList out;
     for (const AmNode& n : nodes)
@@ -217,7 +217,7 @@ QStringList ArrowMapSpec::chips() const
     return out;
 }
 
-std::vector<AmItem> ArrowMapSpec::items() const
+std::vector<AmItem> ArrowMapDef::items() const
 {
     std::vector<AmItem> out;
     for (int i = 0; i < int(nodes.size()); ++i)
@@ -229,7 +229,7 @@ std::vector<AmItem> ArrowMapSpec::items() const
     return out;
 }
 
-ArrowMapState ArrowMapSpec::initialState() const
+ArrowMapState ArrowMapDef::initialState() const
 {
     ArrowMapState s;
     for (int i = 0; i < int(nodes.size()); ++i)
@@ -256,7 +256,7 @@ ArrowMapState ArrowMapSpec::initialState() const
     return s;
 }
 
-bool ArrowMapSpec::itemCorrect(const AmItem& item, const ArrowMapState& state) const
+bool ArrowMapDef::itemCorrect(const AmItem& item, const ArrowMapState& state) const
 {
     const QStringList tray = chips();
     auto chipMatches = [&](const std::map<int, std::optional<int>>& slots, const QString& want) {
@@ -285,7 +285,7 @@ bool ArrowMapSpec::itemCorrect(const AmItem& item, const ArrowMapState& state) c
     return false;
 }
 
-std::vector<AmItem> ArrowMapSpec::wrongItems(const ArrowMapState& state) const
+std::vector<AmItem> ArrowMapDef::wrongItems(const ArrowMapState& state) const
 {
     std::vector<AmItem> out;
     for (const AmItem& item : items())
@@ -294,12 +294,12 @@ std::vector<AmItem> ArrowMapSpec::wrongItems(const ArrowMapState& state) const
     return out;
 }
 
-bool ArrowMapSpec::allCorrect(const ArrowMapState& state) const
+bool ArrowMapDef::allCorrect(const ArrowMapState& state) const
 {
     return wrongItems(state).empty();
 }
 
-int ArrowMapSpec::correctCount(const ArrowMapState& state) const
+int ArrowMapDef::correctCount(const ArrowMapState& state) const
 {
     int n = 0;
     for (const AmItem& item : items())
@@ -307,7 +307,7 @@ int ArrowMapSpec::correctCount(const ArrowMapState& state) const
     return n;
 }
 
-FwWeb ArrowMapSpec::foodWeb() const
+FwWeb ArrowMapDef::foodWeb() const
 {
     json::object map;
     json::array ns, es;
@@ -324,7 +324,7 @@ FwWeb ArrowMapSpec::foodWeb() const
     return FwWeb::fromArrowMap(map);
 }
 
-QString ArrowMapSpec::longestChainText() const
+QString ArrowMapDef::longestChainText() const
 {
     if (!food)
         return {};
@@ -370,7 +370,7 @@ bool ArrowMapState::chipUsed(int chip) const
     return false;
 }
 
-std::optional<ArrowMapSpec> ArrowMapSpec::tryParse(const json::object& map)
+std::optional<ArrowMapDef> ArrowMapDef::tryParse(const json::object& map)
 {
     if (!validateArrowMapContent(map).isEmpty())
         return std::nullopt;
@@ -490,7 +490,7 @@ QStringList validateArrowMapContent(const json::object& map)
         int index = 0;
         for (const json::value& item : edgesValue->get_array()) {
             const int i = index++;
-            const auto e = ArrowMapSpec::readEdge(item);
+            const auto e = ArrowMapDef::readEdge(item);
             if (!e) {
                 // l10n: source only
                 out << msg("edge буруу: {0}", {jsonf::textForm(item)});
@@ -543,17 +543,17 @@ QStringList validateArrowMapContent(const json::object& map)
     if (!out.isEmpty())
         return out;
 
-    const ArrowMapSpec spec = ArrowMapSpec::parse(map);
-    for (const AmNode& n : spec.nodes) {
+    const ArrowMapDef def = ArrowMapDef::parse(map);
+    for (const AmNode& n : def.nodes) {
         bool touched = false;
-        for (const AmEdge& e : spec.edges)
+        for (const AmEdge& e : def.edges)
             touched = touched || e.from == n.id || e.to == n.id;
         if (!touched)
             // l10n: source only
             out << msg("node {0}: сумгүй", {n.id});
     }
     int askedNodes = 0;
-    for (const AmNode& n : spec.nodes)
+    for (const AmNode& n : def.nodes)
         askedNodes += n.ask ? 1 : 0;
     if (askedNodes == 0 && askedEdges.isEmpty())
         // l10n: source only
@@ -562,27 +562,27 @@ QStringList validateArrowMapContent(const json::object& map)
         bool allPreset = true;
         for (int i : askedEdges)
             allPreset =
-                allPreset && spec.edges[i].ask == AmAsk::dir && spec.edges[i].start == AmStart::fwd;
+                allPreset && def.edges[i].ask == AmAsk::dir && def.edges[i].start == AmStart::fwd;
         if (allPreset)
             // l10n: source only
             out << msg("бүх сум аль хэдийн зөв — хийх зүйлгүй");
     }
-    if (askedNodes == int(spec.nodes.size()) && spec.nodes.size() >= 3 && askedEdges.isEmpty()
-        && spec.extra.isEmpty() && spec.layout == AmLayout::cycle)
+    if (askedNodes == int(def.nodes.size()) && def.nodes.size() >= 3 && askedEdges.isEmpty()
+        && def.extra.isEmpty() && def.layout == AmLayout::cycle)
         // l10n: source only
         out << msg("cycle: бүх нүд хоосон — эхлэх цэг алга (нэгийг нь өг)");
-    if (spec.chips().size() > kMaxChips)
+    if (def.chips().size() > kMaxChips)
         // l10n: source only
         out << msg("тавиур: {0}-аас олон карт", {QString::number(kMaxChips)});
     QSet<QString> answers;
-    for (const AmNode& n : spec.nodes)
+    for (const AmNode& n : def.nodes)
         if (n.ask)
             answers.insert(amNorm(n.label));
     for (int i : askedEdges)
-        if (spec.edges[i].ask == AmAsk::label)
-            answers.insert(amNorm(spec.edges[i].label));
+        if (def.edges[i].ask == AmAsk::label)
+            answers.insert(amNorm(def.edges[i].label));
     QSet<QString> seenExtra;
-    for (const QString& x : spec.extra) {
+    for (const QString& x : def.extra) {
         const QString norm = amNorm(x);
         if (x.isEmpty())
             // l10n: source only
@@ -598,23 +598,23 @@ QStringList validateArrowMapContent(const json::object& map)
             out << msg("extra «{0}» давхардсан", {x});
         seenExtra.insert(norm);
     }
-    for (const AmNode& n : spec.nodes)
+    for (const AmNode& n : def.nodes)
         if (!n.ask && seenExtra.contains(amNorm(n.label)))
             // l10n: source only
             out << msg("extra «{0}» бэлэн зангилаатай ижил", {n.label});
-    for (const AmEdge& e : spec.edges)
+    for (const AmEdge& e : def.edges)
         if (!e.sign.isEmpty() && !e.label.isEmpty())
             // l10n: source only
             out << msg("edge {0}→{1}: sign ба label хоёулаа", {e.from, e.to});
-    if (!spec.food)
+    if (!def.food)
         return out;
 
-    for (const AmNode& n : spec.nodes)
+    for (const AmNode& n : def.nodes)
         if (!foodweb::builtinSpecies(n.id) && !n.role)
             // l10n: source only
             out << msg("food: node {0} — kFwSpecies id эсвэл role заавал", {n.id});
     const auto& builtinEdges = foodweb::kFwEdges();
-    for (const AmEdge& e : spec.edges) {
+    for (const AmEdge& e : def.edges) {
         if (e.ask == AmAsk::sign || !e.sign.isEmpty())
             // l10n: source only
             out << msg("food: тэмдэг (+/−) хэрэггүй");
@@ -625,7 +625,7 @@ QStringList validateArrowMapContent(const json::object& map)
                 // l10n: source only
                 "food: {0}→{1} — симуляторын «хэн хэнийг иддэг» (kFwEdges)-д алга", {e.from, e.to});
     }
-    for (const QString& m : spec.foodWeb().validate())
+    for (const QString& m : def.foodWeb().validate())
         out << QStringLiteral("food: ") + m;
     return out;
 }

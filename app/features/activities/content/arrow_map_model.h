@@ -64,12 +64,12 @@ struct ArrowMapState {
     bool chipUsed(int chip) const;
 };
 
-class ArrowMapSpec {
+class ArrowMapDef {
 public:
     // Null when the content has any problem for authors.
-    static std::optional<ArrowMapSpec> tryParse(const boost::json::object& map);
+    static std::optional<ArrowMapDef> tryParse(const boost::json::object& map);
     // Content the checks accepted; throws on content they would refuse.
-    static ArrowMapSpec parse(const boost::json::object& map);
+    static ArrowMapDef parse(const boost::json::object& map);
     static std::optional<AmEdge> readEdge(const boost::json::value& value);
     static AmLayout layoutOf(const boost::json::object& map);
 

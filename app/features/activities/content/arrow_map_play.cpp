@@ -4,10 +4,10 @@
 
 namespace zirvel {
 
-ArrowMapPlay::ArrowMapPlay(ArrowMapSpec spec, std::vector<int> trayOrder)
-    : m_spec(std::move(spec))
-    , m_st(m_spec.initialState())
-    , m_chips(m_spec.chips())
+ArrowMapPlay::ArrowMapPlay(ArrowMapDef def, std::vector<int> trayOrder)
+    : m_def(std::move(def))
+    , m_st(m_def.initialState())
+    , m_chips(m_def.chips())
     , m_trayOrder(std::move(trayOrder))
 {
 }
@@ -70,9 +70,9 @@ bool ArrowMapPlay::place(const AmItem& slot, int card)
 
 bool ArrowMapPlay::tapKnob(int arrow)
 {
-    if (arrow < 0 || arrow >= int(m_spec.edges.size()))
+    if (arrow < 0 || arrow >= int(m_def.edges.size()))
         return false;
-    const AmEdge& e = m_spec.edges[arrow];
+    const AmEdge& e = m_def.edges[arrow];
     if (e.ask == AmAsk::label)
         return tapSlot({false, arrow});
     return act([&] {
@@ -94,10 +94,10 @@ bool ArrowMapPlay::tapKnob(int arrow)
 
 bool ArrowMapPlay::choose(int arrow, const QString& value)
 {
-    if (arrow < 0 || arrow >= int(m_spec.edges.size()))
+    if (arrow < 0 || arrow >= int(m_def.edges.size()))
         return false;
     return act([&] {
-        (m_spec.edges[arrow].ask == AmAsk::dir ? m_st.dirs : m_st.signs)[arrow] = value;
+        (m_def.edges[arrow].ask == AmAsk::dir ? m_st.dirs : m_st.signs)[arrow] = value;
         m_openKnob.reset();
     });
 }
@@ -120,8 +120,8 @@ ArrowMapPlay::Done ArrowMapPlay::done()
     if (m_locked)
         return Done::ignored;
     tapStage();
-    if (!m_spec.allCorrect(m_st)) {
-        const std::vector<AmItem> wrong = m_spec.wrongItems(m_st);
+    if (!m_def.allCorrect(m_st)) {
+        const std::vector<AmItem> wrong = m_def.wrongItems(m_st);
         m_wrong = QSet<AmItem>(wrong.begin(), wrong.end());
         return Done::wrong;
     }
@@ -133,8 +133,8 @@ QString ArrowMapPlay::instruction(const QString& given) const
     if (!given.trimmed().isEmpty())
         return given;
     bool allDir = true, allSign = true;
-    for (const AmItem& item : m_spec.items()) {
-        const AmAsk ask = item.isNode ? AmAsk::label : m_spec.edges[item.index].ask;
+    for (const AmItem& item : m_def.items()) {
+        const AmAsk ask = item.isNode ? AmAsk::label : m_def.edges[item.index].ask;
         allDir = allDir && ask == AmAsk::dir;
         allSign = allSign && ask == AmAsk::sign;
     }
@@ -148,19 +148,19 @@ QString ArrowMapPlay::instruction(const QString& given) const
 std::vector<biokit::BioReviewItem> ArrowMapPlay::review() const
 {
     std::vector<biokit::BioReviewItem> items;
-    if (const QString chain = m_spec.longestChainText(); !chain.isEmpty())
+    if (const QString chain = m_def.longestChainText(); !chain.isEmpty())
         items.push_back({tr(QStringLiteral("Хамгийн урт хэлхээ")), chain, {}});
-    for (const QString& line : m_spec.explain)
+    for (const QString& line : m_def.explain)
         items.push_back({{}, {}, line});
     return items;
 }
 
-std::vector<AmChoice> amChoiceButtons(const ArrowMapSpec& spec, const AmGeometry& geometry,
+std::vector<AmChoice> amChoiceButtons(const ArrowMapDef& def, const AmGeometry& geometry,
                                       int arrow, bool wide)
 {
-    if (arrow < 0 || arrow >= int(spec.edges.size()) || arrow >= int(geometry.edges.size()))
+    if (arrow < 0 || arrow >= int(def.edges.size()) || arrow >= int(geometry.edges.size()))
         return {};
-    const AmEdge& e = spec.edges[arrow];
+    const AmEdge& e = def.edges[arrow];
     const AmEdgeGeo& g = geometry.edges[arrow];
     const double r = wide ? 22 : 19;
     const double distance = r + geometry.knobRadius + 4;

@@ -14,9 +14,9 @@ namespace zirvel {
 class ArrowMapPlay {
 public:
     // trayOrder: a permutation of the card indexes, the order the tray shows them in.
-    ArrowMapPlay(ArrowMapSpec spec, std::vector<int> trayOrder);
+    ArrowMapPlay(ArrowMapDef def, std::vector<int> trayOrder);
 
-    const ArrowMapSpec& spec() const { return m_spec; }
+    const ArrowMapDef& def() const { return m_def; }
     const ArrowMapState& answers() const { return m_st; }
     const QStringList& chips() const { return m_chips; }
     const std::vector<int>& trayOrder() const { return m_trayOrder; }
@@ -53,7 +53,7 @@ public:
 private:
     bool act(const std::function<void()>& change);
 
-    ArrowMapSpec m_spec;
+    ArrowMapDef m_def;
     ArrowMapState m_st;
     QStringList m_chips;
     std::vector<int> m_trayOrder;
@@ -73,7 +73,7 @@ struct AmChoice {
 };
 
 // The two choice buttons of a direction or sign arrow, beside its knob.
-std::vector<AmChoice> amChoiceButtons(const ArrowMapSpec& spec, const AmGeometry& geometry,
+std::vector<AmChoice> amChoiceButtons(const ArrowMapDef& def, const AmGeometry& geometry,
                                       int arrow, bool wide);
 
 }  // namespace zirvel

@@ -10,13 +10,13 @@ namespace zirvel {
 
 namespace {
 
-struct SlotSpec {
+struct SlotPlace {
     const char* symbol;
     double x;
     double y;
 };
 
-constexpr SlotSpec kSlotSpecs[CarbonateBoard::kSlots] = {
+constexpr SlotPlace kSlotPlaces[CarbonateBoard::kSlots] = {
     {"Ca", 0.15, 0.5}, {"O", 0.4, 0.22}, {"O", 0.4, 0.78}, {"C", 0.63, 0.5}, {"O", 0.87, 0.5},
 };
 
@@ -31,7 +31,7 @@ CarbonateBoard::CarbonateBoard()
 
 QString CarbonateBoard::expected(int slot)
 {
-    return QString::fromLatin1(kSlotSpecs[slot].symbol);
+    return QString::fromLatin1(kSlotPlaces[slot].symbol);
 }
 
 QColor CarbonateBoard::chipColor(const QString& symbol)
@@ -52,8 +52,8 @@ QSizeF CarbonateBoard::structureSize(QSizeF zone)
 QPointF CarbonateBoard::slotCenter(int slot, QSizeF zone)
 {
     const QSizeF box = structureSize(zone);
-    return {(zone.width() - box.width()) / 2 + kSlotSpecs[slot].x * box.width(),
-            (zone.height() - box.height()) / 2 + kSlotSpecs[slot].y * box.height()};
+    return {(zone.width() - box.width()) / 2 + kSlotPlaces[slot].x * box.width(),
+            (zone.height() - box.height()) / 2 + kSlotPlaces[slot].y * box.height()};
 }
 
 std::optional<int> CarbonateBoard::hitSlot(QPointF p, QSizeF zone)

@@ -87,25 +87,25 @@ private:
 
 }  // namespace
 
-LabelPinsLayout labelPinsLayout(const DiagramLabelSpec& spec, const Diagram& diagram, QSizeF size,
+LabelPinsLayout labelPinsLayout(const DiagramLabelDef& def, const Diagram& diagram, QSizeF size,
                                 bool wide)
 {
     LabelPinsLayout out;
     const double W = size.width();
     const double H = size.height();
-    const int n = int(spec.targets.size());
+    const int n = int(def.targets.size());
     out.gap = wide ? 10 : 6;
     out.capacity = std::max(1, int(std::floor((H + out.gap) / ((wide ? 44 : 30) + out.gap))));
     std::vector<QPointF> pin(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const DiagramRegion* r = diagram.region(spec.targets[size_t(i)].region);
+        const DiagramRegion* r = diagram.region(def.targets[size_t(i)].region);
         pin[size_t(i)] = r ? r->pin : QPointF(0.5, 0.5);
     }
     const auto byX = [&](int a, int b) { return pin[size_t(a)].x() < pin[size_t(b)].x(); };
     const auto byY = [&](int a, int b) { return pin[size_t(a)].y() < pin[size_t(b)].y(); };
     std::vector<int> free;
     for (int i = 0; i < n; ++i) {
-        const QString& side = spec.targets[size_t(i)].side;
+        const QString& side = def.targets[size_t(i)].side;
         if (side == u"left")
             out.left.push_back(i);
         else if (side == u"right")
@@ -175,7 +175,7 @@ LabelNumberedLayout labelNumberedLayout(int targets, double height, bool wide)
 }
 
 DiagramLabelGame::DiagramLabelGame(QString title, QString instruction, QString successLabel,
-                                   Diagram diagram, DiagramLabelSpec spec,
+                                   Diagram diagram, DiagramLabelDef def,
                                    ActivityGameInputs inputs, QGraphicsWidget* backButton,
                                    QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
@@ -183,19 +183,19 @@ DiagramLabelGame::DiagramLabelGame(QString title, QString instruction, QString s
     , m_instruction(std::move(instruction))
     , m_successLabel(std::move(successLabel))
     , m_diagram(std::move(diagram))
-    , m_spec(std::move(spec))
+    , m_def(std::move(def))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] { update(); }, [this] { m_wrong.clear(); }})
 {
     setObjectName(QStringLiteral("diagram-label-game"));
     adopt(m_frame);
-    for (const auto& t : m_spec.targets)
+    for (const auto& t : m_def.targets)
         m_chips << t.label;
-    m_chips << m_spec.distractors;
+    m_chips << m_def.distractors;
     for (int i = 0; i < m_chips.size(); ++i)
         m_trayOrder.push_back(i);
     platform::app::unseededRandom().shuffle(m_trayOrder);
-    m_slot.resize(m_spec.targets.size());
+    m_slot.resize(m_def.targets.size());
     update();
 }
 
@@ -240,8 +240,8 @@ void DiagramLabelGame::tapSlot(int target)
 
 void DiagramLabelGame::tapRegion(const QString& region)
 {
-    for (int i = 0; i < int(m_spec.targets.size()); ++i) {
-        if (m_spec.targets[size_t(i)].region == region && m_picked) {
+    for (int i = 0; i < int(m_def.targets.size()); ++i) {
+        if (m_def.targets[size_t(i)].region == region && m_picked) {
             placeChip(*m_picked, i);
             return;
         }
@@ -253,7 +253,7 @@ void DiagramLabelGame::pressDone()
     std::vector<std::optional<QString>> placed;
     for (const auto& chip : m_slot)
         placed.push_back(chip ? std::optional(m_chips[*chip]) : std::nullopt);
-    const auto results = m_spec.check(placed);
+    const auto results = m_def.check(placed);
     const int correct = int(std::count(results.begin(), results.end(), true));
     if (ExamAttempt::report(this, correct, int(results.size())))
         return;
@@ -284,7 +284,7 @@ void DiagramLabelGame::update()
     in.title = m_title;
     in.instruction = m_instruction;
     in.stage = [this](const BioLayout& layout) {
-        return m_spec.mode == u"numbered" ? numberedStage(layout.wide) : pinsStage(layout.wide);
+        return m_def.mode == u"numbered" ? numberedStage(layout.wide) : pinsStage(layout.wide);
     };
     in.tray = [this](const BioLayout& layout) -> QGraphicsWidget* {
         if (!layout.plan)
@@ -373,10 +373,10 @@ QGraphicsWidget* DiagramLabelGame::trayChip(int chip, bool wide)
 QGraphicsWidget* DiagramLabelGame::pinsStage(bool wide)
 {
     return new LayoutBuilder([this, wide](QSizeF space, QGraphicsWidget*) {
-        const auto layout = labelPinsLayout(m_spec, m_diagram, space, wide);
+        const auto layout = labelPinsLayout(m_def, m_diagram, space, wide);
         auto* stack = new PositionedStack;
         DiagramCanvas::Inputs canvas;
-        for (const auto& t : m_spec.targets)
+        for (const auto& t : m_def.targets)
             canvas.tappable << t.region;
         canvas.onTapRegion = [this](const QString& id) {
             QMetaObject::invokeMethod(this, [this, id] { tapRegion(id); }, Qt::QueuedConnection);
@@ -408,13 +408,13 @@ QGraphicsWidget* DiagramLabelGame::pinsStage(bool wide)
 QGraphicsWidget* DiagramLabelGame::numberedStage(bool wide)
 {
     return new LayoutBuilder([this, wide](QSizeF space, QGraphicsWidget*) {
-        const int n = int(m_spec.targets.size());
+        const int n = int(m_def.targets.size());
         const auto layout = labelNumberedLayout(n, space.height(), wide);
         const double gap = wide ? 10 : 6;
         DiagramCanvas::Inputs canvas;
         for (int i = 0; i < n; ++i) {
-            canvas.badges.push_back({m_spec.targets[size_t(i)].region, QString::number(i + 1)});
-            canvas.tappable << m_spec.targets[size_t(i)].region;
+            canvas.badges.push_back({m_def.targets[size_t(i)].region, QString::number(i + 1)});
+            canvas.tappable << m_def.targets[size_t(i)].region;
         }
         canvas.onTapRegion = [this](const QString& id) {
             QMetaObject::invokeMethod(this, [this, id] { tapRegion(id); }, Qt::QueuedConnection);
@@ -464,11 +464,11 @@ void registerDiagramLabelKind()
                 return nullptr;
             const boost::json::object content = *c.data;
             auto builder = [content, c](const Diagram& d) -> ActivityGame* {
-                auto spec = DiagramLabelSpec::tryParse(content, d);
-                if (!spec)
+                auto def = DiagramLabelDef::tryParse(content, d);
+                if (!def)
                     return new BrokenActivity(c.inputs, c.backButton ? c.backButton() : nullptr);
                 return new DiagramLabelGame(c.title, content::str(content, "instruction"),
-                                            c.successLabel, d, std::move(*spec), c.inputs,
+                                            c.successLabel, d, std::move(*def), c.inputs,
                                             c.backButton ? c.backButton() : nullptr);
             };
             auto broken = [c]() -> ActivityGame* {

@@ -4,7 +4,7 @@
 // lines to the pins, in numbered mode the regions carry numbers and the slots form a list.
 #include "app/features/activities/content/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
-#include "app/features/activities/content/diagram_label_spec.h"
+#include "app/features/activities/content/diagram_label_def.h"
 
 #include <QRectF>
 #include <QSet>
@@ -25,7 +25,7 @@ struct LabelPinsLayout {
     double gap = 6;
     int capacity = 1;
 };
-LabelPinsLayout labelPinsLayout(const DiagramLabelSpec& spec, const Diagram& diagram, QSizeF size,
+LabelPinsLayout labelPinsLayout(const DiagramLabelDef& def, const Diagram& diagram, QSizeF size,
                                 bool wide);
 
 struct LabelNumberedLayout {
@@ -40,10 +40,10 @@ class DiagramLabelGame : public ActivityGame {
     Q_OBJECT
 public:
     DiagramLabelGame(QString title, QString instruction, QString successLabel, Diagram diagram,
-                     DiagramLabelSpec spec, ActivityGameInputs inputs,
+                     DiagramLabelDef def, ActivityGameInputs inputs,
                      QGraphicsWidget* backButton = nullptr, QGraphicsItem* parent = nullptr);
 
-    const DiagramLabelSpec& spec() const { return m_spec; }
+    const DiagramLabelDef& def() const { return m_def; }
     const QStringList& chips() const { return m_chips; }
     const BioDoneFlow& flow() const { return m_flow; }
     std::optional<int> slotChip(int target) const { return m_slot[size_t(target)]; }
@@ -73,7 +73,7 @@ private:
     QString m_instruction;
     QString m_successLabel;
     Diagram m_diagram;
-    DiagramLabelSpec m_spec;
+    DiagramLabelDef m_def;
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;
     QStringList m_chips;

@@ -79,13 +79,13 @@ private:
 }  // namespace
 
 DiagramTapGame::DiagramTapGame(QString title, QString instruction, QString successLabel,
-                               DiagramTapSpec spec, ActivityGameInputs inputs,
+                               DiagramTapDef def, ActivityGameInputs inputs,
                                QGraphicsWidget* backButton, QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_title(std::move(title))
     , m_instruction(std::move(instruction))
     , m_successLabel(std::move(successLabel))
-    , m_spec(std::move(spec))
+    , m_def(std::move(def))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] { update(); },
               [this] {
@@ -100,7 +100,7 @@ DiagramTapGame::DiagramTapGame(QString title, QString instruction, QString succe
 
 QString DiagramTapGame::labelOf(const QString& region) const
 {
-    const DiagramRegion* r = m_spec.diagram.region(region);
+    const DiagramRegion* r = m_def.diagram.region(region);
     return r ? r->label : QString();
 }
 
@@ -108,7 +108,7 @@ void DiagramTapGame::tapRegion(const QString& id)
 {
     if (m_flow.solved())
         return;
-    if (m_spec.pickMode()) {
+    if (m_def.pickMode()) {
         m_selected = id;
     } else if (!m_taps.isEmpty() && m_taps.last() == id) {
         m_taps.removeLast();
@@ -141,7 +141,7 @@ void DiagramTapGame::clearTaps()
 
 void DiagramTapGame::pressDone()
 {
-    if (m_spec.pickMode())
+    if (m_def.pickMode())
         donePick();
     else
         donePath();
@@ -149,7 +149,7 @@ void DiagramTapGame::pressDone()
 
 void DiagramTapGame::donePick()
 {
-    const int count = int(m_spec.prompts.size());
+    const int count = int(m_def.prompts.size());
     const bool last = m_question + 1 >= count;
     if (ExamAttempt::isActive(this)) {
         if (m_selected)
@@ -161,7 +161,7 @@ void DiagramTapGame::donePick()
                 const auto answer = m_examAnswers.contains(i)
                                         ? std::optional(m_examAnswers.value(i))
                                         : std::nullopt;
-                if (const auto m = m_spec.pickMatch(i, answer, used)) {
+                if (const auto m = m_def.pickMatch(i, answer, used)) {
                     used.insert(*m);
                     ++n;
                 }
@@ -177,7 +177,7 @@ void DiagramTapGame::donePick()
     if (m_flow.solved())
         return;
     const QSet<QString> used(m_found.begin(), m_found.end());
-    const auto m = m_spec.pickMatch(m_question, m_selected, used);
+    const auto m = m_def.pickMatch(m_question, m_selected, used);
     if (!m) {
         m_wrongRegion = m_selected;
         m_flow.showWrong();
@@ -197,23 +197,23 @@ void DiagramTapGame::donePick()
 
 void DiagramTapGame::donePath()
 {
-    const int matches = m_spec.pathMatches(m_taps);
-    if (ExamAttempt::report(this, matches, int(m_spec.sequence.size())))
+    const int matches = m_def.pathMatches(m_taps);
+    if (ExamAttempt::report(this, matches, int(m_def.sequence.size())))
         return;
     if (m_flow.solved())
         return;
-    if (m_spec.pathCorrect(m_taps)) {
+    if (m_def.pathCorrect(m_taps)) {
         finishGame();
         return;
     }
-    m_mismatchAt = m_spec.firstPathMismatch(m_taps);
+    m_mismatchAt = m_def.firstPathMismatch(m_taps);
     m_flow.showWrong();
     update();
 }
 
 void DiagramTapGame::finishGame()
 {
-    if (m_spec.hasReview())
+    if (m_def.hasReview())
         m_flow.finishWithReview();
     else
         m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
@@ -223,24 +223,24 @@ void DiagramTapGame::finishGame()
 std::vector<BioReviewItem> DiagramTapGame::reviewItems() const
 {
     std::vector<BioReviewItem> items;
-    if (m_spec.pickMode()) {
-        for (int i = 0; i < int(m_spec.prompts.size()); ++i) {
-            const TapPrompt& q = m_spec.prompts[size_t(i)];
+    if (m_def.pickMode()) {
+        for (int i = 0; i < int(m_def.prompts.size()); ++i) {
+            const TapPrompt& q = m_def.prompts[size_t(i)];
             const QString region = i < m_found.size() ? m_found[i] : q.answers.first();
             items.push_back({q.prompt, labelOf(region),
                              q.notes.contains(region) ? q.notes.value(region) : q.explain});
         }
     } else {
-        for (int i = 0; i < int(m_spec.sequence.size()); ++i)
-            items.push_back({labelOf(m_spec.sequence[i]), {},
-                             i < m_spec.captions.size() ? m_spec.captions[i] : QString()});
+        for (int i = 0; i < int(m_def.sequence.size()); ++i)
+            items.push_back({labelOf(m_def.sequence[i]), {},
+                             i < m_def.captions.size() ? m_def.captions[i] : QString()});
     }
     return items;
 }
 
 QString DiagramTapGame::rowLabel(int i, bool exam) const
 {
-    const TapPrompt& q = m_spec.prompts[size_t(i)];
+    const TapPrompt& q = m_def.prompts[size_t(i)];
     if (!q.fromRounds)
         return q.name;
     if (exam || i >= m_found.size())
@@ -277,7 +277,7 @@ QGraphicsWidget* DiagramTapGame::stage(bool wide)
 {
     DiagramCanvas::Inputs canvas;
     const bool exam = ExamAttempt::isActive(this);
-    if (m_spec.pickMode()) {
+    if (m_def.pickMode()) {
         if (!exam) {
             for (const QString& f : m_found)
                 canvas.marks.push_back({f, RegionMarkStyle::found});
@@ -294,14 +294,14 @@ QGraphicsWidget* DiagramTapGame::stage(bool wide)
     canvas.onTapRegion = [this](const QString& id) {
         QMetaObject::invokeMethod(this, [this, id] { tapRegion(id); }, Qt::QueuedConnection);
     };
-    canvas.tappable = m_spec.regions;
+    canvas.tappable = m_def.regions;
     canvas.wide = wide;
     auto* row = new LinearBox(Qt::Horizontal);
-    auto* picture = new DiagramCanvas(m_spec.diagram, std::move(canvas));
+    auto* picture = new DiagramCanvas(m_def.diagram, std::move(canvas));
     picture->setObjectName(QStringLiteral("tap-canvas"));
     row->addFlex(picture, 140, FlexFit::Tight, CrossAlign::Stretch);
     row->addSpacing(wide ? 18 : 12);
-    row->addFlex(m_spec.pickMode() ? pickPanel(wide) : pathPanel(wide), 100, FlexFit::Tight,
+    row->addFlex(m_def.pickMode() ? pickPanel(wide) : pathPanel(wide), 100, FlexFit::Tight,
                  CrossAlign::Center);
     return row;
 }
@@ -310,9 +310,9 @@ QGraphicsWidget* DiagramTapGame::pickPanel(bool wide)
 {
     const bool exam = ExamAttempt::isActive(this);
     auto* column = new LinearBox(Qt::Vertical);
-    const int count = int(m_spec.prompts.size());
+    const int count = int(m_def.prompts.size());
     const int current = std::min(m_question, count - 1);
-    const TapPrompt& q = m_spec.prompts[size_t(current)];
+    const TapPrompt& q = m_def.prompts[size_t(current)];
     column->add(buildBioPromptCard(QStringLiteral("%1 / %2").arg(current + 1).arg(count),
                                    q.prompt, q.hint.value_or(QString()), wide),
                 CrossAlign::Stretch);
@@ -345,9 +345,9 @@ QGraphicsWidget* DiagramTapGame::pathPanel(bool wide)
     auto* column = new LinearBox(Qt::Vertical);
     column->add(buildBioPromptCard(
                     trArgs(QStringLiteral("Алхам {0} / {1}"),
-                           {QString::number(m_taps.size()), QString::number(m_spec.sequence.size())}),
-                    m_spec.prompt.isEmpty() ? pathHint() : m_spec.prompt,
-                    m_spec.hint.value_or(QString()), wide),
+                           {QString::number(m_taps.size()), QString::number(m_def.sequence.size())}),
+                    m_def.prompt.isEmpty() ? pathHint() : m_def.prompt,
+                    m_def.hint.value_or(QString()), wide),
                 CrossAlign::Stretch);
     column->addSpacing(wide ? 14 : 10);
     auto* buttons = new LinearBox(Qt::Horizontal);
@@ -366,7 +366,7 @@ QGraphicsWidget* DiagramTapGame::pathPanel(bool wide)
     clear->setObjectName(QStringLiteral("tap-clear"));
     buttons->add(clear);
     column->add(buttons, CrossAlign::Stretch);
-    if (!m_spec.prompt.isEmpty()) {
+    if (!m_def.prompt.isEmpty()) {
         column->addSpacing(wide ? 10 : 8);
         column->add(tip(pathHint(), wide), CrossAlign::Stretch);
     }
@@ -392,11 +392,11 @@ void registerDiagramTapKind()
                 return nullptr;
             const boost::json::object content = *c.data;
             auto builder = [content, c](const Diagram& d) -> ActivityGame* {
-                auto spec = DiagramTapSpec::tryParse(content, d);
-                if (!spec)
+                auto def = DiagramTapDef::tryParse(content, d);
+                if (!def)
                     return new BrokenActivity(c.inputs, c.backButton ? c.backButton() : nullptr);
                 return new DiagramTapGame(c.title, content::str(content, "instruction"),
-                                          c.successLabel, std::move(*spec), c.inputs,
+                                          c.successLabel, std::move(*def), c.inputs,
                                           c.backButton ? c.backButton() : nullptr);
             };
             auto broken = [c]() -> ActivityGame* {

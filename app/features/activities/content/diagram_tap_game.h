@@ -3,7 +3,7 @@
 // path mode takes a sequence of regions tapped in order. Both confirm with DONE.
 #include "app/features/activities/content/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
-#include "app/features/activities/content/diagram_tap_spec.h"
+#include "app/features/activities/content/diagram_tap_def.h"
 
 #include <QHash>
 
@@ -15,11 +15,11 @@ struct BioReviewItem;
 class DiagramTapGame : public ActivityGame {
     Q_OBJECT
 public:
-    DiagramTapGame(QString title, QString instruction, QString successLabel, DiagramTapSpec spec,
+    DiagramTapGame(QString title, QString instruction, QString successLabel, DiagramTapDef def,
                    ActivityGameInputs inputs, QGraphicsWidget* backButton = nullptr,
                    QGraphicsItem* parent = nullptr);
 
-    const DiagramTapSpec& spec() const { return m_spec; }
+    const DiagramTapDef& def() const { return m_def; }
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     int question() const { return m_question; }
@@ -53,7 +53,7 @@ private:
     QString m_title;
     QString m_instruction;
     QString m_successLabel;
-    DiagramTapSpec m_spec;
+    DiagramTapDef m_def;
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;
     int m_question = 0;

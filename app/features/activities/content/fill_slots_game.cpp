@@ -64,26 +64,26 @@ QGraphicsWidget* textItem(const QString& text, const TextStyle& style, Qt::Align
 }  // namespace
 
 FillSlotsGame::FillSlotsGame(QString title, QString instruction, QString successLabel,
-                             FillSlotsSpec spec, bool decimalComma, ActivityGameInputs inputs,
+                             FillSlotsDef def, bool decimalComma, ActivityGameInputs inputs,
                              QGraphicsWidget* backButton, QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_title(std::move(title))
     , m_instruction(std::move(instruction))
     , m_successLabel(std::move(successLabel))
-    , m_spec(std::move(spec))
+    , m_def(std::move(def))
     , m_decimalComma(decimalComma)
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] { update(); }, [this] { m_wrong.clear(); }})
 {
     setObjectName(QStringLiteral("fill-slots-game"));
     adopt(m_frame);
-    for (int i = 0; i < int(m_spec.bank.size()); ++i)
+    for (int i = 0; i < int(m_def.bank.size()); ++i)
         m_trayOrder.push_back(i);
     platform::app::unseededRandom().shuffle(m_trayOrder);
-    m_chipIn.resize(m_spec.slots.size());
-    m_entry.resize(m_spec.slots.size());
-    if (m_spec.bank.isEmpty()) {
-        for (const FillSlot& s : m_spec.slots) {
+    m_chipIn.resize(m_def.slots.size());
+    m_entry.resize(m_def.slots.size());
+    if (m_def.bank.isEmpty()) {
+        for (const FillSlot& s : m_def.slots) {
             if (s.numeric()) {
                 m_activeSlot = s.index;
                 break;
@@ -96,13 +96,13 @@ FillSlotsGame::FillSlotsGame(QString title, QString instruction, QString success
 std::vector<std::optional<QString>> FillSlotsGame::values() const
 {
     std::vector<std::optional<QString>> out;
-    for (const FillSlot& s : m_spec.slots) {
+    for (const FillSlot& s : m_def.slots) {
         if (s.numeric()) {
             const QString& e = m_entry[size_t(s.index)];
             out.push_back(e.isEmpty() ? std::nullopt : std::optional(e));
         } else {
             const auto chip = m_chipIn[size_t(s.index)];
-            out.push_back(chip ? std::optional(m_spec.bank[*chip]) : std::nullopt);
+            out.push_back(chip ? std::optional(m_def.bank[*chip]) : std::nullopt);
         }
     }
     return out;
@@ -110,7 +110,7 @@ std::vector<std::optional<QString>> FillSlotsGame::values() const
 
 bool FillSlotsGame::chipAvailable(int bank) const
 {
-    return m_spec.reuse ||
+    return m_def.reuse ||
            std::find(m_chipIn.begin(), m_chipIn.end(), std::optional(bank)) == m_chipIn.end();
 }
 
@@ -130,9 +130,9 @@ void FillSlotsGame::tapChip(int bank)
 
 void FillSlotsGame::placeChip(int bank, int slot)
 {
-    if (slot < 0 || slot >= int(m_spec.slots.size()) || m_spec.slots[size_t(slot)].numeric())
+    if (slot < 0 || slot >= int(m_def.slots.size()) || m_def.slots[size_t(slot)].numeric())
         return;
-    if (!m_spec.reuse) {
+    if (!m_def.reuse) {
         for (auto& held : m_chipIn) {
             if (held == bank)
                 held.reset();
@@ -146,10 +146,10 @@ void FillSlotsGame::placeChip(int bank, int slot)
 
 void FillSlotsGame::tapSlot(int slot)
 {
-    if (slot < 0 || slot >= int(m_spec.slots.size()))
+    if (slot < 0 || slot >= int(m_def.slots.size()))
         return;
-    if (m_spec.slots[size_t(slot)].numeric()) {
-        const bool closes = m_activeSlot == slot && !m_spec.bank.isEmpty();
+    if (m_def.slots[size_t(slot)].numeric()) {
+        const bool closes = m_activeSlot == slot && !m_def.bank.isEmpty();
         m_activeSlot = closes ? std::nullopt : std::optional(slot);
         m_picked.reset();
         update();
@@ -181,7 +181,7 @@ void FillSlotsGame::key(const QString& key)
 
 void FillSlotsGame::pressDone()
 {
-    const auto results = m_spec.check(values());
+    const auto results = m_def.check(values());
     const int correct = int(std::count(results.begin(), results.end(), true));
     if (ExamAttempt::report(this, correct, int(results.size())))
         return;
@@ -213,9 +213,9 @@ void FillSlotsGame::update()
     in.stage = [this](const BioLayout& layout) { return card(layout.wide); };
     in.tray = [this](const BioLayout& layout) { return tray(layout); };
     in.reserveTray = true;
-    if (!m_spec.bank.isEmpty()) {
+    if (!m_def.bank.isEmpty()) {
         for (int i : m_trayOrder)
-            in.trayChips << m_spec.bank[i];
+            in.trayChips << m_def.bank[i];
         in.chipVisible = [this](int shown) { return chipAvailable(m_trayOrder[size_t(shown)]); };
     }
     in.feedback = m_flow.feedback();
@@ -251,15 +251,15 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
 QGraphicsWidget* FillSlotsGame::content(QSizeF space, bool wide)
 {
     const double w = std::max(40.0, space.width());
-    if (m_spec.layout == u"table")
+    if (m_def.layout == u"table")
         return tableContent(w, space.height(), wide);
     return flowContent(w, space.height(), wide);
 }
 
 QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wide)
 {
-    const bool equation = m_spec.layout == u"equation";
-    const bool compact = !equation && !wide && m_spec.rows.size() > 4;
+    const bool equation = m_def.layout == u"equation";
+    const bool compact = !equation && !wide && m_def.rows.size() > 4;
     const FlowLook look = flowLook(equation, wide, compact);
     static const QRegularExpression pieces(QStringLiteral("\\S+\\s*|\\s+"));
     auto* column = new LinearBox(Qt::Vertical);
@@ -267,7 +267,7 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
     column->setMainAlign(MainAlign::Center);
     if (wide)
         column->setPadding(QMarginsF(0, 10, 0, 10));
-    for (const auto& row : m_spec.rows) {
+    for (const auto& row : m_def.rows) {
         auto* line = new Flow;
         line->setRunSpacing(look.lineGap);
         line->setSpacing(equation ? 8 : 0);
@@ -306,7 +306,7 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
 
 QGraphicsWidget* FillSlotsGame::tableContent(double width, double height, bool wide)
 {
-    const FillTableMetrics m = fillTableMetrics(m_spec, width, height, wide, m_measure);
+    const FillTableMetrics m = fillTableMetrics(m_def, width, height, wide, m_measure);
     const double c = wide ? 15 : 13;
     const bool split = m.cols >= 2;
     const auto cellWidth = [&](int k) { return split && k == 0 ? m.labelWidth : m.dataWidth; };
@@ -325,7 +325,7 @@ QGraphicsWidget* FillSlotsGame::tableContent(double width, double height, bool w
     if (m.headerHeight > 0) {
         std::vector<QGraphicsWidget*> cells;
         for (int k = 0; k < m.cols; ++k) {
-            const QString heading = k < m_spec.header.size() ? m_spec.header[k] : QString();
+            const QString heading = k < m_def.header.size() ? m_def.header[k] : QString();
             if (heading.isEmpty()) {
                 cells.push_back(new SizedBox);
                 continue;
@@ -337,12 +337,12 @@ QGraphicsWidget* FillSlotsGame::tableContent(double width, double height, bool w
             auto* pad = new SizedBox({-1, -1}, text);
             pad->setPadding(QMarginsF(6, 0, 6, 0));
             auto* bg = new RoundedClip(10, pad);
-            bg->setBackground(fillHeaderColor(m_spec, k));
+            bg->setBackground(fillHeaderColor(m_def, k));
             cells.push_back(bg);
         }
         column->add(line(std::move(cells), m.headerHeight));
     }
-    for (const auto& row : m_spec.rows) {
+    for (const auto& row : m_def.rows) {
         std::vector<QGraphicsWidget*> cells;
         for (int k = 0; k < m.cols; ++k) {
             if (k >= int(row.size())) {
@@ -372,7 +372,7 @@ QGraphicsWidget* FillSlotsGame::tableContent(double width, double height, bool w
 QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, double fontSize,
                                          double height, QColor emptyColor)
 {
-    const FillSlot& slot = m_spec.slots[size_t(index)];
+    const FillSlot& slot = m_def.slots[size_t(index)];
     BioSlot::Inputs in;
     if (slot.numeric()) {
         in.value = showEntry(m_entry[size_t(index)], m_decimalComma);
@@ -381,7 +381,7 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
         in.minWidth = 64;
     } else {
         const auto chip = m_chipIn[size_t(index)];
-        in.value = chip ? m_spec.bank[*chip] : QString();
+        in.value = chip ? m_def.bank[*chip] : QString();
         in.placeholder = QStringLiteral("энд тавь");
         in.minWidth = 96;
     }
@@ -428,17 +428,17 @@ QGraphicsWidget* FillSlotsGame::tray(const BioLayout& layout)
         BioChipTray::Inputs in;
         in.plan = *layout.plan;
         for (int i : m_trayOrder)
-            in.chips << m_spec.bank[i];
+            in.chips << m_def.bank[i];
         in.chipVisible = [this](int shown) { return chipAvailable(m_trayOrder[size_t(shown)]); };
         in.chipBuilder = [this, wide = layout.wide](int shown, const BioChipPlan&) {
             return trayChip(m_trayOrder[size_t(shown)], wide);
         };
         in.emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!");
-        in.repack = !m_spec.reuse;
+        in.repack = !m_def.reuse;
         return new BioChipTray(std::move(in));
     }
     QGraphicsWidget* close = nullptr;
-    if (!m_spec.bank.isEmpty()) {
+    if (!m_def.bank.isEmpty()) {
         auto* arrow = new FitText(QStringLiteral("▼"), AppText::display(18, {.weight = 900}));  // l10n: source only
         arrow->setTextAlign(Qt::AlignCenter);
         auto* area = new GestureArea;
@@ -463,7 +463,7 @@ QGraphicsWidget* FillSlotsGame::trayChip(int bank, bool wide)
     auto* source = new DragSource;
     source->setObjectName(QStringLiteral("fill-chip-%1").arg(bank));
     source->setPayload(bank);
-    source->setContent(new BioChip(m_spec.bank[bank], m_picked == bank, wide));
+    source->setContent(new BioChip(m_def.bank[bank], m_picked == bank, wide));
     source->setDraggingOpacity(0.32);
     source->setOnTap([this, bank] {
         QMetaObject::invokeMethod(this, [this, bank] { tapChip(bank); }, Qt::QueuedConnection);
@@ -485,12 +485,12 @@ void registerFillSlotsKind()
 {
     registerActivityKind(QStringLiteral("fill_slots"),
                          [](const ActivityBuildContext& c) -> ActivityGame* {
-                             auto spec = FillSlotsSpec::tryParse(*c.data);
-                             if (!spec)
+                             auto def = FillSlotsDef::tryParse(*c.data);
+                             if (!def)
                                  return nullptr;
                              return new FillSlotsGame(
                                  c.title, content::str(*c.data, "instruction"), c.successLabel,
-                                 std::move(*spec), c.decimalComma, c.inputs,
+                                 std::move(*def), c.decimalComma, c.inputs,
                                  c.backButton ? c.backButton() : nullptr);
                          });
 }

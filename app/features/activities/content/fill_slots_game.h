@@ -3,7 +3,7 @@
 // chip tray (drag, or tap a chip then a slot) or, for numeric slots, from the keypad.
 #include "app/features/activities/content/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
-#include "app/features/activities/content/fill_slots_spec.h"
+#include "app/features/activities/content/fill_slots_def.h"
 #include "app/features/activities/content/fill_table_layout.h"
 
 #include <QSet>
@@ -16,11 +16,11 @@ struct BioLayout;
 class FillSlotsGame : public ActivityGame {
     Q_OBJECT
 public:
-    FillSlotsGame(QString title, QString instruction, QString successLabel, FillSlotsSpec spec,
+    FillSlotsGame(QString title, QString instruction, QString successLabel, FillSlotsDef def,
                   bool decimalComma, ActivityGameInputs inputs,
                   QGraphicsWidget* backButton = nullptr, QGraphicsItem* parent = nullptr);
 
-    const FillSlotsSpec& spec() const { return m_spec; }
+    const FillSlotsDef& def() const { return m_def; }
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Per slot: the chip label of a text slot or the typed entry; none when empty.
@@ -60,7 +60,7 @@ private:
     QString m_title;
     QString m_instruction;
     QString m_successLabel;
-    FillSlotsSpec m_spec;
+    FillSlotsDef m_def;
     bool m_decimalComma;
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;

@@ -90,13 +90,13 @@ int FillTextMeasure::lines(const QString& text, FillTableText style, double widt
     return measure(text, style, width, 0).lines;
 }
 
-FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, double height, bool wide,
+FillTableMetrics fillTableMetrics(const FillSlotsDef& def, double width, double height, bool wide,
                                   FillTextMeasure& measure)
 {
     FillTableMetrics m;
-    const int rows = int(spec.rows.size());
-    m.cols = int(spec.header.size());
-    for (const auto& row : spec.rows)
+    const int rows = int(def.rows.size());
+    m.cols = int(def.header.size());
+    for (const auto& row : def.rows)
         m.cols = std::max(m.cols, int(row.size()));
     m.cols = std::max(1, m.cols);
     m.gap = wide ? 8 : rows >= 5 ? 4 : 6;
@@ -106,12 +106,12 @@ FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, doubl
     m.labelCap = m.labelWidth;
     if (split) {
         QStringList labels;
-        for (const auto& row : spec.rows) {
+        for (const auto& row : def.rows) {
             if (!row.front().isSlot() && !row.front().text.trimmed().isEmpty())
                 labels << row.front().text;
         }
-        if (!spec.header.isEmpty() && !spec.header.front().trimmed().isEmpty())
-            labels << spec.header.front();
+        if (!def.header.isEmpty() && !def.header.front().trimmed().isEmpty())
+            labels << def.header.front();
         const double f = m.cols == 2 ? 0.5 : m.cols == 3 ? 0.36 : 0.28;
         m.labelCap = std::max(m.labelWidth, width * f);
         const auto allFit = [&] {
@@ -129,11 +129,11 @@ FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, doubl
     }
     m.dataWidth = split ? (width - m.labelWidth - m.gap * (m.cols - 1)) / (m.cols - 1) : width;
 
-    for (const QString& chip : spec.bank) {
+    for (const QString& chip : def.bank) {
         m.chipNeed = std::max(
             m.chipNeed, measure.need(chip, FillTableText::Chip, m.dataWidth - 21, 2) + 9);
     }
-    for (const auto& row : spec.rows) {
+    for (const auto& row : def.rows) {
         for (size_t i = 0; i < row.size(); ++i) {
             const FillPart& part = row[i];
             double need = 0;
@@ -148,14 +148,14 @@ FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, doubl
         }
     }
 
-    const bool anyHeading = std::any_of(spec.header.begin(), spec.header.end(),
+    const bool anyHeading = std::any_of(def.header.begin(), def.header.end(),
                                         [](const QString& h) { return !h.isEmpty(); });
     if (anyHeading) {
         m.headerHeight = wide ? 44 : 30;
-        for (qsizetype k = 0; k < spec.header.size(); ++k) {
+        for (qsizetype k = 0; k < def.header.size(); ++k) {
             const double w = k == 0 && split ? m.labelWidth : m.dataWidth;
             m.headerHeight = std::max(
-                m.headerHeight, measure.need(spec.header[k], FillTableText::Heading, w - 12, 3) + 6);
+                m.headerHeight, measure.need(def.header[k], FillTableText::Heading, w - 12, 3) + 6);
         }
     }
     const double share =
@@ -165,10 +165,10 @@ FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, doubl
     return m;
 }
 
-QColor fillHeaderColor(const FillSlotsSpec& spec, int column)
+QColor fillHeaderColor(const FillSlotsDef& def, int column)
 {
-    if (column >= 0 && column < int(spec.headerColors.size()) && spec.headerColors[column])
-        return *spec.headerColors[column];
+    if (column >= 0 && column < int(def.headerColors.size()) && def.headerColors[column])
+        return *def.headerColors[column];
     static constexpr quint32 palette[] = {0xFFD94B3D, 0xFF3D84C6, 0xFF8E5CD4, 0xFF4F9E53,
                                           0xFFE97A2B};
     return QColor::fromRgba(palette[std::min(std::max(column - 1, 0), 99) % 5]);

@@ -2,7 +2,7 @@
 // The sizes of a fill-the-slots table: the row label column (widened until the labels fit in two
 // lines), the data columns, the header line and one common row height, from the area and from
 // texts measured at the smallest size the grid's texts shrink to.
-#include "app/features/activities/content/fill_slots_spec.h"
+#include "app/features/activities/content/fill_slots_def.h"
 
 #include <QHash>
 
@@ -46,11 +46,11 @@ struct FillTableMetrics {
     double rowHeight = 0;
 };
 
-FillTableMetrics fillTableMetrics(const FillSlotsSpec& spec, double width, double height, bool wide,
+FillTableMetrics fillTableMetrics(const FillSlotsDef& def, double width, double height, bool wide,
                                   FillTextMeasure& measure);
 
 // The heading colour of column `column`: the content's colour when it gives one, else the
 // palette, whose first colour serves both the label and the first data column.
-QColor fillHeaderColor(const FillSlotsSpec& spec, int column);
+QColor fillHeaderColor(const FillSlotsDef& def, int column);
 
 }  // namespace zirvel::biokit

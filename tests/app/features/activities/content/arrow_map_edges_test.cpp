@@ -22,14 +22,14 @@ struct Drawn {
     bool leader = false;
 };
 
-std::vector<Drawn> paint(const ArrowMapSpec& spec, const AmGeometry& geo,
+std::vector<Drawn> paint(const ArrowMapDef& def, const AmGeometry& geo,
                          const std::map<int, std::optional<QString>>& dirs, QSet<AmItem> wrong = {},
                          bool solved = false)
 {
     RecordingDevice device(QSize(400, 300));
     {
         QPainter p(&device);
-        paintArrowMapEdges(p, AmEdgeLook{spec, geo, dirs, std::move(wrong), solved});
+        paintArrowMapEdges(p, AmEdgeLook{def, geo, dirs, std::move(wrong), solved});
     }
     std::vector<Drawn> out;
     for (const PaintRecord& r : device.records()) {
@@ -64,10 +64,10 @@ class ArrowMapEdges : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        spec.nodes = {{QStringLiteral("a"), QStringLiteral("A")},
+        def.nodes = {{QStringLiteral("a"), QStringLiteral("A")},
                       {QStringLiteral("b"), QStringLiteral("B")}};
         // Four arrows from left to right, 100 px long, at heights 50, 100, 150, 200.
-        spec.edges = {edge(AmAsk::dir), edge(AmAsk::dir), edge(AmAsk::none, true),
+        def.edges = {edge(AmAsk::dir), edge(AmAsk::dir), edge(AmAsk::none, true),
                       edge(AmAsk::sign)};
         for (int i = 0; i < 4; ++i) {
             AmEdgeGeo g;
@@ -78,14 +78,14 @@ protected:
             geo.edges.push_back(g);
         }
     }
-    ArrowMapSpec spec;
+    ArrowMapDef def;
     AmGeometry geo;
 };
 
 TEST_F(ArrowMapEdges, ColourDashAndHeadFollowTheAnswer)
 {
     const std::map<int, std::optional<QString>> dirs{{0, std::nullopt}, {1, QStringLiteral("a")}};
-    const auto drawn = paint(spec, geo, dirs, {AmItem{false, 3}});
+    const auto drawn = paint(def, geo, dirs, {AmItem{false, 3}});
     ASSERT_EQ(drawn.size(), 4u);
     // Unset: grey, dashed 8 / 6 over 100 px, no head.
     EXPECT_EQ(drawn[0].lineColour.rgba(), amcolour::kUnset);
@@ -107,7 +107,7 @@ TEST_F(ArrowMapEdges, ColourDashAndHeadFollowTheAnswer)
     EXPECT_DOUBLE_EQ(drawn[3].lineWidth, 3.0);
 
     // The solved look greens what is neither wrong nor unset; wrong and unset stay red.
-    const auto solved = paint(spec, geo, dirs, {AmItem{false, 0}}, true);
+    const auto solved = paint(def, geo, dirs, {AmItem{false, 0}}, true);
     EXPECT_EQ(solved[0].lineColour.rgba(), amcolour::kWrong);
     EXPECT_FALSE(solved[0].headTriangle);
     EXPECT_EQ(solved[1].lineColour.rgba(), amcolour::kSolved);
@@ -118,7 +118,7 @@ TEST_F(ArrowMapEdges, CurvedHeadPointsFromTheControlPoint)
 {
     geo.headSize = 18;
     geo.edges[2].ctrl = QPointF(150, 250);
-    const auto drawn = paint(spec, geo, {{0, QStringLiteral("b")}, {1, QStringLiteral("b")}});
+    const auto drawn = paint(def, geo, {{0, QStringLiteral("b")}, {1, QStringLiteral("b")}});
     EXPECT_DOUBLE_EQ(drawn[2].lineWidth, 3.5);
     ASSERT_TRUE(drawn[2].headTriangle);
     // The tip is (200, 150); along ctrl → tip the base centre lies 18 back on that line, so
@@ -132,7 +132,7 @@ TEST_F(ArrowMapEdges, LeaderOnlyForATagAwayFromTheKnob)
 {
     geo.tagRects[0] = QRectF(130, 38, 40, 11);   // knob (150, 50) 1 below its bottom edge
     geo.tagRects[3] = QRectF(130, 230, 40, 20);  // well below the knob at (150, 200)
-    const auto drawn = paint(spec, geo, {});
+    const auto drawn = paint(def, geo, {});
     EXPECT_FALSE(drawn[0].leader);
     EXPECT_TRUE(drawn[3].leader);
     EXPECT_EQ(amExitRect({150, 200}, geo.tagRects[3]), QPointF(150, 230));

@@ -29,10 +29,10 @@ protected:
         const QSizeF size(1280, 720);
         scene.setSceneRect(0, 0, size.width(), size.height());
         view.resize(size.toSize());
-        auto spec = ArrowMapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
-        ASSERT_TRUE(spec);
+        auto def = ArrowMapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kMap)));
+        ASSERT_TRUE(def);
         game = new ArrowMapGame(QStringLiteral("Хүнсний сүлжээ"), {}, QStringLiteral("Болсон"),
-                                std::move(*spec), {false, false, [this] { ++doneCalls; }}, nullptr);
+                                std::move(*def), {false, false, [this] { ++doneCalls; }}, nullptr);
         m_root = game;
         if (inExam)
             m_root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {

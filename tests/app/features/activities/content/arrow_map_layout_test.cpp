@@ -9,11 +9,11 @@
 namespace zirvel {
 namespace {
 
-ArrowMapSpec spec(const QString& content)
+ArrowMapDef def(const QString& content)
 {
     auto o = jsonf::parseObject(content);
     EXPECT_TRUE(o) << content.toStdString();
-    return ArrowMapSpec::parse(o.value_or(boost::json::object{}));
+    return ArrowMapDef::parse(o.value_or(boost::json::object{}));
 }
 
 QString nodes(int n, const QString& extra = {})
@@ -55,20 +55,20 @@ TEST(ArrowMapLayout, TagSizes)
 
 TEST(ArrowMapLayout, FlowGridFromCellsAndFromDepth)
 {
-    const auto placed = spec(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
+    const auto placed = def(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
         {"id": "b", "label": "B", "at": [2, 1]}], "edges": [["a", "b"]]})");
     const AmGeometry geo = amLayout(placed, {600, 400}, false);
     EXPECT_EQ(geo.nodeRects[0].center(), QPointF(100, 100));  // C 3, R 2
     EXPECT_EQ(geo.nodeRects[1].center(), QPointF(500, 300));
 
     // d has predecessors at depths 0 and 1 and goes after the deeper; b and e share a column.
-    const auto deep = spec(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
+    const auto deep = def(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
         {"id": "c", "label": "C"}, {"id": "d", "label": "D"}, {"id": "e", "label": "E"}],
         "edges": [["a", "b"], ["b", "c"], ["a", "d"], ["c", "d"], ["a", "e"]]})");
     EXPECT_EQ(amFlowGrid(deep),
               (std::vector<QPointF>{{0, 0.5}, {1, 0}, {2, 0.5}, {3, 0.5}, {1, 1}}));
     // A loop of arrows still ends: no depth reaches the node count.
-    const auto loop = spec(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
+    const auto loop = def(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"},
         {"id": "c", "label": "C"}], "edges": [["a", "b"], ["b", "c"], ["c", "a"]]})");
     for (const QPointF& g : amFlowGrid(loop))
         EXPECT_LT(g.x(), 3);
@@ -76,7 +76,7 @@ TEST(ArrowMapLayout, FlowGridFromCellsAndFromDepth)
 
 TEST(ArrowMapLayout, RowsOfChainsAndCycles)
 {
-    const auto chain = spec(QStringLiteral(R"({"layout": "chain", "nodes": [%1]})").arg(nodes(8)));
+    const auto chain = def(QStringLiteral(R"({"layout": "chain", "nodes": [%1]})").arg(nodes(8)));
     const AmGeometry two = amLayout(chain, {600, 400}, false);
     // Four on top left to right, four below right to left: the order goes round clockwise.
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +86,7 @@ TEST(ArrowMapLayout, RowsOfChainsAndCycles)
     EXPECT_LT(two.nodeRects[3].center().y(), two.nodeRects[4].center().y());
     EXPECT_FALSE(two.center);
 
-    const auto cycle = spec(QStringLiteral(R"({"layout": "cycle", "nodes": [%1]})").arg(nodes(5)));
+    const auto cycle = def(QStringLiteral(R"({"layout": "cycle", "nodes": [%1]})").arg(nodes(5)));
     const AmGeometry ring = amLayout(cycle, {800, 500}, false);
     EXPECT_EQ(ring.nodeRects[0].center().y(), ring.nodeRects[2].center().y());
     EXPECT_GT(ring.nodeRects[3].center().y(), ring.nodeRects[2].center().y());
@@ -100,7 +100,7 @@ TEST(ArrowMapLayout, RowsOfChainsAndCycles)
 
 TEST(ArrowMapLayout, CoincidentCellsGiveNoNaN)
 {
-    const auto same = spec(R"({"nodes": [{"id": "a", "label": "A", "at": [1, 1]},
+    const auto same = def(R"({"nodes": [{"id": "a", "label": "A", "at": [1, 1]},
         {"id": "b", "label": "B", "at": [1, 1]}],
         "edges": [{"from": "a", "to": "b", "bend": 0.4, "ask": "dir", "label": "x"}, ["b", "a"]]})");
     const AmGeometry geo = amLayout(same, {600, 400}, false);
@@ -113,7 +113,7 @@ TEST(ArrowMapLayout, CoincidentCellsGiveNoNaN)
 
 TEST(ArrowMapLayout, BendsCurveToOppositeSides)
 {
-    const auto bent = spec(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"}],
+    const auto bent = def(R"({"nodes": [{"id": "a", "label": "A"}, {"id": "b", "label": "B"}],
         "edges": [{"from": "a", "to": "b", "bend": 0.3}, {"from": "a", "to": "b", "bend": -0.3}]})");
     const AmGeometry geo = amLayout(bent, {600, 300}, false);
     ASSERT_TRUE(geo.edges[0].ctrl && geo.edges[1].ctrl);
@@ -165,7 +165,7 @@ TEST(ArrowMapLayout, RandomMapsKeepFinitePlacesAndClearKnobs)
                 .arg(layout, ns.join(u','), es.join(u','));
         const auto parsed = jsonf::parseObject(content);
         ASSERT_TRUE(parsed);
-        const auto map = ArrowMapSpec::tryParse(*parsed);
+        const auto map = ArrowMapDef::tryParse(*parsed);
         if (!map)
             continue;  // e.g. two nodes drawn on one cell
         ++checked;
@@ -194,7 +194,7 @@ TEST(ArrowMapLayout, BlockedKnobMovesOutward)
 {
     // Two wide nodes close together: the middle of the short arrow sits between them and its knob
     // box touches both, so it moves to the first clear ring point.
-    const auto close = spec(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
+    const auto close = def(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
         {"id": "b", "label": "B", "at": [1, 0]}],
         "edges": [{"from": "a", "to": "b", "ask": "dir"}]})");
     const AmGeometry geo = amLayout(close, {180, 300}, false);

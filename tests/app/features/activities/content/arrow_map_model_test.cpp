@@ -22,7 +22,7 @@ json::object obj(const char* text)
 
 TEST(ArrowMapModel, GeneratedArrowsAndLayoutDefaults)
 {
-    const auto chain = ArrowMapSpec::parse(obj(R"({"layout": "chain", "nodes": [
+    const auto chain = ArrowMapDef::parse(obj(R"({"layout": "chain", "nodes": [
         {"id": "a", "label": "A"}, {"id": 2, "label": "B"}, {"id": 2.5, "label": "C"}]})"));
     ASSERT_EQ(chain.edges.size(), 2u);
     EXPECT_EQ(chain.nodes[1].id, QStringLiteral("2"));
@@ -31,14 +31,14 @@ TEST(ArrowMapModel, GeneratedArrowsAndLayoutDefaults)
     EXPECT_EQ(chain.edges[1].to, QStringLiteral("2.5"));
     EXPECT_EQ(chain.edges[1].ask, AmAsk::none);
 
-    const auto cycle = ArrowMapSpec::parse(obj(R"({"layout": "cycle", "nodes": [
+    const auto cycle = ArrowMapDef::parse(obj(R"({"layout": "cycle", "nodes": [
         {"id": "a", "label": "A"}, {"id": "b", "label": "B"}, {"id": "c", "label": "C"}]})"));
     ASSERT_EQ(cycle.edges.size(), 3u);
     EXPECT_EQ(cycle.edges[2].from, QStringLiteral("c"));
     EXPECT_EQ(cycle.edges[2].to, QStringLiteral("a"));
 
-    EXPECT_EQ(ArrowMapSpec::layoutOf(obj(R"({"edges": []})")), AmLayout::flow);
-    EXPECT_EQ(ArrowMapSpec::layoutOf(obj(R"({"layout": "wave"})")), AmLayout::chain);
+    EXPECT_EQ(ArrowMapDef::layoutOf(obj(R"({"edges": []})")), AmLayout::flow);
+    EXPECT_EQ(ArrowMapDef::layoutOf(obj(R"({"layout": "wave"})")), AmLayout::chain);
 }
 
 TEST(ArrowMapModel, EdgeEntriesAndSigns)
@@ -67,7 +67,7 @@ TEST(ArrowMapModel, EdgeEntriesAndSigns)
         {"a number", "3", false, {}, ""},
     };
     for (const Case& c : cases) {
-        const auto e = ArrowMapSpec::readEdge(*jsonf::parse(QString::fromUtf8(c.entry)));
+        const auto e = ArrowMapDef::readEdge(*jsonf::parse(QString::fromUtf8(c.entry)));
         ASSERT_EQ(e.has_value(), c.reads) << c.name;
         if (!e)
             continue;
@@ -78,9 +78,9 @@ TEST(ArrowMapModel, EdgeEntriesAndSigns)
 
 TEST(ArrowMapModel, ExplainLines)
 {
-    EXPECT_TRUE(ArrowMapSpec::parse(obj(R"({"nodes": [], "explain": "   "})")).explain.isEmpty());
+    EXPECT_TRUE(ArrowMapDef::parse(obj(R"({"nodes": [], "explain": "   "})")).explain.isEmpty());
     EXPECT_EQ(
-        ArrowMapSpec::parse(obj(R"({"nodes": [], "explain": [" text ", 3, true, ""]})")).explain,
+        ArrowMapDef::parse(obj(R"({"nodes": [], "explain": [" text ", 3, true, ""]})")).explain,
         (QStringList{"text", "3"}));
 }
 
@@ -96,12 +96,12 @@ const char* kFlow = R"({"kind": "arrow_map", "title": "T", "nodes": [
 
 TEST(ArrowMapModel, AnswersAndChipMoves)
 {
-    const auto spec = ArrowMapSpec::tryParse(obj(kFlow));
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->chips(), (QStringList{"Нар", "Ургамал  Ногоо", "гэрэл", "ус"}));
-    ArrowMapState s = spec->initialState();
+    const auto def = ArrowMapDef::tryParse(obj(kFlow));
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->chips(), (QStringList{"Нар", "Ургамал  Ногоо", "гэрэл", "ус"}));
+    ArrowMapState s = def->initialState();
     // A forward start is right at once; a backward one points at "from".
-    EXPECT_EQ(spec->wrongItems(s),
+    EXPECT_EQ(def->wrongItems(s),
               (std::vector<AmItem>{{true, 0}, {true, 1}, {false, 0}, {false, 1}, {false, 3}}));
     EXPECT_EQ(s.dirs.at(3), QStringLiteral("a"));
 
@@ -114,22 +114,22 @@ TEST(ArrowMapModel, AnswersAndChipMoves)
     s.placeEdge(0, 2);
     s.signs[1] = QStringLiteral("+");
     s.dirs[3] = QStringLiteral("d");
-    EXPECT_TRUE(spec->allCorrect(s));
-    EXPECT_EQ(spec->correctCount(s), 6);
+    EXPECT_TRUE(def->allCorrect(s));
+    EXPECT_EQ(def->correctCount(s), 6);
     s.signs[1] = QStringLiteral("\u2212");
-    EXPECT_EQ(spec->wrongItems(s), (std::vector<AmItem>{{false, 1}}));
+    EXPECT_EQ(def->wrongItems(s), (std::vector<AmItem>{{false, 1}}));
 }
 
 TEST(ArrowMapModel, ChipsCompareByFoldedText)
 {
-    const auto spec = ArrowMapSpec::parse(obj(R"({"layout": "chain", "nodes": [
+    const auto def = ArrowMapDef::parse(obj(R"({"layout": "chain", "nodes": [
         {"id": "a", "label": "Ус уур", "ask": true}, {"id": "b", "label": " ус   УУР ", "ask": true}]})"));
-    ArrowMapState s = spec.initialState();
+    ArrowMapState s = def.initialState();
     s.placeNode(0, 1);
     s.placeNode(1, 0);
-    EXPECT_TRUE(spec.allCorrect(s));
+    EXPECT_TRUE(def.allCorrect(s));
 
-    const auto none = ArrowMapSpec::parse(obj(R"({"nodes": [{"id": "a", "label": "A"},
+    const auto none = ArrowMapDef::parse(obj(R"({"nodes": [{"id": "a", "label": "A"},
         {"id": "b", "label": "B"}]})"));
     EXPECT_TRUE(none.allCorrect(none.initialState()));
     EXPECT_EQ(none.correctCount(none.initialState()), 0);
@@ -137,12 +137,12 @@ TEST(ArrowMapModel, ChipsCompareByFoldedText)
 
 TEST(ArrowMapModel, LongestChainTextOfAFoodMap)
 {
-    const auto web = ArrowMapSpec::parse(obj(R"({"food": true, "nodes": [
+    const auto web = ArrowMapDef::parse(obj(R"({"food": true, "nodes": [
         {"id": "grass", "label": "Өвс"}, {"id": "vole", "label": "Оготно"},
         {"id": "lark", "label": "Болжмор"}, {"id": "kestrel", "label": "Итэлгэ"}],
       "edges": [["grass", "vole"], ["grass", "lark"], ["vole", "kestrel"], ["lark", "kestrel"]]})"));
     EXPECT_EQ(web.longestChainText(), QStringLiteral("Өвс → Оготно → Итэлгэ"));
-    const auto single = ArrowMapSpec::parse(obj(R"({"food": true, "nodes": [
+    const auto single = ArrowMapDef::parse(obj(R"({"food": true, "nodes": [
         {"id": "grass", "label": "Өвс"}, {"id": "vole", "label": "Оготно"}],
       "edges": [["grass", "vole"]]})"));
     EXPECT_EQ(single.longestChainText(), QString());
@@ -255,7 +255,7 @@ TEST(ArrowMapValidator, AuthorMessages)
             EXPECT_EQ(got, QStringList{}) << c.name;
         else
             EXPECT_TRUE(got.contains(c.message)) << c.name << ": " << got.join(" | ").toStdString();
-        EXPECT_EQ(ArrowMapSpec::tryParse(obj(c.content)).has_value(), c.message.isEmpty())
+        EXPECT_EQ(ArrowMapDef::tryParse(obj(c.content)).has_value(), c.message.isEmpty())
             << c.name;
     }
 }

@@ -8,13 +8,13 @@
 namespace zirvel {
 namespace {
 
-ArrowMapSpec parsed(const char* content)
+ArrowMapDef parsed(const char* content)
 {
     const auto o = jsonf::parseObject(QString::fromUtf8(content));
     EXPECT_TRUE(o) << content;
-    const auto spec = ArrowMapSpec::tryParse(o.value_or(boost::json::object{}));
-    EXPECT_TRUE(spec) << content;
-    return spec.value_or(ArrowMapSpec{});
+    const auto def = ArrowMapDef::tryParse(o.value_or(boost::json::object{}));
+    EXPECT_TRUE(def) << content;
+    return def.value_or(ArrowMapDef{});
 }
 
 // Two asked nodes, a label arrow, a preset direction arrow, an open direction arrow and a sign.
@@ -28,10 +28,10 @@ const char* kMixed = R"({"kind": "arrow_map", "title": "T", "nodes": [
 
 ArrowMapPlay play(const char* content = kMixed)
 {
-    ArrowMapSpec spec = parsed(content);
-    std::vector<int> order(spec.chips().size());
+    ArrowMapDef def = parsed(content);
+    std::vector<int> order(def.chips().size());
     std::iota(order.begin(), order.end(), 0);
-    return ArrowMapPlay(std::move(spec), std::move(order));
+    return ArrowMapPlay(std::move(def), std::move(order));
 }
 
 const AmItem node0{true, 0}, node1{true, 1}, labelArrow{false, 0};
@@ -164,7 +164,7 @@ TEST(ArrowMapPlay, ReviewOnlyWithTwoChainsOrExplanations)
 
 TEST(ArrowMapPlay, ChoiceButtonsBesideTheKnob)
 {
-    const ArrowMapSpec spec = parsed(kMixed);
+    const ArrowMapDef def = parsed(kMixed);
     AmGeometry geo;
     geo.knobRadius = 17;
     geo.edges.resize(4);
@@ -172,19 +172,19 @@ TEST(ArrowMapPlay, ChoiceButtonsBesideTheKnob)
         g.mid = {100, 100};
         g.dir = {1, 0};
     }
-    const auto dir = amChoiceButtons(spec, geo, 2, false);
+    const auto dir = amChoiceButtons(def, geo, 2, false);
     ASSERT_EQ(dir.size(), 2u);
     EXPECT_EQ(dir[0].key, QStringLiteral("am-choice-2-d"));
     EXPECT_EQ(dir[0].centre, QPointF(100, 100 - 40));  // 19 + 17 + 4 on the left of travel
     EXPECT_EQ(dir[0].arrow, QPointF(1, 0));
     EXPECT_EQ(dir[1].key, QStringLiteral("am-choice-2-c"));
     EXPECT_EQ(dir[1].arrow, QPointF(-1, 0));
-    const auto sign = amChoiceButtons(spec, geo, 3, true);
+    const auto sign = amChoiceButtons(def, geo, 3, true);
     ASSERT_EQ(sign.size(), 2u);
     EXPECT_EQ(sign[0].key, QStringLiteral("am-choice-3-plus"));
     EXPECT_EQ(sign[0].centre, QPointF(100 - 43, 100));  // 22 + 17 + 4, "+" on the left
     EXPECT_EQ(sign[1].value, QStringLiteral("\u2212"));
-    EXPECT_TRUE(amChoiceButtons(spec, geo, 0, false).empty());
+    EXPECT_TRUE(amChoiceButtons(def, geo, 0, false).empty());
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ const Diagram& board()
     return d;
 }
 
-DiagramLabelSpec spec(const char* json)
+DiagramLabelDef def(const char* json)
 {
-    return *DiagramLabelSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), board());
+    return *DiagramLabelDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), board());
 }
 
-QStringList regionsOf(const DiagramLabelSpec& s, const std::vector<int>& ids)
+QStringList regionsOf(const DiagramLabelDef& s, const std::vector<int>& ids)
 {
     QStringList out;
     for (int i : ids)
@@ -56,13 +56,13 @@ TEST(DiagramLabelLayoutTest, SplitsTargetsIntoColumnsBesideThePicture)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto s = spec(c.json);
+        const auto s = def(c.json);
         const auto l = labelPinsLayout(s, board(), c.size, true);
         EXPECT_EQ(regionsOf(s, l.left), c.left);
         EXPECT_EQ(regionsOf(s, l.right), c.right);
     }
 
-    const auto s = spec(R"({"targets":["a","b","c","d","e","f"]})");
+    const auto s = def(R"({"targets":["a","b","c","d","e","f"]})");
     const auto wide = labelPinsLayout(s, board(), {900, 500}, true);
     EXPECT_EQ(wide.capacity, 9);
     EXPECT_DOUBLE_EQ(wide.pictureBox.left(), 211);
@@ -70,7 +70,7 @@ TEST(DiagramLabelLayoutTest, SplitsTargetsIntoColumnsBesideThePicture)
     EXPECT_DOUBLE_EQ(wide.slots[0].width(), 189);
     EXPECT_EQ(wide.imageRect, diagramImageRectIn({478, 500}, 1.0).translated(211, 0));
 
-    const auto lone = labelPinsLayout(spec(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"}]})"),
+    const auto lone = labelPinsLayout(def(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"}]})"),
                                       board(), {900, 500}, true);
     EXPECT_DOUBLE_EQ(lone.pictureBox.right(), 900);  // no right column
 }
@@ -79,7 +79,7 @@ TEST(DiagramLabelLayoutTest, CrowdedSlotsStayInsideAndMayOverlap)
 {
     // Both columns past their capacity of one: five slots of the smallest height in 60 px,
     // pushed up from the bottom and clamped at the top.
-    const auto s = spec(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"},
+    const auto s = def(R"({"targets":[{"region":"a","side":"left"},{"region":"b","side":"left"},
         {"region":"c","side":"left"},{"region":"d","side":"left"},{"region":"e","side":"left"},
         {"region":"f","side":"left"}]})");
     const auto l = labelPinsLayout(s, board(), {500, 60}, false);
@@ -105,7 +105,7 @@ TEST(DiagramLabelGameTest, ChipsMoveBetweenSlotsAndDoneMarksTheWrongOnes)
     int done = 0;
     auto* game = new DiagramLabelGame(
         "Гарчиг", "", "Баяр хүргэе! ✨", board(),
-        spec(R"({"targets":["a","b","c"],"distractors":["Z"]})"),
+        def(R"({"targets":["a","b","c"],"distractors":["Z"]})"),
         {false, false, [&] { ++done; }});
     scene.addItem(game);
     game->setGeometry(QRectF(0, 0, 1100, 700));

@@ -30,9 +30,9 @@ struct Fixture {
 
     explicit Fixture(const char* json)
     {
-        auto spec =
-            DiagramTapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), body());
-        game = new DiagramTapGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*spec),
+        auto def =
+            DiagramTapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), body());
+        game = new DiagramTapGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def),
                                   {false, false, [this] { ++done; }});
         scene.addItem(game);
         game->setGeometry(QRectF(0, 0, 1100, 700));

@@ -20,8 +20,8 @@ struct Fixture {
 
     explicit Fixture(const char* json, QSizeF size = {1100, 700})
     {
-        auto spec = FillSlotsSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
-        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*spec), false,
+        auto def = FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), false,
                                  {false, false, [this] { ++done; }});
         scene.addItem(game);
         game->setGeometry(QRectF(QPointF(), size));
@@ -36,7 +36,7 @@ struct Fixture {
         }
         return nullptr;
     }
-    int bankIndex(const QString& label) const { return int(game->spec().bank.indexOf(label)); }
+    int bankIndex(const QString& label) const { return int(game->def().bank.indexOf(label)); }
 };
 
 TEST(FillSlotsGameTest, KeypadOpensForNumbersWithoutABank)

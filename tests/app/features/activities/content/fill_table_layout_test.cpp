@@ -6,9 +6,9 @@
 namespace zirvel::biokit {
 namespace {
 
-FillSlotsSpec table(const char* json)
+FillSlotsDef table(const char* json)
 {
-    return *FillSlotsSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+    return *FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
 }
 
 TEST(FillTableLayoutTest, SizesColumnsAndRows)
@@ -91,26 +91,26 @@ TEST(FillTableLayoutTest, HeaderAndChipsRaiseTheirLines)
 
 TEST(FillTableLayoutTest, MeasuresEachTextOncePerWidth)
 {
-    const auto spec = table(R"({"layout":"table","header":["Эрхтэн","Үүрэг"],
+    const auto def = table(R"({"layout":"table","header":["Эрхтэн","Үүрэг"],
         "rows":[["Зүрх",{"answer":"цус шахах"}],["Уушги",{"answer":"амьсгал"}]]})");
     FillTextMeasure measure;
-    const auto first = fillTableMetrics(spec, 800, 400, true, measure);
+    const auto first = fillTableMetrics(def, 800, 400, true, measure);
     const int layouts = measure.layouts();
     EXPECT_GT(layouts, 0);
-    const auto again = fillTableMetrics(spec, 800, 400, true, measure);
+    const auto again = fillTableMetrics(def, 800, 400, true, measure);
     EXPECT_EQ(measure.layouts(), layouts);
     EXPECT_EQ(again.rowHeight, first.rowHeight);
 }
 
 TEST(FillTableLayoutTest, LabelAndFirstDataColumnShareTheFirstColour)
 {
-    const auto spec = table(R"({"layout":"table","headerColors":[null,"#112233"],
+    const auto def = table(R"({"layout":"table","headerColors":[null,"#112233"],
         "rows":[["A",{"answer":"a"},"b","c","d","e","f","g"]]})");
     const QColor red = QColor::fromRgba(0xFFD94B3D);
-    EXPECT_EQ(fillHeaderColor(spec, 0), red);
-    EXPECT_EQ(fillHeaderColor(spec, 1), QColor::fromRgba(0xFF112233));
-    EXPECT_EQ(fillHeaderColor(spec, 2), QColor::fromRgba(0xFF3D84C6));
-    EXPECT_EQ(fillHeaderColor(spec, 6), red);  // the palette wraps after five
+    EXPECT_EQ(fillHeaderColor(def, 0), red);
+    EXPECT_EQ(fillHeaderColor(def, 1), QColor::fromRgba(0xFF112233));
+    EXPECT_EQ(fillHeaderColor(def, 2), QColor::fromRgba(0xFF3D84C6));
+    EXPECT_EQ(fillHeaderColor(def, 6), red);  // the palette wraps after five
 }
 
 }  // namespace

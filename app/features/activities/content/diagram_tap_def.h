@@ -24,8 +24,8 @@ struct TapPrompt {
     bool fromRounds = false;
 };
 
-struct DiagramTapSpec {
-    static std::optional<DiagramTapSpec> tryParse(const boost::json::object& content,
+struct DiagramTapDef {
+    static std::optional<DiagramTapDef> tryParse(const boost::json::object& content,
                                                   const Diagram& diagram);
 
     QString mode;

@@ -1,4 +1,4 @@
-#include "app/features/activities/content/diagram_label_spec.h"
+#include "app/features/activities/content/diagram_label_def.h"
 
 #include "app/features/activities/content/bio_activity_kit_numbers.h"
 #include "platform/ui/text/unicode.h"
@@ -16,14 +16,14 @@ const boost::json::value* member(const boost::json::object& o, std::string_view 
 
 }  // namespace
 
-std::optional<DiagramLabelSpec> DiagramLabelSpec::tryParse(const boost::json::object& content,
+std::optional<DiagramLabelDef> DiagramLabelDef::tryParse(const boost::json::object& content,
                                                            const Diagram& diagram)
 {
-    DiagramLabelSpec spec;
-    spec.mode = bioStr(member(content, "mode"));
-    if (spec.mode.isEmpty())
-        spec.mode = QStringLiteral("pins");  // l10n: source only
-    if (spec.mode != u"pins" && spec.mode != u"numbered")
+    DiagramLabelDef def;
+    def.mode = bioStr(member(content, "mode"));
+    if (def.mode.isEmpty())
+        def.mode = QStringLiteral("pins");  // l10n: source only
+    if (def.mode != u"pins" && def.mode != u"numbered")
         return std::nullopt;
     const auto* targets = member(content, "targets");
     if (!targets || !targets->is_array())
@@ -51,13 +51,13 @@ std::optional<DiagramLabelSpec> DiagramLabelSpec::tryParse(const boost::json::ob
         if (t.label.isEmpty())
             continue;
         taken.insert(t.region);
-        spec.targets.push_back(std::move(t));
+        def.targets.push_back(std::move(t));
     }
-    if (spec.targets.size() < 2)
+    if (def.targets.size() < 2)
         return std::nullopt;
 
     QSet<QString> seen;
-    for (const auto& t : spec.targets)
+    for (const auto& t : def.targets)
         seen.insert(platform::ui::normalizeAnswer(t.label));
     if (const auto* d = member(content, "distractors"); d && d->is_array()) {
         for (const auto& e : d->get_array()) {
@@ -66,13 +66,13 @@ std::optional<DiagramLabelSpec> DiagramLabelSpec::tryParse(const boost::json::ob
             if (text.isEmpty() || seen.contains(key))
                 continue;
             seen.insert(key);
-            spec.distractors << text;
+            def.distractors << text;
         }
     }
-    return spec;
+    return def;
 }
 
-std::vector<bool> DiagramLabelSpec::check(const std::vector<std::optional<QString>>& placed) const
+std::vector<bool> DiagramLabelDef::check(const std::vector<std::optional<QString>>& placed) const
 {
     std::vector<bool> out;
     out.reserve(targets.size());

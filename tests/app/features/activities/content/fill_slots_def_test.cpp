@@ -1,28 +1,28 @@
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/fill_slots_spec.h"
+#include "app/features/activities/content/fill_slots_def.h"
 
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
 namespace {
 
-std::optional<FillSlotsSpec> parse(const char* json)
+std::optional<FillSlotsDef> parse(const char* json)
 {
-    return FillSlotsSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+    return FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
 }
 
 // Each row as text: words as written, a slot as [answer] or [#num±tol unit].
-QStringList shape(const FillSlotsSpec& spec)
+QStringList shape(const FillSlotsDef& def)
 {
     QStringList rows;
-    for (const auto& row : spec.rows) {
+    for (const auto& row : def.rows) {
         QStringList parts;
         for (const auto& part : row) {
             if (!part.isSlot()) {
                 parts << part.text;
                 continue;
             }
-            const FillSlot& s = spec.slots[size_t(part.slot)];
+            const FillSlot& s = def.slots[size_t(part.slot)];
             EXPECT_EQ(s.index, part.slot);
             parts << (s.num ? QStringLiteral("[#%1±%2%3]").arg(*s.num).arg(s.tol).arg(s.unit)
                             : QStringLiteral("[%1]").arg(*s.answer));
@@ -32,7 +32,7 @@ QStringList shape(const FillSlotsSpec& spec)
     return rows;
 }
 
-TEST(FillSlotsSpecTest, ReadsLayoutsRowsAndSlots)
+TEST(FillSlotsDefTest, ReadsLayoutsRowsAndSlots)
 {
     struct Case {
         const char* name;
@@ -68,21 +68,21 @@ TEST(FillSlotsSpecTest, ReadsLayoutsRowsAndSlots)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto spec = parse(c.json);
-        ASSERT_EQ(spec.has_value(), c.rows.has_value());
-        if (!spec)
+        const auto def = parse(c.json);
+        ASSERT_EQ(def.has_value(), c.rows.has_value());
+        if (!def)
             continue;
-        EXPECT_EQ(spec->layout, QString::fromUtf8(c.layout));
-        EXPECT_EQ(shape(*spec), *c.rows);
+        EXPECT_EQ(def->layout, QString::fromUtf8(c.layout));
+        EXPECT_EQ(shape(*def), *c.rows);
     }
 }
 
-TEST(FillSlotsSpecTest, JudgesTextAndNumbers)
+TEST(FillSlotsDefTest, JudgesTextAndNumbers)
 {
-    const auto spec = parse(R"({"rows":[[{"answer":12},{"answer":" Эс  хана ","accept":[" cell wall ",7,"",{}]},
+    const auto def = parse(R"({"rows":[[{"answer":12},{"answer":" Эс  хана ","accept":[" cell wall ",7,"",{}]},
                                  {"num":1,"tol":0.5}]]})");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->slots[1].accept, (QStringList{"cell wall", "7"}));
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->slots[1].accept, (QStringList{"cell wall", "7"}));
     struct Case {
         int slot;
         std::optional<QString> value;
@@ -107,10 +107,10 @@ TEST(FillSlotsSpecTest, JudgesTextAndNumbers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.value_or("<none>").toStdString());
-        EXPECT_EQ(spec->slots[size_t(c.slot)].isCorrect(c.value), c.right);
+        EXPECT_EQ(def->slots[size_t(c.slot)].isCorrect(c.value), c.right);
     }
     // A missing value, as when fewer values than slots arrive, is wrong.
-    EXPECT_EQ(spec->check({"12", "эс хана"}), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(def->check({"12", "эс хана"}), (std::vector<bool>{true, true, false}));
 
     const auto strict = parse(R"({"caseSensitive":true,"rows":[[{"answer":"ДНХ"}]]})");
     ASSERT_TRUE(strict);
@@ -122,7 +122,7 @@ TEST(FillSlotsSpecTest, JudgesTextAndNumbers)
                     .isCorrect("днх"));
 }
 
-TEST(FillSlotsSpecTest, CompletesTheBank)
+TEST(FillSlotsDefTest, CompletesTheBank)
 {
     struct Case {
         const char* name;
@@ -148,24 +148,24 @@ TEST(FillSlotsSpecTest, CompletesTheBank)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto spec = parse(c.json);
-        ASSERT_TRUE(spec);
-        EXPECT_EQ(spec->bank, c.bank);
+        const auto def = parse(c.json);
+        ASSERT_TRUE(def);
+        EXPECT_EQ(def->bank, c.bank);
     }
 }
 
-TEST(FillSlotsSpecTest, KeepsHeaderCellsAndColoursByColumn)
+TEST(FillSlotsDefTest, KeepsHeaderCellsAndColoursByColumn)
 {
-    const auto spec = parse(R"({"layout":"table","header":["Эрхтэн","",4],
+    const auto def = parse(R"({"layout":"table","header":["Эрхтэн","",4],
                                 "headerColors":["#D94B3D",3,"nosuchcolour",""],
                                 "rows":[["Зүрх",{"answer":"цус"}]]})");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->header, (QStringList{"Эрхтэн", "", "4"}));
-    ASSERT_EQ(spec->headerColors.size(), 4u);
-    EXPECT_EQ(spec->headerColors[0], QColor::fromRgba(0xFFD94B3D));
-    EXPECT_FALSE(spec->headerColors[1]);
-    EXPECT_EQ(spec->headerColors[2], QColor::fromRgba(0xFF3D84C6));
-    EXPECT_FALSE(spec->headerColors[3]);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->header, (QStringList{"Эрхтэн", "", "4"}));
+    ASSERT_EQ(def->headerColors.size(), 4u);
+    EXPECT_EQ(def->headerColors[0], QColor::fromRgba(0xFFD94B3D));
+    EXPECT_FALSE(def->headerColors[1]);
+    EXPECT_EQ(def->headerColors[2], QColor::fromRgba(0xFF3D84C6));
+    EXPECT_FALSE(def->headerColors[3]);
 }
 
 }  // namespace

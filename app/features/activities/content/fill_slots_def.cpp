@@ -1,4 +1,4 @@
-#include "app/features/activities/content/fill_slots_spec.h"
+#include "app/features/activities/content/fill_slots_def.h"
 
 #include "app/core/json/json_text.h"
 #include "app/features/activities/content/bio_activity_kit_numbers.h"
@@ -87,23 +87,23 @@ bool FillSlot::isCorrect(const std::optional<QString>& value) const
     return false;
 }
 
-std::optional<FillSlotsSpec> FillSlotsSpec::tryParse(const boost::json::object& content)
+std::optional<FillSlotsDef> FillSlotsDef::tryParse(const boost::json::object& content)
 {
-    FillSlotsSpec spec;
-    spec.layout = bioStr(member(content, "layout"));
-    if (spec.layout.isEmpty())
-        spec.layout = QStringLiteral("sentence");  // l10n: source only
-    if (spec.layout != u"sentence" && spec.layout != u"table" && spec.layout != u"equation")
+    FillSlotsDef def;
+    def.layout = bioStr(member(content, "layout"));
+    if (def.layout.isEmpty())
+        def.layout = QStringLiteral("sentence");  // l10n: source only
+    if (def.layout != u"sentence" && def.layout != u"table" && def.layout != u"equation")
         return std::nullopt;
     const auto flag = [&](std::string_view key) {
         const auto* v = member(content, key);
         return v && v->is_bool() && v->get_bool();
     };
-    spec.reuse = flag("reuse");
+    def.reuse = flag("reuse");
     const bool caseSensitive = flag("caseSensitive");
 
     const auto* rows = member(content, "rows");
-    if (!rows && spec.layout == u"sentence")
+    if (!rows && def.layout == u"sentence")
         rows = member(content, "sentences");
     if (!rows || !rows->is_array())
         return std::nullopt;
@@ -113,49 +113,49 @@ std::optional<FillSlotsSpec> FillSlotsSpec::tryParse(const boost::json::object& 
             row.push_back({jsonf::text(raw.get_string())});
         } else if (raw.is_array()) {
             for (const auto& p : raw.get_array()) {
-                if (auto part = readPart(p, caseSensitive, spec.slots))
+                if (auto part = readPart(p, caseSensitive, def.slots))
                     row.push_back(*part);
             }
         }
         if (!row.empty())
-            spec.rows.push_back(std::move(row));
+            def.rows.push_back(std::move(row));
     }
-    if (spec.slots.empty())
+    if (def.slots.empty())
         return std::nullopt;
 
     if (const auto* h = member(content, "header"); h && h->is_array()) {
         for (const auto& e : h->get_array())
-            spec.header << bioStr(&e);
+            def.header << bioStr(&e);
     }
     if (const auto* c = member(content, "headerColors"); c && c->is_array()) {
         for (const auto& e : c->get_array()) {
             const QString name = e.is_string() ? bioStr(&e) : QString();
-            spec.headerColors.push_back(
+            def.headerColors.push_back(
                 name.isEmpty() ? std::nullopt
                                : std::optional(QColor::fromRgba(content::colorFromSpec(name))));
         }
     }
 
     const auto* bank = member(content, "bank");
-    spec.bank = nonEmptyTexts(bank);
-    QStringList pool = spec.bank;
-    for (const FillSlot& slot : spec.slots) {
+    def.bank = nonEmptyTexts(bank);
+    QStringList pool = def.bank;
+    for (const FillSlot& slot : def.slots) {
         if (slot.numeric())
             continue;
-        QStringList& search = spec.reuse ? spec.bank : pool;
+        QStringList& search = def.reuse ? def.bank : pool;
         const auto found = std::find_if(search.begin(), search.end(),
                                         [&](const QString& chip) { return slot.isCorrect(chip); });
         if (found == search.end())
-            spec.bank << *slot.answer;
-        else if (!spec.reuse)
+            def.bank << *slot.answer;
+        else if (!def.reuse)
             pool.erase(found);
     }
     if (!bank || !bank->is_array())
-        spec.bank << nonEmptyTexts(member(content, "distractors"));
-    return spec;
+        def.bank << nonEmptyTexts(member(content, "distractors"));
+    return def;
 }
 
-std::vector<bool> FillSlotsSpec::check(const std::vector<std::optional<QString>>& values) const
+std::vector<bool> FillSlotsDef::check(const std::vector<std::optional<QString>>& values) const
 {
     std::vector<bool> out;
     out.reserve(slots.size());

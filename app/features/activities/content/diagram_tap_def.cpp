@@ -1,4 +1,4 @@
-#include "app/features/activities/content/diagram_tap_spec.h"
+#include "app/features/activities/content/diagram_tap_def.h"
 
 #include "app/core/json/json_text.h"
 #include "app/core/l10n/l10n_string.h"
@@ -40,21 +40,21 @@ QStringList answersOf(const boost::json::value* v)
 
 }  // namespace
 
-std::optional<DiagramTapSpec> DiagramTapSpec::tryParse(const boost::json::object& content,
+std::optional<DiagramTapDef> DiagramTapDef::tryParse(const boost::json::object& content,
                                                        const Diagram& diagram)
 {
-    DiagramTapSpec spec;
-    spec.diagram = diagram;
-    spec.mode = bioStr(member(content, "mode"));
-    if (spec.mode.isEmpty())
-        spec.mode = QStringLiteral("pick");  // l10n: source only
-    if (spec.mode != u"pick" && spec.mode != u"path")
+    DiagramTapDef def;
+    def.diagram = diagram;
+    def.mode = bioStr(member(content, "mode"));
+    if (def.mode.isEmpty())
+        def.mode = QStringLiteral("pick");  // l10n: source only
+    if (def.mode != u"pick" && def.mode != u"path")
         return std::nullopt;
     const auto hint = optional(bioStr(member(content, "hint")));
     const auto isRegion = [&](const QString& id) { return diagram.region(id) != nullptr; };
     const auto addRegion = [&](const QString& id) {
-        if (!spec.regions.contains(id))
-            spec.regions << id;
+        if (!def.regions.contains(id))
+            def.regions << id;
     };
 
     if (const auto* r = member(content, "regions"); r && r->is_array()) {
@@ -64,12 +64,12 @@ std::optional<DiagramTapSpec> DiagramTapSpec::tryParse(const boost::json::object
                 addRegion(id);
         }
     }
-    if (spec.regions.isEmpty()) {
+    if (def.regions.isEmpty()) {
         for (const auto& region : diagram.regions)
-            spec.regions << region.key;
+            def.regions << region.key;
     }
 
-    if (!spec.pickMode()) {
+    if (!def.pickMode()) {
         const auto* seq = member(content, "sequence");
         if (!seq || !seq->is_array() || seq->get_array().size() < 2)
             return std::nullopt;
@@ -77,21 +77,21 @@ std::optional<DiagramTapSpec> DiagramTapSpec::tryParse(const boost::json::object
             const QString id = bioStr(&e);
             // A step equal to the one before can never be tapped: a second tap on the same
             // region takes the first back.
-            if (!isRegion(id) || (!spec.sequence.isEmpty() && spec.sequence.last() == id))
+            if (!isRegion(id) || (!def.sequence.isEmpty() && def.sequence.last() == id))
                 return std::nullopt;
-            spec.sequence << id;
+            def.sequence << id;
             addRegion(id);
         }
-        spec.prompt = bioStr(member(content, "prompt"));
-        spec.hint = hint;
+        def.prompt = bioStr(member(content, "prompt"));
+        def.hint = hint;
         if (const auto* c = member(content, "captions"); c && c->is_array()) {
             for (const auto& e : c->get_array()) {
-                if (spec.captions.size() >= spec.sequence.size())
+                if (def.captions.size() >= def.sequence.size())
                     break;
-                spec.captions << bioStr(&e);
+                def.captions << bioStr(&e);
             }
         }
-        return spec;
+        return def;
     }
 
     const boost::json::value* questions = member(content, "rounds");
@@ -152,14 +152,14 @@ std::optional<DiagramTapSpec> DiagramTapSpec::tryParse(const boost::json::object
             if (++setUses[sorted.join(u'|')] > q.answers.size())
                 return std::nullopt;
         }
-        spec.prompts.push_back(std::move(q));
+        def.prompts.push_back(std::move(q));
     }
-    if (spec.prompts.empty())
+    if (def.prompts.empty())
         return std::nullopt;
-    return spec;
+    return def;
 }
 
-bool DiagramTapSpec::same(const QString& tapped, const QString& expected) const
+bool DiagramTapDef::same(const QString& tapped, const QString& expected) const
 {
     if (tapped == expected)
         return true;
@@ -171,7 +171,7 @@ bool DiagramTapSpec::same(const QString& tapped, const QString& expected) const
     return !label.isEmpty() && label == platform::ui::normalizeAnswer(b->label);
 }
 
-std::optional<QString> DiagramTapSpec::pickMatch(int question,
+std::optional<QString> DiagramTapDef::pickMatch(int question,
                                                  const std::optional<QString>& tapped,
                                                  const QSet<QString>& used) const
 {
@@ -185,7 +185,7 @@ std::optional<QString> DiagramTapSpec::pickMatch(int question,
     return std::nullopt;
 }
 
-int DiagramTapSpec::pathMatches(const QStringList& taps) const
+int DiagramTapDef::pathMatches(const QStringList& taps) const
 {
     int n = 0;
     for (qsizetype i = 0; i < std::min(taps.size(), sequence.size()); ++i)
@@ -193,12 +193,12 @@ int DiagramTapSpec::pathMatches(const QStringList& taps) const
     return n;
 }
 
-bool DiagramTapSpec::pathCorrect(const QStringList& taps) const
+bool DiagramTapDef::pathCorrect(const QStringList& taps) const
 {
     return taps.size() == sequence.size() && pathMatches(taps) == sequence.size();
 }
 
-int DiagramTapSpec::firstPathMismatch(const QStringList& taps) const
+int DiagramTapDef::firstPathMismatch(const QStringList& taps) const
 {
     for (qsizetype i = 0; i < taps.size(); ++i) {
         if (i >= sequence.size() || !same(taps[i], sequence[i]))
@@ -207,7 +207,7 @@ int DiagramTapSpec::firstPathMismatch(const QStringList& taps) const
     return int(taps.size());
 }
 
-bool DiagramTapSpec::hasReview() const
+bool DiagramTapDef::hasReview() const
 {
     if (pickMode()) {
         return std::any_of(prompts.begin(), prompts.end(), [](const TapPrompt& q) {

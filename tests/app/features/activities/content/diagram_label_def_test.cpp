@@ -1,5 +1,5 @@
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/diagram_label_spec.h"
+#include "app/features/activities/content/diagram_label_def.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@ const Diagram& heart()
     return d;
 }
 
-std::optional<DiagramLabelSpec> parse(const char* json)
+std::optional<DiagramLabelDef> parse(const char* json)
 {
-    return DiagramLabelSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), heart());
+    return DiagramLabelDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), heart());
 }
 
-QStringList targetsOf(const DiagramLabelSpec& spec)
+QStringList targetsOf(const DiagramLabelDef& def)
 {
     QStringList out;
-    for (const auto& t : spec.targets)
+    for (const auto& t : def.targets)
         out << t.region + '=' + t.label + (t.side.isEmpty() ? QString() : '/' + t.side);
     return out;
 }
 
-TEST(DiagramLabelSpecTest, ReadsTargets)
+TEST(DiagramLabelDefTest, ReadsTargets)
 {
     struct Case {
         const char* name;
@@ -56,32 +56,32 @@ TEST(DiagramLabelSpecTest, ReadsTargets)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto spec = parse(c.json);
-        ASSERT_EQ(spec.has_value(), c.targets.has_value());
-        if (!spec)
+        const auto def = parse(c.json);
+        ASSERT_EQ(def.has_value(), c.targets.has_value());
+        if (!def)
             continue;
-        EXPECT_EQ(spec->mode, QString::fromUtf8(c.mode));
-        EXPECT_EQ(targetsOf(*spec), *c.targets);
+        EXPECT_EQ(def->mode, QString::fromUtf8(c.mode));
+        EXPECT_EQ(targetsOf(*def), *c.targets);
     }
 }
 
-TEST(DiagramLabelSpecTest, DropsDistractorsThatEqualALabelOrEachOther)
+TEST(DiagramLabelDefTest, DropsDistractorsThatEqualALabelOrEachOther)
 {
-    const auto spec = parse(R"({"targets":["atrium","ventricle"],
+    const auto def = parse(R"({"targets":["atrium","ventricle"],
         "distractors":[" тосГУУР ","Судас","  судас","",12,"Эс  бие","эс бие",null]})");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->distractors, (QStringList{"Судас", "12", "Эс  бие"}));
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->distractors, (QStringList{"Судас", "12", "Эс  бие"}));
 }
 
-TEST(DiagramLabelSpecTest, ChecksByNormalisedLabel)
+TEST(DiagramLabelDefTest, ChecksByNormalisedLabel)
 {
-    const auto spec =
+    const auto def =
         parse(R"({"targets":[{"region":"atrium","label":"Судас"},{"region":"ventricle","label":"судас"},"7"]})");
-    ASSERT_TRUE(spec);
+    ASSERT_TRUE(def);
     // Equal labels take each other's chips; an empty slot and a missing entry are wrong.
-    EXPECT_EQ(spec->check({QStringLiteral(" СУДАС"), QStringLiteral("Судас")}),
+    EXPECT_EQ(def->check({QStringLiteral(" СУДАС"), QStringLiteral("Судас")}),
               (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(spec->check({std::nullopt, "Тосгуур", "хавхлага"}),
+    EXPECT_EQ(def->check({std::nullopt, "Тосгуур", "хавхлага"}),
               (std::vector<bool>{false, false, true}));
 }
 

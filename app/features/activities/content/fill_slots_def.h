@@ -26,17 +26,17 @@ struct FillSlot {
     bool isCorrect(const std::optional<QString>& value) const;
 };
 
-// A text as written, or a slot (an index into FillSlotsSpec::slots).
+// A text as written, or a slot (an index into FillSlotsDef::slots).
 struct FillPart {
     QString text;
     int slot = -1;
     bool isSlot() const { return slot >= 0; }
 };
 
-struct FillSlotsSpec {
+struct FillSlotsDef {
     // None for content that cannot be played: an unknown layout, rows that are no list, or no
     // readable slot.
-    static std::optional<FillSlotsSpec> tryParse(const boost::json::object& content);
+    static std::optional<FillSlotsDef> tryParse(const boost::json::object& content);
 
     QString layout;
     QStringList header;

@@ -1,6 +1,6 @@
 #include "app/core/json/json_text.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/features/activities/content/diagram_tap_spec.h"
+#include "app/features/activities/content/diagram_tap_def.h"
 
 #include "support/test_env.h"
 
@@ -22,39 +22,39 @@ const Diagram& body()
     return d;
 }
 
-std::optional<DiagramTapSpec> parse(const char* json)
+std::optional<DiagramTapDef> parse(const char* json)
 {
-    return DiagramTapSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), body());
+    return DiagramTapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), body());
 }
 
-TEST(DiagramTapSpecTest, PickQuestionsAskInTheCurrentLanguage)
+TEST(DiagramTapDefTest, PickQuestionsAskInTheCurrentLanguage)
 {
     test_support::TestEnv env;
     L10n::current().setTable(QStringLiteral("en"),
                              {{QStringLiteral("{0} хаана байна вэ?"), QStringLiteral("Where is {0}?")},
                               {QStringLiteral("Зүрх"), QStringLiteral("the heart")}});
-    const auto spec = parse(R"({"targets":["heart","lung","x",{"answer":["kidneyL","kidneyR"]},
+    const auto def = parse(R"({"targets":["heart","lung","x",{"answer":["kidneyL","kidneyR"]},
                                  {"id":"y","prompt":"Энд юу вэ?","hint":" ","explain":"Ясан"}],
                                 "explain":{"heart":"Цус шахна","lung":"","y":"Доод"}})");
     L10n::current().setTable(QStringLiteral("mn"), {});
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->mode, u"pick");
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->mode, u"pick");
     // "x" has no label and no prompt, the kidney pair no prompt: both skipped.
-    ASSERT_EQ(spec->prompts.size(), 3u);
-    EXPECT_EQ(spec->prompts[0].prompt, u"Where is the heart?");
-    EXPECT_EQ(spec->prompts[1].prompt, u"Where is Уушги?");
-    EXPECT_EQ(spec->prompts[0].name, u"Зүрх");
-    EXPECT_EQ(spec->prompts[2].name, u"Энд юу вэ?");
-    EXPECT_FALSE(spec->prompts[2].hint);
-    EXPECT_EQ(spec->prompts[0].notes.value("heart"), u"Цус шахна");
-    EXPECT_TRUE(spec->prompts[1].notes.isEmpty());
-    EXPECT_EQ(spec->prompts[2].explain, u"Ясан");
-    EXPECT_FALSE(spec->prompts[0].fromRounds);
-    EXPECT_TRUE(spec->hasReview());
-    EXPECT_EQ(spec->regions, (QStringList{"heart", "lung", "kidneyL", "kidneyR", "x", "y"}));
+    ASSERT_EQ(def->prompts.size(), 3u);
+    EXPECT_EQ(def->prompts[0].prompt, u"Where is the heart?");
+    EXPECT_EQ(def->prompts[1].prompt, u"Where is Уушги?");
+    EXPECT_EQ(def->prompts[0].name, u"Зүрх");
+    EXPECT_EQ(def->prompts[2].name, u"Энд юу вэ?");
+    EXPECT_FALSE(def->prompts[2].hint);
+    EXPECT_EQ(def->prompts[0].notes.value("heart"), u"Цус шахна");
+    EXPECT_TRUE(def->prompts[1].notes.isEmpty());
+    EXPECT_EQ(def->prompts[2].explain, u"Ясан");
+    EXPECT_FALSE(def->prompts[0].fromRounds);
+    EXPECT_TRUE(def->hasReview());
+    EXPECT_EQ(def->regions, (QStringList{"heart", "lung", "kidneyL", "kidneyR", "x", "y"}));
 }
 
-TEST(DiagramTapSpecTest, RefusesContentThatCannotBePlayed)
+TEST(DiagramTapDefTest, RefusesContentThatCannotBePlayed)
 {
     struct Case {
         const char* name;
@@ -88,36 +88,36 @@ TEST(DiagramTapSpecTest, RefusesContentThatCannotBePlayed)
     }
 }
 
-TEST(DiagramTapSpecTest, PickMatchUsesUpASharedPair)
+TEST(DiagramTapDefTest, PickMatchUsesUpASharedPair)
 {
-    const auto spec = parse(R"({"rounds":[{"answer":["kidneyL","kidneyR"],"prompt":"Нэг бөөр"},
+    const auto def = parse(R"({"rounds":[{"answer":["kidneyL","kidneyR"],"prompt":"Нэг бөөр"},
                                           {"answer":["kidneyL","kidneyR"],"prompt":"Нөгөө бөөр"},
                                           "heart"]})");
-    ASSERT_TRUE(spec);
-    EXPECT_TRUE(spec->prompts[0].fromRounds);
-    EXPECT_EQ(spec->pickMatch(0, QStringLiteral("kidneyR"), {}), u"kidneyL");
-    EXPECT_EQ(spec->pickMatch(1, QStringLiteral("kidneyR"), {"kidneyL"}), u"kidneyR");
-    EXPECT_FALSE(spec->pickMatch(1, QStringLiteral("kidneyR"), {"kidneyL", "kidneyR"}));
-    EXPECT_FALSE(spec->pickMatch(1, QStringLiteral("heart"), {}));
+    ASSERT_TRUE(def);
+    EXPECT_TRUE(def->prompts[0].fromRounds);
+    EXPECT_EQ(def->pickMatch(0, QStringLiteral("kidneyR"), {}), u"kidneyL");
+    EXPECT_EQ(def->pickMatch(1, QStringLiteral("kidneyR"), {"kidneyL"}), u"kidneyR");
+    EXPECT_FALSE(def->pickMatch(1, QStringLiteral("kidneyR"), {"kidneyL", "kidneyR"}));
+    EXPECT_FALSE(def->pickMatch(1, QStringLiteral("heart"), {}));
     // A single answer is never used up.
-    EXPECT_EQ(spec->pickMatch(2, QStringLiteral("heart"), {"heart"}), u"heart");
-    EXPECT_FALSE(spec->pickMatch(3, QStringLiteral("heart"), {}));
-    EXPECT_FALSE(spec->pickMatch(0, std::nullopt, {}));
+    EXPECT_EQ(def->pickMatch(2, QStringLiteral("heart"), {"heart"}), u"heart");
+    EXPECT_FALSE(def->pickMatch(3, QStringLiteral("heart"), {}));
+    EXPECT_FALSE(def->pickMatch(0, std::nullopt, {}));
     // Two unlabelled regions are not the same part.
-    EXPECT_FALSE(spec->same("x", "y"));
-    EXPECT_FALSE(spec->same("nowhere", "elsewhere"));
+    EXPECT_FALSE(def->same("x", "y"));
+    EXPECT_FALSE(def->same("nowhere", "elsewhere"));
 }
 
-TEST(DiagramTapSpecTest, PathMatchesStepByStep)
+TEST(DiagramTapDefTest, PathMatchesStepByStep)
 {
-    const auto spec = parse(R"({"mode":"path","hint":"","regions":["lung","nowhere"],
+    const auto def = parse(R"({"mode":"path","hint":"","regions":["lung","nowhere"],
                                 "sequence":["heart","kidneyL","heart","lung"],
                                 "captions":["a","","c","d","e"]})");
-    ASSERT_TRUE(spec);
-    EXPECT_FALSE(spec->hint);
-    EXPECT_EQ(spec->regions, (QStringList{"lung", "heart", "kidneyL"}));
-    EXPECT_EQ(spec->captions, (QStringList{"a", "", "c", "d"}));
-    EXPECT_TRUE(spec->hasReview());
+    ASSERT_TRUE(def);
+    EXPECT_FALSE(def->hint);
+    EXPECT_EQ(def->regions, (QStringList{"lung", "heart", "kidneyL"}));
+    EXPECT_EQ(def->captions, (QStringList{"a", "", "c", "d"}));
+    EXPECT_TRUE(def->hasReview());
     struct Case {
         QStringList taps;
         int matches;
@@ -133,9 +133,9 @@ TEST(DiagramTapSpecTest, PathMatchesStepByStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taps.join(',').toStdString());
-        EXPECT_EQ(spec->pathMatches(c.taps), c.matches);
-        EXPECT_EQ(spec->firstPathMismatch(c.taps), c.firstMismatch);
-        EXPECT_EQ(spec->pathCorrect(c.taps), c.correct);
+        EXPECT_EQ(def->pathMatches(c.taps), c.matches);
+        EXPECT_EQ(def->firstPathMismatch(c.taps), c.firstMismatch);
+        EXPECT_EQ(def->pathCorrect(c.taps), c.correct);
     }
     const auto shortCaptions =
         parse(R"({"mode":"path","sequence":["heart","lung","kidneyL"],"captions":[" ",""]})");

@@ -18,9 +18,9 @@ struct DiagramLabelTarget {
     QString side;
 };
 
-struct DiagramLabelSpec {
+struct DiagramLabelDef {
     // None for an unknown mode, targets that are no list, or fewer than two usable targets.
-    static std::optional<DiagramLabelSpec> tryParse(const boost::json::object& content,
+    static std::optional<DiagramLabelDef> tryParse(const boost::json::object& content,
                                                     const Diagram& diagram);
 
     QString mode;
