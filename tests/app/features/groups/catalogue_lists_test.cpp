@@ -1,8 +1,8 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/winter/winter_theme.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
-#include "app/core/winter/winter_theme.h"
 #include "app/state/topic_providers.h"
 #include "platform/time/async.h"
 #include "platform/time/curves.h"

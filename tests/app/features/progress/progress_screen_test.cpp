@@ -109,6 +109,21 @@ TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
     // The started topic with its stars and activities done.
     EXPECT_EQ(textsIn(QStringLiteral("progress-topic-tuluv")),
               (QStringList{"Төлөв", "★", "2", "2"}));
+    {
+        // The row ends in a pale rule 2 high.
+        QGraphicsWidget* rule = find(QStringLiteral("progress-topic-rule"));
+        ASSERT_TRUE(rule);
+        const QSize size = rule->size().toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        rule->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const int x = size.width() / 2;
+        EXPECT_EQ(image.pixel(x, size.height() - 1), qRgb(0xFF, 0xF1, 0xDD));
+        EXPECT_EQ(image.pixel(x, size.height() - 2), qRgb(0xFF, 0xF1, 0xDD));
+        EXPECT_EQ(qAlpha(image.pixel(x, size.height() - 3)), 0);
+    }
     tap(QStringLiteral("progress-eesh-link"));
     EXPECT_EQ(location(), QStringLiteral("/eesh/progress"));
     router->pop();
