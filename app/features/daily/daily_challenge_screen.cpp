@@ -275,7 +275,7 @@ private:
 
         const double play = compact ? 64 : 78;
         auto* playIcon =
-            kitIcon(m_done ? KitIcon::check : KitIcon::arrowForward, compact ? 40 : 48, 0xFFFFD166);
+            kitIcon(m_done ? KitIcon::check : KitIcon::play, compact ? 40 : 48, 0xFFFFD166);
         QGraphicsWidget* playDisc = disc(playIcon, QColor::fromRgba(AppColors::ink), play, false);
         playDisc->setObjectName(QStringLiteral("daily-play"));
 
