@@ -1,5 +1,6 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
@@ -96,6 +97,9 @@ TEST_F(CatalogueListsTest, AnUnknownGroupSaysItHasNoTopicsAndBackGoesToTheGroups
 {
     open(QStringLiteral("/group/none"), QStringLiteral("topic-list-empty"));
     EXPECT_EQ(textsIn(QStringLiteral("catalogue-title")), QStringList{"Сэдвүүд"});
+    auto* emblem = qobject_cast<DecoratedBox*>(find(QStringLiteral("catalogue-emblem")));
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->boxStyle().fill, QColor::fromRgba(0xFF8E5CD4));
     tap(QStringLiteral("page-back"));
     EXPECT_EQ(location(), QStringLiteral("/"));  // popped to what lay below
 }
