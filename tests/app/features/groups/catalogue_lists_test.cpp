@@ -16,11 +16,13 @@ namespace {
 
 using namespace catalogue_screen_test;
 
-// Three chapters: two without a number (shown by their place), the last without topics.
+// Four chapters: three without a number (shown by their place, the catalogue putting them
+// first), one numbered 12; the last two without topics.
 const char* kGroups = R"([
   {"_id":"g1","title":"Бодис","slug":"bodis","order":0,"accent":"#3D84C6"},
   {"_id":"g2","title":"Атом","slug":"atom","order":0,"accent":"not a colour"},
-  {"_id":"g3","title":"Урвал","slug":"urval","order":12}])";
+  {"_id":"g3","title":"Урвал","slug":"urval","order":12},
+  {"_id":"g4","title":"Уусмал","slug":"uusmal","order":0}])";
 const char* kTopics = R"([
   {"_id":"t1","title":"Төлөв","slug":"tuluv","group":{"_ref":"g1"},"order":1,"grades":[9,7]},
   {"_id":"t2","title":"Хольц","slug":"holits","group":{"_ref":"g1"},"order":2,"grades":[8,9],
@@ -63,6 +65,7 @@ TEST_F(CatalogueListsTest, GroupRowsNumberTheChaptersCountTheTopicsAndOpenTheGro
     const Row rows[] = {
         {"group-row:bodis", {"БҮЛЭГ 01", "7–9-р анги", "Бодис", "2 сэдэв"}},
         {"group-row:atom", {"БҮЛЭГ 02", "8-р анги", "Атом", "1 сэдэв"}},
+        {"group-row:uusmal", {"БҮЛЭГ 03", "Уусмал", "..."}},
         {"group-row:urval", {"БҮЛЭГ 12", "Урвал", "..."}},
     };
     for (const Row& r : rows)
@@ -147,6 +150,9 @@ TEST_F(CatalogueListsTest, EachRowRisesOverItsOwnTimeEvenWhenTheListIsBuiltAgain
     (void)router->push(QStringLiteral("/group/bodis"));
     ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("topic-row:s19")) != nullptr; }, 4000));
     screens->finishTransition();
+    // Numbered by place with two digits.
+    EXPECT_EQ(textsIn(QStringLiteral("topic-row:s2")).front(), QStringLiteral("СЭДЭВ 03"));
+    EXPECT_EQ(textsIn(QStringLiteral("topic-row:s9")).front(), QStringLiteral("СЭДЭВ 10"));
     const auto opacity = [this](const char* key) {
         return find(QString::fromLatin1(key))->opacity();
     };
