@@ -133,6 +133,10 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawEllipse(QRectF(3.5, 3.5, 12, 12));
         painter->drawLine(QPointF(14, 14), QPointF(20.5, 20.5));
         break;
+    case KitIcon::play:
+        painter->setBrush(c);
+        painter->drawPolygon(QPolygonF({QPointF(8, 5.5), QPointF(19, 12), QPointF(8, 18.5)}));
+        break;
     }
     painter->restore();
 }

@@ -25,6 +25,8 @@ enum class KitIcon {
     arrowBack,
     // A magnifier.
     search,
+    // A filled triangle pointing right, with rounded corners.
+    play,
 };
 
 class KitIconView : public QGraphicsWidget {

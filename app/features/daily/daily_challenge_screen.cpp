@@ -26,6 +26,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/scaled_host.h"
+#include "platform/ui/text/fit_text.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -239,13 +240,13 @@ private:
         const QString title = m_challenge.activity
                                   ? zirvel::tr(m_challenge.activity->title)
                                   : zirvel::tr(QStringLiteral("Өнөөдрийн даалгавар"));
-        auto* titleText =
-            text(title,
-                 AppText::display(compact ? 26 : 34, {.color = AppColors::ink,
-                                                      .height = 1.0,
-                                                      .letterSpacing = compact ? -1.0 : -1.5,
-                                                      .weight = 900}),
-                 2, compact ? 20 : 22);
+        auto* titleText = new DailyHeroTitle(
+            title,
+            AppText::display(compact ? 26 : 34, {.color = AppColors::ink,
+                                                 .height = 1.0,
+                                                 .letterSpacing = compact ? -1.0 : -1.5,
+                                                 .weight = 900}),
+            compact ? 20 : 22);
         titleText->setObjectName(QStringLiteral("daily-title"));
         middle->add(titleText);
         QString description;
@@ -274,7 +275,7 @@ private:
 
         const double play = compact ? 64 : 78;
         auto* playIcon =
-            kitIcon(m_done ? KitIcon::check : KitIcon::arrowForward, compact ? 40 : 48, 0xFFFFD166);
+            kitIcon(m_done ? KitIcon::check : KitIcon::play, compact ? 40 : 48, 0xFFFFD166);
         QGraphicsWidget* playDisc = disc(playIcon, QColor::fromRgba(AppColors::ink), play, false);
         playDisc->setObjectName(QStringLiteral("daily-play"));
 
@@ -498,6 +499,53 @@ private:
 };
 
 }  // namespace
+
+DailyHeroTitle::DailyHeroTitle(const QString& title, const TextStyle& style, double minSize,
+                               QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_text(new FitText(title, style))
+    , m_style(style)
+    , m_minSize(minSize)
+{
+    m_text->setMaxLines(2);
+    m_text->setMinFontSize(minSize);
+    adopt(m_text);
+}
+
+void DailyHeroTitle::fitTo(double width) const
+{
+    if (width < 0)
+        return;  // FitText shows an unbounded title whole at its style's size
+    platform::ui::FitRequest request;
+    request.text = m_text->shownText();
+    request.style = m_style.toUi(Qt::AlignLeft);
+    request.maxWidth = width;
+    request.maxLines = 2;
+    request.minFontSize = m_minSize;
+    request.textScale = m_text->effectiveTextScale();
+    // Cutting a title would hide what the challenge is; more lines at the minimum size do not.
+    const bool whole = !platform::ui::textFits(request, m_minSize);
+    if (whole != m_whole) {
+        m_whole = whole;
+        TextStyle style = m_style;
+        if (whole)
+            style.size = m_minSize;
+        m_text->setStyle(style);
+        m_text->setMaxLines(whole ? 1000 : 2);
+    }
+}
+
+QSizeF DailyHeroTitle::measureContent(QSizeF constraint) const
+{
+    fitTo(constraint.width());
+    return measure(m_text, QSizeF(constraint.width(), -1));
+}
+
+void DailyHeroTitle::arrange(const QRectF& content)
+{
+    fitTo(content.width());
+    place(m_text, content);
+}
 
 QString dailyDifficultyLabel(const QString& difficulty)
 {

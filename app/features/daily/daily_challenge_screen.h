@@ -1,6 +1,7 @@
 #pragma once
 // The page at "/daily": today's challenge as one large card that opens its activity, the
 // learner's streak beside today's reward, and the three activities finished last.
+#include "app/core/theme/app_theme.h"
 #include "app/data/catalogue/daily_challenge.h"
 #include "platform/ui/layout/layout_box.h"
 
@@ -19,6 +20,7 @@ class Slot;
 
 namespace zirvel {
 
+class FitText;
 class ScrollHeaderPage;
 
 // "ХЯЛБАР", "ДУНД", "ХЭЦҮҮ" (translated) by the difficulty in any case; another one in capitals.
@@ -30,6 +32,28 @@ inline bool dailyHeroCompact(double width)
 {
     return width >= 0 && width < 660;
 }
+
+// The hero's title: the largest size from the style's down to `minSize` at which it keeps to two
+// lines; a title that needs more even at `minSize` is shown whole at that size, never cut.
+class DailyHeroTitle : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    DailyHeroTitle(const QString& title, const TextStyle& style, double minSize,
+                   QGraphicsItem* parent = nullptr);
+    FitText* text() const { return m_text; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void fitTo(double width) const;
+
+    FitText* m_text;
+    TextStyle m_style;
+    double m_minSize;
+    mutable bool m_whole = false;
+};
 
 class DailyChallengeScreen : public platform::ui::LayoutBox {
     Q_OBJECT

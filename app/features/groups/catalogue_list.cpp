@@ -10,10 +10,13 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/search_pill.h"
+#include "app/core/widgets/snow_capped_badge.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/time/clock.h"
+#include "platform/time/curves.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -170,7 +173,8 @@ void CataloguePage::setHeader(const QString& key, const std::function<CatalogueH
     row->setCrossAlign(CrossAlign::Center);
     row->addSpacing(72);
 
-    auto* emblem = new DecoratedBox(new Align(Qt::AlignCenter, look.emblemIcon));
+    auto* emblem =
+        new SnowCappedBadge(new Align(Qt::AlignCenter, look.emblemIcon), look.emblemIconSize);
     BoxStyle style;
     style.fill = QColor::fromRgba(look.emblemColor);
     style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -299,16 +303,42 @@ QGraphicsWidget* CataloguePage::rowList(const std::vector<CatalogueRowLook>& row
         card->setRadius(24);
         card->setShadowOffset(QPointF(0, 4));
         card->setObjectName(look.key);
-        if (!m_entered.contains(look.key)) {
-            m_entered.insert(look.key);
-            setFade(card, 0);
-            setMotionOffset(card, QPointF(0, 20));
-            MotionAnimator::of(card)->fadeTo(1, catalogueRowEntrance(i));
-            MotionAnimator::of(card)->offsetTo(QPointF(0, 0), catalogueRowEntrance(i));
-        }
+        enter(card, look.key, i);
         column->add(card);
     }
     return new Padding(QMarginsF(0, 8, 0, 28), new SliverCenteredWidth(column));
+}
+
+void CataloguePage::enter(QGraphicsObject* card, const QString& key, int index)
+{
+    const auto now = platform::time::monotonicUs();
+    const auto started = m_entered.constFind(key);
+    if (started == m_entered.cend()) {
+        m_entered.insert(key, now);
+        setFade(card, 0);
+        setMotionOffset(card, QPointF(0, 20));
+        MotionAnimator::of(card)->fadeTo(1, catalogueRowEntrance(index));
+        MotionAnimator::of(card)->offsetTo(QPointF(0, 0), catalogueRowEntrance(index));
+        return;
+    }
+    // A row built again while it rises (a count arrived) goes on from where the old one was,
+    // along the same curve, instead of jumping into place.
+    const double total = double(catalogueRowEntrance(index).count());
+    const double done = double(now - *started) / 1000.0;
+    if (done >= total)
+        return;
+    const double from = done / total;
+    const double reached = platform::time::curves::easeOut(from);
+    const auto rest = [from, reached](double t) {
+        if (t >= 1)
+            return 1.0;
+        return (platform::time::curves::easeOut(from + t * (1 - from)) - reached) / (1 - reached);
+    };
+    const auto left = std::chrono::milliseconds(std::max<qint64>(1, qint64(total - done)));
+    setFade(card, reached);
+    setMotionOffset(card, QPointF(0, 20 * (1 - reached)));
+    MotionAnimator::of(card)->fadeTo(1, left, rest);
+    MotionAnimator::of(card)->offsetTo(QPointF(0, 0), left, rest);
 }
 
 QSizeF CataloguePage::measureContent(QSizeF constraint) const

@@ -6,7 +6,7 @@
 // built.
 #include "platform/ui/layout/layout_box.h"
 
-#include <QSet>
+#include <QHash>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -36,6 +36,7 @@ std::chrono::milliseconds catalogueRowEntrance(int index);
 struct CatalogueHeaderLook {
     quint32 emblemColor = 0;
     QGraphicsWidget* emblemIcon = nullptr;
+    double emblemIconSize = 32;
     QString kicker;                     // a source text
     std::optional<QString> gradeLabel;  // a chip beside the kicker
     QString title;                      // translated
@@ -89,13 +90,16 @@ protected:
     platform::router::Router* m_router;
 
 private:
+    void enter(QGraphicsObject* card, const QString& key, int index);
+
     QString m_backFallback;
     CatalogueBackdrop* m_backdrop;
     ScrollHeaderPage* m_page;
     platform::ui::Slot* m_header;
     platform::ui::Slot* m_body;
     QString m_headerKey;
-    QSet<QString> m_entered;
+    // When each row, by key, first began to rise (monotonic microseconds).
+    QHash<QString, qint64> m_entered;
     std::unique_ptr<platform::state::Consumer> m_consumer;
 };
 

@@ -58,6 +58,7 @@ void TopicListScreen::build(platform::state::Consumer& c)
             group && !group->emoji.isEmpty() ? group->emoji : QString::fromUtf8("⚗️");
         look.emblemIcon = new EntityIcon(
             group ? std::optional<QString>(group->iconAsset()) : std::nullopt, emoji, 40, 32);
+        look.emblemIconSize = 40;
         look.kicker = QStringLiteral("БҮЛЭГ");
         look.gradeLabel = groupGrades;
         look.title = group ? zirvel::tr(group->title) : zirvel::tr(QStringLiteral("Сэдвүүд"));

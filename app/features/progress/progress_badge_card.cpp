@@ -81,8 +81,8 @@ QGraphicsWidget* nextPanel(const std::vector<BadgeState>& states)
     if (!next) {
         column->add(
             new Align(Qt::AlignHCenter,
-                      new ContentImage(QStringLiteral("assets/images/icons/content/gold-medal.png"),
-                                       64, 64)));
+                      new EntityIcon(QStringLiteral("assets/images/icons/content/gold-medal.png"),
+                                     QString::fromUtf8("🏅"), 64, 48)));
         column->addSpacing(6);
         column->add(text(QStringLiteral("Бүх тэмдгийг авсан!"), head(16), 2));
     } else {
@@ -118,7 +118,9 @@ QGraphicsWidget* subjectLabel(const Subject& subject, const QString& key)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
-    row->add(new ContentImage(subject.iconAsset, 22, 22));
+    // The subject's emoji stands in while its pack's picture is not on the device.
+    row->add(new EntityIcon(subject.iconAsset,
+                            QString::fromUtf8(subject.idPrefix ? "🧬" : "🧪"), 22, 17));
     row->addSpacing(6);
     auto* title = new FitText(zirvel::tr(subject.title), head(15));
     row->addFlex(title);

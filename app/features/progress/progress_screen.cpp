@@ -313,8 +313,9 @@ void ProgressScreen::build(platform::state::Consumer& c)
         header->addSpacing(12);
         auto* pillRow = new Row;
         pillRow->setCrossAlign(CrossAlign::Center);
-        pillRow->add(
-            new ContentImage(QStringLiteral("assets/images/icons/content/gold-medal.png"), 22, 22));
+        // The medal emoji stands in while the picture's pack is not on the device.
+        pillRow->add(new EntityIcon(QStringLiteral("assets/images/icons/content/gold-medal.png"),
+                                    QString::fromUtf8("🏅"), 22, 18));
         pillRow->addSpacing(6);
         auto* count =
             text(zirvel::trArgs(QStringLiteral("{0} / {1} тэмдэг"),
@@ -484,8 +485,8 @@ QGraphicsWidget* ProgressScreen::eeshLink(platform::state::Consumer& c)
                              : parts.join(QStringLiteral(" · "));
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
-    row->add(
-        new ContentImage(QStringLiteral("assets/images/icons/content/writing-hand.png"), 36, 36));
+    row->add(new EntityIcon(QStringLiteral("assets/images/icons/content/writing-hand.png"),
+                            QString::fromUtf8("✍️"), 36, 28));
     row->addSpacing(12);
     auto* texts = new Column;
     texts->setCrossAlign(CrossAlign::Stretch);

@@ -180,9 +180,10 @@ QGraphicsWidget* gainRow(const Topic& topic, const TopicTestResult& result)
     auto* rest = new Row;
     rest->setCrossAlign(CrossAlign::Center);
     rest->addSpacing(10);
-    rest->addFlex(
-        new GainBars(result.pre ? std::optional<int>(result.pre->percent()) : std::nullopt,
-                     result.post->percent()));
+    auto* bars = new GainBars(result.pre ? std::optional<int>(result.pre->percent()) : std::nullopt,
+                              result.post->percent());
+    bars->setObjectName(QStringLiteral("test-gain-bars"));
+    rest->addFlex(bars);
     rest->addSpacing(10);
     if (result.pre)
         rest->add(new TopicTestDeltaChip(result.deltaPercent().value_or(0), 11));
@@ -214,6 +215,32 @@ protected:
         m_content->setPos(content.right() - natural.width() * k,
                           content.center().y() - natural.height() * k / 2);
     }
+
+private:
+    QGraphicsWidget* m_content;
+};
+
+// A topic row's content, 4 clear of its edges, over a pale rule 2 wide along its bottom.
+class RuledRow : public LayoutBox {
+public:
+    explicit RuledRow(QGraphicsWidget* content)
+        : m_content(content)
+    {
+        adopt(m_content);
+        setPadding(QMarginsF(0, 4, 0, 4));
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(QRectF(0, size().height() - 2, size().width(), 2),
+                          QColor::fromRgba(0xFFFFF1DD));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return measure(m_content, constraint);
+    }
+    void arrange(const QRectF& content) override { place(m_content, content); }
 
 private:
     QGraphicsWidget* m_content;
@@ -252,7 +279,9 @@ QGraphicsWidget* topicRow(const Topic& topic, const TopicsCardInput& in, bool co
     auto* title = text(zirvel::tr(topic.title), head(15, 1.15), 2, 10);
     auto* row = new SharedRow(title, rest, compact ? 0.42 : 0.36, 240, 46);
     auto* area = new GestureArea;
-    area->setContent(new Padding(QMarginsF(0, 4, 0, 4), row));
+    auto* ruled = new RuledRow(row);
+    ruled->setObjectName(QStringLiteral("progress-topic-rule"));
+    area->setContent(ruled);
     const QString slug = topic.slug;
     const auto open = in.open;
     area->setOnTap([open, slug] {

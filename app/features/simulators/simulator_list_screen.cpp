@@ -6,7 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/search_pill.h"
-#include "app/core/winter/snow_cap.h"
+#include "app/core/widgets/snow_capped_badge.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/catalogue/current_subject.h"
@@ -27,40 +27,6 @@ using namespace platform::ui;
 
 constexpr double kIconSize = 32;
 
-// The header's round badge; in winter it wears a snow cap like the sticker buttons.
-class SnowCappedBadge : public DecoratedBox {
-public:
-    using DecoratedBox::DecoratedBox;
-
-    QRectF boundingRect() const override
-    {
-        // The cap's lumps rise a little above the circle.
-        return DecoratedBox::boundingRect() | rect().adjusted(-4, -8, 4, 0);
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
-    {
-        DecoratedBox::paint(painter, option, widget);
-        const double border = boxStyle().borderWidth;
-        const double radius =
-            std::min(boxStyle().radius, std::min(size().width(), size().height()) / 2);
-        // The cap may fill the room above the icon.
-        const double headroom = std::max(border, (size().height() - kIconSize) / 2);
-        const auto decoration =
-            SnowCapDecoration::of(this, m_seed, radius, headroom, std::min(border, 2.5));
-        if (!decoration) {
-            m_cap.reset();
-            return;
-        }
-        if (!m_cap || !(m_cap->decoration() == *decoration))
-            m_cap = std::make_unique<SnowCapPainter>(*decoration);
-        m_cap->paint(*painter, QPointF(0, 0), size());
-    }
-
-private:
-    int m_seed = nextSnowSeed();
-    std::unique_ptr<SnowCapPainter> m_cap;
-};
-
 QGraphicsWidget* makeHeader(std::function<void(const QString&)> open)
 {
     auto* row = new Row;
@@ -68,7 +34,7 @@ QGraphicsWidget* makeHeader(std::function<void(const QString&)> open)
     row->addSpacing(72);
 
     auto* badge = new SnowCappedBadge(
-        new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), kIconSize)));
+        new Align(Qt::AlignCenter, new EmojiIcon(QString::fromUtf8("🔬"), kIconSize)), kIconSize);
     BoxStyle style;
     style.fill = QColor::fromRgba(0xFF3D84C6);
     style.borderColor = QColor::fromRgba(AppColors::ink);

@@ -2,6 +2,8 @@
 
 #include "app/features/daily/daily_challenge_screen.h"
 
+#include "support/test_env.h"
+
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
@@ -163,6 +165,33 @@ TEST(DailyChallenge, TheHeroIsCompactBelow660AndWideWhenUnbounded)
     const std::pair<double, bool> rows[] = {{659, true}, {660, false}, {0, true}, {-1, false}};
     for (const auto& [width, compact] : rows)
         EXPECT_EQ(dailyHeroCompact(width), compact) << width;
+}
+
+TEST(DailyChallenge, TheHeroTitleKeepsToTwoLinesOrShowsWholeAtItsSmallestSize)
+{
+    test_support::TestEnv env;
+    const TextStyle style = AppText::display(34, {.weight = 900});
+    struct Row {
+        const char* name;
+        const char* title;
+        double width;
+        bool full, smallest, cut;
+    };
+    const Row rows[] = {
+        {"fits at once", "Ус", 400, true, false, false},
+        {"shrinks between", "Химийн урвалын хурд ба тэнцвэрийн тогтмол", 330, false, false, false},
+        {"too long even at the smallest size: whole, never cut",
+         "Химийн урвалын хурд ба тэнцвэрийн тогтмол, катализатор ба идэвхжүүлэх энерги", 160, false,
+         true, false},
+    };
+    for (const Row& r : rows) {
+        DailyHeroTitle title(QString::fromUtf8(r.title), style, 22);
+        title.setGeometry(QRectF(0, 0, r.width, title.preferredSizeFor({r.width, -1}).height()));
+        const double size = title.text()->fittedSize();
+        EXPECT_EQ(size == 34, r.full) << r.name << " " << size;
+        EXPECT_EQ(size == 22, r.smallest) << r.name << " " << size;
+        EXPECT_EQ(title.text()->paragraphExceeded(), r.cut) << r.name;
+    }
 }
 
 }  // namespace

@@ -1,19 +1,28 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/winter/winter_theme.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
+#include "app/state/topic_providers.h"
+#include "platform/time/async.h"
+#include "platform/time/curves.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace catalogue_screen_test;
 
-// Three chapters: two without a number (shown by their place), the last without topics.
+// Four chapters: three without a number (shown by their place, the catalogue putting them
+// first), one numbered 12; the last two without topics.
 const char* kGroups = R"([
   {"_id":"g1","title":"Бодис","slug":"bodis","order":0,"accent":"#3D84C6"},
   {"_id":"g2","title":"Атом","slug":"atom","order":0,"accent":"not a colour"},
-  {"_id":"g3","title":"Урвал","slug":"urval","order":12}])";
+  {"_id":"g3","title":"Урвал","slug":"urval","order":12},
+  {"_id":"g4","title":"Уусмал","slug":"uusmal","order":0}])";
 const char* kTopics = R"([
   {"_id":"t1","title":"Төлөв","slug":"tuluv","group":{"_ref":"g1"},"order":1,"grades":[9,7]},
   {"_id":"t2","title":"Хольц","slug":"holits","group":{"_ref":"g1"},"order":2,"grades":[8,9],
@@ -56,6 +65,7 @@ TEST_F(CatalogueListsTest, GroupRowsNumberTheChaptersCountTheTopicsAndOpenTheGro
     const Row rows[] = {
         {"group-row:bodis", {"БҮЛЭГ 01", "7–9-р анги", "Бодис", "2 сэдэв"}},
         {"group-row:atom", {"БҮЛЭГ 02", "8-р анги", "Атом", "1 сэдэв"}},
+        {"group-row:uusmal", {"БҮЛЭГ 03", "Уусмал", "..."}},
         {"group-row:urval", {"БҮЛЭГ 12", "Урвал", "..."}},
     };
     for (const Row& r : rows)
@@ -90,8 +100,120 @@ TEST_F(CatalogueListsTest, AnUnknownGroupSaysItHasNoTopicsAndBackGoesToTheGroups
 {
     open(QStringLiteral("/group/none"), QStringLiteral("topic-list-empty"));
     EXPECT_EQ(textsIn(QStringLiteral("catalogue-title")), QStringList{"Сэдвүүд"});
+    auto* emblem = qobject_cast<DecoratedBox*>(find(QStringLiteral("catalogue-emblem")));
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->boxStyle().fill, QColor::fromRgba(0xFF8E5CD4));
     tap(QStringLiteral("page-back"));
     EXPECT_EQ(location(), QStringLiteral("/"));  // popped to what lay below
+}
+
+TEST_F(CatalogueListsTest, TopicCountsShowDotsWhileTheyLoadAgain)
+{
+    // Counts that take half a second of the test's time to arrive, once per load.
+    auto loads = std::make_shared<int>(0);
+    overrides.push_back(topicCountByGroupProvider.overrideWith(
+        [loads](platform::state::Ref&) -> QCoro::Task<QHash<QString, int>> {
+            co_await platform::time::sleepFor(std::chrono::milliseconds(500));
+            ++*loads;
+            co_return QHash<QString, int>{{QStringLiteral("g1"), *loads}};
+        }));
+    const auto count = [this] {
+        const QStringList texts = textsIn(QStringLiteral("group-row:bodis"));
+        return texts.isEmpty() ? QString() : texts.back();
+    };
+    open(QStringLiteral("/groups"), QStringLiteral("group-row:bodis"));
+    EXPECT_EQ(count(), QStringLiteral("1 сэдэв"));
+    c().invalidate(topicCountByGroupProvider);
+    StateTest::settle(50);
+    EXPECT_EQ(count(), QStringLiteral("..."));
+    settle();
+    EXPECT_EQ(count(), QStringLiteral("2 сэдэв"));
+}
+
+TEST_F(CatalogueListsTest, EachRowRisesOverItsOwnTimeEvenWhenTheListIsBuiltAgain)
+{
+    QString topics = "[";
+    for (int i = 0; i < 20; ++i)
+        topics +=
+            QStringLiteral(
+                R"(%1{"_id":"t%2","title":"Сэдэв %2","slug":"s%2","group":{"_ref":"g1"},"order":%2})")
+                .arg(i ? "," : "")
+                .arg(i);
+    catalogue.put("topics.json", topics + "]");
+    // Each topic's activities arrive 300 ms after its row first shows, building the rows again.
+    overrides.push_back(activitiesByTopicProvider.overrideWith(
+        [](platform::state::Ref&, const QString&) -> QCoro::Task<std::vector<Activity>> {
+            co_await platform::time::sleepFor(std::chrono::milliseconds(300));
+            co_return std::vector<Activity>{};
+        }));
+    open(QStringLiteral("/"), QStringLiteral("page:/"));
+    (void)router->push(QStringLiteral("/group/bodis"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("topic-row:s19")) != nullptr; }, 4000));
+    screens->finishTransition();
+    // Numbered by place with two digits.
+    EXPECT_EQ(textsIn(QStringLiteral("topic-row:s2")).front(), QStringLiteral("СЭДЭВ 03"));
+    EXPECT_EQ(textsIn(QStringLiteral("topic-row:s9")).front(), QStringLiteral("СЭДЭВ 10"));
+    const auto opacity = [this](const char* key) {
+        return find(QString::fromLatin1(key))->opacity();
+    };
+    // The first row rises in 400 ms, the sixth in 600 and the twentieth in 1160 (each may end a
+    // frame later).
+    struct Check {
+        qint64 atMs;
+        const char* key;
+        bool risen;
+    };
+    const Check checks[] = {{380, "topic-row:s0", false},   {420, "topic-row:s0", true},
+                            {580, "topic-row:s5", false},   {620, "topic-row:s5", true},
+                            {1140, "topic-row:s19", false}, {1200, "topic-row:s19", true}};
+    qint64 now = 0;
+    for (const Check& check : checks) {
+        time->advanceMs(check.atMs - now);
+        now = check.atMs;
+        StateTest::settle(30);
+        if (check.atMs == 380) {
+            // Rebuilt with the counts, the last row goes on along its curve.
+            EXPECT_EQ(textsIn(QStringLiteral("topic-row:s19")).back(),
+                      QStringLiteral("0 даалгавар"));
+            EXPECT_NEAR(opacity("topic-row:s19"), platform::time::curves::easeOut(380.0 / 1160),
+                        0.05);
+        }
+        EXPECT_EQ(opacity(check.key) == 1.0, check.risen) << check.key << " at " << check.atMs;
+    }
+}
+
+TEST_F(CatalogueListsTest, BothHeaderEmblemsWearSnowInWinter)
+{
+    for (const char* page : {"/groups", "/group/bodis"}) {
+        SCOPED_TRACE(page);
+        open(QString::fromLatin1(page), QStringLiteral("catalogue-emblem"));
+        auto* scope = new WinterScope;
+        engine->scene()->addItem(scope);
+        screens->setParentItem(scope);
+        QGraphicsWidget* emblem = find(QStringLiteral("catalogue-emblem"));
+        ASSERT_TRUE(emblem);
+        ASSERT_EQ(emblem->size(), QSizeF(64, 64));
+        const auto paint = [&](bool winter) {
+            WinterTheme::enabled().setValue(winter);
+            QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(8, 12);
+            emblem->paint(&painter, nullptr, nullptr);
+            return image;
+        };
+        const QImage plain = paint(false), winter = paint(true);
+        // The cap covers the top of the circle and nothing below its upper third.
+        int top = 0, below = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                (y < 12 + 22 ? top : below) += plain.pixel(x, y) != winter.pixel(x, y);
+        EXPECT_GT(top, 100);
+        EXPECT_EQ(below, 0);
+        WinterTheme::enabled().setValue(false);
+        screens->setParentItem(nullptr);
+        delete scope;
+    }
 }
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST(ProgressBadges, ALockedPictureIsItsLuminanceWashedIntoTheTileColour)
             EXPECT_NEAR(m.m[std::size_t(row * 5 + i)], expected[i], 5e-5) << row << "," << i;
     EXPECT_NEAR(m.m[9], 132.55, 1e-9);
     EXPECT_NEAR(m.m[14], 127.6, 1e-9);
+    // The same from what they stand for: 45 % of the BT.709 luminance weights, over 55 % of the
+    // tile colour 0xF7F1E8, with alpha passed through untouched.
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    const QColor tile = QColor::fromRgb(0xF7F1E8);
+    const int channels[] = {tile.red(), tile.green(), tile.blue()};
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 5; ++i) {
+            double want = 0;
+            if (row < 3 && i < 3)
+                want = 0.45 * weights[i];
+            else if (row < 3 && i == 4)
+                want = 0.55 * channels[row];
+            else if (row == 3 && i == 3)
+                want = 1;
+            EXPECT_DOUBLE_EQ(m.m[std::size_t(row * 5 + i)], want) << row << "," << i;
+        }
     // Black becomes the tile colour at 55 %; alpha is kept.
     EXPECT_EQ(m.apply(qRgba(0, 0, 0, 200)), qRgba(136, 133, 128, 200));
     EXPECT_EQ(m.apply(qRgb(255, 255, 255)), qRgb(251, 247, 242));

@@ -2,6 +2,10 @@
 
 #include "app/features/progress/progress_screen.h"
 #include "app/features/progress/progress_topic_cards.h"
+#include "app/state/repository_providers.h"
+#include "platform/time/async.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -78,10 +82,48 @@ TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
     EXPECT_EQ(textsIn(QStringLiteral("test-gain-row:tuluv")),
               (QStringList{"Төлөв", "2 → 5 / 8", "+38%"}));
     EXPECT_FALSE(find(QStringLiteral("test-gain-row:holits")));
+    {
+        // The first result's pale 25 % lies over the final result's dark 63 %.
+        QGraphicsWidget* bars = nullptr;
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* o = item->toGraphicsObject(); o && o->objectName() == "test-gain-bars")
+                bars = static_cast<QGraphicsWidget*>(o);
+        ASSERT_TRUE(bars);
+        const QSize size = bars->size().toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        bars->paint(&painter, nullptr, nullptr);
+        painter.end();
+        int pale = 0, dark = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb px = image.pixel(x, size.height() / 2);
+            pale += px == qRgb(0x9C, 0xCF, 0xBF);
+            dark += px == qRgb(0x12, 0x75, 0x5A);
+        }
+        const double track = size.width() - 2.5;
+        EXPECT_NEAR(pale, 0.25 * track, 3);
+        EXPECT_NEAR(dark, (0.63 - 0.25) * track, 3);
+    }
     EXPECT_EQ(textsIn(QStringLiteral("test-gain-avg")), QStringList{"+4%"});
     // The started topic with its stars and activities done.
     EXPECT_EQ(textsIn(QStringLiteral("progress-topic-tuluv")),
               (QStringList{"Төлөв", "★", "2", "2"}));
+    {
+        // The row ends in a pale rule 2 high.
+        QGraphicsWidget* rule = find(QStringLiteral("progress-topic-rule"));
+        ASSERT_TRUE(rule);
+        const QSize size = rule->size().toSize();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        rule->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const int x = size.width() / 2;
+        EXPECT_EQ(image.pixel(x, size.height() - 1), qRgb(0xFF, 0xF1, 0xDD));
+        EXPECT_EQ(image.pixel(x, size.height() - 2), qRgb(0xFF, 0xF1, 0xDD));
+        EXPECT_EQ(qAlpha(image.pixel(x, size.height() - 3)), 0);
+    }
     tap(QStringLiteral("progress-eesh-link"));
     EXPECT_EQ(location(), QStringLiteral("/eesh/progress"));
     router->pop();
@@ -158,6 +200,76 @@ TEST(ProgressStatsRow, FourInARowFrom716TwoRowsOfTwoBelow)
         std::sort(tops.begin(), tops.end());
         EXPECT_EQ(tops.front() == tops.back(), width == 716.0) << width;
     }
+}
+
+TEST(ProgressTestGains, ChangesAndTheirAverageRoundHalvesAwayFromZero)
+{
+    const auto result = [](int firstScore, int firstTotal, int finalScore, int finalTotal) {
+        TopicTestResult r;
+        r.pre = TopicTestAttempt{firstScore, firstTotal};
+        r.post = TopicTestAttempt{finalScore, finalTotal};
+        return r;
+    };
+    struct Row {
+        const char* name;
+        std::vector<TopicTestResult> results;
+        int average;
+    };
+    const Row rows[] = {
+        {"same totals: 3 of 8 is 37.5", {result(2, 8, 5, 8)}, 38},
+        {"other totals: 42 % less 30 %", {result(3, 10, 5, 12)}, 12},
+        {"-10 and -15", {result(5, 10, 4, 10), result(10, 20, 7, 20)}, -13},
+        {"+10 and +15", {result(4, 10, 5, 10), result(7, 20, 10, 20)}, 13},
+        {"a first test alone does not count",
+         {result(5, 10, 4, 10),
+          TopicTestResult{10, TopicTestAttempt{1, 10}, std::nullopt, 0, std::nullopt}},
+         -10},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(averageTopicTestDelta(r.results), r.average) << r.name;
+}
+
+TEST_F(ProgressScreenTest, TheCardsStackWhenTheBodyIsNarrowerThan640)
+{
+    restored();
+    // The body is the window less 28 at each side.
+    for (const int body : {640, 639}) {
+        open(QStringLiteral("/progress"), QStringLiteral("progress-stickers"), {body + 56, 900});
+        const QRectF gains = find(QStringLiteral("test-gain-card"))->sceneBoundingRect();
+        const QRectF stickers = find(QStringLiteral("progress-stickers"))->sceneBoundingRect();
+        // Side by side, or the stickers below the test gains.
+        EXPECT_EQ(stickers.left() > gains.center().x(), body == 640) << body;
+    }
+}
+
+TEST_F(ProgressScreenTest, DefinitionsThatArriveLateStillScrollTheBadgesIntoPlaceOnce)
+{
+    overrides.push_back(
+        badgeDefsProvider.overrideWith([](platform::state::Ref&) -> QCoro::Task<BadgeDefList> {
+            co_await platform::time::sleepFor(std::chrono::milliseconds(3000));
+            BadgeDefList list;
+            for (int i = 0; i < 15; ++i) {
+                BadgeDef d;
+                d.id = d.slug = QStringLiteral("s%1").arg(i);
+                d.title = QStringLiteral("Тэмдэг %1").arg(i);
+                d.criteria = BadgeCriteria::starsMilestone;
+                d.criteriaValue = i;
+                d.order = i;
+                list.items.push_back(d);
+            }
+            co_return list;
+        }));
+    restored();
+    screensUnderTest = {{"/progress", [this](const platform::router::RouteMatch&) {
+                             return makeProgressScreen(c(), router.get(), ProgressSection::badges);
+                         }}};
+    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"), {700, 380});
+    EXPECT_FALSE(find(QStringLiteral("progress-badges")));
+    for (int i = 0; i < 3 && !find(QStringLiteral("progress-badges")); ++i)
+        settle();
+    ASSERT_TRUE(find(QStringLiteral("progress-badges")));
+    settle();
+    EXPECT_NEAR(find(QStringLiteral("progress-badges"))->sceneBoundingRect().top(), 72, 6);
 }
 
 }  // namespace
