@@ -53,6 +53,27 @@ TEST(ArrowMapLayout, TagSizes)
         EXPECT_EQ(amTagSize(c.length, c.wide, c.word), c.size) << c.length << " " << c.wide;
 }
 
+TEST(ArrowMapLayout, FigureSideLeavesALabelLineAndKeepsItsBounds)
+{
+    struct Case {
+        const char* name;
+        double height;
+        bool wide;
+        double textScale;
+        double side;
+    };
+    const Case cases[] = {
+        {"wide node", 60, true, 1, 60 - 18.75 - 8},
+        {"narrow node", 50, false, 1, 50 - 15 - 6},
+        {"larger text takes from the figure", 60, true, 1.2, 60 - 22.5 - 8},
+        {"tall wide node stops at 44", 120, true, 1, 44},
+        {"tall narrow node stops at 30", 120, false, 1, 30},
+        {"a squeezed node still shows 12", 20, true, 1, 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(amFigureSide(c.height, c.wide, c.textScale), c.side) << c.name;
+}
+
 TEST(ArrowMapLayout, FlowGridFromCellsAndFromDepth)
 {
     const auto placed = def(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
