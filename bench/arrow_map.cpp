@@ -2,6 +2,7 @@
 // 1280×720 stage, then all its arrows painted once into an image. Goal: under 1 ms together.
 #include "app/core/json/json_text.h"
 #include "app/features/activities/content/arrow_map_edges.h"
+#include "app_setup.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,6 +71,7 @@ BENCHMARK(BM_ArrowMapFillOnly)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
