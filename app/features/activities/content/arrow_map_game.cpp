@@ -147,9 +147,10 @@ QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::fun
 
 class EdgesPainter : public platform::ui::Painter {
 public:
-    EdgesPainter(const ArrowMapDef& def, AmGeometry geo,
+    EdgesPainter(std::shared_ptr<AmEdgeCache> cache, const ArrowMapDef& def, AmGeometry geo,
                  std::map<int, std::optional<QString>> dirs, QSet<AmItem> wrong, bool solved)
-        : m_def(def)
+        : m_cache(std::move(cache))
+        , m_def(def)
         , m_geo(std::move(geo))
         , m_dirs(std::move(dirs))
         , m_wrong(std::move(wrong))
@@ -158,11 +159,12 @@ public:
     }
     void paint(QPainter& p, QSizeF) const override
     {
-        paintArrowMapEdges(p, AmEdgeLook{m_def, m_geo, m_dirs, m_wrong, m_solved});
+        m_cache->paint(p, AmEdgeLook{m_def, m_geo, m_dirs, m_wrong, m_solved});
     }
     bool shouldRepaint(const Painter&) const override { return true; }
 
 private:
+    std::shared_ptr<AmEdgeCache> m_cache;
     const ArrowMapDef& m_def;
     AmGeometry m_geo;
     std::map<int, std::optional<QString>> m_dirs;
@@ -293,7 +295,7 @@ private:
         }
 
         auto* edges = new platform::ui::PainterView(
-            std::make_shared<EdgesPainter>(def, geo, p.answers().dirs,
+            std::make_shared<EdgesPainter>(m_game->edgeCache(), def, geo, p.answers().dirs,
                                            m_exam ? QSet<AmItem>{} : p.wrong(), solvedLook),
             this);
         edges->setGeometry(QRectF(o, mapSize));

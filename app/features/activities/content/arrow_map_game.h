@@ -1,6 +1,7 @@
 #pragma once
 // The arrow-map screen: the structured game frame around a stage of nodes, arrows, knobs and
 // label tags, with the card tray under it. The play state decides; this draws and forwards taps.
+#include "app/features/activities/content/arrow_map_edges.h"
 #include "app/features/activities/content/arrow_map_play.h"
 #include "app/features/activities/content/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_activity_kit_done_flow.h"
@@ -8,6 +9,7 @@
 
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace zirvel {
@@ -20,6 +22,8 @@ public:
 
     const ArrowMapPlay& play() const { return m_play; }
     biokit::BioActivityFrame* frame() const { return m_frame; }
+    // Shared by the stages built one after another: most rebuilds leave the arrows as they were.
+    const std::shared_ptr<AmEdgeCache>& edgeCache() const { return m_edgeCache; }
 
     // Input, as the views forward it (also driven by tests).
     void tapChip(int card);
@@ -62,6 +66,7 @@ private:
     // While a card is dragged the tray must stay: rebuilds wait for the drop.
     bool m_dragging = false;
     bool m_refreshPending = false;
+    std::shared_ptr<AmEdgeCache> m_edgeCache = std::make_shared<AmEdgeCache>();
 };
 
 void registerArrowMapKind();

@@ -2,7 +2,9 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -136,6 +138,87 @@ TEST_F(ArrowMapEdges, LeaderOnlyForATagAwayFromTheKnob)
     EXPECT_FALSE(drawn[0].leader);
     EXPECT_TRUE(drawn[3].leader);
     EXPECT_EQ(amExitRect({150, 200}, geo.tagRects[3]), QPointF(150, 230));
+}
+
+QImage onWhite(const QTransform& transform, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(420, 640, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setTransform(transform);
+    draw(p);
+    return image;
+}
+
+// The cached arrows must look as if drawn directly, wherever and at whatever scale they land.
+TEST_F(ArrowMapEdges, CachedArrowsMatchTheDirectDrawing)
+{
+    geo.edges[2].ctrl = QPointF(150, 230);
+    geo.tagRects[3] = QRectF(130, 230, 40, 20);
+    const std::map<int, std::optional<QString>> dirs{{1, QStringLiteral("b")}};
+    struct Case {
+        const char* name;
+        QTransform transform;
+    };
+    const Case cases[] = {
+        {"whole pixels", QTransform::fromTranslate(7, 3)},
+        {"between pixels", QTransform::fromTranslate(7.3, 3.6)},
+        {"twice the size", QTransform::fromScale(2, 2)},
+        {"a zoom between pixels", QTransform(1.5, 0, 0, 1.5, 0.25, 0.7)},
+    };
+    for (const Case& c : cases) {
+        const AmEdgeLook look{def, geo, dirs, {}, false};
+        const QImage direct =
+            onWhite(c.transform, [&](QPainter& p) { paintArrowMapEdges(p, look); });
+        AmEdgeCache cache;
+        const QImage cached = onWhite(c.transform, [&](QPainter& p) { cache.paint(p, look); });
+        int inked = 0, off = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y), b = cached.pixel(x, y);
+                inked += a != 0xFFFFFFFF;
+                off += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                       || std::abs(qBlue(a) - qBlue(b)) > 2;
+            }
+        EXPECT_GT(inked, 1000) << c.name;
+        EXPECT_EQ(off, 0) << c.name;
+    }
+}
+
+TEST_F(ArrowMapEdges, TheCacheDrawsAfreshOnlyWhenTheArrowsChange)
+{
+    AmEdgeCache cache;
+    std::map<int, std::optional<QString>> dirs;
+    auto paintAt = [&](const QTransform& transform, bool solved = false) {
+        onWhite(transform, [&](QPainter& p) { cache.paint(p, AmEdgeLook{def, geo, dirs, {}, solved}); });
+    };
+    paintAt({});
+    paintAt({});
+    EXPECT_EQ(cache.renders(), 1) << "the same arrows again";
+    paintAt(QTransform::fromTranslate(12, 5));
+    EXPECT_EQ(cache.renders(), 1) << "moved by whole pixels";
+    paintAt(QTransform::fromTranslate(12.5, 5));
+    EXPECT_EQ(cache.renders(), 2) << "moved between pixels";
+    dirs[0] = QStringLiteral("b");
+    paintAt({});
+    EXPECT_EQ(cache.renders(), 3) << "an answer";
+    paintAt({}, true);
+    EXPECT_EQ(cache.renders(), 4) << "the solved look";
+    geo.edges[1].end.rx() += 1;
+    paintAt({}, true);
+    EXPECT_EQ(cache.renders(), 5) << "another layout";
+
+    // A recording or a turned painter draws directly.
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter p(&device);
+        cache.paint(p, AmEdgeLook{def, geo, dirs, {}, true});
+    }
+    EXPECT_FALSE(device.records().empty());
+    QTransform turned;
+    turned.rotate(10);
+    paintAt(turned, true);
+    EXPECT_EQ(cache.renders(), 5);
 }
 
 }  // namespace
