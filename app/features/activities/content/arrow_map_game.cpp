@@ -12,10 +12,12 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/render_image.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPicture>
 #include <numeric>
 
 namespace zirvel {
@@ -134,6 +136,27 @@ private:
     Look m_look;
     FitText* m_label = nullptr;
     platform::ui::PainterView* m_figure = nullptr;
+};
+
+// A card's look taken once, shadow and all, so that everything it paints is repainted as it moves.
+class CardPicture final : public QGraphicsItem {
+public:
+    explicit CardPicture(QGraphicsItem& card)
+    {
+        QPainter painter(&m_picture);
+        platform::ui::paintItemTree(&painter, &card);
+        painter.end();
+        m_bounds = m_picture.boundingRect();
+    }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_picture.play(painter);
+    }
+
+private:
+    QPicture m_picture;
+    QRectF m_bounds;
 };
 
 QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::function<void()> tap)
@@ -661,9 +684,9 @@ QGraphicsWidget* ArrowMapGame::buildTray(const BioLayout& layout)
         source->setDraggingOpacity(0.32);
         // The card in flight wears its picked look.
         source->setFeedback([source, text, plan]() -> QGraphicsItem* {
-            auto* flying = new BioChip(text, true, plan.wide, plan);
-            flying->setGeometry(QRectF(QPointF(), source->size()));
-            return flying;
+            BioChip flying(text, true, plan.wide, plan);
+            flying.setGeometry(QRectF(QPointF(), source->size()));
+            return new CardPicture(flying);
         });
         source->setOnTap([this, card] {
             QMetaObject::invokeMethod(this, [this, card] { tapChip(card); },
