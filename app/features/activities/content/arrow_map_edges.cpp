@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +43,38 @@ void head(QPainter& painter, const QPointF& tip, const QPointF& direction, const
     triangle.lineTo(base - 0.55 * size * n);
     triangle.closeSubpath();
     painter.fillPath(triangle, colour);
+}
+
+// A dot of radius r on both ends of every contour: what round caps add to a flat-capped stroke.
+QPainterPath roundEnds(const QPainterPath& path, double r)
+{
+    // At a few pixels across an octagon is as round as a circle and much cheaper to fill.
+    static const std::array<QPointF, 8> ring = [] {
+        std::array<QPointF, 8> out;
+        for (int k = 0; k < 8; ++k)
+            out[k] = QPointF(std::cos(k * M_PI / 4 + M_PI / 8), std::sin(k * M_PI / 4 + M_PI / 8));
+        return out;
+    }();
+    const double R = r * 1.0539;  // an octagon as large as the circle
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);  // the dots of a very short dash overlap
+    auto dot = [&](const QPointF& p) {
+        dots.moveTo(p + ring[0] * R);
+        for (int k = 1; k < 8; ++k)
+            dots.lineTo(p + ring[k] * R);
+        dots.closeSubpath();
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            dot(e);
+            if (i > 0)
+                dot(path.elementAt(i - 1));
+        }
+    }
+    if (path.elementCount() > 0)
+        dot(path.elementAt(path.elementCount() - 1));
+    return dots;
 }
 
 }  // namespace
@@ -94,10 +127,13 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
             line.lineTo(to);
         if (unset || e.dash)
             line = platform::ui::dashPath(line, {8, 6});
-        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        // Qt strokes round caps through its general outliner, several times slower than flat
+        // ones on a raster: the line goes flat and its round ends are filled in as dots.
+        QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(line);
+        painter.fillPath(roundEnds(line, width / 2), colour);
 
         if (const auto tag = geo.tagRects.find(index); tag != geo.tagRects.end()) {
             const QRectF grown = tag->second.adjusted(-2, -2, 2, 2);

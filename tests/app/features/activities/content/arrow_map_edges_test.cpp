@@ -13,13 +13,22 @@ namespace {
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
 
-// Strokes and fills of one paint, split into the line, the optional leader and the head of each
-// arrow (every arrow here draws its line first).
+int contours(const QPainterPath& path)
+{
+    int n = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        n += path.elementAt(i).isMoveTo() ? 1 : 0;
+    return n;
+}
+
+// Strokes and fills of one paint, split into the line, its round ends, the optional leader and
+// the head of each arrow (every arrow here draws its line first and its ends right after).
 struct Drawn {
     QColor lineColour;
     int lineContours = 0;
     double lineWidth = 0;
     QPainterPath line;
+    int endDots = 0;
     std::optional<QPolygonF> headTriangle;
     bool leader = false;
 };
@@ -34,9 +43,12 @@ std::vector<Drawn> paint(const ArrowMapDef& def, const AmGeometry& geo,
         paintArrowMapEdges(p, AmEdgeLook{def, geo, dirs, std::move(wrong), solved});
     }
     std::vector<Drawn> out;
+    bool endsNext = false;
     for (const PaintRecord& r : device.records()) {
         if (r.kind == PaintRecord::Kind::Line) {
             out.back().leader = true;
+        } else if (r.kind == PaintRecord::Kind::Path && r.filled() && endsNext) {
+            out.back().endDots = contours(r.path);
         } else if (r.kind == PaintRecord::Kind::Path && r.filled()) {
             out.back().headTriangle = r.path.toFillPolygon();
         } else if (r.kind == PaintRecord::Kind::Path) {
@@ -44,10 +56,10 @@ std::vector<Drawn> paint(const ArrowMapDef& def, const AmGeometry& geo,
             d.lineColour = r.strokeColor();
             d.lineWidth = r.pen.widthF();
             d.line = r.path;
-            for (int i = 0; i < r.path.elementCount(); ++i)
-                d.lineContours += r.path.elementAt(i).isMoveTo() ? 1 : 0;
+            d.lineContours = contours(r.path);
             out.push_back(d);
         }
+        endsNext = r.kind == PaintRecord::Kind::Path && !r.filled();
     }
     return out;
 }
@@ -92,6 +104,7 @@ TEST_F(ArrowMapEdges, ColourDashAndHeadFollowTheAnswer)
     // Unset: grey, dashed 8 / 6 over 100 px, no head.
     EXPECT_EQ(drawn[0].lineColour.rgba(), amcolour::kUnset);
     EXPECT_EQ(drawn[0].lineContours, 8);
+    EXPECT_EQ(drawn[0].endDots, 16) << "both ends of every dash are round";
     EXPECT_FALSE(drawn[0].headTriangle);
     // Pointing back: the head sits at start, and only that end is pulled back (0.8 × 14).
     EXPECT_EQ(drawn[1].lineColour.rgba(), amcolour::kInk);
@@ -148,6 +161,22 @@ QImage onWhite(const QTransform& transform, const std::function<void(QPainter&)>
     p.setTransform(transform);
     draw(p);
     return image;
+}
+
+// Every dash has round ends: ink half a line width beyond its ends, none in the middle of a gap.
+TEST_F(ArrowMapEdges, DashesHaveRoundEnds)
+{
+    const QImage image = onWhite({}, [&](QPainter& p) {
+        paintArrowMapEdges(p, AmEdgeLook{def, geo, {}, {}, false});
+    });
+    // The unset arrow at height 50 runs from x 100 with dashes of 8 and gaps of 6, 3 wide.
+    auto inked = [&](int x) { return qGray(image.pixel(x, 49)) < 200; };
+    EXPECT_FALSE(inked(97));
+    EXPECT_TRUE(inked(99)) << "the round start reaches back before the line";
+    EXPECT_TRUE(inked(108)) << "the round end of the first dash";
+    EXPECT_FALSE(inked(110));
+    EXPECT_FALSE(inked(111));
+    EXPECT_TRUE(inked(113)) << "the round start of the second dash";
 }
 
 // The cached arrows must look as if drawn directly, wherever and at whatever scale they land.
