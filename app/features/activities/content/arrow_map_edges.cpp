@@ -2,9 +2,13 @@
 
 #include "platform/ui/paint/path_measure.h"
 
+#include <QDataStream>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace zirvel {
 
@@ -39,6 +43,38 @@ void head(QPainter& painter, const QPointF& tip, const QPointF& direction, const
     triangle.lineTo(base - 0.55 * size * n);
     triangle.closeSubpath();
     painter.fillPath(triangle, colour);
+}
+
+// A dot of radius r on both ends of every contour: what round caps add to a flat-capped stroke.
+QPainterPath roundEnds(const QPainterPath& path, double r)
+{
+    // At a few pixels across an octagon is as round as a circle and much cheaper to fill.
+    static const std::array<QPointF, 8> ring = [] {
+        std::array<QPointF, 8> out;
+        for (int k = 0; k < 8; ++k)
+            out[k] = QPointF(std::cos(k * M_PI / 4 + M_PI / 8), std::sin(k * M_PI / 4 + M_PI / 8));
+        return out;
+    }();
+    const double R = r * 1.0539;  // an octagon as large as the circle
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);  // the dots of a very short dash overlap
+    auto dot = [&](const QPointF& p) {
+        dots.moveTo(p + ring[0] * R);
+        for (int k = 1; k < 8; ++k)
+            dots.lineTo(p + ring[k] * R);
+        dots.closeSubpath();
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            dot(e);
+            if (i > 0)
+                dot(path.elementAt(i - 1));
+        }
+    }
+    if (path.elementCount() > 0)
+        dot(path.elementAt(path.elementCount() - 1));
+    return dots;
 }
 
 }  // namespace
@@ -91,10 +127,13 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
             line.lineTo(to);
         if (unset || e.dash)
             line = platform::ui::dashPath(line, {8, 6});
-        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        // Qt strokes round caps through its general outliner, several times slower than flat
+        // ones on a raster: the line goes flat and its round ends are filled in as dots.
+        QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(line);
+        painter.fillPath(roundEnds(line, width / 2), colour);
 
         if (const auto tag = geo.tagRects.find(index); tag != geo.tagRects.end()) {
             const QRectF grown = tag->second.adjusted(-2, -2, 2, 2);
@@ -115,6 +154,96 @@ void paintArrowMapEdges(QPainter& painter, const AmEdgeLook& look)
             head(painter, tip, tip - back, colour, geo.headSize);
         }
     }
+    painter.restore();
+}
+
+namespace {
+
+// Everything the arrows' pixels depend on, in a comparable form.
+QByteArray edgeKey(const AmEdgeLook& look, double scale, const QPointF& fraction)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    const AmGeometry& geo = look.geometry;
+    out << scale << fraction << geo.headSize << look.solved;
+    for (size_t i = 0; i < look.def.edges.size() && i < geo.edges.size(); ++i) {
+        const AmEdge& e = look.def.edges[i];
+        const AmEdgeGeo& g = geo.edges[i];
+        const auto answer = look.dirs.find(int(i));
+        out << int(e.ask) << e.dash << e.to << g.start << g.end << g.ctrl.has_value()
+            << g.ctrl.value_or(QPointF()) << g.mid << look.wrong.contains(AmItem{false, int(i)})
+            << (answer != look.dirs.end() && answer->second.has_value())
+            << (answer != look.dirs.end() ? answer->second.value_or(QString()) : QString());
+    }
+    for (const auto& [index, box] : geo.tagRects)
+        out << index << box;
+    return key;
+}
+
+// Where the arrows may draw: every end, bend and tag, grown by a head.
+QRectF edgeBounds(const AmEdgeLook& look)
+{
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = std::numeric_limits<double>::lowest(), bottom = right;
+    auto add = [&](const QPointF& p) {
+        left = std::min(left, p.x());
+        top = std::min(top, p.y());
+        right = std::max(right, p.x());
+        bottom = std::max(bottom, p.y());
+    };
+    for (const AmEdgeGeo& g : look.geometry.edges) {
+        add(g.start);
+        add(g.end);
+        add(g.mid);
+        if (g.ctrl)
+            add(*g.ctrl);
+    }
+    for (const auto& [index, box] : look.geometry.tagRects) {
+        add(box.topLeft());
+        add(box.bottomRight());
+    }
+    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+    const double grow = look.geometry.headSize + 4;
+    return bounds.adjusted(-grow, -grow, grow, grow);
+}
+
+}  // namespace
+
+void AmEdgeCache::paint(QPainter& painter, const AmEdgeLook& look)
+{
+    const QTransform t = painter.deviceTransform();
+    const QPaintDevice* device = painter.device();
+    // Only straight, evenly scaled raster painting keeps pixels that can be blitted back.
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || !qFuzzyCompare(t.m11(), t.m22())
+        || !device || device->devType() != QInternal::Image
+        || look.geometry.edges.empty()) {
+        paintArrowMapEdges(painter, look);
+        return;
+    }
+    const double scale = t.m11();
+    const QRectF bounds = edgeBounds(look);
+    const QPointF corner = t.map(bounds.topLeft());
+    const QPoint whole(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    const QPointF fraction = corner - QPointF(whole);
+    const QByteArray key = edgeKey(look, scale, fraction);
+    if (key != m_key || m_image.isNull()) {
+        const QSize pixels(int(std::ceil(bounds.width() * scale + fraction.x())) + 1,
+                           int(std::ceil(bounds.height() * scale + fraction.y())) + 1);
+        m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        QPainter layer(&m_image);
+        layer.translate(fraction);
+        layer.scale(scale, scale);
+        layer.translate(-bounds.topLeft());
+        paintArrowMapEdges(layer, look);
+        m_key = key;
+        ++m_renders;
+    }
+    // Back to the painter's coordinates: the image's corner lands on the whole device pixel.
+    painter.save();
+    painter.setTransform(QTransform::fromTranslate(whole.x(), whole.y()) * t.inverted()
+                         * painter.worldTransform());
+    painter.drawImage(QPoint(0, 0), m_image);
     painter.restore();
 }
 

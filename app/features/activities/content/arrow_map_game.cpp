@@ -5,18 +5,27 @@
 #include "app/features/activities/content/arrow_map_edges.h"
 #include "app/features/activities/content/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_activity_kit_frame.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPicture>
 #include <numeric>
 
 namespace zirvel {
 
 using namespace biokit;
+using platform::ui::DragInfo;
+using platform::ui::DragSource;
+using platform::ui::DropTarget;
 using platform::ui::GestureArea;
 
 namespace {
@@ -34,23 +43,46 @@ QColor over(QRgb colour, double alpha)
                             1 - alpha + alpha * c.blueF());
 }
 
-// A painted box or disc with centred text: nodes, tags, knobs, signs and choice buttons.
+// A painted box or disc: nodes, tags, the caption and the legend carry a fitted label (with a
+// species figure above it in a food map); knobs, signs and choice buttons a painted mark.
 class AmFace : public QGraphicsWidget {
 public:
     struct Look {
-        QString text;
+        QString text;  // a source text when `lines` > 0, else the mark itself
         QColor fill = Qt::white;
         QColor edge = QColor(kInk);
         double edgeWidth = 2.5;
         double radius = 14;  // a disc when radius ≥ half the box
         double fontSize = 14;
-        QPointF arrow;  // an arrow icon along this direction instead of text
+        QPointF arrow;  // an arrow icon along this direction instead of a mark
+        int lines = 0;
+        double minFontSize = 9;
+        QMarginsF margins{6, 2, 6, 2};
+        std::optional<QString> figure;
+        bool wide = true;
     };
     explicit AmFace(Look look, QGraphicsItem* parent = nullptr)
         : QGraphicsWidget(parent)
         , m_look(std::move(look))
     {
+        if (m_look.lines > 0) {
+            m_label = new FitText(m_look.text,
+                                  AppText::body(m_look.fontSize, {.color = kInk, .weight = 800}),
+                                  this);
+            m_label->setMaxLines(m_look.figure ? 1 : m_look.lines);
+            m_label->setMinFontSize(m_look.minFontSize);
+            m_label->setTextAlign(Qt::AlignCenter);
+            m_label->setWholeWords(true);
+            m_label->setBreakAfterHyphen(true);
+        }
+        if (m_look.figure) {
+            m_figure = new platform::ui::PainterView(
+                std::make_shared<foodweb::FwFigurePainter>(*m_look.figure, false), this);
+            m_figure->setObjectName(QStringLiteral("am-figure"));
+        }
     }
+    platform::ui::PainterView* figure() const { return m_figure; }
+
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         const QRectF box = rect().adjusted(m_look.edgeWidth / 2, m_look.edgeWidth / 2,
@@ -60,6 +92,8 @@ public:
         p->setBrush(m_look.fill);
         const double r = std::min(m_look.radius, std::min(box.width(), box.height()) / 2);
         p->drawRoundedRect(box, r, r);
+        if (m_label)
+            return;
         if (!m_look.arrow.isNull()) {
             const QPointF c = box.center(), u = m_look.arrow, n(-u.y(), u.x());
             const double s = std::min(box.width(), box.height()) * 0.28;
@@ -75,21 +109,54 @@ public:
         QFont font = p->font();
         font.setPixelSize(int(m_look.fontSize));
         font.setBold(true);
-        // Shrink until the text fits its box, never below 8 px.
-        for (; font.pixelSize() > 8; font.setPixelSize(font.pixelSize() - 1)) {
-            const QFontMetricsF fm(font);
-            const QRectF need = fm.boundingRect(box.adjusted(6, 2, -6, -2),
-                                                Qt::AlignCenter | Qt::TextWordWrap, m_look.text);
-            if (need.width() <= box.width() - 12 && need.height() <= box.height() - 4)
-                break;
-        }
         p->setFont(font);
         p->setPen(QColor(kInk));
-        p->drawText(box.adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, m_look.text);
+        p->drawText(box, Qt::AlignCenter, m_look.text);
+    }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        const QRectF inner = rect().marginsRemoved(m_look.margins);
+        QRectF text = inner;
+        if (m_figure) {
+            const double gap = m_look.wide ? 3 : 1;
+            const double side =
+                amFigureSide(inner.height(), m_look.wide, platform::ui::TextScale::at(this));
+            const QRectF square(inner.center().x() - side / 2, inner.top() + gap, side, side);
+            m_figure->setGeometry(square);
+            text.setTop(square.bottom());
+        }
+        if (m_label)
+            platform::ui::LayoutBox::place(m_label, text);
     }
 
 private:
     Look m_look;
+    FitText* m_label = nullptr;
+    platform::ui::PainterView* m_figure = nullptr;
+};
+
+// A card's look taken once, shadow and all, so that everything it paints is repainted as it moves.
+class CardPicture final : public QGraphicsItem {
+public:
+    explicit CardPicture(QGraphicsItem& card)
+    {
+        QPainter painter(&m_picture);
+        platform::ui::paintItemTree(&painter, &card);
+        painter.end();
+        m_bounds = m_picture.boundingRect();
+    }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_picture.play(painter);
+    }
+
+private:
+    QPicture m_picture;
+    QRectF m_bounds;
 };
 
 QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::function<void()> tap)
@@ -103,9 +170,10 @@ QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::fun
 
 class EdgesPainter : public platform::ui::Painter {
 public:
-    EdgesPainter(const ArrowMapDef& def, AmGeometry geo,
+    EdgesPainter(std::shared_ptr<AmEdgeCache> cache, const ArrowMapDef& def, AmGeometry geo,
                  std::map<int, std::optional<QString>> dirs, QSet<AmItem> wrong, bool solved)
-        : m_def(def)
+        : m_cache(std::move(cache))
+        , m_def(def)
         , m_geo(std::move(geo))
         , m_dirs(std::move(dirs))
         , m_wrong(std::move(wrong))
@@ -114,11 +182,12 @@ public:
     }
     void paint(QPainter& p, QSizeF) const override
     {
-        paintArrowMapEdges(p, AmEdgeLook{m_def, m_geo, m_dirs, m_wrong, m_solved});
+        m_cache->paint(p, AmEdgeLook{m_def, m_geo, m_dirs, m_wrong, m_solved});
     }
     bool shouldRepaint(const Painter&) const override { return true; }
 
 private:
+    std::shared_ptr<AmEdgeCache> m_cache;
     const ArrowMapDef& m_def;
     AmGeometry m_geo;
     std::map<int, std::optional<QString>> m_dirs;
@@ -126,7 +195,8 @@ private:
     bool m_solved;
 };
 
-// The stage: lays the map out for its own size and builds its items on each arrangement.
+// The stage: lays the map out for its own size and builds its items on each arrangement. While
+// a card is dragged the items stay; only the slots' tones follow the hover.
 class AmStage : public platform::ui::LayoutBox {
 public:
     AmStage(ArrowMapGame* game, bool wide, bool exam, bool solved, bool reviewing)
@@ -139,6 +209,17 @@ public:
         setObjectName(QStringLiteral("am-stage"));
     }
 
+    void retone()
+    {
+        for (auto& [item, view, in] : m_slots) {
+            const SlotTone now = tone(item);
+            if (view && now != in.tone) {
+                in.tone = now;
+                view->setInputs(in);
+            }
+        }
+    }
+
 protected:
     QSizeF measureContent(QSizeF constraint) const override { return constraint; }
     void arrange(const QRectF& content) override
@@ -146,6 +227,7 @@ protected:
         if (content.size() == m_builtFor)
             return;
         m_builtFor = content.size();
+        m_slots.clear();
         for (QGraphicsItem* child : childItems())
             delete child;
         build(content);
@@ -157,6 +239,8 @@ private:
         const ArrowMapPlay& p = m_game->play();
         if (!m_exam && p.wrong().contains(item))
             return SlotTone::wrong;
+        if (m_game->hover() == item)
+            return SlotTone::hover;
         if (p.activeSlot() == item)
             return SlotTone::active;
         if (!p.picked() || p.chipIn(item))
@@ -164,8 +248,9 @@ private:
         return SlotTone::ready;
     }
 
-    QGraphicsWidget* slot(const AmItem& item, const QString& placeholder, double height,
-                          double font)
+    // A slot takes a tapped or a dragged card.
+    QGraphicsWidget* slot(const AmItem& item, const QString& key, const QString& placeholder,
+                          double height, double font)
     {
         const ArrowMapPlay& p = m_game->play();
         const auto card = p.chipIn(item);
@@ -180,7 +265,26 @@ private:
         in.minFontSize = 8;
         in.maxLines = item.isNode ? 3 : 2;
         in.minWidth = 60;
-        return new BioSlot(in);
+        auto* view = new BioSlot(in);
+        m_slots.push_back({item, view, in});
+
+        auto* target = new DropTarget;
+        target->setContent(view);
+        ArrowMapGame* game = m_game;
+        target->setWillAccept([game](const DragInfo&) { return game->takesDrops(); });
+        target->setOnMove([game, item](const DragInfo&) { game->dragOver(item); });
+        QObject::connect(target, &DropTarget::hoveredChanged, game, [game, item](bool on) {
+            if (on)
+                game->dragOver(item);
+        });
+        target->setOnLeave([game, item](const DragInfo&) { game->dragLeft(item); });
+        target->setOnAccept([game, item](const DragInfo& info) {
+            // Placing rebuilds the stage, this target included: leave the drop handler first.
+            QMetaObject::invokeMethod(
+                game, [game, item, card = info.payload.toInt()] { game->drop(item, card); },
+                Qt::QueuedConnection);
+        });
+        return tappable(target, key, [game, item] { game->tapSlot(item); });
     }
 
     void build(const QRectF& content)
@@ -200,10 +304,13 @@ private:
         background->setZValue(-1);
 
         if (legend && !m_reviewing) {
-            AmFace::Look look{zirvel::tr(def.meaning)};
+            AmFace::Look look{def.meaning};
             look.radius = 99;
             look.edgeWidth = 2;
             look.fontSize = m_wide ? 15 : 12.5;
+            look.lines = 1;
+            look.minFontSize = 10;
+            look.margins = QMarginsF(14, 2, 14, 2);
             auto* pill = new AmFace(look, this);
             pill->setObjectName(QStringLiteral("am-legend"));
             const double w = std::min(content.width(), 8.6 * def.meaning.size() + 40);
@@ -211,41 +318,62 @@ private:
         }
 
         auto* edges = new platform::ui::PainterView(
-            std::make_shared<EdgesPainter>(def, geo, p.answers().dirs,
+            std::make_shared<EdgesPainter>(m_game->edgeCache(), def, geo, p.answers().dirs,
                                            m_exam ? QSet<AmItem>{} : p.wrong(), solvedLook),
             this);
         edges->setGeometry(QRectF(o, mapSize));
         edges->setAcceptedMouseButtons(Qt::NoButton);
 
         if (geo.center && !def.center.isEmpty() && def.layout == AmLayout::cycle) {
-            AmFace::Look look{zirvel::tr(def.center)};
+            AmFace::Look look{def.center};
             look.edge = Qt::transparent;
             look.fill = Qt::transparent;
             look.fontSize = m_wide ? 17 : 14;
+            look.lines = 1;
+            look.minFontSize = 10;
             auto* caption = new AmFace(look, this);
             caption->setGeometry(geo.center->translated(o));
             caption->setAcceptedMouseButtons(Qt::NoButton);
         }
 
+        const double textScale = platform::ui::TextScale::at(this);
         for (int i = 0; i < int(def.nodes.size()); ++i) {
             const AmNode& n = def.nodes[i];
             const QRectF box = geo.nodeRects[i].translated(o);
             const QString key = QStringLiteral("am-node-%1").arg(i);
-            QGraphicsWidget* view;
             if (n.ask) {
                 const AmItem item{true, i};
-                view = tappable(slot(item, zirvel::tr(QStringLiteral("энд тавь")), box.height(),
-                                     m_wide ? 17 : 14),
-                                key, [g = m_game, item] { g->tapSlot(item); });
+                QRectF slotBox = box;
+                if (n.fig) {
+                    // The figure stands over a shorter slot.
+                    const double h = box.height();
+                    slotBox.setTop(box.bottom() - std::max(30.0, h - (m_wide ? 50 : 34)));
+                    const double side = amFigureSide(h - slotBox.height() + (m_wide ? 20 : 14),
+                                                     m_wide, textScale);
+                    auto* figure = new platform::ui::PainterView(
+                        std::make_shared<foodweb::FwFigurePainter>(*n.fig, false), this);
+                    figure->setObjectName(QStringLiteral("am-figure"));
+                    figure->setAcceptedMouseButtons(Qt::NoButton);
+                    figure->setGeometry(QRectF(box.center().x() - side / 2,
+                                               slotBox.top() - (m_wide ? 6 : 4) - side, side,
+                                               side));
+                }
+                QGraphicsWidget* view =
+                    slot(item, key, zirvel::tr(QStringLiteral("энд тавь")), slotBox.height(), m_wide ? 17 : 14);
+                view->setParentItem(this);
+                view->setGeometry(slotBox);
             } else {
-                AmFace::Look look{zirvel::tr(n.label)};
+                AmFace::Look look{n.label};
                 look.edge = QColor(solvedLook ? kGreen : kInk);
                 look.fontSize = m_wide ? 17 : 14;
-                view = new AmFace(look);
+                look.lines = 3;
+                look.margins = m_wide ? QMarginsF(10, 2, 10, 2) : QMarginsF(6, 2, 6, 2);
+                look.figure = n.fig;
+                look.wide = m_wide;
+                auto* view = new AmFace(look, this);
                 view->setObjectName(key);
+                view->setGeometry(box);
             }
-            view->setParentItem(this);
-            view->setGeometry(box);
         }
 
         for (int i = 0; i < int(def.edges.size()); ++i) {
@@ -265,10 +393,12 @@ private:
                     view->setObjectName(QStringLiteral("am-sign-%1").arg(i));
                     box = QRectF(mid - QPointF(r, r), QSizeF(2 * r, 2 * r));
                 } else if (const auto tag = geo.tagRects.find(i); tag != geo.tagRects.end()) {
-                    AmFace::Look look{zirvel::tr(e.label)};
+                    AmFace::Look look{e.label};
                     look.radius = 10;
                     look.edgeWidth = 1.8;
                     look.fontSize = m_wide ? 14 : 11.5;
+                    look.lines = 2;
+                    look.minFontSize = 8;
                     view = new AmFace(look);
                     view->setObjectName(QStringLiteral("am-tag-%1").arg(i));
                     box = tag->second.translated(o);
@@ -277,9 +407,8 @@ private:
                     view->setAcceptedMouseButtons(Qt::NoButton);
             } else if (e.ask == AmAsk::label) {
                 box = geo.tagRects.at(i).translated(o);
-                view = tappable(slot(item, QStringLiteral("?"), box.height(), m_wide ? 14 : 11.5),
-                                QStringLiteral("am-edge-%1").arg(i),
-                                [g = m_game, item] { g->tapSlot(item); });
+                view = slot(item, QStringLiteral("am-edge-%1").arg(i), QStringLiteral("?"),
+                            box.height(), m_wide ? 14 : 11.5);
             } else {
                 const double r = geo.knobRadius;
                 const auto& answers = e.ask == AmAsk::dir ? p.answers().dirs : p.answers().signs;
@@ -331,9 +460,16 @@ private:
         }
     }
 
+    struct PlacedSlot {
+        AmItem item;
+        QPointer<BioSlot> view;
+        BioSlot::Inputs inputs;
+    };
+
     ArrowMapGame* m_game;
     bool m_wide, m_exam, m_solved, m_reviewing;
     QSizeF m_builtFor;
+    std::vector<PlacedSlot> m_slots;
 };
 
 std::vector<int> shuffledOrder(int n)
@@ -394,6 +530,60 @@ void ArrowMapGame::choose(int arrow, const QString& value)
     answered(m_play.choose(arrow, value));
 }
 
+bool ArrowMapGame::takesDrops() const
+{
+    return !m_flow.solved();
+}
+
+void ArrowMapGame::dragStarted()
+{
+    m_dragging = true;
+    m_play.dragStarted();
+    // Restyled in place: a rebuild now would take the dragged card out from under the pointer.
+    for (auto& [card, face] : m_chipFaces)
+        if (face)
+            face->setSelected(false);
+    restyleStage();
+}
+
+void ArrowMapGame::dragOver(const AmItem& slot)
+{
+    if (m_hover == slot)
+        return;
+    m_hover = slot;
+    restyleStage();
+}
+
+void ArrowMapGame::dragLeft(const AmItem& slot)
+{
+    if (m_hover != slot)
+        return;
+    m_hover.reset();
+    restyleStage();
+}
+
+void ArrowMapGame::drop(const AmItem& slot, int card)
+{
+    m_hover.reset();
+    answered(m_play.place(slot, card));
+}
+
+void ArrowMapGame::dragEnded()
+{
+    m_dragging = false;
+    m_hover.reset();
+    if (m_refreshPending)
+        refresh();
+    else
+        restyleStage();
+}
+
+void ArrowMapGame::restyleStage()
+{
+    if (auto* stage = static_cast<AmStage*>(m_stage.data()))
+        stage->retone();
+}
+
 void ArrowMapGame::tapStage()
 {
     if (!m_play.picked() && !m_play.activeSlot() && !m_play.openKnob())
@@ -426,6 +616,11 @@ void ArrowMapGame::pressDone()
 
 void ArrowMapGame::refresh()
 {
+    if (m_dragging) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
     m_play.setLocked(m_flow.solved());
     const ArrowMapDef& def = m_play.def();
     BioActivityFrame::Inputs in;
@@ -458,8 +653,10 @@ void ArrowMapGame::refresh()
 
 QGraphicsWidget* ArrowMapGame::buildStage(const BioLayout& layout)
 {
-    return new AmStage(this, layout.wide, ExamAttempt::isActive(this), m_flow.solved(),
-                       m_flow.reviewing());
+    auto* stage = new AmStage(this, layout.wide, ExamAttempt::isActive(this), m_flow.solved(),
+                              m_flow.reviewing());
+    m_stage = stage;
+    return stage;
 }
 
 QGraphicsWidget* ArrowMapGame::buildTray(const BioLayout& layout)
@@ -471,12 +668,36 @@ QGraphicsWidget* ArrowMapGame::buildTray(const BioLayout& layout)
     in.chipVisible = [this](int position) {
         return !m_play.answers().chipUsed(m_play.trayOrder().at(position));
     };
+    // A tray laid out anew (the window resized mid-drag) takes any dragged card with it.
+    m_dragging = false;
+    m_hover.reset();
+    m_chipFaces.clear();
     in.chipBuilder = [this](int position, const BioChipPlan& plan) -> QGraphicsWidget* {
         const int card = m_play.trayOrder().at(position);
-        auto* chip = new BioChip(zirvel::tr(m_play.chips().value(card)), m_play.picked() == card,
-                                 plan.wide, plan);
-        return tappable(chip, QStringLiteral("am-chip-%1").arg(card),
-                        [this, card] { tapChip(card); });
+        const QString text = zirvel::tr(m_play.chips().value(card));
+        auto* chip = new BioChip(text, m_play.picked() == card, plan.wide, plan);
+        m_chipFaces[card] = chip;
+        auto* source = new DragSource;
+        source->setObjectName(QStringLiteral("am-chip-%1").arg(card));
+        source->setPayload(card);
+        source->setContent(chip);
+        source->setDraggingOpacity(0.32);
+        // The card in flight wears its picked look.
+        source->setFeedback([source, text, plan]() -> QGraphicsItem* {
+            BioChip flying(text, true, plan.wide, plan);
+            flying.setGeometry(QRectF(QPointF(), source->size()));
+            return new CardPicture(flying);
+        });
+        source->setOnTap([this, card] {
+            QMetaObject::invokeMethod(this, [this, card] { tapChip(card); },
+                                      Qt::QueuedConnection);
+        });
+        connect(source, &DragSource::dragStarted, this, [this] { dragStarted(); });
+        connect(source, &DragSource::draggingChanged, this, [this](bool dragging) {
+            if (!dragging)
+                QMetaObject::invokeMethod(this, [this] { dragEnded(); }, Qt::QueuedConnection);
+        });
+        return source;
     };
     in.emptyText = zirvel::tr(QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!"));
     return new BioChipTray(std::move(in));

@@ -76,6 +76,13 @@ bool amIsKnob(const AmEdge& edge)
     return edge.ask == AmAsk::dir || edge.ask == AmAsk::sign || !edge.sign.isEmpty();
 }
 
+double amFigureSide(double height, bool wide, double textScale)
+{
+    // Leaves a line of label text (1.25 × its size) and a small gap under the figure.
+    const double text = (wide ? 15 : 12) * textScale;
+    return std::clamp(height - 1.25 * text - (wide ? 8 : 6), 12.0, wide ? 44.0 : 30.0);
+}
+
 QSizeF amTagSize(int length, bool wide, int word)
 {
     const double line = wide ? 8.6 * length + 24 : 7.0 * length + 18;

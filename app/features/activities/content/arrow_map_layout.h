@@ -35,6 +35,8 @@ AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide);
 // centre against the tallest.
 std::vector<QPointF> amFlowGrid(const ArrowMapDef& def);
 QSizeF amTagSize(int length, bool wide, int word);
+// Side of the square species figure in a node of this height, at this text scale.
+double amFigureSide(double height, bool wide, double textScale = 1);
 // Where the line from `from` toward `toward` leaves `box`, never beyond `toward`.
 QPointF amExit(const QPointF& from, const QPointF& toward, const QRectF& box);
 // An arrow with a knob: one whose direction or sign is asked, or that shows a sign.

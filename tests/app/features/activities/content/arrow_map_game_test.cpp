@@ -59,6 +59,24 @@ protected:
         }
         return false;
     }
+    QPointF centre(const QString& name)
+    {
+        for (QGraphicsItem* item : scene.items()) {
+            auto* w = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+            if (w && w->objectName() == name && w->isVisible())
+                return w->mapToScene(w->rect().center());
+        }
+        ADD_FAILURE() << "no " << name.toStdString();
+        return {};
+    }
+    // Presses on a tray card and carries it over `to` without letting go.
+    void carry(const QString& card, QPointF to)
+    {
+        const QPointF from = centre(card);
+        press(from);
+        moveTo(from, to, 6);
+        settle(40);
+    }
     void tap(const QString& name)
     {
         for (QGraphicsItem* item : scene.items()) {
@@ -103,6 +121,53 @@ TEST_F(ArrowMapScreen, PlaysThroughTapsToTheEnd)
     EXPECT_EQ(game->frame()->banner() != nullptr, true);
     settle(3200);
     EXPECT_EQ(doneCalls, 1);
+}
+
+// Cards: 0 "Нар" (the asked node's), 1 "Ус" (the distractor).
+TEST_F(ArrowMapScreen, DraggedCardsLandInSlotsAndMoveBetweenThem)
+{
+    open();
+    tap("am-chip-1");  // picked by a tap, then another card is dragged
+    ASSERT_EQ(game->play().picked(), 1);
+    const QPointF node = centre("am-node-0");
+    carry("am-chip-0", node);
+    EXPECT_FALSE(game->play().picked()) << "a drag drops the tapped pick";
+    EXPECT_EQ(game->hover(), (AmItem{true, 0}));
+    release(node);
+    settle();
+    EXPECT_EQ(game->play().chipIn({true, 0}), 0);
+    EXPECT_FALSE(game->hover());
+    EXPECT_FALSE(shown("am-chip-0")) << "a placed card leaves the tray";
+
+    // Another card dropped on the filled slot takes its place; the first goes home.
+    carry("am-chip-1", centre("am-node-0"));
+    release(centre("am-node-0"));
+    settle();
+    EXPECT_EQ(game->play().chipIn({true, 0}), 1);
+    EXPECT_TRUE(shown("am-chip-0"));
+
+    // Let go away from any slot: nothing changes and the card flies back.
+    carry("am-chip-0", centre("am-node-1"));
+    EXPECT_FALSE(game->hover()) << "a plain node takes no card";
+    release(centre("am-node-1"));
+    settle(600);
+    EXPECT_EQ(game->play().chipIn({true, 0}), 1);
+    EXPECT_TRUE(shown("am-chip-0"));
+}
+
+// The wrong marks clear on their timer while a card is in the air: the drag must survive it.
+TEST_F(ArrowMapScreen, ADragOutlastsTheWrongFeedbackEndingUnderIt)
+{
+    open();
+    tap("bio-done");
+    ASSERT_FALSE(game->play().wrong().isEmpty());
+    const QPointF node = centre("am-node-0");
+    carry("am-chip-0", node);
+    settle(2400);
+    EXPECT_TRUE(game->play().wrong().isEmpty());
+    release(node);
+    settle();
+    EXPECT_EQ(game->play().chipIn({true, 0}), 0);
 }
 
 TEST_F(ArrowMapScreen, ExamReportsRightItemsOnly)

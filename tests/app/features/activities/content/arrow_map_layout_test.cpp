@@ -53,6 +53,27 @@ TEST(ArrowMapLayout, TagSizes)
         EXPECT_EQ(amTagSize(c.length, c.wide, c.word), c.size) << c.length << " " << c.wide;
 }
 
+TEST(ArrowMapLayout, FigureSideLeavesALabelLineAndKeepsItsBounds)
+{
+    struct Case {
+        const char* name;
+        double height;
+        bool wide;
+        double textScale;
+        double side;
+    };
+    const Case cases[] = {
+        {"wide node", 60, true, 1, 60 - 18.75 - 8},
+        {"narrow node", 50, false, 1, 50 - 15 - 6},
+        {"larger text takes from the figure", 60, true, 1.2, 60 - 22.5 - 8},
+        {"tall wide node stops at 44", 120, true, 1, 44},
+        {"tall narrow node stops at 30", 120, false, 1, 30},
+        {"a squeezed node still shows 12", 20, true, 1, 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(amFigureSide(c.height, c.wide, c.textScale), c.side) << c.name;
+}
+
 TEST(ArrowMapLayout, FlowGridFromCellsAndFromDepth)
 {
     const auto placed = def(R"({"nodes": [{"id": "a", "label": "A", "at": [0, 0]},
@@ -208,6 +229,32 @@ TEST(ArrowMapLayout, BlockedKnobMovesOutward)
     const QRectF knob(mid.x() - side / 2, mid.y() - side / 2, side, side);
     for (const QRectF& node : geo.nodeRects)
         EXPECT_FALSE(overlapsStrictly(node, knob));
+}
+
+// A tag cannot sit on its arrow's knob: it steps off the arrow 6 px at a time, trying the side
+// away from the stage centre first at each distance, and lands on the first clear step.
+TEST(ArrowMapLayout, TagStepsOffItsKnobAwayFromTheCentreFirst)
+{
+    struct Case {
+        const char* name;
+        int row;
+        QPointF tagCentre;
+    };
+    const Case cases[] = {
+        {"an arrow above the centre puts its tag above", 0, {300, 100 - 36}},
+        {"an arrow below the centre puts its tag below", 1, {300, 300 + 36}},
+    };
+    for (const Case& c : cases) {
+        const auto map = def(QStringLiteral(R"({"nodes": [{"id": "a", "label": "A", "at": [0, %1]},
+            {"id": "b", "label": "B", "at": [2, %1]}, {"id": "c", "label": "C", "at": [1, %2]}],
+            "edges": [{"from": "a", "to": "b", "ask": "dir", "label": "x"}]})")
+                                 .arg(c.row)
+                                 .arg(1 - c.row));
+        const AmGeometry geo = amLayout(map, {600, 400}, false);
+        ASSERT_EQ(geo.edges[0].mid, QPointF(300, 100 + 200 * c.row)) << c.name;
+        // The knob box reaches 19 from the knob and the tag is 28 high: 33 clears, 36 is the step.
+        EXPECT_EQ(geo.tagRects.at(0).center(), c.tagCentre) << c.name;
+    }
 }
 
 }  // namespace
