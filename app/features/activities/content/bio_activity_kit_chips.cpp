@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/text/text_box.h"
@@ -393,6 +394,29 @@ void BioSlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     style.borderColor = edgeColour();
     style.borderWidth = stroke;
     paintBox(painter, rect(), style);
+}
+
+DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty, int chip,
+                           std::function<void()> onTap)
+{
+    auto* source = new DragSource;
+    auto* slot = new BioSlot(filled);
+    source->setContent(slot);
+    source->setPayload(chip);
+    source->setDraggingOpacity(1);
+    source->setOnTap(std::move(onTap));
+    // Held by its middle: the grab point on a wide slot may lie beyond the chip.
+    source->setFeedback([source, label = filled.value, wide = filled.wide] {
+        auto* image = new BioChip(label, true, wide);
+        image->resize(image->effectiveSizeHint(Qt::PreferredSize));
+        source->setFeedbackAnchor(image->rect().center());
+        return image;
+    });
+    empty.value.clear();
+    empty.tone = SlotTone::normal;
+    QObject::connect(source, &DragSource::draggingChanged, slot,
+                     [slot, filled, empty](bool away) { slot->setInputs(away ? empty : filled); });
+    return source;
 }
 
 }  // namespace zirvel::biokit

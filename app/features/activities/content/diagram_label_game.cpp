@@ -335,7 +335,20 @@ QGraphicsWidget* DiagramLabelGame::slotTarget(int target, bool wide, double heig
     in.minFontSize = 8;
     in.maxLines = 3;
     in.minWidth = 0;
-    auto* slot = new BioSlot(in);
+    QGraphicsWidget* slot = nullptr;
+    if (chip) {
+        BioSlot::Inputs away = in;
+        away.fontSize = 14;
+        away.maxLines = 2;
+        auto* source = slotChipSource(in, away, *chip, [this, target] {
+            QMetaObject::invokeMethod(this, [this, target] { tapSlot(target); },
+                                      Qt::QueuedConnection);
+        });
+        source->setObjectName(QStringLiteral("label-slot-chip-%1").arg(target));
+        slot = source;
+    } else {
+        slot = new BioSlot(in);
+    }
     auto* drop = new DropTarget;
     drop->setContent(slot);
     drop->setOnMove([this, target](const DragInfo&) { m_hover = target; });

@@ -1,10 +1,14 @@
 #include "app/core/json/json_text.h"
+#include "app/features/activities/content/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_activity_kit_frame.h"
 #include "app/features/activities/content/diagram_canvas_overlay.h"
 #include "app/features/activities/content/diagram_label_game.h"
 
+#include "app/core/widgets/exam_attempt.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
 
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
@@ -133,6 +137,97 @@ TEST(DiagramLabelGameTest, ChipsMoveBetweenSlotsAndDoneMarksTheWrongOnes)
     EXPECT_EQ(game->slotChip(1), chip("A"));
     time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(done, 1);
+}
+
+// Played with the pointer on a view, as a learner would.
+class DiagramLabelPointerTest : public test_support::ui::PointerSceneTest {
+protected:
+    ~DiagramLabelPointerTest() override { delete root; }
+    void open(const char* json, bool inExam = false)
+    {
+        scene.setSceneRect(0, 0, 1100, 700);
+        view.resize(1100, 700);
+        game = new DiagramLabelGame("Гарчиг", "", "Баяр хүргэе! ✨", board(), def(json),
+                                    {false, false, [] {}});
+        root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        scene.addItem(root);
+        root->setGeometry(QRectF(0, 0, 1100, 700));
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    QGraphicsObject* keyed(const QString& key) const
+    {
+        for (QGraphicsItem* i : scene.items())
+            if (auto* o = i->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+                return o;
+        return nullptr;
+    }
+    QPointF centreOf(const QString& key) const
+    {
+        QGraphicsObject* o = keyed(key);
+        EXPECT_TRUE(o) << key.toStdString();
+        return o ? o->mapToScene(o->boundingRect().center()) : QPointF();
+    }
+    int chip(const char* label) const { return int(game->chips().indexOf(label)); }
+
+    test_support::TestEnv env;
+    QPointer<QGraphicsWidget> root;
+    DiagramLabelGame* game = nullptr;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(DiagramLabelPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
+{
+    for (const char* mode : {"pins", "numbered"}) {
+        SCOPED_TRACE(mode);
+        delete root;
+        open(QStringLiteral(R"({"mode":"%1","targets":["a","f"],"distractors":["Z"]})")
+                 .arg(QLatin1String(mode))
+                 .toUtf8()
+                 .constData());
+        game->placeChip(chip("A"), 0);
+        settle();
+        const QPointF from = centreOf("label-slot-chip-0");
+        const QPointF to = centreOf("label-slot-1");
+        press(from);
+        moveTo(from, (from + to) / 2, 6);
+        auto* source = static_cast<platform::ui::DragSource*>(keyed("label-slot-chip-0"));
+        ASSERT_TRUE(source && source->isDragging());
+        EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"Шошгоо энд тавь");
+        moveTo((from + to) / 2, to, 6);
+        release(to);
+        settle();
+        EXPECT_FALSE(game->slotChip(0));
+        EXPECT_EQ(game->slotChip(1), chip("A"));
+
+        drag(centreOf("label-slot-chip-1"), QPointF(550, 20));  // away from every slot
+        settle();
+        EXPECT_EQ(game->slotChip(1), chip("A"));
+        EXPECT_FALSE(game->slotChip(0));
+    }
+}
+
+TEST_F(DiagramLabelPointerTest, AnExamScoresEveryDoneAndShowsNoFeedback)
+{
+    open(R"({"targets":["a","b","c"],"distractors":["Z"]})", true);
+    game->pressDone();  // nothing placed: reported at once
+    game->placeChip(chip("B"), 1);
+    game->placeChip(chip("Z"), 2);
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}));
+    EXPECT_EQ(game->flow().feedback(), FeedbackState::none);
+    EXPECT_TRUE(game->wrong().isEmpty());
 }
 
 }  // namespace

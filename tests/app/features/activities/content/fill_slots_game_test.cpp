@@ -1,9 +1,13 @@
 #include "app/core/json/json_text.h"
+#include "app/features/activities/content/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_activity_kit_frame.h"
 #include "app/features/activities/content/fill_slots_game.h"
 
+#include "app/core/widgets/exam_attempt.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
 
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
@@ -117,6 +121,117 @@ TEST(FillSlotsGameTest, DoneMarksWrongAndEmptySlotsUntilAnEdit)
     EXPECT_TRUE(f.game->flow().solved());
     f.time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(f.done, 1);
+}
+
+// Played with the pointer on a view, as a learner would.
+class FillSlotsPointerTest : public test_support::ui::PointerSceneTest {
+protected:
+    ~FillSlotsPointerTest() override { delete root; }
+    void open(const char* json, bool inExam = false)
+    {
+        scene.setSceneRect(0, 0, 1100, 700);
+        view.resize(1100, 700);
+        auto def = FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), false,
+                                 {false, false, [] {}});
+        root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        scene.addItem(root);
+        root->setGeometry(QRectF(0, 0, 1100, 700));
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    QGraphicsObject* keyed(const QString& key) const
+    {
+        for (QGraphicsItem* i : scene.items())
+            if (auto* o = i->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+                return o;
+        return nullptr;
+    }
+    QPointF centreOf(const QString& key) const
+    {
+        QGraphicsObject* o = keyed(key);
+        EXPECT_TRUE(o) << key.toStdString();
+        return o ? o->mapToScene(o->boundingRect().center()) : QPointF();
+    }
+    int bankIndex(const QString& label) const { return int(game->def().bank.indexOf(label)); }
+
+    test_support::TestEnv env;
+    QPointer<QGraphicsWidget> root;
+    FillSlotsGame* game = nullptr;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
+{
+    open(R"({"rows":[[{"answer":"a"}," ба ",{"answer":"b"}]],"distractors":["c"]})");
+    const int a = bankIndex("a");
+    game->placeChip(a, 0);
+    settle();
+    const QPointF from = centreOf("fill-slot-chip-0");
+    const QPointF to = centreOf("fill-slot-1");
+    press(from);
+    moveTo(from, (from + to) / 2, 6);
+    // While its chip is away the slot reads empty, and the chip floats drawn selected.
+    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-0"));
+    ASSERT_TRUE(source && source->isDragging());
+    EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
+    ASSERT_TRUE(source->feedback());
+    auto* floating = qobject_cast<BioChip*>(source->feedback()->toGraphicsObject());
+    ASSERT_TRUE(floating);
+    EXPECT_TRUE(floating->isSelected());
+    moveTo((from + to) / 2, to, 6);
+    release(to);
+    settle();
+    EXPECT_FALSE(game->chipIn(0));
+    EXPECT_EQ(game->chipIn(1), a);
+
+    // Dropped on the title, away from every slot: the chip stays where it was.
+    const QPointF back = centreOf("fill-slot-chip-1");
+    drag(back, QPointF(550, 30));
+    settle();
+    EXPECT_EQ(game->chipIn(1), a);
+    EXPECT_FALSE(game->chipIn(0));
+    // A tap still takes it back to the tray.
+    click(centreOf("fill-slot-chip-1"));
+    settle();
+    EXPECT_FALSE(game->chipIn(1));
+}
+
+TEST_F(FillSlotsPointerTest, ReusedChipsAreNeverDraggedOutOfASlot)
+{
+    open(R"({"reuse":true,"rows":[[{"answer":"a"},{"answer":"a"}]]})");
+    game->placeChip(bankIndex("a"), 0);
+    settle();
+    EXPECT_FALSE(keyed("fill-slot-chip-0"));
+    EXPECT_TRUE(keyed("fill-chip-0"));  // the chip stays in the tray as well
+}
+
+TEST_F(FillSlotsPointerTest, AnExamScoresEveryDoneAndShowsNoFeedback)
+{
+    open(R"({"rows":[["Ус ",{"answer":"шингэн"}," ",{"num":100}]],"distractors":["хий"]})",
+         true);
+    game->pressDone();
+    game->placeChip(bankIndex("шингэн"), 0);
+    game->pressDone();
+    game->tapSlot(1);
+    for (const char* k : {"1", "0", "0"})
+        game->key(k);
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(game->flow().feedback(), FeedbackState::none);
+    EXPECT_TRUE(game->wrongSlots().isEmpty());
+    EXPECT_FALSE(game->flow().solved());
 }
 
 }  // namespace
