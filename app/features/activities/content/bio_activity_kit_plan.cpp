@@ -53,15 +53,18 @@ std::optional<QHash<QString, double>> measureWidths(const QStringList& labels,
 std::optional<ChipRows> pack(const QStringList& labels, const QHash<QString, double>& widths, int n,
                              double inner)
 {
+    // Looked up once: the sort would hash each label at every comparison.
+    std::vector<double> width(labels.size());
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        width[size_t(i)] = widths.value(labels[i]);
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return widths.value(labels[a]) > widths.value(labels[b]);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return width[size_t(a)] > width[size_t(b)]; });
     ChipRows rows(n);
     std::vector<double> used(n, 0);
     for (int index : order) {
-        const double w = widths.value(labels[index]);
+        const double w = width[size_t(index)];
         bool placed = false;
         for (int r = 0; r < n && !placed; ++r) {
             const bool fits = rows[r].empty() ? w <= inner : used[r] + kChipGap + w <= inner;
