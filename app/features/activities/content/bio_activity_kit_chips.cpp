@@ -4,12 +4,14 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/view/layer.h"
 
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <cmath>
 
@@ -405,12 +407,19 @@ DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
     source->setPayload(chip);
     source->setDraggingOpacity(1);
     source->setOnTap(std::move(onTap));
-    // Held by its middle: the grab point on a wide slot may lie beyond the chip.
+    // Inside a scrolling card a drag up or down moves the chip, not the card.
+    Scrollable::setClaimsDrags(source, true);
+    // Held by its middle. The chip's shadow and grown scale reach past its bounds, so it rides
+    // in a padded holder that repaints where it has been.
     source->setFeedback([source, label = filled.value, wide = filled.wide] {
-        auto* image = new BioChip(label, true, wide);
-        image->resize(image->effectiveSizeHint(Qt::PreferredSize));
-        source->setFeedbackAnchor(image->rect().center());
-        return image;
+        auto* chip = new BioChip(label, true, wide);
+        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        auto* holder = new QGraphicsRectItem(chip->rect().adjusted(-10, -10, 10, 10));
+        holder->setPen(Qt::NoPen);
+        holder->setBrush(Qt::NoBrush);
+        chip->setParentItem(holder);
+        source->setFeedbackAnchor(chip->rect().center());
+        return holder;
     });
     empty.value.clear();
     empty.tone = SlotTone::normal;

@@ -174,38 +174,48 @@ protected:
 
 TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
 {
-    open(R"({"rows":[[{"answer":"a"}," ба ",{"answer":"b"}]],"distractors":["c"]})");
-    const int a = bankIndex("a");
-    game->placeChip(a, 0);
+    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down.
+    open(R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
+                     ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})");
+    const int melt = bankIndex("хайлж");
+    game->placeChip(melt, 1);
     settle();
-    const QPointF from = centreOf("fill-slot-chip-0");
-    const QPointF to = centreOf("fill-slot-1");
+    const QPointF from = centreOf("fill-slot-chip-1");
+    const QPointF to = centreOf("fill-slot-0");
+    const QPointF aside = from + QPointF(150, -20);
     press(from);
-    moveTo(from, (from + to) / 2, 6);
+    moveTo(from, aside, 6);
     // While its chip is away the slot reads empty, and the chip floats drawn selected.
-    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-0"));
+    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
     ASSERT_TRUE(source && source->isDragging());
     EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
     ASSERT_TRUE(source->feedback());
-    auto* floating = qobject_cast<BioChip*>(source->feedback()->toGraphicsObject());
+    BioChip* floating = nullptr;
+    std::vector<QGraphicsItem*> pending{source->feedback()};
+    while (!pending.empty() && !floating) {
+        QGraphicsItem* item = pending.back();
+        pending.pop_back();
+        floating = qobject_cast<BioChip*>(item->toGraphicsObject());
+        for (QGraphicsItem* child : item->childItems())
+            pending.push_back(child);
+    }
     ASSERT_TRUE(floating);
     EXPECT_TRUE(floating->isSelected());
-    moveTo((from + to) / 2, to, 6);
+    moveTo(aside, to, 6);
     release(to);
     settle();
-    EXPECT_FALSE(game->chipIn(0));
-    EXPECT_EQ(game->chipIn(1), a);
+    EXPECT_EQ(game->chipIn(0), melt);
+    EXPECT_FALSE(game->chipIn(1));
 
     // Dropped on the title, away from every slot: the chip stays where it was.
-    const QPointF back = centreOf("fill-slot-chip-1");
-    drag(back, QPointF(550, 30));
+    drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
     settle();
-    EXPECT_EQ(game->chipIn(1), a);
-    EXPECT_FALSE(game->chipIn(0));
-    // A tap still takes it back to the tray.
-    click(centreOf("fill-slot-chip-1"));
-    settle();
+    EXPECT_EQ(game->chipIn(0), melt);
     EXPECT_FALSE(game->chipIn(1));
+    // A tap still takes it back to the tray.
+    click(centreOf("fill-slot-chip-0"));
+    settle();
+    EXPECT_FALSE(game->chipIn(0));
 }
 
 TEST_F(FillSlotsPointerTest, ReusedChipsAreNeverDraggedOutOfASlot)
