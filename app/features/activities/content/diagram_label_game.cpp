@@ -406,7 +406,9 @@ QGraphicsWidget* DiagramLabelGame::pinsStage(bool wide)
             const QRectF& r = layout.slots[size_t(i)];
             leaders.push_back({QPointF(r.left(), r.center().y()), layout.pins[size_t(i)]});
         }
-        stack->addPlaced(new LeaderPainter(std::move(leaders)),
+        auto* leaderPainter = new LeaderPainter(std::move(leaders));
+        leaderPainter->setObjectName(QStringLiteral("label-leaders"));
+        stack->addPlaced(leaderPainter,
                          [](QSizeF s) { return QRectF(QPointF(), s); });
         for (const auto* column : {&layout.left, &layout.right}) {
             for (int i : *column) {

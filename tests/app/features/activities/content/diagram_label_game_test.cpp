@@ -6,6 +6,7 @@
 
 #include "app/core/widgets/exam_attempt.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -215,6 +216,45 @@ TEST_F(DiagramLabelPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
         settle();
         EXPECT_EQ(game->slotChip(1), chip("A"));
         EXPECT_FALSE(game->slotChip(0));
+    }
+}
+
+TEST_F(DiagramLabelPointerTest, LeadersRunFromEachSlotsInnerEdgeToItsPin)
+{
+    open(R"({"targets":["a","f"]})");
+    QGraphicsObject* leaders = keyed("label-leaders");
+    ASSERT_TRUE(leaders);
+    platform::ui::RecordingDevice device;
+    {
+        QPainter painter(&device);
+        leaders->paint(&painter, nullptr, nullptr);
+    }
+    using Kind = platform::ui::PaintRecord::Kind;
+    const auto lines = device.ofKind(Kind::Line);
+    const auto discs = device.ofKind(Kind::Ellipse);
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(discs.size(), 4u);
+    // "a" stands left and "f" right: each line leaves its slot on the side facing the picture.
+    const QRectF left = leaders->mapRectFromItem(keyed("label-slot-0"),
+                                                 keyed("label-slot-0")->boundingRect());
+    const QRectF right = leaders->mapRectFromItem(keyed("label-slot-1"),
+                                                  keyed("label-slot-1")->boundingRect());
+    const QPointF starts[] = {{left.right(), left.center().y()}, {right.left(), right.center().y()}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* under = lines[size_t(2 * i)];
+        const auto* over = lines[size_t(2 * i + 1)];
+        EXPECT_EQ(under->strokeColor(), QColor(Qt::white));
+        EXPECT_EQ(under->pen.widthF(), 5);
+        EXPECT_EQ(over->strokeColor(), QColor::fromRgba(0xFF2A1F1D));
+        EXPECT_EQ(over->pen.widthF(), 2.2);
+        EXPECT_EQ(over->pen.capStyle(), Qt::RoundCap);
+        EXPECT_NEAR(QLineF(over->line.p1(), starts[i]).length(), 0, 0.5);
+        EXPECT_EQ(under->line, over->line);
+        // The pin sits on top of the line's far end: white radius 7, ink radius 5.
+        EXPECT_EQ(discs[size_t(2 * i)]->rect, QRectF(-7, -7, 14, 14).translated(over->line.p2()));
+        EXPECT_EQ(discs[size_t(2 * i)]->fillColor(), QColor(Qt::white));
+        EXPECT_EQ(discs[size_t(2 * i + 1)]->rect, QRectF(-5, -5, 10, 10).translated(over->line.p2()));
     }
 }
 

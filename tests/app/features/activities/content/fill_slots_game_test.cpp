@@ -4,6 +4,7 @@
 #include "app/features/activities/content/fill_slots_game.h"
 
 #include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "support/test_env.h"
@@ -216,6 +217,50 @@ TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
     click(centreOf("fill-slot-chip-0"));
     settle();
     EXPECT_FALSE(game->chipIn(0));
+}
+
+TEST_F(FillSlotsPointerTest, AnEmptiedTraySaysEverythingIsPlaced)
+{
+    open(R"({"rows":[[{"answer":"a"},{"answer":"b"}]]})");
+    EXPECT_FALSE(keyed("bio-tray-empty"));
+    game->placeChip(bankIndex("a"), 0);
+    game->placeChip(bankIndex("b"), 1);
+    settle();
+    auto* empty = qobject_cast<FitText*>(keyed("bio-tray-empty"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text(), u"Бүгдийг байрлууллаа — DONE дарж шалга!");
+}
+
+TEST_F(FillSlotsPointerTest, FiveNarrowRowsSitCloser)
+{
+    // Below the wide layout (900 × 560), one slot a row: the row pitch is the slot's height
+    // plus the space between rows.
+    struct Case {
+        int rows;
+        double slot;
+        double pitch;
+    };
+    for (const Case c : {Case{4, 38, 38 + 12}, Case{5, 34, 34 + 6}}) {
+        SCOPED_TRACE(c.rows);
+        QString rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows += QStringLiteral(R"(%1["Мөр ",{"answer":"w%2"}])").arg(i ? "," : "").arg(i);
+        delete root;
+        scene.setSceneRect(0, 0, 860, 640);
+        view.resize(860, 640);
+        auto def = FillSlotsDef::tryParse(
+            *jsonf::parseObject(QStringLiteral(R"({"rows":[%1]})").arg(rows)));
+        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), false,
+                                 {false, false, [] {}});
+        root = game;
+        scene.addItem(root);
+        root->setGeometry(QRectF(0, 0, 860, 640));
+        settle();
+        const QRectF first = keyed("fill-slot-0")->sceneBoundingRect();
+        const QRectF second = keyed("fill-slot-1")->sceneBoundingRect();
+        EXPECT_DOUBLE_EQ(first.height(), c.slot);
+        EXPECT_NEAR(second.top() - first.top(), c.pitch, 1e-6);
+    }
 }
 
 TEST_F(FillSlotsPointerTest, ReusedChipsAreNeverDraggedOutOfASlot)
