@@ -4,11 +4,14 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/view/layer.h"
 
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <cmath>
 
@@ -393,6 +396,36 @@ void BioSlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     style.borderColor = edgeColour();
     style.borderWidth = stroke;
     paintBox(painter, rect(), style);
+}
+
+DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty, int chip,
+                           std::function<void()> onTap)
+{
+    auto* source = new DragSource;
+    auto* slot = new BioSlot(filled);
+    source->setContent(slot);
+    source->setPayload(chip);
+    source->setDraggingOpacity(1);
+    source->setOnTap(std::move(onTap));
+    // Inside a scrolling card a drag up or down moves the chip, not the card.
+    Scrollable::setClaimsDrags(source, true);
+    // Held by its middle. The chip's shadow and grown scale reach past its bounds, so it rides
+    // in a padded holder that repaints where it has been.
+    source->setFeedback([source, label = filled.value, wide = filled.wide] {
+        auto* chip = new BioChip(label, true, wide);
+        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        auto* holder = new QGraphicsRectItem(chip->rect().adjusted(-10, -10, 10, 10));
+        holder->setPen(Qt::NoPen);
+        holder->setBrush(Qt::NoBrush);
+        chip->setParentItem(holder);
+        source->setFeedbackAnchor(chip->rect().center());
+        return holder;
+    });
+    empty.value.clear();
+    empty.tone = SlotTone::normal;
+    QObject::connect(source, &DragSource::draggingChanged, slot,
+                     [slot, filled, empty](bool away) { slot->setInputs(away ? empty : filled); });
+    return source;
 }
 
 }  // namespace zirvel::biokit

@@ -5,7 +5,12 @@
 #include "platform/ui/motion/animated_value.h"
 
 #include <QPainterPath>
+#include <functional>
 #include <optional>
+
+namespace platform::ui {
+class DragSource;
+}
 
 namespace zirvel {
 class FitText;
@@ -107,5 +112,11 @@ private:
     FitText* m_text;
     bool m_placeholderFits = true;
 };
+
+// A filled slot whose chip can be dragged on to another slot, carrying `chip`: the floating
+// image is the chip drawn selected, the slot looks like `empty` while its chip is away, and a
+// drop that no slot takes leaves the chip where it was. Taps go to `onTap`.
+platform::ui::DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
+                                         int chip, std::function<void()> onTap);
 
 }  // namespace zirvel::biokit

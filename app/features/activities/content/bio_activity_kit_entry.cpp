@@ -256,4 +256,30 @@ void BioKeypad::arrange(const QRectF& content)
                                 std::max(0.0, each - 5), content.height()));
 }
 
+BioShrinkToFit::BioShrinkToFit(QGraphicsWidget* child, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_child(child)
+{
+    adopt(child);
+}
+
+QSizeF BioShrinkToFit::measureContent(QSizeF constraint) const
+{
+    const double width = constraint.width() >= 0 ? constraint.width() : measure(m_child).width();
+    const double height = measure(m_child, {width, -1}).height();
+    return {width, constraint.height() >= 0 ? std::min(height, constraint.height()) : height};
+}
+
+void BioShrinkToFit::arrange(const QRectF& content)
+{
+    const double height = measure(m_child, {content.width(), -1}).height();
+    m_scale = height > content.height() && content.height() > 0 ? content.height() / height : 1.0;
+    m_child->setTransform(m_scale == 1 ? QTransform() : QTransform::fromScale(m_scale, m_scale));
+    // The transform scales about the child's origin, so its corner is placed where the scaled
+    // child stands centred.
+    const double x = content.left() + (content.width() - content.width() * m_scale) / 2;
+    const double y = content.top() + std::max(0.0, (content.height() - height * m_scale) / 2);
+    place(m_child, QRectF(QPointF(x, y), QSizeF(content.width(), height)));
+}
+
 }  // namespace zirvel::biokit

@@ -14,6 +14,24 @@ QGraphicsWidget* buildBioTray(QGraphicsWidget* content = nullptr);
 QGraphicsWidget* buildBioPromptCard(const QString& caption, const QString& prompt,
                                     const QString& hint, bool wide);
 
+// A column laid out at the full width with unbounded height and, when taller than the space,
+// scaled down uniformly (never up) to fit it, centred across. The scale is an item transform,
+// so taps land on the scaled parts.
+class BioShrinkToFit : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioShrinkToFit(QGraphicsWidget* child, QGraphicsItem* parent = nullptr);
+    double scale() const { return m_scale; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child;
+    double m_scale = 1;
+};
+
 // A pill-shaped button 40 high: an optional icon and label; disabled it is muted, flat and
 // ignores taps.
 class BioPillButton : public platform::ui::LayoutBox {

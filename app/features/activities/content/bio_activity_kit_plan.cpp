@@ -53,15 +53,18 @@ std::optional<QHash<QString, double>> measureWidths(const QStringList& labels,
 std::optional<ChipRows> pack(const QStringList& labels, const QHash<QString, double>& widths, int n,
                              double inner)
 {
+    // Looked up once: the sort would hash each label at every comparison.
+    std::vector<double> width(labels.size());
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        width[size_t(i)] = widths.value(labels[i]);
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return widths.value(labels[a]) > widths.value(labels[b]);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return width[size_t(a)] > width[size_t(b)]; });
     ChipRows rows(n);
     std::vector<double> used(n, 0);
     for (int index : order) {
-        const double w = widths.value(labels[index]);
+        const double w = width[size_t(index)];
         bool placed = false;
         for (int r = 0; r < n && !placed; ++r) {
             const bool fits = rows[r].empty() ? w <= inner : used[r] + kChipGap + w <= inner;
@@ -82,28 +85,56 @@ std::optional<ChipRows> pack(const QStringList& labels, const QHash<QString, dou
 
 }  // namespace
 
+namespace {
+
+// The measure chipTextMeasure hands out; a plan computed with it depends only on the translated
+// labels, the layout's size and the text scale, so such plans can be kept.
+struct DefaultChipMeasure {
+    double textScale;
+    ChipTextSize operator()(const QString& label, double fontSize, double layoutWidth) const;
+};
+
+struct PlanKey {
+    QStringList labels;
+    QStringList shown;
+    bool wide;
+    double maxHeight;
+    double maxWidth;
+    double textScale;
+    bool operator==(const PlanKey&) const = default;
+};
+
+BioChipPlan computePlan(const QStringList& labels, bool wide, const ChipMeasure& measure,
+                        double maxHeight, double maxWidth);
+
+}  // namespace
+
 ChipMeasure chipTextMeasure(double textScale)
 {
-    return [textScale](const QString& label, double fontSize, double layoutWidth) {
-        using Key = std::tuple<QString, double, double, double>;
-        static std::map<Key, ChipTextSize> cache;
-        const QString text = tr(label);
-        const Key key{text, fontSize, layoutWidth, textScale};
-        if (auto it = cache.find(key); it != cache.end())
-            return it->second;
-        ++g_measureCount;
-        platform::ui::TextStyle style = BioChipPlan::style(fontSize * textScale).toUi();
-        platform::ui::TextBoxOptions options;
-        options.maxWidth = layoutWidth;
-        options.maxLines = 2;
-        const platform::ui::TextBox box(text, style, options);
-        const QSizeF size = box.size();
-        const ChipTextSize result{size.width(), size.height(), box.didExceedMaxLines()};
-        if (cache.size() > 4096)
-            cache.clear();
-        cache.emplace(key, result);
-        return result;
-    };
+    return DefaultChipMeasure{textScale};
+}
+
+ChipTextSize DefaultChipMeasure::operator()(const QString& label, double fontSize,
+                                            double layoutWidth) const
+{
+    using Key = std::tuple<QString, double, double, double>;
+    static std::map<Key, ChipTextSize> cache;
+    const QString text = tr(label);
+    const Key key{text, fontSize, layoutWidth, textScale};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    ++g_measureCount;
+    platform::ui::TextStyle style = BioChipPlan::style(fontSize * textScale).toUi();
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = layoutWidth;
+    options.maxLines = 2;
+    const platform::ui::TextBox box(text, style, options);
+    const QSizeF size = box.size();
+    const ChipTextSize result{size.width(), size.height(), box.didExceedMaxLines()};
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.emplace(key, result);
+    return result;
 }
 
 int chipMeasureCount()
@@ -118,6 +149,35 @@ TextStyle BioChipPlan::style(double size)
 
 BioChipPlan BioChipPlan::compute(const QStringList& labels, bool wide, const ChipMeasure& measure,
                                  double maxHeight, double maxWidth)
+{
+    // A game builds its frame again after every move, with the same chips in the same place:
+    // the few plans last made with the default measure are kept.
+    const auto* standard = measure.target<DefaultChipMeasure>();
+    if (!standard)
+        return computePlan(labels, wide, measure, maxHeight, maxWidth);
+    QStringList shown;
+    shown.reserve(labels.size());
+    for (const QString& label : labels)
+        shown << tr(label);
+    PlanKey key{labels, shown, wide, maxHeight, maxWidth, standard->textScale};
+    static std::vector<std::pair<PlanKey, BioChipPlan>> kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->first == key) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().second;
+        }
+    }
+    BioChipPlan plan = computePlan(labels, wide, measure, maxHeight, maxWidth);
+    kept.insert(kept.begin(), {std::move(key), plan});
+    if (kept.size() > 16)
+        kept.pop_back();
+    return plan;
+}
+
+namespace {
+
+BioChipPlan computePlan(const QStringList& labels, bool wide, const ChipMeasure& measure,
+                        double maxHeight, double maxWidth)
 {
     const Metrics m = metricsFor(wide, maxWidth);
     const double preferred = std::max(96.0, std::min(m.cap, 0.28 * m.inner));
@@ -180,6 +240,8 @@ BioChipPlan BioChipPlan::compute(const QStringList& labels, bool wide, const Chi
     plan.rows = std::move(rows);
     return plan;
 }
+
+}  // namespace
 
 double BioChipPlan::reserveHeight(bool wide, double maxHeight)
 {

@@ -335,7 +335,20 @@ QGraphicsWidget* DiagramLabelGame::slotTarget(int target, bool wide, double heig
     in.minFontSize = 8;
     in.maxLines = 3;
     in.minWidth = 0;
-    auto* slot = new BioSlot(in);
+    QGraphicsWidget* slot = nullptr;
+    if (chip) {
+        BioSlot::Inputs away = in;
+        away.fontSize = 14;
+        away.maxLines = 2;
+        auto* source = slotChipSource(in, away, *chip, [this, target] {
+            QMetaObject::invokeMethod(this, [this, target] { tapSlot(target); },
+                                      Qt::QueuedConnection);
+        });
+        source->setObjectName(QStringLiteral("label-slot-chip-%1").arg(target));
+        slot = source;
+    } else {
+        slot = new BioSlot(in);
+    }
     auto* drop = new DropTarget;
     drop->setContent(slot);
     drop->setOnMove([this, target](const DragInfo&) { m_hover = target; });
@@ -393,7 +406,9 @@ QGraphicsWidget* DiagramLabelGame::pinsStage(bool wide)
             const QRectF& r = layout.slots[size_t(i)];
             leaders.push_back({QPointF(r.left(), r.center().y()), layout.pins[size_t(i)]});
         }
-        stack->addPlaced(new LeaderPainter(std::move(leaders)),
+        auto* leaderPainter = new LeaderPainter(std::move(leaders));
+        leaderPainter->setObjectName(QStringLiteral("label-leaders"));
+        stack->addPlaced(leaderPainter,
                          [](QSizeF s) { return QRectF(QPointF(), s); });
         for (const auto* column : {&layout.left, &layout.right}) {
             for (int i : *column) {

@@ -301,8 +301,9 @@ QGraphicsWidget* DiagramTapGame::stage(bool wide)
     picture->setObjectName(QStringLiteral("tap-canvas"));
     row->addFlex(picture, 140, FlexFit::Tight, CrossAlign::Stretch);
     row->addSpacing(wide ? 18 : 12);
-    row->addFlex(m_def.pickMode() ? pickPanel(wide) : pathPanel(wide), 100, FlexFit::Tight,
-                 CrossAlign::Center);
+    auto* panel = new BioShrinkToFit(m_def.pickMode() ? pickPanel(wide) : pathPanel(wide));
+    panel->setObjectName(QStringLiteral("tap-panel"));
+    row->addFlex(panel, 100, FlexFit::Tight, CrossAlign::Stretch);
     return row;
 }
 

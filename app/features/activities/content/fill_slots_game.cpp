@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/bio_activity_kit_chips.h"
@@ -245,7 +246,13 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
     clip->setObjectName(QStringLiteral("fill-card"));
     clip->setBackground(Qt::white);
     clip->setBorder(AppBorders::inkBorder().width, QColor::fromRgba(AppBorders::inkBorder().color));
-    return clip;
+    auto* card = new DecoratedBox(clip);
+    BoxStyle shadow;
+    shadow.radius = 18;
+    shadow.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
+    card->setBoxStyle(shadow);
+    card->setPadsBorder(false);
+    return card;
 }
 
 QGraphicsWidget* FillSlotsGame::content(QSizeF space, bool wide)
@@ -380,8 +387,8 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
         in.unit = slot.unit;
         in.minWidth = 64;
     } else {
-        const auto chip = m_chipIn[size_t(index)];
-        in.value = chip ? m_def.bank[*chip] : QString();
+        const auto held = m_chipIn[size_t(index)];
+        in.value = held ? m_def.bank[*held] : QString();
         in.placeholder = QStringLiteral("энд тавь");
         in.minWidth = 96;
     }
@@ -397,7 +404,17 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
     in.fontSize = fontSize;
     in.minFontSize = 13;
     in.maxLines = 2;
-    auto* view = new BioSlot(in);
+    QGraphicsWidget* view = nullptr;
+    const auto chip = m_chipIn[size_t(index)];
+    if (chip && !m_def.reuse) {
+        auto* source = slotChipSource(in, in, *chip, [this, index] {
+            QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
+        });
+        source->setObjectName(QStringLiteral("fill-slot-chip-%1").arg(index));
+        view = source;
+    } else {
+        view = new BioSlot(in);
+    }
 
     auto* target = new DropTarget;
     target->setContent(view);

@@ -1,9 +1,12 @@
 // Outside checks of the activity games: grapheme counts of the matching game's pill rule against
-// ICU (Debian's python3-icu), and the luminance behind the symbol colour on an atom ball and the
-// air pie's labels against the npm package `color`.
+// ICU (Debian's python3-icu), the luminance behind the symbol colour on an atom ball and the
+// air pie's labels against the npm package `color`, and typed answers normalised as Python's
+// str.split() and str.lower() do.
+#include "app/features/activities/content/fill_slots_def.h"
 #include "app/features/activities/content/match_board.h"
 #include "app/features/activities/content/molecule_layout.h"
 
+#include "platform/ui/text/unicode.h"
 #include "support/outside_peer.h"
 
 #include <QFileInfo>
@@ -123,6 +126,80 @@ TEST(ActivityOutside, BallAndPieTextColoursAgreeWithTheColorPackage)
         const PieLayout pie = airPieLayout({{QStringLiteral("N"), 1, colour}}, 200, 200);
         ASSERT_EQ(pie.labels.size(), 1u);
         EXPECT_EQ(pie.labels[0].color, want > 0.55 ? ink : white);
+    }
+}
+
+TEST(ActivityOutside, AnswersNormaliseAsPythonSplitAndLowerDo)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    ZIRVEL_REQUIRE_PEER(QFileInfo(python).isExecutable(), "/usr/bin/python3");
+    const QString script = kExternal + QStringLiteral("/normalise.py");
+
+    // Blanks: ours are Unicode's White_Space set. Python's isspace() adds the four information
+    // separators U+001C..U+001F (bidi classes B and S), control codes no keyboard types.
+    QSet<uint> pythonSpaces;
+    for (const QString& line : runPeer(python, {script, QStringLiteral("spaces")}, {}))
+        pythonSpaces.insert(line.toUInt());
+    ASSERT_FALSE(pythonSpaces.isEmpty());
+    for (uint c = 0; c < 0x110000; ++c) {
+        const bool separator = c >= 0x1C && c <= 0x1F;
+        EXPECT_EQ(platform::ui::isUnicodeSpace(char32_t(c)), pythonSpaces.contains(c) && !separator)
+            << "U+" << QString::number(c, 16).toStdString();
+    }
+
+    // Answers as a learner or an author writes them: Mongolian with Ө/ө, Ү/ү and Ё/ё, other
+    // Cyrillic and Latin, numbers with a comma, and every kind of blank a text may carry.
+    const QString letters = QStringLiteral("АаБбВвГгДдЕеЁёЖжЗзИиЙйКкЛлМмНнОоӨөПпРрСсТтУуҮүФфХхЦцЧчШшЩщ"
+                                           "ЪъЫыЬьЭэЮюЯяҚқҢңӘәIiQqWwZz0123456789,.-+()²₂");
+    const QString blanks = QStringLiteral(" \t\n\r\u00A0\u202F\u2009\u3000\u1680\u2028\u0085");
+    QStringList texts{
+        QStringLiteral("  Хүчилтөрөгч  "),
+        QStringLiteral("ҮЙЛ\u00A0ЯВЦ"),
+        QStringLiteral("Өвс\u202F\u202Fногоон\tнавч"),
+        QStringLiteral("\u3000нүүрс\nхүчлийн   хий\u3000"),
+        QStringLiteral("12,5 °C"),
+        QStringLiteral("ЁС"),
+        QString(),
+        QStringLiteral("\u00A0"),
+    };
+    QRandomGenerator random(20261218);
+    for (int i = 0; i < 1500; ++i) {
+        QString t;
+        const int length = int(random.bounded(14));
+        for (int k = 0; k < length; ++k) {
+            const QString& from = random.bounded(4) == 0 ? blanks : letters;
+            t += from[int(random.bounded(from.size()))];
+        }
+        texts << t;
+    }
+    QJsonArray list;
+    for (const QString& t : texts)
+        list.append(t);
+    const QStringList out =
+        runPeer(python, {script}, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    ASSERT_EQ(out.size(), texts.size());
+    QStringList lowered;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QJsonArray pair = QJsonDocument::fromJson(out[i].toUtf8()).array();
+        SCOPED_TRACE(texts[i].toStdString());
+        EXPECT_EQ(platform::ui::normalizeAnswer(texts[i], true), pair[0].toString());
+        EXPECT_EQ(platform::ui::normalizeAnswer(texts[i]), pair[1].toString());
+        lowered << pair[1].toString();
+    }
+
+    // A text slot judges as the reference: right exactly when both normalise alike. Each text
+    // is tried against its neighbour and against itself recased and respaced.
+    for (int i = 0; i + 1 < texts.size(); ++i) {
+        biokit::FillSlot slot;
+        slot.answer = texts[i].trimmed();
+        if (slot.answer->isEmpty())
+            continue;
+        QString variant = texts[i].toUpper();
+        variant.replace(QLatin1Char(' '), QStringLiteral("\u00A0 \t"));
+        SCOPED_TRACE(texts[i].toStdString());
+        EXPECT_TRUE(slot.isCorrect(variant));
+        EXPECT_EQ(slot.isCorrect(texts[i + 1]), lowered[i] == lowered[i + 1])
+            << texts[i + 1].toStdString();
     }
 }
 

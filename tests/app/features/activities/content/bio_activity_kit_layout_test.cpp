@@ -1,3 +1,4 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/activities/content/bio_activity_kit_frame_layout.h"
 #include "app/features/activities/content/bio_activity_kit_plan.h"
 
@@ -128,6 +129,19 @@ TEST(BioChipPlanTest, RealMeasuringIsCachedAcrossLayouts)
     EXPECT_EQ(chipMeasureCount(), measured);
     EXPECT_EQ(first.rows, second.rows);
     EXPECT_GT(first.widthOf("Хүчилтөрөгч"), first.widthOf("Ус"));  // l10n: source only
+}
+
+TEST(BioChipPlanTest, AKeptPlanFollowsTheLanguage)
+{
+    const QStringList labels = {"Ус", "Нар"};  // l10n: source only
+    const auto mongolian = BioChipPlan::compute(labels, true, chipTextMeasure(1.0), 100, 700);
+    L10n::current().setTable(QStringLiteral("de"), {{QStringLiteral("Ус"),  // l10n: source only
+                                                     QStringLiteral("Wasserstoffperoxid")}});
+    const auto german = BioChipPlan::compute(labels, true, chipTextMeasure(1.0), 100, 700);
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const auto again = BioChipPlan::compute(labels, true, chipTextMeasure(1.0), 100, 700);
+    EXPECT_GT(german.widthOf("Ус"), mongolian.widthOf("Ус"));  // l10n: source only
+    EXPECT_EQ(again.widthOf("Ус"), mongolian.widthOf("Ус"));   // l10n: source only
 }
 
 BioFrameGeometry frame(double w, double h, QString instruction = {}, bool tray = true)

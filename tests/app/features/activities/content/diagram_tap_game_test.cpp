@@ -2,6 +2,8 @@
 #include "app/features/activities/content/bio_activity_kit_frame.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/bio_activity_kit_entry.h"
 #include "platform/time/fake_time.h"
 #include "support/test_env.h"
 
@@ -28,15 +30,40 @@ struct Fixture {
     int done = 0;
     DiagramTapGame* game = nullptr;
 
-    explicit Fixture(const char* json)
+    std::vector<std::pair<int, int>> reports;
+
+    explicit Fixture(const char* json, bool inExam = false, QSizeF size = {1100, 700})
     {
         auto def =
             DiagramTapDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)), body());
         game = new DiagramTapGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def),
                                   {false, false, [this] { ++done; }});
-        scene.addItem(game);
-        game->setGeometry(QRectF(0, 0, 1100, 700));
+        QGraphicsWidget* root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        scene.addItem(root);
+        root->setGeometry(QRectF(QPointF(), size));
         QCoreApplication::processEvents();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    QGraphicsWidget* find(const QString& name)
+    {
+        settle();
+        for (auto* item : scene.items()) {
+            if (auto* w = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+                w && w->objectName() == name)
+                return w;
+        }
+        return nullptr;
     }
 };
 
@@ -97,6 +124,73 @@ TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsFromTheFirstWrongStep)
     EXPECT_EQ(f.game->reviewItems()[1].explanation, u"Цус шахна");
     f.time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(f.done, 0);
+}
+
+constexpr const char* kPairs = R"({"rounds":[{"answer":["kidneyL","kidneyR"],"prompt":"Нэг бөөр"},
+    {"answer":["kidneyL","kidneyR"],"prompt":"Нөгөө бөөр"},"heart"]})";
+
+TEST(DiagramTapGameTest, ExamPickScoresInQuestionOrderUsingUpPairedAnswers)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> picks;  // "" confirms without a selection
+        std::pair<int, int> report;
+    };
+    const Case cases[] = {
+        {"the same kidney twice counts for both", {"kidneyR", "kidneyR", "heart"}, {3, 3}},
+        {"a wrong first pick", {"lung", "kidneyL", "heart"}, {2, 3}},
+        {"no selection ends at once", {"kidneyL", ""}, {1, 3}},
+        {"nothing at all", {""}, {0, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(kPairs, true);
+        for (const char* id : c.picks) {
+            if (*id)
+                f.game->tapRegion(QString::fromUtf8(id));
+            f.game->pressDone();
+        }
+        ASSERT_EQ(f.reports.size(), 1u);
+        EXPECT_EQ(f.reports[0], c.report);
+        EXPECT_EQ(f.game->flow().feedback(), FeedbackState::none);
+        EXPECT_TRUE(f.game->found().isEmpty());  // an exam marks nothing found
+    }
+}
+
+TEST(DiagramTapGameTest, ExamPathReportsTheMatchingPositionsAtTheFirstDone)
+{
+    Fixture f(R"({"mode":"path","sequence":["lung","heart","kidneyL"]})", true);
+    for (const char* id : {"lung", "kidneyR", "kidneyL"})
+        f.game->tapRegion(id);
+    f.game->pressDone();
+    ASSERT_EQ(f.reports.size(), 1u);
+    EXPECT_EQ(f.reports[0], (std::pair<int, int>{2, 3}));
+    EXPECT_FALSE(f.game->mismatchAt());
+}
+
+TEST(DiagramTapGameTest, ThePanelShrinksToFitAShortStage)
+{
+    // A long question and a hint over four rows overflow a small stage.
+    const char* many = R"({"rounds":[{"answer":"heart","prompt":"Цусыг бүх биеэр шахаж, хүчилтөрөгч болон шим тэжээлийг эд эс бүрт хүргэдэг булчинлаг эрхтэн аль нь вэ? Зургаас олж дараарай.","hint":"Цээжний хөндийд, хоёр уушгины дунд байрладаг."},"lung","kidneyL","kidneyR"]})";
+    {
+        Fixture roomy(R"({"rounds":["heart","lung"]})", false, {1100, 700});
+        auto* fits = static_cast<BioShrinkToFit*>(roomy.find("tap-panel"));
+        ASSERT_TRUE(fits);
+        EXPECT_EQ(fits->scale(), 1);
+    }
+    Fixture cramped(many, false, {700, 300});
+    auto* shrunk = static_cast<BioShrinkToFit*>(cramped.find("tap-panel"));
+    ASSERT_TRUE(shrunk);
+    EXPECT_LT(shrunk->scale(), 1);
+    // Scaled, the whole column stays inside the panel.
+    QGraphicsWidget* column = shrunk->childItems().isEmpty()
+                                  ? nullptr
+                                  : static_cast<QGraphicsWidget*>(shrunk->childItems().first());
+    ASSERT_TRUE(column);
+    const QRectF inside = shrunk->mapRectFromItem(column, column->rect());
+    EXPECT_GE(inside.top(), -0.5);
+    EXPECT_LE(inside.bottom(), shrunk->size().height() + 0.5);
+    EXPECT_LE(inside.width(), shrunk->size().width() + 0.5);
 }
 
 }  // namespace

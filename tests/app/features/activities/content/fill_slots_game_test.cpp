@@ -1,9 +1,14 @@
 #include "app/core/json/json_text.h"
+#include "app/features/activities/content/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_activity_kit_frame.h"
 #include "app/features/activities/content/fill_slots_game.h"
 
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
 
 #include <QGraphicsScene>
 #include <gtest/gtest.h>
@@ -117,6 +122,171 @@ TEST(FillSlotsGameTest, DoneMarksWrongAndEmptySlotsUntilAnEdit)
     EXPECT_TRUE(f.game->flow().solved());
     f.time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(f.done, 1);
+}
+
+// Played with the pointer on a view, as a learner would.
+class FillSlotsPointerTest : public test_support::ui::PointerSceneTest {
+protected:
+    ~FillSlotsPointerTest() override { delete root; }
+    void open(const char* json, bool inExam = false)
+    {
+        scene.setSceneRect(0, 0, 1100, 700);
+        view.resize(1100, 700);
+        auto def = FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), false,
+                                 {false, false, [] {}});
+        root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        scene.addItem(root);
+        root->setGeometry(QRectF(0, 0, 1100, 700));
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    QGraphicsObject* keyed(const QString& key) const
+    {
+        for (QGraphicsItem* i : scene.items())
+            if (auto* o = i->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+                return o;
+        return nullptr;
+    }
+    QPointF centreOf(const QString& key) const
+    {
+        QGraphicsObject* o = keyed(key);
+        EXPECT_TRUE(o) << key.toStdString();
+        return o ? o->mapToScene(o->boundingRect().center()) : QPointF();
+    }
+    int bankIndex(const QString& label) const { return int(game->def().bank.indexOf(label)); }
+
+    test_support::TestEnv env;
+    QPointer<QGraphicsWidget> root;
+    FillSlotsGame* game = nullptr;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
+{
+    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down.
+    open(R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
+                     ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})");
+    const int melt = bankIndex("хайлж");
+    game->placeChip(melt, 1);
+    settle();
+    const QPointF from = centreOf("fill-slot-chip-1");
+    const QPointF to = centreOf("fill-slot-0");
+    const QPointF aside = from + QPointF(150, -20);
+    press(from);
+    moveTo(from, aside, 6);
+    // While its chip is away the slot reads empty, and the chip floats drawn selected.
+    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
+    ASSERT_TRUE(source && source->isDragging());
+    EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
+    ASSERT_TRUE(source->feedback());
+    BioChip* floating = nullptr;
+    std::vector<QGraphicsItem*> pending{source->feedback()};
+    while (!pending.empty() && !floating) {
+        QGraphicsItem* item = pending.back();
+        pending.pop_back();
+        floating = qobject_cast<BioChip*>(item->toGraphicsObject());
+        for (QGraphicsItem* child : item->childItems())
+            pending.push_back(child);
+    }
+    ASSERT_TRUE(floating);
+    EXPECT_TRUE(floating->isSelected());
+    moveTo(aside, to, 6);
+    release(to);
+    settle();
+    EXPECT_EQ(game->chipIn(0), melt);
+    EXPECT_FALSE(game->chipIn(1));
+
+    // Dropped on the title, away from every slot: the chip stays where it was.
+    drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
+    settle();
+    EXPECT_EQ(game->chipIn(0), melt);
+    EXPECT_FALSE(game->chipIn(1));
+    // A tap still takes it back to the tray.
+    click(centreOf("fill-slot-chip-0"));
+    settle();
+    EXPECT_FALSE(game->chipIn(0));
+}
+
+TEST_F(FillSlotsPointerTest, AnEmptiedTraySaysEverythingIsPlaced)
+{
+    open(R"({"rows":[[{"answer":"a"},{"answer":"b"}]]})");
+    EXPECT_FALSE(keyed("bio-tray-empty"));
+    game->placeChip(bankIndex("a"), 0);
+    game->placeChip(bankIndex("b"), 1);
+    settle();
+    auto* empty = qobject_cast<FitText*>(keyed("bio-tray-empty"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text(), u"Бүгдийг байрлууллаа — DONE дарж шалга!");
+}
+
+TEST_F(FillSlotsPointerTest, FiveNarrowRowsSitCloser)
+{
+    // Below the wide layout (900 × 560), one slot a row: the row pitch is the slot's height
+    // plus the space between rows.
+    struct Case {
+        int rows;
+        double slot;
+        double pitch;
+    };
+    for (const Case c : {Case{4, 38, 38 + 12}, Case{5, 34, 34 + 6}}) {
+        SCOPED_TRACE(c.rows);
+        QString rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows += QStringLiteral(R"(%1["Мөр ",{"answer":"w%2"}])").arg(i ? "," : "").arg(i);
+        delete root;
+        scene.setSceneRect(0, 0, 860, 640);
+        view.resize(860, 640);
+        auto def = FillSlotsDef::tryParse(
+            *jsonf::parseObject(QStringLiteral(R"({"rows":[%1]})").arg(rows)));
+        game = new FillSlotsGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), false,
+                                 {false, false, [] {}});
+        root = game;
+        scene.addItem(root);
+        root->setGeometry(QRectF(0, 0, 860, 640));
+        settle();
+        const QRectF first = keyed("fill-slot-0")->sceneBoundingRect();
+        const QRectF second = keyed("fill-slot-1")->sceneBoundingRect();
+        EXPECT_DOUBLE_EQ(first.height(), c.slot);
+        EXPECT_NEAR(second.top() - first.top(), c.pitch, 1e-6);
+    }
+}
+
+TEST_F(FillSlotsPointerTest, ReusedChipsAreNeverDraggedOutOfASlot)
+{
+    open(R"({"reuse":true,"rows":[[{"answer":"a"},{"answer":"a"}]]})");
+    game->placeChip(bankIndex("a"), 0);
+    settle();
+    EXPECT_FALSE(keyed("fill-slot-chip-0"));
+    EXPECT_TRUE(keyed("fill-chip-0"));  // the chip stays in the tray as well
+}
+
+TEST_F(FillSlotsPointerTest, AnExamScoresEveryDoneAndShowsNoFeedback)
+{
+    open(R"({"rows":[["Ус ",{"answer":"шингэн"}," ",{"num":100}]],"distractors":["хий"]})",
+         true);
+    game->pressDone();
+    game->placeChip(bankIndex("шингэн"), 0);
+    game->pressDone();
+    game->tapSlot(1);
+    for (const char* k : {"1", "0", "0"})
+        game->key(k);
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(game->flow().feedback(), FeedbackState::none);
+    EXPECT_TRUE(game->wrongSlots().isEmpty());
+    EXPECT_FALSE(game->flow().solved());
 }
 
 }  // namespace
