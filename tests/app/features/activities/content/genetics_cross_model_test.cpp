@@ -2,6 +2,7 @@
 #include "app/features/activities/content/genetics_cross_model.h"
 #include "support/test_env.h"
 
+#include <QFile>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -251,6 +252,29 @@ TEST(GxChrom, LengthCentromereAndIdentity)
     EXPECT_DOUBLE_EQ((GxChrom{5, true}).centromere(), 0.36);
     EXPECT_NE((GxChrom{1, true}), (GxChrom{1, false}));
     EXPECT_EQ(qHash(GxChrom{1, true}), qHash(GxChrom{1, true}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GxSpec, EveryShippedSampleValidatesClean)
+{
+    test_support::TestEnv env;
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = boost::json::parse(file.readAll().toStdString()).as_object();
+    QStringList modes;
+    for (const auto& entry : all) {
+        const auto* content = entry.value().if_object();
+        if (!content || !content->contains("kind") || content->at("kind") != "genetics_cross")
+            continue;
+        SCOPED_TRACE(std::string(entry.key()));
+        EXPECT_EQ(zirvel::biokit::validateGeneticsCrossContent(*content), QStringList());
+        modes << zirvel::jsonf::text(content->at("mode").as_string());
+    }
+    EXPECT_TRUE(modes.contains("punnett"));
+    EXPECT_TRUE(modes.contains("gametes"));
 }
 
 }  // namespace
