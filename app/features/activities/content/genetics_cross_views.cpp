@@ -377,6 +377,7 @@ QGraphicsWidget* GeneticsCrossGame::parentsBody(bool wide)
     for (int s = 0; s < 2; ++s) {
         auto* row = new LinearBox(Qt::Horizontal);
         row->setCrossAlign(CrossAlign::Center);
+        row->setSpacing(4);
         auto* word = text(s == 0 ? QStringLiteral("эх") : QStringLiteral("эцэг"),
                           AppText::body(wide ? 17 : 14,
                                         {.color = s == 0 ? kMother : kFather, .weight = 800}),
@@ -514,7 +515,6 @@ QGraphicsWidget* GeneticsCrossGame::numSlot(int slot, const QString& entry, bool
     in.wide = wide;
     in.fontSize = wide ? 18 : 15;
     in.minWidth = width;
-    in.unit = unit;
     in.maxLines = 1;
     auto* tap = new GestureArea;
     tap->setObjectName(QStringLiteral("gx-num-%1").arg(slot));
@@ -522,7 +522,14 @@ QGraphicsWidget* GeneticsCrossGame::numSlot(int slot, const QString& entry, bool
     tap->setOnTap([this, slot] {
         QMetaObject::invokeMethod(this, [this, slot] { tapNumber(slot); }, Qt::QueuedConnection);
     });
-    return tap;
+    if (unit.isEmpty())
+        return tap;
+    auto* row = new LinearBox(Qt::Horizontal);
+    row->setSpacing(2);
+    row->setCrossAlign(CrossAlign::Center);
+    row->add(tap);
+    row->add(text(unit, AppText::display(wide ? 18 : 15, {.weight = 900}), 1, {}, false));
+    return row;
 }
 
 // ---- Gametes mode ----
@@ -745,7 +752,11 @@ QGraphicsWidget* GeneticsCrossGame::addTray(bool wide)
                        AppText::display(wide ? 17 : 14.5,
                                         {.color = enabled ? 0xFFFFFFFF : kDisabled, .weight = 900}),
                        1, {}, false);
-    auto* button = new DecoratedBox(label);
+    label->setTextAlign(Qt::AlignCenter);
+    auto* centred = new LinearBox(Qt::Vertical);
+    centred->setMainAlign(MainAlign::Center);
+    centred->add(label);
+    auto* button = new DecoratedBox(centred);
     BoxStyle style;
     style.fill = enabled ? QColor::fromRgba(kAddOrange) : QColor(0xFF, 0xF1, 0xDD);
     style.borderColor = QColor::fromRgba(enabled ? AppColors::ink : kDisabled);
