@@ -27,6 +27,19 @@ bool scrollTo(JourneyApp& app, const QString& key)
     return app.reachable(key);
 }
 
+void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
+{
+    const QPoint from = app.rectInView(fromKey).center().toPoint();
+    const QPoint to = app.rectInView(toKey).center().toPoint();
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    app.run(50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(100);
+}
+
 void openFromTheTopic(JourneyApp& app, const QString& tile)
 {
     app.click("home-tile/groups");
@@ -83,7 +96,11 @@ TEST(JourneyGeneticsCross, ANewLearnerWorksThePeaCrossFromItsTopic)
     put(app, "Yy", {"gx-parent-0", "gx-parent-1"});
     done(app, game, 1);
     put(app, "Y", {"gx-gamete-0", "gx-gamete-2"});
-    put(app, "y", {"gx-gamete-1", "gx-gamete-3"});
+    // Y is still picked; dragging y instead drops the pick.
+    dragBetween(app, "gx-chip-y", "gx-gamete-1");
+    EXPECT_EQ(game->crossData(0)->gameteSlots[1], QStringLiteral("y"));
+    EXPECT_FALSE(game->picked());
+    put(app, "y", {"gx-gamete-3"});
     done(app, game, 2);
     put(app, "YY", {"gx-cell-0"});
     put(app, "yy", {"gx-cell-3"});

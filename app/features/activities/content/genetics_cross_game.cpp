@@ -497,6 +497,8 @@ QGraphicsWidget* GeneticsCrossGame::trayChip(const QString& label, int index, bo
     source->setOnTap([this, label] {
         QMetaObject::invokeMethod(this, [this, label] { tapChip(label); }, Qt::QueuedConnection);
     });
+    // A drag replaces the picked chip; the tray is not rebuilt under the dragged chip.
+    connect(source, &DragSource::dragStarted, this, [this] { m_picked.reset(); });
     return source;
 }
 

@@ -339,17 +339,11 @@ QGraphicsWidget* GeneticsCrossGame::target(int slot, bool active, QGraphicsWidge
     auto* drop = new DropTarget;
     drop->setContent(child);
     drop->setWillAccept([](const DragInfo&) { return true; });
-    drop->setOnMove([this, slot](const DragInfo&) {
-        if (m_hover != slot) {
-            m_hover = slot;
-            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
-        }
-    });
+    // No rebuild while a drag is over the stage: it would take the target from under the drop.
+    drop->setOnMove([this, slot](const DragInfo&) { m_hover = slot; });
     drop->setOnLeave([this, slot](const DragInfo&) {
-        if (m_hover == slot) {
+        if (m_hover == slot)
             m_hover.reset();
-            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
-        }
     });
     drop->setOnAccept([this, slot](const DragInfo& info) {
         const QString label = info.payload.toString();
