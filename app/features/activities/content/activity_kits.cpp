@@ -8,6 +8,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/genetics_cross_game.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
@@ -42,6 +43,7 @@ void registerActivityKits()
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
+    biokit::registerGeneticsCrossKind();
 }
 
 }  // namespace zirvel
