@@ -1,0 +1,108 @@
+#include "app/features/activities/content/choice_button.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/interactive.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+namespace zirvel::biokit {
+
+using namespace platform::ui;
+
+namespace {
+constexpr quint32 kChosen = 0xFFFFD166;
+constexpr quint32 kWrongFill = 0xFFFDE3DE;
+constexpr quint32 kWrongText = 0xFFD94B3D;
+}  // namespace
+
+ChoiceButton::ChoiceButton(const QString& label, bool chosen, Look look,
+                           std::function<void()> onTap, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_chosen(chosen)
+    , m_look(look)
+    , m_onTap(std::move(onTap))
+{
+    if (!label.isEmpty()) {
+        const bool light = m_chosen && m_look.chosenFill.isValid();
+        const quint32 colour = m_look.wrong ? kWrongText : light ? 0xFFFFFFFF : AppColors::ink;
+        m_text = new FitText(label, AppText::body(m_look.fontSize, {.color = colour, .weight = 800}));
+        m_text->setMaxLines(m_look.maxLines);
+        m_text->setMinFontSize(m_look.minFontSize);
+        m_text->setTextAlign(m_look.align);
+        adopt(m_text);
+    }
+    markInteractive(this);
+    setSemantics(this, {.label = label.isEmpty() ? QString() : zirvel::tr(label),
+                        .role = SemanticsRole::Button,
+                        .selected = m_chosen,
+                        .mergeDescendants = true});
+}
+
+double ChoiceButton::radius() const
+{
+    return m_look.radius < 0 ? size().height() / 2 : m_look.radius;
+}
+
+QSizeF ChoiceButton::measureContent(QSizeF constraint) const
+{
+    const double w = constraint.width() > 0 ? constraint.width() : 160;
+    const double h = constraint.height() > 0 ? std::min(constraint.height(), m_look.maxHeight)
+                                             : m_look.maxHeight;
+    return {w, h};
+}
+
+void ChoiceButton::arrange(const QRectF& content)
+{
+    if (!m_text)
+        return;
+    const double inset = m_look.radius < 0 ? std::min(18.0, content.height() / 2) : 10;
+    const double box = m_look.checkBox ? std::min(24.0, content.height() - 12) + 10 : 0;
+    place(m_text, content.adjusted(inset + box, 4, -inset, -4));
+}
+
+void ChoiceButton::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const double edge = m_chosen ? 3 : 2;
+    const QRectF r = rect().adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+    QColor fill = Qt::white;
+    if (m_look.wrong)
+        fill = QColor::fromRgba(kWrongFill);
+    else if (m_chosen)
+        fill = m_look.chosenFill.isValid() ? m_look.chosenFill : QColor::fromRgba(kChosen);
+    p->setBrush(fill);
+    p->setPen(QPen(QColor::fromRgba(m_chosen ? AppColors::ink : 0x8C7A6B63), edge));
+    const double rad = std::min(radius(), r.height() / 2);
+    p->drawRoundedRect(r, rad, rad);
+    if (m_look.checkBox) {
+        const double s = std::min(24.0, r.height() - 12);
+        const double left = m_look.radius < 0 ? std::min(18.0, r.height() / 2) : 10;
+        const QRectF box(r.left() + left, r.center().y() - s / 2, s, s);
+        p->setBrush(m_chosen ? QColor::fromRgba(AppColors::ink) : QColor(Qt::white));
+        p->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+        p->drawRoundedRect(box, 5, 5);
+        if (m_chosen) {
+            p->setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p->drawPolyline(QPolygonF{box.topLeft() + QPointF(s * 0.22, s * 0.52),
+                                      box.topLeft() + QPointF(s * 0.43, s * 0.72),
+                                      box.topLeft() + QPointF(s * 0.8, s * 0.3)});
+        }
+    }
+}
+
+void ChoiceButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+}
+
+void ChoiceButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (rect().contains(event->pos()) && m_onTap)
+        m_onTap();
+}
+
+}  // namespace zirvel::biokit
