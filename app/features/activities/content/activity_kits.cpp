@@ -8,6 +8,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/graph_read_game.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
@@ -42,6 +43,8 @@ void registerActivityKits()
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
+    // Chart reading, plotting and experiment planning.
+    biokit::registerGraphReadKind();
 }
 
 }  // namespace zirvel

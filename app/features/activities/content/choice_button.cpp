@@ -8,6 +8,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace zirvel::biokit {
 
@@ -103,6 +104,76 @@ void ChoiceButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (rect().contains(event->pos()) && m_onTap)
         m_onTap();
+}
+
+ChoiceGrid::ChoiceGrid(int count, Look look, Builder builder, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_count(count)
+    , m_look(look)
+    , m_builder(std::move(builder))
+{
+    rebuild(false);
+}
+
+bool ChoiceGrid::needsGrid(int count, double height, const Look& look)
+{
+    if (!look.allowGrid || count < 3 || height < 0 || !std::isfinite(height))
+        return false;
+    return (height - (count - 1) * look.gap) / count < 30;
+}
+
+int ChoiceGrid::rows() const
+{
+    return m_grid ? (m_count + 1) / 2 : m_count;
+}
+
+QGraphicsWidget* ChoiceGrid::button(int index) const
+{
+    return index >= 0 && index < int(m_buttons.size()) ? m_buttons[size_t(index)] : nullptr;
+}
+
+void ChoiceGrid::rebuild(bool grid)
+{
+    for (QGraphicsWidget* b : m_buttons) {
+        release(b);
+        b->deleteLater();
+    }
+    m_buttons.clear();
+    m_grid = grid;
+    m_built = true;
+    for (int i = 0; i < m_count; ++i) {
+        QGraphicsWidget* b = m_builder(i, grid);
+        adopt(b);
+        m_buttons.push_back(b);
+    }
+}
+
+QSizeF ChoiceGrid::measureContent(QSizeF constraint) const
+{
+    const double w = constraint.width() > 0 ? constraint.width() : 240;
+    if (constraint.height() > 0)
+        return {w, constraint.height()};
+    return {w, m_count * m_look.columnMax + std::max(0, m_count - 1) * m_look.gap};
+}
+
+void ChoiceGrid::arrange(const QRectF& content)
+{
+    const bool grid = needsGrid(m_count, content.height(), m_look);
+    if (grid != m_grid || !m_built)
+        rebuild(grid);
+    const int rowCount = rows();
+    if (rowCount == 0)
+        return;
+    const double share = (content.height() - (rowCount - 1) * m_look.gap) / rowCount;
+    const double h = std::max(0.0, std::min(share, grid ? m_look.gridMax : m_look.columnMax));
+    const double cellW = grid ? (content.width() - m_look.gap) / 2 : content.width();
+    for (int i = 0; i < m_count; ++i) {
+        const int row = grid ? i / 2 : i;
+        const int col = grid ? i % 2 : 0;
+        place(m_buttons[size_t(i)],
+              QRectF(content.left() + col * (cellW + m_look.gap),
+                     content.top() + row * (h + m_look.gap), cellW, h));
+    }
 }
 
 }  // namespace zirvel::biokit

@@ -49,4 +49,38 @@ private:
     FitText* m_text = nullptr;
 };
 
+// The options of a question in the height they get: one column while every option can be at least
+// 30 high, else two columns filled row by row (an odd last row keeps its right cell empty). The
+// buttons are built once the arrangement is known, since a grid cell looks different.
+class ChoiceGrid : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    struct Look {
+        double gap = 6;
+        double columnMax = 64;
+        double gridMax = 76;
+        bool allowGrid = true;
+    };
+    using Builder = std::function<QGraphicsWidget*(int index, bool grid)>;
+    ChoiceGrid(int count, Look look, Builder builder, QGraphicsItem* parent = nullptr);
+    bool isGrid() const { return m_grid; }
+    int rows() const;
+    QGraphicsWidget* button(int index) const;
+    // Whether `count` options stand in a grid in a height.
+    static bool needsGrid(int count, double height, const Look& look);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuild(bool grid);
+    int m_count;
+    Look m_look;
+    Builder m_builder;
+    bool m_grid = false;
+    bool m_built = false;
+    std::vector<QGraphicsWidget*> m_buttons;
+};
+
 }  // namespace zirvel::biokit

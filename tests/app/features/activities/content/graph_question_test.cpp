@@ -1,6 +1,9 @@
 #include "app/core/json/json_text.h"
 #include "app/features/activities/content/graph_question.h"
 
+#include "app/features/activities/content/bio_activity_kit_numbers.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -117,6 +120,27 @@ TEST(GraphQuestionTest, TolerancesAndUnitsFallBackToTheAxes)
     EXPECT_FALSE(v.check(QStringLiteral("3.51")));
     EXPECT_FALSE(v.check(QStringLiteral("-")));
     EXPECT_FALSE(v.check(QString()));
+}
+
+TEST(GraphQuestionTest, ShippedSamplesKeepEveryQuestion)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(all);
+    int samples = 0;
+    for (const auto& [id, value] : *all) {
+        const auto* o = value.if_object();
+        if (!o || bioStr(o->if_contains("kind")) != u"graph_read")
+            continue;
+        ++samples;
+        const auto c = GraphChart::tryParse(o->at("chart"));
+        ASSERT_TRUE(c) << id;
+        EXPECT_EQ(GraphQuestion::parseAll(o->at("questions"), *c).size(),
+                  o->at("questions").as_array().size())
+            << id;
+    }
+    EXPECT_GE(samples, 1);
 }
 
 }  // namespace
