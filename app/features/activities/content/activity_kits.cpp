@@ -3,6 +3,7 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/data_plot_game.h"
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
@@ -45,6 +46,7 @@ void registerActivityKits()
     biokit::registerDiagramLabelKind();
     // Chart reading, plotting and experiment planning.
     biokit::registerGraphReadKind();
+    biokit::registerDataPlotKind();
 }
 
 }  // namespace zirvel
