@@ -7,6 +7,7 @@
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
+#include "app/features/activities/content/experiment_plan_game.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/graph_read_game.h"
@@ -47,6 +48,7 @@ void registerActivityKits()
     // Chart reading, plotting and experiment planning.
     biokit::registerGraphReadKind();
     biokit::registerDataPlotKind();
+    biokit::registerExperimentPlanKind();
 }
 
 }  // namespace zirvel
