@@ -266,6 +266,49 @@ void validateChoice(QStringList& out, const QString& path, const json::object& p
         out << validateResults(path + QStringLiteral(".results"), results);
 }
 
+// The correctly rounded sum (Shewchuk's partials, as Python's math.fsum): a plain running sum of
+// values such as 1002.95 and 1002.96 drifts off the true mean and rounds a tie the wrong way.
+double exactSum(const std::vector<double>& values)
+{
+    std::vector<double> partials;
+    for (double x : values) {
+        size_t i = 0;
+        for (double y : partials) {
+            if (std::fabs(x) < std::fabs(y))
+                std::swap(x, y);
+            const double hi = x + y;
+            const double lo = y - (hi - x);
+            if (lo != 0)
+                partials[i++] = lo;
+            x = hi;
+        }
+        partials.resize(i);
+        partials.push_back(x);
+    }
+    if (partials.empty())
+        return 0;
+    size_t n = partials.size() - 1;
+    double hi = partials[n];
+    double lo = 0;
+    while (n > 0) {
+        const double x = hi;
+        const double y = partials[--n];
+        hi = x + y;
+        const double yr = hi - x;
+        lo = y - yr;
+        if (lo != 0)
+            break;
+    }
+    // Half-way between two doubles: round by the sign of the next partial.
+    if (n > 0 && ((lo < 0 && partials[n - 1] < 0) || (lo > 0 && partials[n - 1] > 0))) {
+        const double y = lo * 2;
+        const double x = hi + y;
+        if (y == x - hi)
+            hi = x;
+    }
+    return hi;
+}
+
 QString loose(const json::value* v)
 {
     return text(v).trimmed();
@@ -389,16 +432,12 @@ double EpResults::mean(int row) const
 {
     if (row < 0 || row >= int(rows.size()))
         return std::nan("");
-    double sum = 0;
-    int count = 0;
+    std::vector<double> kept;
     const auto& values = rows[size_t(row)].values;
-    for (size_t j = 0; j < values.size(); ++j) {
-        if (outliers.count({row, int(j)}))
-            continue;
-        sum += values[j];
-        ++count;
-    }
-    return count ? sum / count : std::nan("");
+    for (size_t j = 0; j < values.size(); ++j)
+        if (!outliers.count({row, int(j)}))
+            kept.push_back(values[j]);
+    return kept.empty() ? std::nan("") : exactSum(kept) / double(kept.size());
 }
 
 double EpResults::meanRounded(int row) const

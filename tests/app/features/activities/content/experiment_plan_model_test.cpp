@@ -53,6 +53,8 @@ TEST(ExperimentPlanResults, DecimalsMeansAndTexts)
         {"negative", {-1.4, -1.6}, false, u"−1.5"},
         {"negative with comma", {-1.4, -1.6}, true, u"−1,5"},
         {"rounds to zero", {-0.001, 0}, false, u"0.00"},
+        // A running sum gives 191.64499999999998 and would show 191.64.
+        {"a tie the plain sum misses", {338.3, 359.3, 30.31, 38.67}, false, u"191.65"},
     };
     for (const Row& row : rows) {
         const EpResults r = results({row.values});
