@@ -82,7 +82,8 @@ TEST(JourneyChartGames, ABarPlotFromItsTopicByDragsAlone)
     app.run(1300);
     ASSERT_EQ(game->step(), biokit::DataPlotStep::question);
     area = game->chartArea();
-    const QPointF third(plot.left() + 2.5 * plot.width() / 4, plot.center().y());
+    const QRectF shown = game->plotRect(area->size());  // the question's card is narrower
+    const QPointF third(shown.left() + 2.5 * shown.width() / 4, shown.center().y());
     dragIn(app, area, third, third);
     EXPECT_EQ(game->pickCategory(), 2);
     app.click("bio-done");
@@ -99,13 +100,25 @@ TEST(JourneyChartGames, AGuestReadsTheGasGraphToItsStar)
     ASSERT_TRUE(app.waitFor("graph-read-game"));
     auto* game = qobject_cast<biokit::GraphReadGame*>(app.find("graph-read-game"));
     ASSERT_TRUE(game);
+    // One drag along the chart, stopped where the read-out says 30 °C.
     auto* area = game->chartArea();
-    // Drag along the chart until the read-out says 30 °C.
     const QRectF box = area->rect();
-    for (int i = 0; i <= 40 && game->pickX() != 30.0; ++i)
-        dragIn(app, area, {box.left() + box.width() * 0.3, box.center().y()},
-               {box.left() + box.width() * (0.3 + i * 0.01), box.center().y()});
+    QWidget* viewport = app.view()->viewport();
+    auto inView = [&](double f) {
+        return app.view()->mapFromScene(
+            area->mapToScene(QPointF(box.left() + box.width() * f, box.center().y())));
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, inView(0.2));
+    QPoint last = inView(0.2);
+    for (int i = 0; i <= 60 && game->pickX() != 30.0; ++i) {
+        last = inView(0.2 + i * 0.01);
+        QTest::mouseMove(viewport, last);
+        app.run(20);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, last);
+    app.run(50);
     ASSERT_EQ(game->pickX(), 30.0);
+    EXPECT_TRUE(app.visibleTexts().contains("Таны сонголт: 30 °C"));
     app.click("bio-done");
     app.run(1300);
     ASSERT_TRUE(app.waitFor("bio-key-4"));
@@ -134,14 +147,19 @@ TEST(JourneyChartGames, AGuestPlansTheExperimentToItsStar)
     ASSERT_TRUE(app.firstRunToHome());
     openActivity(app, QStringLiteral("/activity/act-types-plan"));
     ASSERT_TRUE(app.waitFor("experiment-plan-game"));
+    auto* game = qobject_cast<biokit::ExperimentPlanGame*>(app.find("experiment-plan-game"));
+    ASSERT_TRUE(game);
     for (const char* cell : {"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv", "ep-var-3-cv"})
-        app.click(QString::fromLatin1(cell));
+        EXPECT_TRUE(app.click(QString::fromLatin1(cell))) << cell;
     app.click("bio-done");
     app.run(1300);
+    ASSERT_EQ(game->partIndex(), 1);
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable("ep-line-0"); }));
     for (const char* line : {"ep-line-0", "ep-line-1", "ep-line-4"})
-        app.click(QString::fromLatin1(line));
+        EXPECT_TRUE(app.click(QString::fromLatin1(line))) << line;
     app.click("bio-done");
     app.run(1300);
+    ASSERT_EQ(game->partIndex(), 2);
     ASSERT_TRUE(app.waitFor("ep-results"));
     EXPECT_TRUE(app.shown("ep-res-1-2"));
     app.click("ep-opt-0");

@@ -83,7 +83,7 @@ GraphReadGame::GraphReadGame(Content content, ActivityGameInputs inputs,
     : ActivityGame(std::move(inputs), parent)
     , m_c(std::move(content))
     , m_frame(new BioActivityFrame(backButton))
-    , m_flow({[this] { update(); }, [] {}})
+    , m_flow({[this] { rebuild(); }, [] {}})
 {
     setObjectName(QStringLiteral("graph-read-game"));
     adopt(m_frame);
@@ -110,6 +110,20 @@ void GraphReadGame::pointer(QPointF p, QSizeF size)
     }
     m_flow.clearWrong();
     update();
+    refreshPick();
+}
+
+void GraphReadGame::refreshPick()
+{
+    if (auto* view = static_cast<GraphChartView*>(m_view.data()))
+        view->setPick(m_pickX, m_pickCat);
+    if (m_readout) {
+        const auto text = pickText();
+        m_readout->setVisible(text.has_value());
+        if (text)
+            static_cast<FitText*>(static_cast<DecoratedBox*>(m_readout.data())->child())
+                ->setText(zirvel::tr(QStringLiteral("Таны сонголт:")) + u' ' + *text);
+    }
 }
 
 void GraphReadGame::key(const QString& k)
@@ -118,7 +132,7 @@ void GraphReadGame::key(const QString& k)
         return;
     m_entry = applyKeypadKey(m_entry, k);
     m_flow.clearWrong();
-    update();
+    rebuild();
 }
 
 void GraphReadGame::choose(int option)
@@ -127,7 +141,7 @@ void GraphReadGame::choose(int option)
         return;
     m_choice = option;
     m_flow.clearWrong();
-    update();
+    rebuild();
 }
 
 bool GraphReadGame::answered() const
@@ -168,7 +182,7 @@ void GraphReadGame::pressDone()
             m_examResults.insert(m_index, right);
         if (isAnswered && !isLast()) {
             advance();
-            update();
+            rebuild();
             return;
         }
         // A done without an answer ends the attempt with the points so far.
@@ -191,7 +205,7 @@ void GraphReadGame::pressDone()
     } else {
         m_flow.showWrong();
     }
-    update();
+    rebuild();
 }
 
 std::optional<QString> GraphReadGame::pickText() const
@@ -231,12 +245,25 @@ void GraphReadGame::inputsChanged()
     update();
 }
 
+void GraphReadGame::rebuild()
+{
+    ++m_generation;
+    update();
+}
+
 void GraphReadGame::update()
 {
     BioActivityFrame::Inputs in;
     in.title = m_c.title;
     in.instruction = m_c.instruction;
-    in.stage = [this](const BioLayout& layout) { return stage(layout.wide); };
+    in.stage = [this](const BioLayout& layout) -> QGraphicsWidget* {
+        const auto key = std::tuple(m_index, layout.wide, m_generation);
+        if (m_stage && key == m_stageKey)
+            return m_stage;
+        m_stageKey = key;
+        m_stage = stage(layout.wide);
+        return m_stage;
+    };
     const bool anyValue = std::any_of(m_c.questions.begin(), m_c.questions.end(),
                                       [](const GraphQuestion& q) { return q.value() != nullptr; });
     in.reserveTray = anyValue;
@@ -271,6 +298,7 @@ QGraphicsWidget* GraphReadGame::stage(bool wide)
     view->setObjectName(QStringLiteral("graph-area"));
     if (pick)
         view->setPick(m_pickX, m_pickCat);
+    m_view = pick ? view : nullptr;
     auto* area = new GestureArea;
     area->setContent(view);
     if (pick) {
@@ -309,10 +337,11 @@ QGraphicsWidget* GraphReadGame::panel(bool wide)
         hint->setMinFontSize(10);
         hint->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
         column->add(hint, CrossAlign::Stretch);
-        if (const auto text = pickText()) {
-            column->addSpacing(8);
-            column->add(buildPickReadout(*text, wide), CrossAlign::Center);
-        }
+        auto* readout = buildPickReadout(pickText().value_or(QString()), wide);
+        readout->setVisible(pickText().has_value());
+        m_readout = readout;
+        column->addSpacing(8);
+        column->add(readout, CrossAlign::Center);
     } else if (const ValueQuestion* v = q.value()) {
         column->add(new AnswerBox(showEntry(m_entry, m_c.decimalComma), v->unit,
                                   m_flow.feedback() == FeedbackState::wrong, wide),

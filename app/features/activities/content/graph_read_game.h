@@ -7,6 +7,8 @@
 #include "app/features/activities/content/graph_question.h"
 
 #include <QHash>
+#include <QPointer>
+#include <tuple>
 
 namespace platform::ui {
 class GestureArea;
@@ -63,6 +65,8 @@ private:
     bool correct() const;
     void advance();
     void update();
+    void rebuild();
+    void refreshPick();
     QGraphicsWidget* stage(bool wide);
     QGraphicsWidget* panel(bool wide);
     QGraphicsWidget* answerBox(bool wide);
@@ -73,6 +77,12 @@ private:
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;
     platform::ui::GestureArea* m_area = nullptr;
+    // The stage is kept while only the pick changed, so a drag keeps its area.
+    QPointer<QGraphicsWidget> m_stage;
+    QPointer<QGraphicsWidget> m_view;
+    QPointer<QGraphicsWidget> m_readout;
+    std::tuple<int, bool, int> m_stageKey;
+    int m_generation = 0;
     bool m_wide = true;
     int m_index = 0;
     std::optional<double> m_pickX;
