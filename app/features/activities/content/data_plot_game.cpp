@@ -48,6 +48,7 @@ public:
                                                             .weight = heavy ? 900 : 700}));
         m_text->setMaxLines(maxLines);
         m_text->setMinFontSize(9);
+        m_text->setWholeWords(true);
         m_text->setTextAlign(Qt::AlignCenter);
         adopt(m_text);
         if (m_onTap)
@@ -351,6 +352,25 @@ std::optional<DataPlotCell> DataPlotGame::grab(QPointF p, const QRectF& plot) co
         }
     }
     return best;
+}
+
+void DataPlotGame::tapUp(QPointF p, QSizeF size)
+{
+    if (m_flow.solved() || step() != DataPlotStep::plot)
+        return;
+    m_flow.clearWrong();
+    const QRectF plot = plotRect(size);
+    if (m_spec->isBar()) {
+        if (const auto cell = barCellAt(p, plot)) {
+            put(*cell, p, plot);
+            m_active = cell;
+        }
+    } else if (m_active) {
+        const DataPlotCell placed = *m_active;
+        put(placed, p, plot);
+        m_active = m_board.nextUnplaced(placed);
+    }
+    update();
 }
 
 void DataPlotGame::panStart(QPointF p, QSizeF size)
@@ -780,6 +800,15 @@ QGraphicsWidget* DataPlotGame::chartArea(bool wide)
     const bool takesInput = step() == DataPlotStep::plot
                             || (step() == DataPlotStep::question && m_spec->question.pickX());
     if (takesInput) {
+        // A drag still starts where the finger went down; a short press is a tap.
+        area->setPanSlop(6);
+        area->setPanFromPress(true);
+        if (step() == DataPlotStep::plot) {
+            area->setOnTapUp([this, area](QPointF p) { tapUp(p, area->size()); });
+            area->setOnTap([] {});
+        }
+        else
+            area->setOnTapDown([this, area](QPointF p) { pick(p, area->size()); });
         area->setOnPanStart([this, area](QPointF p) { panStart(p, area->size()); });
         area->setOnPanUpdate([this, area](const PanUpdate& u) { panUpdate(u.local, area->size()); });
         area->setOnPanEnd([this](const PanEnd&) { panEnd(); });

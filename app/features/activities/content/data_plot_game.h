@@ -57,7 +57,9 @@ public:
     void tapVariable(const QString& variable);
     void tapSlot(bool horizontalSlot);
     void tapCell(const DataPlotCell& cell);
-    // Pointer input on the chart area (local position, area size).
+    // Pointer input on the chart area (local position, area size). A tap places the yellow cell
+    // even on a placed point; a drag from a placed point moves that point.
+    void tapUp(QPointF p, QSizeF size);
     void panStart(QPointF p, QSizeF size);
     void panUpdate(QPointF p, QSizeF size);
     void panEnd();

@@ -191,6 +191,27 @@ TEST_F(DataPlotScreen, LineTapsPlaceTheYellowCellAndGrabsTakeTheNearestPoint)
     EXPECT_EQ(game->board().placedAt({1, 0}), QPointF(0, 0));
 }
 
+TEST_F(DataPlotScreen, TapsOnAPlacedPointStillPlaceTheYellowCell)
+{
+    open(kLines);
+    tap("dp-var-x");
+    tap("dp-var-y");
+    doneAfterStep();
+    ASSERT_EQ(game->step(), DataPlotStep::plot);
+    game->tapCell({1, 1});  // series b at x 2: (2, 4), the same point as series a's
+    settle();
+    const QPointF spot = game->chartArea()->mapToScene(px(2, 4));
+    click(spot);
+    settle();
+    game->tapCell({0, 2});
+    settle();
+    click(spot);  // a tap, not a grab of the point already there
+    settle();
+    EXPECT_EQ(game->board().placedAt({1, 1}), QPointF(2, 4));
+    EXPECT_EQ(game->board().placedAt({0, 2}), QPointF(2, 4));
+    EXPECT_EQ(game->board().placed().size(), 2u);
+}
+
 TEST_F(DataPlotScreen, ExamCountsAxesAndRightCellsAtOnceWhenThePlotIsUnfinished)
 {
     open(kLines, true);
