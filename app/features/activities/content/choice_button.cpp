@@ -68,7 +68,7 @@ void ChoiceButton::arrange(const QRectF& content)
 void ChoiceButton::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    const double edge = m_chosen ? 3 : 2;
+    const double edge = m_chosen ? (m_look.centreCheck ? 2.5 : 3) : 2;
     const QRectF r = rect().adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     QColor fill = Qt::white;
     if (m_look.wrong)
@@ -79,6 +79,13 @@ void ChoiceButton::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     p->setPen(QPen(QColor::fromRgba(m_chosen ? AppColors::ink : 0x8C7A6B63), edge));
     const double rad = std::min(radius(), r.height() / 2);
     p->drawRoundedRect(r, rad, rad);
+    if (m_look.centreCheck && m_chosen) {
+        const double s = std::min(r.width(), r.height()) * 0.5;
+        const QPointF o = r.center() - QPointF(s / 2, s / 2);
+        p->setPen(QPen(Qt::white, std::max(2.5, s * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->drawPolyline(QPolygonF{o + QPointF(s * 0.15, s * 0.52), o + QPointF(s * 0.42, s * 0.78),
+                                  o + QPointF(s * 0.88, s * 0.24)});
+    }
     if (m_look.checkBox) {
         const double s = std::min(24.0, r.height() - 12);
         const double left = m_look.radius < 0 ? std::min(18.0, r.height() / 2) : 10;

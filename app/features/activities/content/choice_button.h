@@ -29,6 +29,8 @@ public:
         bool checkBox = false;
         // Red text on a light red cell (a row marked wrong).
         bool wrong = false;
+        // A white check mark in the middle while chosen (cells without text).
+        bool centreCheck = false;
     };
     ChoiceButton(const QString& label, bool chosen, Look look, std::function<void()> onTap,
                  QGraphicsItem* parent = nullptr);

@@ -468,7 +468,7 @@ QGraphicsWidget* ExperimentPlanGame::variablesTable(bool wide)
                 ChoiceButton::Look look;
                 look.radius = 12;
                 look.chosenFill = QColor::fromRgba(roleColour(role));
-                look.checkBox = false;
+                look.centreCheck = true;
                 const bool chosen = i < int(m_roles.size()) && m_roles[size_t(i)] == role;
                 auto* b = new ChoiceButton({}, chosen, look, [this, i, role] {
                     QMetaObject::invokeMethod(this, [this, i, role] { tapRole(i, role); },
