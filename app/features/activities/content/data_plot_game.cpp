@@ -713,7 +713,7 @@ QGraphicsWidget* DataPlotGame::axesPanel(bool wide)
     hint->setMinFontSize(10);
     column->add(hint, CrossAlign::Stretch);
     column->addSpacing(wide ? 12 : 8);
-    for (const QString v : {QStringLiteral("y"), QStringLiteral("x")}) {
+    for (const QString& v : {QStringLiteral("y"), QStringLiteral("x")}) {
         const bool placed = m_horizontal == v || m_vertical == v;
         auto* chip = new TapBox(new BioChip(axisTitle(v == u"x" ? m_spec->chart.x : m_spec->chart.y),
                                             placed, wide),

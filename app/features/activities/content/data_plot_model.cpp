@@ -106,12 +106,6 @@ std::optional<Grid> checkAxis(const json::object& map, const QString& name, QStr
     return Grid{*min, *max, *step};
 }
 
-const json::object& objectOr(const json::value* v)
-{
-    static const json::object kEmpty;
-    return v && v->is_object() ? v->get_object() : kEmpty;
-}
-
 }  // namespace
 
 QStringList validateDataPlotContent(const json::object& content)
