@@ -223,10 +223,11 @@ DataPlotGame::DataPlotGame(Content content, ActivityGameInputs inputs, QGraphics
     , m_spec(std::make_shared<const DataPlotSpec>(std::move(content.spec)))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
-                  if (step() == DataPlotStep::plot)
-                      update();
-                  else
+                  // Only the axes slots show the wrong state in the stage; a drag keeps its area.
+                  if (step() == DataPlotStep::axes)
                       rebuild();
+                  else
+                      update();
               },
               [this] { m_wrongShown.clear(); }})
     , m_board(m_spec.get())

@@ -83,7 +83,14 @@ GraphReadGame::GraphReadGame(Content content, ActivityGameInputs inputs,
     : ActivityGame(std::move(inputs), parent)
     , m_c(std::move(content))
     , m_frame(new BioActivityFrame(backButton))
-    , m_flow({[this] { rebuild(); }, [] {}})
+    , m_flow({[this] {
+                  // Only the typed answer's box shows the wrong state; a pick drag keeps its area.
+                  if (current().value())
+                      rebuild();
+                  else
+                      update();
+              },
+              [] {}})
 {
     setObjectName(QStringLiteral("graph-read-game"));
     adopt(m_frame);
