@@ -3,12 +3,15 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/data_plot_game.h"
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
+#include "app/features/activities/content/experiment_plan_game.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/genetics_cross_game.h"
+#include "app/features/activities/content/graph_read_game.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
@@ -44,6 +47,10 @@ void registerActivityKits()
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
     biokit::registerGeneticsCrossKind();
+    // Chart reading, plotting and experiment planning.
+    biokit::registerGraphReadKind();
+    biokit::registerDataPlotKind();
+    biokit::registerExperimentPlanKind();
 }
 
 }  // namespace zirvel

@@ -74,7 +74,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
                            "act-states-foodweb",
                            "act-mixtures-gx-pea", "act-mixtures-gx-fly", "act-mixtures-gx-sex",
-                           "act-mixtures-gx-gametes"}));
+                           "act-mixtures-gx-gametes",
+                           "act-types-graph-read", "act-types-plot-bars", "act-types-plot-lines",
+                           "act-types-plan"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
