@@ -186,8 +186,11 @@ void ElementPassportGame::rebuildChips()
         return;
     m_chipsRound = roundIndex();
     for (auto& row : m_chips) {
-        for (RoundTapBox* chip : row)
+        // Gone at once: the tap that changed the round may still run in an old chip.
+        for (RoundTapBox* chip : row) {
+            chip->hide();
             chip->deleteLater();
+        }
         row.clear();
     }
     for (Field f : kFields)

@@ -46,8 +46,11 @@ void FormulaBank::show(const std::vector<const FbIon*>& ions, const FbIon* picke
 {
     if (ions != m_ions) {
         m_ions = ions;
-        for (RoundTapBox* tile : m_tiles)
+        // Gone at once: the tap that changed the round may still run in an old tile.
+        for (RoundTapBox* tile : m_tiles) {
+            tile->hide();
             tile->deleteLater();
+        }
         m_tiles.clear();
         for (size_t i = 0; i < m_ions.size(); ++i) {
             const FbIon* ion = m_ions[i];
