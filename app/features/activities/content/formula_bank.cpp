@@ -83,10 +83,29 @@ void FormulaBank::show(const std::vector<const FbIon*>& ions, const FbIon* picke
             p.setBrush(chosen ? roundTint(color, 0.24) : QColor(Qt::white));
             p.drawRoundedRect(body, 12, 12);
             const QRectF text = body.adjusted(10, 2, -10, -2);
-            const QString head = zirvel::tr(ion->symbol.toString()) + zirvel::tr(fbChargeText(ion->charge));
-            drawFittedText(p, QRectF(text.left(), text.top(), text.width() * 0.42, text.height()),
-                           head, roundFont(20, 900), QColor::fromRgba(color),
-                           Qt::AlignLeft | Qt::AlignVCenter);
+            // The symbol, then its charge raised and smaller.
+            const QRectF headBox(text.left(), text.top(), text.width() * 0.42, text.height());
+            const QString symbol = zirvel::tr(ion->symbol.toString());
+            const QString charge = zirvel::tr(fbChargeText(ion->charge));
+            QFont symbolFont = roundFont(std::min(20.0, headBox.height() * 0.6), 900);
+            QFont chargeFont = roundFont(std::min(13.0, headBox.height() * 0.4), 900);
+            double symbolWidth = QFontMetricsF(symbolFont).horizontalAdvance(symbol);
+            double chargeWidth = QFontMetricsF(chargeFont).horizontalAdvance(charge);
+            if (symbolWidth + chargeWidth > headBox.width() && symbolWidth + chargeWidth > 0) {
+                const double k = headBox.width() / (symbolWidth + chargeWidth);
+                symbolFont.setPixelSize(std::max(6, int(symbolFont.pixelSize() * k)));
+                chargeFont.setPixelSize(std::max(5, int(chargeFont.pixelSize() * k)));
+                symbolWidth = QFontMetricsF(symbolFont).horizontalAdvance(symbol);
+                chargeWidth = QFontMetricsF(chargeFont).horizontalAdvance(charge);
+            }
+            p.setPen(QColor::fromRgba(color));
+            p.setFont(symbolFont);
+            p.drawText(QRectF(headBox.left(), headBox.top(), symbolWidth + 2, headBox.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, symbol);
+            p.setFont(chargeFont);
+            p.drawText(QRectF(headBox.left() + symbolWidth + 1, headBox.top(), chargeWidth + 4,
+                              headBox.height() * 0.6),
+                       Qt::AlignLeft | Qt::AlignVCenter, charge);
             drawFittedText(p,
                            QRectF(text.left() + text.width() * 0.44, text.top(), text.width() * 0.56,
                                   text.height()),

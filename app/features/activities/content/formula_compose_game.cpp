@@ -39,7 +39,7 @@ QString part(const FbIon& ion, int n)
 }
 
 constexpr double kStepper = 34;
-constexpr double kStepRowHeight = 70;
+constexpr double kStepRowHeight = 96;
 constexpr double kCheckHeight = 48;
 
 }  // namespace
@@ -288,16 +288,21 @@ void FormulaComposeGame::arrangeMain(const QRectF& area)
     m_anionBank->setGeometry(QRectF(x, area.top(), widths[2], area.height()));
     m_anionBank->arrangeTiles();
 
-    // The stepper row along the card's foot: each stepper a quarter, the badge between.
+    // The card's foot: the charge badge, then the two steppers at either end.
     m_stepRow = QRectF(12, centre.height() - kStepRowHeight - 10, centre.width() - 24,
                        kStepRowHeight);
-    const double quarter = m_stepRow.width() / 4;
-    const double y = m_stepRow.bottom() - kStepper - 2;
-    for (size_t i = 0; i < 4; ++i) {
-        const double sideLeft = i < 2 ? m_stepRow.left() : m_stepRow.right() - quarter;
-        const double bx = i % 2 == 0 ? sideLeft + 4 : sideLeft + quarter - 4 - kStepper;
-        m_steps[i]->setGeometry(QRectF(bx, y, kStepper, kStepper));
+    for (size_t s = 0; s < 2; ++s) {
+        const QRectF box = stepperBox(int(s));
+        place(m_steps[2 * s], QRectF(box.left(), box.top(), kStepper, kStepper));
+        place(m_steps[2 * s + 1], QRectF(box.right() - kStepper, box.top(), kStepper, kStepper));
     }
+}
+
+QRectF FormulaComposeGame::stepperBox(int side) const
+{
+    const double w = std::min(3 * kStepper + 16, std::max(0.0, m_stepRow.width() - 8) / 2);
+    const double left = side == 0 ? m_stepRow.left() : m_stepRow.right() - w;
+    return {left, m_stepRow.bottom() - kStepper - 2, w, kStepper};
 }
 
 void FormulaComposeGame::paintCentre(QPainter& p, const QRectF& r) const
@@ -317,21 +322,22 @@ void FormulaComposeGame::paintCentre(QPainter& p, const QRectF& r) const
                            zirvel::tr(QStringLiteral("Зөв байна! 🎉")), roundFont(17, 800),
                            QColor::fromRgba(roundcolors::green));
     }
-    // The stepper labels and counts, and the badge between them.
+    // The stepper labels and counts, and the badge above them.
     const bool solved = currentSolved();
-    const double quarter = m_stepRow.width() / 4;
     const std::array<std::pair<QString, int>, 2> sides{
         {{QStringLiteral("Катионы индекс"), m_answer.nCat},
          {QStringLiteral("Анионы индекс"), m_answer.nAn}}};
     for (size_t s = 0; s < 2; ++s) {
         const bool active = !solved && (s == 0 ? m_answer.cation : m_answer.anion);
         const QColor ink = active ? QColor::fromRgba(AppColors::ink) : roundAlpha(AppColors::ink, 0.4);
-        const double left = s == 0 ? m_stepRow.left() : m_stepRow.right() - quarter;
-        drawFittedText(p, QRectF(left, m_stepRow.top(), quarter, 22), zirvel::tr(sides[s].first),
-                       roundFont(13, 800), ink);
-        drawFittedText(p, QRectF(left + kStepper + 4, m_stepRow.bottom() - kStepper - 2,
-                                 quarter - 2 * kStepper - 8, kStepper),
-                       QString::number(sides[s].second), roundFont(22, 900), ink);
+        const QRectF box = stepperBox(int(s));
+        const double labelWidth = std::min(m_stepRow.width() / 2 - 4, box.width() + 40);
+        const double labelLeft = s == 0 ? m_stepRow.left() : m_stepRow.right() - labelWidth;
+        drawFittedText(p, QRectF(labelLeft, box.top() - 24, labelWidth, 20),
+                       zirvel::tr(sides[s].first), roundFont(13, 800), ink,
+                       (s == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        drawFittedText(p, box.adjusted(kStepper, 0, -kStepper, 0), QString::number(sides[s].second),
+                       roundFont(22, 900), ink);
     }
     if (inExam())
         return;
@@ -339,8 +345,8 @@ void FormulaComposeGame::paintCentre(QPainter& p, const QRectF& r) const
     const bool unpicked = !m_answer.cation || !m_answer.anion;
     const bool balanced = !unpicked && badge == zirvel::tr(QStringLiteral("Цэнэг тэнцлээ ✓"));
     const QFont font = roundFont(14, 900);
-    const double w = std::min(2 * quarter - 8, QFontMetricsF(font).horizontalAdvance(badge) + 24);
-    const QRectF box(m_stepRow.center().x() - w / 2, m_stepRow.bottom() - 32, w, 28);
+    const double w = std::min(m_stepRow.width(), QFontMetricsF(font).horizontalAdvance(badge) + 24);
+    const QRectF box(m_stepRow.center().x() - w / 2, m_stepRow.top(), w, 28);
     QColor fill = QColor::fromRgba(roundcolors::cream);
     QColor border = roundAlpha(AppColors::ink, 0.2);
     QColor text = roundAlpha(AppColors::ink, 0.55);

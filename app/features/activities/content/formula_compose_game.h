@@ -67,6 +67,8 @@ private:
     std::optional<Answer> examAnswerOf(int round) const;
     void clearWrongFeedback();
     void paintCentre(QPainter& p, const QRectF& r) const;
+    // The minus, count and plus of the cation (0) or anion (1) stepper.
+    QRectF stepperBox(int side) const;
 
     std::vector<ComposeRound> m_rounds;
     Answer m_answer;

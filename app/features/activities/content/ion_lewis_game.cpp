@@ -52,6 +52,7 @@ IonLewisGame::IonLewisGame(QString title, QString successLabel, std::vector<IonR
     m_atom->setDecor([this](QPainter& p, const QRectF& r) { paintAtom(p, r); });
     m_middle = new RoundPanel(this);
     m_middle->setBorder(Qt::transparent, 0);
+    m_middle->setFill(Qt::transparent);
     m_middle->setDecor([this](QPainter& p, const QRectF& r) {
         // A large forward arrow over the two buttons.
         const double y = r.height() / 2 - 72;

@@ -45,8 +45,9 @@ QString roundText(const boost::json::value* v)
 
 void reportNoRounds(const QString& kind, int refused)
 {
-    ErrorReporter::report(QStringLiteral("NoPlayableRounds"),
-                          QStringLiteral("%1: %2 rounds refused").arg(kind).arg(refused), {},
+    // One report per kind: the reporter tells each type once a run.
+    ErrorReporter::report(QStringLiteral("NoPlayableRounds/") + kind,
+                          QStringLiteral("%1 rounds refused").arg(refused), {},
                           QStringLiteral("content"));
 }
 
@@ -385,6 +386,12 @@ void RoundPanel::setBorder(QColor color, double width)
     update();
 }
 
+void RoundPanel::setFill(QColor fill)
+{
+    m_fill = fill;
+    update();
+}
+
 void RoundPanel::setDecor(Decor decor)
 {
     m_decor = std::move(decor);
@@ -394,8 +401,8 @@ void RoundPanel::setDecor(Decor decor)
 void RoundPanel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(m_border, m_width));
-    painter->setBrush(QColor(255, 255, 255, 150));
+    painter->setPen(m_width > 0 ? QPen(m_border, m_width) : QPen(Qt::NoPen));
+    painter->setBrush(m_fill);
     painter->drawRoundedRect(rect().adjusted(m_width / 2, m_width / 2, -m_width / 2, -m_width / 2),
                              18, 18);
     if (m_decor)

@@ -175,12 +175,14 @@ public:
     using Decor = std::function<void(QPainter&, const QRectF&)>;
     explicit RoundPanel(QGraphicsItem* parent = nullptr);
     void setBorder(QColor color, double width);
+    void setFill(QColor fill);
     // What the panel draws over its background (texts, pictures).
     void setDecor(Decor decor);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
     Decor m_decor;
+    QColor m_fill{255, 255, 255, 150};
     QColor m_border;
     double m_width = 1.4;
 };
