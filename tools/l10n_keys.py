@@ -25,6 +25,8 @@ MARK = "l10n: source only"
 SOURCE_ONLY_FILES = {
     # The organic namer builds names from per-language word tables of its own.
     "app/features/simulators/sims/organic/data/org_lang_tables.cpp",
+    # The formula builder's ions and kind words; they reach the screen as whole compound names.
+    "app/features/simulators/sims/formula_builder/data/fb_ion_tables.cpp",
 }
 
 CYRILLIC = re.compile("[\u0400-\u04FF]")

@@ -7,14 +7,19 @@
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
+#include "app/features/activities/content/element_passport.h"
 #include "app/features/activities/content/experiment_plan_game.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/formula_build_game.h"
+#include "app/features/activities/content/formula_compose_game.h"
 #include "app/features/activities/content/genetics_cross_game.h"
 #include "app/features/activities/content/graph_read_game.h"
+#include "app/features/activities/content/ion_lewis_game.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
+#include "app/features/activities/content/lewis_build_game.h"
 #include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/materials_scene.h"
 #include "app/features/activities/content/molecule_builder.h"
@@ -42,6 +47,12 @@ void registerActivityKits()
     registerCarbonateBuiltIn();
     registerMaterialsSceneBuiltIn();
     registerArrowMapKind();
+    // The round games.
+    registerElementPassportKind();
+    registerLewisBuildKind();
+    registerIonLewisKind();
+    registerFormulaBuildKind();
+    registerFormulaComposeKind();
     registerBuiltInActivities();
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();

@@ -76,7 +76,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-mixtures-gx-pea", "act-mixtures-gx-fly", "act-mixtures-gx-sex",
                            "act-mixtures-gx-gametes",
                            "act-types-graph-read", "act-types-plot-bars", "act-types-plot-lines",
-                           "act-types-plan"}));
+                           "act-types-plan",
+                           "act-shells-passport", "act-shells-lewis", "act-shells-ion",
+                           "act-shells-formula", "act-shells-compose"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -255,5 +255,43 @@ TEST(QuizReaderEdges, NonTextSymbolAndExplainAreAbsent)
     EXPECT_FALSE(qs[0].explain);
 }
 
+// The round games play content with at least one playable round; content whose every round is
+// refused shows the broken view and is told to the error reporter once per activity.
+TEST_F(ContentDispatchTest, RoundGamesNeedOnePlayableRound)
+{
+    struct Row {
+        const char* kind;
+        const char* playable;
+        const char* refused;
+    };
+    const Row rows[] = {
+        {"element_passport",
+         R"({"rounds":[{"name":"Na","symbol":"Na","z":11,"period":3,"group":"IA","valence":1,
+             "config":"2, 8, 1"}]})",
+         R"({"rounds":[{"name":"Na","symbol":"Na","z":11.0,"period":3,"group":"IA","valence":1,
+             "config":"2, 8, 1"}]})"},
+        {"lewis_build", R"({"rounds":[{"symbol":"O","name":"O","valence":6}]})",
+         R"({"rounds":[{"symbol":"O","name":"O","valence":9}]})"},
+        {"ion_lewis", R"({"rounds":[{"symbol":"O","name":"O","valence":6,"targetCharge":-2}]})",
+         R"({"rounds":[{"symbol":"O","name":"O","valence":6,"targetCharge":-3}]})"},
+        {"formula_build", R"({"rounds":[{"cation":"Na:1","anion":"Cl:-1"}]})",
+         R"({"rounds":[{"cation":"Na:2","anion":"Cl:-1"}]})"},
+        {"formula_compose",
+         R"({"rounds":[{"name":"x","catKey":"Ca:2","anKey":"O:-2","nCat":1,"nAn":1}]})",
+         R"({"rounds":[{"name":"x","catKey":"Ca:2","anKey":"O:-2","nCat":7,"nAn":1}]})"},
+    };
+    int reports = 0;
+    for (const Row& row : rows) {
+        EXPECT_EQ(qobject_cast<BrokenActivity*>(build(row.kind, row.playable)), nullptr) << row.kind;
+        EXPECT_EQ(errorReports(), reports) << row.kind;
+        EXPECT_NE(qobject_cast<BrokenActivity*>(build(row.kind, row.refused)), nullptr) << row.kind;
+        EXPECT_NE(qobject_cast<BrokenActivity*>(build(row.kind, R"({"rounds":"none"})")), nullptr)
+            << row.kind;
+        EXPECT_GT(errorReports(), reports) << row.kind;
+        reports = errorReports();
+        EXPECT_FALSE(unbuiltActivityKinds().contains(row.kind)) << row.kind;
+    }
+}
+
 }  // namespace
 }  // namespace zirvel

@@ -1,0 +1,136 @@
+#include "journeys/journey_app.h"
+
+#include "app/features/activities/content/round_game_frame.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void openActivity(JourneyApp& app, const QString& location)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return;
+        }
+    FAIL() << "no app";
+}
+
+RoundGame* roundGame(JourneyApp& app, const QString& key)
+{
+    return qobject_cast<RoundGame*>(app.find(key));
+}
+
+// Plays each round by its taps, waiting for the game to move on after a right round.
+void playRounds(JourneyApp& app, const QString& gameKey, const std::vector<QStringList>& rounds)
+{
+    RoundGame* game = roundGame(app, gameKey);
+    ASSERT_TRUE(game);
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        ASSERT_TRUE(app.runUntil([&] { return game->roundIndex() == int(i); }, 4000)) << i;
+        for (const QString& key : rounds[i])
+            ASSERT_TRUE(app.click(key)) << key.toStdString();
+        ASSERT_TRUE(game->currentSolved()) << i;
+    }
+}
+
+void finishToStar(JourneyApp& app)
+{
+    app.click("round-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
+// A new learner finds the passport on the shells topic's page and fills in four elements.
+TEST(JourneyRoundGames, ThePassportIsFilledFromTheTopicPageToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.click("home-tile/groups");
+    ASSERT_TRUE(app.waitFor("group-row:atom"));
+    app.click("group-row:atom");
+    ASSERT_TRUE(app.waitFor("topic-row:elektron-burhuul"));
+    app.click("topic-row:elektron-burhuul");
+    const QString tile = QStringLiteral("activity-tile:act-shells-passport");
+    ASSERT_TRUE(app.waitFor(tile));
+    app.click(tile);
+    ASSERT_TRUE(app.waitFor("element-passport"));
+    EXPECT_TRUE(app.visibleTexts().contains("Элементийн паспорт"));
+    auto chips = [](const char* z, const char* period, const char* group, const char* valence) {
+        return QStringList{QStringLiteral("passport-chip/0/") + z,
+                           QStringLiteral("passport-chip/1/") + period,
+                           QStringLiteral("passport-chip/2/") + group,
+                           QStringLiteral("passport-chip/3/") + valence};
+    };
+    playRounds(app, "element-passport",
+               {chips("11", "3", "IA", "1"), chips("12", "3", "IIA", "2"),
+                chips("17", "3", "VIIA", "7"), chips("8", "2", "VIA", "6")});
+    finishToStar(app);
+}
+
+TEST(JourneyRoundGames, TheLewisIonAndFormulaGamesPlayToTheStar)
+{
+    struct Row {
+        const char* id;
+        const char* key;
+        std::vector<QStringList> rounds;
+    };
+    const QString zone = QStringLiteral("lewis-zone/%1");
+    const Row rows[] = {
+        {"act-shells-lewis",
+         "lewis-build",
+         {{zone.arg(0)},
+          {zone.arg(0), zone.arg(2)},
+          {zone.arg(0), zone.arg(1), zone.arg(2), zone.arg(3), zone.arg(0), zone.arg(1),
+           zone.arg(2)},
+          {zone.arg(0), zone.arg(1), zone.arg(2), zone.arg(3), zone.arg(3), zone.arg(1)}}},
+        {"act-shells-ion",
+         "ion-lewis",
+         {{"ion-less"}, {"ion-less", "ion-less"}, {"ion-more"}, {"ion-more", "ion-more"}}},
+        // Carbonic acid from H⁺ and HCO₃⁻ is the asked compound too.
+        {"act-shells-formula",
+         "formula-build",
+         {{"bank/cation/0", "bank/anion/0"},
+          {"bank/cation/0", "bank/anion/0"},
+          {"bank/cation/0", "bank/anion/1"}}},
+        {"act-shells-compose", "formula-compose", {{"bank/cation/1", "bank/anion/1", "compose-check"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        JourneyApp app;
+        ASSERT_TRUE(app.firstRunToHome());
+        openActivity(app, QStringLiteral("/activity/") + row.id);
+        ASSERT_TRUE(app.waitFor(row.key));
+        playRounds(app, row.key, row.rounds);
+        finishToStar(app);
+    }
+}
+
+// A wrong formula is named, the small window keeps every panel in view, and Escape leaves.
+TEST(JourneyRoundGames, AWrongPairIsNamedInTheSmallWindowAndEscapeLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    openActivity(app, "/activity/act-shells-formula");
+    ASSERT_TRUE(app.waitFor("formula-build"));
+    for (const char* key : {"bank/cation/0", "bank/anion/0", "bank/cation/2", "bank/anion/2",
+                            "formula-centre", "round-done", "round-progress"})
+        EXPECT_FALSE(app.keyedItemsOutsideView().contains(key)) << key;
+    app.click("bank/cation/2");  // Ca²⁺
+    app.click("bank/anion/0");   // Cl⁻
+    app.run(100);
+    auto* game = roundGame(app, "formula-build");
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->currentSolved());
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("formula-build"); }, 3000));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
