@@ -1,5 +1,6 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/arrow_map_game.h"
+#include "app/features/activities/content/balance_game.h"
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
@@ -42,6 +43,8 @@ void registerActivityKits()
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
+    // The answer-checking chemistry games.
+    registerBalanceKind();
 }
 
 }  // namespace zirvel
