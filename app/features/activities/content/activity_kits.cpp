@@ -4,6 +4,7 @@
 #include "app/features/activities/content/builtin_activities.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/curve_read_game.h"
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
@@ -17,6 +18,7 @@
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/solubility_curve_game.h"
 #include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
@@ -45,6 +47,8 @@ void registerActivityKits()
     biokit::registerDiagramLabelKind();
     // The answer-checking chemistry games.
     registerBalanceKind();
+    registerCurveReadKind();
+    registerSolubilityCurveKind();
 }
 
 }  // namespace zirvel
