@@ -19,6 +19,7 @@
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/solubility_curve_game.h"
+#include "app/features/activities/content/solvent_solute_game.h"
 #include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
@@ -49,6 +50,7 @@ void registerActivityKits()
     registerBalanceKind();
     registerCurveReadKind();
     registerSolubilityCurveKind();
+    registerSolventSoluteKind();
 }
 
 }  // namespace zirvel

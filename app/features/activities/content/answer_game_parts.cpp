@@ -41,12 +41,15 @@ ChoicePill::ChoicePill(const QString& text, const TextStyle& style, int maxLines
     m_text = new FitText(text, style);
     m_text->setMaxLines(maxLines);
     adopt(m_text);
-    m_tap = new GestureArea(this);
-    m_tap->setZValue(1);
 }
 
 void ChoicePill::setOnTap(std::function<void()> onTap)
 {
+    if (!m_tap) {
+        m_tap = new GestureArea(this);
+        m_tap->setZValue(1);
+        m_tap->setGeometry(rect());
+    }
     m_tap->setOnTap(std::move(onTap));
 }
 
@@ -87,7 +90,8 @@ void ChoicePill::arrange(const QRectF& content)
         std::min(inner.height(), measure(m_text, QSizeF(std::max(0.0, inner.width()), -1)).height());
     place(m_text, QRectF(inner.left(), inner.center().y() - textHeight / 2,
                          std::max(0.0, inner.width()), textHeight));
-    m_tap->setGeometry(rect());
+    if (m_tap)
+        m_tap->setGeometry(rect());
 }
 
 DotRow::DotRow(double gap, double outline)

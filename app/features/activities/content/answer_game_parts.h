@@ -20,7 +20,8 @@ QColor overWhite(quint32 argb, double alpha);
 // The white card of the games: ink border, rounded corners and the sticker shadow.
 DecoratedBox* whiteCard(QGraphicsWidget* child, double padding = 14, double radius = 20);
 
-// A rounded pill with a translated text; the whole pill takes taps.
+// A rounded pill with a translated text; with a tap action the whole pill takes taps, else it
+// leaves them to what holds it.
 class ChoicePill : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -45,7 +46,7 @@ protected:
 
 private:
     FitText* m_text;
-    platform::ui::GestureArea* m_tap;
+    platform::ui::GestureArea* m_tap = nullptr;
     Look m_look;
     double m_radius;
     QMarginsF m_padding;
