@@ -18,6 +18,7 @@
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/read_volume_game.h"
 #include "app/features/activities/content/solubility_curve_game.h"
 #include "app/features/activities/content/solvent_solute_game.h"
 #include "app/features/activities/content/sort_game.h"
@@ -51,6 +52,7 @@ void registerActivityKits()
     registerCurveReadKind();
     registerSolubilityCurveKind();
     registerSolventSoluteKind();
+    registerReadVolumeKind();
 }
 
 }  // namespace zirvel
