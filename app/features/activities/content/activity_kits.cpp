@@ -2,6 +2,7 @@
 #include "app/features/activities/content/arrow_map_game.h"
 #include "app/features/activities/content/balance_game.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/features/activities/content/calc_game.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/curve_read_game.h"
@@ -53,6 +54,7 @@ void registerActivityKits()
     registerSolubilityCurveKind();
     registerSolventSoluteKind();
     registerReadVolumeKind();
+    registerCalcKind();
 }
 
 }  // namespace zirvel
