@@ -1,4 +1,4 @@
-#include "app/core/services/analytics.h"
+#include "app/core/l10n/app_locale.h"
 #include "app/features/activities/content/calc_game.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -182,6 +182,31 @@ TEST(CalcKindTest, ProblemsThatAreNoListGiveTheBrokenView)
     EXPECT_TRUE(qobject_cast<BrokenActivity*>(build(R"({"problems":{"q":"x"}})").get()));
     EXPECT_TRUE(qobject_cast<BrokenActivity*>(build(R"({"problems":[1,"x"]})").get()));
     EXPECT_TRUE(qobject_cast<CalcGame*>(build(R"({"problems":[{"q":"x","answer":1}]})").get()));
+}
+
+TEST(CalcKindTest, ABiologyCalculationWritesACommaOnlyInMongolian)
+{
+    test_support::TestEnv env;
+    registerActivityKits();
+    auto shown = [](const char* id) {
+        std::unique_ptr<ActivityGame> game(buildActivityContent(
+            {QString::fromLatin1(id), {},
+             {QStringLiteral("calc"), json::parse(R"({"problems":[{"q":"x","answer":1}]})").as_object()},
+             {}}));
+        auto* calc = qobject_cast<CalcGame*>(game.get());
+        EXPECT_TRUE(calc);
+        if (!calc)
+            return QString();
+        for (const char* key : {"3", ".", "5"})
+            calc->tapKey(QString::fromLatin1(key));
+        return calc->shownAnswer(0);
+    };
+    zirvel::test::runTask(service(appLocaleProvider).set(QStringLiteral("mn")), 5000);
+    EXPECT_EQ(shown("bio-cell-calc"), "3,5");
+    EXPECT_EQ(shown("act-equations-calc"), "3.5");  // chemistry keeps the point
+    zirvel::test::runTask(service(appLocaleProvider).set(QStringLiteral("en")), 5000);
+    EXPECT_EQ(shown("bio-cell-calc"), "3.5");
+    zirvel::test::runTask(service(appLocaleProvider).set(QStringLiteral("mn")), 5000);
 }
 
 }  // namespace
