@@ -298,7 +298,8 @@ void SolventSoluteGame::layoutZone(int zone, const QRectF& r)
                                           slot.width(), phHeight));
     if (chip) {
         DragSource* source = m_chips[size_t(*chip)];
-        const QSizeF size = ArrangeBox::measure(source);
+        // The face, not the holder: the holder keeps the size hint of its first text.
+        const QSizeF size = ArrangeBox::measure(m_chipFaces[size_t(*chip)]);
         const double width = std::min(slot.width(), size.width());
         ArrangeBox::place(source, QRectF(slot.center().x() - width / 2,
                                          slot.center().y() - size.height() / 2, width, size.height()));
@@ -322,13 +323,13 @@ void SolventSoluteGame::layoutTray(const QRectF& r)
     const double room = std::max(0.0, inner.right() - left);
     double total = 0;
     for (int c : chips)
-        total += ArrangeBox::measure(m_chips[size_t(c)]).width();
+        total += ArrangeBox::measure(m_chipFaces[size_t(c)]).width();
     total += chips.size() > 1 ? 10 : 0;
     const double scale = total > room && total > 0 ? room / total : 1.0;
     double x = left;
     for (int c : chips) {
         DragSource* source = m_chips[size_t(c)];
-        const QSizeF size = ArrangeBox::measure(source);
+        const QSizeF size = ArrangeBox::measure(m_chipFaces[size_t(c)]);
         ArrangeBox::place(source, QRectF(x, r.center().y() - size.height() * scale / 2, size.width(),
                                          size.height()));
         source->setScale(scale);

@@ -1,5 +1,6 @@
 #include "app/features/activities/content/answer_game_parts.h"
 #include "app/features/activities/content/solvent_solute_game.h"
+#include "app/core/widgets/fit_text.h"
 #include "platform/ui/motion/drag_drop.h"
 
 #include "answer_game_fixture.h"
@@ -70,6 +71,22 @@ TEST_F(SolventSoluteGameTest, DraggingBothChipsRightSolvesTheRound)
     EXPECT_EQ(game->board().round(), 1);
     EXPECT_EQ(game->board().placedCount(), 0);
     EXPECT_EQ(doneCalls, 0);
+}
+
+TEST_F(SolventSoluteGameTest, ChipsTakeTheWidthOfTheirTextInEveryRound)
+{
+    openGame(false, {854, 480});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int c = 0; c < 2; ++c) {
+            auto* face = static_cast<ChoicePill*>(game->chip(c)->content());
+            const double text = face->label()->preferredSizeFor({-1, -1}).width();
+            EXPECT_GT(text, 10);
+            EXPECT_GE(game->chip(c)->size().width(), text + 32 - 0.5);
+        }
+        solveRound();
+        settle(3100);
+    }
 }
 
 TEST_F(SolventSoluteGameTest, SelectingKeepsTheWrongBannerAndPlacingByTapClearsIt)
