@@ -31,7 +31,7 @@ const QHash<QString, QString>& pictureGlyphs()
         {QStringLiteral("pic:soda-drink"), QString::fromUtf8("\U0001F964")},
         {QStringLiteral("pic:iodine"), QString::fromUtf8("\U0001F9EA")},
         {QStringLiteral("pic:limewater-glass"), QString::fromUtf8("\U0001FAD9")},
-        {QStringLiteral("pic:air"), QString::fromUtf8("\U0001F32C\uFE0F")},
+        {QStringLiteral("pic:air"), QString::fromUtf8("\U0001F4A8")},
     };
     return glyphs;
 }
