@@ -15,9 +15,10 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick nodejs npm python3
     clang libclang-rt-dev
     # Outside checks: geometry, element data, the name-to-structure reader, equation balancing,
-    # a chemistry toolkit and a molecular-biology toolkit; Unicode text segmentation; graphs.
+    # a chemistry toolkit and a molecular-biology toolkit; Unicode text segmentation; graphs;
+    # interpolation.
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
-    python3-biopython python3-icu python3-networkx
+    python3-biopython python3-icu python3-networkx python3-numpy
 )
 
 missing=()

@@ -25,6 +25,13 @@ const QHash<QString, QString>& pictureGlyphs()
         {QStringLiteral("pic:stop-sign"), QString::fromUtf8("\U0001F6D1")},
         {QStringLiteral("pic:water-droplet"), QString::fromUtf8("\U0001F4A7")},
         {QStringLiteral("pic:decant"), QString::fromUtf8("\U0001FAD7")},
+        // The solutions of the solvent and solute game.
+        {QStringLiteral("pic:saltwater-glass"), QString::fromUtf8("\U0001F9C2")},
+        {QStringLiteral("pic:hot-tea"), QString::fromUtf8("\U0001F375")},
+        {QStringLiteral("pic:soda-drink"), QString::fromUtf8("\U0001F964")},
+        {QStringLiteral("pic:iodine"), QString::fromUtf8("\U0001F9EA")},
+        {QStringLiteral("pic:limewater-glass"), QString::fromUtf8("\U0001FAD9")},
+        {QStringLiteral("pic:air"), QString::fromUtf8("\U0001F4A8")},
     };
     return glyphs;
 }

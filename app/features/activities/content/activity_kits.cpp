@@ -1,8 +1,11 @@
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/arrow_map_game.h"
+#include "app/features/activities/content/balance_game.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/features/activities/content/calc_game.h"
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/curve_read_game.h"
 #include "app/features/activities/content/data_plot_game.h"
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
@@ -25,6 +28,9 @@
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/read_volume_game.h"
+#include "app/features/activities/content/solubility_curve_game.h"
+#include "app/features/activities/content/solvent_solute_game.h"
 #include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
@@ -62,6 +68,13 @@ void registerActivityKits()
     biokit::registerGraphReadKind();
     biokit::registerDataPlotKind();
     biokit::registerExperimentPlanKind();
+    // The answer-checking chemistry games.
+    registerBalanceKind();
+    registerCurveReadKind();
+    registerSolubilityCurveKind();
+    registerSolventSoluteKind();
+    registerReadVolumeKind();
+    registerCalcKind();
 }
 
 }  // namespace zirvel

@@ -41,11 +41,33 @@ void ChemDoneCycle::pressExamFirst(const std::function<void()>& examStep, bool s
     judge(solved, unsolved);
 }
 
-void ChemDoneCycle::judge(bool solved, FeedbackState unsolved)
+void ChemDoneCycle::pressRound(const std::function<void()>& examStep, bool solved,
+                              std::function<void()> nextRound)
+{
+    if (m_game && ExamAttempt::isActive(m_game)) {
+        if (examStep)
+            examStep();
+        return;
+    }
+    judge(solved, FeedbackState::wrong, std::move(nextRound));
+}
+
+void ChemDoneCycle::judge(bool solved, FeedbackState unsolved, std::function<void()> nextRound)
 {
     if (m_feedback == FeedbackState::correct)
         return;
     m_timer.cancel();
+    if (solved && nextRound) {
+        set(FeedbackState::correct);
+        m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs),
+                                        [this, next = std::move(nextRound)] {
+                                            if (!m_game)
+                                                return;
+                                            set(FeedbackState::none);
+                                            next();
+                                        });
+        return;
+    }
     if (solved) {
         m_finishPending = true;
         set(FeedbackState::correct);

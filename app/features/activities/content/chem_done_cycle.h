@@ -39,11 +39,15 @@ public:
     // judges the game.
     void pressExamFirst(const std::function<void()>& examStep, bool solved,
                         FeedbackState unsolved = FeedbackState::wrong);
+    // A game of rounds: outside an exam a solved press ends its green pause with `nextRound`
+    // (when the game is still shown) instead of finishing; the last round passes none.
+    void pressRound(const std::function<void()>& examStep, bool solved,
+                    std::function<void()> nextRound);
     // The learner changed an answer: a red or blue pill goes at once; a success stays.
     void clearWrong();
 
 private:
-    void judge(bool solved, FeedbackState unsolved);
+    void judge(bool solved, FeedbackState unsolved, std::function<void()> nextRound = {});
     void set(FeedbackState state);
 
     QPointer<ActivityGame> m_game;

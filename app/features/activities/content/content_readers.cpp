@@ -187,8 +187,8 @@ CalcProblem CalcProblem::fromMap(const json::object& m)
     p.formula = optText(at(m, "formula"));
     p.answer = doubleOf(at(m, "answer"));
     p.unit = str(m, "unit");
-    if (m.contains("tolerance"))
-        p.tolerance = doubleOf(at(m, "tolerance"));
+    if (const json::value* tolerance = at(m, "tolerance"); tolerance && !tolerance->is_null())
+        p.tolerance = doubleOf(tolerance);
     p.hint = optText(at(m, "hint"));
     return p;
 }

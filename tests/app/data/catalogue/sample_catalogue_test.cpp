@@ -78,7 +78,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-types-graph-read", "act-types-plot-bars", "act-types-plot-lines",
                            "act-types-plan",
                            "act-shells-passport", "act-shells-lewis", "act-shells-ion",
-                           "act-shells-formula", "act-shells-compose"}));
+                           "act-shells-formula", "act-shells-compose",
+                           "act-equations-balance", "act-equations-calc", "act-equations-volume",
+                           "act-equations-curve", "act-equations-solubility",
+                           "act-equations-solvent", "act-equations-calc-broken"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

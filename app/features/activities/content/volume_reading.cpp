@@ -1,0 +1,52 @@
+#include "app/features/activities/content/volume_reading.h"
+
+#include <algorithm>
+
+namespace zirvel::volume {
+
+std::vector<content::VolumeItem> readItems(const boost::json::object& data)
+{
+    std::vector<content::VolumeItem> items;
+    for (content::VolumeItem& item : content::records<content::VolumeItem>(data, "items"))
+        if (item.valid())
+            items.push_back(std::move(item));
+    return items;
+}
+
+Cylinder cylinder(QSizeF canvas, int volume, int max)
+{
+    const double w = std::clamp(0.52 * canvas.width(), 46.0, 120.0);
+    const double x0 = canvas.width() / 2 - w / 2;
+    const double y0 = 0.1 * canvas.height();
+    const double y1 = 0.94 * canvas.height();
+    const double span = y1 - y0 - 14;
+    Cylinder c;
+    c.tube = QRectF(x0, y0, w, y1 - y0);
+    c.fullMark = y1 - span;
+    const double f = max > 0 ? std::clamp(double(volume) / max, 0.0, 1.0) : 0.0;
+    c.surface = y1 - f * span;
+    for (int n = 0; max > 0 && n <= max; n += 5) {
+        Tick tick;
+        tick.y = y1 - double(n) / max * span;
+        const bool major = n % 10 == 0;
+        tick.length = (major ? 0.34 : 0.18) * w;
+        tick.width = major ? 2.4 : 1.3;
+        if (major && n > 0)
+            tick.label = n;
+        c.ticks.push_back(tick);
+    }
+    return c;
+}
+
+QString optionLetter(int index)
+{
+    return QString(QChar(u'A' + index % 26));
+}
+
+QColor optionColor(int index)
+{
+    static const quint32 colours[] = {0xFFE95A8F, 0xFF3D84C6, 0xFFE97A2B, 0xFF0D9D88};
+    return QColor::fromRgba(colours[index % 4]);
+}
+
+}  // namespace zirvel::volume
