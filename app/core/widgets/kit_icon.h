@@ -25,6 +25,11 @@ enum class KitIcon {
     arrowBack,
     // A magnifier.
     search,
+    // A circular arrow: start again.
+    refresh,
+    // A minus and a plus: one less, one more.
+    remove,
+    add,
 };
 
 class KitIconView : public QGraphicsWidget {
