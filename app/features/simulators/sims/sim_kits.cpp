@@ -10,6 +10,7 @@ QStringList registerSimulatorKits()
         registerReactionLab,
         registerVirtualLab,
         registerTitrationLab,
+        registerBuildAnAtom,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

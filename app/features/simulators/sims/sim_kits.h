@@ -12,6 +12,7 @@ class SimRegistrar;
 void registerReactionLab(SimRegistrar& registrar);
 void registerVirtualLab(SimRegistrar& registrar);
 void registerTitrationLab(SimRegistrar& registrar);
+void registerBuildAnAtom(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

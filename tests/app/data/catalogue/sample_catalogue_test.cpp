@@ -78,7 +78,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         simulatorKinds << s.kind;
         EXPECT_FALSE(s.slug.isEmpty()) << s.kind.toStdString();
     }
-    EXPECT_EQ(simulatorKinds, (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
+    EXPECT_EQ(simulatorKinds.mid(0, 3), (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
+    EXPECT_TRUE(simulatorKinds.contains("build_an_atom"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

@@ -139,6 +139,36 @@ private:
 
 }  // namespace
 
+ui::BoxStyle simBox(const QColor& fill, const QColor& border, double borderWidth, double radius,
+                    double drop)
+{
+    ui::BoxStyle style;
+    style.fill = fill;
+    style.borderColor = border;
+    style.borderWidth = borderWidth;
+    style.radius = radius;
+    if (drop > 0)
+        style.shadows = {ui::BoxShadow{ink(), QPointF(0, drop), 0, 0}};
+    return style;
+}
+
+DecoratedBox* simCard(QGraphicsWidget* child, const ui::BoxStyle& style, const QMarginsF& padding)
+{
+    auto* box = new DecoratedBox(child);
+    box->setBoxStyle(style);
+    box->setPadding(padding);
+    return box;
+}
+
+FitText* simText(const QString& source, const TextStyle& style, int maxLines,
+                 std::optional<double> minSize)
+{
+    auto* text = new FitText(source, style);
+    text->setMaxLines(maxLines);
+    text->setMinFontSize(minSize.value_or(style.size));
+    return text;
+}
+
 SimCounterButtons simCounterButtons(const SimCounterSpec& spec)
 {
     return {counterButton(spec, false), counterButton(spec, true)};

@@ -1,12 +1,15 @@
 #pragma once
 // Small controls the simulators share: counter buttons in three looks (disabled at the limits),
 // a shaded particle ball, and a segmented control whose accent fill slides to the chosen option.
+#include "app/core/theme/app_theme.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/tween.h"
+#include "platform/ui/paint/box_painter.h"
 
 #include <QColor>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform::ui {
@@ -15,6 +18,19 @@ class ScrollView;
 
 namespace zirvel {
 
+class DecoratedBox;
+class FitText;
+
+// A box of the simulator panels: fill, border and corner, and a hard ink shadow `drop` below.
+platform::ui::BoxStyle simBox(const QColor& fill, const QColor& border, double borderWidth,
+                              double radius, double drop = 0);
+DecoratedBox* simCard(QGraphicsWidget* child, const platform::ui::BoxStyle& style,
+                      const QMarginsF& padding);
+// A translated, fitted text (`source` is a Mongolian source text, or a text already filled in);
+// it shrinks down to `minSize` within `maxLines` and then cuts.
+FitText* simText(const QString& source, const TextStyle& style, int maxLines = 1,
+                 std::optional<double> minSize = std::nullopt);
+
 enum class SimCounterLook {
     square,   // 30 × 30, corner 8, yellow tint; cream when disabled
     round,    // 40 circle, white with a hard shadow; faint ink when disabled
@@ -22,12 +38,12 @@ enum class SimCounterLook {
 };
 
 struct SimCounterSpec {
-    QString key;  // the buttons are keyed "<key>-minus" and "<key>-plus"
+    QString key = {};  // the buttons are keyed "<key>-minus" and "<key>-plus"
     SimCounterLook look = SimCounterLook::square;
     int value = 0;
     int min = 0;
     int max = 0;
-    std::function<void(int delta)> onStep;
+    std::function<void(int delta)> onStep = {};
     quint32 accent = 0xFF3D84C6;  // the sticker look's plus
 };
 

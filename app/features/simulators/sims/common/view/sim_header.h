@@ -21,21 +21,21 @@ struct SimHeaderOptions {
         none,                // no caption line
     };
     Subject subject = Subject::record;
-    std::optional<quint32> subjectColor;  // the accent unless given
+    std::optional<quint32> subjectColor = std::nullopt;  // the accent unless given
     // A fixed title (a source text) instead of the record's; it shrinks down to titleMinSize on
     // one line instead of being cut.
-    std::optional<QString> fixedTitle;
+    std::optional<QString> fixedTitle = std::nullopt;
     double titleSize = 23;
     double titleSpacing = -0.8;
     double titleMinSize = 12;
     // A line under the title instead of the caption (a source text).
-    std::optional<QString> subtitle;
+    std::optional<QString> subtitle = std::nullopt;
     bool reset = true;
     double discGap = 14;
     double gapBeforeReset = 10;
     double endSpace = 0;
     // Shown between the title and the reset button, in order.
-    std::vector<QGraphicsWidget*> beforeReset;
+    std::vector<QGraphicsWidget*> beforeReset = {};
 };
 
 class SimHeader : public platform::ui::Row {

@@ -1,0 +1,76 @@
+#include "journeys/journey_app.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+bool inside(const JourneyApp& app, const QString& key)
+{
+    return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
+}
+
+// Opens a simulator from the simulator list by its record id, as a learner does.
+bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey)
+{
+    if (!app.waitFor("home-tile/simulators"))
+        return false;
+    app.click("home-tile/simulators");
+    if (!app.waitFor(id))
+        return false;
+    app.click(id);
+    if (!app.waitFor("sim-play"))
+        return false;
+    app.click("sim-play");
+    return app.waitFor(screenKey);
+}
+
+// From a simulator's page back through its detail page and the list.
+void escapeToHome(JourneyApp& app)
+{
+    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(300);
+    }
+    ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+void leaveToHome(JourneyApp& app, const QString& screenKey)
+{
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown(screenKey); }, 3000));
+    escapeToHome(app);
+}
+
+// A learner builds an atom from the list, resets it, and leaves by the back button; in the
+// smallest window every control is still on screen.
+TEST(JourneyAtomSimulators, BuildAnAtomOpensCountsAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    app.run(200);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(app.click("baa-protons-plus"));
+    ASSERT_TRUE(app.click("baa-electrons-plus"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("baa-period"));
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_FALSE(app.shown("baa-period"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("build-an-atom"); }, 3000));
+
+    escapeToHome(app);
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "baa-protons-plus", "baa-electrons-minus"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "build-an-atom");
+}
+
+}  // namespace
+}  // namespace zirvel::journey
