@@ -72,5 +72,24 @@ TEST(JourneyAtomSimulators, BuildAnAtomOpensCountsAndLeaves)
     leaveToHome(app, "build-an-atom");
 }
 
+// A learner adds a neutron to carbon-12 and back, and leaves by Escape.
+TEST(JourneyAtomSimulators, BuildANucleusOpensAndSteps)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-build-a-nucleus", "build-a-nucleus"));
+    app.run(200);
+    EXPECT_TRUE(app.shown("ban-badge"));
+    ASSERT_TRUE(app.click("ban-neutrons-plus"));
+    ASSERT_TRUE(app.click("ban-neutrons-plus"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("ban-badge"));
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    for (const char* key : {"sim-back", "ban-chart", "ban-nucleus", "ban-protons-plus"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "build-a-nucleus");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -11,6 +11,7 @@ QStringList registerSimulatorKits()
         registerVirtualLab,
         registerTitrationLab,
         registerBuildAnAtom,
+        registerBuildANucleus,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
