@@ -91,5 +91,24 @@ TEST(JourneyAtomSimulators, BuildANucleusOpensAndSteps)
     leaveToHome(app, "build-a-nucleus");
 }
 
+// A learner steps from sodium to magnesium, starts again at hydrogen and leaves by the back
+// button.
+TEST(JourneyAtomSimulators, ElectronConfigStepsAndRestartsAtHydrogen)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-electron-config", "electron-config"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ec-z-plus"));
+    app.run(100);
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    for (const char* key : {"sim-back", "ec-diagram", "ec-z-plus", "ec-long"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("electron-config"); }, 3000));
+    escapeToHome(app);
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -12,6 +12,7 @@ QStringList registerSimulatorKits()
         registerTitrationLab,
         registerBuildAnAtom,
         registerBuildANucleus,
+        registerElectronConfig,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

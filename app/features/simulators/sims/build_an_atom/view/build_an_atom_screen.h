@@ -14,8 +14,11 @@ class Ticker;
 namespace platform::ui {
 class LayoutBuilder;
 class PainterView;
-class Slot;
 }  // namespace platform::ui
+
+namespace zirvel {
+class SimRebuildSlot;
+}
 
 namespace zirvel::baa {
 
@@ -47,7 +50,7 @@ private:
     QGraphicsWidget* m_host = nullptr;
     platform::ui::PainterView* m_atom = nullptr;
     platform::ui::LayoutBuilder* m_info = nullptr;
-    platform::ui::Slot* m_bar = nullptr;
+    SimRebuildSlot* m_bar = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

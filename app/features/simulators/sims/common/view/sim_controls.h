@@ -7,6 +7,7 @@
 #include "platform/ui/paint/box_painter.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -58,6 +59,25 @@ SimCounterButtons simCounterButtons(const SimCounterSpec& spec);
 // A ball of `diameter` shaded from the colour 55 % toward white at its upper left to the colour,
 // with an ink ring.
 QGraphicsWidget* simParticleBall(const QColor& colour, double diameter, double ring);
+
+// Holds the part of a screen that is built again on every change. The old part may be running
+// the tap that asked for the change, so it leaves the scene at once and is deleted later.
+class SimRebuildSlot : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit SimRebuildSlot(QGraphicsItem* parent = nullptr);
+    ~SimRebuildSlot() override;
+    void setChild(QGraphicsWidget* child);
+    QGraphicsWidget* child() const { return m_child; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child = nullptr;
+    std::vector<QPointer<QGraphicsWidget>> m_retired;
+};
 
 // A cream pill of options; the chosen one is filled with the accent and labelled white.
 class SimSegmented : public platform::ui::LayoutBox {
