@@ -11,12 +11,17 @@ bool inside(const JourneyApp& app, const QString& key)
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
 }
 
-// Opens a simulator from the simulator list by its record id, as a learner does.
-bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey)
+// Opens a simulator from the simulator list by its record id, as a learner does: through its
+// category's chip, so its card is near the top of the list.
+bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
+                   const QString& category = QStringLiteral("atom"))
 {
     if (!app.waitFor("home-tile/simulators"))
         return false;
     app.click("home-tile/simulators");
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    app.click("sim-cat-" + category);
     if (!app.waitFor(id))
         return false;
     app.click(id);
@@ -108,6 +113,32 @@ TEST(JourneyAtomSimulators, ElectronConfigStepsAndRestartsAtHydrogen)
     ASSERT_TRUE(app.click("sim-back"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("electron-config"); }, 3000));
     escapeToHome(app);
+}
+
+// The two simulators without a header: a learner picks carbon in the element box and Bohr's
+// model, and leaves each by its lone back button, the second in the smallest window.
+TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-element-atoms", "element-atoms", "matter"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ea-element-C"));
+    app.run(200);
+    EXPECT_TRUE(inside(app, "ea-box"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("element-atoms"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-atom-models", "atom-models"));
+    app.run(200);
+    ASSERT_TRUE(app.click("am-model-3"));
+    app.run(200);
+    for (const char* key : {"sim-back", "am-picture", "am-model-0", "am-model-3"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "atom-models");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ QStringList registerSimulatorKits()
         registerBuildAnAtom,
         registerBuildANucleus,
         registerElectronConfig,
+        registerElementAtoms,
+        registerAtomModels,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
