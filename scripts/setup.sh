@@ -18,6 +18,8 @@ packages=(
     # a chemistry toolkit and a molecular-biology toolkit; Unicode text segmentation; graphs.
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
     python3-biopython python3-icu python3-networkx
+    # Element and isotope data (the Blue Obelisk data repository).
+    bodr
 )
 
 missing=()

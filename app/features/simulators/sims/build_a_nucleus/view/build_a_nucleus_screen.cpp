@@ -5,7 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/build_a_nucleus/model/nucleus_stability.h"
 #include "app/features/simulators/sims/common/model/shell_model.h"
-#include "app/features/simulators/sims/common/view/atom_painter.h"
+#include "app/features/simulators/sims/common/view/nucleus_bubble_painter.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"

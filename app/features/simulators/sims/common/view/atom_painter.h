@@ -1,7 +1,7 @@
 #pragma once
 // The shell picture of an atom (nucleus, dashed shells, turning electrons with the outermost
-// shell in amber) and the nucleus on its halo, as painter values for a PainterView; both draw
-// their balls with paintSimSphere.
+// shell in amber) as a painter value for a PainterView, and the shaded ball it and the nucleus
+// bubble draw their particles with.
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
@@ -23,18 +23,6 @@ public:
 private:
     int m_protons, m_neutrons, m_electrons;
     double m_spin;
-};
-
-class NucleusBubblePainter final : public platform::ui::Painter {
-public:
-    NucleusBubblePainter(int protons, int neutrons) : m_protons(protons), m_neutrons(neutrons) {}
-    int protons() const { return m_protons; }
-    int neutrons() const { return m_neutrons; }
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const platform::ui::Painter& old) const override;
-
-private:
-    int m_protons, m_neutrons;
 };
 
 }  // namespace zirvel

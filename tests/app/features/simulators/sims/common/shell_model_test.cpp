@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/model/nucleus_bubble.h"
 #include "app/features/simulators/sims/common/model/shell_model.h"
 #include "app/features/simulators/sims/common/view/atom_painter.h"
+#include "app/features/simulators/sims/common/view/nucleus_bubble_painter.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
