@@ -14,7 +14,7 @@ void NucleusBubblePainter::paint(QPainter& painter, QSizeF size) const
 {
     const NucleusBubbleLayout nucleus = nucleusBubbleLayout(m_protons, m_neutrons, size);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const double R = nucleus.haloRadius;
     if (R > 0) {
         QRadialGradient halo(nucleus.centre, R);

@@ -9,11 +9,14 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::ea {
 
@@ -30,10 +33,60 @@ QColor ink(double alpha = 1)
 
 }  // namespace
 
+namespace {
+
+void drawAtom(QPainter& painter, QPointF c, double r, const QColor& colour, const QString& symbol)
+{
+    // A fixed text size: the user's text scale does not reach the atoms.
+    QFont font = AppText::body(std::max(1.0, 0.8 * r), {.weight = 900}).font();
+    const QFontMetricsF metrics(font);
+    painter.setBrush(colour);
+    painter.setPen(QPen(ink(0.55), 1.5));
+    painter.drawEllipse(c, r, r);
+    painter.setFont(font);
+    painter.setPen(inkLettersOn(colour) ? ink() : QColor(Qt::white));
+    painter.drawText(QPointF(c.x() - metrics.horizontalAdvance(symbol) / 2,
+                             c.y() + (metrics.ascent() - metrics.descent()) / 2),
+                     symbol);
+}
+
+// One atom's picture at device resolution: the box shows 28 equal atoms every frame, and
+// blitting one picture costs far less than laying out 28 letters.
+struct AtomSprite {
+    QString symbol;
+    quint32 colour = 0;
+    int quarterPixels = 0;
+    QImage image;
+};
+
+const QImage& atomSprite(const QColor& colour, const QString& symbol, int quarterPixels)
+{
+    static AtomSprite* cached = [] {
+        platform::ui::CacheRegistry::add([] { *cached = {}; });
+        return new AtomSprite;
+    }();
+    if (cached->symbol != symbol || cached->colour != colour.rgba() ||
+        cached->quarterPixels != quarterPixels || cached->image.isNull()) {
+        const double r = quarterPixels / 4.0;
+        const int side = int(std::ceil(2 * r + 4));
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawAtom(p, QPointF(side / 2.0, side / 2.0), r, colour, symbol);
+        }
+        *cached = {symbol, colour.rgba(), quarterPixels, image};
+    }
+    return cached->image;
+}
+
+}  // namespace
+
 void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
     QPainterPath clip;
     clip.addRoundedRect(frame, 18, 18);
@@ -43,21 +96,19 @@ void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
     painter.setClipPath(clip);
 
     const double r = 0.05 * std::min(size.width(), size.height());
-    // A fixed text size: the user's text scale does not reach the atoms.
-    QFont font = AppText::body(std::max(1.0, 0.8 * r), {.weight = 900}).font();
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const QColor letters = inkLettersOn(m_colour) ? ink() : QColor(Qt::white);
-    const double textWidth = metrics.horizontalAdvance(m_symbol);
+    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant())) *
+                         painter.device()->devicePixelRatioF();
+    const bool shapes = platform::ui::isRecording(&painter) || !(scale > 0) || !(r > 0);
+    const QImage* sprite =
+        shapes ? nullptr : &atomSprite(m_colour, m_symbol, int(std::lround(r * scale * 4)));
     for (const QPointF& p : m_positions) {
         const QPointF c(p.x() * size.width(), p.y() * size.height());
-        painter.setBrush(m_colour);
-        painter.setPen(QPen(ink(0.55), 1.5));
-        painter.drawEllipse(c, r, r);
-        painter.setPen(letters);
-        painter.drawText(QPointF(c.x() - textWidth / 2,
-                                 c.y() + (metrics.ascent() - metrics.descent()) / 2),
-                         m_symbol);
+        if (!sprite) {
+            drawAtom(painter, c, r, m_colour, m_symbol);
+            continue;
+        }
+        const double side = sprite->width() / scale;
+        painter.drawImage(QRectF(c - QPointF(side / 2, side / 2), QSizeF(side, side)), *sprite);
     }
     painter.restore();
 }

@@ -150,16 +150,23 @@ TEST(AtomLayout, ShellsTurnAtTheirOwnSpeedsInTurnsAndOnlyTheOutermostIsValence)
 TEST(AtomPainter, DrawsTwentyFourDashesPerShellFromAngleZero)
 {
     const auto device = record(AtomPainter(0, 0, 0, 0), {300, 300});
-    std::vector<const PaintRecord*> dashes;
+    std::vector<const PaintRecord*> shells;
     for (const PaintRecord& r : device->records())
         if (r.stroked() && std::abs(r.pen.widthF() - 1.8) < 1e-9)
-            dashes.push_back(&r);
-    ASSERT_EQ(dashes.size(), 48u);
-    const double R = 0.46 * 300;
-    const QPointF start = dashes[0]->path.pointAtPercent(0);
-    EXPECT_NEAR(start.x(), 150 + 0.5 * R, 0.01);
-    EXPECT_NEAR(start.y(), 150, 0.01);
-    EXPECT_NEAR(dashes[0]->strokeColor().alphaF(), 0.55, 0.01);
+            shells.push_back(&r);
+    ASSERT_EQ(shells.size(), 2u);
+    const double R = 0.46 * 300, rho = 0.5 * R;
+    const QList<QPolygonF> dashes = shells[0]->path.toSubpathPolygons();
+    ASSERT_EQ(dashes.size(), 24);
+    // The first dash runs from angle 0 clockwise on screen (y grows downwards) for 7.5°.
+    const QPointF from = dashes[0].first() - QPointF(150, 150);
+    const QPointF to = dashes[0].last() - QPointF(150, 150);
+    EXPECT_NEAR(from.x(), rho, 0.01);
+    EXPECT_NEAR(from.y(), 0, 0.01);
+    EXPECT_NEAR(std::atan2(to.y(), to.x()), 7.5 * std::numbers::pi / 180, 1e-3);
+    const QPointF second = dashes[1].first() - QPointF(150, 150);
+    EXPECT_NEAR(std::atan2(second.y(), second.x()), 15 * std::numbers::pi / 180, 1e-3);
+    EXPECT_NEAR(shells[0]->strokeColor().alphaF(), 0.55, 0.01);
 }
 
 TEST(AtomPainter, RingsOnlyTheValenceElectrons)
@@ -225,4 +232,38 @@ TEST(NucleusBubble, AnEmptyNucleusIsTheHaloAloneAndEqualCountsNeverRepaint)
     EXPECT_FALSE(NucleusBubblePainter(6, 6).shouldRepaint(carbon));
     EXPECT_TRUE(NucleusBubblePainter(6, 7).shouldRepaint(carbon));
     EXPECT_TRUE(NucleusBubblePainter(7, 6).shouldRepaint(carbon));
+}
+
+TEST(SimSphere, TheCachedPictureLandsWhereTheShapesWould)
+{
+    // Drawn at 1 and at 2 device pixels per point; a misplaced or misscaled picture differs.
+    for (const double dpr : {1.0, 2.0}) {
+        const auto render = [&](bool shapes) {
+            QImage image(QSize(80, 80) * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            if (shapes) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(simSphereGradient({37.3, 41.6}, 13.7, QColor(0xE8, 0x6A, 0x45)));
+                p.drawEllipse(QPointF(37.3, 41.6), 13.7, 13.7);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(QColor(0x2A, 0x1F, 0x1D, 153), simSphereRim(13.7)));
+                p.drawEllipse(QPointF(37.3, 41.6), 13.7, 13.7);
+            } else {
+                paintSimSphere(p, {37.3, 41.6}, QColor(0xE8, 0x6A, 0x45), 13.7);
+            }
+            return image;
+        };
+        const QImage a = render(true), b = render(false);
+        double diff = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
+                diff += std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) +
+                        std::abs(ca.blue() - cb.blue());
+            }
+        EXPECT_LT(diff / (a.width() * a.height() * 3), 2.0) << dpr;
+    }
 }
