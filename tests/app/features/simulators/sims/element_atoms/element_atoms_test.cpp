@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/element_atoms/model/element_box.h"
 #include "app/features/simulators/sims/element_atoms/view/element_atoms_screen.h"
+#include "platform/app/random.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
@@ -33,8 +34,14 @@ TEST(ElementBox, EveryOpeningStartsFromTheSameArrangementInsideTheMargins)
         EXPECT_LE(std::abs(v.x()), 0.003);
         EXPECT_LE(std::abs(v.y()), 0.003);
     }
-    // Positions are drawn before velocities, u before v.
-    EXPECT_NE(a.positions()[0], a.positions()[1]);
+    // Positions are drawn before velocities, u before v, from one generator seeded with 2.
+    platform::app::SeededRandom random(2);
+    std::vector<double> draws;
+    for (int i = 0; i < 4 * ElementBox::kAtoms; ++i)
+        draws.push_back(random.nextDouble());
+    EXPECT_EQ(a.positions()[0], QPointF(0.1 + 0.8 * draws[0], 0.12 + 0.76 * draws[1]));
+    EXPECT_EQ(a.positions()[27], QPointF(0.1 + 0.8 * draws[54], 0.12 + 0.76 * draws[55]));
+    EXPECT_EQ(a.velocities()[0], QPointF((draws[56] - 0.5) * 0.006, (draws[57] - 0.5) * 0.006));
 }
 
 TEST(ElementBox, AtomsStopAtEachWallAndTurnBack)
