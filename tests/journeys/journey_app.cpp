@@ -279,7 +279,13 @@ QStringList JourneyApp::keyedItemsOutsideView() const
             continue;
         if (object->objectName() == QLatin1String("desktop-zoom-flash"))
             continue;
-        const QRectF r = rectInView(object);
+        // Only the part a clipping ancestor (a scrolled list's viewport) lets through is seen:
+        // a card scrolled below the fold is not a control pushed out of the window.
+        QRectF r = rectInView(object);
+        for (const QGraphicsItem* up = item->parentItem(); up && !r.isEmpty();
+             up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                r &= rectInView(up);
         if (!r.isEmpty() && !inside.contains(r))
             out << QStringLiteral("%1 %2,%3 %4x%5")
                        .arg(object->objectName())

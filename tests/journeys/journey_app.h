@@ -72,7 +72,8 @@ public:
 
     // Every text drawn in the view now (labels, wrapped text, fields and their hints).
     QStringList visibleTexts() const;
-    // The shown items with a key whose drawn rectangle is not inside the view.
+    // The shown items with a key whose drawn rectangle (the part clipping ancestors let
+    // through) is not inside the view.
     QStringList keyedItemsOutsideView() const;
 
     // From the first page to home through the first-run pages: the language at its key

@@ -137,6 +137,19 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setBrush(c);
         painter->drawPolygon(QPolygonF({QPointF(8, 5.5), QPointF(19, 12), QPointF(8, 18.5)}));
         break;
+    case KitIcon::refresh:
+        // Three quarters of a ring, its arrowhead at the open end pointing on round.
+        painter->drawArc(QRectF(4.5, 4.5, 15, 15), 60 * 16, 280 * 16);
+        painter->drawPolyline(
+            QPolygonF({QPointF(16.2, 2.8), QPointF(15.8, 6.9), QPointF(19.8, 7.6)}));
+        break;
+    case KitIcon::remove:
+        painter->drawLine(QPointF(5, 12), QPointF(19, 12));
+        break;
+    case KitIcon::add:
+        painter->drawLine(QPointF(5, 12), QPointF(19, 12));
+        painter->drawLine(QPointF(12, 5), QPointF(12, 19));
+        break;
     }
     painter->restore();
 }

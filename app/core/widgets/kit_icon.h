@@ -27,6 +27,11 @@ enum class KitIcon {
     search,
     // A filled triangle pointing right, with rounded corners.
     play,
+    // A circular arrow: start again.
+    refresh,
+    // A minus and a plus: one less, one more.
+    remove,
+    add,
 };
 
 class KitIconView : public QGraphicsWidget {

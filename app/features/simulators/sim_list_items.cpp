@@ -344,6 +344,9 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     pillStyle.radius = 999;
     pill->setBoxStyle(pillStyle);
     pill->setPadding(QMarginsF(10, 4, 10, 4));
+    pill->setObjectName(QStringLiteral("sim-card-subject"));
+    // A record may name no subject at all: no blank bubble then.
+    pill->setVisible(!sim.subjectLabel.isEmpty());
     top->addFlex(new Align(Qt::AlignLeft | Qt::AlignVCenter, pill), 1, FlexFit::Loose);
     column->add(top);
     column->addSpacing(12);

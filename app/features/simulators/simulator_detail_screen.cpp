@@ -294,8 +294,10 @@ void SimDetailBody::rebuild(bool tall)
     right->addSpacing(12);
     auto* facts = new Row;
     facts->add(metaChip(QString::fromUtf8("✋"), QStringLiteral("Интерактив")));
-    facts->addSpacing(8);
-    facts->add(metaChip(QString::fromUtf8("🧪"), m_sim.subjectLabel));
+    if (!m_sim.subjectLabel.isEmpty()) {
+        facts->addSpacing(8);
+        facts->add(metaChip(QString::fromUtf8("🧪"), m_sim.subjectLabel));
+    }
     right->add(new Align(Qt::AlignLeft | Qt::AlignTop, facts));
     right->addSpacing(12);
     auto* description = new FitText(

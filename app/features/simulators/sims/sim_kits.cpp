@@ -10,6 +10,11 @@ QStringList registerSimulatorKits()
         registerReactionLab,
         registerVirtualLab,
         registerTitrationLab,
+        registerBuildAnAtom,
+        registerBuildANucleus,
+        registerElectronConfig,
+        registerElementAtoms,
+        registerAtomModels,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -12,6 +12,11 @@ class SimRegistrar;
 void registerReactionLab(SimRegistrar& registrar);
 void registerVirtualLab(SimRegistrar& registrar);
 void registerTitrationLab(SimRegistrar& registrar);
+void registerBuildAnAtom(SimRegistrar& registrar);
+void registerBuildANucleus(SimRegistrar& registrar);
+void registerElectronConfig(SimRegistrar& registrar);
+void registerElementAtoms(SimRegistrar& registrar);
+void registerAtomModels(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

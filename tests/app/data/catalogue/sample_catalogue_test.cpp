@@ -87,7 +87,12 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         simulatorKinds << s.kind;
         EXPECT_FALSE(s.slug.isEmpty()) << s.kind.toStdString();
     }
-    EXPECT_EQ(simulatorKinds, (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
+    EXPECT_EQ(simulatorKinds.mid(0, 3), (QStringList{"virtual_lab", "reaction_lab", "titration_lab"}));
+    EXPECT_TRUE(simulatorKinds.contains("build_an_atom"));
+    EXPECT_TRUE(simulatorKinds.contains("build_a_nucleus"));
+    EXPECT_TRUE(simulatorKinds.contains("electron_config"));
+    EXPECT_TRUE(simulatorKinds.contains("element_atoms"));
+    EXPECT_TRUE(simulatorKinds.contains("atom_models"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
+#include "platform/ui/motion/find_item.h"
 #include "sim_shell_fixture.h"
 
 #include <QImage>
@@ -170,6 +171,19 @@ TEST_F(SimListTest, CardsTiltAlternatelyEnterInTurnAndOpenTheirPage)
     tap(QStringLiteral("sim-isotopes"));
     EXPECT_EQ(path(), QStringLiteral("/simulator/sim-isotopes"));
     EXPECT_EQ(router->pages().size(), 2u);
+}
+
+TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)
+{
+    Simulator none, chemistry;
+    chemistry.subjectLabel = QStringLiteral("ХИМИ");
+    std::unique_ptr<PaperCard> bare(makeSimCard(none, 0, nullptr));
+    std::unique_ptr<PaperCard> named(makeSimCard(chemistry, 1, nullptr));
+    QGraphicsItem* blank = platform::ui::findByKey(bare.get(), QStringLiteral("sim-card-subject"));
+    QGraphicsItem* pill = platform::ui::findByKey(named.get(), QStringLiteral("sim-card-subject"));
+    ASSERT_TRUE(blank && pill);
+    EXPECT_FALSE(blank->isVisible());
+    EXPECT_TRUE(pill->isVisible());
 }
 
 TEST(SimChipMaths, OverflowFittingAndModes)

@@ -208,10 +208,10 @@ bool simCompactWidth(const QGraphicsItem* item);
 // inside a tap area that opens the card with `paragraphs` (or the text).
 struct SimReadableTextOptions {
     int maxLines = 0;
-    std::optional<double> minFontSize;
+    std::optional<double> minFontSize = std::nullopt;
     Qt::Alignment align = Qt::AlignLeft;
-    std::optional<QStringList> paragraphs;
-    std::optional<QString> tapKey;
+    std::optional<QStringList> paragraphs = std::nullopt;
+    std::optional<QString> tapKey = std::nullopt;
     bool tappable = true;
 };
 QGraphicsWidget* simReadableText(const QString& text, const TextStyle& style,

@@ -1,0 +1,56 @@
+#pragma once
+// The atom models screen: four buttons walk through Dalton, Thomson, Rutherford and Bohr.
+#include "app/features/simulators/sims/atom_models/model/atom_models.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace zirvel {
+class SimRebuildSlot;
+}
+
+namespace zirvel::am {
+
+class AtomModelPainter final : public platform::ui::Painter {
+public:
+    AtomModelPainter(int model, double phase) : m_model(model), m_phase(phase) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    int m_model;
+    double m_phase;
+};
+
+class AtomModelsSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit AtomModelsSimulator(QGraphicsItem* parent = nullptr);
+    ~AtomModelsSimulator() override;
+
+    const AtomModelsState& state() const { return m_state; }
+    void select(int index);
+    void tick(platform::time::Micros elapsed);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuild();
+
+    AtomModelsState m_state;
+    QGraphicsWidget* m_body = nullptr;
+    SimRebuildSlot* m_texts = nullptr;
+    SimRebuildSlot* m_buttons = nullptr;
+    platform::ui::PainterView* m_view = nullptr;
+    QGraphicsWidget* m_back = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+}  // namespace zirvel::am

@@ -1,0 +1,363 @@
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/lab_space_builder.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kBrown = 0xFF4F3E38;
+
+QColor ink(double alpha = 1)
+{
+    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
+}
+
+QGraphicsWidget* drawnButton(KitIcon icon, double side, double iconSize, const ui::BoxStyle& style,
+                             const QColor& iconColour, bool enabled, std::function<void()> action)
+{
+    auto* glyph = kitIcon(icon, iconSize, iconColour.rgba());
+    glyph->setOpacity(iconColour.alphaF());
+    auto* face = new DecoratedBox(
+        new ui::SizedBox(QSizeF(side, side), new ui::Align(Qt::AlignCenter, glyph)));
+    face->setPadsBorder(false);
+    face->setBoxStyle(style);
+    auto* area = new ui::GestureArea;
+    area->setContent(face);
+    if (enabled)
+        area->setOnTap(std::move(action));
+    area->setEnabled(enabled);
+    return area;
+}
+
+QGraphicsWidget* counterButton(const SimCounterSpec& spec, bool plus)
+{
+    const bool enabled = plus ? spec.value < spec.max : spec.value > spec.min;
+    const int delta = plus ? 1 : -1;
+    std::function<void()> action = [onStep = spec.onStep, delta] {
+        if (onStep)
+            onStep(delta);
+    };
+    const KitIcon icon = plus ? KitIcon::add : KitIcon::remove;
+    QGraphicsWidget* button = nullptr;
+    switch (spec.look) {
+    case SimCounterLook::square: {
+        ui::BoxStyle style;
+        style.fill = enabled ? ui::overWhite(QColor::fromRgba(kYellow), 0.35)
+                             : QColor::fromRgba(kCream);
+        style.borderColor = ink();
+        style.borderWidth = 1.8;
+        style.radius = 8;
+        const QColor glyph = enabled ? ink() : ui::withAlpha(QColor::fromRgba(AppColors::muted), 0.5);
+        button = drawnButton(icon, 30, 18, style, glyph, enabled, std::move(action));
+        break;
+    }
+    case SimCounterLook::round: {
+        ui::BoxStyle style;
+        style.radius = 20;
+        style.borderWidth = 2.5;
+        if (enabled) {
+            style.fill = Qt::white;
+            style.borderColor = ink();
+            style.shadows = {ui::BoxShadow{ink(), QPointF(0, 3), 0, 0}};
+        } else {
+            style.fill = ink(0.06);
+            style.borderColor = ink(0.25);
+        }
+        button = drawnButton(icon, 40, 24, style, enabled ? ink() : ink(0.3), enabled,
+                             std::move(action));
+        break;
+    }
+    case SimCounterLook::sticker: {
+        auto* sticker = kitIconButton(icon, std::move(action),
+                                      plus ? spec.accent : AppColors::white,
+                                      plus ? AppColors::white : AppColors::ink, 40);
+        if (!enabled) {
+            sticker->setOnPressed({});
+            sticker->setEnabled(false);
+            sticker->setOpacity(0.4);
+        }
+        button = sticker;
+        break;
+    }
+    }
+    button->setObjectName(spec.key + (plus ? QStringLiteral("-plus") : QStringLiteral("-minus")));
+    ui::setSemantics(button, {.label = plus ? QStringLiteral("+") : QStringLiteral("−"),
+                              .role = ui::SemanticsRole::Button});
+    return button;
+}
+
+class ParticleBall : public QGraphicsWidget {
+public:
+    ParticleBall(QColor colour, double diameter, double ring)
+        : m_colour(colour), m_diameter(diameter), m_ring(ring)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const double d = std::min(size().width(), size().height());
+        const QRectF box(QPointF((size().width() - d) / 2, (size().height() - d) / 2), QSizeF(d, d));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(ui::radialGradientIn(
+            box, {-0.4, -0.4}, 1.0,
+            {{0.0, ui::blendToward(m_colour, Qt::white, 0.55)}, {1.0, m_colour}}));
+        painter->setPen(QPen(ink(), m_ring));
+        const double inset = m_ring / 2;
+        painter->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
+    {
+        if (which == Qt::MaximumSize)
+            return QGraphicsWidget::sizeHint(which, constraint);
+        return {m_diameter, m_diameter};
+    }
+
+private:
+    QColor m_colour;
+    double m_diameter, m_ring;
+};
+
+}  // namespace
+
+ui::BoxStyle simBox(const QColor& fill, const QColor& border, double borderWidth, double radius,
+                    double drop)
+{
+    ui::BoxStyle style;
+    style.fill = fill;
+    style.borderColor = border;
+    style.borderWidth = borderWidth;
+    style.radius = radius;
+    if (drop > 0)
+        style.shadows = {ui::BoxShadow{ink(), QPointF(0, drop), 0, 0}};
+    return style;
+}
+
+DecoratedBox* simCard(QGraphicsWidget* child, const ui::BoxStyle& style, const QMarginsF& padding)
+{
+    auto* box = new DecoratedBox(child);
+    box->setBoxStyle(style);
+    box->setPadding(padding);
+    return box;
+}
+
+FitText* simText(const QString& source, const TextStyle& style, int maxLines,
+                 std::optional<double> minSize)
+{
+    auto* text = new FitText(source, style);
+    text->setMaxLines(maxLines);
+    text->setMinFontSize(minSize.value_or(style.size));
+    return text;
+}
+
+SimCounterButtons simCounterButtons(const SimCounterSpec& spec)
+{
+    return {counterButton(spec, false), counterButton(spec, true)};
+}
+
+QGraphicsWidget* simParticleBall(const QColor& colour, double diameter, double ring)
+{
+    return new ParticleBall(colour, diameter, ring);
+}
+
+// --- rebuilt part ---
+
+SimRebuildSlot::SimRebuildSlot(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
+
+SimRebuildSlot::~SimRebuildSlot()
+{
+    for (const QPointer<QGraphicsWidget>& old : m_retired)
+        delete old.data();
+}
+
+void SimRebuildSlot::setChild(QGraphicsWidget* child)
+{
+    if (m_child) {
+        release(m_child);
+        retireLabView(m_child, m_retired);
+    }
+    m_child = child;
+    if (child)
+        adopt(child);
+    relayout();
+}
+
+QSizeF SimRebuildSlot::measureContent(QSizeF constraint) const
+{
+    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+}
+
+void SimRebuildSlot::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+// --- segmented control ---
+
+class SimSegmented::Track : public ui::LayoutBox {
+public:
+    explicit Track(SimSegmented* owner) : m_owner(owner) { setPadding(3); }
+
+    std::vector<ui::GestureArea*> options;
+    std::vector<FitText*> labels;
+
+    QRectF fillRect() const
+    {
+        if (options.empty())
+            return {};
+        const double at = std::clamp(m_owner->fillPosition(), 0.0, double(options.size() - 1));
+        const int low = int(std::floor(at));
+        const int high = std::min(low + 1, int(options.size()) - 1);
+        return ui::interpolate(options[size_t(low)]->geometry(), options[size_t(high)]->geometry(),
+                               at - low);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        ui::BoxStyle pill;
+        pill.fill = QColor::fromRgba(kCream);
+        pill.borderColor = ink();
+        pill.borderWidth = 2;
+        pill.radius = size().height() / 2;
+        ui::paintBox(painter, rect(), pill);
+        const QRectF fill = fillRect();
+        if (!fill.isEmpty()) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(m_owner->m_accent);
+            painter->drawRoundedRect(fill, fill.height() / 2, fill.height() / 2);
+        }
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override
+    {
+        double w = 0, h = 0;
+        for (ui::GestureArea* o : options) {
+            const QSizeF s = measure(o);
+            w += s.width();
+            h = std::max(h, s.height());
+        }
+        return {w, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        double x = content.left();
+        for (ui::GestureArea* o : options) {
+            const double w = measure(o).width();
+            place(o, QRectF(x, content.top(), w, content.height()));
+            x += w;
+        }
+    }
+
+private:
+    SimSegmented* m_owner;
+};
+
+SimSegmented::SimSegmented(QStringList labels, int selected, QColor accent,
+                           std::function<void(int)> onSelect, bool scrolls, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_labels(std::move(labels))
+    , m_selected(selected)
+    , m_accent(accent)
+    , m_onSelect(std::move(onSelect))
+    , m_fill(double(selected))
+{
+    setObjectName(QStringLiteral("sim-segmented"));
+    m_fill.setDuration(std::chrono::milliseconds(140));
+    m_track = new Track(this);
+    for (int i = 0; i < m_labels.size(); ++i) {
+        auto* label = new FitText(m_labels[i], AppText::body(12.5, {.weight = 900}));
+        label->setMaxLines(1);
+        auto* area = new ui::GestureArea;
+        area->setObjectName(QStringLiteral("sim-segment-%1").arg(i));
+        area->setContent(new ui::Padding(QMarginsF(14, 8, 14, 8), label));
+        area->setOnTap([this, i] {
+            if (i == m_selected)
+                return;
+            setSelected(i);
+            if (m_onSelect)
+                m_onSelect(i);
+        });
+        area->setParentItem(m_track);
+        m_track->options.push_back(area);
+        m_track->labels.push_back(label);
+    }
+    m_fill.onValue([this](const double&) { m_track->update(); });
+    relabel();
+    if (scrolls) {
+        auto* scroll = new ui::ScrollView(Qt::Horizontal);
+        scroll->setContent(m_track);
+        m_body = scroll;
+    } else {
+        m_body = m_track;
+    }
+    m_body->setParentItem(this);
+}
+
+SimSegmented::~SimSegmented() = default;
+
+QGraphicsWidget* SimSegmented::option(int index) const
+{
+    return index >= 0 && index < int(m_track->options.size()) ? m_track->options[size_t(index)]
+                                                              : nullptr;
+}
+
+void SimSegmented::setSelected(int index)
+{
+    if (index == m_selected || index < 0 || index >= m_labels.size())
+        return;
+    m_selected = index;
+    relabel();
+    m_fill.animateTo(double(index));
+}
+
+void SimSegmented::relabel()
+{
+    for (int i = 0; i < int(m_track->labels.size()); ++i) {
+        FitText* label = m_track->labels[size_t(i)];
+        label->setStyle(label->style().withColor(i == m_selected ? AppColors::white : kBrown));
+        ui::setSemantics(m_track->options[size_t(i)],
+                         {.label = label->shownText(), .role = ui::SemanticsRole::Button,
+                          .selected = i == m_selected});
+    }
+}
+
+QSizeF SimSegmented::measureContent(QSizeF constraint) const
+{
+    const QSizeF natural = measure(m_track);
+    if (m_body != m_track && constraint.width() >= 0)
+        return {std::min(natural.width(), constraint.width()), natural.height()};
+    return natural;
+}
+
+void SimSegmented::arrange(const QRectF& content)
+{
+    place(m_body, content);
+}
+
+}  // namespace zirvel

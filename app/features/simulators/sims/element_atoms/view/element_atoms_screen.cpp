@@ -1,0 +1,211 @@
+#include "app/features/simulators/sims/element_atoms/view/element_atoms_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::ea {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kYellow = 0xFFFFD166;
+
+QColor ink(double alpha = 1)
+{
+    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
+}
+
+}  // namespace
+
+namespace {
+
+void drawAtom(QPainter& painter, QPointF c, double r, const QColor& colour, const QString& symbol)
+{
+    // A fixed text size: the user's text scale does not reach the atoms.
+    QFont font = AppText::body(std::max(1.0, 0.8 * r), {.weight = 900}).font();
+    const QFontMetricsF metrics(font);
+    painter.setBrush(colour);
+    painter.setPen(QPen(ink(0.55), 1.5));
+    painter.drawEllipse(c, r, r);
+    painter.setFont(font);
+    painter.setPen(inkLettersOn(colour) ? ink() : QColor(Qt::white));
+    painter.drawText(QPointF(c.x() - metrics.horizontalAdvance(symbol) / 2,
+                             c.y() + (metrics.ascent() - metrics.descent()) / 2),
+                     symbol);
+}
+
+// One atom's picture at device resolution: the box shows 28 equal atoms every frame, and
+// blitting one picture costs far less than laying out 28 letters.
+struct AtomSprite {
+    QString symbol;
+    quint32 colour = 0;
+    int quarterPixels = 0;
+    QImage image;
+};
+
+const QImage& atomSprite(const QColor& colour, const QString& symbol, int quarterPixels)
+{
+    static AtomSprite* cached = [] {
+        platform::ui::CacheRegistry::add([] { *cached = {}; });
+        return new AtomSprite;
+    }();
+    if (cached->symbol != symbol || cached->colour != colour.rgba() ||
+        cached->quarterPixels != quarterPixels || cached->image.isNull()) {
+        const double r = quarterPixels / 4.0;
+        const int side = int(std::ceil(2 * r + 4));
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawAtom(p, QPointF(side / 2.0, side / 2.0), r, colour, symbol);
+        }
+        *cached = {symbol, colour.rgba(), quarterPixels, image};
+    }
+    return cached->image;
+}
+
+}  // namespace
+
+void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 18, 18);
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.setPen(QPen(ink(), 3));
+    painter.drawPath(clip);
+    painter.setClipPath(clip);
+
+    const double r = 0.05 * std::min(size.width(), size.height());
+    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant())) *
+                         painter.device()->devicePixelRatioF();
+    const bool shapes = platform::ui::isRecording(&painter) || !(scale > 0) || !(r > 0);
+    const QImage* sprite =
+        shapes ? nullptr : &atomSprite(m_colour, m_symbol, int(std::lround(r * scale * 4)));
+    for (const QPointF& p : m_positions) {
+        const QPointF c(p.x() * size.width(), p.y() * size.height());
+        if (!sprite) {
+            drawAtom(painter, c, r, m_colour, m_symbol);
+            continue;
+        }
+        const double side = sprite->width() / scale;
+        painter.drawImage(QRectF(c - QPointF(side / 2, side / 2), QSizeF(side, side)), *sprite);
+    }
+    painter.restore();
+}
+
+ElementAtomsSimulator::ElementAtomsSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("element-atoms"));
+    m_view = new ui::PainterView;
+    m_view->setObjectName(QStringLiteral("ea-box"));
+    m_title = new SimRebuildSlot;
+    m_buttons = new SimRebuildSlot;
+    auto* column = new ui::Column;
+    column->add(m_title, ui::CrossAlign::Stretch);
+    column->addSpacing(2);
+    auto* line = simText(QStringLiteral("Элемент бол зөвхөн НЭГ төрлийн атомаас тогтоно."),
+                         AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
+    line->setTextAlign(Qt::AlignCenter);
+    column->add(line, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    column->addFlex(new ui::AspectBox(1.7, m_view), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addSpacing(10);
+    column->add(m_buttons, ui::CrossAlign::Stretch);
+    m_body = column;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    rebuild();
+    m_ticker = std::make_unique<platform::time::Ticker>(
+        [this](platform::time::Micros elapsed) { tick(elapsed); });
+    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
+    m_ticker->start();
+}
+
+ElementAtomsSimulator::~ElementAtomsSimulator() = default;
+
+QSizeF ElementAtomsSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void ElementAtomsSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -16));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void ElementAtomsSimulator::select(int index)
+{
+    if (index == m_selected || index < 0 || index >= int(kElementChoices.size()))
+        return;
+    m_selected = index;
+    rebuild();
+}
+
+void ElementAtomsSimulator::tick(platform::time::Micros elapsed)
+{
+    m_box.tick(elapsed);
+    repaintBox();
+}
+
+void ElementAtomsSimulator::repaintBox()
+{
+    const ElementChoice& e = kElementChoices[size_t(m_selected)];
+    m_view->setPainter(std::make_shared<ElementBoxPainter>(
+        m_box.positions(), zirvel::tr(QString::fromUtf8(e.symbol)), QColor::fromRgba(e.color)));
+}
+
+void ElementAtomsSimulator::rebuild()
+{
+    const ElementChoice& chosen = kElementChoices[size_t(m_selected)];
+    auto* title = simText(QString::fromUtf8(chosen.symbol) + QStringLiteral(" — ") +
+                              zirvel::tr(QString::fromUtf8(chosen.name)),
+                          AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
+    title->setObjectName(QStringLiteral("ea-title"));
+    title->setTextAlign(Qt::AlignCenter);
+    m_title->setChild(title);
+
+    auto* buttons = new ui::Flow;
+    buttons->setSpacing(8);
+    buttons->setRunSpacing(8);
+    buttons->setRunAlign(ui::MainAlign::Center);
+    for (int i = 0; i < int(kElementChoices.size()); ++i) {
+        const ElementChoice& e = kElementChoices[size_t(i)];
+        const bool on = i == m_selected;
+        auto* text = simText(QString::fromUtf8(e.symbol) + QStringLiteral("  ") +
+                                 zirvel::tr(QString::fromUtf8(e.name)),
+                             AppText::body(12, {.color = AppColors::ink, .weight = 900}));
+        auto* button = new StickerButton(text, [this, i] { select(i); });
+        button->setPadding(QMarginsF(12, 8, 12, 8));
+        button->setBorderWidth(3);
+        button->setBackground(on ? kYellow : AppColors::white);
+        button->setDepth(on ? 5 : 3);
+        button->setObjectName(QStringLiteral("ea-element-%1").arg(QString::fromUtf8(e.symbol)));
+        buttons->add(button);
+    }
+    m_buttons->setChild(buttons);
+    repaintBox();
+}
+
+}  // namespace zirvel::ea

@@ -1,0 +1,64 @@
+#pragma once
+// The element atoms screen: one kind of atom fills a box, the six buttons choose which.
+#include "app/features/simulators/sims/element_atoms/model/element_box.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace zirvel {
+class SimRebuildSlot;
+}
+
+namespace zirvel::ea {
+
+class ElementBoxPainter final : public platform::ui::Painter {
+public:
+    ElementBoxPainter(std::array<QPointF, ElementBox::kAtoms> positions, QString symbol,
+                      QColor colour)
+        : m_positions(positions), m_symbol(std::move(symbol)), m_colour(colour)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    std::array<QPointF, ElementBox::kAtoms> m_positions;
+    QString m_symbol;
+    QColor m_colour;
+};
+
+class ElementAtomsSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit ElementAtomsSimulator(QGraphicsItem* parent = nullptr);
+    ~ElementAtomsSimulator() override;
+
+    int selected() const { return m_selected; }
+    void select(int index);
+    const ElementBox& box() const { return m_box; }
+    void tick(platform::time::Micros elapsed);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuild();
+    void repaintBox();
+
+    ElementBox m_box;
+    int m_selected = 0;
+    QGraphicsWidget* m_body = nullptr;
+    SimRebuildSlot* m_title = nullptr;
+    SimRebuildSlot* m_buttons = nullptr;
+    platform::ui::PainterView* m_view = nullptr;
+    QGraphicsWidget* m_back = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+}  // namespace zirvel::ea

@@ -1,0 +1,122 @@
+#include "app/features/simulators/sims/element_atoms/model/element_box.h"
+#include "app/features/simulators/sims/element_atoms/view/element_atoms_screen.h"
+#include "platform/app/random.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
+#include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::ea;
+
+namespace {
+
+std::array<QPointF, ElementBox::kAtoms> filled(QPointF p)
+{
+    std::array<QPointF, ElementBox::kAtoms> out;
+    out.fill(p);
+    return out;
+}
+
+}  // namespace
+
+TEST(ElementBox, EveryOpeningStartsFromTheSameArrangementInsideTheMargins)
+{
+    const ElementBox a, b;
+    EXPECT_EQ(a.positions(), b.positions());
+    EXPECT_EQ(a.velocities(), b.velocities());
+    for (int i = 0; i < ElementBox::kAtoms; ++i) {
+        const QPointF p = a.positions()[size_t(i)], v = a.velocities()[size_t(i)];
+        EXPECT_TRUE(p.x() >= 0.1 && p.x() < 0.9 && p.y() >= 0.12 && p.y() < 0.88) << i;
+        EXPECT_LE(std::abs(v.x()), 0.003);
+        EXPECT_LE(std::abs(v.y()), 0.003);
+    }
+    // Positions are drawn before velocities, u before v, from one generator seeded with 2.
+    platform::app::SeededRandom random(2);
+    std::vector<double> draws;
+    for (int i = 0; i < 4 * ElementBox::kAtoms; ++i)
+        draws.push_back(random.nextDouble());
+    EXPECT_EQ(a.positions()[0], QPointF(0.1 + 0.8 * draws[0], 0.12 + 0.76 * draws[1]));
+    EXPECT_EQ(a.positions()[27], QPointF(0.1 + 0.8 * draws[54], 0.12 + 0.76 * draws[55]));
+    EXPECT_EQ(a.velocities()[0], QPointF((draws[56] - 0.5) * 0.006, (draws[57] - 0.5) * 0.006));
+}
+
+TEST(ElementBox, AtomsStopAtEachWallAndTurnBack)
+{
+    const struct {
+        const char* wall;
+        QPointF start, velocity, stop, after;
+    } rows[] = {
+        {"right", {0.939, 0.5}, {0.003, 0.001}, {0.94, 0.501}, {-0.003, 0.001}},
+        {"left", {0.061, 0.5}, {-0.003, 0}, {0.06, 0.5}, {0.003, 0}},
+        {"top", {0.5, 0.101}, {0, -0.003}, {0.5, 0.1}, {0, 0.003}},
+        {"bottom corner", {0.939, 0.899}, {0.003, 0.003}, {0.94, 0.9}, {-0.003, -0.003}},
+    };
+    for (const auto& row : rows) {
+        ElementBox box(filled(row.start), filled(row.velocity));
+        box.step();
+        EXPECT_NEAR(box.positions()[0].x(), row.stop.x(), 1e-12) << row.wall;
+        EXPECT_NEAR(box.positions()[0].y(), row.stop.y(), 1e-12) << row.wall;
+        EXPECT_EQ(box.velocities()[0], row.after) << row.wall;
+    }
+}
+
+TEST(ElementBox, OneSecondIsSixtyStepsAtAnyFrameRate)
+{
+    ElementBox reference;
+    for (int i = 0; i < 60; ++i)
+        reference.step();
+    for (const int hz : {30, 60, 144}) {
+        ElementBox box;
+        for (int k = 0; k <= hz; ++k)
+            box.tick(platform::time::Micros(k * 1'000'000LL / hz));
+        EXPECT_EQ(box.steps(), 60) << hz;
+        EXPECT_EQ(box.positions(), reference.positions()) << hz;
+    }
+}
+
+TEST(ElementBox, OnlyHydrogenGetsInkLetters)
+{
+    for (const ElementChoice& e : kElementChoices)
+        EXPECT_EQ(inkLettersOn(QColor::fromRgba(e.color)), QString::fromUtf8(e.symbol) == "H")
+            << e.symbol;
+}
+
+class ElementAtomsScreen : public test_support::ui::PointerSceneTest {
+protected:
+    test_support::TestEnv env;
+};
+
+TEST_F(ElementAtomsScreen, SwitchingTheElementRecoloursWithoutMovingAnAtom)
+{
+    auto* screen = new ElementAtomsSimulator;
+    scene.addItem(screen);
+    screen->resize(400, 300);
+    QCoreApplication::processEvents();
+    for (int k = 0; k <= 20; ++k)
+        screen->tick(platform::time::Micros(k * 16'667));
+    const auto before = screen->box().positions();
+    QGraphicsItem* carbon = platform::ui::findByKey(screen, "ea-element-C");
+    ASSERT_TRUE(carbon);
+    click(carbon->mapToScene(carbon->boundingRect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->selected(), 2);
+    EXPECT_EQ(screen->box().positions(), before);
+
+    // Carbon's letters are white on its dark atoms.
+    auto* view = dynamic_cast<platform::ui::PainterView*>(platform::ui::findByKey(screen, "ea-box"));
+    ASSERT_TRUE(view && view->painter());
+    platform::ui::RecordingDevice device(QSize(340, 200));
+    QPainter p(&device);
+    view->painter()->paint(p, QSizeF(340, 200));
+    p.end();
+    const auto texts = device.ofKind(platform::ui::PaintRecord::Kind::Text);
+    ASSERT_EQ(texts.size(), size_t(ElementBox::kAtoms));
+    EXPECT_EQ(texts[0]->text, QStringLiteral("C"));
+    EXPECT_EQ(texts[0]->fillColor(), QColor(Qt::white));
+    EXPECT_NEAR(texts[0]->font.pixelSize() > 0 ? texts[0]->font.pixelSize() : texts[0]->font.pointSizeF(),
+                0.8 * 0.05 * 200, 1.0);
+}

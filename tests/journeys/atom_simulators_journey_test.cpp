@@ -1,0 +1,145 @@
+#include "journeys/journey_app.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+bool inside(const JourneyApp& app, const QString& key)
+{
+    return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
+}
+
+// Opens a simulator from the simulator list by its record id, as a learner does: through its
+// category's chip, so its card is near the top of the list.
+bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
+                   const QString& category = QStringLiteral("atom"))
+{
+    if (!app.waitFor("home-tile/simulators"))
+        return false;
+    app.click("home-tile/simulators");
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    app.click("sim-cat-" + category);
+    if (!app.waitFor(id))
+        return false;
+    app.click(id);
+    if (!app.waitFor("sim-play"))
+        return false;
+    app.click("sim-play");
+    return app.waitFor(screenKey);
+}
+
+// From a simulator's page back through its detail page and the list.
+void escapeToHome(JourneyApp& app)
+{
+    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(300);
+    }
+    ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+void leaveToHome(JourneyApp& app, const QString& screenKey)
+{
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown(screenKey); }, 3000));
+    escapeToHome(app);
+}
+
+// A learner builds an atom from the list, resets it, and leaves by the back button; in the
+// smallest window every control is still on screen.
+TEST(JourneyAtomSimulators, BuildAnAtomOpensCountsAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    app.run(200);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(app.click("baa-protons-plus"));
+    ASSERT_TRUE(app.click("baa-electrons-plus"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("baa-period"));
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_FALSE(app.shown("baa-period"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("build-an-atom"); }, 3000));
+
+    escapeToHome(app);
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "baa-protons-plus", "baa-electrons-minus"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "build-an-atom");
+}
+
+// A learner adds a neutron to carbon-12 and back, and leaves by Escape.
+TEST(JourneyAtomSimulators, BuildANucleusOpensAndSteps)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-build-a-nucleus", "build-a-nucleus"));
+    app.run(200);
+    EXPECT_TRUE(app.shown("ban-badge"));
+    ASSERT_TRUE(app.click("ban-neutrons-plus"));
+    ASSERT_TRUE(app.click("ban-neutrons-plus"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("ban-badge"));
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    for (const char* key : {"sim-back", "ban-chart", "ban-nucleus", "ban-protons-plus"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "build-a-nucleus");
+}
+
+// A learner steps from sodium to magnesium, starts again at hydrogen and leaves by the back
+// button.
+TEST(JourneyAtomSimulators, ElectronConfigStepsAndRestartsAtHydrogen)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-electron-config", "electron-config"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ec-z-plus"));
+    app.run(100);
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    for (const char* key : {"sim-back", "ec-diagram", "ec-z-plus", "ec-long"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("electron-config"); }, 3000));
+    escapeToHome(app);
+}
+
+// The two simulators without a header: a learner picks carbon in the element box and Bohr's
+// model, and leaves each by its lone back button, the second in the smallest window.
+TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-element-atoms", "element-atoms", "matter"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ea-element-C"));
+    app.run(200);
+    EXPECT_TRUE(inside(app, "ea-box"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("element-atoms"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-atom-models", "atom-models"));
+    app.run(200);
+    ASSERT_TRUE(app.click("am-model-3"));
+    app.run(200);
+    for (const char* key : {"sim-back", "am-picture", "am-model-0", "am-model-3"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "atom-models");
+}
+
+}  // namespace
+}  // namespace zirvel::journey
