@@ -36,11 +36,11 @@ protected:
         return game;
     }
     // The game inside an overlay host, as the app shows it, for the hint dialog.
-    void openHosted()
+    void openHosted(const char* data = kThree, QSizeF size = {1280, 720}, bool fit = false)
     {
-        scene.setSceneRect(0, 0, 1280, 720);
+        scene.setSceneRect(QRectF(QPointF(), size));
         game = new CalcGame(QStringLiteral("Бодлого"), QStringLiteral("Баяр хүргэе! ✨"),
-                            calc::readProblems(json::parse(kThree).as_object()), false, false,
+                            calc::readProblems(json::parse(data).as_object()), false, fit,
                             inputs(false), nullptr);
         host = new platform::ui::OverlayHost;
         host->setContent(game);
@@ -48,7 +48,7 @@ protected:
         m_root = host;
         m_game = game;
         scene.addItem(host);
-        host->setGeometry(QRectF(0, 0, 1280, 720));
+        host->setGeometry(QRectF(QPointF(), size));
         settle();
     }
     void keys(const QString& presses)
@@ -168,6 +168,34 @@ TEST_F(CalcGameTest, ALongBiologyTextIsScaledDownAndTapsFollowTheScale)
     ASSERT_TRUE(formula);
     const QRectF local = formula->boundingRect();
     EXPECT_NEAR(formula->sceneBoundingRect().width(), local.width() * scale, 0.5);
+}
+
+TEST_F(CalcGameTest, ATapOnTheScaledDownTextFindsItWhereItIsDrawn)
+{
+    QString prompt;
+    for (int i = 0; i < 16; ++i)
+        prompt += QStringLiteral("Эсийн хуваагдлын үе шат бүрийг анхааралтай уншаарай. ");
+    const std::string data = R"({"problems":[{"q":")" + prompt.toStdString()
+                             + R"(","answer":1,"formula":"n = N / 2"}]})";
+    openGame(data.c_str(), false, {854, 480}, true, true);
+    // Scaled, yet whole: the formula shows above the answer box.
+    ASSERT_LT(game->bodyScale(0), 0.95);
+    ASSERT_GT(game->bodyScale(0), 0.6);
+    QGraphicsItem* formula = item(QStringLiteral("calc-formula-0"));
+    ASSERT_TRUE(formula);
+    const QRectF drawn = formula->sceneBoundingRect();
+    const auto hits = [this, formula](QPointF at) {
+        const QList<QGraphicsItem*> under = scene.items(at);
+        return std::any_of(under.begin(), under.end(), [formula](QGraphicsItem* i) {
+            return i == formula || formula->isAncestorOf(i);
+        });
+    };
+    EXPECT_TRUE(hits(drawn.center()));
+    // Where the text's bottom right would be unscaled, nothing of it is hit.
+    const QPointF unscaledEnd = drawn.topLeft() + formula->boundingRect().bottomRight()
+                                - QPointF(2, 2);
+    EXPECT_FALSE(drawn.contains(unscaledEnd));
+    EXPECT_FALSE(hits(unscaledEnd));
 }
 
 TEST(CalcKindTest, ProblemsThatAreNoListGiveTheBrokenView)
