@@ -211,7 +211,10 @@ CalcGame::CalcGame(const QString& title, const QString& successLabel,
                                                      : AppColors::white;
                                       return walk().right(i) ? AppColors::green : AppColors::white;
                                   },
-                                  [this](int i) { goTo(i); }});
+                                  [this](int i) { goTo(i); }},
+                                 // Dots only show the way; the chevrons and swipes turn.
+                                 PageDotsBar::Look{.height = 10, .currentWidth = 20,
+                                                   .otherWidth = 10, .dotsTakeTaps = false});
     m_keypad = makeKeypad();
     m_stage = new ArrangeBox([this](const QRectF& r) {
         const double part = std::max(0.0, r.width() - 14) / 9;

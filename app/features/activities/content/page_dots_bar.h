@@ -21,7 +21,17 @@ public:
         std::function<quint32(int page)> dotColor;
         std::function<void(int page)> goTo;
     };
+    // Sizes of the dots and which parts take part. A row without chevrons is the dots alone.
+    struct Look {
+        double height = 12;
+        double currentWidth = 22;
+        double otherWidth = 12;
+        bool dotsTakeTaps = true;
+        bool chevrons = true;
+    };
     PageDotsBar(const QString& keyPrefix, int count, Hooks hooks, QGraphicsItem* parent = nullptr);
+    PageDotsBar(const QString& keyPrefix, int count, Hooks hooks, Look look,
+                QGraphicsItem* parent = nullptr);
 
     // Call after the current page changed.
     void refresh();
@@ -36,8 +46,11 @@ private:
     double dotsWidth() const;
     Tap* chevron(const QString& key, int step);
 
+    double chevronsWidth() const;
+
     int m_count;
     Hooks m_hooks;
+    Look m_look;
     Tap* m_prev;
     Tap* m_next;
     std::vector<Tap*> m_dots;

@@ -195,7 +195,8 @@ ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel
          [this](int i) {
              if (i >= 0 && i < int(m_items.size()))
                  m_pager->animateToPage(i, kDotMs);
-         }});
+         }},
+        PageDotsBar::Look{.chevrons = false});
     adopt(m_dots);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);

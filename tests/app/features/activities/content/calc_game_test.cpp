@@ -129,6 +129,22 @@ TEST_F(CalcGameTest, TheStageIsCentredOnLargeWindowsAndInsetOnSmallOnes)
     EXPECT_EQ(game->stage()->geometry(), QRectF(QPointF(70, 56), QPointF(830, 464)));
 }
 
+TEST_F(CalcGameTest, TheDotsShowTheWayAndOnlyTheChevronsTurn)
+{
+    openGame();
+    const QRectF current = item(QStringLiteral("calc-dot/0"))->sceneBoundingRect();
+    const QRectF other = item(QStringLiteral("calc-dot/1"))->sceneBoundingRect();
+    EXPECT_DOUBLE_EQ(current.height(), 10);
+    EXPECT_DOUBLE_EQ(current.width(), 20);
+    EXPECT_DOUBLE_EQ(other.width(), 10);
+    tap(QStringLiteral("calc-dot/2"));
+    settle();
+    EXPECT_EQ(game->current(), 0);
+    tap(QStringLiteral("calc-next"));
+    settle();
+    EXPECT_EQ(game->current(), 1);
+}
+
 TEST_F(CalcGameTest, OnlyAHintWithTextShowsItsButtonAndTheDialogCloses)
 {
     openHosted();

@@ -64,6 +64,19 @@ TEST_F(ReadVolumeGameTest, DoneOnARightItemMovesToOneStillWrong)
     EXPECT_EQ(doneCalls, 1);
 }
 
+TEST_F(ReadVolumeGameTest, TheDotsAloneTurnThePages)
+{
+    openGame();
+    EXPECT_FALSE(item(QStringLiteral("volume-prev"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("volume-next"))->isVisible());
+    const QRectF first = item(QStringLiteral("volume-dot/0"))->sceneBoundingRect();
+    EXPECT_DOUBLE_EQ(first.height(), 12);
+    EXPECT_DOUBLE_EQ(first.width(), 22);
+    tap(QStringLiteral("volume-dot/2"));
+    settle();
+    EXPECT_EQ(game->current(), 2);
+}
+
 TEST_F(ReadVolumeGameTest, InAnExamDoneWalksTheUnansweredThenReports)
 {
     openGame(true);
