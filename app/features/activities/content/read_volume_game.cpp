@@ -11,6 +11,8 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/motion/animated_value.h"
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QFontMetricsF>
@@ -102,42 +104,48 @@ public:
         setFlag(ItemHasNoContents, false);
         setPreferredSize(220, 60);
         setMinimumSize(40, 20);
+        m_look.onChanged([this] { update(); });
     }
     void setPicked(bool picked)
     {
         if (picked == m_picked)
             return;
         m_picked = picked;
-        update();
+        m_look.animateTo(picked ? 1.0 : 0.0);
     }
     bool picked() const { return m_picked; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
+        using platform::ui::lerpColor;
+        // 0 unpicked, 1 picked; between the two while the look changes.
+        const double t = m_look.value();
         p->setRenderHint(QPainter::Antialiasing);
         const QColor ink = QColor::fromRgba(AppColors::ink);
-        const double border = m_picked ? 3 : 2;
+        const QColor white(Qt::white);
+        const double border = 2 + t;
         const QRectF r = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
         p->setPen(QPen(ink, border));
-        p->setBrush(m_picked ? m_color : overWhite(m_color.rgba(), 0.18));
+        p->setBrush(lerpColor(overWhite(m_color.rgba(), 0.18), m_color, t));
         p->drawRoundedRect(r, 14, 14);
         const bool compact = r.height() < 46;
         const double badge = compact ? std::clamp(r.height() - 8, 18.0, 28.0) : 28;
         const QRectF badgeRect(r.left() + 10, r.center().y() - badge / 2, badge, badge);
         p->setPen(Qt::NoPen);
-        p->setBrush(m_picked ? QColor(Qt::white) : m_color);
+        p->setBrush(lerpColor(m_color, white, t));
         p->drawEllipse(badgeRect);
         p->setFont(AppText::display(compact ? 12 : 14, {.weight = 900}).font());
-        p->setPen(m_picked ? m_color : QColor(Qt::white));
+        p->setPen(lerpColor(white, m_color, t));
         p->drawText(badgeRect, Qt::AlignCenter, zirvel::tr(m_letter));
         const QFont font = AppText::display(compact ? 14 : 17, {.weight = 900}).font();
         p->setFont(font);
-        p->setPen(m_picked ? QColor(Qt::white) : ink);
+        p->setPen(lerpColor(ink, white, t));
         const double right = r.right() - (m_picked ? 40 : 10);
         const QRectF text(badgeRect.right() + 10, r.top(), std::max(0.0, right - badgeRect.right() - 10),
                           r.height());
         p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetricsF(font).elidedText(m_label, Qt::ElideRight, text.width()));
-        if (m_picked) {
+        if (t > 0) {
+            p->setOpacity(t);
             const QRectF check(r.right() - 34, r.center().y() - 12, 24, 24);
             p->setPen(Qt::NoPen);
             p->setBrush(Qt::white);
@@ -149,14 +157,19 @@ public:
             p->setPen(QPen(m_color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p->setBrush(Qt::NoBrush);
             p->drawPath(mark);
+            p->setOpacity(1);
         }
     }
+    // How far the look has turned to picked.
+    double lookOfPicked() const { return m_look.value(); }
 
 private:
     QString m_label;
     QString m_letter;
     QColor m_color;
     bool m_picked = false;
+    platform::ui::AnimatedValue<double> m_look{0.0, std::chrono::milliseconds(140),
+                                               platform::time::curves::easeOut};
 };
 
 ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel,

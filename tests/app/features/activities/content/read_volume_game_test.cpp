@@ -6,6 +6,9 @@
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
 
 namespace zirvel {
 namespace {
@@ -75,6 +78,39 @@ TEST_F(ReadVolumeGameTest, TheDotsAloneTurnThePages)
     tap(QStringLiteral("volume-dot/2"));
     settle();
     EXPECT_EQ(game->current(), 2);
+}
+
+TEST_F(ReadVolumeGameTest, APickedTileTakesItsColourOverAShortChange)
+{
+    openGame();
+    const QString key = QStringLiteral("volume-option-0-0");
+    QGraphicsItem* tile = item(key);
+    ASSERT_TRUE(tile);
+    // A point of the tile's fill, clear of the badge, the label and the check.
+    const QRectF r = tile->sceneBoundingRect();
+    const QPointF fill(r.right() - 50, r.top() + 7);
+    const auto colourAt = [this, fill] {
+        QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, image.rect(), scene.sceneRect());
+        return image.pixelColor(fill.toPoint());
+    };
+    const QColor picked = volume::optionColor(0);
+    const QColor before = colourAt();
+    click(centreOf(key));
+    settle(40);
+    const QColor midway = colourAt();
+    settle(200);
+    const QColor after = colourAt();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+               && std::abs(a.blue() - b.blue()) <= 2;
+    };
+    EXPECT_FALSE(near(before, picked));
+    EXPECT_FALSE(near(midway, picked));
+    EXPECT_FALSE(near(midway, before));
+    EXPECT_TRUE(near(after, picked));
 }
 
 TEST_F(ReadVolumeGameTest, InAnExamDoneWalksTheUnansweredThenReports)
