@@ -1,7 +1,10 @@
 #include "app/features/activities/content/ion_lewis_game.h"
 #include "app/features/simulators/sims/formula_builder/model/fb_ions.h"
 
+#include "platform/ui/paint/recording_device.h"
 #include "round_game_fixture.h"
+
+#include <QPainter>
 
 namespace zirvel {
 namespace {
@@ -105,6 +108,26 @@ TEST_F(IonLewisTest, AnExamCountsARoundAtItsValenceAsUntouched)
     EXPECT_EQ(reports[0], std::make_pair(1, 2));
     game->examGoTo(0);
     EXPECT_EQ(game->electrons(), 0);
+}
+
+TEST_F(IonLewisTest, AnExamShowsNeitherTheChargeBadgeNorTheHint)
+{
+    const auto shownTexts = [this] {
+        platform::ui::RecordingDevice device(QSize(1280, 720));
+        QPainter painter(&device);
+        scene.render(&painter, QRectF(0, 0, 1280, 720), scene.sceneRect());
+        painter.end();
+        return device.texts();
+    };
+    const QString hint = QStringLiteral("2 электрон алдана");
+    for (const bool exam : {false, true}) {
+        SCOPED_TRACE(exam ? "exam" : "practice");
+        open({{2, 2}}, exam);  // the goal reads "2+"
+        game->adjust(-1);     // a charge of +1: the badge would read "+"
+        const QStringList texts = shownTexts();
+        EXPECT_EQ(texts.contains(hint), !exam);
+        EXPECT_EQ(texts.contains(QStringLiteral("+")), !exam);
+    }
 }
 
 }  // namespace
