@@ -232,8 +232,8 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
     const double side = wide ? 18 : 12;
     const double vertical = wide ? 14 : 10;
     const bool table = m_def.layout == u"table";
-    auto* builder = new LayoutBuilder([this, wide, side, vertical, table](QSizeF space,
-                                                                          QGraphicsWidget* previous) {
+    const auto build = [this, wide, side, vertical, table](QSizeF space,
+                                                           QGraphicsWidget* previous) {
         const double inner = std::max(40.0, space.height() - 2 * vertical - 5);
         if (table) {
             // The table's cells are built once per state and only laid out again at a new size.
@@ -254,8 +254,8 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
         auto* viewport = new FillViewport(fill, inner, kMinScale, side);
         viewport->setPadding(QMarginsF(0, vertical, 0, vertical));
         return static_cast<QGraphicsWidget*>(viewport);
-    });
-    auto* clip = new RoundedClip(18, builder);
+    };
+    auto* clip = new RoundedClip(18, new LayoutBuilder(build));
     clip->setObjectName(QStringLiteral("fill-card"));
     clip->setBackground(Qt::white);
     clip->setBorder(AppBorders::inkBorder().width, QColor::fromRgba(AppBorders::inkBorder().color));
@@ -353,11 +353,12 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
             const FillPart& part = row[size_t(k)];
             if (part.isSlot()) {
                 // The table gives the slot its size, so its own height is never asked.
-                cells.push_back(slotView(part.slot, true, wide, c, 0, QColor::fromRgba(0xFFFFF6EA)));
+                cells.push_back(
+                    slotView(part.slot, true, wide, c, 0, QColor::fromRgba(0xFFFFF6EA)));
             } else if (k == 0 && split) {
-                auto* label = textItem(part.text,
-                                       AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
-                                       Qt::AlignLeft | Qt::AlignVCenter, 2);
+                auto* label = textItem(
+                    part.text, AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
+                    Qt::AlignLeft | Qt::AlignVCenter, 2);
                 labels.push_back(label);
                 cells.push_back(label);
             } else {

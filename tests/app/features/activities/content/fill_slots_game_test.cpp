@@ -161,7 +161,8 @@ TEST(FillSlotsGameTest, ATableLaysTheSameCellsOutAtAnyWidthUntilAnEdit)
         EXPECT_EQ(f.shown("fill-table"), table);
         EXPECT_EQ(f.shown("fill-slot-0"), first.data());
         const FillTableMetrics m = table->metricsAt(table->size().width());
-        const double top = (table->size().height() - 3 * m.rowHeight - m.headerHeight - 3 * m.gap) / 2;
+        const double rows = m.headerHeight + 3 * m.rowHeight + 3 * m.gap;
+        const double top = (table->size().height() - rows) / 2;
         // Slot 3 sits in the second row's last column; the third row's missing cell stays empty.
         const QRectF slot = f.shown("fill-slot-3")->geometry();
         EXPECT_NEAR(slot.left(), m.labelWidth + m.gap + m.dataWidth + m.gap, 1e-6);
