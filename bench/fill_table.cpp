@@ -130,6 +130,50 @@ void BM_FillTableCardOnly_854x480(benchmark::State& state)
 }
 BENCHMARK(BM_FillTableCardOnly_854x480)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The table alone, already built for the game's state: the viewport measures and arranges it at
+// a new width each frame (24 widths a pixel apart in turn, so no width is met twice running),
+// which takes it through the viewport's three layouts; nothing is painted. Goal: under 2 ms.
+void BM_FillTableViewportLayouts_854x480(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    const QSize window(854, 480);
+    QGraphicsScene scene{QRectF(QPointF(), QSizeF(window))};
+    auto def = FillSlotsDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kTable)));
+    auto* game = new FillSlotsGame(QStringLiteral("Бодисын төлөв"),
+                                   QStringLiteral("Хүснэгтийг гүйцээ"),
+                                   QStringLiteral("Баяр хүргэе! ✨"), std::move(*def), false,
+                                   {false, false, [] {}});
+    scene.addItem(game);
+    game->setGeometry(QRectF(QPointF(), QSizeF(window)));
+    QCoreApplication::processEvents();
+    FillViewport* viewport = nullptr;
+    for (QGraphicsItem* item : scene.items())
+        if (auto* v = qobject_cast<FillViewport*>(item->toGraphicsObject()))
+            viewport = v;
+    if (!viewport) {
+        state.SkipWithError("no viewport");
+        return;
+    }
+    const QRectF at = viewport->geometry();
+    int n = 0;
+    const auto layOut = [&] {
+        viewport->setGeometry(QRectF(at.topLeft(), at.size() - QSizeF(++n % 24, 0)));
+    };
+    for (int i = 0; i < 24; ++i)
+        layOut();  // the first round measures every text at every width once
+    const double before = viewport->box()->child()->size().width();
+    bench::FrameTimes frames;
+    for (auto _ : state)
+        frames.time(layOut);
+    frames.report(state);
+    if (viewport->box()->child()->size().width() == before)
+        state.SkipWithError("the table was not laid out again");
+    state.counters["scale"] = viewport->box()->scale();
+}
+BENCHMARK(BM_FillTableViewportLayouts_854x480)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_FillTableEditFrame_1280x720(benchmark::State& state)
 {
     fillTableFrame(state, {1280, 720});

@@ -20,6 +20,7 @@ public:
     void setStyle(const TextStyle& style);
     const TextStyle& style() const { return m_style; }
     void setMaxLines(int lines);
+    int maxLines() const { return m_maxLines; }
     void setMinFontSize(double size);
     void setTextAlign(Qt::Alignment align);
     void setWholeWords(bool on);

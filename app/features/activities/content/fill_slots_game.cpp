@@ -51,8 +51,7 @@ FlowLook flowLook(bool equation, bool wide, bool compact)
                    : FlowLook{AppText::body(16, {.height = 1.35, .weight = 700}), 14, 38, 8, 12};
 }
 
-QGraphicsWidget* textItem(const QString& text, const TextStyle& style, Qt::Alignment align,
-                          int maxLines)
+FitText* textItem(const QString& text, const TextStyle& style, Qt::Alignment align, int maxLines)
 {
     auto* t = new FitText(text, style);
     t->setTextAlign(align);
@@ -232,17 +231,31 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
 {
     const double side = wide ? 18 : 12;
     const double vertical = wide ? 14 : 10;
-    auto* builder = new LayoutBuilder([this, wide, side, vertical](QSizeF space, QGraphicsWidget*) {
+    const bool table = m_def.layout == u"table";
+    const auto build = [this, wide, side, vertical, table](QSizeF space,
+                                                           QGraphicsWidget* previous) {
         const double inner = std::max(40.0, space.height() - 2 * vertical - 5);
+        if (table) {
+            // The table's cells are built once per state and only laid out again at a new size.
+            if (auto* viewport = qobject_cast<FillViewport*>(previous)) {
+                if (auto* cells = qobject_cast<FillTableBox*>(viewport->box()->child()))
+                    cells->setAreaHeight(inner);
+                viewport->setTarget(inner, kMinScale);
+                return previous;
+            }
+            auto* viewport = new FillViewport(tableContent(inner, wide), inner, kMinScale, side);
+            viewport->setPadding(QMarginsF(0, vertical, 0, vertical));
+            return static_cast<QGraphicsWidget*>(viewport);
+        }
         auto* fill = new LayoutBuilder([this, wide, inner, side](QSizeF s, QGraphicsWidget*) {
             return content(QSizeF(s.width(), inner), wide);
         });
         fill->setUnboundedAxes(Qt::Vertical);
         auto* viewport = new FillViewport(fill, inner, kMinScale, side);
         viewport->setPadding(QMarginsF(0, vertical, 0, vertical));
-        return viewport;
-    });
-    auto* clip = new RoundedClip(18, builder);
+        return static_cast<QGraphicsWidget*>(viewport);
+    };
+    auto* clip = new RoundedClip(18, new LayoutBuilder(build));
     clip->setObjectName(QStringLiteral("fill-card"));
     clip->setBackground(Qt::white);
     clip->setBorder(AppBorders::inkBorder().width, QColor::fromRgba(AppBorders::inkBorder().color));
@@ -257,10 +270,7 @@ QGraphicsWidget* FillSlotsGame::card(bool wide)
 
 QGraphicsWidget* FillSlotsGame::content(QSizeF space, bool wide)
 {
-    const double w = std::max(40.0, space.width());
-    if (m_def.layout == u"table")
-        return tableContent(w, space.height(), wide);
-    return flowContent(w, space.height(), wide);
+    return flowContent(std::max(40.0, space.width()), space.height(), wide);
 }
 
 QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wide)
@@ -311,68 +321,62 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
     return box;
 }
 
-QGraphicsWidget* FillSlotsGame::tableContent(double width, double height, bool wide)
+FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
 {
-    const FillTableMetrics m = fillTableMetrics(m_def, width, height, wide, m_measure);
     const double c = wide ? 15 : 13;
-    const bool split = m.cols >= 2;
-    const auto cellWidth = [&](int k) { return split && k == 0 ? m.labelWidth : m.dataWidth; };
-    const auto line = [&](std::vector<QGraphicsWidget*> cells, double h) {
-        auto* row = new LinearBox(Qt::Horizontal);
-        row->setSpacing(m.gap);
-        for (int k = 0; k < int(cells.size()); ++k) {
-            auto* sized = new SizedBox(QSizeF(cellWidth(k), h), cells[size_t(k)]);
-            row->add(sized);
+    int cols = int(m_def.header.size());
+    for (const auto& row : m_def.rows)
+        cols = std::max(cols, int(row.size()));
+    const bool split = cols >= 2;
+    std::vector<QGraphicsWidget*> header;
+    for (int k = 0; k < int(m_def.header.size()); ++k) {
+        const QString& heading = m_def.header[k];
+        if (heading.isEmpty()) {
+            header.push_back(nullptr);
+            continue;
         }
-        return row;
-    };
-    auto* column = new LinearBox(Qt::Vertical);
-    column->setSpacing(m.gap);
-    column->setMainAlign(MainAlign::Center);
-    if (m.headerHeight > 0) {
-        std::vector<QGraphicsWidget*> cells;
-        for (int k = 0; k < m.cols; ++k) {
-            const QString heading = k < m_def.header.size() ? m_def.header[k] : QString();
-            if (heading.isEmpty()) {
-                cells.push_back(new SizedBox);
-                continue;
-            }
-            auto* text = textItem(heading,
-                                  AppText::display(wide ? 18 : 15,
-                                                   {.color = 0xFFFFFFFF, .height = 1.05, .weight = 900}),
-                                  Qt::AlignCenter, 3);
-            auto* pad = new SizedBox({-1, -1}, text);
-            pad->setPadding(QMarginsF(6, 0, 6, 0));
-            auto* bg = new RoundedClip(10, pad);
-            bg->setBackground(fillHeaderColor(m_def, k));
-            cells.push_back(bg);
-        }
-        column->add(line(std::move(cells), m.headerHeight));
+        auto* text = textItem(heading,
+                              AppText::display(wide ? 18 : 15,
+                                               {.color = 0xFFFFFFFF, .height = 1.05, .weight = 900}),
+                              Qt::AlignCenter, 3);
+        auto* pad = new SizedBox({-1, -1}, text);
+        pad->setPadding(QMarginsF(6, 0, 6, 0));
+        auto* bg = new RoundedClip(10, pad);
+        bg->setBackground(fillHeaderColor(m_def, k));
+        header.push_back(bg);
     }
+    std::vector<std::vector<QGraphicsWidget*>> rows;
+    std::vector<FitText*> labels;
     for (const auto& row : m_def.rows) {
         std::vector<QGraphicsWidget*> cells;
-        for (int k = 0; k < m.cols; ++k) {
-            if (k >= int(row.size())) {
-                cells.push_back(new SizedBox);
-                continue;
-            }
+        for (int k = 0; k < int(row.size()); ++k) {
             const FillPart& part = row[size_t(k)];
             if (part.isSlot()) {
-                cells.push_back(slotView(part.slot, true, wide, c, m.rowHeight,
-                                         QColor::fromRgba(0xFFFFF6EA)));
+                // The table gives the slot its size, so its own height is never asked.
+                cells.push_back(
+                    slotView(part.slot, true, wide, c, 0, QColor::fromRgba(0xFFFFF6EA)));
             } else if (k == 0 && split) {
-                cells.push_back(textItem(part.text,
-                                         AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
-                                         Qt::AlignLeft | Qt::AlignVCenter, m.labelLines));
+                auto* label = textItem(
+                    part.text, AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
+                    Qt::AlignLeft | Qt::AlignVCenter, 2);
+                labels.push_back(label);
+                cells.push_back(label);
             } else {
                 cells.push_back(textItem(part.text, AppText::body(c, {.height = 1.15, .weight = 700}),
                                          Qt::AlignCenter, 3));
             }
         }
-        column->add(line(std::move(cells), m.rowHeight));
+        rows.push_back(std::move(cells));
     }
-    auto* box = new SizedBox({-1, -1}, column);
-    box->setMinSize(QSizeF(width, wide ? -1 : height));
+    auto* box = new FillTableBox(m_def, wide, m_measure, height);
+    box->setCells(std::move(header), std::move(rows));
+    // How many lines a label may take depends on the width the table is laid out at.
+    box->setOnArrange([labels](const FillTableMetrics& m) {
+        for (FitText* label : labels) {
+            if (label->maxLines() != m.labelLines)
+                label->setMaxLines(m.labelLines);
+        }
+    });
     return box;
 }
 

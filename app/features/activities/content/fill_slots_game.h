@@ -51,7 +51,7 @@ private:
     QGraphicsWidget* card(bool wide);
     QGraphicsWidget* content(QSizeF space, bool wide);
     QGraphicsWidget* flowContent(double width, double height, bool wide);
-    QGraphicsWidget* tableContent(double width, double height, bool wide);
+    FillTableBox* tableContent(double height, bool wide);
     QGraphicsWidget* slotView(int slot, bool inTable, bool wide, double fontSize, double height,
                               QColor emptyColor);
     QGraphicsWidget* tray(const BioLayout& layout);
@@ -71,7 +71,7 @@ private:
     std::optional<int> m_hoverSlot;
     std::optional<int> m_activeSlot;
     QSet<int> m_wrong;
-    FillTextMeasure m_measure;
+    std::shared_ptr<FillTextMeasure> m_measure = std::make_shared<FillTextMeasure>();
 };
 
 void registerFillSlotsKind();

@@ -174,4 +174,113 @@ QColor fillHeaderColor(const FillSlotsDef& def, int column)
     return QColor::fromRgba(palette[std::min(std::max(column - 1, 0), 99) % 5]);
 }
 
+FillTableBox::FillTableBox(FillSlotsDef def, bool wide, std::shared_ptr<FillTextMeasure> measure,
+                           double areaHeight, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_def(std::move(def))
+    , m_wide(wide)
+    , m_measure(std::move(measure))
+    , m_areaHeight(areaHeight)
+{
+    setObjectName(QStringLiteral("fill-table"));
+}
+
+void FillTableBox::setCells(std::vector<QGraphicsWidget*> header,
+                            std::vector<std::vector<QGraphicsWidget*>> rows)
+{
+    const auto drop = [this](QGraphicsWidget* cell) {
+        if (cell) {
+            release(cell);
+            delete cell;
+        }
+    };
+    for (QGraphicsWidget* cell : m_header)
+        drop(cell);
+    for (const auto& row : m_rows)
+        std::for_each(row.begin(), row.end(), drop);
+    m_header = std::move(header);
+    m_rows = std::move(rows);
+    // Adopted in reading order, so the cells stack as the table reads.
+    for (QGraphicsWidget* cell : m_header) {
+        if (cell)
+            adopt(cell);
+    }
+    for (const auto& row : m_rows) {
+        for (QGraphicsWidget* cell : row) {
+            if (cell)
+                adopt(cell);
+        }
+    }
+    updateGeometry();
+}
+
+void FillTableBox::setAreaHeight(double height)
+{
+    if (height == m_areaHeight)
+        return;
+    m_areaHeight = height;
+    updateGeometry();
+}
+
+void FillTableBox::setOnArrange(std::function<void(const FillTableMetrics&)> onArrange)
+{
+    m_onArrange = std::move(onArrange);
+    updateGeometry();
+}
+
+FillTableMetrics FillTableBox::metricsAt(double width) const
+{
+    const double scale = platform::ui::TextScale::app();
+    for (const Sized& s : m_sized) {
+        if (s.width == width && s.height == m_areaHeight && s.textScale == scale)
+            return s.metrics;
+    }
+    const FillTableMetrics m = fillTableMetrics(m_def, width, m_areaHeight, m_wide, *m_measure);
+    if (m_sized.size() >= 4)
+        m_sized.erase(m_sized.begin());
+    m_sized.push_back({width, m_areaHeight, scale, m});
+    return m;
+}
+
+double FillTableBox::rowsHeight(const FillTableMetrics& m) const
+{
+    const int rows = int(m_rows.size());
+    double h = rows * m.rowHeight + m.gap * std::max(0, rows - 1);
+    if (m.headerHeight > 0)
+        h += m.headerHeight + (rows > 0 ? m.gap : 0);
+    return h;
+}
+
+QSizeF FillTableBox::measureContent(QSizeF constraint) const
+{
+    const double width = std::max(40.0, constraint.width());
+    const double h = rowsHeight(metricsAt(width));
+    return {width, m_wide ? h : std::max(h, m_areaHeight)};
+}
+
+void FillTableBox::arrange(const QRectF& content)
+{
+    const double width = std::max(40.0, content.width());
+    const FillTableMetrics m = metricsAt(width);
+    if (m_onArrange)
+        m_onArrange(m);
+    const bool split = m.cols >= 2;
+    const double dataWidth = std::max(0.0, m.dataWidth);
+    double y = content.top() + std::max(0.0, content.height() - rowsHeight(m)) / 2;
+    const auto line = [&](const std::vector<QGraphicsWidget*>& cells, double h) {
+        double x = content.left();
+        for (int k = 0; k < m.cols; ++k) {
+            const double w = split && k == 0 ? m.labelWidth : dataWidth;
+            if (k < int(cells.size()) && cells[size_t(k)])
+                place(cells[size_t(k)], QRectF(x, y, w, h));
+            x += w + m.gap;
+        }
+        y += h + m.gap;
+    };
+    if (m.headerHeight > 0)
+        line(m_header, m.headerHeight);
+    for (const auto& row : m_rows)
+        line(row, m.rowHeight);
+}
+
 }  // namespace zirvel::biokit

@@ -3,8 +3,12 @@
 // lines), the data columns, the header line and one common row height, from the area and from
 // texts measured at the smallest size the grid's texts shrink to.
 #include "app/features/activities/content/fill_slots_def.h"
+#include "platform/ui/layout/layout_box.h"
 
 #include <QHash>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zirvel::biokit {
 
@@ -52,5 +56,47 @@ FillTableMetrics fillTableMetrics(const FillSlotsDef& def, double width, double 
 // The heading colour of column `column`: the content's colour when it gives one, else the
 // palette, whose first colour serves both the label and the first data column.
 QColor fillHeaderColor(const FillSlotsDef& def, int column);
+
+// The table's cells, built once for the game's state, laid out at any width by the sizes of
+// fillTableMetrics: measuring it at another width is arithmetic on cached text measures, so the
+// viewport's layouts at up to three widths build nothing. At least `areaHeight` tall when narrow,
+// its rows centred in it.
+class FillTableBox : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    FillTableBox(FillSlotsDef def, bool wide, std::shared_ptr<FillTextMeasure> measure,
+                 double areaHeight, QGraphicsItem* parent = nullptr);
+    // Cells by column; a null cell stays empty. The header row is shown when any heading is given.
+    void setCells(std::vector<QGraphicsWidget*> header,
+                  std::vector<std::vector<QGraphicsWidget*>> rows);
+    void setAreaHeight(double height);
+    // Called with the sizes of each layout before the cells are placed.
+    void setOnArrange(std::function<void(const FillTableMetrics&)> onArrange);
+    double areaHeight() const { return m_areaHeight; }
+    FillTableMetrics metricsAt(double width) const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    double rowsHeight(const FillTableMetrics& m) const;
+
+    struct Sized {
+        double width;
+        double height;
+        double textScale;
+        FillTableMetrics metrics;
+    };
+    FillSlotsDef m_def;
+    bool m_wide;
+    std::shared_ptr<FillTextMeasure> m_measure;
+    double m_areaHeight;
+    std::vector<QGraphicsWidget*> m_header;
+    std::vector<std::vector<QGraphicsWidget*>> m_rows;
+    std::function<void(const FillTableMetrics&)> m_onArrange;
+    // The last few widths asked: the viewport measures at up to three and arranges at one.
+    mutable std::vector<Sized> m_sized;
+};
 
 }  // namespace zirvel::biokit

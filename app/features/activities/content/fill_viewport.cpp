@@ -72,6 +72,7 @@ QSizeF ScaleDownBox::measureContent(QSizeF constraint) const
 void ScaleDownBox::arrange(const QRectF& content)
 {
     const auto& fit = fitFor(content.width());
+    m_scale = fit.scale;
     m_child->setTransform(fit.scale == 1 ? QTransform()
                                          : QTransform::fromScale(fit.scale, fit.scale));
     // The transform scales about the item's origin, so the child sits at the box's corner.
@@ -96,6 +97,15 @@ FillViewport::FillViewport(QGraphicsWidget* child, double target, double minScal
     applyStops();
     connect(m_scroll, &ScrollView::offsetChanged, this, &FillViewport::updateFades);
     connect(m_scroll, &ScrollView::metricsChanged, this, &FillViewport::updateFades);
+}
+
+void FillViewport::setTarget(double target, double minScale)
+{
+    m_box->setTarget(target, minScale);
+    if (target == m_target)
+        return;
+    m_target = target;
+    updateGeometry();
 }
 
 void FillViewport::updateFades()

@@ -33,7 +33,8 @@ public:
     ScaleDownBox(QGraphicsWidget* child, double target, double minScale,
                  QGraphicsItem* parent = nullptr);
     void setTarget(double target, double minScale);
-    double scale() const { return m_fit.scale; }
+    // The scale the child is shown at, from the last layout.
+    double scale() const { return m_scale; }
     QGraphicsWidget* child() const { return m_child; }
 
 protected:
@@ -48,6 +49,7 @@ private:
     double m_minScale;
     mutable ScaleDownFit m_fit;
     mutable double m_fitWidth = -1;
+    double m_scale = 1;
 };
 
 class FillViewport : public platform::ui::LayoutBox {
@@ -56,6 +58,8 @@ public:
     FillViewport(QGraphicsWidget* child, double target, double minScale, double sideInset,
                  QGraphicsItem* parent = nullptr);
     ScaleDownBox* box() const { return m_box; }
+    // A new area for the same content: the content is measured again, not rebuilt.
+    void setTarget(double target, double minScale);
     platform::ui::ScrollView* scroll() const { return m_scroll; }
     bool hiddenAbove() const { return m_above; }
     bool hiddenBelow() const { return m_below; }

@@ -41,6 +41,16 @@ struct Fixture {
         }
         return nullptr;
     }
+    // The widget of that name on screen: a replaced card lingers hidden until deleted later.
+    QGraphicsWidget* shown(const QString& name) const
+    {
+        for (auto* item : scene.items()) {
+            if (auto* w = item->isWidget() ? static_cast<QGraphicsWidget*>(item) : nullptr;
+                w && w->objectName() == name && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
     int bankIndex(const QString& label) const { return int(game->def().bank.indexOf(label)); }
 };
 
@@ -122,6 +132,55 @@ TEST(FillSlotsGameTest, DoneMarksWrongAndEmptySlotsUntilAnEdit)
     EXPECT_TRUE(f.game->flow().solved());
     f.time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(f.done, 1);
+}
+
+TEST(FillSlotsGameTest, ATableLaysTheSameCellsOutAtAnyWidthUntilAnEdit)
+{
+    Fixture f(R"({"layout":"table","header":["Бодис","Төлөв","Хэлбэр"],"rows":[
+        ["Мөс",{"answer":"хатуу"},{"answer":"тогтмол"}],
+        ["Ус",{"answer":"шингэн"},{"answer":"савныхаа хэлбэртэй"}],
+        ["Агаарт байдаг хийн холимог ба түүний найрлага дахь бүх бодисууд",{"answer":"хий"}]]})");
+    auto* table = static_cast<FillTableBox*>(f.shown("fill-table"));
+    ASSERT_TRUE(table);
+    auto* card = f.shown("fill-card")->parentWidget();
+    const QRectF at = card->geometry();
+    QPointer<QGraphicsWidget> first = f.shown("fill-slot-0");
+    ASSERT_TRUE(first);
+    const auto label = [&](const QString& text) {
+        for (QGraphicsItem* item : table->childItems()) {
+            if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()); t && t->text() == text)
+                return t;
+        }
+        return static_cast<FitText*>(nullptr);
+    };
+    ASSERT_TRUE(label("Мөс"));
+    QSet<int> labelLines;
+    for (const double width : {at.width(), at.width() - 200, 420.0, at.width()}) {
+        SCOPED_TRACE(width);
+        card->setGeometry(QRectF(at.topLeft(), QSizeF(width, at.height())));
+        EXPECT_EQ(f.shown("fill-table"), table);
+        EXPECT_EQ(f.shown("fill-slot-0"), first.data());
+        const FillTableMetrics m = table->metricsAt(table->size().width());
+        const double rows = m.headerHeight + 3 * m.rowHeight + 3 * m.gap;
+        const double top = (table->size().height() - rows) / 2;
+        // Slot 3 sits in the second row's last column; the third row's missing cell stays empty.
+        const QRectF slot = f.shown("fill-slot-3")->geometry();
+        EXPECT_NEAR(slot.left(), m.labelWidth + m.gap + m.dataWidth + m.gap, 1e-6);
+        EXPECT_NEAR(slot.top(), std::max(0.0, top) + m.headerHeight + m.gap + m.rowHeight + m.gap,
+                    1e-6);
+        EXPECT_NEAR(slot.width(), m.dataWidth, 1e-6);
+        EXPECT_NEAR(slot.height(), m.rowHeight, 1e-6);
+        EXPECT_EQ(label("Мөс")->maxLines(), m.labelLines);
+        labelLines << m.labelLines;
+    }
+    EXPECT_EQ(labelLines, (QSet<int>{2, 3}));  // the long label takes a third line when narrow
+
+    // An edit builds the cells again, showing the chip.
+    f.game->placeChip(f.bankIndex("хатуу"), 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.shown("fill-slot-0"));
+    EXPECT_NE(f.shown("fill-slot-0"), first.data());
+    EXPECT_TRUE(f.shown("fill-slot-chip-0"));
 }
 
 // Played with the pointer on a view, as a learner would.

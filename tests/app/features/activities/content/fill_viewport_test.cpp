@@ -87,6 +87,10 @@ TEST(FillViewportTest, ATapOnAScaledSlotReachesIt)
     EXPECT_NEAR(slot.width(), 40 * s, 1e-6);
     const auto items = scene.items(slot.center());
     EXPECT_TRUE(std::find(items.begin(), items.end(), content->slot) != items.end());
+    // Measuring at another width asks for another fit but shows the content as it was.
+    box->preferredSizeFor({250, -1});
+    EXPECT_EQ(box->scale(), s);
+    EXPECT_EQ(content->transform().m11(), s);
 }
 
 TEST(FillViewportTest, EdgesFadeWhileContentLiesBeyondThem)
