@@ -116,3 +116,37 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_EQ(c.run(c.data.mapOf(QStringLiteral("intro_videos.json"))).size(), 0u);
     EXPECT_TRUE(c.run(DailyRepository(&c.data).today(chem)));
 }
+
+// The biology sample: one group, one topic and the two games that show decimal commas. Its slugs
+// carry the subject's prefix too, since a route's slug alone decides which subject's lists it
+// reads.
+TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
+{
+    Catalogue c;
+    const QDir dir(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        c.put(QStringLiteral("bio/") + name, QString::fromUtf8(file.readAll()));
+    }
+    const Subject bio = subjectById(QStringLiteral("bio"));
+    const CatalogueSource src{&c.data, kSubjects, std::nullopt};
+    const auto groups = c.run(GroupRepository(src).listFor(bio));
+    const auto topics = c.run(TopicRepository(src).listFor(bio));
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(topics.size(), 1u);
+    EXPECT_EQ(topics[0].groupId, groups[0].id);
+    for (const QString& routed : {groups[0].id, groups[0].slug, topics[0].id, topics[0].slug})
+        EXPECT_EQ(subjectOfId(routed, kSubjects).id, bio.id) << routed.toStdString();
+    EXPECT_EQ(c.run(TopicRepository(src).listByGroupSlug(groups[0].slug)).size(), 1u);
+
+    QStringList kinds;
+    for (const Activity& a : c.run(ActivityRepository(src).listFor(bio))) {
+        EXPECT_EQ(a.topicId, topics[0].id) << a.id.toStdString();
+        EXPECT_EQ(subjectOfId(a.id, kSubjects).id, bio.id) << a.id.toStdString();
+        const auto content = c.run(ActivityContentRepository(src).byId(a.id));
+        ASSERT_TRUE(content) << a.id.toStdString();
+        kinds << content->kind;
+    }
+    EXPECT_EQ(kinds, (QStringList{"calc", "data_plot"}));
+}

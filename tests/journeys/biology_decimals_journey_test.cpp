@@ -1,0 +1,172 @@
+#include "journeys/journey_app.h"
+
+#include "app/core/content/subject_pack.h"
+#include "app/features/activities/content/calc_game.h"
+#include "app/features/activities/content/data_plot_game.h"
+#include "platform/storage/app_files.h"
+#include "platform/storage/preferences.h"
+#include "support/run_task.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A learner who once went online: the server's subject list named biology and its pack came
+// down. The pack's lists are the shipped ones, so nothing but its manifest is on disk.
+void seedInstalledBiology()
+{
+    auto& prefs = platform::storage::preferences();
+    zirvel::test::runTask(
+        prefs.setString(QStringLiteral("remote_subjects"), QStringLiteral(R"(["chem","bio"])")));
+
+    QJsonObject files;
+    const QDir lists(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio"));
+    for (const QString& name : lists.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(lists.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        files.insert(QStringLiteral("assets/data/bio/") + name,
+                     QJsonArray{hash, bytes.size(), name});
+    }
+    const QString publishedAt = QStringLiteral("2026-03-01T00:00:00Z");
+    const QByteArray manifest = QJsonDocument(QJsonObject{{"subject", "bio"},
+                                                          {"schema", 1},
+                                                          {"publishedAt", publishedAt},
+                                                          {"base", publishedAt},
+                                                          {"files", files}})
+                                    .toJson(QJsonDocument::Compact);
+    const QString id = packIdOf(manifest);
+    const QString content = platform::storage::appFiles().path(QStringLiteral("content"));
+    writeFile(content + QStringLiteral("/packs/") + id + QStringLiteral(".json"), manifest);
+    const QJsonObject active{{"publishedAt", publishedAt}, {"m", id}};
+    writeFile(content + QStringLiteral("/state.json"),
+              QJsonDocument(
+                  QJsonObject{{"subjects", QJsonObject{{"bio", QJsonObject{{"active", active}}}}}})
+                  .toJson(QJsonDocument::Compact));
+}
+
+// The first run with biology picked as the subject to start with.
+bool firstRunIntoBiology(JourneyApp& app)
+{
+    if (!app.waitFor(QStringLiteral("pick-lang-mn")))
+        return false;
+    app.click(QStringLiteral("pick-lang-mn"));
+    for (int i = 0; i < 12 && !app.reachable(QStringLiteral("home")); ++i) {
+        if (!app.runUntil([&] {
+                return app.reachable(QStringLiteral("onboarding-next"))
+                       || app.reachable(QStringLiteral("home"))
+                       || app.reachable(QStringLiteral("subject-pick-bio"));
+            }))
+            return false;
+        if (app.reachable(QStringLiteral("subject-pick-bio"))) {
+            app.waitFor(QStringLiteral("subject-pick-bio"));
+            app.click(QStringLiteral("subject-pick-bio"));
+        } else if (app.reachable(QStringLiteral("onboarding-next"))) {
+            app.waitFor(QStringLiteral("onboarding-next"));
+            app.click(QStringLiteral("onboarding-next"));
+        }
+        app.run(100);
+    }
+    return app.waitFor(QStringLiteral("home"));
+}
+
+// Home, the groups, the biology group and its topic, then the activity's tile.
+void openFromHome(JourneyApp& app, const QString& activityId)
+{
+    const QString tile = QStringLiteral("activity-tile:") + activityId;
+    for (const QString& key :
+         {QStringLiteral("home-tile/groups"), QStringLiteral("group-row:bio-urgamal"),
+          QStringLiteral("topic-row:bio-urgamlyn-usult"), tile}) {
+        ASSERT_TRUE(app.waitFor(key))
+            << key.toStdString() << ": " << app.visibleTexts().join(" | ").toStdString();
+        app.run(200);
+        ASSERT_TRUE(app.click(key)) << key.toStdString();
+    }
+}
+
+void typeAnswer(JourneyApp& app)
+{
+    for (const char* key : {"calc-key-3", "calc-key-.", "calc-key-5"}) {
+        ASSERT_TRUE(app.click(QString::fromUtf8(key))) << key;
+        app.run(150);
+    }
+}
+
+// The answer box paints its text itself, so the game tells what it shows.
+QString shownAnswer(JourneyApp& app)
+{
+    auto* game = qobject_cast<CalcGame*>(app.find(QStringLiteral("calc-game")));
+    return game ? game->shownAnswer(0) : QString();
+}
+
+TEST(JourneyBiologyDecimals, TheCalculationWritesACommaInMongolianAndAPointInEnglish)
+{
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app)) << app.visibleTexts().join(" | ").toStdString();
+
+    openFromHome(app, QStringLiteral("bio-act-growth-calc"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("calc-game")));
+    typeAnswer(app);
+    EXPECT_EQ(shownAnswer(app), QStringLiteral("3,5"));
+
+    // Back home, English from the language button, and the same problem again.
+    app.pressKey(Qt::Key_Escape);
+    app.run(400);
+    for (int i = 0; i < 6 && !app.reachable(QStringLiteral("home-lang")); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(400);
+    }
+    ASSERT_TRUE(app.waitFor(QStringLiteral("home-lang")));
+    app.click(QStringLiteral("home-lang"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("lang-en")));
+    app.click(QStringLiteral("lang-en"));
+    app.run(600);
+    openFromHome(app, QStringLiteral("bio-act-growth-calc"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("calc-game")));
+    typeAnswer(app);
+    EXPECT_EQ(shownAnswer(app), QStringLiteral("3.5"));
+}
+
+TEST(JourneyBiologyDecimals, TheLinePlotTableWritesCommasInMongolian)
+{
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app)) << app.visibleTexts().join(" | ").toStdString();
+
+    openFromHome(app, QStringLiteral("bio-act-growth-plot"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("data-plot-game")));
+    auto* game = qobject_cast<biokit::DataPlotGame*>(app.find(QStringLiteral("data-plot-game")));
+    ASSERT_TRUE(game);
+    // A chart without an axes question starts at plotting, with the table beside it.
+    ASSERT_EQ(game->step(), biokit::DataPlotStep::plot);
+    ASSERT_TRUE(app.waitFor(QStringLiteral("dp-table")));
+    const QStringList texts = app.visibleTexts();
+    for (const QString& value :
+         {QStringLiteral("0,5"), QStringLiteral("2,5"), QStringLiteral("5,5")})
+        EXPECT_TRUE(texts.contains(value))
+            << value.toStdString() << ": " << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("0.5")));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
