@@ -8,6 +8,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/ion_colour_quiz.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
 #include "app/features/activities/content/lesson_cards.h"
@@ -15,6 +16,7 @@
 #include "app/features/activities/content/materials_scene.h"
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
+#include "app/features/activities/content/precip_gallery.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
 
@@ -42,6 +44,9 @@ void registerActivityKits()
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
+    // Colour and precipitate explorations.
+    registerIonColourQuizKind();
+    registerPrecipGalleryKind();
 }
 
 }  // namespace zirvel

@@ -1,0 +1,101 @@
+#include "journeys/journey_app.h"
+
+#include "app/features/activities/content/ion_colour_quiz.h"
+#include "app/features/activities/content/precip_gallery.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void openTopicPage(JourneyApp& app);
+
+// The topic page, scrolled by the wheel until its tile shows.
+void openTopic(JourneyApp& app, const QString& tile)
+{
+    openTopicPage(app);
+    ASSERT_TRUE(app.waitFor("topic-screen"));
+    QWidget* viewport = app.view()->viewport();
+    const QPointF at = QPointF(viewport->rect().center());
+    for (int i = 0; i < 20 && !app.reachable(tile); ++i) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        app.run(200);
+    }
+}
+
+void openTopicPage(JourneyApp& app)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(QStringLiteral("/topic/tsever-bodis-holits"));
+            return;
+        }
+    FAIL() << "no app";
+}
+
+// A guest opens the colour quiz from its topic, is told a wrong pick, and answers all eleven.
+TEST(JourneyColourExplorations, AGuestAnswersTheIonColourQuizToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-ion-quiz");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-ion-quiz"))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.click("activity-tile:act-mixtures-ion-quiz");
+    ASSERT_TRUE(app.waitFor("ion-colour-quiz"));
+    app.resizeView(QSize(1280, 720));
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Ионы өнгийг таа"));
+    auto* quiz = qobject_cast<IonColourQuiz*>(app.find("ion-colour-quiz"));
+    ASSERT_TRUE(quiz);
+
+    app.click("ion-quiz-option/0");  // Co²⁺ is pink, not blue
+    app.click("ion-quiz-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));
+    for (int round = 0; round < IonColourQuizModel::kRounds; ++round) {
+        ASSERT_TRUE(
+            app.click(QStringLiteral("ion-quiz-option/%1").arg(quiz->model().current().right)));
+        app.click("ion-quiz-done");
+        app.run(3100);
+    }
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
+// A guest opens every rack of the gallery, reads a tube's caption, and finishes it.
+TEST(JourneyColourExplorations, AGuestOpensEveryGalleryRackToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-precip-colors");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-precip-colors"));
+    app.click("activity-tile:act-mixtures-precip-colors");
+    ASSERT_TRUE(app.waitFor("precip-gallery"));
+    app.resizeView(QSize(854, 480));
+    app.run(300);
+    app.click("gallery-tube/1");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Fe²⁺ — цайвар ногоон"));
+    app.click("gallery-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("3 хуудсыг бүгдийг нь үзээрэй 🎨"));
+    app.click("gallery-tab/1");
+    app.click("gallery-tab/2");
+    app.run(300);
+    EXPECT_TRUE(app.shown("gallery-tube/11"));
+    app.click("gallery-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace zirvel::journey
