@@ -1,6 +1,7 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/ion_colour_quiz.h"
+#include "app/features/activities/content/ph_ladder.h"
 #include "app/features/activities/content/precip_gallery.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -93,6 +94,30 @@ TEST(JourneyColourExplorations, AGuestOpensEveryGalleryRackToItsStar)
     app.run(300);
     EXPECT_TRUE(app.shown("gallery-tube/11"));
     app.click("gallery-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
+// A guest climbs the pH ladder: pure water from its picture, four more cells, to the star.
+TEST(JourneyColourExplorations, AGuestViewsFivePhValuesToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-ph-ladder");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-ph-ladder"));
+    app.click("activity-tile:act-mixtures-ph-ladder");
+    ASSERT_TRUE(app.waitFor("ph-ladder"));
+    app.click("ph-item/7");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Үзсэн: 1/5"));
+    app.click("ph-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆"));
+    for (int ph : {0, 3, 11, 14})
+        ASSERT_TRUE(app.click(QStringLiteral("ph-cell/%1").arg(ph)));
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай үзлээ — DONE дараарай!"));
+    app.click("ph-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
 }

@@ -16,6 +16,7 @@
 #include "app/features/activities/content/materials_scene.h"
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
+#include "app/features/activities/content/ph_ladder.h"
 #include "app/features/activities/content/precip_gallery.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
@@ -47,6 +48,7 @@ void registerActivityKits()
     // Colour and precipitate explorations.
     registerIonColourQuizKind();
     registerPrecipGalleryKind();
+    registerPhLadderKind();
 }
 
 }  // namespace zirvel

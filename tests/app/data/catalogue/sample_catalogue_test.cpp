@@ -73,7 +73,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-cycle-path", "act-states-leaf-label",
                            "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
                            "act-states-foodweb",
-                           "act-mixtures-ion-quiz", "act-mixtures-precip-colors"}));
+                           "act-mixtures-ion-quiz", "act-mixtures-precip-colors",
+                           "act-mixtures-ph-ladder"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
