@@ -122,5 +122,29 @@ TEST(JourneyColourExplorations, AGuestViewsFivePhValuesToItsStar)
         << app.visibleTexts().join(" | ").toStdString();
 }
 
+// A guest tests five substances with four indicators on the bench, to the star.
+TEST(JourneyColourExplorations, AGuestTestsSubstancesWithIndicatorsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-indicator-lab");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-indicator-lab"));
+    app.click("activity-tile:act-mixtures-indicator-lab");
+    ASSERT_TRUE(app.waitFor("indicator-lab"));
+    EXPECT_TRUE(app.visibleTexts().contains("Баруун талаас индикатор сонгоорой 👉"));
+    ASSERT_TRUE(app.click("lab-indicator/5"));  // phenolphthalein in lemon juice
+    app.run(2100);
+    EXPECT_TRUE(app.visibleTexts().contains("Хүчиллэг орчин"));
+    for (int s : {3, 7, 9, 11})
+        ASSERT_TRUE(app.click(QStringLiteral("lab-substance/%1").arg(s)));
+    for (int i : {0, 2, 7})
+        ASSERT_TRUE(app.click(QStringLiteral("lab-indicator/%1").arg(i)));
+    app.run(2100);
+    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — DONE дараарай!"));
+    app.click("indicator-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -8,6 +8,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
+#include "app/features/activities/content/indicator_lab.h"
 #include "app/features/activities/content/ion_colour_quiz.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -49,6 +50,7 @@ void registerActivityKits()
     registerIonColourQuizKind();
     registerPrecipGalleryKind();
     registerPhLadderKind();
+    registerIndicatorLabKind();
 }
 
 }  // namespace zirvel
