@@ -146,5 +146,28 @@ TEST(JourneyColourExplorations, AGuestTestsSubstancesWithIndicatorsToItsStar)
         << app.visibleTexts().join(" | ").toStdString();
 }
 
+// A guest mixes cations with anions until two precipitates show among four pairs, to the star.
+TEST(JourneyColourExplorations, AGuestMixesIonPairsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-precip-mix");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-precip-mix"));
+    app.click("activity-tile:act-mixtures-precip-mix");
+    ASSERT_TRUE(app.waitFor("precip-mix"));
+    EXPECT_TRUE(app.visibleTexts().contains("Ba²⁺ + SO₄²⁻ → BaSO₄↓"));
+    app.click("precip-mix-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains(
+        "Өөр өөр хослол туршаад үзээрэй ⚗️"));
+    for (int c : {0, 5, 2})
+        ASSERT_TRUE(app.click(QStringLiteral("precip-cation/%1").arg(c)));
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай туршлаа — DONE дараарай!"));
+    app.click("precip-mix-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -19,6 +19,7 @@
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/ph_ladder.h"
 #include "app/features/activities/content/precip_gallery.h"
+#include "app/features/activities/content/precip_mix.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/sort_game.h"
 
@@ -51,6 +52,7 @@ void registerActivityKits()
     registerPrecipGalleryKind();
     registerPhLadderKind();
     registerIndicatorLabKind();
+    registerPrecipMixKind();
 }
 
 }  // namespace zirvel

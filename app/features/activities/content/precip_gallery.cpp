@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/colour_chip.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/animated_value.h"
@@ -31,14 +32,6 @@ QColor white(double alpha)
     QColor c(Qt::white);
     c.setAlphaF(alpha);
     return c;
-}
-
-QColor over(QRgb colour, double alpha)
-{
-    const QColor c = QColor::fromRgba(colour);
-    return QColor::fromRgbF(float(1 - alpha + c.redF() * alpha),
-                            float(1 - alpha + c.greenF() * alpha),
-                            float(1 - alpha + c.blueF() * alpha));
 }
 
 // The tube at its drawn size 48 × 118.
@@ -71,52 +64,6 @@ void paintTube(QPainter& p, const GalleryTube& tube)
 }
 
 }  // namespace
-
-class GalleryChip : public GestureArea {
-public:
-    GalleryChip(PrecipGallery* game, int tab)
-        : m_tab(tab)
-    {
-        setObjectName(QStringLiteral("gallery-tab/%1").arg(tab));
-        setFlag(ItemHasNoContents, false);
-        m_text = new FitText(PrecipGalleryModel::tabs()[tab].label,
-                             AppText::body(12, {.color = AppColors::ink, .weight = 800}), this);
-        m_text->setTextAlign(Qt::AlignCenter);
-        setOnTap([game, tab] { game->openTab(tab); });
-    }
-    QSizeF natural() const
-    {
-        const QSizeF text = m_text->effectiveSizeHint(Qt::PreferredSize);
-        return {text.width() + 28, 30};
-    }
-    void setOpen(bool open)
-    {
-        m_open = open;
-        m_text->setStyle(
-            AppText::body(12, {.color = open ? 0xFFFFFFFFu : AppColors::ink, .weight = 800}));
-        update();
-    }
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override
-    {
-        GestureArea::resizeEvent(event);
-        m_text->setGeometry(rect().adjusted(14, 0, -14, 0));
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRgb colour = PrecipGalleryModel::tabs()[m_tab].colour;
-        const double border = m_open ? 2.5 : 2;
-        painter->setPen(QPen(ink(), border));
-        painter->setBrush(m_open ? QColor::fromRgba(colour) : over(colour, 0.16));
-        const QRectF r = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
-        painter->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-    }
-
-private:
-    int m_tab;
-    bool m_open = false;
-    FitText* m_text;
-};
 
 class GalleryCaption : public QGraphicsWidget {
 public:
@@ -276,8 +223,9 @@ PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameIn
     m_subtitle->setTextAlign(Qt::AlignCenter);
     adopt(m_subtitle);
     for (int i = 0; i < PrecipGalleryModel::kTabs; ++i) {
-        m_chips[size_t(i)] = new GalleryChip(this, i);
-        m_chips[size_t(i)]->setParentItem(this);
+        m_chips[size_t(i)] = new ColourChip(
+            QStringLiteral("gallery-tab/%1").arg(i), PrecipGalleryModel::tabs()[i].label,
+            PrecipGalleryModel::tabs()[i].colour, [this, i] { openTab(i); }, this);
     }
     m_caption = new GalleryCaption;
     m_caption->setObjectName(QStringLiteral("gallery-caption"));
@@ -338,10 +286,10 @@ void PrecipGallery::arrange(const QRectF& content)
     place(m_subtitle, QRectF(left, y, width, subtitle));
     y += subtitle + 6;
     double chipsWidth = -8;
-    for (GalleryChip* chip : m_chips)
+    for (ColourChip* chip : m_chips)
         chipsWidth += chip->natural().width() + 8;
     double x = left + std::max(0.0, (width - chipsWidth) / 2);
-    for (GalleryChip* chip : m_chips) {
+    for (ColourChip* chip : m_chips) {
         const QSizeF n = chip->natural();
         chip->setGeometry(QRectF(x, y, n.width(), n.height()));
         x += n.width() + 8;
@@ -386,7 +334,7 @@ void PrecipGallery::pressDone()
 void PrecipGallery::refresh()
 {
     for (int i = 0; i < PrecipGalleryModel::kTabs; ++i)
-        m_chips[size_t(i)]->setOpen(m_model.tab() == i);
+        m_chips[size_t(i)]->setChosen(m_model.tab() == i);
     m_caption->setText(m_model.caption());
     m_rack->show(m_model);
 }

@@ -10,7 +10,7 @@ namespace zirvel {
 
 class ActivityDoneSticker;
 class FitText;
-class GalleryChip;
+class ColourChip;
 class GalleryRackView;
 
 class PrecipGallery : public ActivityGame {
@@ -39,7 +39,7 @@ private:
     PrecipGalleryModel m_model;
     FitText* m_title;
     FitText* m_subtitle;
-    std::array<GalleryChip*, PrecipGalleryModel::kTabs> m_chips{};
+    std::array<ColourChip*, PrecipGalleryModel::kTabs> m_chips{};
     class GalleryCaption* m_caption;
     GalleryRackView* m_rack;
     ActivityFeedbackBanner* m_banner;

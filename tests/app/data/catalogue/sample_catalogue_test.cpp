@@ -74,7 +74,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
                            "act-states-foodweb",
                            "act-mixtures-ion-quiz", "act-mixtures-precip-colors",
-                           "act-mixtures-ph-ladder", "act-mixtures-indicator-lab"}));
+                           "act-mixtures-ph-ladder", "act-mixtures-indicator-lab",
+                           "act-mixtures-precip-mix"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
