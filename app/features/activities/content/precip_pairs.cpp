@@ -13,7 +13,7 @@ const QList<PairDeparture>& pairDepartures()
         {QStringLiteral("Fe3"), QStringLiteral("S"), true, QStringLiteral("FeS"),
          QStringLiteral("iron(III) is reduced by sulfide; lessons show FeS")},
         {QStringLiteral("Fe3"), QStringLiteral("CO3"), true, QStringLiteral("Fe(OH)₃"),
-         QStringLiteral("the carbonate hydrolyses: Fe(OH)₃ and CO₂")},
+         QStringLiteral("the carbonate hydrolyses: Fe(OH)₃ and CO₂"), true},
         {QStringLiteral("Ba"), QStringLiteral("S"), false, QString(),
          QStringLiteral("BaS dissolves with hydrolysis; lessons show no reaction")},
         {QStringLiteral("Ag"), QStringLiteral("CrO4"), true, QStringLiteral("Ag₂CrO₄"),
@@ -39,7 +39,7 @@ PairResult pairResult(const QString& cationKey, const QString& anionKey)
 {
     for (const PairDeparture& d : pairDepartures())
         if (d.cation == cationKey && d.anion == anionKey)
-            return {d.precipitates, d.product};
+            return {d.precipitates, d.product, d.gas};
     return enginePairResult(cationKey, anionKey).value_or(PairResult{});
 }
 

@@ -14,8 +14,9 @@ struct PairDeparture {
     QString cation;  // engine key ("Ca", "Fe3", …)
     QString anion;   // engine key, or one the engine lacks ("CrO4")
     bool precipitates;
-    QString product;  // shown formula (with subscripts), empty when nothing forms
-    QString why;      // for the cross-check
+    QString product;   // shown formula (with subscripts), empty when nothing forms
+    QString why;       // for the cross-check
+    bool gas = false;  // carbon dioxide given off
 };
 
 const QList<PairDeparture>& pairDepartures();
@@ -23,6 +24,9 @@ const QList<PairDeparture>& pairDepartures();
 struct PairResult {
     bool precipitates = false;
     QString product;  // shown formula with subscripts, without the arrow; empty when none
+    bool gas = false;
+
+    bool operator==(const PairResult&) const = default;
 };
 
 // The engine's answer for a pair of its ion keys, with the departures applied.
