@@ -169,5 +169,28 @@ TEST(JourneyColourExplorations, AGuestMixesIonPairsToItsStar)
         << app.visibleTexts().join(" | ").toStdString();
 }
 
+// A guest mixes bottle pairs until three of six precipitate, to the star.
+TEST(JourneyColourExplorations, AGuestMixesSolutionsToItsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    openTopic(app, "activity-tile:act-mixtures-solution-mix");
+    ASSERT_TRUE(app.reachable("activity-tile:act-mixtures-solution-mix"));
+    app.click("activity-tile:act-mixtures-solution-mix");
+    ASSERT_TRUE(app.waitFor("solution-mix"));
+    // Precipitates: AgNO₃ + NaCl, CuSO₄ + NaOH, BaCl₂ + Na₂CO₃; clear: three with NaCl.
+    for (auto [a, b] : {std::pair{0, 11}, {3, 6}, {2, 7}, {6, 11}, {9, 11}, {8, 11}}) {
+        ASSERT_TRUE(app.click(QStringLiteral("mix-bottle/%1").arg(a)));
+        ASSERT_TRUE(app.click(QStringLiteral("mix-bottle/%1").arg(b)));
+        ASSERT_TRUE(app.click("mix-button"));
+        app.run(1500);
+    }
+    EXPECT_TRUE(app.visibleTexts().contains("Тунадас үүсэхгүй — ионууд уусмалдаа үлдэнэ"));
+    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — DONE дараарай!"));
+    app.click("solution-mix-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -21,6 +21,7 @@
 #include "app/features/activities/content/precip_gallery.h"
 #include "app/features/activities/content/precip_mix.h"
 #include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/solution_mix.h"
 #include "app/features/activities/content/sort_game.h"
 
 namespace zirvel {
@@ -53,6 +54,7 @@ void registerActivityKits()
     registerPhLadderKind();
     registerIndicatorLabKind();
     registerPrecipMixKind();
+    registerSolutionMixKind();
 }
 
 }  // namespace zirvel

@@ -75,7 +75,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-foodweb",
                            "act-mixtures-ion-quiz", "act-mixtures-precip-colors",
                            "act-mixtures-ph-ladder", "act-mixtures-indicator-lab",
-                           "act-mixtures-precip-mix"}));
+                           "act-mixtures-precip-mix", "act-mixtures-solution-mix"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

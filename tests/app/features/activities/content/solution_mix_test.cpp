@@ -1,9 +1,12 @@
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/solution_mix.h"
 #include "app/features/activities/content/solution_mix_model.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 
 #include "support/test_env.h"
 
 #include <QMap>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -127,6 +130,79 @@ TEST(SolutionMixModelTest, TheBeakerFillsItsLayerAsParticlesLand)
     EXPECT_TRUE(end.falling.isEmpty());
     EXPECT_TRUE(end.bubbles.isEmpty());
     EXPECT_DOUBLE_EQ(Model::cardOpacity(0.86), 0.5);
+}
+
+class SolutionMixTest : public ::testing::Test {
+protected:
+    ~SolutionMixTest() override { delete root; }
+
+    SolutionMix* open(bool inExam = false)
+    {
+        delete root;
+        auto* game = new SolutionMix(QStringLiteral("Уусмал"), QStringLiteral("Баяр хүргэе! ✨"),
+                                     {false, false, [this] { ++doneCalls; }}, nullptr);
+        root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        root->resize(1064, 600);
+        return game;
+    }
+    static void mixPair(SolutionMix* game, int a, int b)
+    {
+        game->tapBottle(a);
+        game->tapBottle(b);
+        game->mix();
+    }
+
+    test_support::TestEnv env;
+    platform::time::FakeTime& time = env.fakeTime();
+    QPointer<QGraphicsWidget> root;
+    int doneCalls = 0;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(SolutionMixTest, AMixRunsItsBeakerAndANewBottleResetsIt)
+{
+    SolutionMix* game = open();
+    game->mix();  // nothing chosen
+    EXPECT_FALSE(game->model().outcome());
+    mixPair(game, 3, 6);
+    time.advanceMs(700);
+    EXPECT_NEAR(game->runTime(), 0.5, 0.02);
+    time.advanceMs(800);
+    EXPECT_DOUBLE_EQ(game->runTime(), 1);
+    game->tapBottle(4);
+    EXPECT_DOUBLE_EQ(game->runTime(), 0);
+    EXPECT_FALSE(game->model().outcome());
+    game->clearChoice();
+    EXPECT_FALSE(game->model().selA());
+}
+
+TEST_F(SolutionMixTest, DoneNeedsSixPairsWithThreePrecipitatesAndAnExamCountsBoth)
+{
+    SolutionMix* game = open();
+    // Precipitates: AgNO₃ + NaCl, CuSO₄ + NaOH; clear: NaOH + NaCl, KI + NaCl, Na₂S + NaCl, Na₂CO₃
+    // + NaCl.
+    for (auto [a, b] : {std::pair{0, 11}, {3, 6}, {6, 11}, {9, 11}, {8, 11}, {7, 11}})
+        mixPair(game, a, b);
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::info);
+    time.advanceMs(2200);
+    mixPair(game, 2, 7);  // BaCO₃
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::correct);
+    time.advanceMs(3000);
+    EXPECT_EQ(doneCalls, 1);
+
+    game = open(true);
+    for (auto [a, b] : {std::pair{0, 11}, {3, 6}, {6, 11}, {9, 11}})
+        mixPair(game, a, b);
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{6, 9}}));
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
 }
 
 }  // namespace
