@@ -109,6 +109,14 @@ public:
         layoutStage();
     }
 
+    // Laid out at its design size when zoomed, else at the space it gets.
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        if (m_hint)
+            layoutStage();
+    }
+
     void show(const IonColourQuizModel& model, bool exam)
     {
         m_model = &model;
@@ -172,22 +180,23 @@ public:
 private:
     void layoutStage()
     {
+        const QSizeF stage = size();
         // Tube panel: 4 parts of the row, answers 5, 14 apart.
-        const double tubePanel = (kDesign.width() - 14) * 4 / 9;
+        const double tubePanel = (stage.width() - 14) * 4 / 9;
         const double pillHeight = 30;
         const double column = kTube.height() + 10 + pillHeight;
-        m_tubeOrigin = QPointF((tubePanel - kTube.width()) / 2, (kDesign.height() - column) / 2);
+        m_tubeOrigin = QPointF((tubePanel - kTube.width()) / 2, (stage.height() - column) / 2);
         m_ion->setGeometry(
             QRectF(tubePanel / 2 - 60, m_tubeOrigin.y() + kTube.height() + 10, 120, pillHeight));
 
         const double left = tubePanel + 14;
-        const double width = kDesign.width() - left;
+        const double width = stage.width() - left;
         // Options wrap 14 apart, rows 10 apart: three fit the panel's width.
-        const int perRow = int((width + 14) / (IonQuizOption::kWidth + 14));
+        const int perRow = std::max(1, int((width + 14) / (IonQuizOption::kWidth + 14)));
         const int rows = (4 + perRow - 1) / perRow;
         const double optionsHeight = rows * IonQuizOption::kHeight + (rows - 1) * 10;
         const double total = 26 + 12 + optionsHeight + 10 + 18;
-        double y = (kDesign.height() - total) / 2;
+        double y = (stage.height() - total) / 2;
         const double dotsWidth = 16 + 10 * 9 + 11 * 4;
         const double rowWidth = 70 + 8 + dotsWidth;
         const double rowLeft = left + (width - rowWidth) / 2;
@@ -215,7 +224,7 @@ private:
     FitText* m_ion;
     FitText* m_progress;
     std::array<IonQuizOption*, 4> m_options{};
-    FitText* m_hint;
+    FitText* m_hint = nullptr;
 };
 
 IonColourQuiz::IonColourQuiz(QString title, QString successLabel, ActivityGameInputs inputs,

@@ -59,6 +59,7 @@ public:
         m_first->setTextAlign(Qt::AlignCenter);
         m_second = new FitText({}, AppText::body(12, {.color = kGrey, .weight = 800}), this);
         m_second->setTextAlign(Qt::AlignCenter);
+        m_ready = true;
         layOut();
     }
 
@@ -112,9 +113,18 @@ public:
     }
 
 private:
+    // The zoom stage lays the stage out at its design size, or at the space it gets when that
+    // is too low to zoom: the panels follow the stage's own size.
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        if (m_ready)
+            layOut();
+    }
+
     void layOut()
     {
-        const QSizeF design = PrecipMix::kDesign;
+        const QSizeF design = size();
         const double choiceWidth = (design.width() - 14) * 5 / 9;
         // Measure the column once at the origin, then centre it.
         const double cationRows = wrapChips(m_cations, {}, choiceWidth);
@@ -152,6 +162,7 @@ private:
     FitText* m_hint;
     FitText* m_first;
     FitText* m_second;
+    bool m_ready = false;
 };
 
 PrecipMix::PrecipMix(QString title, QString successLabel, ActivityGameInputs inputs,

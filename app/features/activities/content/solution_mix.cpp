@@ -142,6 +142,7 @@ public:
         m_card->setTextAlign(Qt::AlignCenter);
         m_card->setMaxLines(5);
         m_card->setMinFontSize(7);
+        m_ready = true;
         layOut();
     }
 
@@ -203,11 +204,19 @@ public:
     }
 
 private:
+    // Laid out at its design size when zoomed, else at the space it gets.
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        if (m_ready)
+            layOut();
+    }
+
     void layOut()
     {
-        const QSizeF design = SolutionMix::kDesign;
+        const QSizeF design = size();
         const double panel = (design.width() - 14) * 5 / 9;
-        const int perRow = int((panel + 6) / 68);
+        const int perRow = std::max(1, int((panel + 6) / 68));
         double y = 10;
         m_bottleAt.clear();
         for (int i = 0; i < m_bottles.size(); ++i) {
@@ -345,6 +354,7 @@ private:
     FitText* m_card;
     QRectF m_beakerBox;
     QRectF m_cardBox;
+    bool m_ready = false;
 };
 
 SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs inputs,

@@ -133,6 +133,23 @@ TEST_F(PrecipMixTest, DoneInformsUntilExploredThenFinishesAndAnExamGetsTheStartP
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{2, 6}}));
 }
 
+TEST_F(PrecipMixTest, TheStageAndWhatItHoldsStayInsideTheGameAtEverySize)
+{
+    PrecipMix* game = open();
+    // 800 × 450 is a 1280 × 720 window at the app's zoom: too low to zoom, laid out as it is.
+    for (QSizeF size : {QSizeF(1064, 600), QSizeF(1280, 720), QSizeF(800, 450), QSizeF(700, 380)}) {
+        root->resize(size);
+        auto* stage = static_cast<QGraphicsWidget*>(game->zoom()->childItems().front());
+        const QRectF shown = stage->mapRectToItem(game, stage->rect());
+        EXPECT_LE(shown.right(), size.width() - 19) << size.width() << "x" << size.height();
+        EXPECT_LE(shown.bottom(), size.height() - 15) << size.width() << "x" << size.height();
+        // What the stage holds follows the size it was given.
+        for (QGraphicsItem* child : stage->childItems())
+            EXPECT_LE(child->mapRectToParent(child->boundingRect()).right(), stage->size().width())
+                << size.width() << "x" << size.height();
+    }
+}
+
 TEST(PrecipMixStageTest, TheStageGrowsToAtMost1Point4AndNotBelow400High)
 {
     EXPECT_DOUBLE_EQ(ZoomStage::fitFor(PrecipMix::kDesign, {1064, 462}).scale, 1.4);
