@@ -77,7 +77,8 @@ public:
         const QRectF r = rect();
         const double pic = std::min(30.0, std::max(12.0, r.height() - 30));
         if (m_icon) {
-            m_icon->resize(pic, pic);
+            // The icon keeps its fixed size; a short card shrinks it.
+            m_icon->setScale(pic / 30);
             m_icon->setPos((r.width() - pic) / 2, 5);
         }
         m_pictureBox = QRectF((r.width() - pic) / 2, 5, pic, pic);

@@ -138,7 +138,7 @@ public:
         const double g = l.G * k;
         const double height = natural * k;
         const double top = m_ph % 2 == 0 ? l.P - height : 0;
-        m_icon->resize(g, g);
+        m_icon->setScale(g / 38);
         m_icon->setPos((l.B - g) / 2, top);
         m_name->setGeometry(QRectF(0, top + g + 2 * k, l.B, l.L * k));
     }
