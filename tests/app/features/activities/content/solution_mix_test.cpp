@@ -73,6 +73,12 @@ TEST(SolutionMixModelTest, MixingResolvesHitsAndTheLiquidLeftBehind)
     EXPECT_TRUE(iron.hits[0].gas);
     EXPECT_EQ(Model::frame(0.5, {150, 170}, neutral, neutral, 1, true).bubbles.size(), 4);
     EXPECT_EQ(Model::pairKey(11, 0), Model::pairKey(0, 11));
+    Model model;
+    model.tapBottle(index("FeCl₃"));
+    model.tapBottle(index("Na₂CO₃"));
+    model.mix();
+    EXPECT_EQ(model.cardLines(), (QStringList{"Fe³⁺ + CO₃²⁻ → Fe(OH)₃↓",
+                                              "улаан бор тунадас үүслээ!", "CO₂ хий ялгарна"}));
 }
 
 TEST(SolutionMixModelTest, TheSameBottleCountsNothingAndPairsCountOnce)
@@ -179,6 +185,27 @@ TEST_F(SolutionMixTest, AMixRunsItsBeakerAndANewBottleResetsIt)
     EXPECT_FALSE(game->model().outcome());
     game->clearChoice();
     EXPECT_FALSE(game->model().selA());
+}
+
+TEST_F(SolutionMixTest, TheRunAt700MsIsTheSameAtAnyFrameRate)
+{
+    std::vector<double> seen;
+    for (int frameMs : {33, 16, 7}) {
+        SolutionMix* game = open();
+        game->tapBottle(4);
+        game->tapBottle(7);
+        game->mix();
+        for (int elapsed = 0; elapsed < 700;) {
+            const int step = std::min(frameMs, 700 - elapsed);
+            time.advanceMs(step);
+            elapsed += step;
+        }
+        seen.push_back(game->runTime());
+    }
+    // The animation starts on the next 60 Hz tick; after that only time counts.
+    EXPECT_NEAR(seen[0], 0.5, 1.0 / 60 * 1000 / SolutionMixModel::kRunMs);
+    EXPECT_DOUBLE_EQ(seen[1], seen[0]);
+    EXPECT_DOUBLE_EQ(seen[2], seen[0]);
 }
 
 TEST_F(SolutionMixTest, DoneNeedsSixPairsWithThreePrecipitatesAndAnExamCountsBoth)
