@@ -18,6 +18,8 @@
 #include "app/features/activities/content/formula_compose_game.h"
 #include "app/features/activities/content/genetics_cross_game.h"
 #include "app/features/activities/content/graph_read_game.h"
+#include "app/features/activities/content/indicator_lab.h"
+#include "app/features/activities/content/ion_colour_quiz.h"
 #include "app/features/activities/content/ion_lewis_game.h"
 #include "app/features/activities/content/lab_game.h"
 #include "app/features/activities/content/label_game.h"
@@ -27,9 +29,13 @@
 #include "app/features/activities/content/materials_scene.h"
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
+#include "app/features/activities/content/ph_ladder.h"
+#include "app/features/activities/content/precip_gallery.h"
+#include "app/features/activities/content/precip_mix.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/activities/content/read_volume_game.h"
 #include "app/features/activities/content/solubility_curve_game.h"
+#include "app/features/activities/content/solution_mix.h"
 #include "app/features/activities/content/solvent_solute_game.h"
 #include "app/features/activities/content/sort_game.h"
 
@@ -75,6 +81,13 @@ void registerActivityKits()
     registerSolventSoluteKind();
     registerReadVolumeKind();
     registerCalcKind();
+    // Colour and precipitate explorations.
+    registerIonColourQuizKind();
+    registerPrecipGalleryKind();
+    registerPhLadderKind();
+    registerIndicatorLabKind();
+    registerPrecipMixKind();
+    registerSolutionMixKind();
 }
 
 }  // namespace zirvel

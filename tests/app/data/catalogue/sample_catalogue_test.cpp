@@ -81,7 +81,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-formula", "act-shells-compose",
                            "act-equations-balance", "act-equations-calc", "act-equations-volume",
                            "act-equations-curve", "act-equations-solubility",
-                           "act-equations-solvent", "act-equations-calc-broken"}));
+                           "act-equations-solvent", "act-equations-calc-broken",
+                           "act-mixtures-ion-quiz", "act-mixtures-precip-colors",
+                           "act-mixtures-ph-ladder", "act-mixtures-indicator-lab",
+                           "act-mixtures-precip-mix", "act-mixtures-solution-mix"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -1,0 +1,478 @@
+#include "app/features/activities/content/solution_mix.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/zoom_stage.h"
+#include "platform/time/curves.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/rounded_rect.h"
+
+#include <QPainter>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr quint32 kGrey = 0xFF7A6B63;
+constexpr QRgb kBlue = 0xFF3D84C6;
+constexpr QRgb kTeal = 0xFF0D9D88;
+constexpr QSizeF kBeaker{150, 170};
+
+QColor ink(double alpha = 1)
+{
+    QColor c = QColor::fromRgba(AppColors::ink);
+    c.setAlphaF(alpha);
+    return c;
+}
+
+QColor white(double alpha)
+{
+    QColor c(Qt::white);
+    c.setAlphaF(alpha);
+    return c;
+}
+
+// A tap target that draws with a function of its own.
+class DrawnButton : public GestureArea {
+public:
+    DrawnButton(const QString& key, QGraphicsItem* parent)
+        : GestureArea(parent)
+    {
+        setObjectName(key);
+        setFlag(ItemHasNoContents, false);
+    }
+    std::function<void(QPainter&, QRectF)> draw;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (draw)
+            draw(*painter, rect());
+    }
+};
+
+}  // namespace
+
+class TrialsPill : public QGraphicsWidget {
+public:
+    TrialsPill()
+    {
+        setFlag(ItemHasNoContents, false);
+        m_text = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 900}), this);
+        m_text->setTextAlign(Qt::AlignCenter);
+    }
+    void setCount(int n)
+    {
+        m_text->setText(trArgs(QStringLiteral("Туршилт: {0}"), {QString::number(n)}));
+    }
+    double naturalWidth() const
+    {
+        return m_text->effectiveSizeHint(Qt::PreferredSize).width() + 24;
+    }
+    void resizeEvent(QGraphicsSceneResizeEvent*) override { m_text->setGeometry(rect()); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ink(), 2));
+        painter->setBrush(white(0.6));
+        const QRectF r = rect().adjusted(1, 1, -1, -1);
+        painter->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    }
+
+private:
+    FitText* m_text;
+};
+
+class SolutionMixStage : public QGraphicsWidget {
+public:
+    explicit SolutionMixStage(SolutionMix* game)
+        : m_game(game)
+    {
+        setObjectName(QStringLiteral("solution-mix-stage"));
+        setFlag(ItemHasNoContents, false);
+        resize(SolutionMix::kDesign);
+        const auto& bottles = SolutionMixModel::bottles();
+        for (int i = 0; i < bottles.size(); ++i) {
+            auto* cell = new DrawnButton(QStringLiteral("mix-bottle/%1").arg(i), this);
+            cell->resize(62, 78);
+            cell->draw = [this, i](QPainter& p, QRectF) { paintBottle(p, i); };
+            cell->setOnTap([game, i] { game->tapBottle(i); });
+            auto* name =
+                new FitText(bottles[i].formula,
+                            AppText::body(11, {.color = AppColors::ink, .weight = 900}), cell);
+            name->setTextAlign(Qt::AlignCenter);
+            name->setGeometry(QRectF(1, 65, 60, 13));
+            m_bottles.push_back(cell);
+        }
+        for (int k = 0; k < 2; ++k) {
+            m_chips[k] =
+                new FitText({}, AppText::display(13, {.color = kGrey, .weight = 900}), this);
+            m_chips[k]->setTextAlign(Qt::AlignCenter);
+        }
+        m_close = new DrawnButton(QStringLiteral("mix-clear"), this);
+        m_close->resize(26, 26);
+        m_close->draw = [](QPainter& p, QRectF r) {
+            p.setPen(QPen(ink(), 2));
+            p.setBrush(white(0.7));
+            p.drawEllipse(r.adjusted(1, 1, -1, -1));
+            const QPointF c = r.center();
+            p.setPen(QPen(ink(), 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+            p.drawLine(c + QPointF(4.5, -4.5), c + QPointF(-4.5, 4.5));
+        };
+        m_close->setOnTap([game] { game->clearChoice(); });
+        m_mix = new DrawnButton(QStringLiteral("mix-button"), this);
+        m_mix->draw = [](QPainter& p, QRectF r) {
+            p.setPen(QPen(ink(), 2.5));
+            p.setBrush(QColor::fromRgba(0xFFF0662B));
+            const QRectF b = r.adjusted(1.25, 1.25, -1.25, -5);
+            p.drawRoundedRect(b, b.height() / 2, b.height() / 2);
+        };
+        m_mix->setOnTap([game] { game->mix(); });
+        m_mixText = new FitText(QStringLiteral("ХОЛИХ 🧪"),
+                                AppText::display(15, {.color = 0xFFFFFFFFu, .weight = 900}), m_mix);
+        m_mixText->setTextAlign(Qt::AlignCenter);
+        m_hint = new FitText({}, AppText::body(11, {.color = kGrey, .weight = 700}), this);
+        m_hint->setMaxLines(2);
+        m_card = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 800}), this);
+        m_card->setTextAlign(Qt::AlignCenter);
+        m_card->setMaxLines(5);
+        m_card->setMinFontSize(7);
+        m_ready = true;
+        layOut();
+    }
+
+    void show(const SolutionMixModel& model, double t)
+    {
+        m_model = &model;
+        m_t = t;
+        const auto& bottles = SolutionMixModel::bottles();
+        const std::optional<int> sel[2] = {model.selA(), model.selB()};
+        const QString letters[2] = {QStringLiteral("А"), QStringLiteral("Б")};
+        for (int k = 0; k < 2; ++k) {
+            m_chips[k]->setText(zirvel::tr(letters[k]) + QStringLiteral(": ")
+                                + (sel[k] ? bottles[*sel[k]].formula : QStringLiteral("—")));
+            m_chips[k]->setStyle(
+                AppText::display(13, {.color = sel[k] ? 0xFFFFFFFFu : kGrey, .weight = 900}));
+        }
+        m_close->setVisible(model.selA() || model.selB());
+        m_mix->setOpacity(model.canMix() ? 1.0 : 0.4);
+        m_mix->setEnabled(model.canMix());
+        m_hint->setText(model.hint());
+        m_card->setText(model.cardLines().join(QLatin1Char('\n')));
+        m_card->setVisible(model.outcome().has_value());
+        m_card->setOpacity(SolutionMixModel::cardOpacity(t));
+        for (int i = 0; i < m_bottles.size(); ++i) {
+            const bool chosen = model.selA() == i || model.selB() == i;
+            m_bottles[i]->setPos(m_bottleAt[i] - QPointF(0, chosen ? 7 : 0));
+            m_bottles[i]->update();
+        }
+        update();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (!m_model)
+            return;
+        QPainter& p = *painter;
+        p.setRenderHint(QPainter::Antialiasing);
+        // The A and B chips.
+        const std::optional<int> sel[2] = {m_model->selA(), m_model->selB()};
+        const QRgb colours[2] = {kBlue, kTeal};
+        for (int k = 0; k < 2; ++k) {
+            const QRectF r = m_chips[k]->geometry().adjusted(-10, 0, 10, 0);
+            p.setPen(QPen(ink(), 2));
+            p.setBrush(sel[k] ? QColor::fromRgba(colours[k])
+                              : overWhite(QColor::fromRgba(colours[k]), 0.14));
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.height() / 2 - 1, r.height() / 2 - 1);
+        }
+        paintBeaker(p);
+        if (m_model->outcome()) {
+            const auto& hits = m_model->outcome()->hits;
+            QColor fill = hits.isEmpty() ? white(0.85) : overWhite(hits[0].colour(), 0.22);
+            fill.setAlphaF(0.85f);
+            p.setOpacity(SolutionMixModel::cardOpacity(m_t));
+            p.setPen(QPen(ink(), 2));
+            p.setBrush(fill);
+            p.drawRoundedRect(m_cardBox.adjusted(1, 1, -1, -1), 14, 14);
+            p.setOpacity(1);
+        }
+    }
+
+private:
+    // Laid out at its design size when zoomed, else at the space it gets.
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        if (m_ready)
+            layOut();
+    }
+
+    void layOut()
+    {
+        const QSizeF design = size();
+        const double panel = (design.width() - 14) * 5 / 9;
+        const int perRow = std::max(1, int((panel + 6) / 68));
+        double y = 10;
+        m_bottleAt.clear();
+        for (int i = 0; i < m_bottles.size(); ++i) {
+            const QPointF at((i % perRow) * 68, y + 8 + (i / perRow) * 82);
+            m_bottleAt.push_back(at);
+            m_bottles[i]->setPos(at);
+        }
+        const int rows = int((m_bottles.size() + perRow - 1) / perRow);
+        y += 8 + rows * 82 - 4 + 6;
+        m_chips[0]->setGeometry(QRectF(10, y, 140, 30));
+        m_chips[1]->setGeometry(QRectF(176, y, 140, 30));
+        m_close->setPos(350, y + 2);
+        y += 30 + 8;
+        m_mix->setGeometry(QRectF(0, y, 170, 44));
+        m_mixText->setGeometry(QRectF(0, 0, 170, 39));
+        m_hint->setGeometry(QRectF(0, design.height() - 34, panel, 32));
+
+        const double left = panel + 14;
+        const double width = design.width() - left;
+        m_beakerBox = QRectF(QPointF(left + (width - kBeaker.width()) / 2, 4), kBeaker);
+        m_cardBox = QRectF(left, m_beakerBox.bottom() + 10, width,
+                           design.height() - m_beakerBox.bottom() - 12);
+        m_card->setGeometry(m_cardBox.adjusted(10, 6, -10, -6));
+    }
+
+    void paintBottle(QPainter& p, int i)
+    {
+        if (!m_model)
+            return;
+        const MixBottle& bottle = SolutionMixModel::bottles()[i];
+        const bool a = m_model->selA() == i;
+        const bool b = m_model->selB() == i;
+        p.setPen(QPen(ink(), 1.8));
+        p.setBrush(white(0.7));
+        p.drawPath(roundedRectPath(QRectF(24, 12, 14, 8), 3, 0));
+        const QRectF body(11, 20, 40, 36);
+        const QPainterPath shape = roundedRectPath(body, 5, 11);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white(0.6));
+        p.drawPath(shape);
+        p.save();
+        p.setClipPath(shape);
+        p.fillRect(QRectF(body.left(), body.bottom() - 26, body.width(), 26), bottle.colour());
+        p.restore();
+        p.setPen(QPen(ink(), a || b ? 2.8 : 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+        if (a || b) {
+            const QString badge = zirvel::tr(a && b ? QStringLiteral("А·Б")
+                                             : a    ? QStringLiteral("А")
+                                                    : QStringLiteral("Б"));
+            QFont font = p.font();
+            font.setBold(true);
+            font.setPixelSize(10);
+            p.setFont(font);
+            const double w = QFontMetricsF(font).horizontalAdvance(badge) + 10;
+            const QRectF r(62 - 1 - w, 9, w, 16);
+            p.setPen(QPen(ink(), 1.5));
+            p.setBrush(QColor::fromRgba(a ? kBlue : kTeal));
+            p.drawRoundedRect(r, 8, 8);
+            p.setPen(Qt::white);
+            p.drawText(r, Qt::AlignCenter, badge);
+        }
+    }
+
+    void paintBeaker(QPainter& p)
+    {
+        const SolutionMixModel& model = *m_model;
+        const auto& bottles = SolutionMixModel::bottles();
+        QColor from = QColor::fromRgba(SolutionMixModel::kEmpty);
+        if (model.selA())
+            from = bottles[*model.selA()].colour();
+        QColor to = from;
+        double t = 0;
+        QList<QColor> colours;
+        bool gas = false;
+        if (const auto& outcome = model.outcome()) {
+            from = model.fromColour();
+            to = outcome->mixColour;
+            t = m_t;
+            for (const MixHit& hit : outcome->hits) {
+                colours.push_back(hit.colour());
+                gas = gas || hit.gas;
+            }
+        }
+        const QRectF box = m_beakerBox;
+        const QPainterPath glass = roundedRectPath(box, 6, 20);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white(0.55));
+        p.drawPath(glass);
+        const BeakerFrame f =
+            SolutionMixModel::frame(t, box.size(), from, to, int(colours.size()), gas);
+        const double w = box.width(), h = box.height(), s = f.surface;
+        p.save();
+        p.setClipPath(glass);
+        p.translate(box.topLeft());
+        p.fillRect(QRectF(0, s, w, h - s), f.liquid);
+        p.setPen(QPen(white(0.55), 2));
+        p.drawLine(QPointF(0, s), QPointF(w, s));
+        if (f.layer > 0.5) {
+            const int n = int(colours.size());
+            for (int k = 0; k < n; ++k) {
+                const double band = f.layer / n;
+                p.setPen(Qt::NoPen);
+                p.setBrush(colours[k]);
+                p.drawPath(roundedRectPath(QRectF(2, h - (k + 1) * band, w - 4, band + 1), 6, 0));
+            }
+        }
+        for (const BeakerFrame::Particle& particle : f.falling) {
+            p.setPen(QPen(ink(0.35), 1));
+            p.setBrush(colours[particle.colour]);
+            p.drawEllipse(particle.centre, 3.6, 3.6);
+        }
+        for (const BeakerFrame::Bubble& bubble : f.bubbles) {
+            p.setPen(QPen(white(0.8), 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(bubble.centre, bubble.radius, bubble.radius);
+        }
+        p.restore();
+        p.setPen(QPen(ink(), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(roundedRectPath(box.adjusted(1.5, 1.5, -1.5, -1.5), 6, 20));
+    }
+
+    SolutionMix* m_game;
+    const SolutionMixModel* m_model = nullptr;
+    double m_t = 0;
+    QList<DrawnButton*> m_bottles;
+    QList<QPointF> m_bottleAt;
+    FitText* m_chips[2];
+    DrawnButton* m_close;
+    DrawnButton* m_mix;
+    FitText* m_mixText;
+    FitText* m_hint;
+    FitText* m_card;
+    QRectF m_beakerBox;
+    QRectF m_cardBox;
+    bool m_ready = false;
+};
+
+SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs inputs,
+                         QGraphicsWidget* backButton, QGraphicsItem* parent)
+    : ActivityGame(std::move(inputs), parent)
+    , m_run(0.0, std::chrono::milliseconds(SolutionMixModel::kRunMs),
+            platform::time::curves::linear)
+    , m_back(backButton)
+    , m_cycle(this)
+{
+    setObjectName(QStringLiteral("solution-mix"));
+    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
+    m_title->setTextAlign(Qt::AlignCenter);
+    adopt(m_title);
+    m_trials = new TrialsPill;
+    m_trials->setParentItem(this);
+    m_stage = new SolutionMixStage(this);
+    m_zoom = new ZoomStage(kDesign, m_stage);
+    adopt(m_zoom);
+    m_run.onChanged([this] { refresh(); });
+    m_banner = new ActivityFeedbackBanner(
+        FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+        QStringLiteral(
+            "Өөр өөр уусмал холиод 3 тунадас олоорой ⚗️"));
+    m_banner->setAcceptedMouseButtons(Qt::NoButton);
+    m_banner->setZValue(4);
+    adopt(m_banner);
+    m_cycle.setBanner(m_banner);
+    if (m_back) {
+        m_back->setParentItem(this);
+        m_back->setZValue(6);
+    }
+    m_done = new ActivityDoneSticker(
+        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
+    m_done->setObjectName(QStringLiteral("solution-mix-done"));
+    m_done->setZValue(5);
+    adopt(m_done);
+    refresh();
+}
+
+void SolutionMix::inputsChanged()
+{
+    m_done->setDone(inputs().alreadyDone);
+    m_done->setBusy(inputs().completing);
+}
+
+QSizeF SolutionMix::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+void SolutionMix::arrange(const QRectF& content)
+{
+    const double w = content.width();
+    const double h = content.height();
+    const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
+    place(m_title,
+          QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180), titleHeight));
+    const double pill = m_trials->naturalWidth();
+    m_trials->setGeometry(QRectF(content.right() - 24 - pill, content.top() + 16, pill, 30));
+    place(m_zoom, QRectF(content.left() + 90, content.top() + 52, std::max(0.0, w - 110),
+                         std::max(0.0, h - 68)));
+    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
+    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 54,
+                           banner.width(), banner.height()));
+    if (m_back) {
+        const QSizeF back = measure(m_back);
+        place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
+    }
+    const QSizeF done = measure(m_done);
+    place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(), done.width(),
+                         done.height()));
+}
+
+void SolutionMix::tapBottle(int i)
+{
+    const bool reset = m_model.outcome().has_value();
+    m_model.tapBottle(i);
+    if (reset)
+        m_run.jumpTo(0);
+    refresh();
+}
+
+void SolutionMix::clearChoice()
+{
+    m_model.clear();
+    m_run.jumpTo(0);
+    refresh();
+}
+
+void SolutionMix::mix()
+{
+    if (!m_model.mix())
+        return;
+    m_run.animateIn(0.0, 1.0);
+    refresh();
+}
+
+void SolutionMix::pressDone()
+{
+    m_cycle.pressStandard(m_model.examScore(),
+                          SolutionMixModel::kPairsNeeded + SolutionMixModel::kFoundNeeded,
+                          m_model.explored(), FeedbackState::info);
+}
+
+void SolutionMix::refresh()
+{
+    m_trials->setCount(int(m_model.tried().size()));
+    m_stage->show(m_model, m_run.value());
+}
+
+void registerSolutionMixKind()
+{
+    registerActivityKind(QStringLiteral("solution_mix"),
+                         [](const ActivityBuildContext& c) -> ActivityGame* {
+                             return new SolutionMix(c.title, c.successLabel, c.inputs,
+                                                    c.backButton ? c.backButton() : nullptr);
+                         });
+}
+
+}  // namespace zirvel

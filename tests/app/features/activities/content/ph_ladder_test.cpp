@@ -1,0 +1,139 @@
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/ph_ladder.h"
+
+#include "support/test_env.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+using Model = PhLadderModel;
+
+TEST(PhLadderModelTest, TheLadderFollowsTheBodysWidthAndHeight)
+{
+    const PhLadderLayout wide = Model::layoutFor({600, 440}, 1);
+    EXPECT_DOUBLE_EQ(wide.w, 40);
+    EXPECT_DOUBLE_EQ(wide.B, 74);
+    EXPECT_DOUBLE_EQ(wide.F, 36);
+    EXPECT_DOUBLE_EQ(wide.s, 1);
+    // Wide bodies stop at columns of 76, blocks of 84 and boxes of 64.
+    const PhLadderLayout huge = Model::layoutFor({1140, 440}, 1);
+    EXPECT_DOUBLE_EQ(huge.w, 76);
+    EXPECT_DOUBLE_EQ(huge.B, 84);
+    EXPECT_DOUBLE_EQ(huge.F, 64);
+
+    const PhLadderLayout mid = Model::layoutFor({600, 300}, 1);
+    EXPECT_NEAR(mid.s, 0.809, 5e-4);
+    EXPECT_DOUBLE_EQ(mid.G, 38);
+    // The icon takes what the row leaves beside two lines of name.
+    const PhLadderLayout low = Model::layoutFor({600, 250}, 1);
+    EXPECT_NEAR(low.G, 84 * low.s - 2 * 1.15 * 9.5 - 2, 1e-9);
+    EXPECT_LT(Model::layoutFor({600, 300}, 1.3).s, mid.s);
+    EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).s, 0.35);
+    EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).G, 18);
+
+    // Even values stand above the cells, odd ones below, each centred on its column.
+    EXPECT_EQ(wide.block(0), QRectF(-17, 0, 74, 84));
+    EXPECT_EQ(wide.block(7), QRectF(263, 142, 74, 84));
+    EXPECT_EQ(wide.cell(7), QRectF(280, 84, 40, 58));
+}
+
+TEST(PhLadderModelTest, PicksCountOncePerValueAndTheCaptionNamesThePick)
+{
+    Model model;
+    EXPECT_EQ(model.caption(), QStringLiteral("Бүтээгдэхүүн дээр дарж pH-ийг нь мэдээрэй 👆"));
+    EXPECT_EQ(model.progress(), QStringLiteral("Үзсэн: 0/5"));
+    model.pick(7);
+    model.pick(7);
+    model.pick(15);
+    EXPECT_EQ(model.selected(), 7);
+    EXPECT_EQ(model.viewed().size(), 1);
+    EXPECT_EQ(model.caption(),
+              QStringLiteral("Цэвэр ус — pH 7. Яг саармаг — хүчил ч биш, суурь ч биш."));
+    for (int ph : {0, 1, 2})
+        model.pick(ph);
+    EXPECT_EQ(model.progress(), QStringLiteral("Үзсэн: 4/5"));
+    model.pick(14);
+    EXPECT_TRUE(model.explored());
+    EXPECT_EQ(model.progress(), QStringLiteral("Хангалттай үзлээ — DONE дараарай!"));
+}
+
+class PhLadderTest : public ::testing::Test {
+protected:
+    ~PhLadderTest() override { delete root; }
+
+    PhLadder* open(bool inExam = false)
+    {
+        delete root;
+        auto* game = new PhLadder(QStringLiteral("pH шат"), QStringLiteral("Баяр хүргэе! ✨"),
+                                  {false, false, [this] { ++doneCalls; }}, nullptr);
+        root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        root->resize(1064, 600);
+        return game;
+    }
+
+    test_support::TestEnv env;
+    platform::time::FakeTime& time = env.fakeTime();
+    QPointer<QGraphicsWidget> root;
+    int doneCalls = 0;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(PhLadderTest, TheCellAndTheProductOfAValueGrowTogether)
+{
+    PhLadder* game = open();
+    for (int ph = 0; ph < Model::kCells; ++ph) {
+        EXPECT_EQ(game->cellScale(ph), 1.0);
+        EXPECT_EQ(game->blockScale(ph), 1.0);
+    }
+    game->pick(7);
+    EXPECT_EQ(game->cellScale(7), 1.1);
+    EXPECT_EQ(game->blockScale(7), 1.1);
+    EXPECT_EQ(game->cellScale(6), 1.0);
+    EXPECT_EQ(game->captionShown(),
+              QStringLiteral("Цэвэр ус — pH 7. Яг саармаг — хүчил ч биш, суурь ч биш."));
+    game->pick(3);
+    EXPECT_EQ(game->cellScale(7), 1.0);
+    EXPECT_EQ(game->progressShown(), QStringLiteral("Үзсэн: 2/5"));
+    // The ladder is centred and never wider than its body.
+    EXPECT_LE(game->ladder()->size().width(), 1064 - 110);
+}
+
+TEST_F(PhLadderTest, DoneAsksForFiveValuesThenFinishes)
+{
+    PhLadder* game = open();
+    for (int ph : {1, 2, 3, 4, 4})
+        game->pick(ph);
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::info);
+    time.advanceMs(2200);
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+    game->pick(5);
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::correct);
+    time.advanceMs(3000);
+    EXPECT_EQ(doneCalls, 1);
+}
+
+TEST_F(PhLadderTest, AnExamReportsViewsCappedAtFive)
+{
+    PhLadder* game = open(true);
+    for (int ph : {0, 1, 2})
+        game->pick(ph);
+    game->pressDone();
+    for (int ph : {3, 4, 5, 6, 7})
+        game->pick(ph);
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{3, 5}, {5, 5}}));
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+}  // namespace
+}  // namespace zirvel
