@@ -27,6 +27,8 @@ enum class KitIcon {
     search,
     // A filled triangle pointing right, with rounded corners.
     play,
+    // A laboratory flask with a narrow neck.
+    flask,
 };
 
 class KitIconView : public QGraphicsWidget {

@@ -6,6 +6,7 @@
 #include "app/features/activities/content/diagram_label_game.h"
 #include "app/features/activities/content/diagram_tap_game.h"
 #include "app/features/activities/content/duel_activity.h"
+#include "app/features/activities/content/explainer/explainer_kinds.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/lab_game.h"
@@ -42,6 +43,7 @@ void registerActivityKits()
     biokit::registerFillSlotsKind();
     biokit::registerDiagramTapKind();
     biokit::registerDiagramLabelKind();
+    registerExplainerKinds();
 }
 
 }  // namespace zirvel

@@ -72,7 +72,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-table-fill", "act-states-mass-fill", "act-states-leaf-tap",
                            "act-states-cycle-path", "act-states-leaf-label",
                            "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
-                           "act-states-foodweb"}));
+                           "act-states-foodweb",
+                           "act-particles-explainer", "act-particles-intro",
+                           "act-particles-atom-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

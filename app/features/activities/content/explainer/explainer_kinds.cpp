@@ -1,0 +1,12 @@
+#include "app/features/activities/content/explainer/explainer_kinds.h"
+
+#include "app/features/activities/content/explainer/scene_slideshow.h"
+
+namespace zirvel {
+
+void registerExplainerKinds()
+{
+    registerSceneSlideshowKind();
+}
+
+}  // namespace zirvel
