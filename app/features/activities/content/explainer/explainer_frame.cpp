@@ -210,6 +210,11 @@ ExplainerFrame::ExplainerFrame(ExplainerSetup setup, const ActivityBuildContext&
         m_motion->addListener([this] { repaintPicture(); });
         m_entrance->addListener([this] { repaintPicture(); });
     }
+    if (m_setup.pictureMotion)
+        m_motion->addListener([this] {
+            if (m_picture)
+                m_setup.pictureMotion(m_picture, m_motion->value());
+        });
     rebuildStage();
     m_motion->repeat();
     m_entrance->forward(0.0);
@@ -256,18 +261,27 @@ void ExplainerFrame::rebuildStage()
     MotionAnimator::of(m_caption)->offsetTo(QPointF(0, 0), std::chrono::milliseconds(360));
     MotionAnimator::of(m_caption)->fadeTo(1, std::chrono::milliseconds(360));
 
-    if (m_setup.painter) {
+    if (m_setup.painter)
         repaintPicture();
-    } else if (m_setup.picture) {
-        if (m_picture) {
-            release(m_picture);
-            delete m_picture;
-        }
-        m_picture = m_setup.picture(*this, step());
-        if (m_picture) {
-            m_picture->setAcceptedMouseButtons(Qt::NoButton);
-            adopt(m_picture);
-        }
+    else
+        rebuildPicture();
+    relayout();
+}
+
+void ExplainerFrame::rebuildPicture()
+{
+    if (!m_setup.picture)
+        return;
+    if (m_picture) {
+        release(m_picture);
+        delete m_picture;
+    }
+    m_picture = m_setup.picture(*this, step());
+    if (m_picture) {
+        m_picture->setAcceptedMouseButtons(Qt::NoButton);
+        adopt(m_picture);
+        if (m_setup.pictureMotion)
+            m_setup.pictureMotion(m_picture, m_motion->value());
     }
     relayout();
 }

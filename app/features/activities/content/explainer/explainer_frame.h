@@ -45,6 +45,8 @@ struct ExplainerSetup {
     std::function<platform::ui::PainterPtr(double t, double e, int step)> painter;
     // Or an item for the step (built again at each step change).
     std::function<QGraphicsWidget*(ExplainerFrame& frame, int step)> picture;
+    // Moves that item with the loop phase t on every tick of the loop.
+    std::function<void(QGraphicsWidget* picture, double t)> pictureMotion;
 };
 
 class ExplainerFrame : public ActivityGame {
@@ -72,6 +74,8 @@ public:
 
     // Taken from the next wait on.
     void setAutoDuration(std::chrono::milliseconds duration);
+    // Builds the present step's picture item again (what it shows has changed).
+    void rebuildPicture();
 
 protected:
     void inputsChanged() override;

@@ -1,5 +1,6 @@
 #include "app/features/activities/content/explainer/explainer_kinds.h"
 
+#include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/explainer/scene_slideshow.h"
 
 namespace zirvel {
@@ -7,6 +8,7 @@ namespace zirvel {
 void registerExplainerKinds()
 {
     registerSceneSlideshowKind();
+    registerConceptIntroKind();
 }
 
 }  // namespace zirvel
