@@ -1,5 +1,6 @@
 #include "app/features/activities/content/explainer/explainer_kinds.h"
 
+#include "app/features/activities/content/explainer/atom_build.h"
 #include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/explainer/scene_slideshow.h"
 
@@ -9,6 +10,7 @@ void registerExplainerKinds()
 {
     registerSceneSlideshowKind();
     registerConceptIntroKind();
+    registerAtomBuildKind();
 }
 
 }  // namespace zirvel
