@@ -4,6 +4,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/activities/content/content_readers.h"
 #include "app/features/activities/content/explainer/explainer_frame.h"
+#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/item_motion.h"
 
 #include <array>
@@ -70,14 +71,15 @@ void ScenePicture::resizeEvent(QGraphicsSceneResizeEvent* event)
     QSizeF natural = m_image->image().isNull() ? QSizeF() : QSizeF(m_image->image().size());
     if (natural.isEmpty()) {
         // The flask, centred.
-        m_image->setGeometry(QRectF(box.width() / 2 - 45, box.height() / 2 - 45, 90, 90));
+        LayoutBox::place(m_image, QRectF(box.width() / 2 - 45, box.height() / 2 - 45, 90, 90));
         if (m_image->errorItem())
             m_image->errorItem()->setPos(0, 0);
     } else {
         natural.scale(box, Qt::KeepAspectRatio);
-        m_image->setGeometry(QRectF(QPointF((box.width() - natural.width()) / 2,
-                                            (box.height() - natural.height()) / 2),
-                                    natural));
+        // Placed, not set: the picture's minimum is its natural size.
+        LayoutBox::place(m_image, QRectF(QPointF((box.width() - natural.width()) / 2,
+                                                 (box.height() - natural.height()) / 2),
+                                         natural));
     }
     applyFloat();
 }

@@ -163,5 +163,17 @@ TEST_F(SceneSlideshowTest, AMissingPictureShowsTheFlaskThatFloatsWithTheLoop)
     EXPECT_NEAR(m.tilt * M_PI / 180, 0.02, 1e-9);
 }
 
+TEST_F(SceneSlideshowTest, ALargePictureIsFittedIntoItsBox)
+{
+    ScenePicture picture({QStringLiteral("assets/images/materials_inside.png"), QStringLiteral("x")},
+                         sceneColor(0));
+    picture.resize(400, 500);
+    ASSERT_FALSE(picture.image()->image().isNull());
+    const QRectF shown = picture.image()->geometry();
+    EXPECT_NEAR(shown.width(), 400, 0.5);
+    EXPECT_NEAR(shown.height(), 400.0 * 716 / 1075, 0.5);
+    EXPECT_NEAR(shown.center().y(), 250, 0.5);
+}
+
 }  // namespace
 }  // namespace zirvel
