@@ -2,6 +2,7 @@
 
 #include "app/features/activities/content/explainer/atom_build.h"
 #include "app/features/activities/content/explainer/concept_intro.h"
+#include "app/features/activities/content/explainer/covalent_build.h"
 #include "app/features/activities/content/explainer/scene_slideshow.h"
 
 namespace zirvel {
@@ -11,6 +12,7 @@ void registerExplainerKinds()
     registerSceneSlideshowKind();
     registerConceptIntroKind();
     registerAtomBuildKind();
+    registerCovalentBuildKind();
 }
 
 }  // namespace zirvel
