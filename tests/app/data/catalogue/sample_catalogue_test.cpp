@@ -74,7 +74,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
                            "act-states-foodweb",
                            "act-particles-explainer", "act-particles-intro",
-                           "act-particles-atom-build", "act-particles-covalent-build"}));
+                           "act-particles-atom-build", "act-particles-covalent-build",
+                           "act-particles-metallic-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -3,6 +3,7 @@
 #include "app/features/activities/content/explainer/atom_build.h"
 #include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/explainer/covalent_build.h"
+#include "app/features/activities/content/explainer/metallic_build.h"
 #include "app/features/activities/content/explainer/scene_slideshow.h"
 
 namespace zirvel {
@@ -13,6 +14,7 @@ void registerExplainerKinds()
     registerConceptIntroKind();
     registerAtomBuildKind();
     registerCovalentBuildKind();
+    registerMetallicBuildKind();
 }
 
 }  // namespace zirvel
