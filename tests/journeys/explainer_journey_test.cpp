@@ -35,6 +35,7 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-particles-atom-build", "atom-build", 6},
         {"act-particles-covalent-build", "covalent-build", 5},
         {"act-particles-metallic-build", "metallic-build", 5},
+        {"act-particles-bond-build", "bond-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/explainer_kinds.h"
 
 #include "app/features/activities/content/explainer/atom_build.h"
+#include "app/features/activities/content/explainer/bond_build.h"
 #include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/explainer/covalent_build.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
@@ -15,6 +16,7 @@ void registerExplainerKinds()
     registerAtomBuildKind();
     registerCovalentBuildKind();
     registerMetallicBuildKind();
+    registerBondBuildKind();
 }
 
 }  // namespace zirvel
