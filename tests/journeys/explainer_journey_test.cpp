@@ -36,6 +36,7 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-particles-covalent-build", "covalent-build", 5},
         {"act-particles-metallic-build", "metallic-build", 5},
         {"act-particles-bond-build", "bond-build", 5},
+        {"act-particles-phase-build", "phase-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

@@ -75,7 +75,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-states-foodweb",
                            "act-particles-explainer", "act-particles-intro",
                            "act-particles-atom-build", "act-particles-covalent-build",
-                           "act-particles-metallic-build", "act-particles-bond-build"}));
+                           "act-particles-metallic-build", "act-particles-bond-build",
+                           "act-particles-phase-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

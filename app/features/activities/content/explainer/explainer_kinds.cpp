@@ -5,6 +5,7 @@
 #include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/explainer/covalent_build.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
+#include "app/features/activities/content/explainer/phase_build.h"
 #include "app/features/activities/content/explainer/scene_slideshow.h"
 
 namespace zirvel {
@@ -17,6 +18,7 @@ void registerExplainerKinds()
     registerCovalentBuildKind();
     registerMetallicBuildKind();
     registerBondBuildKind();
+    registerPhaseBuildKind();
 }
 
 }  // namespace zirvel
