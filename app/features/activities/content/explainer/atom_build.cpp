@@ -62,12 +62,8 @@ void ball(QPainter& painter, const AtomScene::Ball& b, quint32 colour, const QSt
     painter.drawEllipse(b.centre + QPointF(-0.3 * b.radius, -0.34 * b.radius), h, h);
     if (label.isEmpty())
         return;
-    QFont font = AppText::display(1.15 * b.radius, {.weight = 900}).font();
-    font.setPixelSize(std::max(1, int(std::lround(1.15 * b.radius))));
-    painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255, int(255 * b.opacity)));
-    const QRectF box(b.centre - QPointF(b.radius, b.radius), QSizeF(2 * b.radius, 2 * b.radius));
-    painter.drawText(box, Qt::AlignCenter, label);
+    chargeSign(painter, b.centre, 1.15 * b.radius, label == QStringLiteral("+"),
+               QColor(255, 255, 255, int(255 * b.opacity)));
 }
 
 class AtomPicture : public platform::ui::Painter {

@@ -63,7 +63,7 @@ void atom(QPainter& painter, QPointF c, quint32 colour, const QString& symbol,
     painter.setPen(QPen(withAlpha(AppColors::ink, v), 2));
     painter.setBrush(withAlpha(charge == QStringLiteral("+") ? kPlus : kSodium, v));
     painter.drawEllipse(b, 0.34 * R, 0.34 * R);
-    text(painter, b, 0.51 * R, charge, v);
+    chargeSign(painter, b, 0.51 * R, charge == QStringLiteral("+"), withAlpha(0xFFFFFFFF, v));
 }
 
 class BondPicture : public platform::ui::Painter {
@@ -104,7 +104,7 @@ public:
         painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
         painter.setBrush(QColor::fromRgba(kElectron));
         painter.drawEllipse(s.electron, r, r);
-        text(painter, s.electron, 1.35 * r, QString(QChar(0x2212)));
+        chargeSign(painter, s.electron, 1.35 * r, false, Qt::white);
         static constexpr quint32 colours[] = {kYellow, kElectron, kChlorine};
         for (int i = 0; i < s.stars; ++i) {
             const double twinkle = std::sin(1.7 * i + 3 * theta);

@@ -89,7 +89,7 @@ public:
             painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 2.4));
             painter.setBrush(QColor::fromRgba(kElectron));
             painter.drawEllipse(electron, r, r);
-            label(painter, electron, 1.3 * r, QString(QChar(0x2212)));
+            chargeSign(painter, electron, 1.3 * r, false, Qt::white);
         }
         static constexpr quint32 colours[] = {kYellow, kElectron, kHydrogen};
         for (int i = 0; i < s.stars; ++i) {

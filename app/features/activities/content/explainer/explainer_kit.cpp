@@ -52,4 +52,17 @@ void star(QPainter& painter, QPointF centre, const QColor& colour, double r)
     painter.restore();
 }
 
+void chargeSign(QPainter& painter, QPointF centre, double size, bool plus, const QColor& colour)
+{
+    const double half = 0.3 * size;
+    painter.save();
+    QPen pen(colour, std::max(1.0, 0.16 * size));
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawLine(centre - QPointF(half, 0), centre + QPointF(half, 0));
+    if (plus)
+        painter.drawLine(centre - QPointF(0, half), centre + QPointF(0, half));
+    painter.restore();
+}
+
 }  // namespace zirvel::explainer

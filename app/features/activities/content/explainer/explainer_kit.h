@@ -25,4 +25,8 @@ double ease(double x);
 QPolygonF starPolygon(QPointF centre, double r);
 void star(QPainter& painter, QPointF centre, const QColor& colour, double r);
 
+// A "+" or "−" drawn as round-capped strokes about the centre, as wide as a glyph of `size`;
+// strokes instead of text keep a picture of many charged particles cheap to paint.
+void chargeSign(QPainter& painter, QPointF centre, double size, bool plus, const QColor& colour);
+
 }  // namespace zirvel::explainer

@@ -22,16 +22,6 @@ QColor withAlpha(quint32 argb, double opacity)
     return c;
 }
 
-void sign(QPainter& painter, QPointF centre, double size, const QString& text, double opacity)
-{
-    QFont font = AppText::display(size, {.weight = 900}).font();
-    font.setPixelSize(std::max(1, int(std::lround(size))));
-    painter.setFont(font);
-    painter.setPen(withAlpha(0xFFFFFFFF, opacity));
-    painter.drawText(QRectF(centre - QPointF(size, size), QSizeF(2 * size, 2 * size)),
-                     Qt::AlignCenter, text);
-}
-
 class MetallicPicture : public platform::ui::Painter {
 public:
     MetallicPicture(double t, double e, int step)
@@ -67,7 +57,7 @@ public:
             painter.setBrush(QColor(255, 255, 255, 102));
             painter.drawEllipse(ion + QPointF(-0.3 * rho, -0.32 * rho), 0.22 * rho, 0.22 * rho);
             if (s.ionised > 0.01)
-                sign(painter, ion, rho, QStringLiteral("+"), s.ionised);
+                chargeSign(painter, ion, rho, true, withAlpha(0xFFFFFFFF, s.ionised));
         }
         if (s.ionised > 0.01 || s.sea > 0.01) {
             const double r = 0.28 * rho;
@@ -82,7 +72,7 @@ public:
                 painter.setPen(QPen(withAlpha(AppColors::ink, a), 2));
                 painter.setBrush(withAlpha(kElectron, a));
                 painter.drawEllipse(e, r, r);
-                sign(painter, e, 1.4 * r, QString(QChar(0x2212)), a);
+                chargeSign(painter, e, 1.4 * r, false, withAlpha(0xFFFFFFFF, a));
             }
         }
         static constexpr quint32 colours[] = {kYellow, kElectron, kMetal};

@@ -71,23 +71,23 @@ void thermometer(QPainter& painter, const QRectF& box, double f)
     const double cx = box.center().x();
     const QPointF bulb(cx, box.bottom() - 0.55 * w);
     const double top = box.top() + 0.2 * w;
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(cx - 0.25 * w, top, 0.5 * w, bulb.y() - top), 0.25 * w, 0.25 * w);
-    shape.addEllipse(bulb, 0.55 * w, 0.55 * w);
-    shape = shape.simplified();
+    const QRectF tube(cx - 0.25 * w, top, 0.5 * w, bulb.y() - top);
+    const double bulbR = 0.55 * w;
+    // The outline under the fills, so tube and bulb read as one shape without a path union.
+    painter.setPen(QPen(withAlpha(QColor::fromRgba(AppColors::ink), 0.7), 5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(tube, 0.25 * w, 0.25 * w);
+    painter.drawEllipse(bulb, bulbR, bulbR);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 191));
-    painter.drawPath(shape);
-    const QColor liquid = mix(kSolid, kGas, f);
+    painter.drawRoundedRect(tube, 0.25 * w, 0.25 * w);
+    painter.drawEllipse(bulb, bulbR, bulbR);
     const double length = bulb.y() - top;
     const double inner = 0.25 * w - 2.5;
-    painter.setBrush(liquid);
+    painter.setBrush(mix(kSolid, kGas, f));
     painter.drawRoundedRect(QRectF(cx - inner, bulb.y() - f * length, 2 * inner, f * length), inner,
                             inner);
-    painter.drawEllipse(bulb, 0.55 * w - 2.5, 0.55 * w - 2.5);
-    painter.setPen(QPen(withAlpha(QColor::fromRgba(AppColors::ink), 0.7), 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
+    painter.drawEllipse(bulb, bulbR - 2.5, bulbR - 2.5);
 }
 
 class PhasePicture : public platform::ui::Painter {
