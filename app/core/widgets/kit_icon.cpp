@@ -150,6 +150,13 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(5, 12), QPointF(19, 12));
         painter->drawLine(QPointF(12, 5), QPointF(12, 19));
         break;
+    case KitIcon::flask:
+        painter->drawPolyline(QPolygonF({QPointF(9.5, 3.5), QPointF(9.5, 9.5), QPointF(4, 19),
+                                         QPointF(5, 20.5), QPointF(19, 20.5), QPointF(20, 19),
+                                         QPointF(14.5, 9.5), QPointF(14.5, 3.5)}));
+        painter->drawLine(QPointF(8, 3.5), QPointF(16, 3.5));
+        painter->drawLine(QPointF(6.8, 14.5), QPointF(17.2, 14.5));
+        break;
     }
     painter->restore();
 }

@@ -32,6 +32,8 @@ enum class KitIcon {
     // A minus and a plus: one less, one more.
     remove,
     add,
+    // A laboratory flask with a narrow neck.
+    flask,
 };
 
 class KitIconView : public QGraphicsWidget {

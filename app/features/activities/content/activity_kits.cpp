@@ -12,6 +12,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/element_passport.h"
 #include "app/features/activities/content/experiment_plan_game.h"
+#include "app/features/activities/content/explainer/explainer_kinds.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
 #include "app/features/activities/content/formula_build_game.h"
@@ -88,6 +89,7 @@ void registerActivityKits()
     registerIndicatorLabKind();
     registerPrecipMixKind();
     registerSolutionMixKind();
+    registerExplainerKinds();
 }
 
 }  // namespace zirvel

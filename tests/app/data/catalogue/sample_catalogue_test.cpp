@@ -84,7 +84,11 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-equations-solvent", "act-equations-calc-broken",
                            "act-mixtures-ion-quiz", "act-mixtures-precip-colors",
                            "act-mixtures-ph-ladder", "act-mixtures-indicator-lab",
-                           "act-mixtures-precip-mix", "act-mixtures-solution-mix"}));
+                           "act-mixtures-precip-mix", "act-mixtures-solution-mix",
+                           "act-particles-explainer", "act-particles-intro",
+                           "act-particles-atom-build", "act-particles-covalent-build",
+                           "act-particles-metallic-build", "act-particles-bond-build",
+                           "act-particles-phase-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

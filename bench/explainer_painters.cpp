@@ -1,0 +1,62 @@
+// One picture of each concept animation at its busiest step, in the 519×568 picture box of a
+// 1280×720 explainer, half way through the step's entrance (everything moving at once). The loop
+// phase moves on every frame, as it does on screen. Goal: under 2 ms a picture.
+#include "app/features/activities/content/explainer/atom_build.h"
+#include "app/features/activities/content/explainer/bond_build.h"
+#include "app/features/activities/content/explainer/covalent_build.h"
+#include "app/features/activities/content/explainer/metallic_build.h"
+#include "app/features/activities/content/explainer/phase_build.h"
+#include "frame_times.h"
+#include "platform/app/assets.h"
+#include "platform/ui/fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace {
+
+using Builder = std::function<platform::ui::PainterPtr(double, double, int)>;
+
+void paintFrames(benchmark::State& state, const Builder& builder, int step)
+{
+    const QSizeF box(519, 568);
+    QImage image(box.toSize(), QImage::Format_ARGB32_Premultiplied);
+    double t = 0;
+    bench::FrameTimes frames;
+    for (auto _ : state)
+        frames.time([&] {
+            t = std::fmod(t + 1.0 / 200, 1.0);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            builder(t, 0.5, step)->paint(painter, box);
+        });
+    frames.report(state);
+}
+
+void BM_AtomBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::atomPainter, 5); }
+void BM_PhaseBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::phasePainter, 3); }
+void BM_BondBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::bondPainter, 4); }
+void BM_CovalentBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::covalentPainter, 4); }
+void BM_MetallicBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::metallicPainter, 4); }
+
+BENCHMARK(BM_AtomBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BondBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CovalentBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetallicBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

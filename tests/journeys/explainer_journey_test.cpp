@@ -1,0 +1,62 @@
+#include "journeys/journey_app.h"
+
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+void openActivity(JourneyApp& app, const QString& location)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return;
+        }
+    FAIL() << "no app";
+}
+
+// A guest opens each sample explainer, presses DONE early (a reminder and a step on) until the
+// last step, and DONE once more brings the success banner and the star.
+TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
+{
+    struct Row {
+        const char* id;
+        const char* key;
+        int steps;
+    };
+    const Row rows[] = {
+        {"act-particles-explainer", "explainer", 3},
+        {"act-particles-intro", "concept-intro", 3},
+        {"act-particles-atom-build", "atom-build", 6},
+        {"act-particles-covalent-build", "covalent-build", 5},
+        {"act-particles-metallic-build", "metallic-build", 5},
+        {"act-particles-bond-build", "bond-build", 5},
+        {"act-particles-phase-build", "phase-build", 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        JourneyApp app;
+        ASSERT_TRUE(app.firstRunToHome());
+        openActivity(app, QStringLiteral("/activity/") + QString::fromLatin1(row.id));
+        const QString done = QString::fromLatin1(row.key) + QStringLiteral("-done");
+        ASSERT_TRUE(app.waitFor(done));
+        for (int i = 1; i < row.steps; ++i) {
+            app.click(done);
+            app.run(200);
+        }
+        app.click(done);
+        app.run(300);
+        EXPECT_TRUE(app.visibleTexts().join(' ').contains("Гоё!"))
+            << app.visibleTexts().join(" | ").toStdString();
+        ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+            << app.visibleTexts().join(" | ").toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::journey
