@@ -83,7 +83,8 @@ FormulaComposeGame::FormulaComposeGame(QString title, QString successLabel,
     m_anionBank = new FormulaBank(false, [this](const FbIon* ion) { pickAnion(ion); }, this);
     const std::array<std::pair<int, int>, 4> steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
     for (size_t i = 0; i < 4; ++i) {
-        const auto [cat, an] = steps[i];
+        const int cat = steps[i].first;
+        const int an = steps[i].second;
         m_steps[i] = new RoundTapBox(QStringLiteral("compose-step/%1").arg(i), {},
                                      [this, cat, an] { bump(cat, an); }, m_centre);
     }

@@ -333,8 +333,9 @@ std::vector<GxRatioClass> GxCrossSpec::phenotypeClasses() const
     }
     std::vector<std::pair<QString, int>> sums;
     for (const auto& [c, n] : cross().classCounts()) {
+        const QString& phenotype = c.phenotype;
         auto it = std::find_if(sums.begin(), sums.end(),
-                               [&c](const auto& s) { return s.first == c.phenotype; });
+                               [&phenotype](const auto& s) { return s.first == phenotype; });
         if (it == sums.end())
             sums.emplace_back(c.phenotype, n);
         else
