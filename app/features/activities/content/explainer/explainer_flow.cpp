@@ -24,6 +24,18 @@ ExplainerFlow::~ExplainerFlow()
     m_timer.cancel();
 }
 
+void ExplainerFlow::handOver()
+{
+    if (!m_finishPending)
+        return;
+    m_finishPending = false;
+    m_timer.cancel();
+    if (m_hooks.completing && m_hooks.completing())
+        return;
+    if (m_hooks.onDone)
+        m_hooks.onDone();
+}
+
 double ExplainerFlow::autoProgress() const
 {
     return isLast() ? 1.0 : m_auto.value();
@@ -83,7 +95,9 @@ void ExplainerFlow::pressDone()
     if (reachedEnd()) {
         m_auto.stop();
         setFeedback(FeedbackState::correct);
+        m_finishPending = true;
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
+            m_finishPending = false;
             setFeedback(FeedbackState::none);
             if (m_hooks.completing && m_hooks.completing())
                 return;

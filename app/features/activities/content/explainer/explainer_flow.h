@@ -34,6 +34,9 @@ public:
     ExplainerFlow(int count, std::chrono::milliseconds autoDuration, Hooks hooks);
     ~ExplainerFlow();
     ExplainerFlow(const ExplainerFlow&) = delete;
+    // For the screen going away: a finish waiting out its success pause is carried out now
+    // (unless the screen is already recording), so a solved explainer is never lost.
+    void handOver();
     ExplainerFlow& operator=(const ExplainerFlow&) = delete;
 
     int step() const { return m_step; }
@@ -67,6 +70,7 @@ private:
     Hooks m_hooks;
     platform::time::AnimationController m_auto;
     platform::time::Timer m_timer;
+    bool m_finishPending = false;
 };
 
 }  // namespace zirvel

@@ -222,6 +222,9 @@ ExplainerFrame::ExplainerFrame(ExplainerSetup setup, const ActivityBuildContext&
 
 ExplainerFrame::~ExplainerFrame()
 {
+    // Leaving during the success pause finishes the activity rather than dropping it.
+    if (m_flow)
+        m_flow->handOver();
     // The flow's timer and the controllers go before the items that their listeners touch.
     m_flow.reset();
     m_motion.reset();

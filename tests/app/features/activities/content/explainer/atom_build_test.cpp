@@ -55,6 +55,22 @@ protected:
     qint64 now = 0;
 };
 
+TEST_F(AtomBuildTest, LeavingDuringTheSuccessPauseStillRecordsTheFinish)
+{
+    int done = 0;
+    frame->setInputs({false, false, [&done] { ++done; }});
+    for (int i = 0; i < 5; ++i)
+        frame->flow().next();
+    frame->flow().pressDone();
+    advanceTo(1000);
+    EXPECT_EQ(done, 0);
+    delete frame;
+    frame = nullptr;
+    EXPECT_EQ(done, 1);
+    advanceTo(5000);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(AtomBuildTest, UntouchedItBuildsTheAtomStepByStep)
 {
     ASSERT_NE(frame, nullptr);

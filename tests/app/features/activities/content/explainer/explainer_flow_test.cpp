@@ -148,25 +148,47 @@ TEST_F(ExplainerFlowTest, DoneDuringTheFinishIsIgnored)
     EXPECT_EQ(doneCalls, 1);
 }
 
-TEST_F(ExplainerFlowTest, LeavingOrCompletingDuringTheFinishCallsNoDone)
+TEST_F(ExplainerFlowTest, LeavingDuringTheFinishHandsItOverOnceUnlessAlreadyRecording)
 {
     {
         ExplainerFlow& f = open(1);
         f.pressDone();
         time.advanceMs(1500);
+        f.handOver();
+        EXPECT_EQ(doneCalls, 1);
         flow.reset();
         time.advanceMs(3000);
-        EXPECT_EQ(doneCalls, 0);
+        EXPECT_EQ(doneCalls, 1);
     }
     {
+        // Nothing pending (a hint, not a finish): handing over does nothing.
+        ExplainerFlow& f = open(2);
+        f.pressDone();
+        f.handOver();
+        time.advanceMs(5000);
+        EXPECT_EQ(doneCalls, 1);
+    }
+    {
+        // The screen is recording already: no second call, neither now nor later.
         ExplainerFlow& f = open(1);
         f.pressDone();
         time.advanceMs(1500);
         completing = true;
-        time.advanceMs(1500);
-        EXPECT_EQ(f.feedback(), FeedbackState::none);
-        EXPECT_EQ(doneCalls, 0);
+        f.handOver();
+        time.advanceMs(3000);
+        EXPECT_EQ(doneCalls, 1);
     }
+}
+
+TEST_F(ExplainerFlowTest, CompletingWhenThePauseEndsCallsNoDone)
+{
+    ExplainerFlow& f = open(1);
+    f.pressDone();
+    time.advanceMs(1500);
+    completing = true;
+    time.advanceMs(1500);
+    EXPECT_EQ(f.feedback(), FeedbackState::none);
+    EXPECT_EQ(doneCalls, 0);
 }
 
 TEST_F(ExplainerFlowTest, InAnExamDoneWalksOnThenReportsEveryPressWithoutBannerOrDone)
