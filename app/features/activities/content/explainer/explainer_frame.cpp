@@ -180,7 +180,9 @@ ExplainerFrame::ExplainerFrame(ExplainerSetup setup, const ActivityBuildContext&
                               [this](int i) {
                                   return i == step() ? currentStep().color : AppColors::white;
                               },
-                              [this](int i) { m_flow->go(i); }});
+                              [this](int i) { m_flow->go(i); }},
+                             // Only the chevrons turn the steps.
+                             PageDotsBar::Look{.dotsTakeTaps = false});
     adopt(m_dots);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_setup.successLabel,

@@ -123,6 +123,10 @@ TEST_F(SceneSlideshowTest, EachSceneWaitsFiveSecondsAndAnEarlyDoneHintsToWatchTh
     time.advanceMs(1600);
     EXPECT_EQ(frame()->banner()->state(), FeedbackState::none);
 
+    // A dot is only a mark: a tap on the first one changes nothing.
+    click(platform::ui::findByKey(frame(), QStringLiteral("explainer-dot/0")));
+    EXPECT_EQ(frame()->step(), 2);
+
     // The last scene: the stage and the next chevron go nowhere; the bar stands full.
     click(frame()->stage());
     click(platform::ui::findByKey(frame(), QStringLiteral("explainer-next")));
