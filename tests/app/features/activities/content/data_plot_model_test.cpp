@@ -227,18 +227,22 @@ TEST(DataPlotModel, TextsUseTheAxisDecimalsAndUnits)
 TEST(DataPlotModel, ShippedSamplesAreSound)
 {
     test_support::TestEnv env;
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
-    ASSERT_TRUE(all);
     int samples = 0;
-    for (const auto& [id, value] : *all) {
-        if (!value.is_object() || bioStr(value.get_object().if_contains("kind")) != u"data_plot")
-            continue;
-        ++samples;
-        EXPECT_EQ(validateDataPlotContent(value.get_object()), QStringList{}) << id;
+    for (const char* path : {"/assets/data/activity_content.json",
+                             "/assets/data/bio/activity_content.json"}) {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR) + QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(all) << path;
+        for (const auto& [id, value] : *all) {
+            if (!value.is_object()
+                || bioStr(value.get_object().if_contains("kind")) != u"data_plot")
+                continue;
+            ++samples;
+            EXPECT_EQ(validateDataPlotContent(value.get_object()), QStringList{}) << id;
+        }
     }
-    EXPECT_GE(samples, 2);
+    EXPECT_GE(samples, 3);
 }
 
 }  // namespace
