@@ -26,16 +26,16 @@ const char* kContent = R"({"title":"T","chart":{"type":"line",
 
 void BM_DataPlotDragMove(benchmark::State& state)
 {
-    auto parsed = DataPlotSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kContent)));
+    auto parsed = DataPlotDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kContent)));
     if (!parsed) {
         state.SkipWithError("the content does not validate");
         return;
     }
-    auto spec = std::make_shared<const DataPlotSpec>(std::move(*parsed));
-    DataPlotBoard board(spec.get());
-    const auto cells = spec->cells();
+    auto def = std::make_shared<const DataPlotDef>(std::move(*parsed));
+    DataPlotBoard board(def.get());
+    const auto cells = def->cells();
     for (size_t i = 0; i + 1 < cells.size(); ++i) {
-        const QPointF t = spec->target(cells[i]);
+        const QPointF t = def->target(cells[i]);
         board.place(cells[i], t.x(), t.y());
     }
     // The chart area of the plot step's card at 1280×720.
@@ -48,7 +48,7 @@ void BM_DataPlotDragMove(benchmark::State& state)
         board.place(cells.back(), 6, y);
         auto chart = std::make_shared<const GraphChart>(board.chart());
         const PlotChartPainter back(chart, style, std::nullopt, std::nullopt);
-        const DataPlotPainter front(spec, board.placed(), chart,
+        const DataPlotPainter front(def, board.placed(), chart,
                                     {.active = cells.back(), .lastMoved = cells.back(),
                                      .dragging = true},
                                     style);

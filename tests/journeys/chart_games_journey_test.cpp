@@ -69,11 +69,11 @@ TEST(JourneyChartGames, ABarPlotFromItsTopicByDragsAlone)
     ASSERT_TRUE(app.waitFor("dp-plot-area"));
     auto* area = game->chartArea();
     const QRectF plot = game->plotRect(area->size());
-    const auto& y = game->spec().chart.y;
-    const auto cells = game->spec().cells();
+    const auto& y = game->def().chart.y;
+    const auto cells = game->def().cells();
     for (const auto& cell : cells) {
         const double x = plot.left() + (cell.index + 0.5) * plot.width() / 4;
-        const double v = game->spec().target(cell).y();
+        const double v = game->def().target(cell).y();
         const double top = plot.bottom() - (v - y.min) / (y.max - y.min) * plot.height();
         dragIn(app, area, {x, plot.bottom() - 3}, {x, top + 4});
     }

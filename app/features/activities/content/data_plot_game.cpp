@@ -220,7 +220,7 @@ DataPlotGame::DataPlotGame(Content content, ActivityGameInputs inputs, QGraphics
     , m_title(std::move(content.title))
     , m_successLabel(std::move(content.successLabel))
     , m_decimalComma(content.decimalComma)
-    , m_spec(std::make_shared<const DataPlotSpec>(std::move(content.spec)))
+    , m_def(std::make_shared<const DataPlotDef>(std::move(content.def)))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
                   // Only the axes slots show the wrong state in the stage; a drag keeps its area.
@@ -230,10 +230,10 @@ DataPlotGame::DataPlotGame(Content content, ActivityGameInputs inputs, QGraphics
                       update();
               },
               [this] { m_wrongShown.clear(); }})
-    , m_board(m_spec.get())
+    , m_board(m_def.get())
 {
     setObjectName(QStringLiteral("data-plot-game"));
-    if (m_spec->axes)
+    if (m_def->axes)
         m_steps.push_back(DataPlotStep::axes);
     m_steps.push_back(DataPlotStep::plot);
     m_steps.push_back(DataPlotStep::question);
@@ -263,7 +263,7 @@ bool DataPlotGame::exam() const
 
 int DataPlotGame::examTotal() const
 {
-    return int(m_spec->cells().size()) + 1 + (m_spec->axes ? 1 : 0);
+    return int(m_def->cells().size()) + 1 + (m_def->axes ? 1 : 0);
 }
 
 QRectF DataPlotGame::plotRect(QSizeF size) const
@@ -315,7 +315,7 @@ void DataPlotGame::tapCell(const DataPlotCell& cell)
 
 void DataPlotGame::put(const DataPlotCell& cell, QPointF p, const QRectF& plot)
 {
-    const GraphChart& c = m_spec->chart;
+    const GraphChart& c = m_def->chart;
     const double x = c.isBar() ? 0 : chartPxToX(c.x, plot, p.x());
     const double y = c.y.min + (plot.bottom() - p.y()) / (plot.bottom() - plot.top()) * (c.y.max - c.y.min);
     m_board.place(cell, x, y);
@@ -324,7 +324,7 @@ void DataPlotGame::put(const DataPlotCell& cell, QPointF p, const QRectF& plot)
 
 std::optional<DataPlotCell> DataPlotGame::barCellAt(QPointF p, const QRectF& plot) const
 {
-    const GraphChart& c = m_spec->chart;
+    const GraphChart& c = m_def->chart;
     const auto category = chartCategoryAt(c, plot, p.x());
     if (!category || p.y() < plot.top() - 24 || p.y() > plot.bottom() + 24)
         return std::nullopt;
@@ -336,7 +336,7 @@ std::optional<DataPlotCell> DataPlotGame::barCellAt(QPointF p, const QRectF& plo
 
 std::optional<DataPlotCell> DataPlotGame::grab(QPointF p, const QRectF& plot) const
 {
-    const GraphChart& c = m_spec->chart;
+    const GraphChart& c = m_def->chart;
     auto distance = [&](const DataPlotCell& cell, QPointF value) {
         return QLineF(DataPlotPainter::pixelOf(c, cell, value, plot), p).length();
     };
@@ -361,7 +361,7 @@ void DataPlotGame::tapUp(QPointF p, QSizeF size)
         return;
     m_flow.clearWrong();
     const QRectF plot = plotRect(size);
-    if (m_spec->isBar()) {
+    if (m_def->isBar()) {
         if (const auto cell = barCellAt(p, plot)) {
             put(*cell, p, plot);
             m_active = cell;
@@ -386,7 +386,7 @@ void DataPlotGame::panStart(QPointF p, QSizeF size)
         return;
     m_flow.clearWrong();
     const QRectF plot = plotRect(size);
-    if (m_spec->isBar()) {
+    if (m_def->isBar()) {
         if (const auto cell = barCellAt(p, plot)) {
             m_dragging = cell;
             m_active = cell;
@@ -423,17 +423,17 @@ void DataPlotGame::panEnd()
         return;
     const DataPlotCell released = *m_dragging;
     m_dragging.reset();
-    if (!m_spec->isBar() && m_active == released)
+    if (!m_def->isBar() && m_active == released)
         m_active = m_board.nextUnplaced(released);
     update();
 }
 
 void DataPlotGame::pick(QPointF p, QSizeF size)
 {
-    if (m_flow.solved() || step() != DataPlotStep::question || !m_spec->question.pickX())
+    if (m_flow.solved() || step() != DataPlotStep::question || !m_def->question.pickX())
         return;
     const QRectF plot = plotRect(size);
-    const GraphChart& c = m_spec->chart;
+    const GraphChart& c = m_def->chart;
     if (c.isBar()) {
         if (const auto category = chartCategoryAt(c, plot, p.x()))
             m_pickCategory = category;
@@ -447,7 +447,7 @@ void DataPlotGame::pick(QPointF p, QSizeF size)
 
 void DataPlotGame::choose(int option)
 {
-    if (m_flow.solved() || step() != DataPlotStep::question || !m_spec->question.mcq())
+    if (m_flow.solved() || step() != DataPlotStep::question || !m_def->question.mcq())
         return;
     m_choice = option;
     m_flow.clearWrong();
@@ -464,8 +464,8 @@ bool DataPlotGame::answered() const
     case DataPlotStep::question:
         break;
     }
-    if (m_spec->question.pickX())
-        return m_spec->isBar() ? m_pickCategory.has_value() : m_pickX.has_value();
+    if (m_def->question.pickX())
+        return m_def->isBar() ? m_pickCategory.has_value() : m_pickX.has_value();
     return m_choice.has_value();
 }
 
@@ -479,9 +479,9 @@ bool DataPlotGame::correct() const
     case DataPlotStep::question:
         break;
     }
-    if (const PickXQuestion* p = m_spec->question.pickX())
+    if (const PickXQuestion* p = m_def->question.pickX())
         return p->check(m_pickCategory, m_pickX);
-    return m_choice == m_spec->question.mcq()->correct;
+    return m_choice == m_def->question.mcq()->correct;
 }
 
 int DataPlotGame::stepScore() const
@@ -517,7 +517,7 @@ void DataPlotGame::pressDone()
         return;
     if (isAnswered && correct()) {
         if (isLast()) {
-            if (!m_spec->question.explain.isEmpty())
+            if (!m_def->question.explain.isEmpty())
                 m_flow.finishWithReview();
             else
                 m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
@@ -538,8 +538,8 @@ void DataPlotGame::pressDone()
 
 std::vector<BioReviewItem> DataPlotGame::reviewItems() const
 {
-    return {{m_spec->question.prompt, dataPlotAnswerText(*m_spec, m_decimalComma),
-             m_spec->question.explain}};
+    return {{m_def->question.prompt, dataPlotAnswerText(*m_def, m_decimalComma),
+             m_def->question.explain}};
 }
 
 QString DataPlotGame::instruction() const
@@ -548,15 +548,15 @@ QString DataPlotGame::instruction() const
     case DataPlotStep::axes:
         return QStringLiteral("Эхлээд хувьсагч бүрийг тэнхлэгт нь тавиарай.");
     case DataPlotStep::plot:
-        if (!m_spec->instruction.isEmpty())
-            return m_spec->instruction;
-        return m_spec->isBar()
+        if (!m_def->instruction.isEmpty())
+            return m_def->instruction;
+        return m_def->isBar()
                    ? QStringLiteral("Багана бүрийн оройг хүснэгтийн утга хүртэл чирээрэй.")
                    : QStringLiteral("Шар нүдний цэгийг график дээр дарж тавиарай. Цэгийг чирж засаж болно.");
     case DataPlotStep::question:
         break;
     }
-    return m_spec->question.pickX()
+    return m_def->question.pickX()
                ? QStringLiteral("Байгуулсан графикаа хараад дээр нь дараарай.")
                : QStringLiteral("Байгуулсан графикаа хараад хариултаа сонгоорой.");
 }
@@ -607,7 +607,7 @@ void DataPlotGame::refreshChart()
         return;
     auto chart = std::make_shared<const GraphChart>(m_board.chart());
     const ChartStyle style{.wide = m_wide, .decimalComma = m_decimalComma};
-    const bool question = step() == DataPlotStep::question && m_spec->question.pickX();
+    const bool question = step() == DataPlotStep::question && m_def->question.pickX();
     view->setBackgroundPainter(std::make_shared<PlotChartPainter>(
         chart, style, question ? m_pickX : std::nullopt, question ? m_pickCategory : std::nullopt));
     DataPlotMarks marks;
@@ -618,7 +618,7 @@ void DataPlotGame::refreshChart()
         if (!exam())
             marks.wrong = m_wrongShown;
     }
-    view->setPainter(std::make_shared<DataPlotPainter>(m_spec, m_board.placed(), chart,
+    view->setPainter(std::make_shared<DataPlotPainter>(m_def, m_board.placed(), chart,
                                                        std::move(marks), style));
     if (m_table)
         for (QGraphicsItem* cell : m_table->childItems())
@@ -634,11 +634,11 @@ void DataPlotGame::refreshChart()
 
 std::optional<QString> DataPlotGame::pickText() const
 {
-    if (m_spec->isBar() && m_pickCategory)
-        return zirvel::tr(m_spec->chart.x.categories.value(*m_pickCategory));
-    if (!m_spec->isBar() && m_pickX)
-        return withUnit(dataPlotValue(m_spec->chart.x, m_decimalComma, *m_pickX),
-                        m_spec->chart.x.unit);
+    if (m_def->isBar() && m_pickCategory)
+        return zirvel::tr(m_def->chart.x.categories.value(*m_pickCategory));
+    if (!m_def->isBar() && m_pickX)
+        return withUnit(dataPlotValue(m_def->chart.x, m_decimalComma, *m_pickX),
+                        m_def->chart.x.unit);
     return std::nullopt;
 }
 
@@ -650,21 +650,21 @@ QGraphicsWidget* DataPlotGame::stage(bool wide, double width)
     const double gap = wide ? 18 : 10;
     switch (step()) {
     case DataPlotStep::axes:
-        row->addFlex(buildGameCard(axesBoard(wide), m_spec->intro, 3, wide), 125, FlexFit::Tight,
+        row->addFlex(buildGameCard(axesBoard(wide), m_def->intro, 3, wide), 125, FlexFit::Tight,
                      CrossAlign::Stretch);
         row->addSpacing(gap);
         row->addFlex(axesPanel(wide), 125, FlexFit::Tight, CrossAlign::Center);
         break;
     case DataPlotStep::plot: {
-        const double tw = tableWidth(width, wide, int(m_spec->chart.series.size()));
+        const double tw = tableWidth(width, wide, int(m_def->chart.series.size()));
         row->add(new SizedBox(QSizeF(tw, -1), table(wide)), CrossAlign::Stretch);
         row->addSpacing(gap);
-        row->addFlex(buildGameCard(chartArea(wide), m_spec->intro, 2, wide), 1, FlexFit::Tight,
+        row->addFlex(buildGameCard(chartArea(wide), m_def->intro, 2, wide), 1, FlexFit::Tight,
                      CrossAlign::Stretch);
         break;
     }
     case DataPlotStep::question:
-        row->addFlex(buildGameCard(chartArea(wide), m_spec->intro, 2, wide), 150, FlexFit::Tight,
+        row->addFlex(buildGameCard(chartArea(wide), m_def->intro, 2, wide), 150, FlexFit::Tight,
                      CrossAlign::Stretch);
         row->addSpacing(gap);
         row->addFlex(questionPanel(wide), 100, FlexFit::Tight, CrossAlign::Stretch);
@@ -681,7 +681,7 @@ QGraphicsWidget* DataPlotGame::axesBoard(bool wide)
         const QString& v = horizontalSlot ? m_horizontal : m_vertical;
         BioSlot::Inputs in;
         in.value = v.isEmpty() ? QString()
-                               : axisTitle(v == u"x" ? m_spec->chart.x : m_spec->chart.y);
+                               : axisTitle(v == u"x" ? m_def->chart.x : m_def->chart.y);
         in.placeholder = horizontalSlot ? QStringLiteral("Хэвтээ тэнхлэг")
                                         : QStringLiteral("Босоо тэнхлэг");
         in.tone = wrong ? SlotTone::wrong
@@ -716,7 +716,7 @@ QGraphicsWidget* DataPlotGame::axesPanel(bool wide)
     column->addSpacing(wide ? 12 : 8);
     for (const QString& v : {QStringLiteral("y"), QStringLiteral("x")}) {
         const bool placed = m_horizontal == v || m_vertical == v;
-        auto* chip = new TapBox(new BioChip(axisTitle(v == u"x" ? m_spec->chart.x : m_spec->chart.y),
+        auto* chip = new TapBox(new BioChip(axisTitle(v == u"x" ? m_def->chart.x : m_def->chart.y),
                                             placed, wide),
                                 [this, v] {
                                     QMetaObject::invokeMethod(this, [this, v] { tapVariable(v); },
@@ -731,7 +731,7 @@ QGraphicsWidget* DataPlotGame::axesPanel(bool wide)
 
 QGraphicsWidget* DataPlotGame::table(bool wide)
 {
-    const GraphChart& c = m_spec->chart;
+    const GraphChart& c = m_def->chart;
     const int seriesCount = int(c.series.size());
     std::vector<double> weights;
     weights.push_back(c.isBar() ? (seriesCount > 1 ? 10 : 13) : (seriesCount > 1 ? 7 : 10));
@@ -749,7 +749,7 @@ QGraphicsWidget* DataPlotGame::table(bool wide)
         }
         t->addCell(new TableCell(title, 3, font - 2, true));
     }
-    for (const DataPlotRow& row : m_spec->rows()) {
+    for (const DataPlotRow& row : m_def->rows()) {
         t->addCell(new TableCell(c.isBar() ? row.label : dataPlotValue(c.x, m_decimalComma, *row.x),
                                  c.isBar() ? 2 : 1, font, true));
         for (const auto& cell : row.cells) {
@@ -772,7 +772,7 @@ QGraphicsWidget* DataPlotGame::table(bool wide)
                     return {QColor::fromRgba(kPlacedFill), {}};
                 return {};
             };
-            auto* box = new TableCell(dataPlotValue(c.y, m_decimalComma, m_spec->target(at).y()), 1,
+            auto* box = new TableCell(dataPlotValue(c.y, m_decimalComma, m_def->target(at).y()), 1,
                                       font, false, look, [this, at] {
                                           QMetaObject::invokeMethod(
                                               this, [this, at] { tapCell(at); },
@@ -799,7 +799,7 @@ QGraphicsWidget* DataPlotGame::chartArea(bool wide)
     area->setObjectName(QStringLiteral("dp-plot-area"));
     area->setContent(view);
     const bool takesInput = step() == DataPlotStep::plot
-                            || (step() == DataPlotStep::question && m_spec->question.pickX());
+                            || (step() == DataPlotStep::question && m_def->question.pickX());
     if (takesInput) {
         // A drag still starts where the finger went down; a short press is a tap.
         area->setPanSlop(6);
@@ -820,12 +820,12 @@ QGraphicsWidget* DataPlotGame::chartArea(bool wide)
 
 QGraphicsWidget* DataPlotGame::questionPanel(bool wide)
 {
-    const GraphQuestion& q = m_spec->question;
+    const GraphQuestion& q = m_def->question;
     auto* column = new LinearBox(Qt::Vertical);
     column->add(buildBioPromptCard(counter(), q.prompt, {}, wide), CrossAlign::Stretch);
     column->addSpacing(wide ? 12 : 8);
     if (q.pickX()) {
-        auto* hint = new FitText(m_spec->isBar()
+        auto* hint = new FitText(m_def->isBar()
                                      ? QStringLiteral("Багана дээр дарахад сонгогдоно.")
                                      : QStringLiteral("График дээр дарахад цэг тавигдана. Цэгийг чирж байрыг нь засаж болно."),
                                  AppText::body(wide ? 14 : 12.5, {.color = 0xFF6B5A55, .weight = 600}));
@@ -873,11 +873,11 @@ void registerDataPlotKind()
 {
     registerActivityKind(QStringLiteral("data_plot"),
                          [](const ActivityBuildContext& c) -> ActivityGame* {
-                             auto spec = DataPlotSpec::tryParse(*c.data);
-                             if (!spec)
+                             auto def = DataPlotDef::tryParse(*c.data);
+                             if (!def)
                                  return nullptr;
                              DataPlotGame::Content content{c.title, c.successLabel,
-                                                           std::move(*spec), c.decimalComma};
+                                                           std::move(*def), c.decimalComma};
                              return new DataPlotGame(std::move(content), c.inputs,
                                                      c.backButton ? c.backButton() : nullptr);
                          });

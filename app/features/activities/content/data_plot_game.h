@@ -25,7 +25,7 @@ public:
     struct Content {
         QString title;
         QString successLabel;
-        DataPlotSpec spec;
+        DataPlotDef def;
         bool decimalComma = false;
     };
     DataPlotGame(Content content, ActivityGameInputs inputs, QGraphicsWidget* backButton = nullptr,
@@ -36,7 +36,7 @@ public:
 
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
-    const DataPlotSpec& spec() const { return *m_spec; }
+    const DataPlotDef& def() const { return *m_def; }
     const DataPlotBoard& board() const { return m_board; }
     const std::vector<DataPlotStep>& steps() const { return m_steps; }
     DataPlotStep step() const { return m_steps[size_t(m_stepIndex)]; }
@@ -101,7 +101,7 @@ private:
     QString m_title;
     QString m_successLabel;
     bool m_decimalComma;
-    std::shared_ptr<const DataPlotSpec> m_spec;
+    std::shared_ptr<const DataPlotDef> m_def;
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;
     platform::ui::GestureArea* m_area = nullptr;

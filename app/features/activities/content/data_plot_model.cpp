@@ -338,7 +338,7 @@ QStringList validateDataPlotContent(const json::object& content)
     return out;
 }
 
-std::optional<DataPlotSpec> DataPlotSpec::tryParse(const json::object& content)
+std::optional<DataPlotDef> DataPlotDef::tryParse(const json::object& content)
 {
     if (!validateDataPlotContent(content).isEmpty())
         return std::nullopt;
@@ -370,17 +370,17 @@ std::optional<DataPlotSpec> DataPlotSpec::tryParse(const json::object& content)
     if (questions.size() != 1 || questions.front().value())
         return std::nullopt;
 
-    DataPlotSpec spec;
-    spec.chart = std::move(*chart);
+    DataPlotDef def;
+    def.chart = std::move(*chart);
     const json::value* axes = content.if_contains("axes");
-    spec.axes = axes && axes->is_bool() && axes->get_bool();
-    spec.question = std::move(questions.front());
-    spec.intro = bioStr(content.if_contains("intro"));
-    spec.instruction = bioStr(content.if_contains("instruction"));
-    return spec;
+    def.axes = axes && axes->is_bool() && axes->get_bool();
+    def.question = std::move(questions.front());
+    def.intro = bioStr(content.if_contains("intro"));
+    def.instruction = bioStr(content.if_contains("instruction"));
+    return def;
 }
 
-std::vector<DataPlotRow> DataPlotSpec::rows() const
+std::vector<DataPlotRow> DataPlotDef::rows() const
 {
     std::vector<DataPlotRow> out;
     const int seriesCount = int(chart.series.size());
@@ -418,7 +418,7 @@ std::vector<DataPlotRow> DataPlotSpec::rows() const
     return out;
 }
 
-std::vector<DataPlotCell> DataPlotSpec::cells() const
+std::vector<DataPlotCell> DataPlotDef::cells() const
 {
     std::vector<DataPlotCell> out;
     for (const DataPlotRow& row : rows())
@@ -428,7 +428,7 @@ std::vector<DataPlotCell> DataPlotSpec::cells() const
     return out;
 }
 
-QPointF DataPlotSpec::target(const DataPlotCell& cell) const
+QPointF DataPlotDef::target(const DataPlotCell& cell) const
 {
     const GraphSeries& s = chart.series.at(size_t(cell.series));
     if (isBar())
@@ -463,8 +463,8 @@ std::optional<QPointF> DataPlotBoard::placedAt(const DataPlotCell& cell) const
 
 void DataPlotBoard::place(const DataPlotCell& cell, double x, double y)
 {
-    const QPointF p(m_spec->isBar() ? double(cell.index) : snapToGrid(m_spec->chart.x, x),
-                    snapToGrid(m_spec->chart.y, y));
+    const QPointF p(m_def->isBar() ? double(cell.index) : snapToGrid(m_def->chart.x, x),
+                    snapToGrid(m_def->chart.y, y));
     for (auto& [c, at] : m_placed)
         if (c == cell) {
             at = p;
@@ -475,7 +475,7 @@ void DataPlotBoard::place(const DataPlotCell& cell, double x, double y)
 
 std::optional<DataPlotCell> DataPlotBoard::nextUnplaced(std::optional<DataPlotCell> after) const
 {
-    const std::vector<DataPlotCell> cells = m_spec->cells();
+    const std::vector<DataPlotCell> cells = m_def->cells();
     const int n = int(cells.size());
     if (n == 0)
         return std::nullopt;
@@ -497,14 +497,14 @@ bool DataPlotBoard::cellCorrect(const DataPlotCell& cell) const
     const auto at = placedAt(cell);
     if (!at)
         return false;
-    const QPointF t = m_spec->target(cell);
+    const QPointF t = m_def->target(cell);
     return sameValue(at->x(), t.x()) && sameValue(at->y(), t.y());
 }
 
 std::vector<DataPlotCell> DataPlotBoard::wrongCells() const
 {
     std::vector<DataPlotCell> out;
-    for (const DataPlotCell& c : m_spec->cells())
+    for (const DataPlotCell& c : m_def->cells())
         if (!cellCorrect(c))
             out.push_back(c);
     return out;
@@ -512,36 +512,36 @@ std::vector<DataPlotCell> DataPlotBoard::wrongCells() const
 
 int DataPlotBoard::correctCount() const
 {
-    const auto cells = m_spec->cells();
+    const auto cells = m_def->cells();
     return int(std::count_if(cells.begin(), cells.end(),
                              [this](const DataPlotCell& c) { return cellCorrect(c); }));
 }
 
 bool DataPlotBoard::allPlaced() const
 {
-    const auto cells = m_spec->cells();
+    const auto cells = m_def->cells();
     return std::all_of(cells.begin(), cells.end(),
                        [this](const DataPlotCell& c) { return isPlaced(c); });
 }
 
 double DataPlotBoard::baseline() const
 {
-    return std::clamp(0.0, m_spec->chart.y.min, m_spec->chart.y.max);
+    return std::clamp(0.0, m_def->chart.y.min, m_def->chart.y.max);
 }
 
 GraphChart DataPlotBoard::chart() const
 {
     GraphChart out;
-    out.type = m_spec->chart.type;
-    out.x = m_spec->chart.x;
-    out.y = m_spec->chart.y;
-    for (size_t s = 0; s < m_spec->chart.series.size(); ++s) {
-        const GraphSeries& given = m_spec->chart.series[s];
+    out.type = m_def->chart.type;
+    out.x = m_def->chart.x;
+    out.y = m_def->chart.y;
+    for (size_t s = 0; s < m_def->chart.series.size(); ++s) {
+        const GraphSeries& given = m_def->chart.series[s];
         GraphSeries series;
         series.id = given.id;
         series.label = given.label;
         series.color = given.color;
-        if (m_spec->isBar()) {
+        if (m_def->isBar()) {
             series.markers = false;
             for (int i = 0; i < out.x.categories.size(); ++i) {
                 const auto at = placedAt(DataPlotCell{int(s), i});
@@ -565,12 +565,12 @@ QString dataPlotValue(const GraphAxis& axis, bool decimalComma, double v)
     return fmtNum(decimalComma, axis.decimals(), v);
 }
 
-QString dataPlotBubble(const DataPlotSpec& spec, QPointF position, bool decimalComma)
+QString dataPlotBubble(const DataPlotDef& def, QPointF position, bool decimalComma)
 {
-    const GraphChart& c = spec.chart;
+    const GraphChart& c = def.chart;
     const QString y = withUnit(dataPlotValue(c.y, decimalComma, position.y()), c.y.unit);
     QString x;
-    if (spec.isBar()) {
+    if (def.isBar()) {
         const int i = int(std::lround(position.x()));
         x = i >= 0 && i < c.x.categories.size() ? tr(c.x.categories[i]) : QString();
     } else {
@@ -579,14 +579,14 @@ QString dataPlotBubble(const DataPlotSpec& spec, QPointF position, bool decimalC
     return x + QStringLiteral(" · ") + y;
 }
 
-QString dataPlotAnswerText(const DataPlotSpec& spec, bool decimalComma)
+QString dataPlotAnswerText(const DataPlotDef& def, bool decimalComma)
 {
-    if (const PickXQuestion* p = spec.question.pickX()) {
+    if (const PickXQuestion* p = def.question.pickX()) {
         if (p->category)
-            return tr(spec.chart.x.categories.value(*p->category));
-        return withUnit(dataPlotValue(spec.chart.x, decimalComma, p->x), spec.chart.x.unit);
+            return tr(def.chart.x.categories.value(*p->category));
+        return withUnit(dataPlotValue(def.chart.x, decimalComma, p->x), def.chart.x.unit);
     }
-    if (const McqQuestion* m = spec.question.mcq())
+    if (const McqQuestion* m = def.question.mcq())
         return m->options.value(m->correct);
     return {};
 }

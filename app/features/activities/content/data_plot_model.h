@@ -30,7 +30,7 @@ struct DataPlotRow {
 
 enum class DataPlotStep { axes, plot, question };
 
-struct DataPlotSpec {
+struct DataPlotDef {
     GraphChart chart;
     bool axes = false;
     GraphQuestion question;  // a pick or a choice, never a typed value
@@ -44,7 +44,7 @@ struct DataPlotSpec {
     // The true position of a cell in data units.
     QPointF target(const DataPlotCell& cell) const;
 
-    static std::optional<DataPlotSpec> tryParse(const boost::json::object& content);
+    static std::optional<DataPlotDef> tryParse(const boost::json::object& content);
 };
 
 // v on the axis grid: the nearest step (halves away from zero), inside the axis, without
@@ -54,7 +54,7 @@ bool sameValue(double a, double b);
 
 class DataPlotBoard {
 public:
-    explicit DataPlotBoard(const DataPlotSpec* spec) : m_spec(spec) {}
+    explicit DataPlotBoard(const DataPlotDef* def) : m_def(def) {}
 
     bool isPlaced(const DataPlotCell& cell) const;
     std::optional<QPointF> placedAt(const DataPlotCell& cell) const;
@@ -76,15 +76,15 @@ public:
     double baseline() const;
 
 private:
-    const DataPlotSpec* m_spec;
+    const DataPlotDef* m_def;
     std::vector<std::pair<DataPlotCell, QPointF>> m_placed;
 };
 
 QString dataPlotValue(const GraphAxis& axis, bool decimalComma, double v);
 // "category · y unit" on a bar chart, "x unit · y unit" on a line chart.
-QString dataPlotBubble(const DataPlotSpec& spec, QPointF position, bool decimalComma);
+QString dataPlotBubble(const DataPlotDef& def, QPointF position, bool decimalComma);
 // The right answer of the question as shown in the review.
-QString dataPlotAnswerText(const DataPlotSpec& spec, bool decimalComma);
+QString dataPlotAnswerText(const DataPlotDef& def, bool decimalComma);
 
 // Every problem of a content map, in the order found; empty when the content can be read.
 QStringList validateDataPlotContent(const boost::json::object& content);

@@ -62,11 +62,11 @@ bool PlotChartPainter::shouldRepaint(const Painter& old) const
            || o.m_pickCategory != m_pickCategory;
 }
 
-DataPlotPainter::DataPlotPainter(std::shared_ptr<const DataPlotSpec> spec,
+DataPlotPainter::DataPlotPainter(std::shared_ptr<const DataPlotDef> def,
                                  std::vector<std::pair<DataPlotCell, QPointF>> placed,
                                  std::shared_ptr<const GraphChart> chart, DataPlotMarks marks,
                                  ChartStyle style)
-    : m_spec(std::move(spec))
+    : m_def(std::move(def))
     , m_placed(std::move(placed))
     , m_chart(std::move(chart))
     , m_marks(std::move(marks))
@@ -152,9 +152,9 @@ void DataPlotPainter::paint(QPainter& p, QSizeF size) const
         return std::nullopt;
     };
     const QColor ink = QColor::fromRgba(kInk);
-    if (m_spec->isBar()) {
+    if (m_def->isBar()) {
         const double e = baselinePx(chart, plot);
-        for (const DataPlotCell& cell : m_spec->cells()) {
+        for (const DataPlotCell& cell : m_def->cells()) {
             const auto [x0, x1] = chartBarSpan(chart, plot, cell.index, cell.series);
             const auto at = placedAt(cell);
             if (!at) {
@@ -218,7 +218,7 @@ void DataPlotPainter::paint(QPainter& p, QSizeF size) const
     const auto at = placedAt(*m_marks.lastMoved);
     if (!at)
         return;
-    const QString text = dataPlotBubble(*m_spec, *at, m_style.decimalComma);
+    const QString text = dataPlotBubble(*m_def, *at, m_style.decimalComma);
     const QFont font = bubbleFont(wide);
     const QFontMetricsF metrics(font);
     const QSizeF bubble(metrics.horizontalAdvance(text) + 20, metrics.height() + 8);

@@ -35,7 +35,7 @@ private:
 
 class DataPlotPainter : public platform::ui::Painter {
 public:
-    DataPlotPainter(std::shared_ptr<const DataPlotSpec> spec,
+    DataPlotPainter(std::shared_ptr<const DataPlotDef> def,
                     std::vector<std::pair<DataPlotCell, QPointF>> placed,
                     std::shared_ptr<const GraphChart> chart, DataPlotMarks marks, ChartStyle style);
     void paint(QPainter& painter, QSizeF size) const override;
@@ -55,7 +55,7 @@ public:
     static double bubbleGap(bool wide, bool dragging);
 
 private:
-    std::shared_ptr<const DataPlotSpec> m_spec;
+    std::shared_ptr<const DataPlotDef> m_def;
     std::vector<std::pair<DataPlotCell, QPointF>> m_placed;
     std::shared_ptr<const GraphChart> m_chart;
     DataPlotMarks m_marks;

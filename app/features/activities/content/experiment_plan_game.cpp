@@ -241,7 +241,7 @@ void ExperimentPlanGame::freshRoles()
 
 QString ExperimentPlanGame::stepHeading() const
 {
-    const int count = int(m_c.spec.parts.size());
+    const int count = int(m_c.def.parts.size());
     if (count < 2)
         return {};
     return trArgs(QStringLiteral("Алхам {0} / {1}"),
@@ -318,7 +318,7 @@ void ExperimentPlanGame::pressDone()
             return;
         }
         ExamAttempt::report(this, int(std::count(m_examResults.begin(), m_examResults.end(), true)),
-                            int(m_c.spec.parts.size()));
+                            int(m_c.def.parts.size()));
         return;
     }
     if (m_flow.solved())
@@ -327,7 +327,7 @@ void ExperimentPlanGame::pressDone()
         advance();
         m_flow.flashCorrect(zirvel::tr(QStringLiteral("Зөв!")));
     } else if (isRight) {
-        const bool review = std::any_of(m_c.spec.parts.begin(), m_c.spec.parts.end(),
+        const bool review = std::any_of(m_c.def.parts.begin(), m_c.def.parts.end(),
                                         [](const EpPart& p) { return !p.explain.isEmpty(); });
         if (review)
             m_flow.finishWithReview();
@@ -344,8 +344,8 @@ void ExperimentPlanGame::pressDone()
 std::vector<BioReviewItem> ExperimentPlanGame::reviewItems() const
 {
     std::vector<BioReviewItem> items;
-    for (const EpPart& p : m_c.spec.parts)
-        items.push_back({p.prompt, p.answerText(m_c.spec.simpleTerms), p.explain});
+    for (const EpPart& p : m_c.def.parts)
+        items.push_back({p.prompt, p.answerText(m_c.def.simpleTerms), p.explain});
     return items;
 }
 
@@ -381,7 +381,7 @@ QGraphicsWidget* ExperimentPlanGame::stage(bool wide, double width)
     double leftWidth = withResults ? std::clamp(width / 2, 220.0, 560.0)
                                    : std::clamp(width * (part().variables() ? 0.26 : 0.30), 128.0, 330.0);
     auto* left = new LinearBox(Qt::Vertical);
-    auto* question = buildBioPromptCard(zirvel::tr(QStringLiteral("Асуулт")), m_c.spec.question, {},
+    auto* question = buildBioPromptCard(zirvel::tr(QStringLiteral("Асуулт")), m_c.def.question, {},
                                         wide);
     question->setObjectName(QStringLiteral("ep-question"));
     left->add(question, CrossAlign::Stretch);
@@ -447,7 +447,7 @@ QGraphicsWidget* ExperimentPlanGame::variablesTable(bool wide)
             // The role colour at 18 % over white.
             const QColor fill = QColor::fromRgbF(1 - 0.18f * (1 - colour.redF()), 1 - 0.18f * (1 - colour.greenF()),
                                     1 - 0.18f * (1 - colour.blueF()));
-            auto* cell = new TextCell(epRoleTitle(role, m_c.spec.simpleTerms),
+            auto* cell = new TextCell(epRoleTitle(role, m_c.def.simpleTerms),
                                       AppText::body(wide ? 14 : 11.5, {.color = AppColors::ink, .weight = 900}),
                                       3, 8, fill, colour);
             cell->setObjectName(QStringLiteral("ep-head-") + roleName(role));
@@ -474,7 +474,7 @@ QGraphicsWidget* ExperimentPlanGame::variablesTable(bool wide)
                     QMetaObject::invokeMethod(this, [this, i, role] { tapRole(i, role); },
                                               Qt::QueuedConnection);
                 });
-                setSemantics(b, {.label = epRoleTitle(role, m_c.spec.simpleTerms),
+                setSemantics(b, {.label = epRoleTitle(role, m_c.def.simpleTerms),
                                  .role = SemanticsRole::Button,
                                  .selected = chosen});
                 b->setObjectName(QStringLiteral("ep-var-%1-").arg(i) + roleName(role));
@@ -625,12 +625,12 @@ void registerExperimentPlanKind()
 {
     registerActivityKind(QStringLiteral("experiment_plan"),
                          [](const ActivityBuildContext& c) -> ActivityGame* {
-                             auto spec = ExperimentPlanSpec::tryParse(*c.data);
-                             if (!spec)
+                             auto def = ExperimentPlanDef::tryParse(*c.data);
+                             if (!def)
                                  return nullptr;
                              ExperimentPlanGame::Content content{
                                  c.title, content::str(*c.data, "instruction"), c.successLabel,
-                                 std::move(*spec), c.decimalComma};
+                                 std::move(*def), c.decimalComma};
                              return new ExperimentPlanGame(std::move(content), c.inputs,
                                                            c.backButton ? c.backButton() : nullptr);
                          });

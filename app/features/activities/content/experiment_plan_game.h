@@ -20,7 +20,7 @@ public:
         QString title;
         QString instruction;
         QString successLabel;
-        ExperimentPlanSpec spec;
+        ExperimentPlanDef def;
         bool decimalComma = false;
     };
     ExperimentPlanGame(Content content, ActivityGameInputs inputs,
@@ -48,8 +48,8 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
-    const EpPart& part() const { return m_c.spec.parts[size_t(m_partIndex)]; }
-    bool isLast() const { return m_partIndex + 1 >= int(m_c.spec.parts.size()); }
+    const EpPart& part() const { return m_c.def.parts[size_t(m_partIndex)]; }
+    bool isLast() const { return m_partIndex + 1 >= int(m_c.def.parts.size()); }
     bool answered() const;
     bool right() const;
     void advance();

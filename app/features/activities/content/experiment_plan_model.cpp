@@ -507,13 +507,13 @@ QStringList validateExperimentPlanContent(const json::object& content)
     return out;
 }
 
-std::optional<ExperimentPlanSpec> ExperimentPlanSpec::tryParse(const json::object& content)
+std::optional<ExperimentPlanDef> ExperimentPlanDef::tryParse(const json::object& content)
 {
     if (!validateExperimentPlanContent(content).isEmpty())
         return std::nullopt;
-    ExperimentPlanSpec spec;
-    spec.question = loose(member(content, "question"));
-    spec.simpleTerms = text(member(content, "terms")) == u"simple";
+    ExperimentPlanDef def;
+    def.question = loose(member(content, "question"));
+    def.simpleTerms = text(member(content, "terms")) == u"simple";
     for (const json::value& item : content.at("parts").get_array()) {
         const json::object& o = item.get_object();
         EpPart part;
@@ -546,9 +546,9 @@ std::optional<ExperimentPlanSpec> ExperimentPlanSpec::tryParse(const json::objec
         } else {
             continue;
         }
-        spec.parts.push_back(std::move(part));
+        def.parts.push_back(std::move(part));
     }
-    return spec;
+    return def;
 }
 
 }  // namespace zirvel::biokit

@@ -86,12 +86,12 @@ struct EpPart {
     QString answerText(bool simple) const;
 };
 
-struct ExperimentPlanSpec {
+struct ExperimentPlanDef {
     QString question;
     std::vector<EpPart> parts;
     bool simpleTerms = false;
 
-    static std::optional<ExperimentPlanSpec> tryParse(const boost::json::object& content);
+    static std::optional<ExperimentPlanDef> tryParse(const boost::json::object& content);
 };
 
 // Every problem of a content map, named by its key path; empty when the content can be read.

@@ -43,7 +43,7 @@ bool sameSide(QStringList expected, QStringList given)
 
 }  // namespace
 
-GxStepResult gxCheckParents(const GxCrossSpec& cross, const GxSlots& given)
+GxStepResult gxCheckParents(const GxCrossDef& cross, const GxSlots& given)
 {
     const QStringList expected = {cross.mother.notation(cross.gene.gene),
                                   cross.father.notation(cross.gene.gene)};
@@ -58,7 +58,7 @@ GxStepResult gxCheckParents(const GxCrossSpec& cross, const GxSlots& given)
     return result(complete, std::move(wrong));
 }
 
-GxStepResult gxCheckGametes(const GxCrossSpec& cross, const GxSlots& given)
+GxStepResult gxCheckGametes(const GxCrossDef& cross, const GxSlots& given)
 {
     const bool complete =
         given.size() == 4 && std::all_of(given.begin(), given.end(), [](const auto& s) {
@@ -160,7 +160,7 @@ bool gxProportional(const std::vector<int>& counts, const std::vector<std::optio
     return true;
 }
 
-GxStepResult gxCheckRatios(const GxCrossSpec& cross, const std::vector<GxRatioRow>& rows,
+GxStepResult gxCheckRatios(const GxCrossDef& cross, const std::vector<GxRatioRow>& rows,
                            const GxSlots& given)
 {
     std::vector<std::optional<double>> numbers;

@@ -1,6 +1,6 @@
 #pragma once
 // What counts as a right answer on each step of the genetics-cross game, which slots are wrong,
-// and the texts the steps show. Pure functions of the spec and the entered values.
+// and the texts the steps show. Pure functions of the cross definition and the entered values.
 #include "app/features/activities/content/genetics_cross_model.h"
 
 #include <set>
@@ -21,12 +21,12 @@ struct GxBuildCheck {
     std::set<int> wrong;
 };
 
-GxStepResult gxCheckParents(const GxCrossSpec& cross, const GxSlots& given);
+GxStepResult gxCheckParents(const GxCrossDef& cross, const GxSlots& given);
 // Slots 0–1 the mother's gametes, 2–3 the father's; each side is an unordered pair.
-GxStepResult gxCheckGametes(const GxCrossSpec& cross, const GxSlots& given);
+GxStepResult gxCheckGametes(const GxCrossDef& cross, const GxSlots& given);
 GxStepResult gxCheckGrid(const GcGene& gene, const QStringList& rows, const QStringList& columns,
                          const GxSlots& cells);
-GxStepResult gxCheckRatios(const GxCrossSpec& cross, const std::vector<GxRatioRow>& rows,
+GxStepResult gxCheckRatios(const GxCrossDef& cross, const std::vector<GxRatioRow>& rows,
                            const GxSlots& given);
 GxStepResult gxCheckCount(const std::vector<int>& then, const GxSlots& given);
 GxBuildCheck gxCheckBuild(const std::vector<std::vector<GxChrom>>& gametes, int pairs);

@@ -28,29 +28,29 @@ QString superscript(int n)
 }  // namespace
 
 GeneticsCrossGame::GeneticsCrossGame(QString title, QString instruction, QString successLabel,
-                                     GxSpec spec, bool decimalComma, ActivityGameInputs inputs,
+                                     GxDef def, bool decimalComma, ActivityGameInputs inputs,
                                      QGraphicsWidget* backButton, QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_title(std::move(title))
     , m_instruction(std::move(instruction))
     , m_successLabel(std::move(successLabel))
-    , m_spec(std::move(spec))
+    , m_def(std::move(def))
     , m_decimalComma(decimalComma)
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] { update(); }, [this] { m_wrong.clear(); }})
 {
     setObjectName(QStringLiteral("genetics-cross-game"));
     adopt(m_frame);
-    m_steps = m_spec.steps();
-    for (int i = 0; i < int(m_spec.crosses.size()); ++i) {
+    m_steps = m_def.steps();
+    for (int i = 0; i < int(m_def.crosses.size()); ++i) {
         CrossData d;
         int slots = 0;
-        for (const GxRatioRow& row : m_spec.ratioRows(i))
+        for (const GxRatioRow& row : m_def.ratioRows(i))
             slots += row.slots();
         d.ratioEntries.resize(size_t(slots));
         m_data.push_back(std::move(d));
     }
-    m_counts.resize(m_spec.then.size());
+    m_counts.resize(m_def.then.size());
     enterStep();
     update();
 }
@@ -68,14 +68,14 @@ bool GeneticsCrossGame::inExam() const
 int GeneticsCrossGame::crossIndex() const
 {
     if (step().kind == GxStepKind::choice)
-        return std::max(0, int(m_spec.crosses.size()) - 1);
+        return std::max(0, int(m_def.crosses.size()) - 1);
     return step().crossIndex;
 }
 
-const GxCrossSpec* GeneticsCrossGame::cross() const
+const GxCrossDef* GeneticsCrossGame::cross() const
 {
     const int i = crossIndex();
-    return i < int(m_spec.crosses.size()) ? &m_spec.crosses[size_t(i)] : nullptr;
+    return i < int(m_def.crosses.size()) ? &m_def.crosses[size_t(i)] : nullptr;
 }
 
 GeneticsCrossGame::CrossData* GeneticsCrossGame::data()
@@ -86,19 +86,19 @@ GeneticsCrossGame::CrossData* GeneticsCrossGame::data()
 
 bool GeneticsCrossGame::sexOnly() const
 {
-    const GxCrossSpec* c = cross();
+    const GxCrossDef* c = cross();
     return c && c->gene.sexOnly();
 }
 
 bool GeneticsCrossGame::xLinked() const
 {
-    const GxCrossSpec* c = cross();
+    const GxCrossDef* c = cross();
     return c && c->gene.gene.xLinked();
 }
 
 QStringList GeneticsCrossGame::chips() const
 {
-    const GxCrossSpec* c = cross();
+    const GxCrossDef* c = cross();
     switch (step().kind) {
     case GxStepKind::parents:
         return c ? c->parentChips() : QStringList();
@@ -107,7 +107,7 @@ QStringList GeneticsCrossGame::chips() const
     case GxStepKind::grid:
         return c ? c->gridChips() : QStringList();
     case GxStepKind::choice:
-        return m_spec.choice ? m_spec.choice->options : QStringList();
+        return m_def.choice ? m_def.choice->options : QStringList();
     default:
         return {};
     }
@@ -135,13 +135,13 @@ QStringList GeneticsCrossGame::edge(int i) const
     const CrossData* d = crossData(i);
     if (!d)
         return {};
-    if (m_spec.askGametes) {
+    if (m_def.askGametes) {
         QStringList out;
         for (const auto& slot : d->gameteSlots)
             out << slot.value_or(QString());
         return out;
     }
-    const GxCrossSpec& c = m_spec.crosses[size_t(i)];
+    const GxCrossDef& c = m_def.crosses[size_t(i)];
     return c.eggLabels() + c.spermLabels();
 }
 
@@ -175,7 +175,7 @@ GxSlots GeneticsCrossGame::values() const
 
 GxStepResult GeneticsCrossGame::check() const
 {
-    const GxCrossSpec* c = cross();
+    const GxCrossDef* c = cross();
     const CrossData* d = crossData(crossIndex());
     switch (step().kind) {
     case GxStepKind::parents:
@@ -187,18 +187,18 @@ GxStepResult GeneticsCrossGame::check() const
         return gxCheckGrid(c->gene.gene, e.mid(0, 2), e.mid(2, 2), d->gridCells);
     }
     case GxStepKind::ratios:
-        return gxCheckRatios(*c, m_spec.ratioRows(crossIndex()), values());
+        return gxCheckRatios(*c, m_def.ratioRows(crossIndex()), values());
     case GxStepKind::count:
-        return gxCheckCount(m_spec.then, values());
+        return gxCheckCount(m_def.then, values());
     case GxStepKind::choice: {
         const bool complete = m_option.has_value();
-        return {complete, complete && m_spec.choice && *m_option == m_spec.choice->answer, {}};
+        return {complete, complete && m_def.choice && *m_option == m_def.choice->answer, {}};
     }
     case GxStepKind::build: {
         std::vector<std::vector<GxChrom>> gametes;
         for (const auto& g : m_built)
             gametes.emplace_back(g.begin(), g.end());
-        const GxBuildCheck b = gxCheckBuild(gametes, m_spec.pairs);
+        const GxBuildCheck b = gxCheckBuild(gametes, m_def.pairs);
         return {!m_built.empty(), b.ok, b.wrong};
     }
     }
@@ -307,7 +307,7 @@ void GeneticsCrossGame::toggleChrom(const GxChrom& chrom)
 bool GeneticsCrossGame::canAdd() const
 {
     return step().kind == GxStepKind::build && !m_chosen.empty() &&
-           int(m_built.size()) < (1 << m_spec.pairs) + 2;
+           int(m_built.size()) < (1 << m_def.pairs) + 2;
 }
 
 void GeneticsCrossGame::addGamete()
@@ -354,7 +354,7 @@ void GeneticsCrossGame::pressDone()
         return;
     }
     if (r.correct) {
-        if (!m_spec.explain.isEmpty())
+        if (!m_def.explain.isEmpty())
             m_flow.finishWithReview();
         else
             m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
@@ -379,7 +379,7 @@ void GeneticsCrossGame::pressDone()
 QString GeneticsCrossGame::hintText() const
 {
     const GxStepKind kind = step().kind;
-    if (const auto it = m_spec.hints.find(kind); it != m_spec.hints.end())
+    if (const auto it = m_def.hints.find(kind); it != m_def.hints.end())
         return it->second;
     return gxStepHint(kind, xLinked(), sexOnly());
 }
@@ -387,22 +387,22 @@ QString GeneticsCrossGame::hintText() const
 std::vector<BioReviewItem> GeneticsCrossGame::reviewItems() const
 {
     std::vector<BioReviewItem> items;
-    if (m_spec.mode == GxMode::gametes) {
-        items.push_back({trArgs(QStringLiteral("{0} хос хромосом"), {QString::number(m_spec.pairs)}),
+    if (m_def.mode == GxMode::gametes) {
+        items.push_back({trArgs(QStringLiteral("{0} хос хромосом"), {QString::number(m_def.pairs)}),
                          trArgs(QStringLiteral("2{0} = {1} янзын бэлгийн эс"),
-                                {superscript(m_spec.pairs), QString::number(1 << m_spec.pairs)}),
-                         m_spec.explain});
+                                {superscript(m_def.pairs), QString::number(1 << m_def.pairs)}),
+                         m_def.explain});
         return items;
     }
-    for (size_t i = 0; i < m_spec.crosses.size(); ++i) {
-        const GxCrossSpec& c = m_spec.crosses[i];
+    for (size_t i = 0; i < m_def.crosses.size(); ++i) {
+        const GxCrossDef& c = m_def.crosses[i];
         const QString phenotypeWord =
             c.gene.sexOnly() ? zirvel::tr(QStringLiteral("Хүйс")) : zirvel::tr(QStringLiteral("Фенотип"));
         items.push_back({c.pLine(),
                          trArgs(QStringLiteral("Генотип: {0} · {1}: {2}"),
                                 {gxRatioText(c.genotypeClasses()), phenotypeWord,
                                  gxRatioText(c.phenotypeClasses())}),
-                         i + 1 == m_spec.crosses.size() ? m_spec.explain : QString()});
+                         i + 1 == m_def.crosses.size() ? m_def.explain : QString()});
     }
     return items;
 }
@@ -431,7 +431,7 @@ void GeneticsCrossGame::update()
     in.title = m_title;
     in.instruction = m_instruction;
     in.stage = [this](const BioLayout& layout) {
-        return m_spec.mode == GxMode::gametes ? gametesMain(layout.wide) : punnettMain(layout.wide);
+        return m_def.mode == GxMode::gametes ? gametesMain(layout.wide) : punnettMain(layout.wide);
     };
     in.tray = [this](const BioLayout& layout) { return tray(layout); };
     in.reserveTray = true;
@@ -454,7 +454,7 @@ void GeneticsCrossGame::update()
 QGraphicsWidget* GeneticsCrossGame::tray(const BioLayout& layout)
 {
     const GxStepKind kind = step().kind;
-    if (m_spec.mode == GxMode::gametes && kind == GxStepKind::build)
+    if (m_def.mode == GxMode::gametes && kind == GxStepKind::build)
         return addTray(layout.wide);
     if (kind == GxStepKind::ratios || kind == GxStepKind::count) {
         auto* keypad = new BioKeypad(
@@ -516,12 +516,12 @@ void registerGeneticsCrossKind()
 {
     registerActivityKind(QStringLiteral("genetics_cross"),
                          [](const ActivityBuildContext& c) -> ActivityGame* {
-                             auto spec = GxSpec::tryParse(*c.data);
-                             if (!spec)
+                             auto def = GxDef::tryParse(*c.data);
+                             if (!def)
                                  return nullptr;
                              return new GeneticsCrossGame(
                                  c.title, content::str(*c.data, "instruction"), c.successLabel,
-                                 std::move(*spec), c.decimalComma, c.inputs,
+                                 std::move(*def), c.decimalComma, c.inputs,
                                  c.backButton ? c.backButton() : nullptr);
                          });
 }

@@ -37,11 +37,11 @@ public:
         std::vector<QString> ratioEntries;
     };
 
-    GeneticsCrossGame(QString title, QString instruction, QString successLabel, GxSpec spec,
+    GeneticsCrossGame(QString title, QString instruction, QString successLabel, GxDef def,
                       bool decimalComma, ActivityGameInputs inputs,
                       QGraphicsWidget* backButton = nullptr, QGraphicsItem* parent = nullptr);
 
-    const GxSpec& spec() const { return m_spec; }
+    const GxDef& def() const { return m_def; }
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     int stepIndex() const { return m_stepIndex; }
@@ -92,7 +92,7 @@ private:
     bool sexOnly() const;
     bool xLinked() const;
     int crossIndex() const;
-    const GxCrossSpec* cross() const;
+    const GxCrossDef* cross() const;
     CrossData* data();
     GxSlots* chipTarget();
     QString hintText() const;
@@ -127,7 +127,7 @@ private:
     QString m_title;
     QString m_instruction;
     QString m_successLabel;
-    GxSpec m_spec;
+    GxDef m_def;
     bool m_decimalComma;
     BioActivityFrame* m_frame;
     BioDoneFlow m_flow;

@@ -242,7 +242,7 @@ QString gxGameteText(const GcGene& gene, const GcGamete& gamete)
     return writtenAllele(gene, *gamete.allele);
 }
 
-QStringList GxCrossSpec::alleles() const
+QStringList GxCrossDef::alleles() const
 {
     QStringList out;
     for (const QString& a : gene.gene.alleles) {
@@ -252,7 +252,7 @@ QStringList GxCrossSpec::alleles() const
     return out;
 }
 
-QStringList GxCrossSpec::parentChips() const
+QStringList GxCrossDef::parentChips() const
 {
     QStringList out;
     for (const GcGenotype& g : gcGenotypeOptions(gene.gene, GcSex::female))
@@ -264,7 +264,7 @@ QStringList GxCrossSpec::parentChips() const
     return out;
 }
 
-QStringList GxCrossSpec::gridChips() const
+QStringList GxCrossDef::gridChips() const
 {
     const QStringList present = alleles();
     QStringList out;
@@ -280,7 +280,7 @@ QStringList GxCrossSpec::gridChips() const
     return out;
 }
 
-QStringList GxCrossSpec::gameteChips() const
+QStringList GxCrossDef::gameteChips() const
 {
     QStringList out;
     for (const QString& a : alleles())
@@ -293,7 +293,7 @@ QStringList GxCrossSpec::gameteChips() const
     return out;
 }
 
-QStringList GxCrossSpec::eggLabels() const
+QStringList GxCrossDef::eggLabels() const
 {
     QStringList out;
     for (const GcGamete& g : gcGametes(mother))
@@ -301,7 +301,7 @@ QStringList GxCrossSpec::eggLabels() const
     return out;
 }
 
-QStringList GxCrossSpec::spermLabels() const
+QStringList GxCrossDef::spermLabels() const
 {
     QStringList out;
     for (const GcGamete& g : gcGametes(father))
@@ -309,13 +309,13 @@ QStringList GxCrossSpec::spermLabels() const
     return out;
 }
 
-QString GxCrossSpec::pLine() const
+QString GxCrossDef::pLine() const
 {
     return trArgs(QStringLiteral("P: эх {0} × эцэг {1}"),
                   {mother.notation(gene.gene), father.notation(gene.gene)});
 }
 
-std::vector<GxRatioClass> GxCrossSpec::genotypeClasses() const
+std::vector<GxRatioClass> GxCrossDef::genotypeClasses() const
 {
     std::vector<GxRatioClass> out;
     for (const auto& [g, n] : cross().genotypeCounts())
@@ -323,7 +323,7 @@ std::vector<GxRatioClass> GxCrossSpec::genotypeClasses() const
     return out;
 }
 
-std::vector<GxRatioClass> GxCrossSpec::phenotypeClasses() const
+std::vector<GxRatioClass> GxCrossDef::phenotypeClasses() const
 {
     std::vector<GxRatioClass> out;
     if (gene.gene.xLinked()) {
@@ -346,7 +346,7 @@ std::vector<GxRatioClass> GxCrossSpec::phenotypeClasses() const
     return out;
 }
 
-QString GxCrossSpec::classLabel(const GcClass& c) const
+QString GxCrossDef::classLabel(const GcClass& c) const
 {
     if (!c.sex)
         return tr(c.phenotype);
@@ -355,12 +355,12 @@ QString GxCrossSpec::classLabel(const GcClass& c) const
     return sexWord(*c.sex) + QStringLiteral(", ") + tr(c.phenotype);
 }
 
-QString GxCrossSpec::sexWord(GcSex sex) const
+QString GxCrossDef::sexWord(GcSex sex) const
 {
     return tr(sex == GcSex::female ? gene.female : gene.male);
 }
 
-std::optional<double> GxCrossSpec::shareValue(const GxShare& share) const
+std::optional<double> GxCrossDef::shareValue(const GxShare& share) const
 {
     int base = 0;
     int matching = 0;
@@ -377,34 +377,34 @@ std::optional<double> GxCrossSpec::shareValue(const GxShare& share) const
     return matching * 100.0 / base;
 }
 
-std::optional<GxSpec> GxSpec::tryParse(const json::object& content)
+std::optional<GxDef> GxDef::tryParse(const json::object& content)
 {
     if (!validateGeneticsCrossContent(content).isEmpty())
         return std::nullopt;
     return parse(content);
 }
 
-GxSpec GxSpec::parse(const json::object& content)
+GxDef GxDef::parse(const json::object& content)
 {
-    GxSpec spec;
+    GxDef def;
     if (const json::value* h = field(content, "hints"); h && h->is_object()) {
         for (const auto& entry : h->get_object()) {
             const auto kind = gxStepKindOf(jsonf::text(entry.key()));
             const auto text = textAt(&entry.value());
             if (kind && text)
-                spec.hints[*kind] = text->trimmed();
+                def.hints[*kind] = text->trimmed();
         }
     }
-    spec.explain = textAt(content, "explain").value_or(QString()).trimmed();
+    def.explain = textAt(content, "explain").value_or(QString()).trimmed();
     if (textAt(content, "mode") == u"gametes") {
-        spec.mode = GxMode::gametes;
-        spec.pairs = int(integerOf(field(content, "pairs")).value_or(1));
+        def.mode = GxMode::gametes;
+        def.pairs = int(integerOf(field(content, "pairs")).value_or(1));
         if (const json::value* t = field(content, "then"); t && t->is_array()) {
             for (const json::value& n : t->get_array())
-                spec.then.push_back(int(integerOf(&n).value_or(0)));
+                def.then.push_back(int(integerOf(&n).value_or(0)));
         }
-        spec.askGametes = true;
-        return spec;
+        def.askGametes = true;
+        return def;
     }
     const GxGene gene = *gxGeneFrom(field(content, "gene"));
     std::vector<const json::object*> crossObjects;
@@ -415,7 +415,7 @@ GxSpec GxSpec::parse(const json::object& content)
         crossObjects.push_back(&content);
     }
     for (const json::object* o : crossObjects) {
-        spec.crosses.push_back(
+        def.crosses.push_back(
             {gene, *gcParseGenotype(gene.gene, textAt(*o, "mother").value_or(QString())),
              *gcParseGenotype(gene.gene, textAt(*o, "father").value_or(QString())),
              textAt(*o, "label").value_or(QString()).trimmed()});
@@ -426,13 +426,13 @@ GxSpec GxSpec::parse(const json::object& content)
     for (const json::value& item : asks) {
         if (const auto word = textAt(&item)) {
             if (*word == u"genotypeRatio")
-                spec.asks.push_back({GxAskKind::genotypeRatio, std::nullopt});
+                def.asks.push_back({GxAskKind::genotypeRatio, std::nullopt});
             else if (*word == u"phenotypeRatio")
-                spec.asks.push_back({GxAskKind::phenotypeRatio, std::nullopt});
+                def.asks.push_back({GxAskKind::phenotypeRatio, std::nullopt});
             else if (*word == u"parents")
-                spec.askParents = true;
+                def.askParents = true;
             else if (*word == u"gametes")
-                spec.askGametes = true;
+                def.askGametes = true;
             continue;
         }
         const json::object& o = item.get_object();
@@ -442,7 +442,7 @@ GxSpec GxSpec::parse(const json::object& content)
         if (const json::value* of = field(o, "of"))
             share.of = GxMatch::tryParse(of);
         share.label = textAt(o, "label").value_or(QString()).trimmed();
-        spec.asks.push_back({GxAskKind::share, share});
+        def.asks.push_back({GxAskKind::share, share});
     }
     if (const json::value* c = field(content, "choice"); c && c->is_object()) {
         const json::object& o = c->get_object();
@@ -451,13 +451,13 @@ GxSpec GxSpec::parse(const json::object& content)
         for (const json::value& option : o.at("options").get_array())
             choice.options << textAt(&option).value_or(QString()).trimmed();
         choice.answer = int(integerOf(field(o, "answer")).value_or(0));
-        spec.choice = choice;
+        def.choice = choice;
     }
-    spec.story = textAt(content, "story").value_or(QString()).trimmed();
-    return spec;
+    def.story = textAt(content, "story").value_or(QString()).trimmed();
+    return def;
 }
 
-std::vector<GxStep> GxSpec::steps() const
+std::vector<GxStep> GxDef::steps() const
 {
     std::vector<GxStep> out;
     if (mode == GxMode::gametes) {
@@ -480,12 +480,12 @@ std::vector<GxStep> GxSpec::steps() const
     return out;
 }
 
-std::vector<GxRatioRow> GxSpec::ratioRows(int crossIndex) const
+std::vector<GxRatioRow> GxDef::ratioRows(int crossIndex) const
 {
     std::vector<GxRatioRow> out;
     if (crossIndex < 0 || crossIndex >= int(crosses.size()))
         return out;
-    const GxCrossSpec& cross = crosses[size_t(crossIndex)];
+    const GxCrossDef& cross = crosses[size_t(crossIndex)];
     for (const GxAsk& ask : asks) {
         switch (ask.kind) {
         case GxAskKind::genotypeRatio:
@@ -636,7 +636,7 @@ QStringList validateGeneticsCrossContent(const json::object& c)
     } else {
         pairs.emplace_back(textAt(c, "mother"), textAt(c, "father"));
     }
-    std::vector<GxCrossSpec> valid;
+    std::vector<GxCrossDef> valid;
     for (const auto& [motherText, fatherText] : pairs) {
         const auto mother = motherText ? gcParseGenotype(g, *motherText) : std::nullopt;
         const auto father = fatherText ? gcParseGenotype(g, *fatherText) : std::nullopt;

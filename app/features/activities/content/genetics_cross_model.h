@@ -79,7 +79,7 @@ struct GxStep {
     bool operator==(const GxStep&) const = default;
 };
 
-struct GxCrossSpec {
+struct GxCrossDef {
     GxGene gene;
     GcGenotype mother;
     GcGenotype father;
@@ -104,9 +104,9 @@ struct GxCrossSpec {
     std::optional<double> shareValue(const GxShare& share) const;
 };
 
-struct GxSpec {
+struct GxDef {
     GxMode mode = GxMode::punnett;
-    std::vector<GxCrossSpec> crosses;
+    std::vector<GxCrossDef> crosses;
     std::vector<GxAsk> asks;
     bool askParents = false;
     bool askGametes = false;
@@ -118,12 +118,12 @@ struct GxSpec {
     QString explain;
 
     // None for content the validator refuses.
-    static std::optional<GxSpec> tryParse(const boost::json::object& content);
+    static std::optional<GxDef> tryParse(const boost::json::object& content);
     std::vector<GxStep> steps() const;
     std::vector<GxRatioRow> ratioRows(int crossIndex) const;
 
 private:
-    static GxSpec parse(const boost::json::object& content);
+    static GxDef parse(const boost::json::object& content);
 };
 
 // One chromosome of the gametes mode's mother cell: its pair and the parent it came from.

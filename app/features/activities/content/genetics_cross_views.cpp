@@ -147,10 +147,10 @@ private:
     QGraphicsWidget* m_child;
 };
 
-double longestChipWidth(const GxSpec& spec)
+double longestChipWidth(const GxDef& def)
 {
     QString longest;
-    for (const GxCrossSpec& c : spec.crosses) {
+    for (const GxCrossDef& c : def.crosses) {
         for (const QString& chip : c.gridChips()) {
             if (zirvel::tr(chip).size() > longest.size())
                 longest = zirvel::tr(chip);
@@ -197,7 +197,7 @@ std::pair<int, int> gxTileGrid(int pairs)
 QGraphicsWidget* GeneticsCrossGame::punnettMain(bool wide)
 {
     return new LayoutBuilder([this, wide](QSizeF space, QGraphicsWidget*) {
-        const GxSquareMetrics m = gxSquareMetrics(space, wide, longestChipWidth(m_spec));
+        const GxSquareMetrics m = gxSquareMetrics(space, wide, longestChipWidth(m_def));
         auto* row = new LinearBox(Qt::Horizontal);
         row->setSpacing(wide ? 16 : 10);
         row->setCrossAlign(CrossAlign::Stretch);
@@ -401,16 +401,16 @@ QGraphicsWidget* GeneticsCrossGame::panel(bool wide)
     QString kicker = trArgs(QStringLiteral("АЛХАМ {0}/{1} · {2}"),
                             {QString::number(m_stepIndex + 1), QString::number(m_steps.size()),
                              gxStepName(kind, sexOnly()).toUpper()});
-    const bool several = m_spec.crosses.size() >= 2;
+    const bool several = m_def.crosses.size() >= 2;
     if (several && kind != GxStepKind::choice && cross() && !cross()->label.isEmpty())
         kicker += QStringLiteral(" · ") + cross()->label;
     column->add(text(kicker,
                      AppText::body(wide ? 13 : 11,
                                    {.color = kMuted, .letterSpacing = 0.4, .weight = 800}),
                      several ? 2 : 1, QStringLiteral("gx-kicker")));
-    const GxCrossSpec* c = cross();
-    if (kind == GxStepKind::parents && !m_spec.story.isEmpty()) {
-        column->add(text(m_spec.story, AppText::body(wide ? 16 : 13, {.weight = 800}), 5,
+    const GxCrossDef* c = cross();
+    if (kind == GxStepKind::parents && !m_def.story.isEmpty()) {
+        column->add(text(m_def.story, AppText::body(wide ? 16 : 13, {.weight = 800}), 5,
                          QStringLiteral("gx-story")));
     } else if (kind != GxStepKind::ratios && c) {
         column->add(text(c->pLine(), AppText::display(wide ? 20 : 16, {.weight = 900}), 1,
@@ -420,8 +420,8 @@ QGraphicsWidget* GeneticsCrossGame::panel(bool wide)
     }
     QString line;
     TextStyle style = AppText::body(wide ? 16 : 13, {.weight = 700});
-    if (kind == GxStepKind::choice && m_spec.choice) {
-        line = m_spec.choice->q;
+    if (kind == GxStepKind::choice && m_def.choice) {
+        line = m_def.choice->q;
         style = AppText::body(wide ? 16 : 13, {.weight = 800});
     } else if (m_showHint) {
         line = hintText();
@@ -444,7 +444,7 @@ QGraphicsWidget* GeneticsCrossGame::ratiosBody(bool wide, double panelWidth)
 {
     return gxShrinkToFitTop(
         [this, wide, panelWidth](double) -> QGraphicsWidget* {
-            const auto rows = m_spec.ratioRows(crossIndex());
+            const auto rows = m_def.ratioRows(crossIndex());
             const CrossData* d = crossData(crossIndex());
             auto* column = new LinearBox(Qt::Vertical);
             column->setSpacing(wide ? 10 : 6);
@@ -531,7 +531,7 @@ QGraphicsWidget* GeneticsCrossGame::numSlot(int slot, const QString& entry, bool
 QGraphicsWidget* GeneticsCrossGame::gametesMain(bool wide)
 {
     return new LayoutBuilder([this, wide](QSizeF space, QGraphicsWidget*) {
-        const int p = m_spec.pairs;
+        const int p = m_def.pairs;
         const double f = p < 3 ? (wide ? 0.40 : 0.42) : (wide ? 0.44 : 0.50);
         auto* row = new LinearBox(Qt::Horizontal);
         row->setSpacing(wide ? 16 : 10);
@@ -545,7 +545,7 @@ QGraphicsWidget* GeneticsCrossGame::gametesMain(bool wide)
 
 QGraphicsWidget* GeneticsCrossGame::cellCard(bool wide)
 {
-    const int p = m_spec.pairs;
+    const int p = m_def.pairs;
     auto* column = new LinearBox(Qt::Vertical);
     column->setSpacing(wide ? 6 : 4);
     column->setCrossAlign(CrossAlign::Stretch);
@@ -614,8 +614,8 @@ QGraphicsWidget* GeneticsCrossGame::builtCard(bool wide)
     column->add(cardTitle(trArgs(QStringLiteral("БЭЛГИЙН ЭС · {0}"), {QString::number(m_built.size())}),
                           wide, QStringLiteral("gx-built-count")));
     column->addFlex(new LayoutBuilder([this](QSizeF space, QGraphicsWidget*) {
-        const int capacity = (1 << m_spec.pairs) + 2;
-        const auto [k, r] = gxTileGrid(m_spec.pairs);
+        const int capacity = (1 << m_def.pairs) + 2;
+        const auto [k, r] = gxTileGrid(m_def.pairs);
         const double w = (space.width() - 8 * (k - 1)) / k;
         const double h = (space.height() - 8 * (r - 1)) / r;
         std::vector<QGraphicsWidget*> tiles;
@@ -678,7 +678,7 @@ QGraphicsWidget* GeneticsCrossGame::gameteTile(int index, double width, double h
 
 QGraphicsWidget* GeneticsCrossGame::countCard(bool wide)
 {
-    const int p = m_spec.pairs;
+    const int p = m_def.pairs;
     auto* column = new LinearBox(Qt::Vertical);
     column->setSpacing(wide ? 6 : 4);
     column->setCrossAlign(CrossAlign::Stretch);
@@ -694,12 +694,12 @@ QGraphicsWidget* GeneticsCrossGame::countCard(bool wide)
                                                     .weight = m_showHint ? 800 : 700}),
                      3, QStringLiteral("gx-instr")));
     column->addSpacing(wide ? 4 : 2);
-    for (int i = 0; i < int(m_spec.then.size()); ++i) {
+    for (int i = 0; i < int(m_def.then.size()); ++i) {
         auto* row = new LinearBox(Qt::Horizontal);
         row->setSpacing(6);
         row->setCrossAlign(CrossAlign::Center);
         const TextStyle style = AppText::display(wide ? 18 : 14.5, {.weight = 900});
-        row->addFlex(text(gxCountLabel(m_spec.then[size_t(i)]), style, 2));
+        row->addFlex(text(gxCountLabel(m_def.then[size_t(i)]), style, 2));
         BioSlot::Inputs in;
         const QString& entry = m_counts[size_t(i)];
         in.value = entry.isEmpty() ? QString() : showEntry(entry, m_decimalComma);
@@ -731,7 +731,7 @@ QGraphicsWidget* GeneticsCrossGame::countCard(bool wide)
 
 QGraphicsWidget* GeneticsCrossGame::addTray(bool wide)
 {
-    const int capacity = (1 << m_spec.pairs) + 2;
+    const int capacity = (1 << m_def.pairs) + 2;
     auto* row = new LinearBox(Qt::Horizontal);
     row->setSpacing(10);
     row->setCrossAlign(CrossAlign::Center);

@@ -222,7 +222,7 @@ TEST(ContentReaders, ReadWrongTypesAsEmptyZeroOrTheFallback)
 TEST(ContentReaders, ColourSpecsAndSuccessLabels)
 {
     struct Row {
-        QString spec;
+        QString def;
         quint32 expected;
     };
     for (const Row& row : {Row{"atom", 0xFF8E5CD4},
@@ -233,7 +233,7 @@ TEST(ContentReaders, ColourSpecsAndSuccessLabels)
                            {"Water", 0xFF123456},
                            {"", 0xFF123456},
                            {"#12345", 0xFF123456}})
-        EXPECT_EQ(colorFromSpec(row.spec, 0xFF123456), row.expected) << row.spec.toStdString();
+        EXPECT_EQ(colorFromSpec(row.def, 0xFF123456), row.expected) << row.def.toStdString();
     const json::value number = 5;
     EXPECT_EQ(colorFromSpec(&number), kSpecFallback);
 

@@ -32,10 +32,10 @@ class DataPlotScreen : public ChartGameScreen {
 protected:
     DataPlotGame* open(const char* json, bool inExam = false)
     {
-        auto spec = DataPlotSpec::tryParse(content(json));
-        EXPECT_TRUE(spec);
+        auto def = DataPlotDef::tryParse(content(json));
+        EXPECT_TRUE(def);
         DataPlotGame::Content c{QStringLiteral("Т"), QStringLiteral("Баяр хүргэе! ✨"),
-                                std::move(*spec), false};
+                                std::move(*def), false};
         return game = show(new DataPlotGame(std::move(c), inputs()), inExam);
     }
     QSizeF areaSize() { return game->chartArea()->size(); }
@@ -44,7 +44,7 @@ protected:
     QPointF px(double x, double y)
     {
         const QRectF p = plot();
-        const auto& c = game->spec().chart;
+        const auto& c = game->def().chart;
         return {p.left() + (x - c.x.min) / (c.x.max - c.x.min) * p.width(),
                 p.bottom() - (y - c.y.min) / (c.y.max - c.y.min) * p.height()};
     }
@@ -106,7 +106,7 @@ TEST_F(DataPlotScreen, BarsTakeTapsAboveThePlotAndSplitTheBandBetweenSeries)
     open(kTwoBars);
     const QRectF p = plot();
     const double band = p.width() / 2;
-    const auto& y = game->spec().chart.y;
+    const auto& y = game->def().chart.y;
     auto yPx = [&](double v) { return p.bottom() - (v - y.min) / (y.max - y.min) * p.height(); };
     EXPECT_EQ(game->barCellAt({p.left() + band * 0.3, p.top() - 24}, p), (DataPlotCell{0, 0}));
     EXPECT_FALSE(game->barCellAt({p.left() + band * 0.3, p.top() - 25}, p));
@@ -129,7 +129,7 @@ TEST_F(DataPlotScreen, SolvedToTheEndByMouseDragsAlone)
     open(kTwoBars);
     const QRectF area = game->chartArea()->mapRectToScene(game->chartArea()->rect());
     const QRectF p = plot().translated(area.topLeft());
-    const auto& y = game->spec().chart.y;
+    const auto& y = game->def().chart.y;
     auto yPx = [&](double v) { return p.bottom() - (v - y.min) / (y.max - y.min) * p.height(); };
     const double band = p.width() / 2;
     const struct {
@@ -233,17 +233,17 @@ TEST_F(DataPlotScreen, ExamCountsAxesAndRightCellsAtOnceWhenThePlotIsUnfinished)
 TEST(DataPlotPainterTest, MarksBarsAndPointsOnTheRecordingDevice)
 {
     test_support::TestEnv env;
-    auto bars = DataPlotSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kBars)));
+    auto bars = DataPlotDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kBars)));
     ASSERT_TRUE(bars);
-    auto spec = std::make_shared<const DataPlotSpec>(std::move(*bars));
-    DataPlotBoard board(spec.get());
+    auto def = std::make_shared<const DataPlotDef>(std::move(*bars));
+    DataPlotBoard board(def.get());
     board.place({0, 1}, 0, 0);  // at the baseline: a stub
     board.place({0, 2}, 0, 6);
     auto chart = std::make_shared<const GraphChart>(board.chart());
     const ChartStyle style{.wide = true};
     const QSize size(600, 400);
     const QRectF plot = chartPlotRect(*chart, size, style);
-    DataPlotPainter painter(spec, board.placed(), chart, {.active = DataPlotCell{0, 2}}, style);
+    DataPlotPainter painter(def, board.placed(), chart, {.active = DataPlotCell{0, 2}}, style);
     RecordingDevice device(size);
     {
         QPainter p(&device);
@@ -273,9 +273,9 @@ TEST(DataPlotPainterTest, MarksBarsAndPointsOnTheRecordingDevice)
     EXPECT_EQ(bar.right(), x1);
 
     // A point ring grows while it is dragged.
-    auto lines = DataPlotSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(kLines)));
+    auto lines = DataPlotDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kLines)));
     ASSERT_TRUE(lines);
-    auto lineSpec = std::make_shared<const DataPlotSpec>(std::move(*lines));
+    auto lineSpec = std::make_shared<const DataPlotDef>(std::move(*lines));
     DataPlotBoard lineBoard(lineSpec.get());
     lineBoard.place({0, 1}, 1, 2);
     auto lineChart = std::make_shared<const GraphChart>(lineBoard.chart());

@@ -113,11 +113,11 @@ TEST(DataPlotValidator, ReportsEveryProblemInOrder)
 TEST(DataPlotModel, ReadsTheChartForPlotting)
 {
     test_support::TestEnv env;
-    EXPECT_FALSE(DataPlotSpec::tryParse(obj(lineContent({}, {}, R"({"prompt":"?","type":"value","answer":2})"))));
-    const auto spec = DataPlotSpec::tryParse(obj(lineContent(
+    EXPECT_FALSE(DataPlotDef::tryParse(obj(lineContent({}, {}, R"({"prompt":"?","type":"value","answer":2})"))));
+    const auto def = DataPlotDef::tryParse(obj(lineContent(
         {}, R"([{"label":"a","points":[[4,20],[1.0e0,40],[2,60]]},{"label":"b","color":"#00ff00","points":[[3,0],[2,20]]}])")));
-    ASSERT_FALSE(spec);  // 1 and 3 are off the x grid of step 2
-    const auto two = DataPlotSpec::tryParse(obj(QStringLiteral(R"({"title":"T","axes":true,"chart":{"type":"line",
+    ASSERT_FALSE(def);  // 1 and 3 are off the x grid of step 2
+    const auto two = DataPlotDef::tryParse(obj(QStringLiteral(R"({"title":"T","axes":true,"chart":{"type":"line",
         "x":{"label":"x","min":0,"max":5,"step":1},"y":{"label":"y","min":0,"max":80,"step":20},
         "series":[{"label":"a","points":[[4,20],[1,40],[2,60]]},
                   {"label":"b","color":"#00ff00","points":[[3,0],[2,20]]}]},
@@ -140,7 +140,7 @@ TEST(DataPlotModel, ReadsTheChartForPlotting)
     EXPECT_EQ(two->target({0, 2}), QPointF(4, 20));
     EXPECT_EQ(two->target({1, 0}), QPointF(2, 20));
 
-    const auto bar = DataPlotSpec::tryParse(obj(barContent(R"(["a","b"])",
+    const auto bar = DataPlotDef::tryParse(obj(barContent(R"(["a","b"])",
         R"([{"label":"s","values":[10,20]},{"label":"t","values":[30,40]}])")));
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->chart.series[1].color.rgba(), 0xFFE97A2B);
@@ -168,10 +168,10 @@ TEST(DataPlotModel, SnapsToTheGrid)
 TEST(DataPlotModel, BoardPlacesJudgesAndDrawsWhatWasPlaced)
 {
     test_support::TestEnv env;
-    const auto spec = DataPlotSpec::tryParse(obj(barContent(R"(["a","b","c"])",
+    const auto def = DataPlotDef::tryParse(obj(barContent(R"(["a","b","c"])",
                                                             R"([{"values":[10,0,30]}])")));
-    ASSERT_TRUE(spec);
-    DataPlotBoard board(&*spec);
+    ASSERT_TRUE(def);
+    DataPlotBoard board(&*def);
     EXPECT_EQ(board.wrongCells().size(), 3u);
     EXPECT_FALSE(board.allCorrect());
     EXPECT_EQ(board.correctCount(), 0);
@@ -190,7 +190,7 @@ TEST(DataPlotModel, BoardPlacesJudgesAndDrawsWhatWasPlaced)
     EXPECT_EQ(board.correctCount(), 2);
     EXPECT_EQ(board.wrongCells(), (std::vector<DataPlotCell>{DataPlotCell{0, 2}}));
 
-    DataPlotBoard fresh(&*spec);
+    DataPlotBoard fresh(&*def);
     fresh.place({0, 2}, 0, 30);
     const GraphChart drawn = fresh.chart();
     EXPECT_EQ(drawn.series[0].values, (std::vector<double>{0, 0, 30}));
@@ -200,7 +200,7 @@ TEST(DataPlotModel, BoardPlacesJudgesAndDrawsWhatWasPlaced)
     auto raised = obj(barContent(R"(["a","b"])", R"([{"values":[10,20]}])"));
     raised["chart"].as_object()["y"] =
         *jsonf::parse(QStringLiteral(R"({"label":"m","min":5,"max":20,"step":5})"));
-    const auto above = DataPlotSpec::tryParse(raised);
+    const auto above = DataPlotDef::tryParse(raised);
     ASSERT_TRUE(above);
     EXPECT_EQ(DataPlotBoard(&*above).chart().series[0].values, (std::vector<double>{5, 5}));
 }
@@ -208,15 +208,15 @@ TEST(DataPlotModel, BoardPlacesJudgesAndDrawsWhatWasPlaced)
 TEST(DataPlotModel, TextsUseTheAxisDecimalsAndUnits)
 {
     test_support::TestEnv env;
-    const auto spec = DataPlotSpec::tryParse(obj(QStringLiteral(R"({"title":"T","chart":{"type":"line",
+    const auto def = DataPlotDef::tryParse(obj(QStringLiteral(R"({"title":"T","chart":{"type":"line",
         "x":{"label":"x","unit":"мин","min":0,"max":1,"step":0.25},
         "y":{"label":"y","unit":"%","min":-10,"max":10,"step":5},
         "series":[{"points":[[0,5],[0.5,-10]]}]},
         "question":{"prompt":"?","type":"pickX","answer":0.75}})")));
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(dataPlotBubble(*spec, {0.5, -10}, true), u"0,5 мин · −10%");
-    EXPECT_EQ(dataPlotAnswerText(*spec, false), u"0.75 мин");
-    const auto bar = DataPlotSpec::tryParse(obj(barContent(
+    ASSERT_TRUE(def);
+    EXPECT_EQ(dataPlotBubble(*def, {0.5, -10}, true), u"0,5 мин · −10%");
+    EXPECT_EQ(dataPlotAnswerText(*def, false), u"0.75 мин");
+    const auto bar = DataPlotDef::tryParse(obj(barContent(
         R"(["Нар","Сар"])", R"([{"values":[10,20]}])",
         R"({"prompt":"?","type":"mcq","options":["a","b"],"correct":1})")));
     ASSERT_TRUE(bar);

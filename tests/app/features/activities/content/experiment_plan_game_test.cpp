@@ -21,10 +21,10 @@ class ExperimentPlanScreen : public ChartGameScreen {
 protected:
     ExperimentPlanGame* open(const char* json, bool inExam = false, bool comma = false)
     {
-        auto spec = ExperimentPlanSpec::tryParse(content(json));
-        EXPECT_TRUE(spec);
+        auto def = ExperimentPlanDef::tryParse(content(json));
+        EXPECT_TRUE(def);
         ExperimentPlanGame::Content c{QStringLiteral("Төлөвлөгөө"), {},
-                                      QStringLiteral("Баяр хүргэе! ✨"), std::move(*spec), comma};
+                                      QStringLiteral("Баяр хүргэе! ✨"), std::move(*def), comma};
         return game = show(new ExperimentPlanGame(std::move(c), inputs()), inExam);
     }
     QString textOf(const QString& name)

@@ -74,18 +74,18 @@ TEST(ExperimentPlanResults, DecimalsMeansAndTexts)
 TEST(ExperimentPlanModel, PartsJudgeAndNameTheirAnswers)
 {
     test_support::TestEnv env;
-    const auto spec = ExperimentPlanSpec::tryParse(obj(content(R"(
+    const auto def = ExperimentPlanDef::tryParse(obj(content(R"(
         {"type":"variables","prompt":"Үүрэг","explain":null,"rows":[
             {"label":"Гэрэл","role":"iv"},{"label":"Өндөр","role":"dv"},
             {"label":"Ус","role":"cv"},{"label":"Хөрс","role":"cv"}]},
         {"type":"pick","prompt":"Сонго","lines":["a","b","c","d","e"],"answer":[3,1]},
         {"type":"choice","prompt":"Дүгнэлт","options":["x","y"],"correct":1})")));
-    ASSERT_TRUE(spec);
-    ASSERT_EQ(spec->parts.size(), 3u);
-    EXPECT_FALSE(spec->simpleTerms);
-    EXPECT_EQ(spec->parts[0].explain, u"");
+    ASSERT_TRUE(def);
+    ASSERT_EQ(def->parts.size(), 3u);
+    EXPECT_FALSE(def->simpleTerms);
+    EXPECT_EQ(def->parts[0].explain, u"");
 
-    const EpVariablesPart& v = *spec->parts[0].variables();
+    const EpVariablesPart& v = *def->parts[0].variables();
     const EpRoles oneWrongOneUnset{EpRole::iv, EpRole::cv, std::nullopt, EpRole::cv};
     EXPECT_FALSE(v.complete(oneWrongOneUnset));
     EXPECT_EQ(v.wrongRows(oneWrongOneUnset), std::set<int>{1});
@@ -95,12 +95,12 @@ TEST(ExperimentPlanModel, PartsJudgeAndNameTheirAnswers)
                                    u"Тогтмол хувьсагч: Ус, Хөрс.");
     EXPECT_EQ(v.answerText(true).left(15), u"Өөрчлөх нөхцөл:");
 
-    const EpPickPart& pick = *spec->parts[1].pick();
+    const EpPickPart& pick = *def->parts[1].pick();
     EXPECT_TRUE(pick.check({1, 3}));
     EXPECT_FALSE(pick.check({1, 3, 4}));
     EXPECT_FALSE(pick.check({3}));
     EXPECT_EQ(pick.answerText(), u"b; d");
-    EXPECT_EQ(spec->parts[2].answerText(false), u"y");
+    EXPECT_EQ(def->parts[2].answerText(false), u"y");
 }
 
 TEST(ExperimentPlanValidator, ReportsEveryProblemByPath)
@@ -166,9 +166,9 @@ TEST(ExperimentPlanValidator, ReportsEveryProblemByPath)
     // The reader keeps a repeated outlier once.
     const QString once = QStringLiteral(
         R"(,"results":{"head":"h","unit":"","rows":[["A",1,2,3,4],["B",4,5,6,7]],"outliers":[[0,2],[0,2]]})");
-    const auto spec = ExperimentPlanSpec::tryParse(obj(content(choice.arg("a", once))));
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->parts[0].choice()->results->outliers.size(), 1u);
+    const auto def = ExperimentPlanDef::tryParse(obj(content(choice.arg("a", once))));
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->parts[0].choice()->results->outliers.size(), 1u);
 }
 
 TEST(ExperimentPlanModel, ShippedSamplesAreSound)

@@ -9,9 +9,9 @@ namespace {
 using namespace zirvel;
 using namespace zirvel::biokit;
 
-GxSpec spec(const char* text)
+GxDef def(const char* text)
 {
-    return GxSpec::tryParse(boost::json::parse(text).as_object()).value();
+    return GxDef::tryParse(boost::json::parse(text).as_object()).value();
 }
 
 GxSlots slots(std::initializer_list<const char*> texts)
@@ -22,9 +22,9 @@ GxSlots slots(std::initializer_list<const char*> texts)
     return out;
 }
 
-const GxSpec& aaTimesAa()
+const GxDef& aaTimesAa()
 {
-    static const GxSpec s = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    static const GxDef s = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": {"alleles": {"A": "бор", "a": "цагаан"}}, "mother": "Aa", "father": "aa"})");
     return s;
 }
@@ -32,7 +32,7 @@ const GxSpec& aaTimesAa()
 TEST(GxChecks, ParentsAndGametes)
 {
     test_support::TestEnv env;
-    const GxCrossSpec& cross = aaTimesAa().crosses[0];
+    const GxCrossDef& cross = aaTimesAa().crosses[0];
     EXPECT_TRUE(gxCheckParents(cross, slots({"Aa", "aa"})).correct);
     const auto swapped = gxCheckParents(cross, slots({"aa", "Aa"}));
     EXPECT_TRUE(swapped.complete);
@@ -58,7 +58,7 @@ TEST(GxChecks, ParentsAndGametes)
         EXPECT_EQ(result.correct, r.complete && r.wrong.empty());
     }
 
-    const GxSpec fly = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef fly = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "fly-eye", "mother": "XRXr", "father": "XrY"})");
     EXPECT_TRUE(gxCheckGametes(fly.crosses[0], slots({"Xr", "XR", "Y", "Xr"})).correct);
 }
@@ -81,11 +81,11 @@ TEST(GxChecks, GridIsJudgedAgainstItsHeaders)
 TEST(GxChecks, RatiosAcceptAnyProportionalEntries)
 {
     test_support::TestEnv env;
-    const GxSpec f2 = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef f2 = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "pea-color", "mother": "Yy", "father": "Yy",
         "ask": ["grid", "genotypeRatio", "phenotypeRatio",
                 {"percent": {"phenotype": "ногоон"}, "label": "Ногоон %"}]})");
-    const GxCrossSpec& cross = f2.crosses[0];
+    const GxCrossDef& cross = f2.crosses[0];
     const auto rows = f2.ratioRows(0);
     struct Row {
         const char* name;

@@ -30,9 +30,9 @@ struct Fixture {
 
     explicit Fixture(const char* json, bool exam = false, QSizeF size = {1280, 720})
     {
-        auto spec = GxSpec::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
-        EXPECT_TRUE(spec);
-        game = new GeneticsCrossGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*spec), true,
+        auto def = GxDef::tryParse(*jsonf::parseObject(QString::fromUtf8(json)));
+        EXPECT_TRUE(def);
+        game = new GeneticsCrossGame("Гарчиг", "", "Баяр хүргэе! ✨", std::move(*def), true,
                                      {false, false, [this] { ++done; }});
         root = game;
         if (exam)

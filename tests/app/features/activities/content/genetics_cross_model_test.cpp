@@ -16,14 +16,14 @@ boost::json::object obj(const char* text)
     return boost::json::parse(text).as_object();
 }
 
-GxSpec spec(const char* text)
+GxDef def(const char* text)
 {
-    const auto s = GxSpec::tryParse(obj(text));
+    const auto s = GxDef::tryParse(obj(text));
     EXPECT_TRUE(s.has_value()) << validateGeneticsCrossContent(obj(text)).join("\n").toStdString();
-    return s.value_or(GxSpec{});
+    return s.value_or(GxDef{});
 }
 
-QString stepsOf(const GxSpec& s)
+QString stepsOf(const GxDef& s)
 {
     QStringList out;
     for (const GxStep& step : s.steps())
@@ -41,10 +41,10 @@ QString classesOf(const std::vector<GxRatioClass>& classes)
 
 constexpr const char* kCustom = R"("gene": {"alleles": {"A": "бор", "a": "цагаан"}})";
 
-TEST(GxSpec, StepsFollowTheCrossesAndWhatIsAsked)
+TEST(GxDef, StepsFollowTheCrossesAndWhatIsAsked)
 {
     test_support::TestEnv env;
-    const GxSpec two = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef two = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "pea-color", "story": "Цэвэр удмын шар ба ногоон вандуй.",
         "crosses": [{"mother": "YY", "father": "yy"}, {"mother": "Yy", "father": "Yy", "label": "F2"}],
         "ask": ["parents", "grid", "genotypeRatio"],
@@ -52,29 +52,29 @@ TEST(GxSpec, StepsFollowTheCrossesAndWhatIsAsked)
     EXPECT_EQ(stepsOf(two), "parents 0, grid 0, ratios 0, parents 1, grid 1, ratios 1, choice 0");
     EXPECT_EQ(two.crosses[1].label, "F2");
 
-    const GxSpec plain = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef plain = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "pea-color", "mother": "Yy", "father": "yy"})");
     EXPECT_EQ(stepsOf(plain), "gametes 0, grid 0");
     ASSERT_EQ(plain.crosses.size(), 1u);
     EXPECT_EQ(plain.crosses[0].label, "");
 
-    const GxSpec build = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "gametes", "pairs": 2})");
+    const GxDef build = def(R"({"kind": "genetics_cross", "title": "T", "mode": "gametes", "pairs": 2})");
     EXPECT_EQ(stepsOf(build), "build 0");
-    const GxSpec counted = spec(
+    const GxDef counted = def(
         R"({"kind": "genetics_cross", "title": "T", "mode": "gametes", "pairs": 2, "then": [3]})");
     EXPECT_EQ(stepsOf(counted), "build 0, count 0");
     EXPECT_EQ(counted.then, std::vector<int>{3});
 }
 
-TEST(GxSpec, ChipsOfACross)
+TEST(GxDef, ChipsOfACross)
 {
     test_support::TestEnv env;
-    const GxSpec aa = spec((std::string(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett", )") +
+    const GxDef aa = def((std::string(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett", )") +
                             kCustom + R"(, "mother": "Aa", "father": "aa"})")
                                .c_str());
     EXPECT_EQ(aa.crosses[0].gameteChips(), QStringList({"A", "a", "Aa"}));
     EXPECT_EQ(aa.crosses[0].gridChips(), QStringList({"AA", "Aa", "aa"}));
-    const GxSpec vision = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef vision = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "human-colour-vision", "mother": "XBXb", "father": "XbY"})");
     EXPECT_EQ(vision.crosses[0].gameteChips(), QStringList({"XB", "Xb", "Y", "XbY"}));
     EXPECT_EQ(vision.crosses[0].eggLabels(), QStringList({"XB", "Xb"}));
@@ -82,15 +82,15 @@ TEST(GxSpec, ChipsOfACross)
     EXPECT_EQ(vision.crosses[0].parentChips(),
               QStringList({"XBXB", "XBXb", "XbXb", "XBY", "XbY"}));
     // Only the alleles the parents carry reach the grid.
-    const GxSpec rabbit = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef rabbit = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "rabbit", "mother": "Cch", "father": "chch"})");
     EXPECT_EQ(rabbit.crosses[0].gridChips(), QStringList({"CC", "Cch", "chch"}));
 }
 
-TEST(GxSpec, ClassesAndShareAnswers)
+TEST(GxDef, ClassesAndShareAnswers)
 {
     test_support::TestEnv env;
-    const GxSpec sex = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef sex = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "sex", "mother": "XX", "father": "XY", "ask": ["grid", "phenotypeRatio"]})");
     const auto rows = sex.ratioRows(0);
     ASSERT_EQ(rows.size(), 1u);
@@ -98,16 +98,16 @@ TEST(GxSpec, ClassesAndShareAnswers)
     EXPECT_EQ(classesOf(rows[0].classes), "охин 2, хүү 2");
     EXPECT_EQ(sex.crosses[0].gene.rule, "XX — охин, XY — хүү");
 
-    const GxSpec pink = spec(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
+    const GxDef pink = def(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett",
         "gene": "mirabilis", "mother": "CRCW", "father": "CRCW"})");
     EXPECT_EQ(classesOf(pink.crosses[0].phenotypeClasses()), "улаан 1, ягаан 2, цагаан 1");
 
-    const GxSpec aa = spec((std::string(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett", )") +
+    const GxDef aa = def((std::string(R"({"kind": "genetics_cross", "title": "T", "mode": "punnett", )") +
                             kCustom + R"(, "mother": "Aa", "father": "Aa", "ask": ["grid", "genotypeRatio",
         {"percent": {"phenotype": "цагаан"}, "label": "Цагаан хэдэн %"},
         {"count": {"genotype": "AA"}, "of": {"phenotype": "бор"}, "label": "Борын AA"}]})")
                                .c_str());
-    const GxCrossSpec& cross = aa.crosses[0];
+    const GxCrossDef& cross = aa.crosses[0];
     QStringList cells;
     for (const GcGenotype& g : cross.cells())
         cells << g.notation(cross.gene.gene);
@@ -121,7 +121,7 @@ TEST(GxSpec, ClassesAndShareAnswers)
     EXPECT_EQ(shares[2].title, "Борын AA");
 }
 
-TEST(GxSpec, AutoRulesWordTheDominance)
+TEST(GxDef, AutoRulesWordTheDominance)
 {
     test_support::TestEnv env;
     const auto rule = [](const char* gene) {
@@ -240,7 +240,7 @@ TEST(GxValidator, GametesModeChecksCountsAndStrayKeys)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(problems(r.extra, base), r.expected);
     }
-    EXPECT_FALSE(GxSpec::tryParse(obj(R"({"kind": "genetics_cross", "title": "T", "mode": "gametes",
+    EXPECT_FALSE(GxDef::tryParse(obj(R"({"kind": "genetics_cross", "title": "T", "mode": "gametes",
                                          "pairs": 2, "then": [2]})")));
 }
 
@@ -258,7 +258,7 @@ TEST(GxChrom, LengthCentromereAndIdentity)
 
 namespace {
 
-TEST(GxSpec, EveryShippedSampleValidatesClean)
+TEST(GxDef, EveryShippedSampleValidatesClean)
 {
     test_support::TestEnv env;
     QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));

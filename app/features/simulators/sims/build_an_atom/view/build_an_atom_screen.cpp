@@ -159,7 +159,7 @@ QGraphicsWidget* BuildAnAtomSimulator::counterBar()
 
 QGraphicsWidget* BuildAnAtomSimulator::counter(Particle particle)
 {
-    const CounterRow& spec = kCounters[int(particle)];
+    const CounterRow& def = kCounters[int(particle)];
     const bool compact = simCompactWidth(this);
     const int value = m_state.countOf(particle);
     const SimCounterButtons buttons = simCounterButtons(
@@ -174,8 +174,8 @@ QGraphicsWidget* BuildAnAtomSimulator::counter(Particle particle)
     row->setCrossAlign(ui::CrossAlign::Center);
     row->setSpacing(6);
     const double ball = compact ? 12 : 18;
-    row->add(simParticleBall(rgba(spec.colour), ball, 1.4));
-    row->addFlex(simText(QString::fromUtf8(spec.label), bodyStyle(12.5, 800, AppColors::ink), 1,
+    row->add(simParticleBall(rgba(def.colour), ball, 1.4));
+    row->addFlex(simText(QString::fromUtf8(def.label), bodyStyle(12.5, 800, AppColors::ink), 1,
                          compact ? 9.0 : 12.5),
                  1);
     row->add(buttons.minus);

@@ -49,17 +49,17 @@ QGraphicsWidget* drawnButton(KitIcon icon, double side, double iconSize, const u
     return area;
 }
 
-QGraphicsWidget* counterButton(const SimCounterSpec& spec, bool plus)
+QGraphicsWidget* counterButton(const SimCounterOptions& def, bool plus)
 {
-    const bool enabled = plus ? spec.value < spec.max : spec.value > spec.min;
+    const bool enabled = plus ? def.value < def.max : def.value > def.min;
     const int delta = plus ? 1 : -1;
-    std::function<void()> action = [onStep = spec.onStep, delta] {
+    std::function<void()> action = [onStep = def.onStep, delta] {
         if (onStep)
             onStep(delta);
     };
     const KitIcon icon = plus ? KitIcon::add : KitIcon::remove;
     QGraphicsWidget* button = nullptr;
-    switch (spec.look) {
+    switch (def.look) {
     case SimCounterLook::square: {
         ui::BoxStyle style;
         style.fill = enabled ? ui::overWhite(QColor::fromRgba(kYellow), 0.35)
@@ -89,7 +89,7 @@ QGraphicsWidget* counterButton(const SimCounterSpec& spec, bool plus)
     }
     case SimCounterLook::sticker: {
         auto* sticker = kitIconButton(icon, std::move(action),
-                                      plus ? spec.accent : AppColors::white,
+                                      plus ? def.accent : AppColors::white,
                                       plus ? AppColors::white : AppColors::ink, 40);
         if (!enabled) {
             sticker->setOnPressed({});
@@ -100,7 +100,7 @@ QGraphicsWidget* counterButton(const SimCounterSpec& spec, bool plus)
         break;
     }
     }
-    button->setObjectName(spec.key + (plus ? QStringLiteral("-plus") : QStringLiteral("-minus")));
+    button->setObjectName(def.key + (plus ? QStringLiteral("-plus") : QStringLiteral("-minus")));
     ui::setSemantics(button, {.label = plus ? QStringLiteral("+") : QStringLiteral("−"),
                               .role = ui::SemanticsRole::Button});
     return button;
@@ -170,9 +170,9 @@ FitText* simText(const QString& source, const TextStyle& style, int maxLines,
     return text;
 }
 
-SimCounterButtons simCounterButtons(const SimCounterSpec& spec)
+SimCounterButtons simCounterButtons(const SimCounterOptions& def)
 {
-    return {counterButton(spec, false), counterButton(spec, true)};
+    return {counterButton(def, false), counterButton(def, true)};
 }
 
 QGraphicsWidget* simParticleBall(const QColor& colour, double diameter, double ring)

@@ -38,7 +38,7 @@ enum class SimCounterLook {
     sticker,  // 40 sticker icon buttons: white minus, plus in the accent
 };
 
-struct SimCounterSpec {
+struct SimCounterOptions {
     QString key = {};  // the buttons are keyed "<key>-minus" and "<key>-plus"
     SimCounterLook look = SimCounterLook::square;
     int value = 0;
@@ -54,7 +54,7 @@ struct SimCounterButtons {
 };
 
 // Minus is enabled above the minimum and plus below the maximum; a disabled button takes no tap.
-SimCounterButtons simCounterButtons(const SimCounterSpec& spec);
+SimCounterButtons simCounterButtons(const SimCounterOptions& def);
 
 // A ball of `diameter` shaded from the colour 55 % toward white at its upper left to the colour,
 // with an ink ring.
