@@ -275,13 +275,13 @@ TEST(DataPlotPainterTest, MarksBarsAndPointsOnTheRecordingDevice)
     // A point ring grows while it is dragged.
     auto lines = DataPlotDef::tryParse(*jsonf::parseObject(QString::fromUtf8(kLines)));
     ASSERT_TRUE(lines);
-    auto lineSpec = std::make_shared<const DataPlotDef>(std::move(*lines));
-    DataPlotBoard lineBoard(lineSpec.get());
+    auto lineDef = std::make_shared<const DataPlotDef>(std::move(*lines));
+    DataPlotBoard lineBoard(lineDef.get());
     lineBoard.place({0, 1}, 1, 2);
     auto lineChart = std::make_shared<const GraphChart>(lineBoard.chart());
     for (const auto& [wide, dragging, radius] :
          {std::tuple{true, false, 15.0}, {true, true, 21.0}, {false, false, 13.0}}) {
-        DataPlotPainter ring(lineSpec, lineBoard.placed(), lineChart,
+        DataPlotPainter ring(lineDef, lineBoard.placed(), lineChart,
                              {.active = DataPlotCell{0, 1}, .dragging = dragging},
                              {.wide = wide});
         RecordingDevice d(size);
