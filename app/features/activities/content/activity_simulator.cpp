@@ -34,11 +34,6 @@ void ActivitySimulator::inputsChanged()
     m_done->setBusy(inputs().completing);
 }
 
-QSizeF ActivitySimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void ActivitySimulator::arrange(const QRectF& content)
 {
     place(m_view, content.adjusted(0, 0, m_strip ? -kStrip : 0, 0));

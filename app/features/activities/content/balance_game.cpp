@@ -174,36 +174,15 @@ BalanceGame::BalanceGame(const QString& title, const QString& successLabel,
     m_scroll->setParentItem(this);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel, kWrongText);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("balance-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
-                                     [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("balance-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
 double BalanceGame::rowScale() const
 {
     return m_scaled->contentScale();
-}
-
-void BalanceGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF BalanceGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void BalanceGame::arrange(const QRectF& content)

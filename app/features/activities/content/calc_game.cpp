@@ -237,19 +237,9 @@ CalcGame::CalcGame(const QString& title, const QString& successLabel,
     adopt(m_stage);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("calc-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
-                                     [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("calc-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
@@ -488,17 +478,6 @@ void CalcGame::showHint(int problem)
     Overlay* dialog = host->openDialog(panel, options);
     m_hint = dialog;
     dialog->onClosed([this](const OverlayValue&) { m_hint = nullptr; });
-}
-
-void CalcGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF CalcGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void CalcGame::arrange(const QRectF& content)

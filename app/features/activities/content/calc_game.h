@@ -52,8 +52,6 @@ public:
     AnswerWalk walk() const;
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -143,35 +143,14 @@ CarbonateBuilder::CarbonateBuilder(ActivityGameInputs inputs, QGraphicsWidget* b
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none,
                                           QStringLiteral("Баяр хүргэе! Шохой (CaCO₃) ✨"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("carbonate-done"),
+                             [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("carbonate-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
 }
 
 QGraphicsWidget* CarbonateBuilder::zone() const
 {
     return m_zone;
-}
-
-void CarbonateBuilder::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF CarbonateBuilder::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void CarbonateBuilder::arrange(const QRectF& content)

@@ -37,8 +37,6 @@ public:
     ElementTray* tray() const { return m_tray; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -7,6 +7,8 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/answer_game_parts.h"
 #include "app/features/activities/content/content_readers.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -36,7 +38,44 @@ ActivityGame::ActivityGame(ActivityGameInputs inputs, QGraphicsItem* parent)
 void ActivityGame::setInputs(ActivityGameInputs inputs)
 {
     m_inputs = std::move(inputs);
+    if (m_frameDone) {
+        m_frameDone->setDone(m_inputs.alreadyDone);
+        m_frameDone->setBusy(m_inputs.completing);
+    }
     inputsChanged();
+}
+
+QSizeF ActivityGame::measureContent(QSizeF constraint) const
+{
+    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+}
+
+ActivityDoneSticker* ActivityGame::adoptFrameParts(ActivityFeedbackBanner* banner,
+                                                   QGraphicsWidget* back, const QString& doneName,
+                                                   std::function<void()> onDone, ArrangeBox* holder)
+{
+    const auto put = [this, holder](QGraphicsWidget* part) {
+        if (holder)
+            holder->adopt(part);
+        else
+            adopt(part);
+    };
+    if (banner) {
+        banner->setAcceptedMouseButtons(Qt::NoButton);
+        banner->setZValue(4);
+        put(banner);
+    }
+    if (back) {
+        back->setParentItem(holder ? static_cast<QGraphicsItem*>(holder) : this);
+        back->setZValue(6);
+    }
+    auto* done =
+        new ActivityDoneSticker(m_inputs.alreadyDone, m_inputs.completing, std::move(onDone), 54);
+    done->setObjectName(doneName);
+    done->setZValue(5);
+    put(done);
+    m_frameDone = done;
+    return done;
 }
 
 void ActivityGame::finish()
@@ -180,11 +219,6 @@ void BrokenActivity::pressed()
 
 void BrokenActivity::inputsChanged()
 {
-}
-
-QSizeF BrokenActivity::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void BrokenActivity::arrange(const QRectF& content)

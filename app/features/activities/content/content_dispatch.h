@@ -24,6 +24,10 @@ class ProviderContainer;
 
 namespace zirvel {
 
+class ActivityDoneSticker;
+class ActivityFeedbackBanner;
+class ArrangeBox;
+
 // What every game gets from the screen besides its own data.
 struct ActivityGameInputs {
     bool alreadyDone = false;
@@ -45,9 +49,18 @@ public:
 
 protected:
     virtual void inputsChanged() {}
+    // A game fills whatever it is given.
+    QSizeF measureContent(QSizeF constraint) const override;
+    // Lays the parts every game shows over its play area into `holder` (the game itself when
+    // null): the feedback banner, which lets taps through, the back button on top and the DONE
+    // sticker between them. The sticker follows the inputs from then on.
+    ActivityDoneSticker* adoptFrameParts(ActivityFeedbackBanner* banner, QGraphicsWidget* back,
+                                         const QString& doneName, std::function<void()> onDone,
+                                         ArrangeBox* holder = nullptr);
 
 private:
     ActivityGameInputs m_inputs;
+    QPointer<ActivityDoneSticker> m_frameDone;
 };
 
 // What a kind's builder reads: the values derived once per call and the raw content map.
@@ -105,7 +118,6 @@ public:
 
 protected:
     void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -38,8 +38,6 @@ public:
     const ActivityFeedbackBanner* banner() const { return m_banner; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

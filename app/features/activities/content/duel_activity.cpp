@@ -499,11 +499,6 @@ void DuelActivity::pressDone()
     });
 }
 
-QSizeF DuelActivity::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void DuelActivity::arrange(const QRectF& content)
 {
     const double titleLeft = content.left() + 16 + 54 + 14;

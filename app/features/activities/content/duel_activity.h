@@ -53,7 +53,6 @@ public:
 
 protected:
     void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -199,18 +199,7 @@ LabGame::LabGame(QString title, QString successLabel, LabContent content, Activi
     m_banner = new ActivityFeedbackBanner(
         FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Туршилтаа дуусгаад асуултад хариулаарай 🔬"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    adopt(m_banner);
-    m_banner->setZValue(4);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("lab-done"));
-    adopt(m_done);
-    m_done->setZValue(5);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("lab-done"), [this] { pressDone(); });
 }
 
 LabGame::~LabGame()
@@ -220,17 +209,6 @@ LabGame::~LabGame()
         m_timer.cancel();
         finish();
     }
-}
-
-void LabGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF LabGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void LabGame::ensureWalk()

@@ -54,8 +54,6 @@ public:
     const std::vector<std::vector<int>>& optionRows() const { return m_rows; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -343,18 +343,8 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     adopt(m_title);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    adopt(m_banner);
-    m_banner->setZValue(4);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("label-done"));
-    adopt(m_done);
-    m_done->setZValue(5);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
 }
 
 LabelGame::~LabelGame()
@@ -364,17 +354,6 @@ LabelGame::~LabelGame()
         m_timer.cancel();
         finish();
     }
-}
-
-void LabelGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF LabelGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void LabelGame::arrange(const QRectF& content)

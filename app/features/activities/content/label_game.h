@@ -39,8 +39,6 @@ public:
     FeedbackState feedback() const { return m_feedback; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -275,11 +275,6 @@ void MatchElementsActivity::inputsChanged()
     m_done->setBusy(inputs().completing);
 }
 
-QSizeF MatchElementsActivity::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void MatchElementsActivity::arrange(const QRectF& content)
 {
     const double w = content.width();

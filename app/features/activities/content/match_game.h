@@ -47,7 +47,6 @@ public:
 
 protected:
     void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -410,11 +410,6 @@ void MaterialsScene::inputsChanged()
     m_done->setBusy(inputs().completing);
 }
 
-QSizeF MaterialsScene::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void MaterialsScene::arrange(const QRectF& content)
 {
     m_image->setGeometry(content);

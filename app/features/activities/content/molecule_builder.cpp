@@ -190,19 +190,9 @@ MoleculeBuilder::MoleculeBuilder(QString title, QString successLabel, MoleculeTa
     adopt(m_tray);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("molecule-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("molecule-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     boardChanged();
 }
 
@@ -211,17 +201,6 @@ MoleculeBuilder::~MoleculeBuilder() = default;
 QGraphicsWidget* MoleculeBuilder::zone() const
 {
     return m_zone;
-}
-
-void MoleculeBuilder::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF MoleculeBuilder::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void MoleculeBuilder::arrange(const QRectF& content)

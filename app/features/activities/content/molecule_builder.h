@@ -58,8 +58,6 @@ public:
     std::optional<QColor> glowOf(const QString& id) const;
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -169,18 +169,8 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
     m_scroll->setContent(m_list);
     adopt(m_scroll);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    adopt(m_banner);
-    m_banner->setZValue(4);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("order-done"));
-    adopt(m_done);
-    m_done->setZValue(5);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("order-done"), [this] { pressDone(); });
 }
 
 OrderGame::~OrderGame()
@@ -190,17 +180,6 @@ OrderGame::~OrderGame()
         m_timer.cancel();
         finish();
     }
-}
-
-void OrderGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF OrderGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void OrderGame::ensureStarted()

@@ -45,8 +45,6 @@ public:
     platform::ui::ReorderableList* list() const { return m_list; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

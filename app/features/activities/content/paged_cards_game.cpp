@@ -136,11 +136,6 @@ void PagedCardsGame::pressDone()
     goTo(m_current + 1);
 }
 
-QSizeF PagedCardsGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void PagedCardsGame::arrange(const QRectF& content)
 {
     const double h = std::max(0.0, content.height() - m_stage.reserved);

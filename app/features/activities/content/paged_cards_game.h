@@ -64,7 +64,6 @@ protected:
     void setSubtitle(QGraphicsWidget* subtitle);
 
     void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

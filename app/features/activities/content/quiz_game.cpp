@@ -745,11 +745,6 @@ void QuizGame::rebuildPages(bool roomy)
     refresh();
 }
 
-QSizeF QuizGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-}
-
 void QuizGame::arrange(const QRectF& content)
 {
     const double H = content.height();

@@ -213,19 +213,9 @@ ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel
     adopt(m_dots);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("volume-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
-                                     [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("volume-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
@@ -317,17 +307,6 @@ void ReadVolumeGame::pressDone()
         m_cycle.pressExamFirst({}, w.allRight());
         return;
     }
-}
-
-void ReadVolumeGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF ReadVolumeGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void ReadVolumeGame::arrange(const QRectF& content)

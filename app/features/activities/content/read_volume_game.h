@@ -39,8 +39,6 @@ public:
     AnswerWalk walk() const;
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

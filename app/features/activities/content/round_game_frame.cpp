@@ -122,19 +122,9 @@ RoundGame::RoundGame(QString title, QString successLabel, int roundCount, Config
     adopt(m_progress);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("round-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("round-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
 }
 
 RoundGame::~RoundGame()
@@ -152,12 +142,6 @@ bool RoundGame::inExam() const
 bool RoundGame::showsArrows() const
 {
     return !m_config.forwardOnly && m_count > 1 && inExam();
-}
-
-void RoundGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
 }
 
 void RoundGame::frameChanged()
@@ -270,11 +254,6 @@ std::optional<int> RoundGame::progressTarget(QPointF local) const
                 .contains(local))
             return i;
     return std::nullopt;
-}
-
-QSizeF RoundGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void RoundGame::arrange(const QRectF& content)

@@ -130,8 +130,6 @@ protected:
     ChemDoneCycle& cycle() { return m_cycle; }
     void frameChanged();
 
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -98,34 +98,13 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("Өөр бодис, өөр температур туршаад үзээрэй 🌡"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    m_frame->adopt(m_banner);
+    m_done = adoptFrameParts(
+        m_banner, m_back, QStringLiteral("solubility-done"), [this] { pressDone(); }, m_frame);
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(m_frame);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
-                                     [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("solubility-done"));
-    m_done->setZValue(5);
-    m_frame->adopt(m_done);
     // Laid out from here on: every part exists.
     m_host = minLayoutSize(m_frame, 592, 360);
     adopt(m_host);
     refresh();
-}
-
-void SolubilityCurveGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF SolubilityCurveGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void SolubilityCurveGame::arrange(const QRectF& content)

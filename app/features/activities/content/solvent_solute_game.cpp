@@ -204,32 +204,11 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     m_frame->adopt(m_dots);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_board.current().fact);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    m_frame->adopt(m_banner);
+    m_done = adoptFrameParts(
+        m_banner, m_back, QStringLiteral("solvent-done"), [this] { pressDone(); }, m_frame);
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(m_frame);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
-                                     [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("solvent-done"));
-    m_done->setZValue(5);
-    m_frame->adopt(m_done);
     adopt(m_frame);
     refresh();
-}
-
-void SolventSoluteGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF SolventSoluteGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void SolventSoluteGame::arrange(const QRectF& content)

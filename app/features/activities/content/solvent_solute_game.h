@@ -43,8 +43,6 @@ public:
     const DotRow* dots() const { return m_dots; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

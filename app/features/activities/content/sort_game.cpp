@@ -608,18 +608,8 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     // built for the standard one here and again at the first roomy layout.
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    adopt(m_banner);
-    m_banner->setZValue(4);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("sort-done"));
-    adopt(m_done);
-    m_done->setZValue(5);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("sort-done"), [this] { pressDone(); });
 }
 
 SortBinsGame::~SortBinsGame()
@@ -629,17 +619,6 @@ SortBinsGame::~SortBinsGame()
         m_timer.cancel();
         finish();
     }
-}
-
-void SortBinsGame::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF SortBinsGame::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void SortBinsGame::arrange(const QRectF& content)

@@ -44,8 +44,6 @@ public:
     bool bioSubject() const { return m_bioSubject; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:
