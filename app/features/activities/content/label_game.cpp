@@ -343,17 +343,9 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     adopt(m_title);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
+    m_cycle.setBanner(m_banner);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
-}
-
-LabelGame::~LabelGame()
-{
-    if (m_finishPending) {
-        m_finishPending = false;
-        m_timer.cancel();
-        finish();
-    }
 }
 
 void LabelGame::arrange(const QRectF& content)
@@ -440,42 +432,13 @@ void LabelGame::setHover(std::optional<QString> id)
 
 void LabelGame::clearWrong()
 {
-    if (m_feedback == FeedbackState::wrong)
-        setFeedback(FeedbackState::none, 0);
-}
-
-void LabelGame::setFeedback(FeedbackState state, int resetAfterMs)
-{
-    m_timer.cancel();
-    m_finishPending = false;
-    m_feedback = state;
-    m_banner->setState(state);
-    if (resetAfterMs > 0) {
-        m_timer = platform::time::after(std::chrono::milliseconds(resetAfterMs), [this] {
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-        });
-    }
+    m_cycle.clearWrong();
 }
 
 void LabelGame::pressDone()
 {
-    if (ExamAttempt::report(this, m_board.correctCount(), int(m_board.targets().size())))
-        return;
-    if (m_feedback == FeedbackState::correct)
-        return;
-    if (m_board.allCorrect()) {
-        setFeedback(FeedbackState::correct, 0);
-        m_finishPending = true;
-        m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
-            m_finishPending = false;
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-            finish();
-        });
-        return;
-    }
-    setFeedback(FeedbackState::wrong, kWrongMs);
+    m_cycle.pressStandard(m_board.correctCount(), int(m_board.targets().size()),
+                          m_board.allCorrect());
 }
 
 void LabelGame::refresh()

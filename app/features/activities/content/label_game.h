@@ -2,6 +2,7 @@
 // The labelling game: a row of pictures with empty slots and a tray of label chips; each chip
 // goes into the slot of the picture it names, by a drag or by a tap on it and then the picture.
 #include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/label_board.h"
 #include "platform/time/clock.h"
@@ -18,13 +19,12 @@ class LabelTray;
 class LabelGame : public ActivityGame {
     Q_OBJECT
 public:
-    static constexpr int kSuccessMs = 3000;
-    static constexpr int kWrongMs = 2200;
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
 
     LabelGame(QString title, QString successLabel, std::vector<LabelTarget> targets,
               ActivityGameInputs inputs, QGraphicsWidget* backButton,
               QGraphicsItem* parent = nullptr);
-    ~LabelGame() override;
 
     // What the learner does.
     void tapChip(const QString& chipId);
@@ -36,7 +36,7 @@ public:
     const LabelLayout& layout() const { return m_layout; }
     std::optional<QString> selectedChip() const { return m_selected; }
     std::optional<QString> hoverTarget() const { return m_hover; }
-    FeedbackState feedback() const { return m_feedback; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
 
 protected:
     void arrange(const QRectF& content) override;
@@ -46,7 +46,6 @@ private:
     friend class LabelChipSource;
     void setHover(std::optional<QString> id);
     void clearWrong();
-    void setFeedback(FeedbackState state, int resetAfterMs);
     void refresh();
 
     QString m_successLabel;
@@ -55,9 +54,6 @@ private:
     std::optional<bool> m_builtRoomy;
     std::optional<QString> m_selected;
     std::optional<QString> m_hover;
-    FeedbackState m_feedback = FeedbackState::none;
-    bool m_finishPending = false;
-    platform::time::Timer m_timer;
 
     FitText* m_title;
     std::vector<LabelTargetView*> m_targets;
@@ -65,6 +61,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
 };
 
 // Registers the "label" kind with the dispatcher.

@@ -245,6 +245,7 @@ MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel
         m_rightItems.back()->setParentItem(m_boardItem);
     }
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
+    m_cycle.setBanner(m_banner);
     adopt(m_banner);
     m_banner->setZValue(4);
     // The banner lets touches through to the board.
@@ -258,15 +259,6 @@ MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel
     m_done->setObjectName(QStringLiteral("match-done"));
     adopt(m_done);
     m_done->setZValue(5);
-}
-
-MatchElementsActivity::~MatchElementsActivity()
-{
-    if (m_finishPending) {
-        m_finishPending = false;
-        m_timer.cancel();
-        finish();
-    }
 }
 
 void MatchElementsActivity::inputsChanged()
@@ -341,8 +333,7 @@ void MatchElementsActivity::link(const QString& leftId, const QString& rightId)
     m_board.makeMatch(leftId, rightId);
     m_selectedLeft.reset();
     m_selectedRight.reset();
-    if (m_feedback == FeedbackState::wrong)
-        setFeedback(FeedbackState::none, 0);
+    m_cycle.clearWrong();
     refresh();
 }
 
@@ -398,39 +389,10 @@ void MatchElementsActivity::panEnd(bool cancelled)
     refresh();
 }
 
-void MatchElementsActivity::setFeedback(FeedbackState state, int resetAfterMs)
-{
-    m_timer.cancel();
-    m_finishPending = false;
-    m_feedback = state;
-    m_banner->setState(state);
-    if (resetAfterMs > 0) {
-        m_timer = platform::time::after(std::chrono::milliseconds(resetAfterMs), [this] {
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-        });
-    }
-}
-
 void MatchElementsActivity::pressDone()
 {
     const int n = int(m_board.pairs().size());
-    if (ExamAttempt::report(this, m_board.correctCount(), n))
-        return;
-    if (m_feedback == FeedbackState::correct)
-        return;
-    if (m_board.allCorrect()) {
-        setFeedback(FeedbackState::correct, 0);
-        m_finishPending = true;
-        m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
-            m_finishPending = false;
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-            finish();
-        });
-        return;
-    }
-    setFeedback(FeedbackState::wrong, kWrongMs);
+    m_cycle.pressStandard(m_board.correctCount(), n, m_board.allCorrect());
 }
 
 void MatchElementsActivity::refresh()

@@ -2,6 +2,7 @@
 // The matching game: two to five pairs in two columns, linked by a drawn line or by a tap on
 // each side; DONE checks every link at once.
 #include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/match_board.h"
 #include "platform/time/clock.h"
@@ -21,14 +22,13 @@ class MatchItemView;
 class MatchElementsActivity : public ActivityGame {
     Q_OBJECT
 public:
-    static constexpr int kSuccessMs = 3000;
-    static constexpr int kWrongMs = 2200;
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
 
     MatchElementsActivity(QString title, QString successLabel, std::vector<MatchPair> pairs,
                           ActivityGameInputs inputs, QGraphicsWidget* backButton,
                           bool bioSubject = false, QGraphicsItem* parent = nullptr);
     // A success pause cut short hands its finish over rather than losing it.
-    ~MatchElementsActivity() override;
 
     // What the learner does.
     void tapLeft(const QString& id);
@@ -37,7 +37,7 @@ public:
 
     const MatchBoard& board() const { return m_board; }
     const MatchGeometry& geometry() const { return m_geometry; }
-    FeedbackState feedback() const { return m_feedback; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
     std::optional<QString> selectedLeft() const { return m_selectedLeft; }
     std::optional<QString> selectedRight() const { return m_selectedRight; }
     std::optional<QString> hoverTarget() const { return m_hover; }
@@ -55,7 +55,6 @@ private:
     void panStart(bool left, const QString& id);
     void panUpdate(QPointF boardPoint);
     void panEnd(bool cancelled);
-    void setFeedback(FeedbackState state, int resetAfterMs);
     void refresh();
 
     QString m_successLabel;
@@ -66,9 +65,6 @@ private:
     std::optional<QString> m_dragLeft, m_dragRight;
     QPointF m_dragFrom, m_dragTo;
     std::optional<QString> m_hover;
-    FeedbackState m_feedback = FeedbackState::none;
-    bool m_finishPending = false;
-    platform::time::Timer m_timer;
 
     FitText* m_title;
     QGraphicsWidget* m_boardItem;
@@ -78,6 +74,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
 };
 
 // Registers the "match" kind with the dispatcher.

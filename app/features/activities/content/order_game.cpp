@@ -162,24 +162,15 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
         // The list has moved the row already.
         orderMove(m_order, from, to);
         renumber();
-        if (m_feedback == FeedbackState::wrong)
-            setFeedback(FeedbackState::none, 0);
+        m_cycle.clearWrong();
     });
     m_scroll = new ScrollView(Qt::Vertical);
     m_scroll->setContent(m_list);
     adopt(m_scroll);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
+    m_cycle.setBanner(m_banner);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("order-done"), [this] { pressDone(); });
-}
-
-OrderGame::~OrderGame()
-{
-    if (m_finishPending) {
-        m_finishPending = false;
-        m_timer.cancel();
-        finish();
-    }
 }
 
 void OrderGame::ensureStarted()
@@ -252,43 +243,14 @@ void OrderGame::reorder(int oldIndex, int newIndex)
     ensureStarted();
     orderMove(m_order, oldIndex, newIndex);
     rebuildRows();
-    if (m_feedback == FeedbackState::wrong)
-        setFeedback(FeedbackState::none, 0);
-}
-
-void OrderGame::setFeedback(FeedbackState state, int resetAfterMs)
-{
-    m_timer.cancel();
-    m_finishPending = false;
-    m_feedback = state;
-    m_banner->setState(state);
-    if (resetAfterMs > 0) {
-        m_timer = platform::time::after(std::chrono::milliseconds(resetAfterMs), [this] {
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-        });
-    }
+    m_cycle.clearWrong();
 }
 
 void OrderGame::pressDone()
 {
     ensureStarted();
-    if (ExamAttempt::report(this, orderInPlaceCount(m_order, m_items), int(m_items.size())))
-        return;
-    if (m_feedback == FeedbackState::correct)
-        return;
-    if (orderIsSorted(m_order, m_items)) {
-        setFeedback(FeedbackState::correct, 0);
-        m_finishPending = true;
-        m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
-            m_finishPending = false;
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-            finish();
-        });
-        return;
-    }
-    setFeedback(FeedbackState::wrong, kWrongMs);
+    m_cycle.pressStandard(orderInPlaceCount(m_order, m_items), int(m_items.size()),
+                          orderIsSorted(m_order, m_items));
 }
 
 void registerOrderKind()

@@ -2,6 +2,7 @@
 // The ordering game: numbered rows in a mixed-up order that the learner drags by their handles
 // into the right one; DONE checks the whole order.
 #include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/order_rules.h"
 #include "platform/time/clock.h"
@@ -22,15 +23,14 @@ class OrderRow;
 class OrderGame : public ActivityGame {
     Q_OBJECT
 public:
-    static constexpr int kSuccessMs = 3000;
-    static constexpr int kWrongMs = 2200;
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
 
     // The starting order depends on whether the game runs in an exam, so it is made at the
     // first layout, when the game sits in its final place.
     OrderGame(QString title, QString instruction, QString successLabel,
               std::vector<OrderItem> items, ActivityGameInputs inputs, QGraphicsWidget* backButton,
               QGraphicsItem* parent = nullptr);
-    ~OrderGame() override;
 
     // A move as the list reports it.
     void reorder(int oldIndex, int newIndex);
@@ -38,7 +38,7 @@ public:
 
     const std::vector<OrderItem>& order() const { return m_order; }
     const std::vector<OrderItem>& items() const { return m_items; }
-    FeedbackState feedback() const { return m_feedback; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
     bool roomy() const { return m_roomy; }
     // The list area's box, in the game's coordinates.
     QRectF listArea() const { return m_area; }
@@ -51,15 +51,11 @@ private:
     void ensureStarted();
     void rebuildRows();
     void renumber();
-    void setFeedback(FeedbackState state, int resetAfterMs);
 
     std::vector<OrderItem> m_items;
     std::vector<OrderItem> m_order;
     bool m_started = false;
     QString m_successLabel;
-    FeedbackState m_feedback = FeedbackState::none;
-    bool m_finishPending = false;
-    platform::time::Timer m_timer;
     std::optional<bool> m_builtRoomy;
     bool m_roomy = false;
     QRectF m_area;
@@ -71,6 +67,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
 };
 
 // Registers the "order" kind with the dispatcher.

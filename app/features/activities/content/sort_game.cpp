@@ -608,17 +608,9 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     // built for the standard one here and again at the first roomy layout.
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
+    m_cycle.setBanner(m_banner);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("sort-done"), [this] { pressDone(); });
-}
-
-SortBinsGame::~SortBinsGame()
-{
-    if (m_finishPending) {
-        m_finishPending = false;
-        m_timer.cancel();
-        finish();
-    }
 }
 
 void SortBinsGame::arrange(const QRectF& content)
@@ -713,42 +705,13 @@ void SortBinsGame::setHoverBin(std::optional<QString> key)
 
 void SortBinsGame::clearWrong()
 {
-    if (m_feedback == FeedbackState::wrong)
-        setFeedback(FeedbackState::none, 0);
-}
-
-void SortBinsGame::setFeedback(FeedbackState state, int resetAfterMs)
-{
-    m_timer.cancel();
-    m_finishPending = false;
-    m_feedback = state;
-    m_banner->setState(state);
-    if (resetAfterMs > 0) {
-        m_timer = platform::time::after(std::chrono::milliseconds(resetAfterMs), [this] {
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-        });
-    }
+    m_cycle.clearWrong();
 }
 
 void SortBinsGame::pressDone()
 {
-    if (ExamAttempt::report(this, m_board.correctCount(), int(m_board.items().size())))
-        return;
-    if (m_feedback == FeedbackState::correct)
-        return;
-    if (m_board.allCorrect()) {
-        setFeedback(FeedbackState::correct, 0);
-        m_finishPending = true;
-        m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
-            m_finishPending = false;
-            m_feedback = FeedbackState::none;
-            m_banner->setState(FeedbackState::none);
-            finish();
-        });
-        return;
-    }
-    setFeedback(FeedbackState::wrong, kWrongMs);
+    m_cycle.pressStandard(m_board.correctCount(), int(m_board.items().size()),
+                          m_board.allCorrect());
 }
 
 void SortBinsGame::refresh()

@@ -2,6 +2,7 @@
 // The sorting game: labelled bins side by side over a tray of items; an item goes into a bin by
 // a drag or by a tap on it and then on the bin, and back to the tray by a tap on its chip.
 #include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/sort_board.h"
 #include "platform/time/clock.h"
@@ -20,14 +21,13 @@ class SortTray;
 class SortBinsGame : public ActivityGame {
     Q_OBJECT
 public:
-    static constexpr int kSuccessMs = 3000;
-    static constexpr int kWrongMs = 2200;
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
 
     SortBinsGame(QString title, std::optional<QString> instruction, QString successLabel,
                  std::vector<SortBin> bins, std::vector<SortItem> items, ActivityGameInputs inputs,
                  QGraphicsWidget* backButton, bool bioSubject = false,
                  QGraphicsItem* parent = nullptr);
-    ~SortBinsGame() override;
 
     // What the learner does.
     void tapTrayItem(const QString& id);
@@ -40,7 +40,7 @@ public:
     const SortLayout& layout() const { return m_layout; }
     std::optional<QString> selectedItem() const { return m_selected; }
     std::optional<QString> hoverBin() const { return m_hoverBin; }
-    FeedbackState feedback() const { return m_feedback; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
     bool bioSubject() const { return m_bioSubject; }
 
 protected:
@@ -51,7 +51,6 @@ private:
     friend class SortBinView;
     void setHoverBin(std::optional<QString> key);
     void clearWrong();
-    void setFeedback(FeedbackState state, int resetAfterMs);
     void refresh();
 
     QString m_successLabel;
@@ -61,9 +60,6 @@ private:
     bool m_bioSubject;
     std::optional<QString> m_selected;
     std::optional<QString> m_hoverBin;
-    FeedbackState m_feedback = FeedbackState::none;
-    bool m_finishPending = false;
-    platform::time::Timer m_timer;
 
     FitText* m_title;
     FitText* m_instructionText = nullptr;
@@ -72,6 +68,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
 };
 
 // Registers the "sort" kind with the dispatcher.
