@@ -103,38 +103,6 @@ private:
     bool m_up;
 };
 
-// Builds its child for the height it is given: a board taller than 420 is roomy.
-class RoomySlot : public ui::LayoutBox {
-public:
-    explicit RoomySlot(std::function<QGraphicsWidget*(bool)> build) : m_build(std::move(build)) {}
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {std::max(0.0, constraint.width()), std::max(0.0, constraint.height())};
-    }
-    void arrange(const QRectF& content) override
-    {
-        const int roomy = content.height() > 420 ? 1 : 0;
-        if (roomy != m_roomy) {
-            if (m_child) {
-                release(m_child);
-                m_child->hide();
-                m_child->deleteLater();
-            }
-            m_child = m_build(roomy == 1);
-            adopt(m_child);
-            m_roomy = roomy;
-        }
-        place(m_child, content);
-    }
-
-private:
-    std::function<QGraphicsWidget*(bool)> m_build;
-    QGraphicsWidget* m_child = nullptr;
-    int m_roomy = -1;
-};
-
 }  // namespace
 
 BalancePracticeSimulator::BalancePracticeSimulator(std::vector<BpTask> tasks, QStringList groups,
@@ -168,6 +136,16 @@ QSizeF BalancePracticeSimulator::measureContent(QSizeF constraint) const
 void BalancePracticeSimulator::arrange(const QRectF& content)
 {
     place(m_host, content);
+    // The board's height at this size: the screen laid out at no less than the minimum, the
+    // content at most 640 high below its margins, less the title row.
+    const double scale = std::min({content.width() / kMinSize.width(),
+                                   content.height() / kMinSize.height(), 1.0});
+    const double height = scale > 0 ? content.height() / scale : 0;
+    const bool roomy = std::min(height - 26, 640.0) - 60 > 420;
+    if (roomy != m_roomy) {
+        m_roomy = roomy;
+        QTimer::singleShot(0, this, [this] { rebuild(); });
+    }
 }
 
 void BalancePracticeSimulator::bump(int index, int step)
@@ -231,8 +209,7 @@ QGraphicsWidget* BalancePracticeSimulator::content()
     auto* panels = new ui::Row;
     panels->setSpacing(12);
     panels->addFlex(picker(), 36, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    panels->addFlex(new RoomySlot([this](bool roomy) { return board(roomy); }), 64,
-                    ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    panels->addFlex(board(m_roomy), 64, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addFlex(panels, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return column;
 }
@@ -352,34 +329,35 @@ QGraphicsWidget* BalancePracticeSimulator::board(bool roomy)
         term->add(button(i, false));
         equation->add(term);
     }
-    QGraphicsWidget* equationArea = nullptr;
-    if (roomy) {
-        equationArea = new ui::ScaledHost(ui::ScaledHost::Mode::FitDown, {}, equation);
-    } else {
-        auto* scroll = new ui::ScrollView(Qt::Horizontal);
-        scroll->setContent(new ui::Align(Qt::AlignCenter, equation));
-        equationArea = scroll;
-    }
+    // The row scrolls sideways when it is wider than the board (a scaled-down row measured its
+    // texts before the app's text scale reached them and overflowed instead of shrinking).
+    auto* equationArea = new ui::ScrollView(Qt::Horizontal);
+    equationArea->setContent(new ui::Align(Qt::AlignCenter, equation));
 
-    // The atom table.
+    // The atom table: a header column, then one column per element, on shared line heights.
+    const auto line = [](QGraphicsWidget* text, Qt::Alignment align) {
+        return new ui::SizedBox(QSizeF(-1, 22), new ui::Align(align | Qt::AlignVCenter, text));
+    };
     auto* table = new ui::Row;
     table->setSpacing(14);
     auto* heads = new ui::Column;
-    heads->add(simText(QStringLiteral("Элемент"), AppText::body(12, {.color = kNote, .weight = 900})));
-    heads->add(simText(QStringLiteral("Зүүн"), AppText::body(12, {.color = kMutedBrown, .weight = 900})));
-    heads->add(simText(QStringLiteral("Баруун"), AppText::body(12, {.color = kMutedBrown, .weight = 900})));
+    heads->add(line(simText(QStringLiteral("Элемент"), AppText::body(12, {.color = kNote, .weight = 900})),
+                    Qt::AlignLeft));
+    heads->add(line(simText(QStringLiteral("Зүүн"), AppText::body(12, {.color = kMutedBrown, .weight = 900})),
+                    Qt::AlignLeft));
+    heads->add(line(simText(QStringLiteral("Баруун"), AppText::body(12, {.color = kMutedBrown, .weight = 900})),
+                    Qt::AlignLeft));
     table->add(heads);
     for (const BpElementCount& e : m_model.table()) {
         const quint32 colour = e.left == e.right ? kGreen : kRed;
         auto* cell = new ui::Column;
-        cell->setCrossAlign(ui::CrossAlign::Center);
-        cell->add(simText(e.symbol, display(14)));
+        cell->add(line(simText(e.symbol, display(14)), Qt::AlignHCenter), ui::CrossAlign::Stretch);
         auto* l = simText(QString::number(e.left), display(14, colour));
         l->setObjectName(QStringLiteral("bp-left-") + e.symbol);
         auto* r = simText(QString::number(e.right), display(14, colour));
         r->setObjectName(QStringLiteral("bp-right-") + e.symbol);
-        cell->add(l);
-        cell->add(r);
+        cell->add(line(l, Qt::AlignHCenter), ui::CrossAlign::Stretch);
+        cell->add(line(r, Qt::AlignHCenter), ui::CrossAlign::Stretch);
         table->add(cell);
     }
     table->setObjectName(QStringLiteral("bp-table"));

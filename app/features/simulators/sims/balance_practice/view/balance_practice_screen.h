@@ -41,6 +41,7 @@ private:
     QGraphicsWidget* m_host = nullptr;
     SimRebuildSlot* m_body = nullptr;
     double m_listOffset = 0;
+    bool m_roomy = false;  // the board is taller than 420
     QPointer<QObject> m_list;
 };
 

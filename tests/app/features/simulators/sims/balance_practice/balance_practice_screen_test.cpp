@@ -35,13 +35,15 @@ protected:
         auto* t = dynamic_cast<FitText*>(item(key));
         return t ? t->shownText() : QStringLiteral("<none>");
     }
+    // A tap as the app gets it: the events run, nothing is resized.
     void tap(const QString& key, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
             QGraphicsItem* it = item(key);
             ASSERT_TRUE(it) << key.toStdString();
             click(it->mapToScene(it->boundingRect().center()));
-            settle();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
         }
     }
 
@@ -97,7 +99,7 @@ TEST_F(BalancePracticeScreen, RedoxListShowsLevelsNotesAndItsOwnCount)
     EXPECT_EQ(screen->practice().task().id, "rx_mg_o2");
 }
 
-TEST_F(BalancePracticeScreen, TallBoardsScaleTheEquationUp)
+TEST_F(BalancePracticeScreen, TallBoardsEnlargeTheEquation)
 {
     open({800, 450});
     EXPECT_TRUE(item("bp-board"));
@@ -105,4 +107,11 @@ TEST_F(BalancePracticeScreen, TallBoardsScaleTheEquationUp)
     settle();
     EXPECT_TRUE(item("bp-board-roomy"));
     EXPECT_EQ(text("bp-coef-0"), "1");
+    // A long equation starts at the board's left edge; what does not fit scrolls.
+    tap("bp-group-Солилцох");
+    tap("bp-task-caco3_hcl");
+    QCoreApplication::processEvents();
+    const QRectF board = item("bp-board-roomy")->sceneBoundingRect();
+    EXPECT_GT(item("bp-coef-0-up")->sceneBoundingRect().left(), board.left());
+    EXPECT_TRUE(item("bp-coef-4-up"));
 }
