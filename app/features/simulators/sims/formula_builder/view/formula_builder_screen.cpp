@@ -15,6 +15,7 @@
 #include "platform/ui/scene/scaled_host.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 namespace zirvel {
@@ -214,12 +215,23 @@ void FormulaBuilderSimulator::pickAnion(const FbIon& ion)
 
 void FormulaBuilderSimulator::rebuild()
 {
+    for (int i = 0; i < 2; ++i)
+        if (auto* list = qobject_cast<ui::ScrollView*>(m_lists[i].data()))
+            m_listOffsets[i] = list->offset();
     auto* row = new ui::Row;
     row->setSpacing(10);
     row->addFlex(ionColumn(true), 5, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     row->addFlex(assembly(), 8, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     row->addFlex(ionColumn(false), 5, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_body->setChild(row);
+    // The new lists take their old place once they are laid out.
+    QTimer::singleShot(0, this, [this, cations = QPointer<QObject>(m_lists[0].data()),
+                                 anions = QPointer<QObject>(m_lists[1].data())] {
+        if (auto* list = qobject_cast<ui::ScrollView*>(cations.data()))
+            list->setOffset(m_listOffsets[0]);
+        if (auto* list = qobject_cast<ui::ScrollView*>(anions.data()))
+            list->setOffset(m_listOffsets[1]);
+    });
 }
 
 QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
@@ -263,6 +275,8 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
             add(kFbAnions[i], int(i));
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(tiles);
+    scroll->setObjectName(cations ? QStringLiteral("fb-cations") : QStringLiteral("fb-anions"));
+    m_lists[cations ? 0 : 1] = scroll;
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return simCard(column, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 24),
                    QMarginsF(8, 8, 8, 8));

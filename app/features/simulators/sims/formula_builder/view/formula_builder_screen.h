@@ -7,6 +7,8 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QPointer>
+
 namespace zirvel {
 
 class SimRebuildSlot;
@@ -54,6 +56,9 @@ private:
     const FbIon* m_anion;
     QGraphicsWidget* m_column = nullptr;
     SimRebuildSlot* m_body = nullptr;
+    // The two ion lists, kept at their place when the screen is built again after a pick.
+    QPointer<QObject> m_lists[2];
+    double m_listOffsets[2] = {0, 0};
 };
 
 QGraphicsWidget* formulaBuilderPreview();

@@ -1,6 +1,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/formula_builder/view/formula_builder_screen.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
@@ -135,6 +136,23 @@ TEST_F(FormulaBuilderScreen, TilesPickTheirOwnIon)
     EXPECT_EQ(text("fb-formula"), QStringLiteral("FeCl₃"));
     EXPECT_FALSE(highlighted("fb-cation-12"));
     EXPECT_TRUE(highlighted("fb-cation-14"));
+}
+
+// A pick far down a list leaves the list where it was, so the next tile is where the learner saw it.
+TEST_F(FormulaBuilderScreen, ListsKeepTheirPlaceAfterAPick)
+{
+    auto* cations = dynamic_cast<platform::ui::ScrollView*>(item("fb-cations"));
+    ASSERT_TRUE(cations);
+    cations->setOffset(cations->maxOffset());
+    settle();
+    const double offset = cations->offset();
+    ASSERT_GT(offset, 0);
+    tap("fb-cation-13");
+    EXPECT_EQ(&screen->cation(), &kFbCations[13]);
+    auto* rebuilt = dynamic_cast<platform::ui::ScrollView*>(item("fb-cations"));
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, cations);
+    EXPECT_NEAR(rebuilt->offset(), offset, 0.5);
 }
 
 TEST(FormulaBuilder, ChargeTextsAndBalanceOverEveryPair)
