@@ -16,9 +16,9 @@ packages=(
     clang libclang-rt-dev
     # Outside checks: geometry, element data, the name-to-structure reader, equation balancing,
     # a chemistry toolkit and a molecular-biology toolkit; Unicode text segmentation; graphs;
-    # interpolation.
+    # interpolation; symbolic algebra (null spaces of the equation matrices).
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
-    python3-biopython python3-icu python3-networkx python3-numpy
+    python3-biopython python3-icu python3-networkx python3-numpy python3-sympy
     # Element and isotope data (the Blue Obelisk data repository).
     bodr
 )

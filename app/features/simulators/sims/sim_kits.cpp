@@ -15,6 +15,9 @@ QStringList registerSimulatorKits()
         registerElectronConfig,
         registerElementAtoms,
         registerAtomModels,
+        registerBalancing,
+        registerBalancePractice,
+        registerFormulaBuilder,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -17,6 +17,10 @@ void registerBuildANucleus(SimRegistrar& registrar);
 void registerElectronConfig(SimRegistrar& registrar);
 void registerElementAtoms(SimRegistrar& registrar);
 void registerAtomModels(SimRegistrar& registrar);
+// Equation balancing, balance practice and the formula builder.
+void registerBalancing(SimRegistrar& registrar);
+void registerBalancePractice(SimRegistrar& registrar);
+void registerFormulaBuilder(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.
