@@ -4,9 +4,11 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/paint/rounded_rect.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
 
@@ -47,6 +49,8 @@ FitText* header(const char* text)
 class LabChoiceCard : public GestureArea {
 public:
     enum class Picture { icon, paper, bottle };
+    // Below this height the name no longer fits under the picture in two lines.
+    static constexpr double kStackedHeight = 56;
 
     LabChoiceCard(const QString& key, const QString& name, Picture picture, const QString& icon,
                   QRgb colour, std::function<void()> onTap)
@@ -63,6 +67,8 @@ public:
         m_name->setMaxLines(2);
         m_name->setMinFontSize(6.5);
         setOnTap(std::move(onTap));
+        // Still between taps, and its emoji costs more to draw than the whole card to blit.
+        SubtreeCache::install(this);
     }
     void setChosen(bool chosen)
     {
@@ -75,14 +81,26 @@ public:
     {
         GestureArea::resizeEvent(event);
         const QRectF r = rect();
-        const double pic = std::min(30.0, std::max(12.0, r.height() - 30));
+        if (r.height() < kStackedHeight) {
+            // Too short for a picture over two lines of name: the picture goes beside it.
+            const double pic = std::clamp(r.height() - 10, 8.0, 24.0);
+            m_pictureBox = QRectF(8, (r.height() - pic) / 2, pic, pic);
+            const double left = m_pictureBox.right() + 5;
+            m_name->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
+            m_name->setGeometry(QRectF(left, 3, std::max(0.0, r.width() - left - 6),
+                                       std::max(0.0, r.height() - 6)));
+        } else {
+            const double pic = std::min(30.0, std::max(12.0, r.height() - 30));
+            m_pictureBox = QRectF((r.width() - pic) / 2, 5, pic, pic);
+            m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
+            m_name->setGeometry(
+                QRectF(4, 7 + pic, r.width() - 8, std::max(0.0, r.height() - pic - 9)));
+        }
         if (m_icon) {
             // The icon keeps its fixed size; a short card shrinks it.
-            m_icon->setScale(pic / 30);
-            m_icon->setPos((r.width() - pic) / 2, 5);
+            m_icon->setScale(m_pictureBox.height() / 30);
+            m_icon->setPos(m_pictureBox.topLeft());
         }
-        m_pictureBox = QRectF((r.width() - pic) / 2, 5, pic, pic);
-        m_name->setGeometry(QRectF(4, 7 + pic, r.width() - 8, std::max(0.0, r.height() - pic - 9)));
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -123,6 +141,7 @@ public:
         setFlag(ItemHasNoContents, false);
         m_name = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 800}), this);
         m_name->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
+        SubtreeCache::install(this);
     }
     void show(const LabSubstance& s)
     {
@@ -167,7 +186,10 @@ public:
         m_line->setMinFontSize(7);
         m_verdict = new FitText({}, AppText::body(11, {.color = 0xFFFFFFFFu, .weight = 900}), this);
         m_verdict->setTextAlign(Qt::AlignCenter);
+        // Faded as one kept picture: only the fade changes while a result comes in.
+        m_cache = SubtreeCache::install(this);
     }
+    void setFade(double fade) { m_cache->setFade(fade); }
     void show(const IndicatorLabModel& model, double t)
     {
         m_result = model.indicator().has_value();
@@ -184,7 +206,7 @@ public:
                                                              : 0xFF3D84C6);
             m_fill = model.bubbleFill();
         }
-        setOpacity(m_result ? IndicatorLabModel::bubbleOpacity(t) : 1.0);
+        setFade(m_result ? IndicatorLabModel::bubbleOpacity(t) : 1.0);
         resizeEvent(nullptr);
         update();
     }
@@ -222,6 +244,7 @@ private:
     QRectF m_pillRect;
     FitText* m_line;
     FitText* m_verdict;
+    SubtreeCache* m_cache;
 };
 
 IndicatorStage::IndicatorStage(const IndicatorLabModel* model, QGraphicsItem* parent)
@@ -235,6 +258,8 @@ IndicatorStage::IndicatorStage(const IndicatorLabModel* model, QGraphicsItem* pa
 
 void IndicatorStage::setTime(double t)
 {
+    if (t == m_t)
+        return;
     m_t = t;
     update();
 }
@@ -245,12 +270,18 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     p.setRenderHint(QPainter::Antialiasing);
     const QSizeF stage = IndicatorLabModel::kStage;
     const QRectF beaker((stage.width() - 150) / 2, stage.height() - 165, 150, 165);
-    const QPainterPath glass = roundedRectPath(beaker, 6, 18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(white(0.4));
-    p.drawPath(glass);
+    const QRectF glassBounds = beaker.adjusted(-2, -2, 2, 2);
+    // The glass behind and the rim in front stay as they are: kept as images at the stage's
+    // scale, so a frame draws only the liquid and the indicator.
+    const auto back = [&](QPainter* q) {
+        q->setPen(Qt::NoPen);
+        q->setBrush(white(0.4));
+        q->drawPath(roundedRectPath(beaker, 6, 18));
+    };
+    if (!paintKeptDrawing(&p, QByteArrayLiteral("indicator-lab/glass-back"), glassBounds, back))
+        back(&p);
     p.save();
-    p.setClipPath(glass);
+    p.setClipPath(roundedRectPath(beaker, 6, 18));
     p.fillRect(QRectF(beaker.left() + 4, beaker.bottom() - 4 - 118, beaker.width() - 8, 118),
                m_model->liquid(m_t));
     p.restore();
@@ -289,9 +320,13 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             p.setOpacity(1);
         }
     }
-    p.setPen(QPen(ink(), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedRectPath(beaker.adjusted(1.5, 1.5, -1.5, -1.5), 6, 18));
+    const auto front = [&](QPainter* q) {
+        q->setPen(QPen(ink(), 3));
+        q->setBrush(Qt::NoBrush);
+        q->drawPath(roundedRectPath(beaker.adjusted(1.5, 1.5, -1.5, -1.5), 6, 18));
+    };
+    if (!paintKeptDrawing(&p, QByteArrayLiteral("indicator-lab/glass-front"), glassBounds, front))
+        front(&p);
 }
 
 IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
@@ -479,8 +514,7 @@ void IndicatorLab::pressDone()
 void IndicatorLab::tick()
 {
     m_stage->setTime(m_run.value());
-    m_bubble->setOpacity(m_model.indicator() ? IndicatorLabModel::bubbleOpacity(m_run.value())
-                                             : 1.0);
+    m_bubble->setFade(m_model.indicator() ? IndicatorLabModel::bubbleOpacity(m_run.value()) : 1.0);
 }
 
 void IndicatorLab::refresh()
@@ -492,6 +526,7 @@ void IndicatorLab::refresh()
     m_benchLabel->show(IndicatorLabModel::substances()[m_model.substance()]);
     m_bubble->show(m_model, m_run.value());
     m_stage->setTime(m_run.value());
+    m_stage->update();
     m_progress->setText(m_model.progress());
 }
 

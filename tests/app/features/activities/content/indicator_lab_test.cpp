@@ -1,5 +1,6 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/indicator_lab.h"
+#include "kept_pictures_check.h"
 #include "platform/ui/paint/colour.h"
 
 #include "support/test_env.h"
@@ -193,6 +194,49 @@ TEST_F(IndicatorLabTest, DoneNeedsFiveSubstancesAndFourIndicators)
     game->pressDone();
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{8, 9}}));
     EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+// The cards, the result and the beaker's glass are kept as pictures; after each kind of change
+// the game looks as a new one in the same state does.
+TEST_F(IndicatorLabTest, KeptPicturesFollowEveryChange)
+{
+    using kept_pictures::Shown;
+    struct Row {
+        const char* name;
+        std::function<void(IndicatorLab&)> before;
+        int beforeMs;
+        std::function<void(IndicatorLab&, Shown&)> change;
+        int changeMs = 0;
+        double zoom = 1;
+    };
+    const auto dip = [](IndicatorLab& g) { g.tapIndicator(0); };
+    const auto none = [](IndicatorLab&, Shown&) {};
+    const std::vector<Row> rows = {
+        {"another substance", dip, 2100, [](IndicatorLab& g, Shown&) { g.tapSubstance(3); }},
+        {"a drop runs on", [](IndicatorLab& g) { g.tapIndicator(5); }, 300, none, 900},
+        {"a smaller window", dip, 2100, [](IndicatorLab&, Shown& s) { s.root->resize(760, 430); }},
+        {"a zoom", dip, 2100, none, 0, 2},
+    };
+    for (const Row& row : rows) {
+        const auto make = [] {
+            return new IndicatorLab(QStringLiteral("Индикатор"), {}, {}, nullptr);
+        };
+        IndicatorLab* game = make();
+        IndicatorLab* fresh = make();
+        Shown shown(game, {1064, 600});
+        Shown reference(fresh, {1064, 600});
+        row.before(*game);
+        row.before(*fresh);
+        time.advanceMs(row.beforeMs);
+        shown.draw(1);
+        shown.draw(1);
+        row.change(*game, shown);
+        row.change(*fresh, reference);
+        time.advanceMs(row.changeMs);
+        EXPECT_LE(
+            kept_pictures::maxDifference(shown.draw(row.zoom), reference.drawUncached(row.zoom)), 2)
+            << row.name;
+    }
 }
 
 }  // namespace
