@@ -66,6 +66,8 @@ public:
         m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         m_name->setMaxLines(2);
         m_name->setMinFontSize(6.5);
+        // A long single word shrinks rather than breaks inside.
+        m_name->setWholeWords(true);
         setOnTap(std::move(onTap));
         // Still between taps, and its emoji costs more to draw than the whole card to blit.
         SubtreeCache::install(this);
@@ -83,9 +85,9 @@ public:
         const QRectF r = rect();
         if (r.height() < kStackedHeight) {
             // Too short for a picture over two lines of name: the picture goes beside it.
-            const double pic = std::clamp(r.height() - 10, 8.0, 24.0);
-            m_pictureBox = QRectF(8, (r.height() - pic) / 2, pic, pic);
-            const double left = m_pictureBox.right() + 5;
+            const double pic = std::clamp(r.height() - 12, 8.0, 22.0);
+            m_pictureBox = QRectF(6, (r.height() - pic) / 2, pic, pic);
+            const double left = m_pictureBox.right() + 4;
             m_name->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
             m_name->setGeometry(QRectF(left, 3, std::max(0.0, r.width() - left - 6),
                                        std::max(0.0, r.height() - 6)));
@@ -426,8 +428,8 @@ void IndicatorLab::arrange(const QRectF& content)
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
     const double unit = std::max(0.0, body.width() - 20) / 96;
-    const QRectF shelf(body.left(), body.top(), 30 * unit, body.height());
-    const QRectF bench(shelf.right() + 10, body.top(), 40 * unit, body.height());
+    const QRectF shelf(body.left(), body.top(), 33 * unit, body.height());
+    const QRectF bench(shelf.right() + 10, body.top(), 37 * unit, body.height());
     const QRectF rack(bench.right() + 10, body.top(), 26 * unit, body.height());
 
     // Shelf: a grid of cells at most 130 wide, 74 high or lower when the shelf is short.
