@@ -153,7 +153,6 @@ public:
         }
     }
     void setFade(double fade) { m_cache->setFade(fade); }
-    double fade() const { return m_cache->fade(); }
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
     {
         QGraphicsWidget::resizeEvent(event);
@@ -374,8 +373,6 @@ public:
         m_beaker->setTime(t);
         m_card->setFade(SolutionMixModel::cardOpacity(t));
     }
-
-    double cardFade() const { return m_card->isVisible() ? m_card->fade() : 0; }
 
 private:
     // Laid out at its design size when zoomed, else at the space it gets.
