@@ -4,9 +4,12 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/colour_lab_frame.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/paint/rounded_rect.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
 
@@ -47,6 +50,8 @@ FitText* header(const char* text)
 class LabChoiceCard : public GestureArea {
 public:
     enum class Picture { icon, paper, bottle };
+    // Below this height the name no longer fits under the picture in two lines.
+    static constexpr double kStackedHeight = 56;
 
     LabChoiceCard(const QString& key, const QString& name, Picture picture, const QString& icon,
                   QRgb colour, std::function<void()> onTap)
@@ -62,7 +67,11 @@ public:
         m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         m_name->setMaxLines(2);
         m_name->setMinFontSize(6.5);
+        // A long single word shrinks rather than breaks inside.
+        m_name->setWholeWords(true);
         setOnTap(std::move(onTap));
+        // Still between taps, and its emoji costs more to draw than the whole card to blit.
+        SubtreeCache::install(this);
     }
     void setChosen(bool chosen)
     {
@@ -75,14 +84,26 @@ public:
     {
         GestureArea::resizeEvent(event);
         const QRectF r = rect();
-        const double pic = std::min(30.0, std::max(12.0, r.height() - 30));
+        if (r.height() < kStackedHeight) {
+            // Too short for a picture over two lines of name: the picture goes beside it.
+            const double pic = std::clamp(r.height() - 12, 8.0, 22.0);
+            m_pictureBox = QRectF(6, (r.height() - pic) / 2, pic, pic);
+            const double left = m_pictureBox.right() + 4;
+            m_name->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
+            m_name->setGeometry(QRectF(left, 3, std::max(0.0, r.width() - left - 6),
+                                       std::max(0.0, r.height() - 6)));
+        } else {
+            const double pic = std::min(30.0, std::max(12.0, r.height() - 30));
+            m_pictureBox = QRectF((r.width() - pic) / 2, 5, pic, pic);
+            m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
+            m_name->setGeometry(
+                QRectF(4, 7 + pic, r.width() - 8, std::max(0.0, r.height() - pic - 9)));
+        }
         if (m_icon) {
             // The icon keeps its fixed size; a short card shrinks it.
-            m_icon->setScale(pic / 30);
-            m_icon->setPos((r.width() - pic) / 2, 5);
+            m_icon->setScale(m_pictureBox.height() / 30);
+            m_icon->setPos(m_pictureBox.topLeft());
         }
-        m_pictureBox = QRectF((r.width() - pic) / 2, 5, pic, pic);
-        m_name->setGeometry(QRectF(4, 7 + pic, r.width() - 8, std::max(0.0, r.height() - pic - 9)));
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -123,6 +144,7 @@ public:
         setFlag(ItemHasNoContents, false);
         m_name = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 800}), this);
         m_name->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
+        SubtreeCache::install(this);
     }
     void show(const LabSubstance& s)
     {
@@ -167,7 +189,10 @@ public:
         m_line->setMinFontSize(7);
         m_verdict = new FitText({}, AppText::body(11, {.color = 0xFFFFFFFFu, .weight = 900}), this);
         m_verdict->setTextAlign(Qt::AlignCenter);
+        // Faded as one kept picture: only the fade changes while a result comes in.
+        m_cache = SubtreeCache::install(this);
     }
+    void setFade(double fade) { m_cache->setFade(fade); }
     void show(const IndicatorLabModel& model, double t)
     {
         m_result = model.indicator().has_value();
@@ -184,7 +209,7 @@ public:
                                                              : 0xFF3D84C6);
             m_fill = model.bubbleFill();
         }
-        setOpacity(m_result ? IndicatorLabModel::bubbleOpacity(t) : 1.0);
+        setFade(m_result ? IndicatorLabModel::bubbleOpacity(t) : 1.0);
         resizeEvent(nullptr);
         update();
     }
@@ -222,6 +247,7 @@ private:
     QRectF m_pillRect;
     FitText* m_line;
     FitText* m_verdict;
+    SubtreeCache* m_cache;
 };
 
 IndicatorStage::IndicatorStage(const IndicatorLabModel* model, QGraphicsItem* parent)
@@ -235,6 +261,8 @@ IndicatorStage::IndicatorStage(const IndicatorLabModel* model, QGraphicsItem* pa
 
 void IndicatorStage::setTime(double t)
 {
+    if (t == m_t)
+        return;
     m_t = t;
     update();
 }
@@ -245,12 +273,18 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     p.setRenderHint(QPainter::Antialiasing);
     const QSizeF stage = IndicatorLabModel::kStage;
     const QRectF beaker((stage.width() - 150) / 2, stage.height() - 165, 150, 165);
-    const QPainterPath glass = roundedRectPath(beaker, 6, 18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(white(0.4));
-    p.drawPath(glass);
+    const QRectF glassBounds = beaker.adjusted(-2, -2, 2, 2);
+    // The glass behind and the rim in front stay as they are: kept as images at the stage's
+    // scale, so a frame draws only the liquid and the indicator.
+    const auto back = [&](QPainter* q) {
+        q->setPen(Qt::NoPen);
+        q->setBrush(white(0.4));
+        q->drawPath(roundedRectPath(beaker, 6, 18));
+    };
+    if (!paintKeptDrawing(&p, QByteArrayLiteral("indicator-lab/glass-back"), glassBounds, back))
+        back(&p);
     p.save();
-    p.setClipPath(glass);
+    p.setClipPath(roundedRectPath(beaker, 6, 18));
     p.fillRect(QRectF(beaker.left() + 4, beaker.bottom() - 4 - 118, beaker.width() - 8, 118),
                m_model->liquid(m_t));
     p.restore();
@@ -289,9 +323,13 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             p.setOpacity(1);
         }
     }
-    p.setPen(QPen(ink(), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedRectPath(beaker.adjusted(1.5, 1.5, -1.5, -1.5), 6, 18));
+    const auto front = [&](QPainter* q) {
+        q->setPen(QPen(ink(), 3));
+        q->setBrush(Qt::NoBrush);
+        q->drawPath(roundedRectPath(beaker.adjusted(1.5, 1.5, -1.5, -1.5), 6, 18));
+    };
+    if (!paintKeptDrawing(&p, QByteArrayLiteral("indicator-lab/glass-front"), glassBounds, front))
+        front(&p);
 }
 
 IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
@@ -380,19 +418,13 @@ QSizeF IndicatorLab::measureContent(QSizeF constraint) const
 
 void IndicatorLab::arrange(const QRectF& content)
 {
-    const double w = content.width();
-    const double h = content.height();
-    const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
-    place(m_title,
-          QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180), titleHeight));
-    const QRectF area(content.left() + 90, content.top() + 52, std::max(0.0, w - 110),
-                      std::max(0.0, h - 68));
+    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
     const QSizeF bodySize(std::min(1100.0, area.width()), std::min(740.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
     const double unit = std::max(0.0, body.width() - 20) / 96;
-    const QRectF shelf(body.left(), body.top(), 30 * unit, body.height());
-    const QRectF bench(shelf.right() + 10, body.top(), 40 * unit, body.height());
+    const QRectF shelf(body.left(), body.top(), 33 * unit, body.height());
+    const QRectF bench(shelf.right() + 10, body.top(), 37 * unit, body.height());
     const QRectF rack(bench.right() + 10, body.top(), 26 * unit, body.height());
 
     // Shelf: a grid of cells at most 130 wide, 74 high or lower when the shelf is short.
@@ -441,16 +473,6 @@ void IndicatorLab::arrange(const QRectF& content)
     place(m_progress,
           QRectF(bench.left(), stageSpace.bottom() + 6 + bubbleH + 6, bench.width(), progressH));
 
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 54,
-                           banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = measure(m_done);
-    place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(), done.width(),
-                         done.height()));
     refresh();
 }
 
@@ -479,8 +501,7 @@ void IndicatorLab::pressDone()
 void IndicatorLab::tick()
 {
     m_stage->setTime(m_run.value());
-    m_bubble->setOpacity(m_model.indicator() ? IndicatorLabModel::bubbleOpacity(m_run.value())
-                                             : 1.0);
+    m_bubble->setFade(m_model.indicator() ? IndicatorLabModel::bubbleOpacity(m_run.value()) : 1.0);
 }
 
 void IndicatorLab::refresh()
@@ -492,6 +513,7 @@ void IndicatorLab::refresh()
     m_benchLabel->show(IndicatorLabModel::substances()[m_model.substance()]);
     m_bubble->show(m_model, m_run.value());
     m_stage->setTime(m_run.value());
+    m_stage->update();
     m_progress->setText(m_model.progress());
 }
 

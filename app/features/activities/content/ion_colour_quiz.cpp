@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/colour_lab_frame.h"
 #include "app/features/activities/content/zoom_stage.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/paint/rounded_rect.h"
@@ -280,23 +281,8 @@ QSizeF IonColourQuiz::measureContent(QSizeF constraint) const
 
 void IonColourQuiz::arrange(const QRectF& content)
 {
-    const double w = content.width();
-    const double h = content.height();
-    const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
-    place(m_title,
-          QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180), titleHeight));
-    place(m_zoom, QRectF(content.left() + 90, content.top() + 52, std::max(0.0, w - 110),
-                         std::max(0.0, h - 68)));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 54,
-                           banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = measure(m_done);
-    place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(), done.width(),
-                         done.height()));
+    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    place(m_zoom, area);
 }
 
 void IonColourQuiz::startTimer(int ms, std::function<void()> then)

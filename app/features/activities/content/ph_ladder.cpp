@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/colour_lab_frame.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/animated_value.h"
@@ -311,14 +312,8 @@ QSizeF PhLadder::measureContent(QSizeF constraint) const
 
 void PhLadder::arrange(const QRectF& content)
 {
-    const double w = content.width();
-    const double h = content.height();
-    const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
-    place(m_title,
-          QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180), titleHeight));
+    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
     // The body: centred in its area, at most 1140 × 440.
-    const QRectF area(content.left() + 90, content.top() + 52, std::max(0.0, w - 110),
-                      std::max(0.0, h - 68));
     const QSizeF bodySize(std::min(1140.0, area.width()), std::min(440.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
@@ -354,16 +349,6 @@ void PhLadder::arrange(const QRectF& content)
     y += captionHeight + 4;
     place(m_progress, QRectF(body.left(), y, body.width(), progressHeight));
 
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 54,
-                           banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = measure(m_done);
-    place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(), done.width(),
-                         done.height()));
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/colour_chip.h"
+#include "app/features/activities/content/colour_lab_frame.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/animated_value.h"
@@ -269,18 +270,12 @@ QSizeF PrecipGallery::measureContent(QSizeF constraint) const
 
 void PrecipGallery::arrange(const QRectF& content)
 {
-    const double w = content.width();
-    const double h = content.height();
-    const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
-    place(m_title,
-          QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180), titleHeight));
+    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
     // The content column: at most 460 high, centred in its area.
-    const double areaTop = content.top() + 52;
-    const double areaHeight = std::max(0.0, h - 52 - 16);
-    const double colHeight = std::min(460.0, areaHeight);
-    const double left = content.left() + 90;
-    const double width = std::max(0.0, w - 110);
-    double y = areaTop + (areaHeight - colHeight) / 2;
+    const double colHeight = std::min(460.0, area.height());
+    const double left = area.left();
+    const double width = area.width();
+    double y = area.top() + (area.height() - colHeight) / 2;
     const double bottom = y + colHeight;
     const double subtitle = measure(m_subtitle, QSizeF(width, -1)).height();
     place(m_subtitle, QRectF(left, y, width, subtitle));
@@ -300,17 +295,6 @@ void PrecipGallery::arrange(const QRectF& content)
     y += 28;
     m_rack->fit(QRectF(left, y, width, std::max(0.0, bottom - y)));
     m_rack->show(m_model);
-
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 54,
-                           banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = measure(m_done);
-    place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(), done.width(),
-                         done.height()));
 }
 
 void PrecipGallery::openTab(int tab)

@@ -1,9 +1,15 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/indicator_lab.h"
+#include "kept_pictures_check.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/text/text_box.h"
 
+#include "support/run_task.h"
 #include "support/test_env.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -193,6 +199,98 @@ TEST_F(IndicatorLabTest, DoneNeedsFiveSubstancesAndFourIndicators)
     game->pressDone();
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{8, 9}}));
     EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+// The cards, the result and the beaker's glass are kept as pictures; after each kind of change
+// the game looks as a new one in the same state does.
+TEST_F(IndicatorLabTest, KeptPicturesFollowEveryChange)
+{
+    using kept_pictures::Shown;
+    struct Row {
+        const char* name;
+        std::function<void(IndicatorLab&)> before;
+        int beforeMs;
+        std::function<void(IndicatorLab&, Shown&)> change;
+        int changeMs = 0;
+        double zoom = 1;
+    };
+    const auto dip = [](IndicatorLab& g) { g.tapIndicator(0); };
+    const auto none = [](IndicatorLab&, Shown&) {};
+    const std::vector<Row> rows = {
+        {"another substance", dip, 2100, [](IndicatorLab& g, Shown&) { g.tapSubstance(3); }},
+        {"a drop runs on", [](IndicatorLab& g) { g.tapIndicator(5); }, 300, none, 900},
+        {"a smaller window", dip, 2100, [](IndicatorLab&, Shown& s) { s.root->resize(760, 430); }},
+        {"a zoom", dip, 2100, none, 0, 2},
+    };
+    for (const Row& row : rows) {
+        const auto make = [] {
+            return new IndicatorLab(QStringLiteral("Индикатор"), {}, {}, nullptr);
+        };
+        IndicatorLab* game = make();
+        IndicatorLab* fresh = make();
+        Shown shown(game, {1064, 600});
+        Shown reference(fresh, {1064, 600});
+        row.before(*game);
+        row.before(*fresh);
+        time.advanceMs(row.beforeMs);
+        shown.draw(1);
+        shown.draw(1);
+        row.change(*game, shown);
+        row.change(*fresh, reference);
+        time.advanceMs(row.changeMs);
+        EXPECT_LE(
+            kept_pictures::maxDifference(shown.draw(row.zoom), reference.drawUncached(row.zoom)), 2)
+            << row.name;
+    }
+}
+
+// Each substance and indicator card holds its whole name, no word broken, inside its outline: at
+// 1280 × 720 and at the app's smallest window (about 800 × 450 for the game), in Mongolian and in
+// German, whose names are longest.
+TEST_F(IndicatorLabTest, CardsHoldTheirWholeNames)
+{
+    for (const char* language : {"mn", "de"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(800, 450)}) {
+            IndicatorLab* game = open();
+            root->resize(size);
+            int cards = 0;
+            for (QGraphicsItem* item : game->childItems()) {
+                auto* card = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+                if (!card || !card->objectName().startsWith(QStringLiteral("lab-")))
+                    continue;
+                ++cards;
+                FitText* name = card->findChild<FitText*>();
+                if (!name) {
+                    for (QGraphicsItem* child : card->childItems())
+                        if (auto* text = qobject_cast<FitText*>(child->toGraphicsObject()))
+                            name = text;
+                }
+                ASSERT_TRUE(name);
+                const QString where = QStringLiteral("%1 %2×%3 %4")
+                                          .arg(QString::fromLatin1(language))
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(name->shownText());
+                const QRectF box = name->geometry();
+                EXPECT_TRUE(card->rect().contains(box)) << where.toStdString();
+                const auto style = name->style()
+                                       .toUi(Qt::AlignLeft)
+                                       .withSize(name->fittedSize() * name->effectiveTextScale());
+                platform::ui::TextBoxOptions options;
+                options.maxWidth = box.width();
+                const platform::ui::TextBox laidOut(name->shownText(), style, options);
+                EXPECT_LE(laidOut.lineCount(), 2) << where.toStdString();
+                EXPECT_LE(laidOut.size().height(), box.height() + 0.5) << where.toStdString();
+                const QFontMetricsF metrics(style.resolvedFont());
+                for (const QString& word : name->shownText().split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_LE(metrics.horizontalAdvance(word), box.width() + 0.5)
+                        << where.toStdString();
+            }
+            EXPECT_EQ(cards, Model::substances().size() + Model::indicators().size());
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace

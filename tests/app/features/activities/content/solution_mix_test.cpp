@@ -2,6 +2,7 @@
 #include "app/features/activities/content/solution_mix.h"
 #include "app/features/activities/content/solution_mix_model.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "kept_pictures_check.h"
 
 #include "support/test_env.h"
 
@@ -230,6 +231,53 @@ TEST_F(SolutionMixTest, DoneNeedsSixPairsWithThreePrecipitatesAndAnExamCountsBot
     game->pressDone();
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{6, 9}}));
     EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+// The bottles and chips, the result card and the beaker's glass are kept as pictures; after each
+// kind of change the game looks as a new one in the same state does.
+TEST_F(SolutionMixTest, KeptPicturesFollowEveryChange)
+{
+    using kept_pictures::Shown;
+    struct Row {
+        const char* name;
+        std::function<void(SolutionMix&)> before;
+        int beforeMs;
+        std::function<void(SolutionMix&, Shown&)> change;
+        int changeMs = 0;
+        double zoom = 1;
+    };
+    const auto mixed = [](SolutionMix& g) { mixPair(&g, 3, 6); };
+    const auto none = [](SolutionMix&, Shown&) {};
+    const std::vector<Row> rows = {
+        {"a choice", [](SolutionMix&) {}, 0,
+         [](SolutionMix& g, Shown&) {
+             g.tapBottle(3);
+             g.tapBottle(6);
+         }},
+        {"a mix runs on", [](SolutionMix& g) { mixPair(&g, 4, 7); }, 400, none, 800},
+        {"a new choice after a mix", mixed, 1600, [](SolutionMix& g, Shown&) { g.tapBottle(2); }},
+        {"a smaller window", mixed, 1600, [](SolutionMix&, Shown& s) { s.root->resize(760, 430); }},
+        {"a zoom", mixed, 1600, none, 0, 2},
+    };
+    for (const Row& row : rows) {
+        const auto make = [] { return new SolutionMix(QStringLiteral("Уусмал"), {}, {}, nullptr); };
+        SolutionMix* game = make();
+        SolutionMix* fresh = make();
+        // The stage shows at 1.25, a zoom its text draws at as glyphs both before and after.
+        Shown shown(game, {1060, 600});
+        Shown reference(fresh, {1060, 600});
+        row.before(*game);
+        row.before(*fresh);
+        time.advanceMs(row.beforeMs);
+        shown.draw(1);
+        shown.draw(1);
+        row.change(*game, shown);
+        row.change(*fresh, reference);
+        time.advanceMs(row.changeMs);
+        EXPECT_LE(
+            kept_pictures::maxDifference(shown.draw(row.zoom), reference.drawUncached(row.zoom)), 2)
+            << row.name;
+    }
 }
 
 }  // namespace
