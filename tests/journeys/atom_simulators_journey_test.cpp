@@ -1,6 +1,9 @@
 #include "journeys/journey_app.h"
 
+#include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
+
 #include <QGraphicsView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -39,6 +42,19 @@ void escapeToHome(JourneyApp& app)
         app.run(300);
     }
     ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+// A hand's drag across the view, in ten moves.
+void dragInView(JourneyApp& app, QPointF from, QPointF to)
+{
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(viewport, (from + (to - from) * i / 10).toPoint());
+        app.run(16);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to.toPoint());
+    app.run(50);
 }
 
 void leaveToHome(JourneyApp& app, const QString& screenKey)
@@ -139,6 +155,40 @@ TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
     for (const char* key : {"sim-back", "am-picture", "am-model-0", "am-model-3"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     leaveToHome(app, "atom-models");
+}
+
+// A learner pauses the two atoms, drags the moving one away, picks argon and leaves; in the
+// smallest window the graph, the stage and the pairs are on screen.
+TEST(JourneyForceSimulators, AtomicInteractionsFollowsADragAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    app.run(200);
+    auto* screen = dynamic_cast<ai::AtomicInteractionsSimulator*>(app.find("atomic-interactions"));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(app.click("ai-play"));
+    app.run(100);
+    EXPECT_FALSE(screen->motion().running());
+    const double before = screen->motion().distance();
+    const QRectF stage = app.rectInView("ai-stage");
+    dragInView(app, stage.center(), stage.center() + QPointF(80, 0));
+    EXPECT_GT(screen->motion().distance(), before + 0.05);
+    EXPECT_FALSE(screen->motion().dragging());
+    ASSERT_TRUE(app.click("ai-pair-1"));
+    app.run(100);
+    EXPECT_EQ(screen->pairIndex(), 1);
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("atomic-interactions"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "ai-graph", "ai-stage", "ai-play", "ai-pair-0"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "atomic-interactions");
 }
 
 }  // namespace

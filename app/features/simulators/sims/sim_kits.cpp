@@ -15,6 +15,8 @@ QStringList registerSimulatorKits()
         registerElectronConfig,
         registerElementAtoms,
         registerAtomModels,
+        // Force and charge simulators.
+        registerAtomicInteractions,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
