@@ -1,6 +1,7 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
+#include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
 
 #include <QGraphicsView>
 #include <QTest>
@@ -189,6 +190,31 @@ TEST(JourneyForceSimulators, AtomicInteractionsFollowsADragAndLeaves)
     for (const char* key : {"sim-back", "sim-reset", "ai-graph", "ai-stage", "ai-play", "ai-pair-0"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     leaveToHome(app, "atomic-interactions");
+}
+
+// A learner drags the second charge to the end of the ruler and leaves; in the smallest window
+// the ruler and both sliders are on screen.
+TEST(JourneyForceSimulators, CoulombChargeFollowsADragAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-coulombs-law", "coulomb"));
+    app.run(200);
+    auto* screen = dynamic_cast<coul::CoulombSimulator*>(app.find("coulomb"));
+    ASSERT_TRUE(screen);
+    const QRectF stage = app.rectInView("coul-stage");
+    dragInView(app, QPointF(stage.left() + 0.7 * stage.width(), stage.center().y()),
+               QPointF(stage.right() - 4, stage.center().y()));
+    EXPECT_EQ(screen->state().x2(), 10);
+    EXPECT_EQ(screen->state().x1(), 4);
+    for (const char* key : {"sim-back", "sim-reset", "coul-stage", "coul-q1-slider", "coul-q2-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_EQ(screen->state().x2(), 7);
+    leaveToHome(app, "coulomb");
 }
 
 }  // namespace

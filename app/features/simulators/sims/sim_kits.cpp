@@ -17,6 +17,7 @@ QStringList registerSimulatorKits()
         registerAtomModels,
         // Force and charge simulators.
         registerAtomicInteractions,
+        registerCoulomb,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
