@@ -1,10 +1,12 @@
 #include "journeys/journey_app.h"
 
 #include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
+#include "app/features/simulators/sims/balloons/view/balloons_screen.h"
 #include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
 
 #include <QGraphicsView>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -26,8 +28,22 @@ bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
     if (!app.waitFor("sim-cat-" + category))
         return false;
     app.click("sim-cat-" + category);
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    // Later cards lie further down the list: the wheel brings them up.
+    QWidget* viewport = app.view()->viewport();
+    const QPointF middle = QRectF(viewport->rect()).center();
+    for (int turn = 0; turn < 30 && !app.reachable(id); ++turn) {
+        app.run(100);
+        if (app.reachable(id))
+            break;
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
     if (!app.waitFor(id))
         return false;
+    app.run(200);
     app.click(id);
     if (!app.waitFor("sim-play"))
         return false;
@@ -215,6 +231,44 @@ TEST(JourneyForceSimulators, CoulombChargeFollowsADragAndLeaves)
     app.run(100);
     EXPECT_EQ(screen->state().x2(), 7);
     leaveToHome(app, "coulomb");
+}
+
+// A learner rubs the balloon on the sweater, takes the wall away and leaves; in the smallest
+// window the stage and the control bar are on screen.
+TEST(JourneyForceSimulators, BalloonsRubOnTheSweaterAndLeave)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    app.run(200);
+    auto* screen = dynamic_cast<bal::BalloonsSimulator*>(app.find("balloons"));
+    ASSERT_TRUE(screen);
+    const bal::BalloonsState& state = screen->state();
+    ASSERT_TRUE(state.placed());
+    // Stage pixels to view pixels through the stage's drawn rectangle (the screen may be scaled).
+    const QRectF stage = app.rectInView("bal-stage");
+    const double scale = stage.width() / state.size().width();
+    const auto inView = [&](QPointF p) { return stage.topLeft() + p * scale; };
+    const QPointF over(state.sweaterRect().right() - 10, state.sweaterRect().center().y());
+    dragInView(app, inView(state.balloon()), inView(over));
+    dragInView(app, inView(over), inView(over + QPointF(0, 60)));
+    dragInView(app, inView(over + QPointF(0, 60)), inView(over));
+    EXPECT_GT(state.balloonGained().size(), 5u);
+    EXPECT_EQ(state.lostSites(), int(state.balloonGained().size()));
+    ASSERT_TRUE(app.click("bal-wall"));
+    app.run(100);
+    EXPECT_FALSE(state.wallOn());
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("balloons"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "bal-stage", "bal-views", "bal-wall"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "balloons");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ QStringList registerSimulatorKits()
         // Force and charge simulators.
         registerAtomicInteractions,
         registerCoulomb,
+        registerBalloons,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -20,6 +20,7 @@ void registerAtomModels(SimRegistrar& registrar);
 // Force and charge simulators.
 void registerAtomicInteractions(SimRegistrar& registrar);
 void registerCoulomb(SimRegistrar& registrar);
+void registerBalloons(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

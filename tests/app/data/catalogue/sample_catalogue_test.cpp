@@ -102,6 +102,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("atom_models"));
     EXPECT_TRUE(simulatorKinds.contains("atomic_interactions"));
     EXPECT_TRUE(simulatorKinds.contains("coulombs_law"));
+    EXPECT_TRUE(simulatorKinds.contains("balloons_static"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;
