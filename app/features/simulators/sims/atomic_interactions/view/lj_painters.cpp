@@ -3,11 +3,14 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel::ai {
@@ -56,6 +59,58 @@ void strokePieces(QPainter& painter, const std::vector<std::vector<QPointF>>& pi
 
 }  // namespace
 
+namespace {
+
+void drawSphereBody(QPainter& painter, QPointF centre, const QColor& colour, double radius, double rim)
+{
+    const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::radialGradientIn(box, QPointF(-0.35, -0.42), 0.98,
+                                          {{0.0, ui::lerpColor(colour, Qt::white, 0.62)},
+                                           {0.55, colour},
+                                           {1.0, ui::lerpColor(colour, Qt::black, 0.3)}}));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink(), rim));
+    painter.drawEllipse(centre, radius, radius);
+}
+
+// The body's picture at device resolution, per colour and size: the scene repaints two large
+// gradient balls every frame, and a blit costs far less than the gradient fill.
+struct SphereSprite {
+    quint32 colour = 0;
+    int quarterPixels = 0;
+    QImage image;
+};
+
+QImage& sphereSprite(const QColor& colour, int quarterPixels, double scale)
+{
+    static std::array<SphereSprite, 4>* cache = [] {
+        ui::CacheRegistry::add([] { cache->fill({}); });
+        return new std::array<SphereSprite, 4>;
+    }();
+    static size_t next = 0;
+    for (SphereSprite& s : *cache) {
+        if (s.colour == colour.rgba() && s.quarterPixels == quarterPixels && !s.image.isNull())
+            return s.image;
+    }
+    SphereSprite& slot = (*cache)[next++ % cache->size()];
+    const double r = quarterPixels / 4.0;
+    const int side = int(std::ceil(2 * r + 2.4 * scale + 4));
+    slot.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    slot.image.fill(Qt::transparent);
+    {
+        QPainter p(&slot.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawSphereBody(p, QPointF(side / 2.0, side / 2.0), colour, r, 2.4 * scale);
+    }
+    slot.colour = colour.rgba();
+    slot.quarterPixels = quarterPixels;
+    return slot.image;
+}
+
+}  // namespace
+
 void paintAtomSphere(QPainter& painter, QPointF centre, const QColor& colour, double radius)
 {
     if (!(radius > 0))
@@ -74,16 +129,15 @@ void paintAtomSphere(QPainter& painter, QPointF centre, const QColor& colour, do
                          p.drawEllipse(QPointF(), glow, glow);
                      });
     painter.restore();
-    const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::radialGradientIn(box, QPointF(-0.35, -0.42), 0.98,
-                                          {{0.0, ui::lerpColor(colour, Qt::white, 0.62)},
-                                           {0.55, colour},
-                                           {1.0, ui::lerpColor(colour, Qt::black, 0.3)}}));
-    painter.drawEllipse(centre, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ink(), 2.4));
-    painter.drawEllipse(centre, radius, radius);
+    const QTransform& t = painter.worldTransform();
+    const double scale = std::sqrt(std::abs(t.determinant())) * painter.device()->devicePixelRatioF();
+    if (ui::isRecording(&painter) || t.isRotating() || !(scale > 0)) {
+        drawSphereBody(painter, centre, colour, radius, 2.4);
+        return;
+    }
+    const QImage& image = sphereSprite(colour, std::max(1, int(std::lround(radius * scale * 4))), scale);
+    const double side = image.width() / scale;
+    painter.drawImage(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)), image);
 }
 
 void paintLjArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, double width)

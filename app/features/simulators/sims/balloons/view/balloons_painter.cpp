@@ -1,11 +1,14 @@
 #include "app/features/simulators/sims/balloons/view/balloons_painter.h"
 
 #include "app/core/theme/app_theme.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::bal {
 
@@ -22,25 +25,74 @@ QColor ink(double alpha = 1)
     return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
 }
 
-// Draws charges with pens and brushes made once per frame.
+void drawCharge(QPainter& painter, QPointF c, double q, bool positive)
+{
+    painter.setPen(QPen(ink(0.55), 1.1));
+    painter.setBrush(QColor::fromRgba(positive ? kPositive : kElectron));
+    painter.drawEllipse(c, q, q);
+    painter.setPen(QPen(Qt::white, 0.4 * q, Qt::SolidLine, Qt::RoundCap));
+    const double half = q / 2;
+    painter.drawLine(QPointF(c.x() - half, c.y()), QPointF(c.x() + half, c.y()));
+    if (positive)
+        painter.drawLine(QPointF(c.x(), c.y() - half), QPointF(c.x(), c.y() + half));
+}
+
+// One charge's picture at device resolution: a stage shows some 230 of them every frame, and
+// blitting a picture costs a fraction of filling, stroking and signing a disc.
+struct ChargeSprites {
+    int quarterPixels = 0;
+    QImage positive, electron;
+};
+
+ChargeSprites& chargeSprites()
+{
+    static ChargeSprites* sprites = [] {
+        ui::CacheRegistry::add([] { chargeSprites() = {}; });
+        return new ChargeSprites;
+    }();
+    return *sprites;
+}
+
+QImage chargeImage(double deviceQ, bool positive)
+{
+    const int side = int(std::ceil(2 * deviceQ + 4));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawCharge(p, QPointF(side / 2.0, side / 2.0), deviceQ, positive);
+    return image;
+}
+
+// Draws the frame's charges, from the sprites where the painter is a plain raster one.
 class ChargeBrush {
 public:
-    explicit ChargeBrush(double q)
+    ChargeBrush(QPainter& painter, double q)
         : m_q(q)
-        , m_rim(ink(0.55), 1.1)
-        , m_sign(Qt::white, 0.4 * q, Qt::SolidLine, Qt::RoundCap)
     {
+        const QTransform& t = painter.worldTransform();
+        m_scale = std::sqrt(std::abs(t.determinant())) * painter.device()->devicePixelRatioF();
+        if (ui::isRecording(&painter) || t.isRotating() || !(m_scale > 0))
+            return;
+        ChargeSprites& sprites = chargeSprites();
+        const int quarterPixels = std::max(1, int(std::lround(q * m_scale * 4)));
+        if (sprites.quarterPixels != quarterPixels || sprites.positive.isNull()) {
+            sprites.quarterPixels = quarterPixels;
+            sprites.positive = chargeImage(quarterPixels / 4.0, true);
+            sprites.electron = chargeImage(quarterPixels / 4.0, false);
+        }
+        m_positive = &sprites.positive;
+        m_electron = &sprites.electron;
+        m_side = sprites.positive.width() / m_scale;
     }
     void charge(QPainter& painter, QPointF c, bool positive) const
     {
-        painter.setPen(m_rim);
-        painter.setBrush(positive ? m_positive : m_electron);
-        painter.drawEllipse(c, m_q, m_q);
-        painter.setPen(m_sign);
-        const double half = m_q / 2;
-        painter.drawLine(QPointF(c.x() - half, c.y()), QPointF(c.x() + half, c.y()));
-        if (positive)
-            painter.drawLine(QPointF(c.x(), c.y() - half), QPointF(c.x(), c.y() + half));
+        if (!m_positive) {
+            drawCharge(painter, c, m_q, positive);
+            return;
+        }
+        painter.drawImage(QRectF(c.x() - m_side / 2, c.y() - m_side / 2, m_side, m_side),
+                          positive ? *m_positive : *m_electron);
     }
     void pair(QPainter& painter, QPointF p) const
     {
@@ -51,10 +103,10 @@ public:
 
 private:
     double m_q;
-    QPen m_rim;
-    QPen m_sign;
-    QBrush m_positive{QColor::fromRgba(kPositive)};
-    QBrush m_electron{QColor::fromRgba(kElectron)};
+    double m_scale = 1;
+    double m_side = 0;
+    const QImage* m_positive = nullptr;
+    const QImage* m_electron = nullptr;
 };
 
 QPointF inBox(const QRectF& box, double fx, double fy)
@@ -122,7 +174,7 @@ void drawBalloon(QPainter& painter, QPointF c, double r, double canvasHeight)
 void BalloonsPainter::paint(QPainter& painter, QSizeF size) const
 {
     const BalloonsFrame& f = m_frame;
-    const ChargeBrush charges(chargeRadius(size));
+    const ChargeBrush charges(painter, chargeRadius(size));
     const double q = charges.q();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
