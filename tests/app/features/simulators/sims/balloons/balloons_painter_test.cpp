@@ -1,6 +1,7 @@
 // What each charge view draws, and the screen's drag, wall switch and resets.
 #include "app/features/simulators/sims/balloons/view/balloons_painter.h"
 #include "app/features/simulators/sims/balloons/view/balloons_screen.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
@@ -162,4 +163,26 @@ TEST_F(BalloonsScreen, RubbingChargesTheBalloonWhichDriftsBackAfterwards)
     screen->resetAll();
     EXPECT_TRUE(s.wallOn());
     EXPECT_EQ(s.view(), ChargeView::all);
+}
+
+// A drag the system cancels lets go of the balloon, so a charged one drifts again.
+TEST_F(BalloonsScreen, ACancelledDragLetsTheBalloonDrift)
+{
+    const BalloonsState& s = screen->state();
+    auto* stage = dynamic_cast<platform::ui::GestureArea*>(item("bal-stage"));
+    ASSERT_TRUE(stage);
+    const QPointF over(s.sweaterRect().right() - 20, s.sweaterRect().center().y());
+    press(stage->mapToScene(s.balloon()));
+    moveTo(stage->mapToScene(s.balloon()), stage->mapToScene(over), 8);
+    for (int i = 0; i < 4; ++i)
+        moveTo(stage->mapToScene(over), stage->mapToScene(over + QPointF(0, i % 2 ? -40 : 40)), 2);
+    ASSERT_TRUE(s.dragging());
+    ASSERT_GT(s.balloonGained().size(), 0u);
+    stage->cancel();
+    EXPECT_FALSE(s.dragging());
+    const double x = s.balloon().x();
+    screen->tick(0);
+    for (int k = 1; k <= 10; ++k)
+        screen->tick(k * 16'667);
+    EXPECT_NE(s.balloon().x(), x);
 }
