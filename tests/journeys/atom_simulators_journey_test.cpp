@@ -1,6 +1,12 @@
 #include "journeys/journey_app.h"
 
+#include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
+#include "app/features/simulators/sims/balloons/view/balloons_screen.h"
+#include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
+
 #include <QGraphicsView>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -22,8 +28,22 @@ bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
     if (!app.waitFor("sim-cat-" + category))
         return false;
     app.click("sim-cat-" + category);
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    // Later cards lie further down the list: the wheel brings them up.
+    QWidget* viewport = app.view()->viewport();
+    const QPointF middle = QRectF(viewport->rect()).center();
+    for (int turn = 0; turn < 30 && !app.reachable(id); ++turn) {
+        app.run(100);
+        if (app.reachable(id))
+            break;
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
     if (!app.waitFor(id))
         return false;
+    app.run(200);
     app.click(id);
     if (!app.waitFor("sim-play"))
         return false;
@@ -39,6 +59,19 @@ void escapeToHome(JourneyApp& app)
         app.run(300);
     }
     ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+// A hand's drag across the view, in ten moves.
+void dragInView(JourneyApp& app, QPointF from, QPointF to)
+{
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(viewport, (from + (to - from) * i / 10).toPoint());
+        app.run(16);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to.toPoint());
+    app.run(50);
 }
 
 void leaveToHome(JourneyApp& app, const QString& screenKey)
@@ -139,6 +172,103 @@ TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
     for (const char* key : {"sim-back", "am-picture", "am-model-0", "am-model-3"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     leaveToHome(app, "atom-models");
+}
+
+// A learner pauses the two atoms, drags the moving one away, picks argon and leaves; in the
+// smallest window the graph, the stage and the pairs are on screen.
+TEST(JourneyForceSimulators, AtomicInteractionsFollowsADragAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    app.run(200);
+    auto* screen = dynamic_cast<ai::AtomicInteractionsSimulator*>(app.find("atomic-interactions"));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(app.click("ai-play"));
+    app.run(100);
+    EXPECT_FALSE(screen->motion().running());
+    const double before = screen->motion().distance();
+    const QRectF stage = app.rectInView("ai-stage");
+    dragInView(app, stage.center(), stage.center() + QPointF(80, 0));
+    EXPECT_GT(screen->motion().distance(), before + 0.05);
+    EXPECT_FALSE(screen->motion().dragging());
+    ASSERT_TRUE(app.click("ai-pair-1"));
+    app.run(100);
+    EXPECT_EQ(screen->pairIndex(), 1);
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("atomic-interactions"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "ai-graph", "ai-stage", "ai-play", "ai-pair-0"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "atomic-interactions");
+}
+
+// A learner drags the second charge to the end of the ruler and leaves; in the smallest window
+// the ruler and both sliders are on screen.
+TEST(JourneyForceSimulators, CoulombChargeFollowsADragAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-coulombs-law", "coulomb"));
+    app.run(200);
+    auto* screen = dynamic_cast<coul::CoulombSimulator*>(app.find("coulomb"));
+    ASSERT_TRUE(screen);
+    const QRectF stage = app.rectInView("coul-stage");
+    dragInView(app, QPointF(stage.left() + 0.7 * stage.width(), stage.center().y()),
+               QPointF(stage.right() - 4, stage.center().y()));
+    EXPECT_EQ(screen->state().x2(), 10);
+    EXPECT_EQ(screen->state().x1(), 4);
+    for (const char* key : {"sim-back", "sim-reset", "coul-stage", "coul-q1-slider", "coul-q2-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_EQ(screen->state().x2(), 7);
+    leaveToHome(app, "coulomb");
+}
+
+// A learner rubs the balloon on the sweater, takes the wall away and leaves; in the smallest
+// window the stage and the control bar are on screen.
+TEST(JourneyForceSimulators, BalloonsRubOnTheSweaterAndLeave)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    app.run(200);
+    auto* screen = dynamic_cast<bal::BalloonsSimulator*>(app.find("balloons"));
+    ASSERT_TRUE(screen);
+    const bal::BalloonsState& state = screen->state();
+    ASSERT_TRUE(state.placed());
+    // Stage pixels to view pixels through the stage's drawn rectangle (the screen may be scaled).
+    const QRectF stage = app.rectInView("bal-stage");
+    const double scale = stage.width() / state.size().width();
+    const auto inView = [&](QPointF p) { return stage.topLeft() + p * scale; };
+    const QPointF over(state.sweaterRect().right() - 10, state.sweaterRect().center().y());
+    dragInView(app, inView(state.balloon()), inView(over));
+    dragInView(app, inView(over), inView(over + QPointF(0, 60)));
+    dragInView(app, inView(over + QPointF(0, 60)), inView(over));
+    EXPECT_GT(state.balloonGained().size(), 5u);
+    EXPECT_EQ(state.lostSites(), int(state.balloonGained().size()));
+    ASSERT_TRUE(app.click("bal-wall"));
+    app.run(100);
+    EXPECT_FALSE(state.wallOn());
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("balloons"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "bal-stage", "bal-views", "bal-wall"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    leaveToHome(app, "balloons");
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ QStringList registerSimulatorKits()
         registerBalancing,
         registerBalancePractice,
         registerFormulaBuilder,
+        // Force and charge simulators.
+        registerAtomicInteractions,
+        registerCoulomb,
+        registerBalloons,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -21,6 +21,10 @@ void registerAtomModels(SimRegistrar& registrar);
 void registerBalancing(SimRegistrar& registrar);
 void registerBalancePractice(SimRegistrar& registrar);
 void registerFormulaBuilder(SimRegistrar& registrar);
+// Force and charge simulators.
+void registerAtomicInteractions(SimRegistrar& registrar);
+void registerCoulomb(SimRegistrar& registrar);
+void registerBalloons(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -102,6 +102,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("atom_models"));
     for (const char* kind : {"balancing_equations", "balance_practice", "formula_builder", "redox_balance"})
         EXPECT_TRUE(simulatorKinds.contains(kind)) << kind;
+    EXPECT_TRUE(simulatorKinds.contains("atomic_interactions"));
+    EXPECT_TRUE(simulatorKinds.contains("coulombs_law"));
+    EXPECT_TRUE(simulatorKinds.contains("balloons_static"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

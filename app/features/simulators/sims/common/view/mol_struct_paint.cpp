@@ -1,10 +1,9 @@
 #include "app/features/simulators/sims/common/view/mol_struct_paint.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -20,14 +19,7 @@ const QColor kBond = QColor::fromRgba(0xFFC7CBD2);
 
 void centredText(QPainter* p, const QString& text, QPointF at, const TextStyle& style)
 {
-    const QString shown = tr(text);
-    const QFont font = style.font();
-    const QFontMetricsF fm(font);
-    const QSizeF size(fm.horizontalAdvance(shown), fm.height());
-    p->setFont(font);
-    p->setPen(QColor::fromRgba(style.color));
-    p->drawText(QPointF(at.x() - size.width() / 2, at.y() - size.height() / 2 + fm.ascent()),
-                shown);
+    simCentredText(*p, text, at, style);
 }
 
 TextStyle bold(double size, quint32 color)

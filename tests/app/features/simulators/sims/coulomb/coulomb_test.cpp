@@ -1,0 +1,161 @@
+// Coulomb's law, the readout, the arrows and the two charges' drag on the ruler.
+#include "app/features/simulators/sims/coulomb/model/coulomb.h"
+#include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
+#include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::coul;
+
+TEST(Coulomb, ForceAndReadout)
+{
+    const struct {
+        double q1, q2, x1, x2, force;
+        const char* text;
+    } rows[] = {
+        {-4, 8, 4, 7, 319.6444, "319.6"},      {-4, 8, 3.5, 7, 234.8408, "234.8"},
+        {4, 8, 4, 7, 319.6444, "319.6"},       {1, 1, 0, 10, 0.899, "0.90"},
+        {10, -10, 0, 0.8, 14046.875, "14046.9"}, {0, 8, 4, 7, 0, "0.00"},
+        {5, 5, 3, 3.00009, 0, "0.00"},  // under 1e-6 m apart
+    };
+    for (const auto& r : rows) {
+        const double f = coulombForce(r.q1, r.q2, r.x1, r.x2);
+        EXPECT_NEAR(f, r.force, 1e-4 * std::max(1.0, r.force)) << r.text;
+        EXPECT_EQ(coulombForceNumber(f), QString::fromUtf8(r.text));
+    }
+    // One or two decimals are chosen on the unrounded force.
+    EXPECT_EQ(coulombForceNumber(99.996), "100.00");
+    EXPECT_EQ(coulombForceNumber(100), "100.0");
+}
+
+// Against the exact constant c²·10⁻⁷ worked out here: the lessons' 8.99e9 is kept exactly and
+// lies 0.027 % above it; doubling the distance quarters the force.
+TEST(Coulomb, AgreesWithTheExactConstantAndTheInverseSquare)
+{
+    const double c = 299792458.0;
+    const double exact = c * c * 1e-7;
+    EXPECT_EQ(kCoulombK, 8.99e9);
+    const double ratio = coulombForce(3, 7, 1, 4) / (3e-6 * 7e-6 * exact / (0.03 * 0.03));
+    EXPECT_GT(ratio, 1);
+    EXPECT_LT(ratio, 1.0003);
+    EXPECT_NEAR(coulombForce(3, 7, 1, 7) * 4, coulombForce(3, 7, 1, 4), 1e-9);
+}
+
+TEST(Coulomb, ArrowsPointApartForLikeChargesOnEitherSide)
+{
+    const struct {
+        double q1, q2, x1, x2;
+        int d;
+    } rows[] = {
+        {-4, 8, 4, 7, 1},   // unlike, 1 on the left: toward 2, to the right
+        {4, 8, 4, 7, -1},   // like: away from 2
+        {4, 8, 7, 4, 1},    // like, 1 on the right: away, to the right
+        {-4, 8, 7, 4, -1},  // unlike, 1 on the right: toward 2, to the left
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(coulombDirection(r.q1, r.q2, r.x1, r.x2), r.d) << r.q1 << " " << r.x1;
+    EXPECT_DOUBLE_EQ(coulombArrowLength(180, 1000), 80);
+    EXPECT_LT(coulombArrowLength(1e12, 1000), 160);
+    EXPECT_DOUBLE_EQ(radiusOf({1000, 400}, 0), 28);
+    EXPECT_DOUBLE_EQ(radiusOf({1000, 400}, -10), 73);
+    EXPECT_EQ(coulombChargeColor(0), 0xFF9AA0A6u);
+}
+
+TEST(Coulomb, DragTakesTheNearerChargeAndKeepsTheGap)
+{
+    const QSizeF size(1000, 400);  // 0 cm at 80 px, 1 cm = 84 px
+    CoulombState s;
+    // Before the scene has a size nothing is held.
+    s.startDrag(400, {});
+    s.updateDrag(900);
+    EXPECT_EQ(s.held(), 0);
+    EXPECT_EQ(s.x1(), 4);
+    // Exactly halfway (5.5 cm) takes charge 1, and it jumps under the pointer, stopping 0.8 cm
+    // before charge 2.
+    s.startDrag(cmToPx(size, 5.5), size);
+    EXPECT_EQ(s.held(), 1);
+    s.updateDrag(cmToPx(size, 9));
+    EXPECT_DOUBLE_EQ(s.x1(), 6.2);
+    s.updateDrag(-500);
+    EXPECT_EQ(s.x1(), 0);
+    s.endDrag();
+    // A press far to the right holds charge 2, which cannot pass charge 1 or leave the ruler.
+    s.startDrag(2000, size);
+    EXPECT_EQ(s.held(), 2);
+    s.updateDrag(2000);
+    EXPECT_EQ(s.x2(), 10);
+    s.updateDrag(0);
+    EXPECT_DOUBLE_EQ(s.x2(), 0.8);
+    s.setQ1(10.4);
+    s.setQ2(-12);
+    EXPECT_EQ(s.q1(), 10);
+    EXPECT_EQ(s.q2(), -10);
+    EXPECT_NEAR(coulombForce(s.q1(), s.q2(), s.x1(), s.x2()), 14046.875, 1e-6);
+    s.reset();
+    EXPECT_EQ(s.q1(), -4);
+    EXPECT_EQ(s.x2(), 7);
+}
+
+TEST(CoulombPainterTest, NoChargeMeansNoArrowsAndAGreyBallWithoutSign)
+{
+    test_support::TestEnv env;
+    const auto draw = [](double q1) {
+        platform::ui::RecordingDevice device(QSize(600, 300));
+        QPainter p(&device);
+        CoulombPainter(q1, 8, 4, 7).paint(p, QSizeF(600, 300));
+        p.end();
+        return device.ofKind(platform::ui::PaintRecord::Kind::Polygon).size();
+    };
+    EXPECT_EQ(draw(-4), 2u);  // two arrow heads
+    EXPECT_EQ(draw(0), 0u);
+    platform::ui::RecordingDevice device(QSize(600, 300));
+    QPainter p(&device);
+    CoulombPainter(0, 8, 4, 7).paint(p, QSizeF(600, 300));
+    p.end();
+    QStringList texts;
+    for (const auto* r : device.ofKind(platform::ui::PaintRecord::Kind::Text))
+        texts << r->text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Хүч: 0.00 Н")));
+    // White sign bars: charge 2's plus only.
+    int whiteLines = 0;
+    for (const auto* r : device.ofKind(platform::ui::PaintRecord::Kind::Line))
+        whiteLines += r->pen.color() == QColor(Qt::white);
+    EXPECT_EQ(whiteLines, 2);
+}
+
+namespace {
+
+class CoulombScreen : public test_support::ui::PointerSceneTest {
+protected:
+    test_support::TestEnv env;
+};
+
+}  // namespace
+
+TEST_F(CoulombScreen, DraggingAChargeMovesItAlongTheRuler)
+{
+    auto* screen = new CoulombSimulator(Simulator{});
+    scene.addItem(screen);
+    screen->resize(400, 300);
+    QCoreApplication::processEvents();
+    QGraphicsItem* stage = platform::ui::findByKey(screen, "coul-scene");
+    ASSERT_TRUE(stage);
+    const QSizeF size = stage->boundingRect().size();
+    const auto scenePoint = [&](double cm) {
+        return stage->mapToScene(QPointF(cmToPx(size, cm), 10));
+    };
+    // High above the ruler, nearer charge 2: it follows the pointer.
+    press(scenePoint(6.9));
+    moveTo(scenePoint(6.9), scenePoint(9));
+    release(scenePoint(9));
+    EXPECT_EQ(screen->state().held(), 0);
+    EXPECT_NEAR(screen->state().x2(), 9, 0.05);
+    EXPECT_EQ(screen->state().x1(), 4);
+    screen->reset();
+    EXPECT_EQ(screen->state().x2(), 7);
+}
