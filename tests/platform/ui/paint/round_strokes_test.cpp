@@ -1,5 +1,6 @@
 #include "platform/ui/paint/round_strokes.h"
 
+#include "platform/ui/paint/path_data.h"
 #include "platform/ui/paint/pens.h"
 
 #include <QImage>
@@ -17,6 +18,7 @@ namespace {
 struct Difference {
     int worst = 0;
     int over = 0;  // pixels more than 8 levels apart in some channel
+    double rms = 0;
 };
 
 Difference differenceOf(const QImage& a, const QImage& b)
@@ -30,7 +32,9 @@ Difference differenceOf(const QImage& a, const QImage& b)
                           std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
             d.worst = std::max(d.worst, m);
             d.over += m > 8 ? 1 : 0;
+            d.rms += m * m;
         }
+    d.rms = std::sqrt(d.rms / (a.width() * a.height()));
     return d;
 }
 
@@ -119,4 +123,83 @@ TEST(StrokeRoundPolyline, DrawsNothingWithoutALine)
     const QPointF two[] = {{2, 2}, {18, 18}};
     strokeRoundPolyline(rgb, two, std::span(&ink, 1));
     EXPECT_EQ(rgb, rgbBefore);
+}
+
+TEST(PaintRoundMarks, MatchQtsDiscsCirclesAndArcs)
+{
+    using Kind = RoundMark::Kind;
+    struct Case {
+        const char* name;
+        std::vector<RoundMark> marks;
+    };
+    const QColor ink(42, 31, 29, 200), white(255, 255, 255, 230), tint(61, 132, 198, 120);
+    const Case cases[] = {
+        {"disc", {{Kind::disc, tint, 9.3}}},
+        {"small disc", {{Kind::disc, ink, 1.7}}},
+        {"wide circle", {{Kind::circle, ink, 10, 3.2}}},
+        {"hairline circle", {{Kind::circle, ink, 8, 0.8}}},
+        {"wide arc", {{Kind::arc, ink, 9, 2.4, 1.13 * M_PI, 0.37 * M_PI}}},
+        {"hairline arc", {{Kind::arc, ink, 9, 0.9, 0.2, 0.8}}},
+        {"arc past a half turn", {{Kind::arc, ink, 11, 1.6, -0.5, 4.1}}},
+        {"arc swept backwards", {{Kind::arc, ink, 7, 2, 2.5, -1.4}}},
+        {"a bubble: marks over each other",
+         {{Kind::disc, tint, 8},
+          {Kind::circle, white, 7.1, 1.1},
+          {Kind::circle, ink, 8, 1},
+          {Kind::arc, white, 5, 1.6, 1.13 * M_PI, 0.37 * M_PI}}},
+    };
+    for (const Case& c : cases)
+        for (const QPointF centre : {QPointF(20, 20), QPointF(19.6, 21.3)}) {
+            QImage want(40, 40, QImage::Format_ARGB32_Premultiplied);
+            want.fill(QColor(191, 227, 245));
+            QImage got = want;
+            {
+                QPainter p(&want);
+                p.setRenderHint(QPainter::Antialiasing);
+                for (const RoundMark& m : c.marks) {
+                    const QRectF box(centre.x() - m.radius, centre.y() - m.radius, 2 * m.radius,
+                                     2 * m.radius);
+                    p.setPen(m.kind == Kind::disc ? QPen(Qt::NoPen) : roundPen(m.color, m.width));
+                    p.setBrush(m.kind == Kind::disc ? QBrush(m.color) : QBrush(Qt::NoBrush));
+                    if (m.kind == Kind::arc)
+                        drawArc(&p, box, m.start, m.sweep);
+                    else
+                        p.drawEllipse(box);
+                }
+            }
+            paintRoundMarks(got, centre, c.marks);
+            const Difference d = differenceOf(want, got);
+            // Qt flattens its curves and steps its hairlines pixel by pixel, so edge pixels differ,
+            // a hairline's by up to a third of its colour; a misplaced, missing or wrongly
+            // blended mark differs far more over its whole length.
+            EXPECT_LE(d.rms, 6.5) << c.name << " at " << centre.x();
+            EXPECT_LE(d.worst, 100) << c.name << " at " << centre.x();
+        }
+}
+
+TEST(PaintRoundMarks, WriteOnlyWhereAPainterWouldDrawTheSame)
+{
+    QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        EXPECT_EQ(paintedImage(p), &image);
+        p.scale(2, 2);
+        p.translate(0.5, 3);
+        EXPECT_EQ(paintedImage(p), &image);
+        p.scale(1, 1.5);
+        EXPECT_EQ(paintedImage(p), nullptr);  // not one scale for both axes
+        p.resetTransform();
+        p.rotate(10);
+        EXPECT_EQ(paintedImage(p), nullptr);
+        p.resetTransform();
+        p.setClipRect(0, 0, 10, 10);
+        EXPECT_EQ(paintedImage(p), nullptr);
+        p.setClipping(false);
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        EXPECT_EQ(paintedImage(p), nullptr);
+    }
+    QImage rgb(30, 30, QImage::Format_RGB32);
+    QPainter q(&rgb);
+    EXPECT_EQ(paintedImage(q), nullptr);
 }
