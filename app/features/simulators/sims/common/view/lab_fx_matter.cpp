@@ -146,10 +146,15 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
         return;
     const double w = std::clamp(0.03 * W, 1.2, 9.0);
     // Qt strokes these curls slowly, and fills smooth strokes this long on its pool stroke by
-    // stroke; on a layer at a uniform scale they are stroked straight onto its pixels, and
-    // elsewhere on a layer painted on the fill thread in one go.
+    // stroke. On an image, or a layer, at a uniform scale they are stroked straight onto its
+    // pixels; elsewhere they are painted on a layer on the fill thread in one go.
     const QRectF reach(entry.x() - 0.32 * W - 3 * w, entry.y() - 0.05 * L - 3 * w, 0.64 * W + 6 * w,
                        1.05 * L + 6 * w);
+    // Straight onto an image the painter draws on unclipped, with no layer to fill and blit.
+    if (QImage* image = platform::ui::paintedImage(*painter)) {
+        paintStreamerLines(painter, entry, color, W, L, S, w, seed, image);
+        return;
+    }
     const QTransform device = painter->deviceTransform();
     const bool uniform =
         std::abs(std::abs(device.m11()) - std::abs(device.m22())) <= 1e-9 * std::abs(device.m11());

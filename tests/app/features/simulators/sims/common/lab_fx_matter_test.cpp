@@ -119,16 +119,22 @@ TEST(LabStreamers, OnARasterMatchQtsStrokesOfTheSameLines)
         double ratio;
         QPointF offset;
         double opacity;
+        bool clipped = false;  // drawn on a layer and blitted through the clip
     };
     const Case cases[] = {
         {"whole pixels", kBox, 1, {0, 0}, 1},
         {"fractional place, translucent painter", kBox, 1, {0.4, 0.7}, 0.6},
         {"high-density device", kBox, 2, {0.25, 0.5}, 1},
         {"narrow box: the finest line is a hairline", QRectF(50, 40, 40, 86), 1, {0.3, 0}, 1},
+        {"under a clip, on a layer", kBox, 1, {0.4, 0.7}, 0.6, true},
+        {"under a clip at a high density", kBox, 2, {0.25, 0.5}, 1, true},
     };
     for (const Case& c : cases) {
         const QPointF entry(c.box.center().x(), c.box.top() + 4);
+        const QRectF clip(30.5, 45.25, 90, 70);
         auto streamers = [&](QPainter* p) {
+            if (c.clipped)
+                p->setClipRect(clip);
             p->setRenderHint(QPainter::Antialiasing);
             p->translate(c.offset);
             p->setOpacity(c.opacity);
@@ -141,6 +147,8 @@ TEST(LabStreamers, OnARasterMatchQtsStrokesOfTheSameLines)
         {
             QPainter p(&want);
             p.setRenderHint(QPainter::Antialiasing);
+            if (c.clipped)
+                p.setClipRect(clip);
             for (const PaintRecord& r : recordOf(streamers)) {
                 p.setOpacity(1);
                 p.resetTransform();
