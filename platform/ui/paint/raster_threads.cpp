@@ -39,20 +39,29 @@ void runOnFillThread(const std::function<void()>& work)
     done.acquire();
 }
 
-bool paintOnLayer(QPainter& painter, const QRectF& bounds,
-                  const std::function<void(QPainter&, const QRectF&)>& draw)
+namespace {
+
+// The device pixels a layer for `bounds` covers, or an empty rect where a layer would not match.
+QRect layerArea(const QPainter& painter, const QRectF& bounds)
 {
     const QTransform t = painter.deviceTransform();
     const QRect area = t.mapRect(bounds).toAlignedRect();
     if (isRecording(&painter) || !painter.device() || t.type() > QTransform::TxScale
-        || area.isEmpty() || area.width() > 4096 || area.height() > 4096
-        || QThreadPool::globalInstance()->contains(QThread::currentThread()))
-        return false;
+        || area.isEmpty() || area.width() > 4096 || area.height() > 4096)
+        return {};
+    return area;
+}
+
+// Paints `draw` on a new layer over `area` with a painter set up as `painter` is, then blits it.
+template <class Run>
+void paintLayer(QPainter& painter, QRect area, Run&& run,
+                const std::function<void(QPainter&, const QRectF&, QImage&)>& draw)
+{
     const qreal dpr = painter.device()->devicePixelRatioF();
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
-    runOnFillThread([&] {
+    run([&] {
         QPainter q(&layer);
         q.setRenderHints(painter.renderHints());
         q.setTransform(painter.worldTransform()
@@ -61,9 +70,9 @@ bool paintOnLayer(QPainter& painter, const QRectF& bounds,
         q.setBrush(painter.brush());
         q.setFont(painter.font());
         q.setOpacity(painter.opacity());
-        const QRectF reach = q.transform().inverted().mapRect(
-            QRectF(0, 0, area.width() / dpr, area.height() / dpr));
-        draw(q, reach.adjusted(-1, -1, 1, 1));
+        const QRectF reach =
+            q.transform().inverted().mapRect(QRectF(0, 0, area.width() / dpr, area.height() / dpr));
+        draw(q, reach.adjusted(-1, -1, 1, 1), layer);
     });
     painter.save();
     painter.resetTransform();
@@ -71,6 +80,29 @@ bool paintOnLayer(QPainter& painter, const QRectF& bounds,
     painter.scale(1 / dpr, 1 / dpr);
     drawImageInBands(painter, QRectF(area), layer);
     painter.restore();
+}
+
+}  // namespace
+
+bool paintOnLayer(QPainter& painter, const QRectF& bounds,
+                  const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    const QRect area = layerArea(painter, bounds);
+    if (area.isEmpty() || QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        return false;
+    paintLayer(painter, area, runOnFillThread,
+               [&](QPainter& q, const QRectF& reach, QImage&) { draw(q, reach); });
+    return true;
+}
+
+bool paintOnLayerHere(QPainter& painter, const QRectF& bounds,
+                      const std::function<void(QPainter&, const QRectF&, QImage&)>& draw)
+{
+    const QRect area = layerArea(painter, bounds);
+    if (area.isEmpty())
+        return false;
+    paintLayer(
+        painter, area, [](const std::function<void()>& work) { work(); }, draw);
     return true;
 }
 

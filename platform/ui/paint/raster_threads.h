@@ -48,6 +48,13 @@ void runOnFillThread(const std::function<void()>& work);
 bool paintOnLayer(QPainter& painter, const QRectF& bounds,
                   const std::function<void(QPainter&, const QRectF& reach)>& draw);
 
+// As paintOnLayer, painted on the calling thread (any thread), for a drawing whose fills Qt
+// keeps inline anyway: small shapes, or pixels written straight into the layer, which `draw`
+// also gets (its painter's device transform maps to the layer's pixels).
+bool paintOnLayerHere(
+    QPainter& painter, const QRectF& bounds,
+    const std::function<void(QPainter&, const QRectF& reach, QImage& layer)>& draw);
+
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one

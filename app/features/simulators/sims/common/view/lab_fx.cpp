@@ -7,9 +7,12 @@
 #include "platform/ui/paint/path_data.h"
 #include "platform/ui/paint/pens.h"
 #include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -90,6 +93,46 @@ void paintLabBubbles(QPainter* painter, const QRectF& box, double t, const LabBu
     if (!(box.height() > 2) || !(box.width() > 0) || !std::isfinite(t))
         return;
     const int count = labBubbleCount(style.vigor);
+    // A stage draws dozens of bubbles of four small rings each, which cost Qt far more to
+    // outline than their pixels; on an image they are written straight into its pixels.
+    if (QImage* image = platform::ui::paintedImage(*painter)) {
+        const QTransform device = painter->deviceTransform();
+        const double s = std::abs(device.m11());
+        const double opacity = painter->opacity();
+        const auto ink = [&](const QColor& color, double a) { return op(color, a * opacity); };
+        using Mark = platform::ui::RoundMark;
+        for (int i = 0; i < count; ++i) {
+            const LabBubble b = labBubbleAt(box, i, style.origin, style.vigor, t);
+            if (!(b.alpha > 0.01))
+                continue;
+            const double r = b.radius, a = b.alpha;
+            std::array<Mark, 4> marks;
+            size_t n = 0;
+            if (!style.burst || b.center.y() > box.top() + 0.5) {
+                marks[n++] = {Mark::Kind::disc, ink(style.color, 0.25 * a), s * r};
+                const double w1 = std::clamp(0.22 * r, 0.6, 1.2);
+                if (r > 2 * w1)
+                    marks[n++] = {Mark::Kind::circle, ink(Qt::white, 0.55 * a), s * (r - 0.8 * w1),
+                                  s * w1};
+                marks[n++] = {Mark::Kind::circle, ink(kInk, 0.38 * a), s * r,
+                              s * std::clamp(0.2 * r, 0.6, 1.0)};
+                if (r >= 1.8)
+                    marks[n++] = {Mark::Kind::arc, ink(Qt::white, a),
+                                  s * 0.62 * r,    s * std::clamp(0.27 * r, 0.7, 1.6),
+                                  1.13 * kPi,      0.37 * kPi};
+            } else {
+                const double ring = r * ((1 - a) * 0.7 + 1);
+                marks[n++] = {Mark::Kind::arc, ink(Qt::white, 0.9 * a),
+                              s * ring,        s * std::clamp(r * 0.3, 0.7, 1.4),
+                              1.08 * kPi,      0.84 * kPi};
+                marks[n++] = {Mark::Kind::arc,  ink(kInk, 0.3 * a),
+                              s * (ring + 0.8), s * std::clamp(r * 0.18, 0.5, 0.9),
+                              1.15 * kPi,       0.7 * kPi};
+            }
+            platform::ui::paintRoundMarks(*image, device.map(b.center), std::span(marks.data(), n));
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const LabBubble b = labBubbleAt(box, i, style.origin, style.vigor, t);
         if (!(b.alpha > 0.01))

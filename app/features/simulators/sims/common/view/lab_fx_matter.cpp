@@ -7,7 +7,9 @@
 #include "platform/ui/paint/pens.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -66,10 +68,13 @@ void puffs(QPainter* painter, QPointF source, int seed, const QColor& color, dou
 
 namespace {
 
-// The four curling lines of paintLabStreamers with their end dots.
+// The four curling lines of paintLabStreamers with their end dots. With `layer` (the image
+// `painter` paints on, at a uniform scale) the lines are stroked straight onto its pixels.
 void paintStreamerLines(QPainter* painter, QPointF entry, const QColor& color, double W, double L,
-                        double S, double w, int seed)
+                        double S, double w, int seed, QImage* layer = nullptr)
 {
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::abs(device.m11());
     for (int j = 0; j < 4; ++j) {
         const int n = seed * 17 + j;
         const double a = hash(n), b = hash(n + 50), c = hash(n + 90);
@@ -93,8 +98,25 @@ void paintStreamerLines(QPainter* painter, QPointF entry, const QColor& color, d
             points[m] = QPointF(x, y);
         }
         const QPointF last = points.back();
-        for (auto [opacity, width] : {std::pair{0.14, 2.6}, {0.24, 1.6}, {0.4, 0.8}}) {
-            labLine(painter, labOp(color, opacity * S), width * w);
+        constexpr std::array<std::pair<double, double>, 3> kStrokes{
+            {{0.14, 2.6}, {0.24, 1.6}, {0.4, 0.8}}};
+        // The widths go down, so the strokes Qt draws as hairlines come last.
+        size_t wide = 0;
+        if (layer) {
+            std::array<platform::ui::RoundStroke, 3> strokes;
+            while (wide < kStrokes.size() && kStrokes[wide].second * w * scale > 1) {
+                QColor ink = labOp(color, kStrokes[wide].first * S);
+                ink.setAlphaF(float(ink.alphaF() * painter->opacity()));
+                strokes[wide] = {ink, kStrokes[wide].second * w * scale};
+                ++wide;
+            }
+            std::array<QPointF, 23> pixels;
+            std::transform(points.begin(), points.end(), pixels.begin(),
+                           [&](QPointF p) { return device.map(p); });
+            platform::ui::strokeRoundPolyline(*layer, pixels, std::span(strokes.data(), wide));
+        }
+        for (size_t k = wide; k < kStrokes.size(); ++k) {
+            labLine(painter, labOp(color, kStrokes[k].first * S), kStrokes[k].second * w);
             painter->drawPolyline(points.data(), int(points.size()));
         }
         paintSoftDot(painter, last, color, 1.8 * w, 1.8 * w, 0.4 * S);
@@ -123,13 +145,29 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
     if (!(S > 0) || L < 1)
         return;
     const double w = std::clamp(0.03 * W, 1.2, 9.0);
-    // Smooth strokes this long are filled on Qt's pool stroke by stroke; on a layer they fill
-    // on its thread in one go.
-    const QRectF reach(entry.x() - 0.32 * W - 3 * w, entry.y() - 0.05 * L - 3 * w,
-                       0.64 * W + 6 * w, 1.05 * L + 6 * w);
-    const bool layered = platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) {
-        paintStreamerLines(&q, entry, color, W, L, S, w, seed);
-    });
+    // Qt strokes these curls slowly, and fills smooth strokes this long on its pool stroke by
+    // stroke. On an image, or a layer, at a uniform scale they are stroked straight onto its
+    // pixels; elsewhere they are painted on a layer on the fill thread in one go.
+    const QRectF reach(entry.x() - 0.32 * W - 3 * w, entry.y() - 0.05 * L - 3 * w, 0.64 * W + 6 * w,
+                       1.05 * L + 6 * w);
+    // Straight onto an image the painter draws on unclipped, with no layer to fill and blit.
+    if (QImage* image = platform::ui::paintedImage(*painter)) {
+        paintStreamerLines(painter, entry, color, W, L, S, w, seed, image);
+        return;
+    }
+    const QTransform device = painter->deviceTransform();
+    const bool uniform =
+        std::abs(std::abs(device.m11()) - std::abs(device.m22())) <= 1e-9 * std::abs(device.m11());
+    const bool layered =
+        uniform && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+            ? platform::ui::paintOnLayerHere(*painter, reach,
+                                             [&](QPainter& q, const QRectF&, QImage& layer) {
+                                                 paintStreamerLines(&q, entry, color, W, L, S, w,
+                                                                    seed, &layer);
+                                             })
+            : platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) {
+                  paintStreamerLines(&q, entry, color, W, L, S, w, seed);
+              });
     if (!layered)
         paintStreamerLines(painter, entry, color, W, L, S, w, seed);
 }

@@ -111,20 +111,20 @@ void paintGlassInside(QPainter* painter, const LabGlass& glass,
         return;
     // Everything drawn under a clip path goes through the clip's spans, several a row, which Qt
     // fills on its pool. On a layer the inside is drawn unclipped and the rim cut out once.
-    const bool layered = platform::ui::paintOnLayer(*painter, glass.interior().boundingRect(),
-                                                    [&](QPainter& q, const QRectF& reach) {
-        q.setRenderHint(QPainter::Antialiasing);
-        draw(&q);
-        QPainterPath outside;
-        outside.addRect(reach);
-        outside.addPath(glass.interior());
-        outside.setFillRule(Qt::OddEvenFill);
-        q.setOpacity(1);
-        q.setCompositionMode(QPainter::CompositionMode_Clear);
-        q.setPen(Qt::NoPen);
-        q.setBrush(Qt::black);
-        q.drawPath(outside);
-    });
+    const bool layered = platform::ui::paintOnLayer(
+        *painter, glass.interior().boundingRect(), [&](QPainter& q, const QRectF& reach) {
+            q.setRenderHint(QPainter::Antialiasing);
+            draw(&q);
+            QPainterPath outside;
+            outside.addRect(reach);
+            outside.addPath(glass.interior());
+            outside.setFillRule(Qt::OddEvenFill);
+            q.setOpacity(1);
+            q.setCompositionMode(QPainter::CompositionMode_Clear);
+            q.setPen(Qt::NoPen);
+            q.setBrush(Qt::black);
+            q.drawPath(outside);
+        });
     if (layered)
         return;
     // The raster engine clips to a path with smooth edges when antialiasing is on as the clip
@@ -333,9 +333,9 @@ void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, 
         painter->restore();
     };
     // Its tall smooth shapes would each be filled on Qt's pool; on a layer they fill inline.
-    QRectF shapes = b.back.controlPointRect() | b.walls.controlPointRect() | b.rim.controlPointRect()
-                    | b.tip.controlPointRect() | b.collar.controlPointRect()
-                    | QRectF(-6, u - 2, 12, 4);
+    QRectF shapes = b.back.controlPointRect() | b.walls.controlPointRect()
+                    | b.rim.controlPointRect() | b.tip.controlPointRect()
+                    | b.collar.controlPointRect() | QRectF(-6, u - 2, 12, 4);
     for (const QPainterPath& r : open ? b.tapOpen : b.tapShut)
         shapes |= r.controlPointRect();
     for (const LabGlassTick& t : b.ticks)
@@ -345,7 +345,17 @@ void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, 
     const QRectF reach = QTransform::fromTranslate(base.x(), base.y())
                              .scale(s, s)
                              .mapRect(shapes.adjusted(-margin, -margin, margin, margin));
-    if (!platform::ui::paintOnLayer(*painter, reach, [&](QPainter& q, const QRectF&) { body(&q); }))
+    // The body changes only with its colour, tap and place, so it is kept as an image; a kept
+    // image is blitted at the painter's opacity as a whole, which matches shapes drawn one by one
+    // only when opaque.
+    QByteArray key("burette");
+    const std::array<double, 3> place{base.x(), base.y(), height};
+    key.append(reinterpret_cast<const char*>(place.data()), sizeof(place));
+    const std::array<QRgb, 2> tint{color ? color->rgba() : 0, QRgb(color ? 1 : 0) | (open ? 2 : 0)};
+    key.append(reinterpret_cast<const char*>(tint.data()), sizeof(tint));
+    if (!(painter->opacity() == 1 && paintKeptDrawing(painter, key, reach, body))
+        && !platform::ui::paintOnLayer(*painter, reach,
+                                       [&](QPainter& q, const QRectF&) { body(&q); }))
         body(painter);
 
     if (marks != LabMarks::numbers)

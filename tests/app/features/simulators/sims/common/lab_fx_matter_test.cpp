@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
+#include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -106,6 +107,79 @@ TEST(LabStreamers, StartAsASpotAndShortStreamersAndLeaveNothingAtTheEnd)
                            PaintRecord::Kind::Polygon)
                         .empty())
             << progress;
+}
+
+// On a raster the lines are stroked by hand on a layer: the picture is Qt's strokes of the
+// recorded lines and dots, at any device ratio, place and painter opacity.
+TEST(LabStreamers, OnARasterMatchQtsStrokesOfTheSameLines)
+{
+    struct Case {
+        const char* name;
+        QRectF box;
+        double ratio;
+        QPointF offset;
+        double opacity;
+        bool clipped = false;  // drawn on a layer and blitted through the clip
+    };
+    const Case cases[] = {
+        {"whole pixels", kBox, 1, {0, 0}, 1},
+        {"fractional place, translucent painter", kBox, 1, {0.4, 0.7}, 0.6},
+        {"high-density device", kBox, 2, {0.25, 0.5}, 1},
+        {"narrow box: the finest line is a hairline", QRectF(50, 40, 40, 86), 1, {0.3, 0}, 1},
+        {"under a clip, on a layer", kBox, 1, {0.4, 0.7}, 0.6, true},
+        {"under a clip at a high density", kBox, 2, {0.25, 0.5}, 1, true},
+    };
+    for (const Case& c : cases) {
+        const QPointF entry(c.box.center().x(), c.box.top() + 4);
+        const QRectF clip(30.5, 45.25, 90, 70);
+        auto streamers = [&](QPainter* p) {
+            if (c.clipped)
+                p->setClipRect(clip);
+            p->setRenderHint(QPainter::Antialiasing);
+            p->translate(c.offset);
+            p->setOpacity(c.opacity);
+            paintLabStreamers(p, c.box, entry, kBlue, 0.35, 3);
+        };
+        QImage want(QSize(150, 140) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        want.setDevicePixelRatio(c.ratio);
+        want.fill(QColor(191, 227, 245));
+        QImage got = want;
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.clipped)
+                p.setClipRect(clip);
+            for (const PaintRecord& r : recordOf(streamers)) {
+                p.setOpacity(1);
+                p.resetTransform();
+                if (r.kind == PaintRecord::Kind::Polygon) {
+                    p.setTransform(r.transform);
+                    p.setOpacity(r.opacity);
+                    p.setPen(r.pen);
+                    p.drawPolyline(r.points);
+                } else if (r.kind == PaintRecord::Kind::Ellipse) {
+                    paintSoftDot(&p, r.transform.map(QPointF(0, 0)), kBlue, r.transform.m11(),
+                                 r.transform.m22(), r.opacity);
+                }
+            }
+        }
+        {
+            QPainter p(&got);
+            streamers(&p);
+        }
+        int worst = 0, off = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb a = want.pixel(x, y), b = got.pixel(x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                off += d > 4 ? 1 : 0;
+            }
+        EXPECT_LE(worst, 16) << c.name;
+        EXPECT_LE(off, 40 * c.ratio * c.ratio) << c.name;
+    }
 }
 
 TEST(LabPuffs, SmokeAndSteamRepeatEveryUnitOfTime)

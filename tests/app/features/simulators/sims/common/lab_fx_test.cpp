@@ -3,7 +3,9 @@
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -187,4 +189,76 @@ TEST(LabFx, DropRippleGlowAndPour)
     };
     EXPECT_NEAR(width(0, 29), 10, 1e-9);
     EXPECT_NEAR(width(14, 15), 5.5, 1e-9);
+}
+
+// On an image the bubbles are written straight into its pixels: the picture is Qt's drawing of
+// the recorded shapes, at any device ratio, place and painter opacity, bursting ones included.
+TEST(LabBubbles, OnARasterMatchQtsDrawingOfTheSameShapes)
+{
+    struct Case {
+        const char* name;
+        double ratio;
+        QPointF offset;
+        double opacity;
+        double t;
+    };
+    const Case cases[] = {
+        {"whole pixels", 1, {0, 0}, 1, 0.3},
+        {"fractional place, translucent painter", 1, {0.4, 0.7}, 0.6, 0.55},
+        {"high-density device", 2, {0.25, 0.5}, 1, 0.8},
+        {"bursting at the surface", 1, {0, 0}, 1, (0.95 - fractSinHash(0)) / labBubbleSpeed(3) + 1},
+    };
+    for (const Case& c : cases) {
+        const LabBubbleStyle style{.color = QColor(255, 240, 200), .vigor = 3};
+        auto bubbles = [&](QPainter* p) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->translate(c.offset);
+            p->setOpacity(c.opacity);
+            paintLabBubbles(p, kBox, c.t, style);
+        };
+        QImage want(QSize(150, 140) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        want.setDevicePixelRatio(c.ratio);
+        want.fill(QColor(191, 227, 245));
+        QImage got = want;
+        RecordingDevice device;
+        {
+            QPainter p(&device);
+            bubbles(&p);
+        }
+        ASSERT_FALSE(device.records().empty()) << c.name;
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (const PaintRecord& r : device.records()) {
+                p.setTransform(r.transform);
+                p.setOpacity(r.opacity);
+                p.setPen(r.pen);
+                p.setBrush(r.brush);
+                if (r.kind == PaintRecord::Kind::Ellipse)
+                    p.drawEllipse(r.rect);
+                else
+                    p.drawPath(r.path);
+            }
+        }
+        {
+            QPainter p(&got);
+            bubbles(&p);
+        }
+        double sum = 0;
+        int worst = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb a = want.pixel(x, y), b = got.pixel(x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                sum += d * d;
+            }
+        const double rms = std::sqrt(sum / (want.width() * want.height()));
+        // Rims differ by a few levels where Qt flattens its circles; a bubble out of place by a
+        // pixel or drawn at the wrong strength differs far more.
+        EXPECT_LE(rms, 2.0) << c.name;
+        EXPECT_LE(worst, 40) << c.name;
+    }
 }

@@ -7,8 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace zirvel;
@@ -204,9 +204,9 @@ TEST(LabGlass, InsideOnARasterMatchesTheClippedDrawing)
         for (int y = 0; y < want.height(); ++y)
             for (int x = 0; x < want.width(); ++x) {
                 const QRgb a = want.pixel(x, y), b = got.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)),
-                                        std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b))});
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
                 worst = std::max(worst, d);
                 off += d > 3 ? 1 : 0;
             }
@@ -422,6 +422,49 @@ TEST(LabGlassLayers, ImagesMatchTheShapes)
     const QImage other = stage(1, QTransform(), false, 0.7);
     EXPECT_LE(maxDifference(stage(1, QTransform(), true, 0.7), other), 2);
     EXPECT_GT(maxDifference(stage(1, QTransform(), true, 0.4), other), 50);
+}
+
+// The burette's body is kept as an image: each frame of a sequence that changes its liquid, tap,
+// place, size or zoom matches the body drawn afresh, kept images reused or not.
+TEST(LabGlassLayers, KeptBuretteFollowsWhatItShows)
+{
+    clearLabGlassLayerCache();
+    struct Frame {
+        const char* name;
+        std::optional<QColor> color;
+        bool open;
+        QPointF base;
+        double height;
+        double dpr;
+        QTransform view;
+    };
+    const QColor blue(0xFF3D84C6), red(0xFFD0403A);
+    const Frame frames[] = {
+        {"first", blue, false, {100, 230}, 200, 1, {}},
+        {"again, from the kept image", blue, false, {100, 230}, 200, 1, {}},
+        {"another liquid", red, false, {100, 230}, 200, 1, {}},
+        {"tap open", red, true, {100, 230}, 200, 1, {}},
+        {"empty", std::nullopt, false, {100, 230}, 200, 1, {}},
+        {"moved by a fraction", red, true, {100.4, 230.7}, 200, 1, {}},
+        {"taller", red, true, {100, 230}, 220, 1, {}},
+        {"zoomed", red, true, {100, 230}, 200, 1, QTransform::fromScale(1.2, 1.2)},
+        {"high density", red, true, {100, 230}, 200, 2, {}},
+    };
+    auto paint = [](const Frame& f, bool cached) {
+        setLabGlassLayerCacheEnabled(cached);
+        QImage image(int(220 * f.dpr), int(300 * f.dpr), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(f.dpr);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(f.view);
+        paintLabBurette(&p, f.color, f.open, f.base, QRectF(0, 0, 220, 300), f.height);
+        p.end();
+        setLabGlassLayerCacheEnabled(true);
+        return image;
+    };
+    for (const Frame& f : frames)
+        EXPECT_LE(maxDifference(paint(f, true), paint(f, false)), 2) << f.name;
 }
 
 TEST(LabGlassLayers, TurnedOrRecordedPaintersDrawShapes)

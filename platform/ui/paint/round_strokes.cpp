@@ -1,0 +1,303 @@
+#include "platform/ui/paint/round_strokes.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::ui {
+
+namespace {
+
+// x·a / 255 per channel, rounded as Qt's raster blending rounds it.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// The part of a pixel, one wide across the line at distance `d` from its centre, that falls
+// within `r` of the line: the box filter Qt's rasteriser applies, exact along straight edges.
+inline float coverage(float d, float r)
+{
+    return std::clamp(std::min(d + 0.5f, r) - std::max(d - 0.5f, -r), 0.0f, 1.0f);
+}
+
+inline quint32 blend(quint32 pixel, quint32 premultiplied, float cover)
+{
+    const auto c = quint32(cover * 255 + 0.5f);
+    if (c == 0)
+        return pixel;
+    const quint32 source = c == 255 ? premultiplied : byteMul(premultiplied, c);
+    return source + byteMul(pixel, 255 - qAlpha(source));
+}
+
+// Pixel rows of `image` written in place, without detaching it from a painter's buffer.
+inline quint32* rowOf(QImage& image, int y)
+{
+    return reinterpret_cast<quint32*>(const_cast<uchar*>(image.constScanLine(y)));
+}
+
+}  // namespace
+
+QImage* paintedImage(const QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = painter.deviceTransform();
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || t.type() > QTransform::TxScale
+        || std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-9 * std::abs(t.m11()))
+        return nullptr;
+    return image;
+}
+
+void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || !std::isfinite(centre.x())
+        || !std::isfinite(centre.y()))
+        return;
+    struct Mark {
+        RoundMark::Kind kind;
+        quint32 premultiplied;
+        float radius, width;
+        bool hairline;
+        // An arc's end directions, its end points and whether it sweeps past a half turn.
+        float ux0, uy0, ux1, uy1, ex0, ey0, ex1, ey1;
+        bool wide;
+    };
+    std::vector<Mark> inks;
+    inks.reserve(marks.size());
+    double reach = 0;
+    for (const RoundMark& m : marks) {
+        if (!(m.radius >= 0) || m.color.alpha() == 0
+            || (m.kind != RoundMark::Kind::disc && !(m.width > 0)))
+            continue;
+        Mark k{m.kind,
+               qPremultiply(m.color.rgba()),
+               float(m.radius),
+               float(m.width),
+               m.width <= 1,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               false};
+        if (m.kind == RoundMark::Kind::arc) {
+            if (!std::isfinite(m.start) || !std::isfinite(m.sweep) || m.sweep == 0)
+                continue;
+            // Clockwise from the first end to the second.
+            const double from = m.sweep > 0 ? m.start : m.start + m.sweep;
+            const double turn = std::min(std::abs(m.sweep), 2 * M_PI);
+            k.ux0 = float(std::cos(from));
+            k.uy0 = float(std::sin(from));
+            k.ux1 = float(std::cos(from + turn));
+            k.uy1 = float(std::sin(from + turn));
+            k.ex0 = k.radius * k.ux0;
+            k.ey0 = k.radius * k.uy0;
+            k.ex1 = k.radius * k.ux1;
+            k.ey1 = k.radius * k.uy1;
+            k.wide = turn > M_PI;
+        }
+        inks.push_back(k);
+        reach = std::max(reach, m.radius + (m.kind == RoundMark::Kind::disc ? 0 : m.width / 2));
+    }
+    if (inks.empty())
+        return;
+    reach += 1.5;
+    const int y0 = std::max(0, int(std::floor(centre.y() - reach)));
+    const int y1 = std::min(image.height(), int(std::ceil(centre.y() + reach)));
+    const double cx = centre.x();
+    // The columns of a row whose pixel centres lie less than `radius` from the centre.
+    const auto columns = [&](double radius, double dy2, bool inside) {
+        const double room = radius * radius - dy2;
+        if (!(radius > 0) || room <= 0)
+            return std::pair{0, 0};
+        const double half = std::sqrt(room);
+        if (inside)  // strictly inside: none of them may be wrong
+            return std::pair{std::max(0, int(std::ceil(cx - half - 0.5 + 1e-3))),
+                             std::min(image.width(), int(std::floor(cx + half - 0.5 - 1e-3)) + 1)};
+        return std::pair{std::max(0, int(std::floor(cx - half - 0.5))),
+                         std::min(image.width(), int(std::ceil(cx + half - 0.5)) + 1)};
+    };
+    // Mark by mark over a row gives each pixel the marks in order, as pixel by pixel would; each
+    // mark visits only the columns it can touch: a disc's rim (its inside takes the full colour)
+    // and a ring's two sides.
+    for (int y = y0; y < y1; ++y) {
+        const float dy = float(y + 0.5 - centre.y());
+        const double dy2 = double(dy) * dy;
+        quint32* line = rowOf(image, y);
+        for (const Mark& k : inks) {
+            const bool disc = k.kind == RoundMark::Kind::disc;
+            const double lim = disc ? 0.5 : k.hairline ? 1.5 : k.width / 2 + 0.5;
+            const auto [a, b] = columns(k.radius + lim, dy2, false);
+            if (a >= b)
+                continue;
+            auto [ha, hb] = columns(k.radius - lim, dy2, true);
+            if (ha >= hb)
+                ha = hb = a;
+            if (disc)
+                for (int x = ha; x < hb; ++x)
+                    line[x] = k.premultiplied + byteMul(line[x], 255 - qAlpha(k.premultiplied));
+            const float h = k.width / 2;
+            const auto edge = [&](int from, int to) {
+                for (int x = from; x < to; ++x) {
+                    const float dx = float(x + 0.5 - cx);
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    float cover;
+                    if (disc) {
+                        cover = std::clamp(k.radius - d + 0.5f, 0.0f, 1.0f);
+                    } else {
+                        float off = std::abs(d - k.radius);
+                        // Along the normal, for a hairline's spread.
+                        float nx = dx, ny = dy, len = d;
+                        if (k.kind == RoundMark::Kind::arc) {
+                            const bool after = k.ux0 * dy - k.uy0 * dx >= 0;
+                            const bool before = dx * k.uy1 - dy * k.ux1 >= 0;
+                            if (k.wide ? !(after || before) : !(after && before)) {
+                                // Beyond the arc's ends its nearest point is one of them.
+                                const float ax = dx - k.ex0, ay = dy - k.ey0;
+                                const float bx = dx - k.ex1, by = dy - k.ey1;
+                                const float p = ax * ax + ay * ay, q = bx * bx + by * by;
+                                if (k.hairline) {
+                                    // A hairline runs on half a pixel past its end, squared off
+                                    // and faded across as along its length.
+                                    const bool first = p < q;
+                                    const float ex = first ? ax : bx, ey = first ? ay : by;
+                                    const float ux = first ? k.ux0 : k.ux1;
+                                    const float uy = first ? k.uy0 : k.uy1;
+                                    const float past =
+                                        first ? ex * uy - ey * ux : ey * ux - ex * uy;
+                                    const float across = std::abs(ex * ux + ey * uy)
+                                                         / std::max(std::abs(ux), std::abs(uy));
+                                    cover = k.width * std::max(0.0f, 1 - across)
+                                            * std::clamp(1 - past, 0.0f, 1.0f);
+                                    if (cover > 0)
+                                        line[x] = blend(line[x], k.premultiplied, cover);
+                                    continue;
+                                }
+                                off = std::sqrt(std::min(p, q));
+                                nx = p < q ? ax : bx;
+                                ny = p < q ? ay : by;
+                                len = off;
+                            }
+                        }
+                        if (k.hairline) {
+                            const float spread =
+                                std::max(std::max(std::abs(nx), std::abs(ny)), 0.5f * len);
+                            const float along = len > 1e-6f ? off * len / spread : off;
+                            cover = k.width * std::max(0.0f, 1 - along);
+                        } else {
+                            cover = std::clamp(std::min(off + 0.5f, h) - std::max(off - 0.5f, -h),
+                                               0.0f, 1.0f);
+                        }
+                    }
+                    if (cover > 0)
+                        line[x] = blend(line[x], k.premultiplied, cover);
+                }
+            };
+            edge(a, ha);
+            edge(hb, b);
+        }
+    }
+}
+
+void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
+                         std::span<const RoundStroke> strokes)
+{
+    if (points.size() < 2 || strokes.empty()
+        || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    double widest = 0;
+    for (const RoundStroke& s : strokes)
+        widest = std::max(widest, s.width);
+    if (!(widest > 0))
+        return;
+    // Pixels whose centre lies within half the widest width and half a pixel of the line.
+    const double reach = widest / 2 + 0.5;
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& p : points) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return;
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int x0 = std::max(0, int(std::floor(left - reach)));
+    const int y0 = std::max(0, int(std::floor(top - reach)));
+    const int x1 = std::min(image.width(), int(std::ceil(right + reach)) + 1);
+    const int y1 = std::min(image.height(), int(std::ceil(bottom + reach)) + 1);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int w = x1 - x0, h = y1 - y0;
+
+    // The squared distance of each pixel centre to the nearest segment.
+    const float far = float(reach * reach) + 1;
+    std::vector<float> nearest(size_t(w) * size_t(h), far);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double ax = points[i - 1].x(), ay = points[i - 1].y();
+        const double vx = points[i].x() - ax, vy = points[i].y() - ay;
+        const double vv = vx * vx + vy * vy;
+        const double inv = vv > 0 ? 1 / vv : 0;
+        const int sx0 = std::max(x0, int(std::floor(std::min(ax, ax + vx) - reach)));
+        const int sx1 = std::min(x1, int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
+        const int sy0 = std::max(y0, int(std::floor(std::min(ay, ay + vy) - reach)));
+        const int sy1 = std::min(y1, int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
+        for (int y = sy0; y < sy1; ++y) {
+            const float py = float(y + 0.5 - ay);
+            float* row = nearest.data() + size_t(y - y0) * size_t(w) - x0;
+            for (int x = sx0; x < sx1; ++x) {
+                const float px = float(x + 0.5 - ax);
+                const float t = std::clamp(float((px * vx + py * vy) * inv), 0.0f, 1.0f);
+                const float dx = px - t * float(vx), dy = py - t * float(vy);
+                row[x] = std::min(row[x], dx * dx + dy * dy);
+            }
+        }
+    }
+
+    struct Ink {
+        quint32 premultiplied;
+        float r;
+    };
+    std::vector<Ink> inks;
+    inks.reserve(strokes.size());
+    for (const RoundStroke& s : strokes)
+        if (s.width > 0 && s.color.alpha() > 0)
+            inks.push_back({qPremultiply(s.color.rgba()), float(s.width / 2)});
+    const float reached = float(reach * reach);
+    for (int y = y0; y < y1; ++y) {
+        const float* row = nearest.data() + size_t(y - y0) * size_t(w);
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = x0; x < x1; ++x) {
+            const float dd = row[x - x0];
+            if (dd >= reached)
+                continue;
+            const float d = std::sqrt(dd);
+            quint32 pixel = line[x];
+            for (const Ink& ink : inks) {
+                const auto cover = quint32(coverage(d, ink.r) * 255 + 0.5f);
+                if (cover == 0)
+                    continue;
+                const quint32 source =
+                    cover == 255 ? ink.premultiplied : byteMul(ink.premultiplied, cover);
+                pixel = source + byteMul(pixel, 255 - qAlpha(source));
+            }
+            line[x] = pixel;
+        }
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,57 @@
+#pragma once
+// Smooth polylines with round caps and joins, stroked straight onto an image's pixels.
+//
+// QPainter strokes such a polyline by building its outline (an arc at every join), flattening
+// it and rasterising the outline with its anti-aliasing rasteriser; for a curl of many short
+// segments that is far more work than the pixels it covers, and a stroke over many rows is
+// filled on Qt's pool (raster_threads.h). A round-joined stroke is every point within half the
+// width of the polyline, so here each pixel's coverage follows from its distance to the
+// polyline: one distance pass serves any number of widths stroked over each other. Circles and
+// arcs, as in a bubble, are stroked the same way from their centre.
+
+#include <QColor>
+#include <QPointF>
+#include <span>
+
+class QImage;
+class QPainter;
+
+namespace platform::ui {
+
+struct RoundStroke {
+    QColor color;
+    double width = 1;
+};
+
+// Strokes `points`, given in `image`'s pixels, with each of `strokes` in turn over the last, as
+// QPainter::drawPolyline with an anti-aliased `roundPen(color, width)` and no transform does,
+// blended source over onto `image` (Format_ARGB32_Premultiplied; others are left alone). Edge
+// pixels differ from Qt's by a few levels; fewer than two points draw nothing. Qt draws strokes
+// of one pixel or less as hairlines of another look: leave those to Qt.
+void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
+                         std::span<const RoundStroke> strokes);
+
+// A shape around a centre: a filled disc, a stroked circle or a stroked arc with round caps.
+struct RoundMark {
+    enum class Kind { disc, circle, arc };
+    Kind kind = Kind::disc;
+    QColor color;
+    double radius = 0;
+    double width = 0;  // of a circle's or an arc's stroke
+    // Of an arc: radians clockwise from the x axis, as drawArc (path_data.h) takes them.
+    double start = 0, sweep = 0;
+};
+
+// Paints `marks` around `centre` (in `image`'s pixels) one over the other, as QPainter's
+// anti-aliased drawEllipse (a disc with no pen, a circle with a round pen and no brush) and
+// drawArc with a round pen do, strokes of one pixel or less as its hairlines. Edge pixels differ
+// from Qt's by a few levels.
+void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks);
+
+// The image `painter` paints on, where pixels written straight into it come out as the painter
+// would draw them: an ARGB32 premultiplied image, no clip, source-over composition and a
+// transform of one scale for both axes and a move. Null elsewhere. Writes go into the buffer the
+// painter fills (the image is not detached), and must take the painter's opacity themselves.
+QImage* paintedImage(const QPainter& painter);
+
+}  // namespace platform::ui

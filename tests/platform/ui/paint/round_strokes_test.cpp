@@ -1,0 +1,205 @@
+#include "platform/ui/paint/round_strokes.h"
+
+#include "platform/ui/paint/path_data.h"
+#include "platform/ui/paint/pens.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace platform::ui;
+
+namespace {
+
+struct Difference {
+    int worst = 0;
+    int over = 0;  // pixels more than 8 levels apart in some channel
+    double rms = 0;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int m =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            d.worst = std::max(d.worst, m);
+            d.over += m > 8 ? 1 : 0;
+            d.rms += m * m;
+        }
+    d.rms = std::sqrt(d.rms / (a.width() * a.height()));
+    return d;
+}
+
+// A curl of short segments that turns back over itself, as the lab's streamers do.
+QPolygonF curl(QPointF from, double size)
+{
+    QPolygonF points;
+    for (int m = 0; m <= 30; ++m) {
+        const double f = m / 30.0;
+        points << from + QPointF(size * f * std::cos(7 * f), size * (0.3 + f) * std::sin(7 * f));
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
+{
+    struct Case {
+        const char* name;
+        QPolygonF points;
+        std::vector<RoundStroke> strokes;
+        QColor background;
+    };
+    const QColor violet(123, 63, 160);
+    const Case cases[] = {
+        {"narrow line at fractional places",
+         QPolygonF{{10.3, 12.6}, {90.7, 61.2}},
+         {{violet, 1.6}},
+         Qt::white},
+        {"round caps and a sharp turn",
+         QPolygonF{{20, 20}, {80, 30.5}, {25.5, 50.25}},
+         {{QColor(20, 90, 200), 9}},
+         Qt::white},
+        {"three translucent widths over each other",
+         curl({50, 50}, 40),
+         {{QColor(123, 63, 160, 36), 15.6},
+          {QColor(123, 63, 160, 61), 9.6},
+          {QColor(123, 63, 160, 102), 4.8}},
+         QColor(191, 227, 245)},
+        {"onto a clear image",
+         curl({48.5, 52.25}, 30),
+         {{QColor(200, 40, 20, 90), 6}, {QColor(200, 40, 20, 160), 2}},
+         Qt::transparent},
+        {"partly outside the image",
+         QPolygonF{{-20, 40}, {60, -15}, {130, 70}},
+         {{QColor(30, 140, 60, 200), 7}},
+         Qt::white},
+    };
+    for (const Case& c : cases) {
+        QImage want(100, 100, QImage::Format_ARGB32_Premultiplied);
+        want.fill(c.background);
+        QImage got = want;
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (const RoundStroke& s : c.strokes) {
+                p.setPen(roundPen(s.color, s.width));
+                p.drawPolyline(c.points);
+            }
+        }
+        strokeRoundPolyline(got, c.points, c.strokes);
+        const Difference d = differenceOf(want, got);
+        // Only edge pixels may differ, and by little: the coverage here is exact along straight
+        // edges, Qt's is sampled on its flattened arcs.
+        EXPECT_LE(d.worst, 48) << c.name;
+        EXPECT_LE(d.over, 60) << c.name;
+    }
+}
+
+TEST(StrokeRoundPolyline, DrawsNothingWithoutALine)
+{
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage before = image;
+    const RoundStroke ink{Qt::black, 4};
+    const QPointF one[] = {{10, 10}};
+    const QPointF twoNaN[] = {{10, 10}, {std::nan(""), 4}};
+    strokeRoundPolyline(image, one, std::span(&ink, 1));
+    strokeRoundPolyline(image, twoNaN, std::span(&ink, 1));
+    EXPECT_EQ(image, before);
+    // Another pixel format is left alone rather than read wrongly.
+    QImage rgb(20, 20, QImage::Format_RGB32);
+    rgb.fill(Qt::white);
+    const QImage rgbBefore = rgb;
+    const QPointF two[] = {{2, 2}, {18, 18}};
+    strokeRoundPolyline(rgb, two, std::span(&ink, 1));
+    EXPECT_EQ(rgb, rgbBefore);
+}
+
+TEST(PaintRoundMarks, MatchQtsDiscsCirclesAndArcs)
+{
+    using Kind = RoundMark::Kind;
+    struct Case {
+        const char* name;
+        std::vector<RoundMark> marks;
+    };
+    const QColor ink(42, 31, 29, 200), white(255, 255, 255, 230), tint(61, 132, 198, 120);
+    const Case cases[] = {
+        {"disc", {{Kind::disc, tint, 9.3}}},
+        {"small disc", {{Kind::disc, ink, 1.7}}},
+        {"wide circle", {{Kind::circle, ink, 10, 3.2}}},
+        {"hairline circle", {{Kind::circle, ink, 8, 0.8}}},
+        {"wide arc", {{Kind::arc, ink, 9, 2.4, 1.13 * M_PI, 0.37 * M_PI}}},
+        {"hairline arc", {{Kind::arc, ink, 9, 0.9, 0.2, 0.8}}},
+        {"arc past a half turn", {{Kind::arc, ink, 11, 1.6, -0.5, 4.1}}},
+        {"arc swept backwards", {{Kind::arc, ink, 7, 2, 2.5, -1.4}}},
+        {"a bubble: marks over each other",
+         {{Kind::disc, tint, 8},
+          {Kind::circle, white, 7.1, 1.1},
+          {Kind::circle, ink, 8, 1},
+          {Kind::arc, white, 5, 1.6, 1.13 * M_PI, 0.37 * M_PI}}},
+    };
+    for (const Case& c : cases)
+        for (const QPointF centre : {QPointF(20, 20), QPointF(19.6, 21.3)}) {
+            QImage want(40, 40, QImage::Format_ARGB32_Premultiplied);
+            want.fill(QColor(191, 227, 245));
+            QImage got = want;
+            {
+                QPainter p(&want);
+                p.setRenderHint(QPainter::Antialiasing);
+                for (const RoundMark& m : c.marks) {
+                    const QRectF box(centre.x() - m.radius, centre.y() - m.radius, 2 * m.radius,
+                                     2 * m.radius);
+                    p.setPen(m.kind == Kind::disc ? QPen(Qt::NoPen) : roundPen(m.color, m.width));
+                    p.setBrush(m.kind == Kind::disc ? QBrush(m.color) : QBrush(Qt::NoBrush));
+                    if (m.kind == Kind::arc)
+                        drawArc(&p, box, m.start, m.sweep);
+                    else
+                        p.drawEllipse(box);
+                }
+            }
+            paintRoundMarks(got, centre, c.marks);
+            const Difference d = differenceOf(want, got);
+            // Qt flattens its curves and steps its hairlines pixel by pixel, so edge pixels differ,
+            // a hairline's by up to a third of its colour; a misplaced, missing or wrongly
+            // blended mark differs far more over its whole length.
+            EXPECT_LE(d.rms, 6.5) << c.name << " at " << centre.x();
+            EXPECT_LE(d.worst, 100) << c.name << " at " << centre.x();
+        }
+}
+
+TEST(PaintRoundMarks, WriteOnlyWhereAPainterWouldDrawTheSame)
+{
+    QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        EXPECT_EQ(paintedImage(p), &image);
+        p.scale(2, 2);
+        p.translate(0.5, 3);
+        EXPECT_EQ(paintedImage(p), &image);
+        p.scale(1, 1.5);
+        EXPECT_EQ(paintedImage(p), nullptr);  // not one scale for both axes
+        p.resetTransform();
+        p.rotate(10);
+        EXPECT_EQ(paintedImage(p), nullptr);
+        p.resetTransform();
+        p.setClipRect(0, 0, 10, 10);
+        EXPECT_EQ(paintedImage(p), nullptr);
+        p.setClipping(false);
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        EXPECT_EQ(paintedImage(p), nullptr);
+    }
+    QImage rgb(30, 30, QImage::Format_RGB32);
+    QPainter q(&rgb);
+    EXPECT_EQ(paintedImage(q), nullptr);
+}
