@@ -1,9 +1,10 @@
 #pragma once
 // Plays an explainer untouched on fake time at a chosen frame rate and keeps what its stage shows
-// in the middle of every step's wait: the step, the loop and entrance values, and where each
+// half way into every step's entrance and in the middle of its wait: the step, the loop and entrance values, and where each
 // drawn shape (or each item of a picture that is an item) lies. Two runs at different rates are
-// then held to each other: the same steps, controller values within one 1/30 s frame, and every
-// shape within the distance it moves in such a frame. Any kind built on the explainer frame gets
+// then held to each other: the same steps, controller values within one 1/30 s frame per run started
+// (each step's wait starts on a pulse, so step k may be k frames late), and every shape within
+// the distance it moves in that time. Any kind built on the explainer frame gets
 // this by adding one row to the table of `explainer_frame_rate_test.cpp`.
 #include "app/features/activities/content/explainer/explainer_frame.h"
 #include "platform/ui/paint/recording_device.h"
@@ -27,8 +28,9 @@ struct ExplainerCase {
     const char* kind;
     const char* content = "{}";
     // How far an item picture's parts may lie apart between rates (a painter's shapes are held
-    // to what they move in a frame instead).
-    double itemSlack = 1.0;
+    // to what they move in a frame instead): a scene picture grows in by 8 % over 420 ms, about
+    // 3 px in a slow frame.
+    double itemSlack = 3.0;
 };
 
 struct StageMark {
@@ -39,6 +41,7 @@ struct StageMark {
 
 struct StageMoment {
     qint64 ms = 0;
+    bool entering = false;  // half way into the entrance, else settled
     int step = 0;
     double motion = 0;
     double entrance = 0;
@@ -54,7 +57,8 @@ struct ExplainerRun {
     int steps = 0;
 };
 
-inline constexpr double kSlowFrameMs = 1000.0 / 30;
+// A frame at 30 Hz, and the microsecond the fake clock rounds its pulses to.
+inline constexpr double kSlowFrameMs = 1000.0 / 30 + 0.001;
 
 // What a painter draws at (t, e, step) in a box of `size`, as the centres of its shapes.
 inline std::vector<std::pair<int, QPointF>> recordedCentres(const platform::ui::PainterPtr& painter,
@@ -79,8 +83,9 @@ inline double wrapped(double t)
 }
 
 // The stage as it is now, with each shape's slack worked out by painting the frame's painter a
-// frame of either controller earlier and later.
-inline std::vector<StageMark> stageMarks(ExplainerFrame& frame, double itemSlack)
+// frame of the loop and `entranceFrames` frames of the entrance earlier and later.
+inline std::vector<StageMark> stageMarks(ExplainerFrame& frame, double itemSlack,
+                                         int entranceFrames)
 {
     std::vector<StageMark> marks;
     if (auto* view = frame.pictureView()) {
@@ -92,7 +97,7 @@ inline std::vector<StageMark> stageMarks(ExplainerFrame& frame, double itemSlack
         for (const auto& [kind, centre] : recordedCentres(view->painter(), size))
             marks.push_back({kind, centre, 0});
         const double dt = kSlowFrameMs / double(setup.loopPeriod.count());
-        const double de = kSlowFrameMs / double(setup.stepDuration.count());
+        const double de = entranceFrames * kSlowFrameMs / double(setup.stepDuration.count());
         for (double st : {-dt, 0.0, dt})
             for (double se : {-de, 0.0, de}) {
                 const auto near = recordedCentres(
@@ -120,8 +125,8 @@ inline std::vector<StageMark> stageMarks(ExplainerFrame& frame, double itemSlack
 }
 
 // Builds `kind` from `content` at 1280 × 720, sets the frame rate, and plays it untouched for
-// `untilMs`, stopping in the middle of every step's wait (`lateMs` later, to show the harness
-// notices a stage that runs behind).
+// `untilMs`, stopping half way into every step's entrance and in the middle of its wait
+// (`lateMs` later, to show the harness notices a stage that runs behind).
 inline ExplainerRun playUntouched(const ExplainerCase& c, int hz, qint64 untilMs = 30000,
                                   qint64 lateMs = 0)
 {
@@ -147,7 +152,13 @@ inline ExplainerRun playUntouched(const ExplainerCase& c, int hz, qint64 untilMs
     run.steps = int(frame->setup().steps.size());
     const qint64 wait = frame->setup().autoDuration.count();
     qint64 now = 0;
-    for (qint64 mid = wait / 2; mid < untilMs; mid += wait) {
+    std::vector<std::pair<qint64, bool>> stops;
+    for (qint64 start = 0; start + wait / 2 < untilMs; start += wait) {
+        stops.emplace_back(start + run.stepDuration.count() / 2, true);
+        stops.emplace_back(start + wait / 2, false);
+    }
+    for (size_t n = 0; n < stops.size(); ++n) {
+        const qint64 mid = stops[n].first;
         const qint64 at = mid + lateMs;
         while (now < at) {
             const qint64 by = std::min<qint64>(50, at - now);
@@ -157,11 +168,12 @@ inline ExplainerRun playUntouched(const ExplainerCase& c, int hz, qint64 untilMs
         }
         StageMoment m;
         m.ms = mid;
+        m.entering = stops[n].second;
         m.step = frame->step();
         m.motion = frame->motion().value();
         m.entrance = frame->entrance().value();
         m.progress = frame->flow().autoProgress();
-        m.marks = stageMarks(*frame, c.itemSlack);
+        m.marks = stageMarks(*frame, c.itemSlack, int(n / 2) + 1);
         run.moments.push_back(std::move(m));
     }
     delete frame;
@@ -178,13 +190,17 @@ inline void expectSameStage(const ExplainerRun& reference, const ExplainerRun& o
     for (size_t k = 0; k < reference.moments.size(); ++k) {
         const StageMoment& a = reference.moments[k];
         const StageMoment& b = other.moments[k];
-        const std::string at = what + " at " + std::to_string(a.ms) + " ms";
+        const std::string at = what + " at " + std::to_string(a.ms) + " ms"
+                               + (a.entering ? " (entering)" : "");
         EXPECT_EQ(a.step, b.step) << at;
         const double loopGap = std::abs(a.motion - b.motion);
         EXPECT_LE(std::min(loopGap, 1 - loopGap), dt + 1e-9) << at;
-        EXPECT_LE(std::abs(a.entrance - b.entrance), de + 1e-9) << at;
+        const int startedRuns = int(k / 2) + 1;
+        EXPECT_LE(std::abs(a.entrance - b.entrance), startedRuns * de + 1e-9) << at;
         // Each wait starts on a pulse, so the bar may fall one more frame behind per step.
-        EXPECT_NEAR(a.progress, b.progress, double(k + 1) * kSlowFrameMs / double(reference.autoDuration.count()) + 1e-9) << at;
+        EXPECT_NEAR(a.progress, b.progress,
+                    startedRuns * kSlowFrameMs / double(reference.autoDuration.count()) + 1e-9)
+            << at;
         ASSERT_EQ(a.marks.size(), b.marks.size()) << at << ": a different number of shapes";
         for (size_t i = 0; i < a.marks.size(); ++i) {
             EXPECT_EQ(a.marks[i].kind, b.marks[i].kind) << at << ", shape " << i;
