@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    void paintScene(QPainter& painter, QSizeF size, const PhaseScene& s) const
+    void paintScene(QPainter& painter, QSizeF, const PhaseScene& s) const
     {
         const double theta = 2 * M_PI * m_t;
         painter.setRenderHint(QPainter::Antialiasing);
