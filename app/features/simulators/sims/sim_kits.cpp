@@ -15,6 +15,8 @@ QStringList registerSimulatorKits()
         registerElectronConfig,
         registerElementAtoms,
         registerAtomModels,
+        registerGasProperties,
+        registerGasesIntro,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
