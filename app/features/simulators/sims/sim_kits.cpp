@@ -17,6 +17,7 @@ QStringList registerSimulatorKits()
         registerAtomModels,
         registerGasProperties,
         registerGasesIntro,
+        registerGasPressure,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

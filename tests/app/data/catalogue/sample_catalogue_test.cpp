@@ -102,6 +102,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("atom_models"));
     EXPECT_TRUE(simulatorKinds.contains("gas_properties"));
     EXPECT_TRUE(simulatorKinds.contains("gases_intro"));
+    EXPECT_TRUE(simulatorKinds.contains("gas_pressure"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;
