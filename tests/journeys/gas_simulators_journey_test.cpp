@@ -68,5 +68,31 @@ TEST(JourneyGasSimulators, GasPropertiesAndGasLawsOpenFromTheList)
     backToHome(app, "gases-intro");
 }
 
+// The bare Boyle's-law screen leaves by its lone back button; the energy-forms screen is driven
+// by its chips, reset, and in the smallest window keeps its controls on screen.
+TEST(JourneyGasSimulators, GasPressureAndEnergyFormsOpenFromTheList)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-gas-pressure-mini", "gas-pressure", "matter"));
+    app.run(200);
+    EXPECT_TRUE(inside(app, "gpr-stage"));
+    backToHome(app, "gas-pressure");
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openFromList(app, "sim-energy-forms", "energy-forms", "reaction"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ef-material-1"));
+    ASSERT_TRUE(app.click("ef-contact"));
+    app.run(300);
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    for (const char* key : {"sim-back", "sim-reset", "ef-material-2", "ef-burner-b", "ef-contact",
+                            "ef-burner-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "energy-forms");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -18,6 +18,7 @@ QStringList registerSimulatorKits()
         registerGasProperties,
         registerGasesIntro,
         registerGasPressure,
+        registerEnergyForms,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -108,7 +108,7 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
     column->setSpacing(6);
     column->add(title, ui::CrossAlign::Stretch);
     column->add(m_line, ui::CrossAlign::Stretch);
-    column->addFlex(new ui::Align(Qt::AlignCenter, new ui::AspectBox(1.9, m_stage)), 1,
+    column->addFlex(new ui::AspectBox(1.9, m_stage), 1,
                     ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->add(row, ui::CrossAlign::Stretch);
     m_body = column;
