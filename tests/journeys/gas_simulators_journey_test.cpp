@@ -94,5 +94,21 @@ TEST(JourneyGasSimulators, GasPressureAndEnergyFormsOpenFromTheList)
     backToHome(app, "energy-forms");
 }
 
+// A learner picks carbon dioxide and then oxygen, and leaves by the back button.
+TEST(JourneyGasSimulators, GasCollectionPicksAGasAndLeaves)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-gas-collect", "gas-collect", "matter"));
+    app.run(200);
+    ASSERT_TRUE(app.click("gc-gas-2"));
+    app.run(300);
+    ASSERT_TRUE(app.click("gc-gas-5"));
+    app.run(300);
+    for (const char* key : {"sim-back", "gc-apparatus", "gc-method", "gc-gas-0"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "gas-collect");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -19,6 +19,7 @@ QStringList registerSimulatorKits()
         registerGasesIntro,
         registerGasPressure,
         registerEnergyForms,
+        registerGasCollect,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
