@@ -87,13 +87,14 @@ EnergyFormsSimulator::EnergyFormsSimulator(Simulator record, QGraphicsItem* pare
     auto* panel = simCard(rows, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
     auto* panelBox = new ui::SizedBox(QSizeF(-1, -1), panel);
     panelBox->setMaxSize(QSizeF(980, -1));
+    panelBox->setAlignment(Qt::AlignHCenter);
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(16, 12, 16, 12));
     column->setSpacing(8);
     column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
     column->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(panelBox, ui::CrossAlign::Center);
+    column->add(panelBox, ui::CrossAlign::Stretch);
     m_host = minLayoutSize(column, 592, 360);
     adopt(m_host);
     rebuildChips();

@@ -132,14 +132,14 @@ GasCollectSimulator::GasCollectSimulator(QGraphicsItem* parent)
     main->addFlex(m_info, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     auto* mainBox = new ui::SizedBox(QSizeF(-1, -1), main);
     mainBox->setMaxSize(QSizeF(960, 560));
+    mainBox->setAlignment(Qt::AlignCenter);
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(16, 16, 16, 16));
     column->setSpacing(12);
     column->add(header, ui::CrossAlign::Stretch);
     column->add(chipScroll, ui::CrossAlign::Stretch);
-    column->addFlex(new ui::Align(Qt::AlignCenter, mainBox), 1, ui::FlexFit::Tight,
-                    ui::CrossAlign::Stretch);
+    column->addFlex(mainBox, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_body = column;
     adopt(m_body);
 
