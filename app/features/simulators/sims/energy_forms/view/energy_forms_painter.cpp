@@ -229,15 +229,17 @@ void EnergyFormsPainter::paintScene(QPainter& painter, QSizeF size) const
     const double g = m_v.inContact ? 0.02 * s : 0.7 * s;
     const QRectF a = blockRect(W / 2 - g / 2 - s / 2, y0, s);
     const QRectF b = blockRect(W / 2 + g / 2 + s / 2, y0, s);
+    paintBlock(painter, a, m_v.colorA, m_v.nameA, m_v.tempA, s, m_v.phase);
+    paintBlock(painter, b, m_v.colorB, m_v.nameB, m_v.tempB, s, m_v.phase);
+    // Touching blocks leave a gap of 0.02 s, so an arrow between their facing edges would be a
+    // couple of pixels long and hidden under them: it runs from centre to centre, over both.
     if (showsArrow(m_v.inContact, m_v.tempA, m_v.tempB)) {
         const double y = y0 - s / 2;
         if (m_v.tempA > m_v.tempB)
-            paintArrow(painter, QPointF(a.right(), y), QPointF(b.left(), y));
+            paintArrow(painter, QPointF(a.center().x(), y), QPointF(b.center().x(), y));
         else
-            paintArrow(painter, QPointF(b.left(), y), QPointF(a.right(), y));
+            paintArrow(painter, QPointF(b.center().x(), y), QPointF(a.center().x(), y));
     }
-    paintBlock(painter, a, m_v.colorA, m_v.nameA, m_v.tempA, s, m_v.phase);
-    paintBlock(painter, b, m_v.colorB, m_v.nameB, m_v.tempB, s, m_v.phase);
 
     const double tw = std::max(0.16 * s, 18.0), m = 0.012 * W;
     const double bottom = y0 - 0.05 * s, top = bottom - 0.95 * s;

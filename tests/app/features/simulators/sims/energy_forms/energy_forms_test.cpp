@@ -193,10 +193,17 @@ TEST(EnergyFormsStage, HotterBlockGlowsRedderAndTheArrowPointsToTheColdOne)
     const QColor hotLow = apart.pixelColor(int(400 + g / 2 + s - 6), int(y0 - 6));
     EXPECT_GT(hotLow.red() - hotLow.blue(), coldLow.red() - coldLow.blue() + 30);
 
-    // Touching, the arrow's head lies nearer the colder block.
-    const QImage hotLeft = draw(150, 20, true);
-    const QImage hotRight = draw(20, 150, true);
-    EXPECT_NE(hotLeft, hotRight);
+    // Touching, the arrow shows over the blocks, its head on the colder one's side.
+    const double mid = y0 - 0.155 * 800 / 2;
+    auto orange = [&](const QImage& image, double x) {
+        const QColor c = image.pixelColor(int(x), int(mid));
+        return c.red() > 200 && c.green() > 120 && c.green() < 170 && c.blue() < 80;
+    };
+    const double tipOffset = 0.34 * 1.02 * s;
+    EXPECT_TRUE(orange(draw(150, 20, true), 400 + tipOffset - 3)) << "pointing right, to B";
+    EXPECT_TRUE(orange(draw(20, 150, true), 400 - tipOffset + 3)) << "pointing left, to A";
+    EXPECT_FALSE(orange(draw(20, 150, false), 400 - tipOffset + 3)) << "apart, no arrow";
+    EXPECT_FALSE(orange(draw(50, 50.5, true), 400)) << "equal within a degree";
 }
 
 TEST(EnergyFormsScreen, ChipsAndSliderDriveTheModelAndResetRestores)
