@@ -9,6 +9,7 @@
 #include "frame_times.h"
 #include "platform/app/random.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/paint/still_face.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -77,6 +78,45 @@ void BM_EnergyFormsFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_EnergyFormsFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+
+// As the stage's view draws it: the leading steps that repeat (the bench) kept as a still face.
+void BM_EnergyFormsViewFrame(benchmark::State& state)
+{
+    QImage frame(kEnergyStage, QImage::Format_ARGB32_Premultiplied);
+    ef::EnergyFormsModel model;
+    model.inContact = true;
+    model.burnerLevel = 1;
+    model.setMaterialA(ef::brickMaterial());
+    platform::ui::StillFace face;
+    double phase = 0;
+    const auto step = [&] {
+        model.step(1.0 / 60);
+        phase += 1.0 / 60;
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        face.paint(painter, [&](QPainter& p) {
+            ef::EnergyFormsPainter({.tempA = model.blockA.temperature,
+                                    .tempB = model.blockB.temperature,
+                                    .colorA = QColor::fromRgba(model.blockA.material->color),
+                                    .colorB = QColor::fromRgba(model.blockB.material->color),
+                                    .nameA = QString::fromUtf8(model.blockA.material->name),
+                                    .nameB = QString::fromUtf8(model.blockB.material->name),
+                                    .inContact = true,
+                                    .burnerUnder = 0,
+                                    .burnerLevel = 1,
+                                    .phase = phase})
+                .paint(p, QSizeF(frame.size()));
+        });
+    };
+    for (int i = 0; i < 10; ++i)
+        step();
+    bench::FrameTimes frames;
+    for (auto _ : state)
+        frames.time(step);
+    frames.report(state);
+    state.counters["face steps"] = face.faceSteps();
+}
+BENCHMARK(BM_EnergyFormsViewFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/energy_forms/model/energy_forms_model.h"
 #include "platform/ui/motion/tween.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -215,8 +216,14 @@ void EnergyFormsPainter::paint(QPainter& painter, QSizeF size) const
     const QRectF scene = sceneRect(size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(scene.topLeft());
-    paintScene(painter, scene.size());
+    // Some forty middling smooth shapes: on a layer they fill on Qt's fill thread in one
+    // hand-off instead of one per shape.
+    const auto draw = [&](QPainter& p) {
+        p.translate(scene.topLeft());
+        paintScene(p, scene.size());
+    };
+    if (!ui::paintOnLayer(painter, scene, [&](QPainter& p, const QRectF&) { draw(p); }))
+        draw(painter);
     painter.restore();
 }
 
