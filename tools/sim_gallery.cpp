@@ -1,7 +1,8 @@
 // Renders the simulator pages to PNGs for a look: the list with the catalogue's own simulators
 // file and with a demonstration list, a simulator's page and a run page of a kind whose view is
 // not built yet, each at 1280 × 720 and at the smallest window, 854 × 480.
-// Usage: sim_gallery out-dir
+// Usage: sim_gallery out-dir [simulator-id ...]; each id of the sample catalogue also gets its
+// run page drawn.
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
 #include "app/features/simulators/sim_list_items.h"
@@ -172,6 +173,11 @@ int main(int argc, char** argv)
                QStringLiteral("detail-no-lesson") + tag);
         render(time, demo, QStringLiteral("/simulator/sim-mystery-kind/run"), size,
                QStringLiteral("run-coming-soon") + tag);
+        for (int i = 2; i < argc; ++i) {
+            const QString id = QString::fromLocal8Bit(argv[i]);
+            render(time, {}, QStringLiteral("/simulator/") + id + QStringLiteral("/run"), size,
+                   QStringLiteral("run-") + id + tag);
+        }
     }
     chipRows();
     return 0;

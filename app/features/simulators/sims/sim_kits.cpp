@@ -22,6 +22,11 @@ QStringList registerSimulatorKits()
         registerAtomicInteractions,
         registerCoulomb,
         registerBalloons,
+        registerGasProperties,
+        registerGasesIntro,
+        registerGasPressure,
+        registerEnergyForms,
+        registerGasCollect,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -25,6 +25,11 @@ void registerFormulaBuilder(SimRegistrar& registrar);
 void registerAtomicInteractions(SimRegistrar& registrar);
 void registerCoulomb(SimRegistrar& registrar);
 void registerBalloons(SimRegistrar& registrar);
+void registerGasProperties(SimRegistrar& registrar);
+void registerGasesIntro(SimRegistrar& registrar);
+void registerGasPressure(SimRegistrar& registrar);
+void registerEnergyForms(SimRegistrar& registrar);
+void registerGasCollect(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -105,6 +105,11 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("atomic_interactions"));
     EXPECT_TRUE(simulatorKinds.contains("coulombs_law"));
     EXPECT_TRUE(simulatorKinds.contains("balloons_static"));
+    EXPECT_TRUE(simulatorKinds.contains("gas_properties"));
+    EXPECT_TRUE(simulatorKinds.contains("gases_intro"));
+    EXPECT_TRUE(simulatorKinds.contains("gas_pressure"));
+    EXPECT_TRUE(simulatorKinds.contains("gas_collect"));
+    EXPECT_TRUE(simulatorKinds.contains("energy_forms"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

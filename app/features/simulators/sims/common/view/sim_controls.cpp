@@ -8,6 +8,8 @@
 #include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -358,6 +360,143 @@ QSizeF SimSegmented::measureContent(QSizeF constraint) const
 void SimSegmented::arrange(const QRectF& content)
 {
     place(m_body, content);
+}
+
+// --- slider row, choice chip, readout chip ---
+
+QGraphicsWidget* simSliderRow(const SimSliderRowDef& def)
+{
+    auto* slider = new ui::Slider;
+    slider->setObjectName(def.key + QStringLiteral("-slider"));
+    slider->setRange(def.min, def.max);
+    slider->setDivisions(std::max(0, def.divisions));
+    ui::SliderTheme theme;
+    theme.trackHeight = def.large ? 5 : 4;
+    theme.thumbRadius = def.large ? 9 : 7;
+    theme.haloRadius = def.large ? 16 : 12;
+    theme.activeTrack = def.colour;
+    theme.thumb = def.colour;
+    theme.inactiveTrack = ink(def.inactiveAlpha);
+    if (def.disabledLook == SimSliderRowDef::Disabled::grey) {
+        const QColor grey = QColor::fromRgba(AppColors::muted);
+        theme.disabledActiveTrack = grey;
+        theme.disabledThumb = grey;
+        theme.disabledInactiveTrack = ui::withAlpha(grey, def.inactiveAlpha);
+    } else {
+        theme.disabledActiveTrack = theme.activeTrack;
+        theme.disabledThumb = theme.thumb;
+        theme.disabledInactiveTrack = theme.inactiveTrack;
+    }
+    slider->setTheme(theme);
+    slider->setValue(std::clamp(def.value, std::min(def.min, def.max), std::max(def.min, def.max)));
+    if (def.onChanged) {
+        slider->setOnChanged(def.onChanged);
+    } else {
+        slider->setEnabled(false);
+        if (def.disabledLook == SimSliderRowDef::Disabled::faded)
+            slider->setOpacity(0.4);
+    }
+
+    auto labelText = [&] {
+        auto* text = simText(def.label, AppText::body(11, {.color = kBrown, .weight = 800}));
+        text->setObjectName(def.key + QStringLiteral("-label"));
+        return text;
+    };
+    auto valueText = [&] {
+        auto* text = simText(def.valueLine,
+                             AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1,
+                             def.fitValue ? std::optional<double>(10) : std::nullopt);
+        text->setObjectName(def.key + QStringLiteral("-value"));
+        return text;
+    };
+
+    QGraphicsWidget* row = nullptr;
+    switch (def.layout) {
+    case SimSliderRowDef::Layout::labelColumn: {
+        auto* line = new ui::Row;
+        line->setCrossAlign(ui::CrossAlign::Center);
+        if (!def.label.isEmpty() || !def.valueLine.isEmpty()) {
+            auto* column = new ui::Column;
+            if (!def.label.isEmpty())
+                column->add(labelText(), ui::CrossAlign::Stretch);
+            if (!def.valueLine.isEmpty())
+                column->add(valueText(), ui::CrossAlign::Stretch);
+            line->add(new ui::SizedBox(QSizeF(def.labelWidth, -1), column));
+        }
+        line->addFlex(slider, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+        row = line;
+        break;
+    }
+    case SimSliderRowDef::Layout::nameAbove: {
+        auto* top = new ui::Row;
+        top->setSpacing(8);
+        top->addFlex(labelText(), 1, ui::FlexFit::Tight);
+        if (!def.valueLine.isEmpty())
+            top->add(valueText());
+        auto* column = new ui::Column;
+        column->add(top, ui::CrossAlign::Stretch);
+        column->add(slider, ui::CrossAlign::Stretch);
+        row = column;
+        break;
+    }
+    case SimSliderRowDef::Layout::sliderOnly: {
+        auto* line = new ui::Row;
+        line->addFlex(slider, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+        row = line;
+        break;
+    }
+    }
+    row->setObjectName(def.key);
+    return row;
+}
+
+QGraphicsWidget* simChoiceChip(const SimChipDef& def)
+{
+    const QColor white = QColor::fromRgba(AppColors::white);
+    auto* content = new ui::Row;
+    content->setSpacing(6);
+    content->setCrossAlign(ui::CrossAlign::Center);
+    if (def.dot) {
+        auto* dot = new DecoratedBox(new ui::SizedBox(QSizeF(12, 12)));
+        dot->setBoxStyle(simBox(*def.dot, ink(), 1.5, 6));
+        content->add(dot);
+    }
+    const quint32 textColour = def.selected && def.whiteOnSelected ? AppColors::white : AppColors::ink;
+    auto* text = simText(def.label, AppText::display(def.textSize, {.color = textColour, .weight = 900}),
+                         1, std::max(9.0, def.textSize - 3));
+    text->setObjectName(def.key + QStringLiteral("-text"));
+    content->add(text);
+
+    QColor fill = white;
+    if (def.selected)
+        fill = ui::overWhite(def.accent, def.selectedAlpha);
+    else if (def.unselectedFillAlpha > 0)
+        fill = ui::overWhite(def.accent, def.unselectedFillAlpha);
+    const QColor border = def.selected ? (def.accentBorder ? def.accent : ink())
+                                       : ink(def.borderAlpha);
+    auto* pill = new DecoratedBox(content);
+    pill->setBoxStyle(simBox(fill, border, def.selected ? def.selectedBorderWidth : def.borderWidth,
+                             999));
+    pill->setPadding(def.padding);
+
+    auto* area = new ui::GestureArea;
+    area->setContent(pill);
+    if (def.onTap)
+        area->setOnTap(def.onTap);
+    area->setObjectName(def.key);
+    ui::setSemantics(area, {.label = def.label, .role = ui::SemanticsRole::Button});
+    return area;
+}
+
+QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const QString& key)
+{
+    auto* label = simText(text, AppText::display(13, {.color = colour.rgba(), .weight = 900}));
+    if (!key.isEmpty())
+        label->setObjectName(key + QStringLiteral("-text"));
+    auto* pill = simCard(label, simBox(ui::withAlpha(Qt::white, 0.92), ink(), 2, 999),
+                         QMarginsF(10, 4, 10, 4));
+    pill->setObjectName(key);
+    return pill;
 }
 
 }  // namespace zirvel

@@ -1,6 +1,12 @@
 #pragma once
 // Small controls the simulators share: counter buttons in three looks (disabled at the limits),
-// a shaded particle ball, and a segmented control whose accent fill slides to the chosen option.
+// a shaded particle ball, a segmented control whose accent fill slides to the chosen option, and
+// the slider row, choice chip and readout chip of the particle-box, heat and solution simulators:
+//  - simSliderRow: a label column (or the name and value above the slider) and a coloured slider;
+//    without a handler it is inert, faded or greyed;
+//  - simChoiceChip: a pill whose whole area is the tap target, the chosen one filled with the
+//    accent over white;
+//  - simReadoutChip: a white pill with an ink rim and one bold coloured line, for live values.
 #include "app/core/theme/app_theme.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/tween.h"
@@ -113,5 +119,54 @@ private:
     Track* m_track = nullptr;
     QGraphicsWidget* m_body = nullptr;  // the track, or the scroll view holding it
 };
+
+struct SimSliderRowDef {
+    QString key = {};        // the row's object name; the slider is "<key>-slider"
+    QString label = {};      // a source text; empty shows no label column
+    QString valueLine = {};  // already translated; empty shows none
+    double value = 0;
+    double min = 0;
+    double max = 1;
+    int divisions = 0;  // 0: continuous
+    QColor colour = QColor::fromRgba(0xFF3D84C6);
+    std::function<void(double)> onChanged = {};  // none: the slider is inert
+    enum class Layout {
+        labelColumn,  // the label and value line in a column `labelWidth` wide, then the slider
+        nameAbove,    // the label left and the value line right, over the slider
+        sliderOnly,
+    };
+    Layout layout = Layout::labelColumn;
+    double labelWidth = 150;
+    bool fitValue = false;       // the value line shrinks to one line instead of being cut
+    double inactiveAlpha = 0.12; // the rest of the track, ink at this alpha
+    bool large = false;          // track 5, thumb 9, halo 16 instead of 4, 7 and 12
+    enum class Disabled { faded, grey };
+    Disabled disabledLook = Disabled::faded;  // 40 % opacity, or the muted grey track and thumb
+};
+// A row of one slider; the slider shows its value clamped to the range.
+QGraphicsWidget* simSliderRow(const SimSliderRowDef& def);
+
+struct SimChipDef {
+    QString key = {};
+    QString label = {};  // a source text, or an already filled-in one
+    bool selected = false;
+    QColor accent = QColor::fromRgba(0xFF3D84C6);
+    double selectedAlpha = 0.9;      // the accent's alpha over white when selected
+    double unselectedFillAlpha = 0;  // the accent's alpha over white when not; 0 is plain white
+    double borderAlpha = 1;          // the ink rim of an unselected chip
+    double borderWidth = 2;
+    double selectedBorderWidth = 2;
+    bool accentBorder = true;  // a selected chip's rim in the accent rather than ink
+    bool whiteOnSelected = true;
+    std::optional<QColor> dot = std::nullopt;  // a small leading disc
+    double textSize = 13;
+    QMarginsF padding = QMarginsF(12, 7, 12, 7);
+    std::function<void()> onTap = {};
+};
+QGraphicsWidget* simChoiceChip(const SimChipDef& def);
+
+// A white (92 %) pill with a 2-px ink rim holding `text` (already translated) in display 13 w900
+// in `colour`.
+QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const QString& key = {});
 
 }  // namespace zirvel

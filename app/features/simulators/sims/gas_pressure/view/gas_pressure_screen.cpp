@@ -1,0 +1,165 @@
+#include "app/features/simulators/sims/gas_pressure/view/gas_pressure_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/tween.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zirvel::gpr {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QColor ink(double alpha = 1)
+{
+    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
+}
+
+// Two arrows pressing on a bar: squeeze.
+class CompressIcon final : public ui::Painter {
+public:
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        const double w = size.width(), h = size.height(), m = h / 2;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(AppColors::muted), 2.2, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawLine(QPointF(0.5 * w, 0.15 * h), QPointF(0.5 * w, 0.85 * h));
+        for (const double side : {-1.0, 1.0}) {
+            const double tip = 0.5 * w + side * 0.12 * w, tail = 0.5 * w + side * 0.45 * w;
+            painter.drawLine(QPointF(tail, m), QPointF(tip, m));
+            painter.drawLine(QPointF(tip + side * 0.14 * w, m - 0.18 * h), QPointF(tip, m));
+            painter.drawLine(QPointF(tip + side * 0.14 * w, m + 0.18 * h), QPointF(tip, m));
+        }
+        painter.restore();
+    }
+    bool shouldRepaint(const ui::Painter&) const override { return false; }
+};
+
+}  // namespace
+
+QColor GasPressurePainter::pistonColour(double redness)
+{
+    return ui::interpolate(QColor::fromRgba(AppColors::teal), QColor::fromRgba(AppColors::red),
+                           redness);
+}
+
+void GasPressurePainter::paint(QPainter& painter, QSizeF size) const
+{
+    const double w = size.width(), h = size.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 18, 18);
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.setPen(QPen(ink(), 3));
+    painter.drawPath(frame);
+    painter.setClipPath(frame);
+    painter.setBrush(pistonColour(m_redness));
+    painter.setPen(QPen(ink(), 2));
+    painter.drawRect(QRectF(m_pistonX * w, 4, 14, h - 8));
+    const double r = 0.03 * std::min(w, h);
+    painter.setBrush(QColor::fromRgba(AppColors::pink));
+    painter.setPen(QPen(ink(0.5), 1.5));
+    for (const QPointF& p : m_particles)
+        painter.drawEllipse(QPointF(p.x() * w, p.y() * h), r, r);
+    painter.restore();
+}
+
+GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("gas-pressure"));
+    auto* title = simText(QStringLiteral("Хийн даралт — Бойлын хууль"),
+                          AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
+    m_line = simText({}, AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
+    m_line->setObjectName(QStringLiteral("gpr-line"));
+    m_stage = new ui::PainterView;
+    m_stage->setObjectName(QStringLiteral("gpr-stage"));
+
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new ui::SizedBox(QSizeF(26, 22), new ui::PainterView(std::make_shared<CompressIcon>())));
+    row->addFlex(simSliderRow({.key = QStringLiteral("gpr-volume"),
+                               .value = m_box.volume(),
+                               .min = GasPressureBox::kMinVolume,
+                               .max = GasPressureBox::kMaxVolume,
+                               .colour = QColor::fromRgba(AppColors::yellow),
+                               .onChanged = [this](double v) { setVolume(v); },
+                               .layout = SimSliderRowDef::Layout::sliderOnly}),
+                 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+    row->add(simText(QStringLiteral("Эзлэхүүн"),
+                     AppText::body(12, {.color = AppColors::muted, .weight = 800})));
+
+    auto* column = new ui::Column;
+    column->setSpacing(6);
+    column->add(title, ui::CrossAlign::Stretch);
+    column->add(m_line, ui::CrossAlign::Stretch);
+    column->addFlex(new ui::AspectBox(1.9, m_stage), 1,
+                    ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->add(row, ui::CrossAlign::Stretch);
+    m_body = column;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    showFrame();
+
+    m_ticker = std::make_unique<platform::time::Ticker>(
+        [this](platform::time::Micros elapsed) { tick(elapsed); });
+    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
+    m_ticker->start();
+}
+
+GasPressureSimulator::~GasPressureSimulator() = default;
+
+QSizeF GasPressureSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void GasPressureSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -14));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void GasPressureSimulator::setVolume(double volume)
+{
+    m_box.setVolume(volume);
+    showFrame();
+}
+
+void GasPressureSimulator::tick(platform::time::Micros elapsed)
+{
+    if (m_box.tick(elapsed) > 0)
+        m_stage->setPainter(std::make_shared<GasPressurePainter>(m_box));
+}
+
+QString GasPressureSimulator::pressureLine() const
+{
+    return m_line->text();
+}
+
+void GasPressureSimulator::showFrame()
+{
+    const QString line =
+        trArgs(QStringLiteral("Даралт: {0}   ·   Эзлэхүүнийг багасгах тусам даралт ихэснэ."),
+               {QString::number(m_box.pressure())});
+    if (m_line->text() != line)
+        m_line->setText(line);
+    m_stage->setPainter(std::make_shared<GasPressurePainter>(m_box));
+}
+
+}  // namespace zirvel::gpr
