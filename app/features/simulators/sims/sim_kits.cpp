@@ -15,6 +15,8 @@ QStringList registerSimulatorKits()
         registerElectronConfig,
         registerElementAtoms,
         registerAtomModels,
+        registerHydrocarbonChain,
+        registerFunctionalGroup,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -17,6 +17,8 @@ void registerBuildANucleus(SimRegistrar& registrar);
 void registerElectronConfig(SimRegistrar& registrar);
 void registerElementAtoms(SimRegistrar& registrar);
 void registerAtomModels(SimRegistrar& registrar);
+void registerHydrocarbonChain(SimRegistrar& registrar);
+void registerFunctionalGroup(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

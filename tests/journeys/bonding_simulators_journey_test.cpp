@@ -1,0 +1,74 @@
+#include "journeys/journey_app.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+bool inside(const JourneyApp& app, const QString& key)
+{
+    return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
+}
+
+// Opens a simulator from the simulator list through its category's chip, as a learner does.
+bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
+                   const QString& category)
+{
+    if (!app.waitFor("home-tile/simulators"))
+        return false;
+    app.click("home-tile/simulators");
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    app.click("sim-cat-" + category);
+    if (!app.waitFor(id))
+        return false;
+    app.click(id);
+    if (!app.waitFor("sim-play"))
+        return false;
+    app.click("sim-play");
+    return app.waitFor(screenKey);
+}
+
+void escapeToHome(JourneyApp& app)
+{
+    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(300);
+    }
+    ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+// A learner grows the chain to propane and leaves by the lone back button; then, in the
+// smallest window, picks the amine group and leaves by Escape.
+TEST(JourneyBondingSimulators, ChainsAndGroupsOpenStepAndLeave)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(
+        openSimulator(app, "sim-hydrocarbon-chain", "hydrocarbon-chain", "reaction"));
+    app.run(200);
+    ASSERT_TRUE(app.click("hc-carbons-plus"));
+    ASSERT_TRUE(app.click("hc-carbons-plus"));
+    app.run(100);
+    for (const char* key : {"sim-back", "hc-picture", "hc-carbons-minus", "hc-carbons-plus"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("hydrocarbon-chain"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-functional-group", "functional-group", "reaction"));
+    app.run(200);
+    ASSERT_TRUE(app.click("fg-group-2"));
+    app.run(200);
+    for (const char* key : {"sim-back", "fg-picture", "fg-group-0", "fg-group-3"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("functional-group"); }, 3000));
+    escapeToHome(app);
+}
+
+}  // namespace
+}  // namespace zirvel::journey
