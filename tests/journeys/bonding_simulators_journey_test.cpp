@@ -70,5 +70,35 @@ TEST(JourneyBondingSimulators, ChainsAndGroupsOpenStepAndLeave)
     escapeToHome(app);
 }
 
+// A learner picks magnesium oxide, runs the transfer to its end, and leaves by the back button;
+// in the smallest window the list, the stage and the start button stay on screen.
+TEST(JourneyBondingSimulators, ElectronTransferRunsToTheEnd)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(
+        openSimulator(app, "sim-electron-transfer", "electron-transfer", "reaction"));
+    app.run(200);
+    ASSERT_TRUE(app.click("et-pair-0"));
+    ASSERT_TRUE(app.click("et-start"));
+    app.run(2300);
+    for (const char* key : {"sim-back", "sim-reset", "et-stage", "et-start", "et-panel"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("electron-transfer"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(
+        openSimulator(app, "sim-electron-transfer", "electron-transfer", "reaction"));
+    app.run(200);
+    for (const char* key : {"sim-back", "et-pair-0", "et-stage", "et-start"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("electron-transfer"); }, 3000));
+    escapeToHome(app);
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -17,6 +17,7 @@ QStringList registerSimulatorKits()
         registerAtomModels,
         registerHydrocarbonChain,
         registerFunctionalGroup,
+        registerElectronTransfer,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
