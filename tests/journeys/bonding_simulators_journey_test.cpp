@@ -100,5 +100,38 @@ TEST(JourneyBondingSimulators, ElectronTransferRunsToTheEnd)
     escapeToHome(app);
 }
 
+// A learner builds water atom by atom, tidies the bench and leaves; in the smallest window the
+// atom bar, the clear button and the collection stay on screen.
+TEST(JourneyBondingSimulators, BuildAMoleculeBuildsWater)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-build-a-molecule", "build-a-molecule", "atom"));
+    app.run(200);
+    for (const char* atom : {"bam-atom-H", "bam-atom-H", "bam-atom-O"}) {
+        ASSERT_TRUE(app.click(QString::fromUtf8(atom)));
+        app.run(100);
+    }
+    EXPECT_TRUE(app.shown("bam-molecule"));
+    EXPECT_TRUE(inside(app, "bam-match"));
+    ASSERT_TRUE(app.click("bam-clear"));
+    app.run(100);
+    EXPECT_FALSE(app.shown("bam-molecule"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("build-a-molecule"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-build-a-molecule", "build-a-molecule", "atom"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "bam-atom-H", "bam-atom-Ca", "bam-clear",
+                            "bam-count"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("build-a-molecule"); }, 3000));
+    escapeToHome(app);
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -18,6 +18,7 @@ QStringList registerSimulatorKits()
         registerHydrocarbonChain,
         registerFunctionalGroup,
         registerElectronTransfer,
+        registerBuildAMolecule,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -20,6 +20,7 @@ void registerAtomModels(SimRegistrar& registrar);
 void registerHydrocarbonChain(SimRegistrar& registrar);
 void registerFunctionalGroup(SimRegistrar& registrar);
 void registerElectronTransfer(SimRegistrar& registrar);
+void registerBuildAMolecule(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.
