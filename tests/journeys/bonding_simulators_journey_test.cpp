@@ -1,6 +1,7 @@
 #include "journeys/journey_app.h"
 
 #include <QGraphicsView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -130,6 +131,51 @@ TEST(JourneyBondingSimulators, BuildAMoleculeBuildsWater)
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("build-a-molecule"); }, 3000));
+    escapeToHome(app);
+}
+
+// A learner drags a hydrogen atom onto the other one, sees the bond form, and leaves; in the
+// smallest window the chips, the canvas and the caption stay on screen.
+TEST(JourneyBondingSimulators, BondAssemblerBondsHydrogenByDragging)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openSimulator(app, "sim-bond-assembler", "bond-assembler", "atom"));
+    app.run(300);
+    const QRectF canvas = app.rectInView("ba-canvas");
+    ASSERT_FALSE(canvas.isEmpty());
+    const auto at = [&](double u, double v) {
+        return (canvas.topLeft() + QPointF(u * canvas.width(), v * canvas.height())).toPoint();
+    };
+    // The waiting hydrogen stands at 20 % of the width; its place is left of the anchor.
+    const double s = std::min(canvas.width(), canvas.height());
+    const double placeU = 0.63 - 0.82 * 0.2 * s / canvas.width();
+    const QPoint from = at(0.2, 0.5), to = at(placeU, 0.5);
+    QWidget* viewport = app.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    app.run(50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(1200);
+    EXPECT_TRUE(app.visibleTexts().contains(
+        QStringLiteral("H–H: 1 хос (2 электрон) яг голдоо — туйлгүй дан холбоо!")));
+    ASSERT_TRUE(app.click("ba-section-3"));
+    app.run(200);
+    EXPECT_FALSE(app.shown("ba-preset-0"));
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("bond-assembler"); }, 3000));
+    escapeToHome(app);
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openSimulator(app, "sim-bond-assembler", "bond-assembler", "atom"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "ba-section-0", "ba-section-3", "ba-preset-3",
+                            "ba-canvas", "ba-caption"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("bond-assembler"); }, 3000));
     escapeToHome(app);
 }
 

@@ -19,6 +19,7 @@ QStringList registerSimulatorKits()
         registerFunctionalGroup,
         registerElectronTransfer,
         registerBuildAMolecule,
+        registerBondAssembler,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

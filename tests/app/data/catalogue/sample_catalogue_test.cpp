@@ -101,7 +101,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("element_atoms"));
     EXPECT_TRUE(simulatorKinds.contains("atom_models"));
     for (const char* kind : {"hydrocarbon_chain", "functional_group", "electron_transfer",
-                             "build_a_molecule"})
+                             "build_a_molecule", "bond_assembler"})
         EXPECT_TRUE(simulatorKinds.contains(QString::fromUtf8(kind))) << kind;
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.

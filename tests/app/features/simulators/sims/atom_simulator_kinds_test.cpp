@@ -24,6 +24,7 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
         {"functional_group", "functional-group", false},
         {"electron_transfer", "electron-transfer", false},
         {"build_a_molecule", "build-a-molecule", true},
+        {"bond_assembler", "bond-assembler", false},
     };
     for (const auto& row : rows) {
         EXPECT_FALSE(soon.contains(QString::fromUtf8(row.kind))) << row.kind;
