@@ -76,7 +76,7 @@ protected:
 
 private:
     bool hasPan() const { return m_onPanStart || m_onPanUpdate || m_onPanEnd; }
-    bool hasTap() const { return m_onTap || m_onTapDown || m_onTapUp; }
+    bool hasTap() const { return m_onTap || m_onTapDown; }
     bool hasLongPress() const { return m_onLongPress || m_onLongPressEnd; }
     // Each returns false when a callback destroyed this area.
     bool startPan(QPointF local);

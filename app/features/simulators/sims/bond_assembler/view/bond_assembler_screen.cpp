@@ -201,6 +201,7 @@ BondAssemblerSimulator::BondAssemblerSimulator(Simulator record, QGraphicsItem* 
         m_scene.tapUp(at, canvasSize());
         rebuild();
     });
+    area->setOnTap([] {});  // taps anywhere are caught; the tap-up finds the atom
 
     m_chips = new SimRebuildSlot;
     m_caption = new SimRebuildSlot;
