@@ -220,7 +220,11 @@ BondAssemblerSimulator::BondAssemblerSimulator(Simulator record, QGraphicsItem* 
     column->add(m_chips, ui::CrossAlign::Stretch);
     column->addSpacing(8);
     column->addFlex(area, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(new ui::SizedBox(QSizeF(-1, 40), m_caption), ui::CrossAlign::Stretch);
+    // The strip keeps its height for one line and grows for a caption of two.
+    auto* strip = new ui::SizedBox({-1, -1}, m_caption);
+    strip->setMinSize({-1, 40});
+    column->addSpacing(4);
+    column->add(strip, ui::CrossAlign::Stretch);
     m_host = column;
     adopt(m_host);
     rebuild();

@@ -146,7 +146,8 @@ void FunctionalGroupSimulator::rebuild()
                                                 .weight = 900}));
         auto* chip = new StickerButton(text, [this, i] { select(i); });
         chip->setPadding(QMarginsF(14, 8, 14, 8));
-        chip->setBackground(on ? kGroups[size_t(i)].color : 0x99FFFFFFu);
+        // White rather than see-through: the chip's ink shadow lies beneath it.
+        chip->setBackground(on ? kGroups[size_t(i)].color : AppColors::white);
         chip->setDepth(on ? 5 : 3);
         chip->setObjectName(QStringLiteral("fg-group-%1").arg(i));
         chips->add(chip);
