@@ -77,6 +77,17 @@ void paintAtom(QPainter& painter, QPointF c, const BaAtomDef& atom, const QStrin
     }
 }
 
+platform::ui::BoxStyle pillStyle(double fill)
+{
+    const QColor white = ui::withAlpha(Qt::white, 0.55), green = QColor::fromRgba(kGreen);
+    const QColor mixed = QColor::fromRgbF(
+        white.redF() + (green.redF() - white.redF()) * fill,
+        white.greenF() + (green.greenF() - white.greenF()) * fill,
+        white.blueF() + (green.blueF() - white.blueF()) * fill,
+        white.alphaF() + (green.alphaF() - white.alphaF()) * fill);
+    return simBox(mixed, ink(), 2, 18);
+}
+
 QString cationCharge(int transfer)
 {
     return transfer == 1 ? QStringLiteral("⁺") : transfer == 2 ? QStringLiteral("²⁺")
@@ -177,6 +188,11 @@ BondAssemblerSimulator::BondAssemblerSimulator(Simulator record, QGraphicsItem* 
     , m_scene(initialSection(m_record.slug))
 {
     setObjectName(QStringLiteral("bond-assembler"));
+    m_pillFill.setDuration(std::chrono::milliseconds(250));
+    m_pillFill.onValue([this](const double& fill) {
+        if (m_pill)
+            m_pill->setBoxStyle(pillStyle(fill));
+    });
     m_canvas = new ui::PainterView(std::make_shared<BondPainter>(m_scene));
     m_canvas->setObjectName(QStringLiteral("ba-canvas"));
     auto* area = new ui::GestureArea;
@@ -360,11 +376,12 @@ void BondAssemblerSimulator::rebuild()
                             2, 9.0);
     caption->setTextAlign(Qt::AlignCenter);
     caption->setObjectName(QStringLiteral("ba-caption"));
-    auto* pill = simCard(caption,
-                         simBox(done ? QColor::fromRgba(kGreen) : ui::withAlpha(Qt::white, 0.55),
-                                ink(), 2, 18),
-                         QMarginsF(14, 2, 14, 2));
+    auto* pill = simCard(caption, pillStyle(m_pillFill.value()), QMarginsF(14, 2, 14, 2));
+    pill->setObjectName(QStringLiteral("ba-caption-pill"));
+    m_pill = pill;
     m_caption->setChild(new ui::Align(Qt::AlignCenter, pill));
+    if (m_pillFill.target() != (done ? 1.0 : 0.0))
+        m_pillFill.animateTo(done ? 1.0 : 0.0);
     repaintCanvas();
 }
 

@@ -4,8 +4,10 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bond_assembler/model/bond_assembler.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/tween.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace platform::time {
@@ -13,6 +15,7 @@ class Ticker;
 }
 
 namespace zirvel {
+class DecoratedBox;
 class SimRebuildSlot;
 }
 
@@ -61,6 +64,9 @@ private:
     SimRebuildSlot* m_caption = nullptr;
     platform::ui::PainterView* m_canvas = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
+    // The caption pill's fill: 0 white, 1 green once the scene is done.
+    platform::ui::Tween<double> m_pillFill;
+    QPointer<DecoratedBox> m_pill;
 };
 
 }  // namespace zirvel::ba

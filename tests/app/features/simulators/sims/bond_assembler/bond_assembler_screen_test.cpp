@@ -1,3 +1,4 @@
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bond_assembler/view/bond_assembler_screen.h"
 #include "platform/ui/motion/find_item.h"
@@ -55,6 +56,17 @@ TEST_F(BondAssemblerScreen, ADragOntoTheAnchorBondsAndTheCaptionSaysWhatFormed)
     screen->tick(screen->state().time() + 0.8);
     EXPECT_TRUE(screen->state().done());
     EXPECT_EQ(caption(), QStringLiteral("H–H: 1 хос (2 электрон) яг голдоо — туйлгүй дан холбоо!"));
+    // The pill turns green over a quarter of a second, and back on a reset.
+    const auto fill = [&] {
+        auto* pill = dynamic_cast<DecoratedBox*>(platform::ui::findByKey(screen, "ba-caption-pill"));
+        return pill ? pill->boxStyle().fill : QColor();
+    };
+    EXPECT_NE(fill(), QColor(0x1A, 0x93, 0x6F));
+    time.advanceMs(300);
+    EXPECT_EQ(fill(), QColor(0x1A, 0x93, 0x6F));
+    screen->resetScene();
+    time.advanceMs(300);
+    EXPECT_EQ(fill().alphaF(), QColor(255, 255, 255, 140).alphaF());
 }
 
 TEST_F(BondAssemblerScreen, TheMetallicSectionHasNoPresetsAndTapsFreeCopper)
