@@ -27,6 +27,11 @@ QStringList registerSimulatorKits()
         registerGasPressure,
         registerEnergyForms,
         registerGasCollect,
+        registerHydrocarbonChain,
+        registerFunctionalGroup,
+        registerElectronTransfer,
+        registerBuildAMolecule,
+        registerBondAssembler,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

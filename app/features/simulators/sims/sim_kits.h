@@ -30,6 +30,11 @@ void registerGasesIntro(SimRegistrar& registrar);
 void registerGasPressure(SimRegistrar& registrar);
 void registerEnergyForms(SimRegistrar& registrar);
 void registerGasCollect(SimRegistrar& registrar);
+void registerHydrocarbonChain(SimRegistrar& registrar);
+void registerFunctionalGroup(SimRegistrar& registrar);
+void registerElectronTransfer(SimRegistrar& registrar);
+void registerBuildAMolecule(SimRegistrar& registrar);
+void registerBondAssembler(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

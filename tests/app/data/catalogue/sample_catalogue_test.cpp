@@ -110,6 +110,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("gas_pressure"));
     EXPECT_TRUE(simulatorKinds.contains("gas_collect"));
     EXPECT_TRUE(simulatorKinds.contains("energy_forms"));
+    for (const char* kind : {"hydrocarbon_chain", "functional_group", "electron_transfer",
+                             "build_a_molecule", "bond_assembler"})
+        EXPECT_TRUE(simulatorKinds.contains(QString::fromUtf8(kind))) << kind;
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

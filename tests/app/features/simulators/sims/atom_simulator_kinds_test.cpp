@@ -20,6 +20,11 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
         {"build_an_atom", "build-an-atom", true},   {"build_a_nucleus", "build-a-nucleus", true},
         {"electron_config", "electron-config", true}, {"element_atoms", "element-atoms", false},
         {"atom_models", "atom-models", false},
+        {"hydrocarbon_chain", "hydrocarbon-chain", false},
+        {"functional_group", "functional-group", false},
+        {"electron_transfer", "electron-transfer", false},
+        {"build_a_molecule", "build-a-molecule", true},
+        {"bond_assembler", "bond-assembler", false},
     };
     for (const auto& row : rows) {
         EXPECT_FALSE(soon.contains(QString::fromUtf8(row.kind))) << row.kind;

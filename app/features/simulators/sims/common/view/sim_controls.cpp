@@ -90,13 +90,15 @@ QGraphicsWidget* counterButton(const SimCounterOptions& def, bool plus)
         break;
     }
     case SimCounterLook::sticker: {
+        const bool accented = plus && !def.whitePlus;
         auto* sticker = kitIconButton(icon, std::move(action),
-                                      plus ? def.accent : AppColors::white,
-                                      plus ? AppColors::white : AppColors::ink, 40);
+                                      accented ? def.accent : AppColors::white,
+                                      accented ? AppColors::white : AppColors::ink,
+                                      def.stickerSize);
         if (!enabled) {
             sticker->setOnPressed({});
             sticker->setEnabled(false);
-            sticker->setOpacity(0.4);
+            sticker->setOpacity(def.dimmedOpacity);
         }
         button = sticker;
         break;

@@ -52,6 +52,9 @@ struct SimCounterOptions {
     int max = 0;
     std::function<void(int delta)> onStep = {};
     quint32 accent = 0xFF3D84C6;  // the sticker look's plus
+    double stickerSize = 40;      // the sticker look's diameter
+    bool whitePlus = false;       // the sticker look's plus white like the minus
+    double dimmedOpacity = 0.4;   // the sticker look's opacity when disabled
 };
 
 struct SimCounterButtons {

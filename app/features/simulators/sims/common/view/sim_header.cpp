@@ -50,25 +50,28 @@ SimHeader::SimHeader(const Simulator& record, std::function<void()> onReset,
     const QColor accentColour = accent(record);
 
     m_back = kitIconButton(
-        KitIcon::arrowBack, [this] { leaveSimulator(this); }, AppColors::white, AppColors::ink, 46);
+        KitIcon::arrowBack, [this] { leaveSimulator(this); }, AppColors::white, AppColors::ink,
+        options.buttonSize);
     m_back->setObjectName(QStringLiteral("sim-back"));
     add(m_back);
     addSpacing(options.discGap);
 
-    ui::BoxStyle disc;
-    disc.fill = accentColour;
-    disc.borderColor = QColor::fromRgba(AppColors::ink);
-    disc.borderWidth = 3;
-    disc.radius = 24;
-    disc.shadows = {ui::BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
-    auto* icon = new DecoratedBox(new ui::SizedBox(
-        QSizeF(48, 48),
-        new ui::Align(Qt::AlignCenter, new EntityIcon(record.iconAsset(), record.emoji, 28, 24))));
-    icon->setPadsBorder(false);
-    icon->setBoxStyle(disc);
-    icon->setObjectName(QStringLiteral("sim-header-disc"));
-    add(icon);
-    addSpacing(options.discGap);
+    if (options.disc) {
+        ui::BoxStyle disc;
+        disc.fill = accentColour;
+        disc.borderColor = QColor::fromRgba(AppColors::ink);
+        disc.borderWidth = 3;
+        disc.radius = 24;
+        disc.shadows = {ui::BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
+        auto* icon = new DecoratedBox(new ui::SizedBox(
+            QSizeF(48, 48), new ui::Align(Qt::AlignCenter,
+                                          new EntityIcon(record.iconAsset(), record.emoji, 28, 24))));
+        icon->setPadsBorder(false);
+        icon->setBoxStyle(disc);
+        icon->setObjectName(QStringLiteral("sim-header-disc"));
+        add(icon);
+        addSpacing(options.discGap);
+    }
 
     auto* titles = new ui::Column;
     auto* title = new FitText(options.fixedTitle.value_or(record.title),
@@ -108,7 +111,8 @@ SimHeader::SimHeader(const Simulator& record, std::function<void()> onReset,
         add(widget);
     if (options.reset) {
         addSpacing(options.gapBeforeReset);
-        m_reset = kitIconButton(KitIcon::refresh, std::move(onReset), kYellow, AppColors::ink, 46);
+        m_reset = kitIconButton(KitIcon::refresh, std::move(onReset), kYellow, AppColors::ink,
+                                options.buttonSize);
         m_reset->setObjectName(QStringLiteral("sim-reset"));
         add(m_reset);
     }

@@ -34,6 +34,8 @@ struct SimHeaderOptions {
     double discGap = 14;
     double gapBeforeReset = 10;
     double endSpace = 0;
+    double buttonSize = 46;  // the back and reset buttons
+    bool disc = true;        // the icon in its accent disc
     // Shown between the title and the reset button, in order.
     std::vector<QGraphicsWidget*> beforeReset = {};
 };

@@ -1,0 +1,136 @@
+#include "app/features/simulators/sims/build_a_molecule/model/build_a_molecule.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::bam {
+
+namespace {
+
+int paletteIndex(const QString& symbol)
+{
+    for (size_t i = 0; i < kPalette.size(); ++i)
+        if (symbol == QLatin1String(kPalette[i]))
+            return int(i);
+    return -1;
+}
+
+}  // namespace
+
+QString allTab()
+{
+    return QStringLiteral("Бүгд");
+}
+
+BenchState::BenchState(const QString& slug)
+    : m_byBond(slug.contains(QStringLiteral("holboo")))
+    , m_filter(allTab())
+{
+}
+
+void BenchState::add(const QString& symbol)
+{
+    const int i = paletteIndex(symbol);
+    if (i < 0)
+        return;
+    ++m_counts[size_t(i)];
+    record();
+}
+
+void BenchState::remove(const QString& symbol)
+{
+    const int i = paletteIndex(symbol);
+    if (i < 0)
+        return;
+    m_counts[size_t(i)] = std::max(0, m_counts[size_t(i)] - 1);
+    record();
+}
+
+void BenchState::clear()
+{
+    m_counts.fill(0);
+}
+
+void BenchState::reset()
+{
+    clear();
+    m_found.clear();
+    m_filter = allTab();
+}
+
+QStringList BenchState::tabs() const
+{
+    if (m_byBond)
+        return {allTab(), QStringLiteral("дан"), QStringLiteral("давхар"),
+                QStringLiteral("гурвалсан"), QStringLiteral("ион")};
+    return {allTab(),
+            QStringLiteral("энгийн бодис"),
+            QStringLiteral("оксид"),
+            QStringLiteral("хүчил"),
+            QStringLiteral("суурь"),
+            QStringLiteral("давс"),
+            QStringLiteral("органик")};
+}
+
+int BenchState::count(const QString& symbol) const
+{
+    const int i = paletteIndex(symbol);
+    return i < 0 ? 0 : m_counts[size_t(i)];
+}
+
+std::vector<std::pair<QString, int>> BenchState::counts() const
+{
+    std::vector<std::pair<QString, int>> out;
+    for (size_t i = 0; i < kPalette.size(); ++i)
+        if (m_counts[i] > 0)
+            out.emplace_back(QString::fromLatin1(kPalette[i]), m_counts[i]);
+    return out;
+}
+
+int BenchState::atoms() const
+{
+    int n = 0;
+    for (const int c : m_counts)
+        n += c;
+    return n;
+}
+
+const MolSpec* BenchState::match() const
+{
+    return molMatch(counts());
+}
+
+std::vector<const MolSpec*> BenchState::listed() const
+{
+    std::vector<const MolSpec*> found, rest;
+    for (const MolSpec& spec : molSpecs()) {
+        const QString& key = m_byBond ? spec.bondType : spec.category;
+        if (m_filter != allTab() && m_filter != key)
+            continue;
+        (this->found(spec) ? found : rest).push_back(&spec);
+    }
+    found.insert(found.end(), rest.begin(), rest.end());
+    return found;
+}
+
+void BenchState::record()
+{
+    if (const MolSpec* spec = match())
+        m_found.insert(spec->formula);
+}
+
+double benchBallSize(int balls, QSizeF area)
+{
+    constexpr double kGap = 10;
+    const auto fits = [&](double d) {
+        const int perRow = std::max(1, int(std::floor((area.width() + kGap) / (d + kGap))));
+        const int rows = (balls + perRow - 1) / perRow;
+        return rows * d + (rows - 1) * kGap <= area.height() && d <= area.width();
+    };
+    double d = 38;
+    while (d > 6 && balls > 0 && !fits(d))
+        d -= 1;
+    return d;
+}
+
+}  // namespace zirvel::bam

@@ -1,0 +1,60 @@
+#pragma once
+// The workbench of the molecule builder: atoms of twelve elements go on and off the bench, a
+// bench that holds exactly a catalogue molecule records it as found, and the collection is
+// filtered by substance class or, for bond lessons, by bond type.
+#include "app/features/simulators/sims/common/model/mol_struct.h"
+
+#include <QSet>
+#include <QSizeF>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace zirvel::bam {
+
+inline constexpr std::array<const char*, 12> kPalette{"H",  "O", "C", "N",  "Cl", "S",
+                                                      "F",  "Br", "Na", "K", "Mg", "Ca"};
+
+// The tab that shows everything (a source text).
+QString allTab();
+
+class BenchState {
+public:
+    // A slug containing "holboo" filters by bond type.
+    explicit BenchState(const QString& slug = {});
+
+    void add(const QString& symbol);
+    void remove(const QString& symbol);
+    // Empties the bench; the found molecules and the tab stay.
+    void clear();
+    // Empties the bench and the found set and shows every molecule.
+    void reset();
+    void setFilter(const QString& tab) { m_filter = tab; }
+
+    bool byBond() const { return m_byBond; }
+    const QString& filter() const { return m_filter; }
+    QStringList tabs() const;
+    int count(const QString& symbol) const;
+    // The bench's atoms as (symbol, count) in palette order, without zeros.
+    std::vector<std::pair<QString, int>> counts() const;
+    int atoms() const;
+    const MolSpec* match() const;
+    bool found(const MolSpec& spec) const { return m_found.contains(spec.formula); }
+    int foundCount() const { return int(m_found.size()); }
+    // The molecules of the chosen tab, the found ones first, each group in catalogue order.
+    std::vector<const MolSpec*> listed() const;
+
+private:
+    void record();
+
+    bool m_byBond = false;
+    std::array<int, kPalette.size()> m_counts{};
+    QSet<QString> m_found;
+    QString m_filter;
+};
+
+// The diameter of the bench's balls: 38 while `balls` fit in `area` in rows 10 apart, smaller
+// (down to 6) when they would not, so every ball stays visible and tappable.
+double benchBallSize(int balls, QSizeF area);
+
+}  // namespace zirvel::bam

@@ -1,0 +1,159 @@
+#include "app/features/simulators/sims/functional_group/view/functional_group_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/functional_group/model/functional_group.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace zirvel::fg {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QColor ink()
+{
+    return QColor::fromRgba(AppColors::ink);
+}
+
+void disc(QPainter& painter, QPointF centre, double radius, const QColor& fill, double ring,
+          const QString& label, double fontSize)
+{
+    painter.setPen(QPen(ink(), ring));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setFont(AppText::display(fontSize, {.weight = 900}).font());
+    painter.setPen(Qt::white);
+    // Wider than the disc so that a long formula stays centred rather than cut.
+    const QRectF box(centre - QPointF(3 * radius, radius), QSizeF(6 * radius, 2 * radius));
+    painter.drawText(box, Qt::AlignCenter, label);
+}
+
+// "Спирт   ( −OH )": the class and the group's formula, each translated.
+QString groupHeading(const FgGroupDef& g)
+{
+    return zirvel::tr(QString::fromUtf8(g.compoundClass)) + QStringLiteral("   ( ") +
+           zirvel::tr(QString::fromUtf8(g.formula)) + QStringLiteral(" )");
+}
+
+}  // namespace
+
+void GroupPainter::paint(QPainter& painter, QSizeF size) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(ink(), 3));
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.drawRoundedRect(frame, 18, 18);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 18, 18);
+    painter.setClipPath(clip);
+
+    const GroupPicture p = groupPicture(size);
+    const double s = p.scale;
+    painter.setPen(QPen(ink(), 3 * s));
+    painter.drawLine(p.carbon1, p.carbon2);
+    painter.drawLine(p.carbon2, p.group);
+    for (const QPointF& c : {p.carbon1, p.carbon2})
+        disc(painter, c, p.carbonRadius, QColor(0x49, 0x50, 0x57), 2 * s, QStringLiteral("C"),
+             20 * s);
+    disc(painter, p.group, p.groupRadius, m_color, 2.5 * s, zirvel::tr(m_group), 17 * s);
+    painter.restore();
+}
+
+bool GroupPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    return static_cast<const GroupPainter&>(old).m_group != m_group;
+}
+
+FunctionalGroupSimulator::FunctionalGroupSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("functional-group"));
+    m_body = new SimRebuildSlot;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    rebuild();
+}
+
+QSizeF FunctionalGroupSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void FunctionalGroupSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -16));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void FunctionalGroupSimulator::select(int index)
+{
+    m_selected = std::clamp(index, 0, int(kGroups.size()) - 1);
+    rebuild();
+}
+
+void FunctionalGroupSimulator::rebuild()
+{
+    const FgGroupDef& group = kGroups[size_t(m_selected)];
+    auto* column = new ui::Column;
+    auto* heading = simText(groupHeading(group),
+                            AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1,
+                            12.0);
+    heading->setTextAlign(Qt::AlignCenter);
+    heading->setObjectName(QStringLiteral("fg-heading"));
+    column->add(heading, ui::CrossAlign::Stretch);
+    auto* line = simText(QStringLiteral("Гинжинд үйлчлэгч бүлэг залгаснаар нэгдлийн анги "
+                                        "тодорхойлогдоно."),
+                         AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
+    line->setTextAlign(Qt::AlignCenter);
+    column->add(line, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    auto* picture = new ui::PainterView(std::make_shared<GroupPainter>(
+        QString::fromUtf8(group.formula), QColor::fromRgba(group.color)));
+    picture->setObjectName(QStringLiteral("fg-picture"));
+    auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(2.1, picture));
+    bounded->setMaxSize({900, -1});
+    column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    auto* example = simText(trArgs(QStringLiteral("🧪 Жишээ: {0}"),
+                                   {zirvel::tr(QString::fromUtf8(group.example))}),
+                            AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1, 9.0);
+    example->setTextAlign(Qt::AlignCenter);
+    example->setObjectName(QStringLiteral("fg-example"));
+    column->add(example, ui::CrossAlign::Stretch);
+    column->addSpacing(10);
+
+    auto* chips = new ui::Flow;
+    chips->setSpacing(8);
+    chips->setRunSpacing(8);
+    chips->setRunAlign(ui::MainAlign::Center);
+    for (int i = 0; i < int(kGroups.size()); ++i) {
+        const bool on = i == m_selected;
+        auto* text = simText(QString::fromUtf8(kGroups[size_t(i)].formula),
+                             AppText::body(14, {.color = on ? AppColors::white : AppColors::ink,
+                                                .weight = 900}));
+        auto* chip = new StickerButton(text, [this, i] { select(i); });
+        chip->setPadding(QMarginsF(14, 8, 14, 8));
+        // White rather than see-through: the chip's ink shadow lies beneath it.
+        chip->setBackground(on ? kGroups[size_t(i)].color : AppColors::white);
+        chip->setDepth(on ? 5 : 3);
+        chip->setObjectName(QStringLiteral("fg-group-%1").arg(i));
+        chips->add(chip);
+    }
+    column->add(chips, ui::CrossAlign::Stretch);
+    m_body->setChild(column);
+}
+
+}  // namespace zirvel::fg

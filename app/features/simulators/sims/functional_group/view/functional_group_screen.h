@@ -1,0 +1,46 @@
+#pragma once
+// The functional group screen: four chips choose the group attached to a two-carbon chain; the
+// heading names the class of compound and an example.
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QColor>
+
+namespace zirvel {
+class SimRebuildSlot;
+}
+
+namespace zirvel::fg {
+
+class GroupPainter final : public platform::ui::Painter {
+public:
+    GroupPainter(QString group, QColor color) : m_group(std::move(group)), m_color(color) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    QString m_group;
+    QColor m_color;
+};
+
+class FunctionalGroupSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit FunctionalGroupSimulator(QGraphicsItem* parent = nullptr);
+
+    int selected() const { return m_selected; }
+    void select(int index);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuild();
+
+    int m_selected = 0;
+    SimRebuildSlot* m_body = nullptr;
+    QGraphicsWidget* m_back = nullptr;
+};
+
+}  // namespace zirvel::fg

@@ -1,0 +1,152 @@
+#include "app/features/simulators/sims/hydrocarbon_chain/view/hydrocarbon_chain_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/hydrocarbon_chain/model/hydrocarbon_chain.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace zirvel::hc {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QColor ink()
+{
+    return QColor::fromRgba(AppColors::ink);
+}
+
+}  // namespace
+
+void ChainPainter::paint(QPainter& painter, QSizeF size) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(ink(), 3));
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.drawRoundedRect(frame, 18, 18);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 18, 18);
+    painter.setClipPath(clip);
+
+    const ChainDrawing d = chainDrawing(m_carbons, size);
+    const double s = d.scale;
+    painter.setPen(QPen(ink(), 3 * s, Qt::SolidLine, Qt::RoundCap));
+    for (size_t i = 1; i < d.carbons.size(); ++i)
+        painter.drawLine(d.carbons[i - 1], d.carbons[i]);
+    const double hr = d.carbonRadius / 2;
+    for (size_t i = 0; i < d.carbons.size(); ++i) {
+        for (const QPointF& h : d.hydrogens[i]) {
+            painter.setPen(QPen(ink(), 2 * s));
+            painter.drawLine(d.carbons[i], h);
+            painter.setPen(QPen(ink(), 1.5 * s));
+            painter.setBrush(QColor(0xDE, 0xE2, 0xE6));
+            painter.drawEllipse(h, hr, hr);
+        }
+    }
+    QFont font = AppText::display(d.carbonRadius, {.weight = 900}).font();
+    painter.setFont(font);
+    for (const QPointF& c : d.carbons) {
+        painter.setPen(QPen(ink(), 2 * s));
+        painter.setBrush(QColor(0x49, 0x50, 0x57));
+        painter.drawEllipse(c, d.carbonRadius, d.carbonRadius);
+        painter.setPen(Qt::white);
+        const QRectF box(c - QPointF(d.carbonRadius, d.carbonRadius),
+                         QSizeF(2 * d.carbonRadius, 2 * d.carbonRadius));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("C"));
+    }
+    painter.restore();
+}
+
+bool ChainPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    return static_cast<const ChainPainter&>(old).m_carbons != m_carbons;
+}
+
+HydrocarbonChainSimulator::HydrocarbonChainSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_carbons(kMinCarbons)
+{
+    setObjectName(QStringLiteral("hydrocarbon-chain"));
+    m_body = new SimRebuildSlot;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    rebuild();
+}
+
+QSizeF HydrocarbonChainSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void HydrocarbonChainSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -16));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void HydrocarbonChainSimulator::step(int delta)
+{
+    m_carbons = std::clamp(m_carbons + delta, kMinCarbons, kMaxCarbons);
+    rebuild();
+}
+
+void HydrocarbonChainSimulator::rebuild()
+{
+    auto* column = new ui::Column;
+    auto* heading = simText(zirvel::tr(alkaneName(m_carbons)) + QStringLiteral("   ") +
+                                alkaneFormula(m_carbons),
+                            AppText::display(22, {.color = AppColors::ink, .weight = 900}), 1,
+                            12.0);
+    heading->setTextAlign(Qt::AlignCenter);
+    heading->setObjectName(QStringLiteral("hc-heading"));
+    column->add(heading, ui::CrossAlign::Stretch);
+    auto* line = simText(QStringLiteral("Нүүрстөрөгчийн тоог нэмэхэд алкан гинж уртсана. C бүр "
+                                        "4 холбоотой."),
+                         AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
+    line->setTextAlign(Qt::AlignCenter);
+    column->add(line, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    auto* picture = new ui::PainterView(std::make_shared<ChainPainter>(m_carbons));
+    picture->setObjectName(QStringLiteral("hc-picture"));
+    auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(2.0, picture));
+    bounded->setMaxSize({900, -1});
+    column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addSpacing(10);
+
+    const SimCounterButtons buttons = simCounterButtons({.key = QStringLiteral("hc-carbons"),
+                                                         .look = SimCounterLook::sticker,
+                                                         .value = m_carbons,
+                                                         .min = kMinCarbons,
+                                                         .max = kMaxCarbons,
+                                                         .onStep = [this](int d) { step(d); },
+                                                         .stickerSize = 54,
+                                                         .whitePlus = true,
+                                                         .dimmedOpacity = 0.35});
+    auto* count = simText(QString::number(m_carbons) + QStringLiteral(" C"),
+                          AppText::display(20, {.color = AppColors::ink, .weight = 900}));
+    count->setObjectName(QStringLiteral("hc-count"));
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->addStretch();
+    row->add(buttons.minus);
+    row->addSpacing(18);
+    row->add(count);
+    row->addSpacing(18);
+    row->add(buttons.plus);
+    row->addStretch();
+    column->add(row, ui::CrossAlign::Stretch);
+    m_body->setChild(column);
+}
+
+}  // namespace zirvel::hc
