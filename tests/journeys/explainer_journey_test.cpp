@@ -37,6 +37,9 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-particles-metallic-build", "metallic-build", 5},
         {"act-particles-bond-build", "bond-build", 5},
         {"act-particles-phase-build", "phase-build", 5},
+        {"act-shells-neutralize-build", "neutralize-build", 5},
+        {"act-shells-isotope-build", "isotope-build", 5},
+        {"act-shells-valence-build", "valence-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

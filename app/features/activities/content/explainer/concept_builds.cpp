@@ -1,0 +1,16 @@
+#include "app/features/activities/content/explainer/concept_builds.h"
+
+#include "app/features/activities/content/explainer/isotope_build.h"
+#include "app/features/activities/content/explainer/neutralize_build.h"
+#include "app/features/activities/content/explainer/valence_build.h"
+
+namespace zirvel {
+
+void registerConceptBuildKinds()
+{
+    using namespace explainer;
+    for (const BuildKind* kind : {&kNeutralizeBuild, &kIsotopeBuild, &kValenceBuild})
+        registerBuildKind(*kind);
+}
+
+}  // namespace zirvel
