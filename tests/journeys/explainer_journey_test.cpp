@@ -40,6 +40,9 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-shells-neutralize-build", "neutralize-build", 5},
         {"act-shells-isotope-build", "isotope-build", 5},
         {"act-shells-valence-build", "valence-build", 5},
+        {"act-shells-ion-build", "ion-build", 5},
+        {"act-shells-diffuse-build", "diffuse-build", 5},
+        {"act-shells-mass-build", "mass-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

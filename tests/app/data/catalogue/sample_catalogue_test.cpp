@@ -91,7 +91,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-particles-phase-build",
                            "act-shells-neutralize-build",
                            "act-shells-isotope-build",
-                           "act-shells-valence-build"}));
+                           "act-shells-valence-build",
+                           "act-shells-ion-build",
+                           "act-shells-diffuse-build",
+                           "act-shells-mass-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
