@@ -43,6 +43,8 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-shells-ion-build", "ion-build", 5},
         {"act-shells-diffuse-build", "diffuse-build", 5},
         {"act-shells-mass-build", "mass-build", 5},
+        {"act-shells-reaction-build", "reaction-build", 5},
+        {"act-shells-crystal-build", "crystal-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

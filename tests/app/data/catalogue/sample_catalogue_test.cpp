@@ -94,7 +94,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-valence-build",
                            "act-shells-ion-build",
                            "act-shells-diffuse-build",
-                           "act-shells-mass-build"}));
+                           "act-shells-mass-build",
+                           "act-shells-reaction-build",
+                           "act-shells-crystal-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
