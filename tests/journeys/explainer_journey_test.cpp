@@ -45,6 +45,7 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-shells-mass-build", "mass-build", 5},
         {"act-shells-reaction-build", "reaction-build", 5},
         {"act-shells-crystal-build", "crystal-build", 5},
+        {"act-shells-electrolysis-build", "electrolysis-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

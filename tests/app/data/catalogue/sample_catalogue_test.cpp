@@ -96,7 +96,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-diffuse-build",
                            "act-shells-mass-build",
                            "act-shells-reaction-build",
-                           "act-shells-crystal-build"}));
+                           "act-shells-crystal-build",
+                           "act-shells-electrolysis-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
