@@ -46,6 +46,7 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-shells-reaction-build", "reaction-build", 5},
         {"act-shells-crystal-build", "crystal-build", 5},
         {"act-shells-electrolysis-build", "electrolysis-build", 5},
+        {"act-shells-energy-build", "energy-build", 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

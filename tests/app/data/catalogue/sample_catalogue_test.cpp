@@ -97,7 +97,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-mass-build",
                            "act-shells-reaction-build",
                            "act-shells-crystal-build",
-                           "act-shells-electrolysis-build"}));
+                           "act-shells-electrolysis-build",
+                           "act-shells-energy-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -3,6 +3,7 @@
 #include "app/features/activities/content/explainer/crystal_build.h"
 #include "app/features/activities/content/explainer/diffuse_build.h"
 #include "app/features/activities/content/explainer/electrolysis_build.h"
+#include "app/features/activities/content/explainer/energy_build.h"
 #include "app/features/activities/content/explainer/ion_build.h"
 #include "app/features/activities/content/explainer/isotope_build.h"
 #include "app/features/activities/content/explainer/mass_build.h"
@@ -15,7 +16,7 @@ namespace zirvel {
 void registerConceptBuildKinds()
 {
     using namespace explainer;
-    for (const BuildKind* kind : {&kNeutralizeBuild, &kIsotopeBuild, &kValenceBuild, &kIonBuild, &kDiffuseBuild, &kMassBuild, &kReactionBuild, &kCrystalBuild, &kElectrolysisBuild})
+    for (const BuildKind* kind : {&kNeutralizeBuild, &kIsotopeBuild, &kValenceBuild, &kIonBuild, &kDiffuseBuild, &kMassBuild, &kReactionBuild, &kCrystalBuild, &kElectrolysisBuild, &kEnergyBuild})
         registerBuildKind(*kind);
 }
 
