@@ -47,6 +47,7 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-shells-crystal-build", "crystal-build", 5},
         {"act-shells-electrolysis-build", "electrolysis-build", 5},
         {"act-shells-energy-build", "energy-build", 5},
+        {"act-shells-discovery-build", "discovery-build", 6},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -61,7 +62,9 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         }
         app.click(done);
         app.run(300);
-        EXPECT_TRUE(app.visibleTexts().join(' ').contains("Гоё!"))
+        // The discovery story has a success text of its own.
+        const QString shown = app.visibleTexts().join(' ');
+        EXPECT_TRUE(shown.contains("Гоё!") || shown.contains("Гайхалтай нээлт!"))
             << app.visibleTexts().join(" | ").toStdString();
         ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
             << app.visibleTexts().join(" | ").toStdString();

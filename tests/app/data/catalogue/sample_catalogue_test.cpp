@@ -98,7 +98,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-reaction-build",
                            "act-shells-crystal-build",
                            "act-shells-electrolysis-build",
-                           "act-shells-energy-build"}));
+                           "act-shells-energy-build",
+                           "act-shells-discovery-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

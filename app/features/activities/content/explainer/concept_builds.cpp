@@ -2,6 +2,7 @@
 
 #include "app/features/activities/content/explainer/crystal_build.h"
 #include "app/features/activities/content/explainer/diffuse_build.h"
+#include "app/features/activities/content/explainer/discovery_build.h"
 #include "app/features/activities/content/explainer/electrolysis_build.h"
 #include "app/features/activities/content/explainer/energy_build.h"
 #include "app/features/activities/content/explainer/ion_build.h"
@@ -16,7 +17,7 @@ namespace zirvel {
 void registerConceptBuildKinds()
 {
     using namespace explainer;
-    for (const BuildKind* kind : {&kNeutralizeBuild, &kIsotopeBuild, &kValenceBuild, &kIonBuild, &kDiffuseBuild, &kMassBuild, &kReactionBuild, &kCrystalBuild, &kElectrolysisBuild, &kEnergyBuild})
+    for (const BuildKind* kind : {&kNeutralizeBuild, &kIsotopeBuild, &kValenceBuild, &kIonBuild, &kDiffuseBuild, &kMassBuild, &kReactionBuild, &kCrystalBuild, &kElectrolysisBuild, &kEnergyBuild, &kDiscoveryBuild})
         registerBuildKind(*kind);
 }
 
