@@ -6,6 +6,7 @@
 #include "app/features/activities/content/explainer/covalent_build.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
 #include "app/features/activities/content/explainer/phase_build.h"
+#include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::paintAsTheApp();
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,7 @@
 #include "platform/time/fake_time.h"
 
+#include <algorithm>
+
 namespace platform::time {
 
 FakeTimeSource::FakeTimeSource(QDateTime start) : m_wallStart(std::move(start)) {}
@@ -41,9 +43,15 @@ void FakeTimeSource::framesNeeded(bool needed)
 {
     if (needed && !m_framesNeeded) {
         // The next pulse is the first frame boundary after now.
-        m_nextFrame = m_now * 60 / 1000000 + 1;
+        m_nextFrame = m_now * m_hz / 1000000 + 1;
     }
     m_framesNeeded = needed;
+}
+
+void FakeTimeSource::setFrameRate(int hz)
+{
+    m_hz = std::max(1, hz);
+    m_nextFrame = m_now * m_hz / 1000000 + 1;
 }
 
 void FakeTimeSource::advance(std::chrono::microseconds by)

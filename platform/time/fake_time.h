@@ -1,6 +1,7 @@
 #pragma once
 // A time source that only moves when a test advances it. Timers fire in deadline order (ties in
-// the order they were started), frame pulses come exactly once per 1/60 s.
+// the order they were started), frame pulses come exactly once per frame (1/60 s unless a test
+// sets another rate, to show that a picture comes out the same on slower and faster screens).
 #include "platform/time/clock.h"
 
 #include <map>
@@ -21,6 +22,9 @@ public:
     void advanceMs(qint64 ms) { advance(std::chrono::milliseconds(ms)); }
     // Sets the wall clock without moving the monotonic clock or firing anything.
     void setWallClock(const QDateTime& at);
+    // Pulses from the next frame boundary on come `hz` times a second.
+    void setFrameRate(int hz);
+    int frameRate() const { return m_hz; }
     int pendingTimers() const { return int(m_timers.size()); }
     bool framesRunning() const { return m_framesNeeded; }
 
@@ -34,7 +38,7 @@ private:
         Micros period;
         std::function<void()> callback;
     };
-    static Micros frameTime(std::int64_t index) { return index * 1000000 / 60; }
+    Micros frameTime(std::int64_t index) const { return index * 1000000 / m_hz; }
 
     Micros m_now = 0;
     QDateTime m_wallStart;
@@ -42,6 +46,7 @@ private:
     std::map<std::pair<Micros, std::uint64_t>, Entry> m_timers;  // (due, id) -> entry
     std::map<std::uint64_t, Micros> m_dueById;
     bool m_framesNeeded = false;
+    int m_hz = 60;
     std::int64_t m_nextFrame = 1;
 };
 

@@ -72,6 +72,24 @@ TEST(FakeTime, FramesExactlyOncePerSixtiethAndTickerStartsAtZero)
     EXPECT_EQ(after, 1);
 }
 
+TEST(FakeTime, OtherFrameRatesPulseOnTheirOwnBoundariesFromTheNextOneOn)
+{
+    for (int hz : {30, 144}) {
+        FakeTime time;
+        time.advanceMs(5);
+        std::vector<Micros> elapsed;
+        Ticker ticker([&](Micros e) { elapsed.push_back(e); });
+        ticker.start();
+        time.advanceMs(10);  // one pulse at 60 Hz
+        time->setFrameRate(hz);
+        time.advanceMs(1000);
+        ASSERT_GT(elapsed.size(), 2u) << hz;
+        // A second of pulses at the new rate after the first one at 60 Hz (1/60 s after the start).
+        EXPECT_NEAR(double(elapsed.size() - 1), hz * (1010 - 1000.0 / 60) / 1000, 1.0) << hz;
+        EXPECT_NEAR(double(elapsed[2] - elapsed[1]), 1e6 / hz, 1.0) << hz;
+    }
+}
+
 TEST(FakeTime, OnceAfterNextFrameCoalesces)
 {
     FakeTime time;

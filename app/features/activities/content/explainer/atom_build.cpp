@@ -35,18 +35,10 @@ AtomScene::Ball nucleon(QPointF centre, QPointF p, double unit, double v, bool f
     return {centre + at, 0.135 * unit * (0.6 + 0.4 * v), std::clamp(v, 0.0, 1.0)};
 }
 
-// Soft disc: a radial fade in place of a blur, so the glow costs one fill.
 void glow(QPainter& painter, QPointF centre, double radius, quint32 colour, double opacity,
           double soft)
 {
-    const double outer = radius + 2 * soft;
-    QRadialGradient gradient(centre, outer);
-    gradient.setColorAt(0, withAlpha(colour, opacity));
-    gradient.setColorAt(std::clamp(radius / outer, 0.0, 1.0) * 0.7, withAlpha(colour, opacity));
-    gradient.setColorAt(1, withAlpha(colour, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(centre, outer, outer);
+    softGlow(painter, centre, radius, QColor::fromRgba(colour), opacity, soft);
 }
 
 void ball(QPainter& painter, const AtomScene::Ball& b, quint32 colour, const QString& label)
@@ -82,6 +74,21 @@ public:
     void paint(QPainter& painter, QSizeF size) const override
     {
         const AtomScene s = atomScene(size, m_t, m_e, m_step);
+        // Flying particles start outside the box and the stars circle beyond it: the layer
+        // reaches as far as they do.
+        const double R = s.unit;
+        QRectF reach = QRectF(QPointF(0, 0), size)
+                       | QRectF(s.centre - QPointF(1.45 * R, 1.3 * R), QSizeF(2.9 * R, 2.6 * R));
+        for (const auto* balls : {&s.protons, &s.neutrons, &s.electrons})
+            for (const auto& b : *balls)
+                reach |= QRectF(b.centre, b.centre).adjusted(-b.radius - 3, -b.radius - 3,
+                                                             b.radius + 3, b.radius + 3);
+        paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, s); });
+    }
+
+private:
+    void paintScene(QPainter& painter, const AtomScene& s) const
+    {
         const double R = s.unit;
         const double theta = 2 * M_PI * m_t;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -110,10 +117,22 @@ public:
         }
         if (s.glows > 0)
             glow(painter, s.centre, s.glowRadius, kNucleus, 0.2 * reveal(1, m_step, m_e), 14);
-        for (const auto& b : s.neutrons)
-            ball(painter, b, kNeutron, {});
-        for (const auto& b : s.protons)
-            ball(painter, b, kProton, QStringLiteral("+"));
+        const auto nucleons = [&s](QPainter& p) {
+            for (const auto& b : s.neutrons)
+                ball(p, b, kNeutron, {});
+            for (const auto& b : s.protons)
+                ball(p, b, kProton, QStringLiteral("+"));
+        };
+        // Once every nucleon has landed the nucleus stands still: drawn once per size.
+        if (m_step >= 4) {
+            const double reach = 0.34 * R + 0.2 * R;
+            stillLayer(painter,
+                       QStringLiteral("atom-nucleus:%1:%2").arg(s.centre.x()).arg(s.centre.y()),
+                       QRectF(s.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                       nucleons);
+        } else {
+            nucleons(painter);
+        }
         if (s.nucleusDisc) {
             const double r1 = reveal(1, m_step, m_e);
             painter.setPen(QPen(withAlpha(AppColors::ink, r1), 3));
@@ -139,7 +158,6 @@ public:
         }
     }
 
-private:
     double m_t;
     double m_e;
     int m_step;

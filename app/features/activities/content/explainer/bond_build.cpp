@@ -37,14 +37,7 @@ void text(QPainter& painter, QPointF centre, double size, const QString& s, doub
 void softDisc(QPainter& painter, QPointF centre, double radius, quint32 colour, double opacity,
               double soft)
 {
-    const double outer = radius + 2 * soft;
-    QRadialGradient gradient(centre, outer);
-    gradient.setColorAt(0, withAlpha(colour, opacity));
-    gradient.setColorAt(0.7 * radius / outer, withAlpha(colour, opacity));
-    gradient.setColorAt(1, withAlpha(colour, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(centre, outer, outer);
+    softGlow(painter, centre, radius, QColor::fromRgba(colour), opacity, soft);
 }
 
 void atom(QPainter& painter, QPointF c, quint32 colour, const QString& symbol,
@@ -83,6 +76,19 @@ public:
     {
         const BondScene s = bondScene(size, m_t, m_e, m_step);
         const double R = s.unit;
+        const QPointF middle = (s.sodium + s.chlorine) / 2;
+        // The stars circle beyond the atoms.
+        QRectF reach = QRectF(QPointF(0, 0), size)
+                       | QRectF(middle - QPointF(2.6 * R, 2.0 * R), QSizeF(5.2 * R, 4.0 * R));
+        for (QPointF c : {s.sodium, s.chlorine, s.electron})
+            reach |= QRectF(c - QPointF(1.8 * R, 1.8 * R), QSizeF(3.6 * R, 3.6 * R));
+        paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });
+    }
+
+private:
+    void paintScene(QPainter& painter, QSizeF size, const BondScene& s) const
+    {
+        const double R = s.unit;
         const double theta = 2 * M_PI * m_t;
         const QPointF middle = (s.sodium + s.chlorine) / 2;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -115,7 +121,6 @@ public:
         }
     }
 
-private:
     double m_t;
     double m_e;
     int m_step;

@@ -25,14 +25,7 @@ QColor withAlpha(quint32 argb, double opacity)
 void softDisc(QPainter& painter, QPointF centre, double radius, quint32 colour, double opacity,
               double soft)
 {
-    const double outer = radius + 2 * soft;
-    QRadialGradient gradient(centre, outer);
-    gradient.setColorAt(0, withAlpha(colour, opacity));
-    gradient.setColorAt(0.7 * radius / outer, withAlpha(colour, opacity));
-    gradient.setColorAt(1, withAlpha(colour, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(centre, outer, outer);
+    softGlow(painter, centre, radius, QColor::fromRgba(colour), opacity, soft);
 }
 
 void label(QPainter& painter, QPointF centre, double size, const QString& text)
@@ -61,6 +54,19 @@ public:
     void paint(QPainter& painter, QSizeF size) const override
     {
         const CovalentScene s = covalentScene(size, m_t, m_e, m_step);
+        const double R = s.unit;
+        const QPointF middle(size.width() / 2, size.height() / 2);
+        // The stars circle beyond the atoms.
+        QRectF reach = QRectF(QPointF(0, 0), size)
+                       | QRectF(middle - QPointF(2.5 * R, 1.9 * R), QSizeF(5.0 * R, 3.8 * R));
+        for (QPointF c : s.atoms)
+            reach |= QRectF(c - QPointF(1.5 * R, 1.5 * R), QSizeF(3.0 * R, 3.0 * R));
+        paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });
+    }
+
+private:
+    void paintScene(QPainter& painter, QSizeF size, const CovalentScene& s) const
+    {
         const double R = s.unit;
         const double theta = 2 * M_PI * m_t;
         const QPointF middle(size.width() / 2, size.height() / 2);
@@ -101,7 +107,6 @@ public:
         }
     }
 
-private:
     double m_t;
     double m_e;
     int m_step;

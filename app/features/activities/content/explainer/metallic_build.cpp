@@ -39,6 +39,21 @@ public:
     {
         const MetallicScene s = metallicScene(size, m_t, m_e, m_step);
         const double rho = s.ionRadius;
+        const QPointF centre(size.width() / 2, size.height() / 2);
+        // The stars circle beyond the lattice; electrons wander with their glows.
+        const double d = 1.65 * s.spacing + rho;
+        QRectF reach = QRectF(QPointF(0, 0), size) | QRectF(centre - QPointF(d, d), QSizeF(2 * d, 2 * d));
+        for (QPointF c : s.ions)
+            reach |= QRectF(c - QPointF(1.5 * rho, 1.5 * rho), QSizeF(3 * rho, 3 * rho));
+        for (QPointF c : s.electrons)
+            reach |= QRectF(c - QPointF(rho + 12, rho + 12), QSizeF(2 * rho + 24, 2 * rho + 24));
+        paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });
+    }
+
+private:
+    void paintScene(QPainter& painter, QSizeF size, const MetallicScene& s) const
+    {
+        const double rho = s.ionRadius;
         const double theta = 2 * M_PI * m_t;
         const QPointF centre(size.width() / 2, size.height() / 2);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -49,26 +64,32 @@ public:
             for (const QPointF& ion : s.ions)
                 painter.drawEllipse(ion, (1.18 + 0.07 * p) * rho, (1.18 + 0.07 * p) * rho);
         }
-        for (const QPointF& ion : s.ions) {
-            painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
-            painter.setBrush(QColor::fromRgba(kMetal));
-            painter.drawEllipse(ion, rho, rho);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, 102));
-            painter.drawEllipse(ion + QPointF(-0.3 * rho, -0.32 * rho), 0.22 * rho, 0.22 * rho);
-            if (s.ionised > 0.01)
-                chargeSign(painter, ion, rho, true, withAlpha(0xFFFFFFFF, s.ionised));
+        const auto ions = [&s, rho](QPainter& p) {
+            for (const QPointF& ion : s.ions) {
+                p.setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
+                p.setBrush(QColor::fromRgba(kMetal));
+                p.drawEllipse(ion, rho, rho);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255, 102));
+                p.drawEllipse(ion + QPointF(-0.3 * rho, -0.32 * rho), 0.22 * rho, 0.22 * rho);
+                if (s.ionised > 0.01)
+                    chargeSign(p, ion, rho, true, withAlpha(0xFFFFFFFF, s.ionised));
+            }
+        };
+        // The settled lattice of charged ions stands still: drawn once per size.
+        if (s.lattice >= 1 && s.ionised >= 1) {
+            const double half = s.spacing + 1.2 * rho;
+            stillLayer(painter,
+                       QStringLiteral("metallic-ions:%1:%2").arg(size.width()).arg(size.height()),
+                       QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)), ions);
+        } else {
+            ions(painter);
         }
         if (s.ionised > 0.01 || s.sea > 0.01) {
             const double r = 0.28 * rho;
             const double a = s.ionised;
             for (const QPointF& e : s.electrons) {
-                QRadialGradient glow(e, 1.7 * r + 10);
-                glow.setColorAt(0, withAlpha(kElectron, 0.25 * a));
-                glow.setColorAt(1, withAlpha(kElectron, 0));
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(glow);
-                painter.drawEllipse(e, 1.7 * r + 10, 1.7 * r + 10);
+                softGlow(painter, e, 0, QColor::fromRgba(kElectron), 0.25 * a, (1.7 * r + 10) / 2);
                 painter.setPen(QPen(withAlpha(AppColors::ink, a), 2));
                 painter.setBrush(withAlpha(kElectron, a));
                 painter.drawEllipse(e, r, r);
@@ -85,7 +106,6 @@ public:
         }
     }
 
-private:
     double m_t;
     double m_e;
     int m_step;

@@ -106,6 +106,18 @@ public:
     void paint(QPainter& painter, QSizeF size) const override
     {
         const PhaseScene s = phaseScene(size, m_t, m_e, m_step);
+        const QRectF c = s.container;
+        // The stars circle about the container's middle.
+        const double d = 0.62 * std::min(c.width(), c.height()) + s.particleRadius;
+        const QRectF reach = QRectF(QPointF(0, 0), size) | c.adjusted(-4, -4, 4, 4)
+                             | QRectF(c.center() - QPointF(d, d), QSizeF(2 * d, 2 * d))
+                             | s.thermometer.adjusted(-4, -4, 4, 4);
+        paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });
+    }
+
+private:
+    void paintScene(QPainter& painter, QSizeF size, const PhaseScene& s) const
+    {
         const double theta = 2 * M_PI * m_t;
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
@@ -140,7 +152,6 @@ public:
         }
     }
 
-private:
     double m_t;
     double m_e;
     int m_step;

@@ -46,7 +46,8 @@ ScenePicture::ScenePicture(const ExplainerScene& scene, quint32 color, ContentSt
     setObjectName(QStringLiteral("explainer-scene-picture"));
     m_image = new ContentImage(
         scene.image, {}, {}, ImageFit::contain,
-        [color](const QString&) -> QGraphicsItem* {
+        [this, color](const QString& error) -> QGraphicsItem* {
+            m_error = error;
             auto* flask = kitIcon(KitIcon::flask, 90, color);
             flask->resize(90, 90);
             flask->setOpacity(0.5);

@@ -30,6 +30,8 @@ public:
                  QGraphicsItem* parent = nullptr);
     platform::time::AnimationController& floatLoop() { return m_float; }
     ContentImage* image() const { return m_image; }
+    // Why the picture is not shown ("missing <path>", "cannot load <path>"); empty when it is.
+    const QString& error() const { return m_error; }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
@@ -37,6 +39,7 @@ protected:
 private:
     void applyFloat();
     platform::time::AnimationController m_float;
+    QString m_error;
     ContentImage* m_image;
 };
 

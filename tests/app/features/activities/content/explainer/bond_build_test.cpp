@@ -1,5 +1,6 @@
 #include "app/features/activities/content/explainer/bond_build.h"
 
+#include "shell_fill.h"
 #include "support/test_env.h"
 
 #include <QImage>
@@ -16,27 +17,14 @@ namespace json = boost::json;
 
 const QSizeF kBox(519, 568);
 
-// Shells filled 2, 8, 8 in turn: enough for the first twenty elements.
-std::vector<int> shells(int electrons)
-{
-    std::vector<int> out;
-    for (int capacity : {2, 8, 8}) {
-        if (electrons <= 0)
-            break;
-        out.push_back(std::min(capacity, electrons));
-        electrons -= out.back();
-    }
-    return out;
-}
-
 TEST(BondScene, SodiumGivesItsOneOuterElectronToChlorine)
 {
     // Na (11) has one electron outside full shells, Cl (17) lacks one: one electron moves, and
     // after it each ion has full shells.
-    EXPECT_EQ(shells(11), (std::vector<int>{2, 8, 1}));
-    EXPECT_EQ(shells(17), (std::vector<int>{2, 8, 7}));
-    EXPECT_EQ(shells(11 - 1), (std::vector<int>{2, 8}));
-    EXPECT_EQ(shells(17 + 1), (std::vector<int>{2, 8, 8}));
+    EXPECT_EQ(shellFill(11), (std::vector<int>{2, 8, 1}));
+    EXPECT_EQ(shellFill(17), (std::vector<int>{2, 8, 7}));
+    EXPECT_EQ(shellFill(11 - 1), (std::vector<int>{2, 8}));
+    EXPECT_EQ(shellFill(17 + 1), (std::vector<int>{2, 8, 8}));
 
     const BondScene before = bondScene(kBox, 0, 1, 2);
     const BondScene after = bondScene(kBox, 0, 1, 3);
