@@ -13,11 +13,12 @@ namespace {
 
 class FunctionPicture : public platform::ui::Painter {
 public:
-    FunctionPicture(PaintFn paint, double t, double e, int step)
+    FunctionPicture(PaintFn paint, double t, double e, int step, double reach)
         : m_paint(paint)
         , m_t(t)
         , m_e(e)
         , m_step(step)
+        , m_reach(reach)
     {
     }
     bool shouldRepaint(const Painter& old) const override
@@ -27,10 +28,18 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override
     {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_paint(painter, size, m_t, m_e, m_step);
-        painter.restore();
+        const auto draw = [&](QPainter& p) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            m_paint(p, size, m_t, m_e, m_step);
+            p.restore();
+        };
+        if (m_reach < 0) {
+            draw(painter);
+            return;
+        }
+        const double grow = m_reach * std::min(size.width(), size.height());
+        paintPictureLayer(painter, QRectF(QPointF(), size).adjusted(-grow, -grow, grow, grow), draw);
     }
 
 private:
@@ -38,13 +47,14 @@ private:
     double m_t;
     double m_e;
     int m_step;
+    double m_reach;
 };
 
 }  // namespace
 
-platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step)
+platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step, double reach)
 {
-    return std::make_shared<FunctionPicture>(paint, t, e, step);
+    return std::make_shared<FunctionPicture>(paint, t, e, step, reach);
 }
 
 double fixedRandom(double n)

@@ -15,8 +15,11 @@ class QPainter;
 namespace zirvel::explainer {
 
 using PaintFn = void (*)(QPainter& painter, QSizeF size, double t, double e, int step);
-// Repaints whenever the loop phase, the entrance or the step differ.
-platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step);
+// Repaints whenever the loop phase, the entrance or the step differ. A picture that stays within
+// `reach` · min(w, h) of its box is painted on a picture layer over that area; one whose parts
+// fly further (reach < 0) is painted directly.
+platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step,
+                                   double reach = 0.1);
 
 // The fractional part of sin(127.1 n + 311.7) · 43758.5453: the same value at every run.
 double fixedRandom(double n);

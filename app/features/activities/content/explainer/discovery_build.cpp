@@ -91,9 +91,9 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         const double shown = discoveryColonyShown(i, g);
         const double survives =
             lv.halo > 0.01 ? discoveryColonySurvives(QLineF(c, mould).length(), zr, r) : 1.0;
-        const double a = survives * shown;
-        if (a <= 0.02)
-            continue;
+        // A colony that is not up yet or has died is drawn clear rather than left out, so the
+        // list of shapes stays the same from frame to frame.
+        const double a = survives * shown > 0.02 ? survives * shown : 0.0;
         const double z = (0.028 + 0.024 * fixedRandom(5.3 * i)) * r;
         painter.setBrush(withOpacity(kColony, 0.85 * a));
         painter.drawEllipse(c, (0.6 + 0.4 * shown) * z, (0.6 + 0.4 * shown) * z);

@@ -121,7 +121,8 @@ const std::vector<ExplainerStep>& ionSteps()
 
 platform::ui::PainterPtr ionPainter(double t, double e, int step)
 {
-    return pictureOf(paintIon, t, e, step);
+    // The leaving particle flies far past the box.
+    return pictureOf(paintIon, t, e, step, -1);
 }
 
 const BuildKind kIonBuild{"ion_build", "ion-build", QStringLiteral("Ион болтол нь үзээрэй 👉"),

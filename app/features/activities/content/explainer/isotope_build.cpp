@@ -118,7 +118,8 @@ const std::vector<ExplainerStep>& isotopeSteps()
 
 platform::ui::PainterPtr isotopePainter(double t, double e, int step)
 {
-    return pictureOf(paintIsotope, t, e, step);
+    // The leaving particle flies far past the box.
+    return pictureOf(paintIsotope, t, e, step, -1);
 }
 
 const BuildKind kIsotopeBuild{"isotope_build", "isotope-build",

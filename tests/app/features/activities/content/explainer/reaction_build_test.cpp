@@ -1,8 +1,8 @@
 #include "app/features/activities/content/explainer/reaction_build.h"
 
-#include "app/features/simulators/sims/common/model/shell_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "build_stage.h"
+#include "shell_fill.h"
 
 #include <map>
 #include <set>
@@ -95,7 +95,7 @@ TEST(ReactionBuild, TheEquationBalancesAndNoAtomIsLost)
     // At the end each O has two bonds and each H one, as their outer shells need to be full:
     // O (2, 6) lacks two of eight, H (1) one of two.
     const auto missing = [](int z) {
-        const std::vector<int> shells = shellCounts(z);
+        const std::vector<int> shells = shellFill(z);
         return (shells.size() == 1 ? 2 : 8) - shells.back();
     };
     std::map<int, int> bonds;
