@@ -125,6 +125,7 @@ void registerBuildKind(const BuildKind& kind)
             setup.autoDuration = std::chrono::milliseconds(5200);
             setup.steps = kind.steps();
             setup.painter = kind.painter;
+            setup.pictureOverflow = kind.overflow;
             return new ExplainerFrame(std::move(setup), context);
         });
 }

@@ -61,6 +61,7 @@ struct BuildKind {
     int stepMs;
     const std::vector<ExplainerStep>& (*steps)();
     platform::ui::PainterPtr (*painter)(double t, double e, int step);
+    double overflow = 0.1;  // how far past its box the picture reaches (stars, glows)
 };
 void registerBuildKind(const BuildKind& kind);
 

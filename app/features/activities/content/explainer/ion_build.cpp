@@ -126,6 +126,7 @@ platform::ui::PainterPtr ionPainter(double t, double e, int step)
 }
 
 const BuildKind kIonBuild{"ion_build", "ion-build", QStringLiteral("Ион болтол нь үзээрэй 👉"),
-                          5200, 820, ionSteps, ionPainter};
+                          5200, 820, ionSteps, ionPainter,
+                          0.5};  // the leaving electron flies out to 2.6 orbits
 
 }  // namespace zirvel::explainer

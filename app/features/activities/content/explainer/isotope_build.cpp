@@ -124,6 +124,7 @@ platform::ui::PainterPtr isotopePainter(double t, double e, int step)
 
 const BuildKind kIsotopeBuild{"isotope_build", "isotope-build",
                               QStringLiteral("Гурван изотопыг үзтэл үзээрэй 👉"), 5200, 820,
-                              isotopeSteps, isotopePainter};
+                              isotopeSteps, isotopePainter,
+                              1.1};  // the neutrons come from 1.4 · min(w, h) away
 
 }  // namespace zirvel::explainer
