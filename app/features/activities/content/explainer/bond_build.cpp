@@ -77,16 +77,16 @@ public:
         const BondScene s = bondScene(size, m_t, m_e, m_step);
         const double R = s.unit;
         const QPointF middle = (s.sodium + s.chlorine) / 2;
-        // The stars circle beyond the atoms.
-        QRectF reach = QRectF(QPointF(0, 0), size)
-                       | QRectF(middle - QPointF(2.6 * R, 2.0 * R), QSizeF(5.2 * R, 4.0 * R));
+        // Only where something is drawn: the stars circle beyond the atoms, the glow is
+        // within them.
+        QRectF reach(middle - QPointF(2.6 * R, 2.0 * R), QSizeF(5.2 * R, 4.0 * R));
         for (QPointF c : {s.sodium, s.chlorine, s.electron})
             reach |= QRectF(c - QPointF(1.8 * R, 1.8 * R), QSizeF(3.6 * R, 3.6 * R));
         paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });
     }
 
 private:
-    void paintScene(QPainter& painter, QSizeF size, const BondScene& s) const
+    void paintScene(QPainter& painter, QSizeF, const BondScene& s) const
     {
         const double R = s.unit;
         const double theta = 2 * M_PI * m_t;

@@ -56,9 +56,9 @@ public:
         const CovalentScene s = covalentScene(size, m_t, m_e, m_step);
         const double R = s.unit;
         const QPointF middle(size.width() / 2, size.height() / 2);
-        // The stars circle beyond the atoms.
-        QRectF reach = QRectF(QPointF(0, 0), size)
-                       | QRectF(middle - QPointF(2.5 * R, 1.9 * R), QSizeF(5.0 * R, 3.8 * R));
+        // Only where something is drawn: the stars circle beyond the atoms, the glow is
+        // within them.
+        QRectF reach(middle - QPointF(2.5 * R, 1.9 * R), QSizeF(5.0 * R, 3.8 * R));
         for (QPointF c : s.atoms)
             reach |= QRectF(c - QPointF(1.5 * R, 1.5 * R), QSizeF(3.0 * R, 3.0 * R));
         paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, size, s); });

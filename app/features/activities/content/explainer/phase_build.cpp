@@ -116,25 +116,39 @@ public:
     }
 
 private:
-    void paintScene(QPainter& painter, QSizeF size, const PhaseScene& s) const
+    void paintScene(QPainter& painter, QSizeF, const PhaseScene& s) const
     {
         const double theta = 2 * M_PI * m_t;
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
         const QRectF c = s.container;
-        box.moveTo(c.left(), c.top() + 12);
-        box.arcTo(QRectF(c.left(), c.top(), 24, 24), 180, -90);
-        box.lineTo(c.right() - 12, c.top());
-        box.arcTo(QRectF(c.right() - 24, c.top(), 24, 24), 90, -90);
-        box.lineTo(c.right(), c.bottom() - 28);
-        box.arcTo(QRectF(c.right() - 56, c.bottom() - 56, 56, 56), 0, -90);
-        box.lineTo(c.left() + 28, c.bottom());
-        box.arcTo(QRectF(c.left(), c.bottom() - 56, 56, 56), 270, -90);
-        box.closeSubpath();
-        painter.setBrush(QColor(255, 255, 255, 82));
-        painter.setPen(QPen(withAlpha(QColor::fromRgba(AppColors::ink), 0.7), 3.5));
-        painter.drawPath(box);
-        thermometer(painter, s.thermometer, s.thermometerFill);
+        // The container and the thermometer stand still but while the thermometer rises: drawn
+        // once per size and level.
+        const auto still = [&s, c](QPainter& p) {
+            QPainterPath box;
+            box.moveTo(c.left(), c.top() + 12);
+            box.arcTo(QRectF(c.left(), c.top(), 24, 24), 180, -90);
+            box.lineTo(c.right() - 12, c.top());
+            box.arcTo(QRectF(c.right() - 24, c.top(), 24, 24), 90, -90);
+            box.lineTo(c.right(), c.bottom() - 28);
+            box.arcTo(QRectF(c.right() - 56, c.bottom() - 56, 56, 56), 0, -90);
+            box.lineTo(c.left() + 28, c.bottom());
+            box.arcTo(QRectF(c.left(), c.bottom() - 56, 56, 56), 270, -90);
+            box.closeSubpath();
+            p.setBrush(QColor(255, 255, 255, 82));
+            p.setPen(QPen(withAlpha(QColor::fromRgba(AppColors::ink), 0.7), 3.5));
+            p.drawPath(box);
+            thermometer(p, s.thermometer, s.thermometerFill);
+        };
+        const bool rising = (m_step == 2 || m_step == 3) && m_e < 1;
+        if (rising)
+            still(painter);
+        else
+            stillLayer(painter,
+                       QStringLiteral("phase-still:%1:%2:%3")
+                           .arg(c.width())
+                           .arg(c.height())
+                           .arg(s.thermometerFill),
+                       (c | s.thermometer).adjusted(-4, -4, 4, 4), still);
         const double r = s.particleRadius;
         for (int i = 0; i < 16; ++i) {
             const QColor colour = s.ring ? mix(kSolid, kLiquid, metallicHash(i)) : s.colour;

@@ -7,6 +7,7 @@
 #include "app/features/activities/content/explainer/metallic_build.h"
 #include "app/features/activities/content/explainer/phase_build.h"
 #include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,17 +33,17 @@ const PictureCase kPictures[] = {
 const QSizeF kBox(519, 568);
 
 // The picture in the middle of a canvas twice its size, so whatever it draws beyond its box
-// shows. A turn of a whole circle leaves the pixels where they are but is no plain scale, so
-// the picture draws directly instead of on its layer.
-QImage paintOnCanvas(const platform::ui::PainterPtr& picture, bool direct)
+// shows. Painted on the fill thread it draws directly: a layer there would gain nothing.
+QImage paintOnCanvas(const platform::ui::PainterPtr& picture, QSizeF box, bool direct)
 {
-    QImage image((2 * kBox).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((2 * box).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.translate(kBox.width() / 2, kBox.height() / 2);
+    painter.translate(box.width() / 2, box.height() / 2);
     if (direct)
-        painter.rotate(360);
-    picture->paint(painter, kBox);
+        platform::ui::runOnFillThread([&] { picture->paint(painter, box); });
+    else
+        picture->paint(painter, box);
     return image;
 }
 
@@ -65,15 +66,20 @@ class ExplainerPictureCache : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(ExplainerPictureCache, TheLayerAndTheCachedPartsShowWhatDrawingDirectlyShows)
 {
     const PictureCase& c = GetParam();
-    for (int step = 0; step < c.steps; ++step)
-        for (double t : {0.0, 0.37, 0.71})
-            for (double e : {0.3, 1.0}) {
-                const auto picture = c.painter(t, e, step);
-                // A few edge pixels may round differently; a clipped star or ball is hundreds.
-                EXPECT_LT(pixelsApart(paintOnCanvas(picture, false), paintOnCanvas(picture, true)),
-                          40)
-                    << c.name << " step " << step << " t " << t << " e " << e;
-            }
+    // The app's box, and a narrow one where more of the picture reaches past the sides.
+    for (QSizeF box : {kBox, QSizeF(300, 500)})
+        for (int step = 0; step < c.steps; ++step)
+            for (double t : {0.0, 0.37, 0.71})
+                for (double e : {0.3, 1.0}) {
+                    const auto picture = c.painter(t, e, step);
+                    // A few edge pixels may round differently; a clipped star or ball is
+                    // dozens or hundreds.
+                    EXPECT_LT(pixelsApart(paintOnCanvas(picture, box, false),
+                                          paintOnCanvas(picture, box, true)),
+                              20)
+                        << c.name << " " << box.width() << " wide, step " << step << " t " << t
+                        << " e " << e;
+                }
 }
 
 TEST_P(ExplainerPictureCache, AfterOneLoopNothingNewIsCached)
