@@ -62,3 +62,46 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// The smaller concept builds, each at a step where the most is moving.
+#include "app/features/activities/content/explainer/crystal_build.h"
+#include "app/features/activities/content/explainer/diffuse_build.h"
+#include "app/features/activities/content/explainer/discovery_build.h"
+#include "app/features/activities/content/explainer/electrolysis_build.h"
+#include "app/features/activities/content/explainer/energy_build.h"
+#include "app/features/activities/content/explainer/ion_build.h"
+#include "app/features/activities/content/explainer/isotope_build.h"
+#include "app/features/activities/content/explainer/mass_build.h"
+#include "app/features/activities/content/explainer/neutralize_build.h"
+#include "app/features/activities/content/explainer/reaction_build.h"
+#include "app/features/activities/content/explainer/valence_build.h"
+
+namespace {
+
+void BM_ReactionBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::reactionPainter, 3); }
+void BM_IonBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::ionPainter, 3); }
+void BM_CrystalBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::crystalPainter, 3); }
+void BM_ValenceBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::valencePainter, 4); }
+void BM_NeutralizeBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::neutralizePainter, 3); }
+void BM_DiffuseBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::diffusePainter, 3); }
+void BM_IsotopeBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::isotopePainter, 3); }
+void BM_ElectrolysisBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::electrolysisPainter, 3); }
+void BM_MassBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::massPainter, 3); }
+void BM_EnergyBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::energyPainter, 4); }
+void BM_DiscoveryBuildCapsule(benchmark::State& s) { paintFrames(s, zirvel::explainer::discoveryPainter, 4); }
+void BM_DiscoveryBuildLens(benchmark::State& s) { paintFrames(s, zirvel::explainer::discoveryPainter, 5); }
+
+BENCHMARK(BM_ReactionBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IonBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrystalBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValenceBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeutralizeBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiffuseBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsotopeBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElectrolysisBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnergyBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscoveryBuildCapsule)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscoveryBuildLens)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

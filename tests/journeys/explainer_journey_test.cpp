@@ -37,6 +37,17 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         {"act-particles-metallic-build", "metallic-build", 5},
         {"act-particles-bond-build", "bond-build", 5},
         {"act-particles-phase-build", "phase-build", 5},
+        {"act-shells-neutralize-build", "neutralize-build", 5},
+        {"act-shells-isotope-build", "isotope-build", 5},
+        {"act-shells-valence-build", "valence-build", 5},
+        {"act-shells-ion-build", "ion-build", 5},
+        {"act-shells-diffuse-build", "diffuse-build", 5},
+        {"act-shells-mass-build", "mass-build", 5},
+        {"act-shells-reaction-build", "reaction-build", 5},
+        {"act-shells-crystal-build", "crystal-build", 5},
+        {"act-shells-electrolysis-build", "electrolysis-build", 5},
+        {"act-shells-energy-build", "energy-build", 5},
+        {"act-shells-discovery-build", "discovery-build", 6},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -51,7 +62,9 @@ TEST(JourneyExplainer, EachSampleWalksToItsSuccess)
         }
         app.click(done);
         app.run(300);
-        EXPECT_TRUE(app.visibleTexts().join(' ').contains("Гоё!"))
+        // The discovery story has a success text of its own.
+        const QString shown = app.visibleTexts().join(' ');
+        EXPECT_TRUE(shown.contains("Гоё!") || shown.contains("Гайхалтай нээлт!"))
             << app.visibleTexts().join(" | ").toStdString();
         ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
             << app.visibleTexts().join(" | ").toStdString();

@@ -120,6 +120,22 @@ void PainterView::setClipToBounds(bool clip)
     update();
 }
 
+void PainterView::setOverflow(double margin)
+{
+    margin = std::max(0.0, margin);
+    if (margin == m_overflow)
+        return;
+    prepareGeometryChange();
+    m_overflow = margin;
+    update();
+}
+
+QRectF PainterView::boundingRect() const
+{
+    const QRectF box = QGraphicsWidget::boundingRect();
+    return m_overflow > 0 ? box.adjusted(-m_overflow, -m_overflow, m_overflow, m_overflow) : box;
+}
+
 void PainterView::setStillFaceCached(bool cached)
 {
     m_stillFaceCached = cached;

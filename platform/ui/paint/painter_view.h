@@ -72,6 +72,9 @@ public:
     void setPreferredPainterSize(QSizeF size);
     // Clip drawing to the item's box (off by default: a clip per item costs on every frame).
     void setClipToBounds(bool clip);
+    // How far past its box the painter may draw; the item repaints that much around it.
+    void setOverflow(double margin);
+    QRectF boundingRect() const override;
     // Whether the painter's still face is kept as an image (on by default).
     void setStillFaceCached(bool cached);
     const StillFace& stillFace() const { return m_stillFace; }
@@ -104,6 +107,7 @@ private:
     QMetaObject::Connection m_connection;
     QSizeF m_preferred{0, 0};
     bool m_clip = false;
+    double m_overflow = 0;
     bool m_stillFaceCached = true;
     StillFace m_stillFace;
     int m_paintCount = 0;

@@ -12,6 +12,7 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/element_passport.h"
 #include "app/features/activities/content/experiment_plan_game.h"
+#include "app/features/activities/content/explainer/concept_builds.h"
 #include "app/features/activities/content/explainer/explainer_kinds.h"
 #include "app/features/activities/content/fill_slots_game.h"
 #include "app/features/activities/content/flashcard_deck.h"
@@ -90,6 +91,8 @@ void registerActivityKits()
     registerPrecipMixKind();
     registerSolutionMixKind();
     registerExplainerKinds();
+    // The smaller concept builds.
+    registerConceptBuildKinds();
 }
 
 }  // namespace zirvel

@@ -88,7 +88,18 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-particles-explainer", "act-particles-intro",
                            "act-particles-atom-build", "act-particles-covalent-build",
                            "act-particles-metallic-build", "act-particles-bond-build",
-                           "act-particles-phase-build"}));
+                           "act-particles-phase-build",
+                           "act-shells-neutralize-build",
+                           "act-shells-isotope-build",
+                           "act-shells-valence-build",
+                           "act-shells-ion-build",
+                           "act-shells-diffuse-build",
+                           "act-shells-mass-build",
+                           "act-shells-reaction-build",
+                           "act-shells-crystal-build",
+                           "act-shells-electrolysis-build",
+                           "act-shells-energy-build",
+                           "act-shells-discovery-build"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

@@ -209,3 +209,17 @@ TEST(PainterView, BackgroundRunsOnlyOnResizeOrAChangedValue)
 }
 
 }  // namespace
+
+// A picture whose parts fly past its box repaints that far around it, so nothing outside is left
+// stale or cut at the box; the layout still sees only the box.
+TEST(PainterView, OverflowGrowsTheRepaintedAreaNotTheBox)
+{
+    PainterView view(std::make_shared<Dial>());
+    view.resize(200, 100);
+    EXPECT_EQ(view.boundingRect(), QRectF(0, 0, 200, 100));
+    view.setOverflow(30);
+    EXPECT_EQ(view.boundingRect(), QRectF(-30, -30, 260, 160));
+    EXPECT_EQ(view.size(), QSizeF(200, 100));
+    view.setOverflow(-5);
+    EXPECT_EQ(view.boundingRect(), QRectF(0, 0, 200, 100));
+}

@@ -321,6 +321,9 @@ void ExplainerFrame::arrange(const QRectF& content)
                              m_stageRect.height());
     if (m_picture)
         place(m_picture, pictureRect);
+    if (m_pictureView)
+        m_pictureView->setOverflow(m_setup.pictureOverflow
+                                   * std::min(pictureRect.width(), pictureRect.height()));
     place(m_caption, QRectF(pictureRect.right() + 18, m_stageRect.top(),
                             std::max(0.0, m_stageRect.right() - pictureRect.right() - 18),
                             m_stageRect.height()));

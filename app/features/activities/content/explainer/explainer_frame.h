@@ -43,6 +43,9 @@ struct ExplainerSetup {
     std::chrono::milliseconds autoDuration{5200};
     // The picture drawn from the loop phase t, the entrance value e and the step.
     std::function<platform::ui::PainterPtr(double t, double e, int step)> painter;
+    // How far the picture reaches past its box, in shares of the box's shorter side (particles
+    // that fly in from far away); that much around it repaints with it.
+    double pictureOverflow = 0;
     // Or an item for the step (built again at each step change).
     std::function<QGraphicsWidget*(ExplainerFrame& frame, int step)> picture;
     // Moves that item with the loop phase t on every tick of the loop.

@@ -18,6 +18,17 @@ const ExplainerCase kCases[] = {
     {"Bond", "bond_build"},
     {"Covalent", "covalent_build"},
     {"Metallic", "metallic_build"},
+    {"Reaction", "reaction_build"},
+    {"Ion", "ion_build"},
+    {"Crystal", "crystal_build"},
+    {"Valence", "valence_build"},
+    {"Neutralize", "neutralize_build"},
+    {"Diffuse", "diffuse_build"},
+    {"Isotope", "isotope_build"},
+    {"Electrolysis", "electrolysis_build"},
+    {"Mass", "mass_build"},
+    {"Energy", "energy_build"},
+    {"Discovery", "discovery_build"},
 };
 
 class ExplainerFrameRate : public ::testing::TestWithParam<ExplainerCase> {};

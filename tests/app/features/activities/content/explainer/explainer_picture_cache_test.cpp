@@ -4,8 +4,19 @@
 #include "app/features/activities/content/explainer/atom_build.h"
 #include "app/features/activities/content/explainer/bond_build.h"
 #include "app/features/activities/content/explainer/covalent_build.h"
+#include "app/features/activities/content/explainer/crystal_build.h"
+#include "app/features/activities/content/explainer/diffuse_build.h"
+#include "app/features/activities/content/explainer/discovery_build.h"
+#include "app/features/activities/content/explainer/electrolysis_build.h"
+#include "app/features/activities/content/explainer/energy_build.h"
+#include "app/features/activities/content/explainer/ion_build.h"
+#include "app/features/activities/content/explainer/isotope_build.h"
+#include "app/features/activities/content/explainer/mass_build.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
+#include "app/features/activities/content/explainer/neutralize_build.h"
 #include "app/features/activities/content/explainer/phase_build.h"
+#include "app/features/activities/content/explainer/reaction_build.h"
+#include "app/features/activities/content/explainer/valence_build.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/raster_threads.h"
 
@@ -28,6 +39,12 @@ const PictureCase kPictures[] = {
     {"Atom", atomPainter, 6},         {"Phase", phasePainter, 5},
     {"Bond", bondPainter, 5},         {"Covalent", covalentPainter, 5},
     {"Metallic", metallicPainter, 5},
+    {"Reaction", reactionPainter, 5},     {"Ion", ionPainter, 5},
+    {"Crystal", crystalPainter, 5},       {"Valence", valencePainter, 5},
+    {"Neutralize", neutralizePainter, 5}, {"Diffuse", diffusePainter, 5},
+    {"Isotope", isotopePainter, 5},       {"Electrolysis", electrolysisPainter, 5},
+    {"Mass", massPainter, 5},             {"Energy", energyPainter, 5},
+    {"Discovery", discoveryPainter, 6},
 };
 
 const QSizeF kBox(519, 568);

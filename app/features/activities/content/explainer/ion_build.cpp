@@ -1,0 +1,132 @@
+#include "app/features/activities/content/explainer/ion_build.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/explainer_kit.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::explainer {
+
+namespace {
+
+constexpr quint32 kRed = 0xFFD94B3D;
+constexpr quint32 kBlue = 0xFF5B8DEF;
+
+int electronsOn(int step)
+{
+    return step <= 1 ? 3 : step == 2 ? 2 : 4;
+}
+
+void drawElectron(QPainter& painter, QPointF centre, double r, double opacity)
+{
+    if (opacity <= 0.01)
+        return;
+    painter.setPen(QPen(withOpacity(AppColors::ink, opacity), 2.2));
+    painter.setBrush(withOpacity(kBlue, opacity));
+    painter.drawEllipse(centre, r, r);
+    chargeSign(painter, centre, 1.35 * r, false, withOpacity(0xFFFFFFFF, opacity));
+}
+
+double orbitOf(QSizeF size)
+{
+    return 0.34 * std::min(size.width(), size.height());
+}
+
+void paintIon(QPainter& painter, QSizeF size, double t, double e, int step)
+{
+    const double m = std::min(size.width(), size.height());
+    const QPointF o(size.width() / 2, size.height() / 2);
+    const double theta = 2 * M_PI * t;
+    const double big = orbitOf(size);
+    const double l = 0.05 * m;
+    const IonChange change = ionChange(step, e);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withOpacity(AppColors::ink, 0.4), 3));
+    painter.drawEllipse(o, big, big);
+    for (int k = 0; k < kIonProtons; ++k) {
+        const double phi = 2 * M_PI * k / 3 - M_PI / 2;
+        const QPointF c = o + 0.95 * l * QPointF(std::cos(phi), std::sin(phi));
+        painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+        painter.setBrush(QColor::fromRgba(kRed));
+        painter.drawEllipse(c, l, l);
+        chargeSign(painter, c, 1.1 * l, true, Qt::white);
+    }
+    const double r = 0.072 * m;
+    for (int k = 0; k < change.now; ++k) {
+        const bool arriving = change.before < change.now && k >= change.before;
+        drawElectron(painter, ionElectronAt(size, change, k, t), r,
+                     arriving ? change.progress : 1.0);
+    }
+    if (change.now < change.before)
+        drawElectron(painter, ionLeavingAt(size, change, t), r, 1 - change.progress);
+    if (change.now != kIonProtons) {
+        const bool minus = change.now > kIonProtons;
+        const QPointF at = o + QPointF(0.78 * big, -0.78 * big);
+        const double p = change.progress;
+        painter.setPen(QPen(withOpacity(AppColors::ink, p), 2.5));
+        painter.setBrush(withOpacity(minus ? kBlue : kRed, p));
+        painter.drawEllipse(at, 0.1 * m, 0.1 * m);
+        chargeSign(painter, at, 0.15 * m, !minus, withOpacity(0xFFFFFFFF, p));
+    }
+    if (step > 3)
+        starRing(painter, {.centre = o, .theta = theta, .distance = big, .base = 1.35,
+                           .swing = 0.12, .squash = 0.75, .colours = {0xFFFFD166, kRed, kBlue},
+                           .size = 0.8 * r});
+}
+
+}  // namespace
+
+IonChange ionChange(int step, double e)
+{
+    return {electronsOn(std::max(step - 1, 1)), electronsOn(std::max(step, 1)),
+            step <= 1 ? 1.0 : ease(e)};
+}
+
+QPointF ionElectronAt(QSizeF size, const IonChange& change, int k, double t)
+{
+    const QPointF o(size.width() / 2, size.height() / 2);
+    const double big = orbitOf(size);
+    const double phi = 2 * M_PI * k / change.now + 0.6 * 2 * M_PI * t;
+    const QPointF u(std::cos(phi), std::sin(phi));
+    if (change.before >= change.now || k < change.before)
+        return o + big * u;
+    return o + (2.5 + (1 - 2.5) * change.progress) * big * u;
+}
+
+QPointF ionLeavingAt(QSizeF size, const IonChange& change, double t)
+{
+    const QPointF o(size.width() / 2, size.height() / 2);
+    const double phi = 0.6 * 2 * M_PI * t + 2 * M_PI * (change.before - 1) / change.before;
+    return o + (1 + 1.6 * change.progress) * orbitOf(size) * QPointF(std::cos(phi), std::sin(phi));
+}
+
+const std::vector<ExplainerStep>& ionSteps()
+{
+    static const std::vector<ExplainerStep> steps = {
+        {QStringLiteral("Атом электрон авах юм уу алдах үедээ «ион» болж хувирдаг. Үзье!"),
+         QStringLiteral("Ион"), 0xFF7C6FD6},
+        {QStringLiteral("Саармаг атом: протон (+) ба электрон (−)-ы тоо тэнцүү тул цэнэггүй."),
+         QStringLiteral("Саармаг атом"), 0xFF5B8DEF},
+        {QStringLiteral("Электроноо АЛДвал протон илүү болж, ЭЕРЭГ ион (катион +) үүснэ."),
+         QStringLiteral("Катион +"), 0xFFD94B3D},
+        {QStringLiteral("Харин электрон АВвал электрон илүү болж, СӨРӨГ ион (анион −) болно."),
+         QStringLiteral("Анион −"), 0xFF5B8DEF},
+        {QStringLiteral("Цэнэгтэй болсон атомыг ИОН гэнэ: цэнэг нь + бол катион, − бол анион! 🎉"),
+         QStringLiteral("Ион"), 0xFF4F9E53},
+    };
+    return steps;
+}
+
+platform::ui::PainterPtr ionPainter(double t, double e, int step)
+{
+    // The leaving particle flies far past the box.
+    return pictureOf(paintIon, t, e, step, -1);
+}
+
+const BuildKind kIonBuild{"ion_build", "ion-build", QStringLiteral("Ион болтол нь үзээрэй 👉"),
+                          5200, 820, ionSteps, ionPainter,
+                          0.5};  // the leaving electron flies out to 2.6 orbits
+
+}  // namespace zirvel::explainer
