@@ -6,7 +6,6 @@
 
 #include <QGraphicsView>
 #include <QTest>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -15,40 +14,6 @@ namespace {
 bool inside(const JourneyApp& app, const QString& key)
 {
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
-}
-
-// Opens a simulator from the simulator list by its record id, as a learner does: through its
-// category's chip, so its card is near the top of the list.
-bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
-                   const QString& category = QStringLiteral("atom"))
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-" + category))
-        return false;
-    app.click("sim-cat-" + category);
-    if (!app.waitFor("sim-cat-" + category))
-        return false;
-    // Later cards lie further down the list: the wheel brings them up.
-    QWidget* viewport = app.view()->viewport();
-    const QPointF middle = QRectF(viewport->rect()).center();
-    for (int turn = 0; turn < 30 && !app.reachable(id); ++turn) {
-        app.run(100);
-        if (app.reachable(id))
-            break;
-        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(viewport, &wheel);
-    }
-    if (!app.waitFor(id))
-        return false;
-    app.run(200);
-    app.click(id);
-    if (!app.waitFor("sim-play"))
-        return false;
-    app.click("sim-play");
-    return app.waitFor(screenKey);
 }
 
 // From a simulator's page back through its detail page and the list.
@@ -87,7 +52,7 @@ TEST(JourneyAtomSimulators, BuildAnAtomOpensCountsAndLeaves)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    ASSERT_TRUE(app.openSimulator("sim-build-an-atom", "build-an-atom", "atom"));
     app.run(200);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(app.click("baa-protons-plus"));
@@ -103,7 +68,7 @@ TEST(JourneyAtomSimulators, BuildAnAtomOpensCountsAndLeaves)
     escapeToHome(app);
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-build-an-atom", "build-an-atom"));
+    ASSERT_TRUE(app.openSimulator("sim-build-an-atom", "build-an-atom", "atom"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "baa-protons-plus", "baa-electrons-minus"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
@@ -115,7 +80,7 @@ TEST(JourneyAtomSimulators, BuildANucleusOpensAndSteps)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-build-a-nucleus", "build-a-nucleus"));
+    ASSERT_TRUE(app.openSimulator("sim-build-a-nucleus", "build-a-nucleus", "atom"));
     app.run(200);
     EXPECT_TRUE(app.shown("ban-badge"));
     ASSERT_TRUE(app.click("ban-neutrons-plus"));
@@ -135,7 +100,7 @@ TEST(JourneyAtomSimulators, ElectronConfigStepsAndRestartsAtHydrogen)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-electron-config", "electron-config"));
+    ASSERT_TRUE(app.openSimulator("sim-electron-config", "electron-config", "atom"));
     app.run(200);
     ASSERT_TRUE(app.click("ec-z-plus"));
     app.run(100);
@@ -154,7 +119,7 @@ TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-element-atoms", "element-atoms", "matter"));
+    ASSERT_TRUE(app.openSimulator("sim-element-atoms", "element-atoms", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("ea-element-C"));
     app.run(200);
@@ -165,7 +130,7 @@ TEST(JourneyAtomSimulators, ElementAtomsAndAtomModelsOpenPickAndLeave)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-atom-models", "atom-models"));
+    ASSERT_TRUE(app.openSimulator("sim-atom-models", "atom-models", "atom"));
     app.run(200);
     ASSERT_TRUE(app.click("am-model-3"));
     app.run(200);
@@ -180,7 +145,7 @@ TEST(JourneyForceSimulators, AtomicInteractionsFollowsADragAndLeaves)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    ASSERT_TRUE(app.openSimulator("sim-atomic-interactions", "atomic-interactions", "atom"));
     app.run(200);
     auto* screen = dynamic_cast<ai::AtomicInteractionsSimulator*>(app.find("atomic-interactions"));
     ASSERT_TRUE(screen);
@@ -201,7 +166,7 @@ TEST(JourneyForceSimulators, AtomicInteractionsFollowsADragAndLeaves)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-atomic-interactions", "atomic-interactions"));
+    ASSERT_TRUE(app.openSimulator("sim-atomic-interactions", "atomic-interactions", "atom"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "ai-graph", "ai-stage", "ai-play", "ai-pair-0"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
@@ -216,7 +181,7 @@ TEST(JourneyForceSimulators, CoulombChargeFollowsADragAndLeaves)
     ASSERT_TRUE(app.firstRunToHome());
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-coulombs-law", "coulomb"));
+    ASSERT_TRUE(app.openSimulator("sim-coulombs-law", "coulomb", "atom"));
     app.run(200);
     auto* screen = dynamic_cast<coul::CoulombSimulator*>(app.find("coulomb"));
     ASSERT_TRUE(screen);
@@ -239,7 +204,7 @@ TEST(JourneyForceSimulators, BalloonsRubOnTheSweaterAndLeave)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    ASSERT_TRUE(app.openSimulator("sim-balloons-static", "balloons", "atom"));
     app.run(200);
     auto* screen = dynamic_cast<bal::BalloonsSimulator*>(app.find("balloons"));
     ASSERT_TRUE(screen);
@@ -264,7 +229,7 @@ TEST(JourneyForceSimulators, BalloonsRubOnTheSweaterAndLeave)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-balloons-static", "balloons"));
+    ASSERT_TRUE(app.openSimulator("sim-balloons-static", "balloons", "atom"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "bal-stage", "bal-views", "bal-wall"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;

@@ -12,25 +12,6 @@ bool inside(const JourneyApp& app, const QString& key)
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
 }
 
-// Opens a simulator from the simulator list through its category's chip, as a learner does.
-bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey,
-                   const QString& category)
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-" + category))
-        return false;
-    app.click("sim-cat-" + category);
-    if (!app.waitFor(id))
-        return false;
-    app.click(id);
-    if (!app.waitFor("sim-play"))
-        return false;
-    app.click("sim-play");
-    return app.waitFor(screenKey);
-}
-
 void escapeToHome(JourneyApp& app)
 {
     for (int i = 0; i < 4 && !app.shown("home"); ++i) {
@@ -46,8 +27,7 @@ TEST(JourneyBondingSimulators, ChainsAndGroupsOpenStepAndLeave)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(
-        openSimulator(app, "sim-hydrocarbon-chain", "hydrocarbon-chain", "reaction"));
+    ASSERT_TRUE(app.openSimulator("sim-hydrocarbon-chain", "hydrocarbon-chain", "reaction"));
     app.run(200);
     ASSERT_TRUE(app.click("hc-carbons-plus"));
     ASSERT_TRUE(app.click("hc-carbons-plus"));
@@ -60,7 +40,7 @@ TEST(JourneyBondingSimulators, ChainsAndGroupsOpenStepAndLeave)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-functional-group", "functional-group", "reaction"));
+    ASSERT_TRUE(app.openSimulator("sim-functional-group", "functional-group", "reaction"));
     app.run(200);
     ASSERT_TRUE(app.click("fg-group-2"));
     app.run(200);
@@ -77,8 +57,7 @@ TEST(JourneyBondingSimulators, ElectronTransferRunsToTheEnd)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(
-        openSimulator(app, "sim-electron-transfer", "electron-transfer", "reaction"));
+    ASSERT_TRUE(app.openSimulator("sim-electron-transfer", "electron-transfer", "reaction"));
     app.run(200);
     ASSERT_TRUE(app.click("et-pair-0"));
     ASSERT_TRUE(app.click("et-start"));
@@ -91,8 +70,7 @@ TEST(JourneyBondingSimulators, ElectronTransferRunsToTheEnd)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(
-        openSimulator(app, "sim-electron-transfer", "electron-transfer", "reaction"));
+    ASSERT_TRUE(app.openSimulator("sim-electron-transfer", "electron-transfer", "reaction"));
     app.run(200);
     for (const char* key : {"sim-back", "et-pair-0", "et-stage", "et-start"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
@@ -107,7 +85,7 @@ TEST(JourneyBondingSimulators, BuildAMoleculeBuildsWater)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-build-a-molecule", "build-a-molecule", "atom"));
+    ASSERT_TRUE(app.openSimulator("sim-build-a-molecule", "build-a-molecule", "atom"));
     app.run(200);
     for (const char* atom : {"bam-atom-H", "bam-atom-H", "bam-atom-O"}) {
         ASSERT_TRUE(app.click(QString::fromUtf8(atom)));
@@ -124,7 +102,7 @@ TEST(JourneyBondingSimulators, BuildAMoleculeBuildsWater)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-build-a-molecule", "build-a-molecule", "atom"));
+    ASSERT_TRUE(app.openSimulator("sim-build-a-molecule", "build-a-molecule", "atom"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "bam-atom-H", "bam-atom-Ca", "bam-clear",
                             "bam-count"})
@@ -140,7 +118,7 @@ TEST(JourneyBondingSimulators, BondAssemblerBondsHydrogenByDragging)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-bond-assembler", "bond-assembler", "atom"));
+    ASSERT_TRUE(app.openSimulator("sim-bond-assembler", "bond-assembler", "atom"));
     app.run(300);
     const QRectF canvas = app.rectInView("ba-canvas");
     ASSERT_FALSE(canvas.isEmpty());
@@ -169,7 +147,7 @@ TEST(JourneyBondingSimulators, BondAssemblerBondsHydrogenByDragging)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-bond-assembler", "bond-assembler", "atom"));
+    ASSERT_TRUE(app.openSimulator("sim-bond-assembler", "bond-assembler", "atom"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "ba-section-0", "ba-section-3", "ba-preset-3",
                             "ba-canvas", "ba-caption"})

@@ -11,24 +11,6 @@ bool inside(const JourneyApp& app, const QString& key)
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
 }
 
-// Opens a reaction simulator from the simulator list by its record id, through the category chip.
-bool openSimulator(JourneyApp& app, const QString& id, const QString& screenKey)
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-reaction"))
-        return false;
-    app.click("sim-cat-reaction");
-    if (!app.waitFor(id))
-        return false;
-    app.click(id);
-    if (!app.waitFor("sim-play"))
-        return false;
-    app.click("sim-play");
-    return app.waitFor(screenKey);
-}
-
 // From a simulator's page back through its detail page and the list.
 void escapeToHome(JourneyApp& app)
 {
@@ -52,7 +34,7 @@ TEST(JourneyEquationSimulators, FreeBalancingOpensBalancesAndLeaves)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openSimulator(app, "sim-balancing-equations", "balancing-equations"));
+    ASSERT_TRUE(app.openSimulator("sim-balancing-equations", "balancing-equations", "reaction"));
     app.run(200);
     for (const char* key : {"bce-r1-up", "bce-r1-up", "bce-p0-up"}) {
         ASSERT_TRUE(app.click(QString::fromUtf8(key)));
@@ -66,7 +48,7 @@ TEST(JourneyEquationSimulators, FreeBalancingOpensBalancesAndLeaves)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openSimulator(app, "sim-balancing-equations", "balancing-equations"));
+    ASSERT_TRUE(app.openSimulator("sim-balancing-equations", "balancing-equations", "reaction"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "bce-r0-up", "bce-p0-down"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
@@ -88,7 +70,8 @@ TEST(JourneyEquationSimulators, PracticeAndFormulaBuilderOpenAndLeave)
         {"sim-formula-builder", "formula-builder", "fb-anion-1"},
     };
     for (const auto& row : rows) {
-        ASSERT_TRUE(openSimulator(app, QString::fromUtf8(row.id), QString::fromUtf8(row.screen)))
+        ASSERT_TRUE(
+            app.openSimulator(QString::fromUtf8(row.id), QString::fromUtf8(row.screen), "reaction"))
             << row.id;
         app.run(200);
         EXPECT_TRUE(app.click(QString::fromUtf8(row.control))) << row.id;

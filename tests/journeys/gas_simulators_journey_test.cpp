@@ -11,25 +11,6 @@ bool inside(const JourneyApp& app, const QString& key)
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
 }
 
-// Opens a simulator from the list through its category chip, as a learner does.
-bool openFromList(JourneyApp& app, const QString& id, const QString& screenKey,
-                  const QString& category)
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-" + category))
-        return false;
-    app.click("sim-cat-" + category);
-    if (!app.waitFor(id))
-        return false;
-    app.click(id);
-    if (!app.waitFor("sim-play"))
-        return false;
-    app.click("sim-play");
-    return app.waitFor(screenKey);
-}
-
 void backToHome(JourneyApp& app, const QString& screenKey)
 {
     ASSERT_TRUE(app.click("sim-back"));
@@ -47,7 +28,7 @@ TEST(JourneyGasSimulators, GasPropertiesAndGasLawsOpenFromTheList)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-gas-properties", "gas-properties", "matter"));
+    ASSERT_TRUE(app.openSimulator("sim-gas-properties", "gas-properties", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("gp-pump"));
     app.run(100);
@@ -58,7 +39,7 @@ TEST(JourneyGasSimulators, GasPropertiesAndGasLawsOpenFromTheList)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-gases-intro", "gases-intro", "matter"));
+    ASSERT_TRUE(app.openSimulator("sim-gases-intro", "gases-intro", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("gi-hold-1"));
     app.run(100);
@@ -74,14 +55,14 @@ TEST(JourneyGasSimulators, GasPressureAndEnergyFormsOpenFromTheList)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-gas-pressure-mini", "gas-pressure", "matter"));
+    ASSERT_TRUE(app.openSimulator("sim-gas-pressure-mini", "gas-pressure", "matter"));
     app.run(200);
     EXPECT_TRUE(inside(app, "gpr-stage"));
     backToHome(app, "gas-pressure");
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-energy-forms", "energy-forms", "reaction"));
+    ASSERT_TRUE(app.openSimulator("sim-energy-forms", "energy-forms", "reaction"));
     app.run(200);
     ASSERT_TRUE(app.click("ef-material-1"));
     ASSERT_TRUE(app.click("ef-contact"));
@@ -99,7 +80,7 @@ TEST(JourneyGasSimulators, GasCollectionPicksAGasAndLeaves)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-gas-collect", "gas-collect", "matter"));
+    ASSERT_TRUE(app.openSimulator("sim-gas-collect", "gas-collect", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("gc-gas-2"));
     app.run(300);

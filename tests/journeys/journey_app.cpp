@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -126,6 +127,39 @@ bool JourneyApp::runUntil(const std::function<bool()>& condition, int limitMs)
         frame(3);
     }
     return true;
+}
+
+bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, const QString& category)
+{
+    if (!waitFor("home-tile/simulators"))
+        return false;
+    click("home-tile/simulators");
+    if (!category.isEmpty()) {
+        if (!waitFor("sim-cat-" + category))
+            return false;
+        click("sim-cat-" + category);
+        if (!waitFor("sim-cat-" + category))
+            return false;
+    }
+    // Later cards lie further down the list: the wheel brings them up.
+    QWidget* viewport = view()->viewport();
+    const QPointF middle = QRectF(viewport->rect()).center();
+    for (int turn = 0; turn < 40 && !reachable(id); ++turn) {
+        run(100);
+        if (reachable(id))
+            break;
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
+    if (!waitFor(id))
+        return false;
+    run(200);
+    click(id);
+    if (!waitFor("sim-play"))
+        return false;
+    click("sim-play");
+    return waitFor(screenKey);
 }
 
 bool JourneyApp::reachable(const QString& key) const

@@ -69,6 +69,10 @@ public:
     void typeText(const QString& text);
     // Resizes the window so that its view gets this size.
     void resizeView(QSize size);
+    // From home to a simulator's screen as a learner goes: the simulator tile, the category's
+    // chip (none: the whole list), the wheel until the card with this record id is in reach,
+    // the card and its play button; whether the screen with this key came up.
+    bool openSimulator(const QString& id, const QString& screenKey, const QString& category = {});
 
     // Every text drawn in the view now (labels, wrapped text, fields and their hints).
     QStringList visibleTexts() const;
