@@ -125,33 +125,41 @@ void blank(benchmark::State& state)
 
 void registerAll()
 {
-    benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("blank 600 x 400", blank)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages",
                               "bio-bivalent", "bio-interphase", "bio-anaphase", "bio-gametes-four",
                               "bio-dna-zoom", "bio-sticky-ends", "bio-double-helix"}) {
         benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
     benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
                                  Part::all)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const auto& [name, part] :
          {std::pair{"cells", Part::cells}, {"spindles", Part::spindles}, {"bodies", Part::bodies}})
         benchmark::RegisterBenchmark(
             (std::string("lab/4 pairs anaphase, ") + name + " only").c_str(), labScene,
             ClProcess::mitosis, 4, false, part)
-            ->Unit(benchmark::kMicrosecond)->UseRealTime();
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("lab/4 pairs anaphase, frames through the still face", labFrames)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
         benchmark::RegisterBenchmark(
             (std::string(token) + ", repainted through the still face").c_str(), tokenFrames,
             QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
                                  2, true, Part::all)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 }
 
 }  // namespace
