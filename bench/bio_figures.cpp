@@ -1,7 +1,7 @@
 // Each code-drawn biology figure painted through the figure view's painter into a 1280 × 720
 // image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
 // same at a size that changes on every paint, and repainted through the figure view in a
-// graphics view.
+// graphics view. Timed by the clock: a figure may paint on Qt's fill thread.
 #include "app_setup.h"
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
@@ -115,14 +115,17 @@ void registerAll()
         for (const QString& v : f->variants()) {
             const QString name = f->id() + QLatin1Char('@') + v;
             benchmark::RegisterBenchmark(name.toStdString().c_str(), paintFigure, f, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark(
                 QString(name + QStringLiteral("/new-size")).toStdString().c_str(),
                 paintFigureNewSize, f, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark(
                 QString(name + QStringLiteral("/view")).toStdString().c_str(), viewRepaint, f, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
     }
 }

@@ -2,7 +2,8 @@
 // images. Goals: the karyotype, a stage grid or a stage picture under 4 ms per paint at
 // 1280 × 720; a four-pair anaphase scene through the scene painter under 1 ms, since the lab
 // repaints it every frame. The rows "through the still face" paint as the app's views do, the
-// unchanged leading part of a frame coming from an image.
+// unchanged leading part of a frame coming from an image. Rows are timed by the clock: the
+// painting runs on Qt's fill thread, so the calling thread's CPU time leaves most of it out.
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
@@ -124,33 +125,41 @@ void blank(benchmark::State& state)
 
 void registerAll()
 {
-    benchmark::RegisterBenchmark("blank 600 x 400", blank)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("blank 600 x 400", blank)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages",
                               "bio-bivalent", "bio-interphase", "bio-anaphase", "bio-gametes-four",
                               "bio-dna-zoom", "bio-sticky-ends", "bio-double-helix"}) {
         benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
     benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
                                  Part::all)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const auto& [name, part] :
          {std::pair{"cells", Part::cells}, {"spindles", Part::spindles}, {"bodies", Part::bodies}})
         benchmark::RegisterBenchmark(
             (std::string("lab/4 pairs anaphase, ") + name + " only").c_str(), labScene,
             ClProcess::mitosis, 4, false, part)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("lab/4 pairs anaphase, frames through the still face", labFrames)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
         benchmark::RegisterBenchmark(
             (std::string(token) + ", repainted through the still face").c_str(), tokenFrames,
             QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
                                  2, true, Part::all)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
 
 #include "app/features/bio_figures/bio_fig_f2_kit.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/rounded_rect.h"
 
 #include <QLinearGradient>
@@ -270,6 +271,11 @@ struct CapillaryBedFigure::Stamps {
 };
 
 void CapillaryBedFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
+{
+    platform::ui::paintOnFillThread(painter, [&] { paintHere(painter, size); });
+}
+
+void CapillaryBedFigure::paintHere(QPainter& painter, QSizeF size) const
 {
     const CapillaryBedLayout l(size);
     const double h = size.height();

@@ -79,6 +79,7 @@ private:
     // The figure's clipped layer keeps the view from holding it as an image, so every repaint
     // draws it; its cells, repeated arrows and network are kept as images for the last size.
     struct Stamps;
+    void paintHere(QPainter& painter, QSizeF size) const;
     F1SizeCache<std::shared_ptr<const Stamps>, F1StampKey> m_stamps;
 };
 

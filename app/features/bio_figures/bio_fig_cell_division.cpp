@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -293,13 +294,15 @@ std::vector<DiagramRegion> StageGridFigure::regions(QSizeF, const std::optional<
 void StageGridFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
 {
     const std::vector<StagePicture> all = pictures();
-    f1Paint(painter, size, box(), [&](QPainter& p, double) {
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            p.save();
-            p.translate(cellOrigin(int(i)));
-            paintStagePicture(p, all[i]);
-            p.restore();
-        }
+    platform::ui::paintOnFillThread(painter, [&] {
+        f1Paint(painter, size, box(), [&](QPainter& p, double) {
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                p.save();
+                p.translate(cellOrigin(int(i)));
+                paintStagePicture(p, all[i]);
+                p.restore();
+            }
+        });
     });
 }
 
@@ -318,7 +321,10 @@ std::vector<DiagramRegion> StageFigure::regions(QSizeF, const std::optional<QStr
 void StageFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
 {
     const StagePicture shown = picture();
-    f1Paint(painter, size, kStageBox, [&](QPainter& p, double) { paintStagePicture(p, shown); });
+    platform::ui::paintOnFillThread(painter, [&] {
+        f1Paint(painter, size, kStageBox,
+                [&](QPainter& p, double) { paintStagePicture(p, shown); });
+    });
 }
 
 std::vector<ClBody> BivalentFigure::bodies()

@@ -39,6 +39,15 @@ void runOnFillThread(const std::function<void()>& work)
     done.acquire();
 }
 
+void paintOnFillThread(QPainter& painter, const std::function<void()>& work)
+{
+    const QPaintDevice* device = painter.device();
+    if (device && device->devType() == QInternal::Image && !isRecording(&painter))
+        runOnFillThread(work);
+    else
+        work();
+}
+
 namespace {
 
 // The device pixels a layer for `bounds` covers, or an empty rect where a layer would not match.

@@ -38,6 +38,11 @@ void paintInBands(QPainter& painter, const QRectF& target, const std::function<v
 // costs one hand-off instead of one per shape.
 void runOnFillThread(const std::function<void()>& work);
 
+// Runs `work`, which paints with `painter`, on the fill thread when `painter` paints on an image
+// (a figure of many middling shapes then costs one hand-off instead of one per shape), in place
+// elsewhere: a widget or a recording device stays on its own thread.
+void paintOnFillThread(QPainter& painter, const std::function<void()>& work);
+
 // Paints `draw` on a layer: an image of the device pixels `bounds` covers, painted on the fill
 // thread (so its fills run inline there) and blitted in bands. `draw` gets a painter set up as
 // `painter` is (transform, hints, pen, brush, font, opacity; no clip) and the layer's reach in

@@ -1,5 +1,7 @@
 #include "platform/ui/paint/raster_threads.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -118,4 +120,40 @@ TEST(RunOnFillThread, RunsOnThePoolAndWaitsNestedCallsInline)
     EXPECT_NE(outer, QThread::currentThread());
     EXPECT_TRUE(QThreadPool::globalInstance()->contains(outer));
     EXPECT_EQ(inner, outer);
+}
+
+// Only an image's painter moves to the fill thread; a recording stays where it was opened.
+TEST(PaintOnFillThread, MovesImagePaintingOnlyAndDrawsTheSame)
+{
+    keepRasterFillsOnOneThread();
+    const auto draw = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::darkBlue, 3));
+        p.setBrush(Qt::yellow);
+        p.drawEllipse(QRectF(10, 10, 140, 180));
+    };
+    QImage direct(160, 200, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter p(&direct);
+        draw(p);
+    }
+    QImage moved(direct.size(), direct.format());
+    moved.fill(Qt::white);
+    QThread* imageThread = nullptr;
+    {
+        QPainter p(&moved);
+        paintOnFillThread(p, [&] {
+            imageThread = QThread::currentThread();
+            draw(p);
+        });
+    }
+    EXPECT_TRUE(QThreadPool::globalInstance()->contains(imageThread));
+    EXPECT_EQ(moved, direct);
+
+    RecordingDevice device;
+    QPainter recorder(&device);
+    QThread* recordingThread = nullptr;
+    paintOnFillThread(recorder, [&] { recordingThread = QThread::currentThread(); });
+    EXPECT_EQ(recordingThread, QThread::currentThread());
 }

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/text/text_box.h"
 
 #include <QPainter>
@@ -562,7 +563,9 @@ std::vector<ClBadge> clBadges(const ClScene& scene, double minText)
     return out;
 }
 
-void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
+namespace {
+
+void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
 {
     for (const ClCellShape& cell : scene.cells)
         clPaintCell(p, cell);
@@ -603,6 +606,13 @@ void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minT
     for (const ClLabel& l : scene.labels)
         label(p, l.text, l.at, l.warn ? kWarn : bio::kBkInk, std::max(l.size, minText),
               scene.labelAlpha, l.align);
+}
+
+}  // namespace
+
+void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
+{
+    platform::ui::paintOnFillThread(p, [&] { paintScene(p, scene, showMarks, minText); });
 }
 
 ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks, double minText)
