@@ -1,9 +1,11 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/electron_transfer/model/electron_transfer.h"
 #include "app/features/simulators/sims/electron_transfer/view/electron_transfer_screen.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
+#include "support/run_task.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
@@ -279,6 +281,29 @@ TEST_F(ElectronTransferScreen, APickDuringARunStopsItAndCaptionsCountTheAtoms)
     EXPECT_EQ(text("et-row-metal"), QStringLiteral("Na⁰ → Na⁺¹  ×2"));
     screen->reset();
     EXPECT_EQ(screen->selected(), 0);
+}
+
+// The narrow column titles hold their whole text in every language, also in a small window
+// (long translations once cut the pair count off the picker's title).
+TEST_F(ElectronTransferScreen, ColumnTitlesAreWholeInEveryLanguage)
+{
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        for (const QSizeF size : {QSizeF(1088, 612), QSizeF(854, 480)}) {
+            open(size);
+            for (const char* key : {"et-picker-title", "et-panel-title"}) {
+                auto* title = dynamic_cast<FitText*>(platform::ui::findByKey(screen, key));
+                ASSERT_TRUE(title) << key;
+                EXPECT_FALSE(title->paragraphExceeded())
+                    << language << " " << size.width() << " " << key << ": "
+                    << title->shownText().toStdString();
+            }
+            scene.removeItem(screen);
+            delete screen;
+            screen = nullptr;
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST_F(ElectronTransferScreen, ThePanelTakesItsOwnHeightOnlyInATallSlot)
