@@ -153,8 +153,10 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
 
     m_panel = new SimRebuildSlot;
     auto* panelColumn = new ui::Column;
-    auto* panelTitle = simText(QStringLiteral("ИСЭЛДЭХҮЙН ХЭМ"), body(10, 900, kMuted, 1.5));
+    // The column titles are narrow in long languages: they take a second line before cutting.
+    auto* panelTitle = simText(QStringLiteral("ИСЭЛДЭХҮЙН ХЭМ"), body(10, 900, kMuted, 1.5), 2, 8.0);
     panelTitle->setTextAlign(Qt::AlignCenter);
+    panelTitle->setObjectName(QStringLiteral("et-panel-title"));
     panelColumn->add(panelTitle, ui::CrossAlign::Stretch);
     panelColumn->addSpacing(8);
     auto* scroll = new ui::ScrollView(Qt::Vertical);
@@ -330,8 +332,9 @@ QGraphicsWidget* ElectronTransferSimulator::picker()
     scroll->setContent(list);
     auto* title = simText(trArgs(QStringLiteral("ХОЛБОО СОНГО  ({0})"),
                                  {QString::number(kPairs.size())}),
-                          body(10, 900, kMuted, 1.5));
+                          body(10, 900, kMuted, 1.5), 2, 8.0);
     title->setTextAlign(Qt::AlignCenter);
+    title->setObjectName(QStringLiteral("et-picker-title"));
     auto* column = new ui::Column;
     column->add(title, ui::CrossAlign::Stretch);
     column->addSpacing(6);

@@ -1,10 +1,16 @@
 #include "app/features/simulators/sims/bond_assembler/model/bond_assembler.h"
+#include "app/features/simulators/sims/bond_assembler/view/bond_assembler_screen.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
+#include "support/test_env.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QLineF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zirvel::ba;
 
@@ -33,6 +39,49 @@ void bond(BondScene& scene, int i, QSizeF size = kCanvas)
     ASSERT_EQ(scene.snapIndex(), i);
     scene.setTime(scene.time() + kSnapSeconds);
     ASSERT_TRUE(scene.bonded(i));
+}
+
+using platform::ui::PaintRecord;
+
+// What the painter draws for the scene as it stands.
+std::unique_ptr<platform::ui::RecordingDevice> drawn(const BondScene& scene)
+{
+    auto device = std::make_unique<platform::ui::RecordingDevice>(kCanvas.toSize());
+    QPainter painter(device.get());
+    BondPainter(scene).paint(painter, kCanvas);
+    return device;
+}
+
+// The centres of the drawn electrons: blue dots, and red crosses of two strokes each.
+struct DrawnElectrons {
+    std::vector<QPointF> dots, crosses;
+};
+
+DrawnElectrons electronsDrawn(const platform::ui::RecordingDevice& device)
+{
+    DrawnElectrons out;
+    for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+        if (r->filled() && r->fillColor().rgb() == QColor(0x4D, 0xAB, 0xF7).rgb())
+            out.dots.push_back(r->deviceBounds().center());
+    const auto lines = device.ofKind(PaintRecord::Kind::Line);
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const QPointF a = lines[i]->transform.map(lines[i]->line.center());
+        const QPointF b = lines[i + 1]->transform.map(lines[i + 1]->line.center());
+        EXPECT_LT(QLineF(a, b).length(), 1e-6) << "a cross's strokes meet in its centre";
+        out.crosses.push_back(a);
+    }
+    EXPECT_EQ(lines.size() % 2, 0u);
+    return out;
+}
+
+// The drawn text runs equal to `text`, with the centres of their boxes.
+std::vector<QPointF> textsAt(const platform::ui::RecordingDevice& device, const QString& text)
+{
+    std::vector<QPointF> out;
+    for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Text))
+        if (r->text == text)
+            out.push_back(r->deviceBounds().center());
+    return out;
 }
 
 }  // namespace
@@ -319,4 +368,113 @@ TEST(BondAssembler, PolarAnchorsAreTheMoreElectronegativeByOutsideData)
             EXPECT_GT(pauling(p.anchor->symbol), pauling(s.atom->symbol)) << p.id;
             EXPECT_GT(pauling(s.atom->symbol), 0) << p.id;
         }
+}
+
+// Each covalent atom carries its electronegativity under it; the ionic section shows none.
+TEST(BondAssemblerPainter, ElectronegativityStandsUnderEachCovalentAtom)
+{
+    test_support::TestEnv env;
+    const BondScene hcl = sceneOf(BaSection::polar, "hcl");
+    const auto device = drawn(hcl);
+    const struct {
+        const char* text;
+        QPointF centre;
+        double radius;
+    } rows[] = {{"Ц.С.Ч 3.0", BondScene::anchorCenter(kCanvas), 0.13 * 500},
+                {"Ц.С.Ч 2.1", hcl.satCenterPx(0, kCanvas), 0.1 * 500}};
+    for (const auto& row : rows) {
+        const auto at = textsAt(*device, QString::fromUtf8(row.text));
+        ASSERT_EQ(at.size(), 1u) << row.text << "\n" << device->dump().toStdString();
+        EXPECT_NEAR(at[0].x(), row.centre.x(), 1) << row.text;
+        EXPECT_GT(at[0].y(), row.centre.y() + row.radius) << row.text;
+        EXPECT_LT(at[0].y(), row.centre.y() + row.radius + 40) << row.text;
+    }
+    for (const QString& text : drawn(sceneOf(BaSection::ionic, "nacl"))->texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("Ц.С.Ч"))) << text.toStdString();
+}
+
+// N≡N as drawn: three pairs between the atoms, each one dot and one cross side by side across
+// the bond, and one pair behind each nitrogen.
+TEST(BondAssemblerPainter, TripleBondDrawsThreeSharedPairsAndALonePairEach)
+{
+    test_support::TestEnv env;
+    BondScene n2 = sceneOf(BaSection::nonpolar, "n2");
+    bond(n2, 0);
+    const DrawnElectrons e = electronsDrawn(*drawn(n2));
+    const QPointF a = BondScene::anchorCenter(kCanvas), b = n2.satCenterPx(0, kCanvas);
+    const double length = QLineF(b, a).length();
+    const QPointF axis = (a - b) / length;
+    // Along the bond from the satellite (0) to the anchor (1), and across it.
+    const auto along = [&](QPointF p) { return QPointF::dotProduct(p - b, axis) / length; };
+    const QPointF normal(-axis.y(), axis.x());
+    const auto across = [&](QPointF p) { return QPointF::dotProduct(p - b, normal); };
+
+    std::vector<QPointF> sharedDots, sharedCrosses, behindA, behindB;
+    const auto sort = [&](const std::vector<QPointF>& list, std::vector<QPointF>& shared) {
+        for (const QPointF& p : list) {
+            const double u = along(p);
+            (u > 1 ? behindA : u < 0 ? behindB : shared).push_back(p);
+        }
+    };
+    sort(e.dots, sharedDots);
+    sort(e.crosses, sharedCrosses);
+    ASSERT_EQ(sharedDots.size(), 3u);
+    ASSERT_EQ(sharedCrosses.size(), 3u);
+    // Every shared dot has its cross at the same place across the bond, beside it along it.
+    std::vector<double> offsets;
+    for (const QPointF& dot : sharedDots) {
+        int partners = 0;
+        for (const QPointF& cross : sharedCrosses)
+            partners += std::abs(across(dot) - across(cross)) < 1 &&
+                        QLineF(dot, cross).length() < 0.2 * length;
+        EXPECT_EQ(partners, 1);
+        offsets.push_back(across(dot));
+    }
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_GT(offsets[1] - offsets[0], 10);
+    EXPECT_GT(offsets[2] - offsets[1], 10);
+    const double ring = 0.125 * 500 + electronRadius(500) + 5;
+    for (const auto& [behind, centre] : {std::pair{behindA, a}, std::pair{behindB, b}}) {
+        ASSERT_EQ(behind.size(), 2u);
+        for (const QPointF& p : behind)
+            EXPECT_NEAR(QLineF(p, centre).length(), ring, 1e-6);
+        // A pair: the two close together on the far side.
+        EXPECT_LT(QLineF(behind[0], behind[1]).length(), 0.5 * ring);
+    }
+}
+
+// Partial charges belong to a finished polar molecule: water shows them only once both
+// hydrogens are bonded, δ⁻ over the oxygen and δ⁺ over each hydrogen.
+TEST(BondAssemblerPainter, PartialChargesOnlyOnceTheMoleculeIsWhole)
+{
+    test_support::TestEnv env;
+    BondScene water = sceneOf(BaSection::polar, "h2o");
+    const auto count = [&](const char* text) {
+        return textsAt(*drawn(water), QString::fromUtf8(text)).size();
+    };
+    EXPECT_EQ(count("δ⁻") + count("δ⁺"), 0u) << "none bonded";
+    bond(water, 0);
+    EXPECT_EQ(count("δ⁻") + count("δ⁺"), 0u) << "one bonded";
+    // The second hydrogen half way through its snap.
+    water.panStart(water.satCenterPx(1, kCanvas), kCanvas);
+    const QPointF t = water.targetFor(1, kCanvas);
+    water.panUpdate({t.x() * 800, t.y() * 500}, kCanvas);
+    water.panEnd(kCanvas);
+    water.setTime(water.time() + kSnapSeconds / 2);
+    EXPECT_EQ(count("δ⁻") + count("δ⁺"), 0u) << "second snapping";
+    water.setTime(water.time() + kSnapSeconds);
+    ASSERT_TRUE(water.done());
+    const auto device = drawn(water);
+    const auto minus = textsAt(*device, QStringLiteral("δ⁻"));
+    const auto plus = textsAt(*device, QStringLiteral("δ⁺"));
+    ASSERT_EQ(minus.size(), 1u);
+    ASSERT_EQ(plus.size(), 2u);
+    const QPointF o = BondScene::anchorCenter(kCanvas);
+    EXPECT_NEAR(minus[0].x(), o.x(), 1);
+    EXPECT_LT(minus[0].y(), o.y() - 0.125 * 500);
+    for (int i = 0; i < 2; ++i) {
+        const QPointF h = water.satCenterPx(i, kCanvas);
+        EXPECT_NEAR(plus[size_t(i)].x(), h.x(), 1) << i;
+        EXPECT_LT(plus[size_t(i)].y(), h.y() - 0.1 * 500) << i;
+    }
 }

@@ -1,12 +1,17 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/electron_transfer/model/electron_transfer.h"
 #include "app/features/simulators/sims/electron_transfer/view/electron_transfer_screen.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
+#include "support/run_task.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QGraphicsScene>
 #include <QLineF>
+#include <QPainter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -278,6 +283,29 @@ TEST_F(ElectronTransferScreen, APickDuringARunStopsItAndCaptionsCountTheAtoms)
     EXPECT_EQ(screen->selected(), 0);
 }
 
+// The narrow column titles hold their whole text in every language, also in a small window
+// (long translations once cut the pair count off the picker's title).
+TEST_F(ElectronTransferScreen, ColumnTitlesAreWholeInEveryLanguage)
+{
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        for (const QSizeF size : {QSizeF(1088, 612), QSizeF(854, 480)}) {
+            open(size);
+            for (const char* key : {"et-picker-title", "et-panel-title"}) {
+                auto* title = dynamic_cast<FitText*>(platform::ui::findByKey(screen, key));
+                ASSERT_TRUE(title) << key;
+                EXPECT_FALSE(title->paragraphExceeded())
+                    << language << " " << size.width() << " " << key << ": "
+                    << title->shownText().toStdString();
+            }
+            scene.removeItem(screen);
+            delete screen;
+            screen = nullptr;
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
 TEST_F(ElectronTransferScreen, ThePanelTakesItsOwnHeightOnlyInATallSlot)
 {
     const struct {
@@ -294,5 +322,81 @@ TEST_F(ElectronTransferScreen, ThePanelTakesItsOwnHeightOnlyInATallSlot)
             EXPECT_LT(panel.bottom(), stage.bottom() - 100) << row.height;
         scene.removeItem(screen);
         delete screen;
+    }
+}
+
+namespace {
+
+// Where the stage's shapes and labels lie, in drawing order.
+std::vector<QPointF> drawnCentres(const platform::ui::Painter& painter, QSizeF size)
+{
+    platform::ui::RecordingDevice device(size.toSize());
+    {
+        QPainter p(&device);
+        painter.paint(p, size);
+    }
+    std::vector<QPointF> out;
+    for (const auto& r : device.records())
+        out.push_back(r.deviceBounds().center());
+    return out;
+}
+
+}  // namespace
+
+// The transfer follows elapsed time, not frames: 0.9 s into a run the stage drawn at 30, 60 and
+// 144 Hz agrees within what each shape moves in one 30 Hz frame (the run starts on the first
+// pulse after the tap, so a slow screen may start up to a frame later).
+TEST(ElectronTransferRates, StageAtNineTenthsOfASecondIsTheSameAtAnyFrameRate)
+{
+    const double frame = (1000.0 / 30 + 0.001) / 1800;  // one slow frame of the run
+    for (const char* formula : {"NaCl", "MgCl₂", "Na₂O"}) {
+        std::vector<QPointF> reference;
+        std::vector<double> slack;
+        QSizeF stageSize;
+        for (int hz : {60, 30, 144}) {
+            test_support::TestEnv env;
+            env.fakeTime()->setFrameRate(hz);
+            QGraphicsScene scene;
+            Simulator record;
+            record.title = QStringLiteral("Электрон шилжилт");
+            auto* screen = new ElectronTransferSimulator(record);
+            scene.addItem(screen);
+            screen->resize(1000, 600);
+            screen->select(indexOf(formula));
+            QCoreApplication::processEvents();
+            screen->play();
+            for (int ms = 0; ms < 900; ms += 50) {
+                env.fakeTime().advanceMs(50);
+                QCoreApplication::processEvents();
+            }
+            auto* stage =
+                dynamic_cast<platform::ui::PainterView*>(platform::ui::findByKey(screen, "et-stage"));
+            ASSERT_TRUE(stage && stage->painter());
+            const double v = screen->value();
+            EXPECT_NEAR(v, 0.5, frame) << formula << " at " << hz << " Hz";
+            const auto centres = drawnCentres(*stage->painter(), stage->size());
+            if (hz == 60) {
+                // What each shape moves a frame either side of where the 60 Hz run stands.
+                reference = centres;
+                stageSize = stage->size();
+                slack.assign(centres.size(), 0.01);
+                for (double dv : {-frame, frame}) {
+                    const auto near =
+                        drawnCentres(EtPainter(indexOf(formula), v + dv), stageSize);
+                    ASSERT_EQ(near.size(), centres.size()) << formula;
+                    for (size_t i = 0; i < centres.size(); ++i)
+                        slack[i] = std::max(slack[i], QLineF(near[i], centres[i]).length() + 0.01);
+                }
+                // The electrons are under way, so the comparison says something.
+                EXPECT_GT(*std::max_element(slack.begin(), slack.end()), 1.0) << formula;
+            } else {
+                EXPECT_EQ(stage->size(), stageSize) << formula;
+                ASSERT_EQ(centres.size(), reference.size()) << formula << " at " << hz << " Hz";
+                for (size_t i = 0; i < centres.size(); ++i)
+                    EXPECT_LE(QLineF(centres[i], reference[i]).length(), slack[i])
+                        << formula << " at " << hz << " Hz, shape " << i;
+            }
+            delete screen;
+        }
     }
 }
