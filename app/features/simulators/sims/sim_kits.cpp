@@ -27,6 +27,8 @@ QStringList registerSimulatorKits()
         registerGasPressure,
         registerEnergyForms,
         registerGasCollect,
+        registerBeersLaw,
+        registerConcentration,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
