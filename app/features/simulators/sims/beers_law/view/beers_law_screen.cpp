@@ -154,8 +154,9 @@ void BeersLawSimulator::rebuild()
                                     .borderAlpha = 0,
                                     .borderWidth = 0,
                                     .selectedBorderWidth = 0,
-                                    .whiteOnSelected = true,
-                                    .dot = s.showAbs == abs ? QColor(Qt::white) : QColor(Qt::transparent),
+                                    .whiteOnSelected = false,
+                                    .dot = s.showAbs == abs ? QColor::fromRgba(kDetectorGreen)
+                                                            : QColor(Qt::transparent),
                                     .textSize = 12,
                                     .padding = QMarginsF(6, 3, 8, 3),
                                     .onTap = [this, abs] { update([abs](BeerState& st) { st.showAbs = abs; }); }}),
