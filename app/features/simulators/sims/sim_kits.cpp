@@ -32,6 +32,8 @@ QStringList registerSimulatorKits()
         registerElectronTransfer,
         registerBuildAMolecule,
         registerBondAssembler,
+        registerBeersLaw,
+        registerConcentration,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

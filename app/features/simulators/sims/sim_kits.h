@@ -35,6 +35,8 @@ void registerFunctionalGroup(SimRegistrar& registrar);
 void registerElectronTransfer(SimRegistrar& registrar);
 void registerBuildAMolecule(SimRegistrar& registrar);
 void registerBondAssembler(SimRegistrar& registrar);
+void registerBeersLaw(SimRegistrar& registrar);
+void registerConcentration(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

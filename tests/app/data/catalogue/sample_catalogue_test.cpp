@@ -124,6 +124,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     for (const char* kind : {"hydrocarbon_chain", "functional_group", "electron_transfer",
                              "build_a_molecule", "bond_assembler"})
         EXPECT_TRUE(simulatorKinds.contains(QString::fromUtf8(kind))) << kind;
+    EXPECT_TRUE(simulatorKinds.contains("beers_law"));
+    EXPECT_TRUE(simulatorKinds.contains("concentration"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

@@ -1,0 +1,63 @@
+#pragma once
+// The concentration screen: a beaker fed by a tap, a drain and evaporation, solute from a shaker
+// or dropper tapped on the stage, and a meter probe dragged into the liquid.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/concentration/model/conc_model.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace platform::ui {
+class PainterView;
+class PointerArea;
+}
+
+namespace zirvel {
+class FitText;
+class SimRebuildSlot;
+}
+
+namespace zirvel::conc {
+
+class ConcentrationSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit ConcentrationSimulator(Simulator record, QGraphicsItem* parent = nullptr);
+    ~ConcentrationSimulator() override;
+
+    const ConcState& state() const { return m_state; }
+    // A state change that the panels show too.
+    void update(const std::function<void(ConcState&)>& change);
+    void tick(platform::time::Micros elapsed);
+    // A press on the stage at a stage position: the add zone adds solute, the probe starts a drag.
+    void pressStage(QPointF at);
+    void dragStage(QPointF at);
+    void reset();
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    class Stage;
+    void rebuildPanels();
+    void showFrame();
+
+    Simulator m_record;
+    ConcState m_state;
+    QGraphicsWidget* m_body = nullptr;
+    Stage* m_stage = nullptr;
+    FitText* m_meter = nullptr;
+    SimRebuildSlot* m_solutes = nullptr;
+    SimRebuildSlot* m_bottom = nullptr;
+    std::optional<QPointF> m_dragFrom;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+QGraphicsWidget* concentrationPreview();
+
+}  // namespace zirvel::conc

@@ -1,0 +1,108 @@
+#include "journeys/journey_app.h"
+
+#include "app/core/widgets/fit_text.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+bool inside(const JourneyApp& app, const QString& key)
+{
+    return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
+}
+
+QString textOf(const JourneyApp& app, const QString& key)
+{
+    auto* text = qobject_cast<FitText*>(app.find(key));
+    return text ? text->text() : QStringLiteral("<none>");
+}
+
+bool openFromList(JourneyApp& app, const QString& id, const QString& screenKey)
+{
+    if (!app.waitFor("home-tile/simulators"))
+        return false;
+    app.click("home-tile/simulators");
+    if (!app.waitFor("sim-cat-solution"))
+        return false;
+    app.click("sim-cat-solution");
+    if (!app.waitFor(id))
+        return false;
+    app.click(id);
+    if (!app.waitFor("sim-play"))
+        return false;
+    app.click("sim-play");
+    return app.waitFor(screenKey);
+}
+
+void backToHome(JourneyApp& app, const QString& screenKey)
+{
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown(screenKey); }, 3000));
+    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(300);
+    }
+    ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+// A learner opens the Beer's law bench, reads absorbance, changes the solute, resets, and in
+// the smallest window still reaches every control.
+TEST(JourneySolutionSimulators, BeersLawOpensFromTheList)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-beers-law", "beers-law"));
+    app.run(200);
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("47.3%"));
+    ASSERT_TRUE(app.click("beer-abs"));
+    app.run(100);
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0.325"));
+    ASSERT_TRUE(app.click("beer-solute-1"));
+    app.run(100);
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0.650")) << "tuned to 620 nm";
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("47.3%"));
+    backToHome(app, "beers-law");
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openFromList(app, "sim-beers-law", "beers-law"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "beer-readout", "beer-abs", "beer-free",
+                            "beer-conc-slider", "beer-width-slider", "beer-wl-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "beers-law");
+}
+
+// The concentration beaker opens with its meter in the liquid; in the smallest window the hold
+// buttons, the slider and the solute list stay on screen.
+TEST(JourneySolutionSimulators, ConcentrationOpensFromTheList)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-concentration", "concentration"));
+    app.run(200);
+    EXPECT_EQ(textOf(app, "conc-meter"), QStringLiteral("0.000 моль/л"));
+    ASSERT_TRUE(app.click("conc-solute-1"));
+    ASSERT_TRUE(app.click("conc-water"));
+    app.run(100);
+    ASSERT_TRUE(app.click("conc-remove"));
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    backToHome(app, "concentration");
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openFromList(app, "sim-concentration", "concentration"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "conc-meter", "conc-water", "conc-drain",
+                            "conc-evaporation-slider", "conc-remove", "conc-mode"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "concentration");
+}
+
+}  // namespace
+}  // namespace zirvel::journey
