@@ -19,23 +19,6 @@ QString textOf(const JourneyApp& app, const QString& key)
     return text ? text->text() : QStringLiteral("<none>");
 }
 
-bool openFromList(JourneyApp& app, const QString& id, const QString& screenKey)
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-solution"))
-        return false;
-    app.click("sim-cat-solution");
-    if (!app.waitFor(id))
-        return false;
-    app.click(id);
-    if (!app.waitFor("sim-play"))
-        return false;
-    app.click("sim-play");
-    return app.waitFor(screenKey);
-}
-
 void backToHome(JourneyApp& app, const QString& screenKey)
 {
     ASSERT_TRUE(app.click("sim-back"));
@@ -53,7 +36,7 @@ TEST(JourneySolutionSimulators, BeersLawOpensFromTheList)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-beers-law", "beers-law"));
+    ASSERT_TRUE(app.openSimulator("sim-beers-law", "beers-law", "solution"));
     app.run(200);
     EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("47.3%"));
     ASSERT_TRUE(app.click("beer-abs"));
@@ -69,7 +52,7 @@ TEST(JourneySolutionSimulators, BeersLawOpensFromTheList)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-beers-law", "beers-law"));
+    ASSERT_TRUE(app.openSimulator("sim-beers-law", "beers-law", "solution"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "beer-readout", "beer-abs", "beer-free",
                             "beer-conc-slider", "beer-width-slider", "beer-wl-slider"})
@@ -83,7 +66,7 @@ TEST(JourneySolutionSimulators, ConcentrationOpensFromTheList)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-concentration", "concentration"));
+    ASSERT_TRUE(app.openSimulator("sim-concentration", "concentration", "solution"));
     app.run(200);
     EXPECT_EQ(textOf(app, "conc-meter"), QStringLiteral("0.000 моль/л"));
     ASSERT_TRUE(app.click("conc-solute-1"));
@@ -96,7 +79,7 @@ TEST(JourneySolutionSimulators, ConcentrationOpensFromTheList)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-concentration", "concentration"));
+    ASSERT_TRUE(app.openSimulator("sim-concentration", "concentration", "solution"));
     app.run(200);
     for (const char* key : {"sim-back", "sim-reset", "conc-meter", "conc-water", "conc-drain",
                             "conc-evaporation-slider", "conc-remove", "conc-mode"})
