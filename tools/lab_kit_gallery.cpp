@@ -220,7 +220,7 @@ int main(int argc, char** argv)
 
     for (bool spaceFilling : {false, true}) {
         std::vector<Cell> mols;
-        for (const MolSpec& s : molSpecs())
+        for (const MolDef& s : molDefs())
             mols.push_back({s.formula, [&s, spaceFilling](QPainter* p, const QRectF& c) {
                                 MolStructPainter(&s, spaceFilling, true, true).paint(*p, c.size());
                                 Q_UNUSED(p);

@@ -99,11 +99,11 @@ std::optional<QString> optText(const json::value* v)
     return text;
 }
 
-quint32 colorFromSpec(const QString& spec, quint32 fallback)
+quint32 colorFromText(const QString& text, quint32 fallback)
 {
-    if (spec.isEmpty())
+    if (text.isEmpty())
         return fallback;
-    if (!spec.startsWith(QLatin1Char('#'))) {
+    if (!text.startsWith(QLatin1Char('#'))) {
         static const QHash<QString, quint32> names = {
             {QStringLiteral("water"), 0xFF3D84C6},   {QStringLiteral("color"), 0xFFE95A8F},
             {QStringLiteral("matter"), 0xFF0D9D88},  {QStringLiteral("atom"), 0xFF8E5CD4},
@@ -113,17 +113,17 @@ quint32 colorFromSpec(const QString& spec, quint32 fallback)
             {QStringLiteral("success"), 0xFF1A936F}, {QStringLiteral("danger"), 0xFFD94B3D},
             {QStringLiteral("accent"), 0xFFFFD166},  {QStringLiteral("warning"), 0xFFEAB308},
         };
-        if (auto it = names.find(spec); it != names.end())
+        if (auto it = names.find(text); it != names.end())
             return it.value();
     }
-    return hexToColor(spec, fallback);
+    return hexToColor(text, fallback);
 }
 
-quint32 colorFromSpec(const json::value* spec, quint32 fallback)
+quint32 colorFromText(const json::value* text, quint32 fallback)
 {
-    if (!spec || !spec->is_string())
+    if (!text || !text->is_string())
         return fallback;
-    return colorFromSpec(jsonf::text(spec->as_string()), fallback);
+    return colorFromText(jsonf::text(text->as_string()), fallback);
 }
 
 LessonCard LessonCard::fromMap(const json::object& m)
@@ -139,7 +139,7 @@ Flashcard Flashcard::fromMap(const json::object& m)
 SortBin SortBin::fromMap(const json::object& m)
 {
     return {str(m, "key"), str(m, "label"), strOr(m, "emoji", QString::fromUtf8("📦")),
-            colorFromSpec(at(m, "color")), optText(at(m, "hint"))};
+            colorFromText(at(m, "color")), optText(at(m, "hint"))};
 }
 
 SortItem SortItem::fromMap(const json::object& m)
@@ -149,7 +149,7 @@ SortItem SortItem::fromMap(const json::object& m)
 
 MatchPair MatchPair::fromMap(const json::object& m)
 {
-    return {str(m, "id"), str(m, "left"), colorFromSpec(at(m, "leftColor"), 0xFF8E5CD4),
+    return {str(m, "id"), str(m, "left"), colorFromText(at(m, "leftColor"), 0xFF8E5CD4),
             str(m, "right")};
 }
 

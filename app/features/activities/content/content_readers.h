@@ -2,7 +2,7 @@
 // Readers of activity content, forgiving by design: content is hand-written, so a value of the
 // wrong JSON type becomes the empty text, 0, an empty list or map, or the reader's fallback, and
 // never fails the activity on its own. Also the small item records the simpler games take, and
-// the reader of colour specs (a palette name or a hex text).
+// the reader of colour texts (a palette name or a hex text).
 #include "app/data/catalogue/catalogue_records.h"
 
 #include <QColor>
@@ -45,11 +45,11 @@ inline QString strOr(const boost::json::object& o, std::string_view key, const Q
     return strOr(at(o, key), fallback);
 }
 
-inline constexpr quint32 kSpecFallback = 0xFF3D84C6;
+inline constexpr quint32 kColorFallback = 0xFF3D84C6;
 // A palette name (exact case), a text starting with "#" or any other hex text; anything else
 // (a number, an empty text, an unknown name) gives the fallback.
-quint32 colorFromSpec(const boost::json::value* spec, quint32 fallback = kSpecFallback);
-quint32 colorFromSpec(const QString& spec, quint32 fallback = kSpecFallback);
+quint32 colorFromText(const boost::json::value* text, quint32 fallback = kColorFallback);
+quint32 colorFromText(const QString& text, quint32 fallback = kColorFallback);
 
 struct LessonCard {
     static LessonCard fromMap(const boost::json::object& m);
@@ -70,7 +70,7 @@ struct SortBin {
     QString key;
     QString label;
     QString emoji;
-    quint32 color = kSpecFallback;
+    quint32 color = kColorFallback;
     std::optional<QString> hint;
 };
 

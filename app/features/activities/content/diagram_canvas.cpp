@@ -83,7 +83,7 @@ void paintBlankDiagram(QPainter* p, const Diagram& diagram, QSizeF size)
     std::vector<std::pair<const DiagramRegion*, QColor>> pins;
     for (size_t i = 0; i < diagram.regions.size(); ++i) {
         const auto& r = diagram.regions[i];
-        const QColor c = QColor::fromRgba(content::colorFromSpec(
+        const QColor c = QColor::fromRgba(content::colorFromText(
             r.color.value_or(QString()), kRegionColours[i % kRegionColours.size()]));
         (r.shape ? shaped : pins).emplace_back(&r, c);
     }

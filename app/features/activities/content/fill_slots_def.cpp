@@ -132,7 +132,7 @@ std::optional<FillSlotsDef> FillSlotsDef::tryParse(const boost::json::object& co
             const QString name = e.is_string() ? bioStr(&e) : QString();
             def.headerColors.push_back(
                 name.isEmpty() ? std::nullopt
-                               : std::optional(QColor::fromRgba(content::colorFromSpec(name))));
+                               : std::optional(QColor::fromRgba(content::colorFromText(name))));
         }
     }
 

@@ -176,7 +176,7 @@ std::optional<GraphChart> GraphChart::tryParse(const boost::json::value& value)
             series.id = QStringLiteral("s%1").arg(i);
         series.label = bioStr(member(*s, "label"));
         series.color = QColor::fromRgba(
-            content::colorFromSpec(member(*s, "color"), kSeriesColours[i % kSeriesColours.size()]));
+            content::colorFromText(member(*s, "color"), kSeriesColours[i % kSeriesColours.size()]));
         if (bar) {
             const auto* values = member(*s, "values");
             if (!values || !values->is_array()

@@ -233,9 +233,9 @@ TEST(ContentReaders, ColourSpecsAndSuccessLabels)
                            {"Water", 0xFF123456},
                            {"", 0xFF123456},
                            {"#12345", 0xFF123456}})
-        EXPECT_EQ(colorFromSpec(row.def, 0xFF123456), row.expected) << row.def.toStdString();
+        EXPECT_EQ(colorFromText(row.def, 0xFF123456), row.expected) << row.def.toStdString();
     const json::value number = 5;
-    EXPECT_EQ(colorFromSpec(&number), kSpecFallback);
+    EXPECT_EQ(colorFromText(&number), kColorFallback);
 
     EXPECT_EQ(activitySuccessLabel("quiz", obj("{}")), "Баяр хүргэе! ✨");
     EXPECT_EQ(activitySuccessLabel("quiz", obj(R"({"successLabel":""})")), "Баяр хүргэе! ✨");

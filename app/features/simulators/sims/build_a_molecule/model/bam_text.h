@@ -6,27 +6,26 @@
 namespace zirvel::bam {
 
 // "✓ Ус  (H₂O)  —  дан холбоо  ·  өнцөгт · 104.5°", translated.
-inline QString matchHeadline(const MolSpec& spec)
+inline QString matchHeadline(const MolDef& def)
 {
-    const QString bond = spec.ionic()
-                             ? tr(QStringLiteral("ионы холбоо"))
-                             : trArgs(QStringLiteral("{0} холбоо"), {tr(spec.bondType)});
+    const QString bond = def.ionic() ? tr(QStringLiteral("ионы холбоо"))
+                                     : trArgs(QStringLiteral("{0} холбоо"), {tr(def.bondType)});
     QStringList extras;
-    if (spec.geometry != QStringLiteral("—"))
-        extras << tr(spec.geometry);
-    if (!spec.angle.isEmpty())
-        extras << tr(spec.angle);
-    QString out = QStringLiteral("✓ ") + tr(spec.name) + QStringLiteral("  (") + tr(spec.formula) +
-                  QStringLiteral(")  —  ") + bond;
+    if (def.geometry != QStringLiteral("—"))
+        extras << tr(def.geometry);
+    if (!def.angle.isEmpty())
+        extras << tr(def.angle);
+    QString out = QStringLiteral("✓ ") + tr(def.name) + QStringLiteral("  (") + tr(def.formula)
+                  + QStringLiteral(")  —  ") + bond;
     if (!extras.isEmpty())
         out += QStringLiteral("  ·  ") + extras.join(QStringLiteral(" · "));
     return out;
 }
 
 // The bond data and the melting and boiling text, translated.
-inline QString matchFacts(const MolSpec& spec)
+inline QString matchFacts(const MolDef& def)
 {
-    return tr(spec.bondFacts) + QStringLiteral("   ·   ") + tr(spec.phaseFacts);
+    return tr(def.bondFacts) + QStringLiteral("   ·   ") + tr(def.phaseFacts);
 }
 
 }  // namespace zirvel::bam

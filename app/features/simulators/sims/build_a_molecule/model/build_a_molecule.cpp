@@ -95,19 +95,19 @@ int BenchState::atoms() const
     return n;
 }
 
-const MolSpec* BenchState::match() const
+const MolDef* BenchState::match() const
 {
     return molMatch(counts());
 }
 
-std::vector<const MolSpec*> BenchState::listed() const
+std::vector<const MolDef*> BenchState::listed() const
 {
-    std::vector<const MolSpec*> found, rest;
-    for (const MolSpec& spec : molSpecs()) {
-        const QString& key = m_byBond ? spec.bondType : spec.category;
+    std::vector<const MolDef*> found, rest;
+    for (const MolDef& def : molDefs()) {
+        const QString& key = m_byBond ? def.bondType : def.category;
         if (m_filter != allTab() && m_filter != key)
             continue;
-        (this->found(spec) ? found : rest).push_back(&spec);
+        (this->found(def) ? found : rest).push_back(&def);
     }
     found.insert(found.end(), rest.begin(), rest.end());
     return found;
@@ -115,8 +115,8 @@ std::vector<const MolSpec*> BenchState::listed() const
 
 void BenchState::record()
 {
-    if (const MolSpec* spec = match())
-        m_found.insert(spec->formula);
+    if (const MolDef* def = match())
+        m_found.insert(def->formula);
 }
 
 double benchBallSize(int balls, QSizeF area)

@@ -38,11 +38,11 @@ public:
     // The bench's atoms as (symbol, count) in palette order, without zeros.
     std::vector<std::pair<QString, int>> counts() const;
     int atoms() const;
-    const MolSpec* match() const;
-    bool found(const MolSpec& spec) const { return m_found.contains(spec.formula); }
+    const MolDef* match() const;
+    bool found(const MolDef& def) const { return m_found.contains(def.formula); }
     int foundCount() const { return int(m_found.size()); }
     // The molecules of the chosen tab, the found ones first, each group in catalogue order.
-    std::vector<const MolSpec*> listed() const;
+    std::vector<const MolDef*> listed() const;
 
 private:
     void record();

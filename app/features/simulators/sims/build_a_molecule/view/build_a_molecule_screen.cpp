@@ -243,7 +243,7 @@ void BuildAMoleculeSimulator::rebuild()
 QGraphicsWidget* BuildAMoleculeSimulator::workbench()
 {
     auto* column = new ui::Column;
-    const MolSpec* match = m_state.match();
+    const MolDef* match = m_state.match();
     if (match) {
         auto* drawing = new ui::PainterView(
             std::make_shared<MolStructPainter>(match, false, true, true));
@@ -295,10 +295,10 @@ QGraphicsWidget* BuildAMoleculeSimulator::workbench()
 QGraphicsWidget* BuildAMoleculeSimulator::collection()
 {
     auto* column = new ui::Column;
-    auto* title = simText(trArgs(QStringLiteral("МОЛЕКУЛУУД  ({0}/{1})"),
-                                 {QString::number(m_state.foundCount()),
-                                  QString::number(molSpecs().size())}),
-                          body(10, 900, kMuted, 1.5));
+    auto* title =
+        simText(trArgs(QStringLiteral("МОЛЕКУЛУУД  ({0}/{1})"),
+                       {QString::number(m_state.foundCount()), QString::number(molDefs().size())}),
+                body(10, 900, kMuted, 1.5));
     title->setObjectName(QStringLiteral("bam-count"));
     column->add(title, ui::CrossAlign::Stretch);
     column->addSpacing(6);
@@ -315,21 +315,21 @@ QGraphicsWidget* BuildAMoleculeSimulator::collection()
     auto* list = new ui::Column;
     list->setObjectName(QStringLiteral("bam-list"));
     const QColor green = QColor::fromRgba(kGreen);
-    for (const MolSpec* spec : m_state.listed()) {
-        const bool found = m_state.found(*spec);
+    for (const MolDef* def : m_state.listed()) {
+        const bool found = m_state.found(*def);
         auto* row = new ui::Row;
         row->setSpacing(8);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(new ui::SizedBox(QSizeF(42, 32),
-                                  new ui::PainterView(std::make_shared<MolStructPainter>(
-                                      spec, false, false, false))));
+        row->add(new ui::SizedBox(
+            QSizeF(42, 32),
+            new ui::PainterView(std::make_shared<MolStructPainter>(def, false, false, false))));
         auto* texts = new ui::Column;
-        texts->add(simText(spec->formula,
-                           AppText::display(14, {.color = AppColors::ink, .weight = 900})),
-                   ui::CrossAlign::Stretch);
-        texts->add(simText(found ? zirvel::tr(spec->name)
-                                 : zirvel::tr(spec->name) + QStringLiteral(" · ") +
-                                       zirvel::tr(spec->bondType),
+        texts->add(
+            simText(def->formula, AppText::display(14, {.color = AppColors::ink, .weight = 900})),
+            ui::CrossAlign::Stretch);
+        texts->add(simText(found ? zirvel::tr(def->name)
+                                 : zirvel::tr(def->name) + QStringLiteral(" · ")
+                                       + zirvel::tr(def->bondType),
                            body(10.5, 400, kMuted), 2),
                    ui::CrossAlign::Stretch);
         row->addFlex(texts, 1);
@@ -339,7 +339,7 @@ QGraphicsWidget* BuildAMoleculeSimulator::collection()
                              found ? simBox(ui::overWhite(green, 0.12), green, 1.6, 10)
                                    : simBox(QColor::fromRgba(kCream), ink(0.12), 1.6, 10),
                              QMarginsF(8, 5, 8, 5));
-        card->setObjectName(QStringLiteral("bam-row-") + spec->formula);
+        card->setObjectName(QStringLiteral("bam-row-") + def->formula);
         list->addSpacing(3);
         list->add(card, ui::CrossAlign::Stretch);
         list->addSpacing(3);
@@ -383,10 +383,10 @@ public:
     {
         const double s = 0.16 * std::min(size.width(), size.height());
         const auto draw = [&](const char* formula, double fx, double fy, double scale) {
-            for (const MolSpec& spec : molSpecs())
-                if (spec.formula == QString::fromUtf8(formula))
-                    paintMolStruct(&painter,
-                                   QPointF(fx * size.width(), fy * size.height()), spec, scale);
+            for (const MolDef& def : molDefs())
+                if (def.formula == QString::fromUtf8(formula))
+                    paintMolStruct(&painter, QPointF(fx * size.width(), fy * size.height()), def,
+                                   scale);
         };
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);

@@ -327,13 +327,13 @@ bool sameRect(const QRectF& a, const QRectF& b)
 
 const LabGlassSpec& labGlassSpec(LabVessel vessel)
 {
-    static const std::map<LabVessel, LabGlassSpec> specs = [] {
+    static const std::map<LabVessel, LabGlassSpec> defs = [] {
         std::map<LabVessel, LabGlassSpec> m;
         for (const auto& [v, text] : vesselTexts())
             m.emplace(v, buildSpec(v));
         return m;
     }();
-    return specs.at(vessel);
+    return defs.at(vessel);
 }
 
 LabGlass::LabGlass(LabVessel vessel, const QRectF& rect)

@@ -89,7 +89,7 @@ public:
 
     LabVessel vessel() const { return m_vessel; }
     const QRectF& rect() const { return m_rect; }
-    const LabGlassSpec& spec() const { return *m_spec; }
+    const LabGlassSpec& def() const { return *m_spec; }
     double sx() const { return m_sx; }
     double sy() const { return m_sy; }
     double k() const { return m_k; }  // line scale

@@ -7,12 +7,12 @@
 
 namespace zirvel {
 
-bool MolSpec::ionic() const
+bool MolDef::ionic() const
 {
     return bondType == u"ион";  // l10n: source only
 }
 
-const MolSpec* molMatch(const std::vector<std::pair<QString, int>>& counts)
+const MolDef* molMatch(const std::vector<std::pair<QString, int>>& counts)
 {
     std::map<QString, int> wanted;
     for (const auto& [symbol, n] : counts)
@@ -20,15 +20,15 @@ const MolSpec* molMatch(const std::vector<std::pair<QString, int>>& counts)
             wanted[symbol] += n;
     if (wanted.empty())
         return nullptr;
-    for (const MolSpec& spec : molSpecs()) {
-        if (spec.counts.size() != wanted.size())
+    for (const MolDef& def : molDefs()) {
+        if (def.counts.size() != wanted.size())
             continue;
-        const bool same = std::all_of(spec.counts.begin(), spec.counts.end(), [&](const auto& c) {
+        const bool same = std::all_of(def.counts.begin(), def.counts.end(), [&](const auto& c) {
             const auto it = wanted.find(c.first);
             return it != wanted.end() && it->second == c.second;
         });
         if (same)
-            return &spec;
+            return &def;
     }
     return nullptr;
 }
@@ -64,13 +64,13 @@ QPointF molAtomPoint(const MolAtom& atom, QPointF center, double scale)
     return center + QPointF(atom.x, atom.y) * scale;
 }
 
-std::vector<int> molDrawOrder(const MolSpec& spec)
+std::vector<int> molDrawOrder(const MolDef& def)
 {
-    std::vector<int> order(spec.atoms.size());
+    std::vector<int> order(def.atoms.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const MolAtom &p = spec.atoms[a], &q = spec.atoms[b];
+        const MolAtom &p = def.atoms[a], &q = def.atoms[b];
         return p.y != q.y ? p.y < q.y : p.x < q.x;
     });
     return order;
@@ -89,12 +89,12 @@ std::vector<QLineF> molDashes(QPointF p, QPointF q, double scale)
     return dashes;
 }
 
-std::vector<int> molBadgeAtoms(const MolSpec& spec)
+std::vector<int> molBadgeAtoms(const MolDef& def)
 {
     std::vector<int> atoms;
-    if (!spec.ionic())
+    if (!def.ionic())
         return atoms;
-    for (const MolBond& b : spec.bonds) {
+    for (const MolBond& b : def.bonds) {
         if (b.order >= 1)
             continue;
         for (int i : {b.a, b.b})
@@ -104,13 +104,13 @@ std::vector<int> molBadgeAtoms(const MolSpec& spec)
     return atoms;
 }
 
-std::optional<MolAngleArc> molAngleArc(const MolSpec& spec, QPointF center, double scale)
+std::optional<MolAngleArc> molAngleArc(const MolDef& def, QPointF center, double scale)
 {
-    const int v = spec.angleAtom;
-    if (v < 0 || v >= int(spec.atoms.size()) || spec.angle.isEmpty())
+    const int v = def.angleAtom;
+    if (v < 0 || v >= int(def.atoms.size()) || def.angle.isEmpty())
         return std::nullopt;
     std::vector<int> next;
-    for (const MolBond& b : spec.bonds) {
+    for (const MolBond& b : def.bonds) {
         if (b.order <= 0 || next.size() >= 2)
             continue;
         if (b.a == v)
@@ -120,9 +120,9 @@ std::optional<MolAngleArc> molAngleArc(const MolSpec& spec, QPointF center, doub
     }
     if (next.size() < 2)
         return std::nullopt;
-    const QPointF V = molAtomPoint(spec.atoms[v], center, scale);
-    const QPointF A = molAtomPoint(spec.atoms[next[0]], center, scale) - V;
-    const QPointF B = molAtomPoint(spec.atoms[next[1]], center, scale) - V;
+    const QPointF V = molAtomPoint(def.atoms[v], center, scale);
+    const QPointF A = molAtomPoint(def.atoms[next[0]], center, scale) - V;
+    const QPointF B = molAtomPoint(def.atoms[next[1]], center, scale) - V;
     const double la = std::hypot(A.x(), A.y()), lb = std::hypot(B.x(), B.y());
     if (la < 0.001 || lb < 0.001)
         return std::nullopt;

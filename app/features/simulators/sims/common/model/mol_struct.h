@@ -23,7 +23,7 @@ struct MolBond {
 };
 
 // Texts are Mongolian source texts; callers show them translated.
-struct MolSpec {
+struct MolDef {
     QString formula;  // with subscript digits, "H₂O"
     QString name;
     QString bondType;  // "дан", "давхар", "гурвалсан" or "ион"
@@ -42,11 +42,11 @@ struct MolSpec {
 };
 
 // The 32 entries, in catalogue order.
-const std::vector<MolSpec>& molSpecs();
+const std::vector<MolDef>& molDefs();
 
 // The first entry with exactly these atom counts (counts of 0 or less are ignored); none for
 // an empty set.
-const MolSpec* molMatch(const std::vector<std::pair<QString, int>>& counts);
+const MolDef* molMatch(const std::vector<std::pair<QString, int>>& counts);
 
 QColor molElementColor(const QString& symbol);
 // Symbols drawn as positive ions in ionic compounds.
@@ -57,12 +57,12 @@ double molAtomRadius(const QString& symbol, double scale, bool spaceFilling);
 // An atom's place on the canvas.
 QPointF molAtomPoint(const MolAtom& atom, QPointF center, double scale);
 // Atom indices in drawing order: by y, then x, so lower balls cover higher ones.
-std::vector<int> molDrawOrder(const MolSpec& spec);
+std::vector<int> molDrawOrder(const MolDef& def);
 // The dashes of an ionic bond from p to q.
 std::vector<QLineF> molDashes(QPointF p, QPointF q, double scale);
 // The atoms at either end of an ionic bond, once each, in bond order; none unless the entry
 // illustrates an ionic bond.
-std::vector<int> molBadgeAtoms(const MolSpec& spec);
+std::vector<int> molBadgeAtoms(const MolDef& def);
 
 // The arc marking the bond angle at the vertex atom, with where its text stands.
 struct MolAngleArc {
@@ -71,7 +71,7 @@ struct MolAngleArc {
     double start = 0, sweep = 0;  // radians, clockwise from +x on a y-down canvas
     QPointF label;
 };
-std::optional<MolAngleArc> molAngleArc(const MolSpec& spec, QPointF center, double scale);
+std::optional<MolAngleArc> molAngleArc(const MolDef& def, QPointF center, double scale);
 
 // Relative luminance (WCAG) of a colour, 0..1.
 double molLuminance(const QColor& color);

@@ -91,7 +91,7 @@ namespace {
 
 void drawGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look, bool shadow)
 {
-    const LabGlassSpec& s = glass.spec();
+    const LabGlassSpec& s = glass.def();
     const LabGlass::Paths& p = glass.paths();
     if (shadow && s.shadowW > 0)
         paintLabShadow(painter, QPointF(glass.centerX(), glass.rect().bottom() + 2 * glass.sy()),
@@ -160,7 +160,7 @@ void drawGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& loo
                     std::optional<LabMarks> marks, std::optional<quint32> behindMarks,
                     std::optional<double> liquidTop)
 {
-    const LabGlassSpec& s = glass.spec();
+    const LabGlassSpec& s = glass.def();
     const LabGlass::Paths& p = glass.paths();
     const double k = glass.k(), sx = glass.sx(), sy = glass.sy();
     const double bottom = glass.rect().bottom();

@@ -57,16 +57,16 @@ void chargeBadge(QPainter* p, QPointF c, bool positive, double r, double scale)
 
 }  // namespace
 
-void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, double scale,
+void paintMolStruct(QPainter* painter, QPointF center, const MolDef& def, double scale,
                     const MolStyle& style)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         return;
     painter->save();
-    const auto point = [&](int i) { return molAtomPoint(spec.atoms[i], center, scale); };
-    const int n = int(spec.atoms.size());
+    const auto point = [&](int i) { return molAtomPoint(def.atoms[i], center, scale); };
+    const int n = int(def.atoms.size());
     if (!style.spaceFilling) {
-        for (const MolBond& b : spec.bonds) {
+        for (const MolBond& b : def.bonds) {
             if (b.a < 0 || b.a >= n || b.b < 0 || b.b >= n)
                 continue;
             const QPointF P = point(b.a), Q = point(b.b);
@@ -91,8 +91,8 @@ void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, doub
             }
         }
     }
-    for (int i : molDrawOrder(spec)) {
-        const MolAtom& atom = spec.atoms[i];
+    for (int i : molDrawOrder(def)) {
+        const MolAtom& atom = def.atoms[i];
         const double r = molAtomRadius(atom.symbol, scale, style.spaceFilling);
         const QColor color = molElementColor(atom.symbol);
         ball(painter, point(i), color, r, scale);
@@ -101,15 +101,15 @@ void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, doub
                         bold((atom.symbol.size() == 1 ? 0.95 : 0.72) * r,
                              molLuminance(color) > 0.55 ? kInk : 0xFFFFFFFF));
     }
-    for (int i : molBadgeAtoms(spec)) {
+    for (int i : molBadgeAtoms(def)) {
         if (i < 0 || i >= n)
             continue;
-        const MolAtom& atom = spec.atoms[i];
+        const MolAtom& atom = def.atoms[i];
         chargeBadge(painter, point(i), molPositiveIon(atom.symbol),
                     molAtomRadius(atom.symbol, scale, style.spaceFilling), scale);
     }
     if (style.showAngleArc && !style.spaceFilling) {
-        if (const auto arc = molAngleArc(spec, center, scale)) {
+        if (const auto arc = molAngleArc(def, center, scale)) {
             const QRectF box(arc->vertex.x() - arc->radius, arc->vertex.y() - arc->radius,
                              2 * arc->radius, 2 * arc->radius);
             QPainterPath path;
@@ -120,7 +120,7 @@ void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, doub
             painter->setPen(QPen(QColor::fromRgba(0xFFEA9A1E), std::clamp(0.05 * scale, 1.8, 3.0)));
             painter->setBrush(Qt::NoBrush);
             painter->drawPath(path);
-            centredText(painter, spec.angle, arc->label,
+            centredText(painter, def.angle, arc->label,
                         bold(std::max(0.22 * scale, 11.0), 0xFFB8760F));
         }
     }

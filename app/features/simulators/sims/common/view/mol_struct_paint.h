@@ -14,15 +14,15 @@ struct MolStyle {
 };
 
 // Each atom at center + (x, y) × scale.
-void paintMolStruct(QPainter* painter, QPointF center, const MolSpec& spec, double scale,
+void paintMolStruct(QPainter* painter, QPointF center, const MolDef& def, double scale,
                     const MolStyle& style = {});
 
 // The model centred in its box, at min(width, height) / 3.4 (space-filling / 4.0). Entries
 // of the catalogue are compared by identity.
 class MolStructPainter : public platform::ui::Painter {
 public:
-    MolStructPainter(const MolSpec* spec, bool spaceFilling, bool showAngleArc, bool labels)
-        : m_spec(spec)
+    MolStructPainter(const MolDef* def, bool spaceFilling, bool showAngleArc, bool labels)
+        : m_spec(def)
         , m_style{labels, showAngleArc, spaceFilling}
     {
     }
@@ -31,7 +31,7 @@ public:
     double scaleFor(QSizeF size) const;
 
 private:
-    const MolSpec* m_spec;
+    const MolDef* m_spec;
     MolStyle m_style;
 };
 

@@ -16,9 +16,9 @@ namespace {
 QStringList foundFormulas(const BenchState& s)
 {
     QStringList out;
-    for (const MolSpec& spec : molSpecs())
-        if (s.found(spec))
-            out << spec.formula;
+    for (const MolDef& def : molDefs())
+        if (s.found(def))
+            out << def.formula;
     return out;
 }
 
@@ -46,7 +46,7 @@ TEST(BuildAMolecule, TheBenchRecordsEveryMoleculeItPassesThrough)
             s.add(QString::fromLatin1(a));
         for (const char* a : row.removed)
             s.remove(QString::fromLatin1(a));
-        const MolSpec* m = s.match();
+        const MolDef* m = s.match();
         EXPECT_EQ(m ? m->formula : QString(), QString::fromUtf8(row.match)) << row.name;
         EXPECT_EQ(foundFormulas(s), row.found) << row.name;
         for (const auto& [symbol, count] : s.counts())
@@ -97,16 +97,16 @@ TEST(BuildAMolecule, TabsFollowTheSlugAndFoundMoleculesComeFirst)
     EXPECT_TRUE(s.found(*listed[0]) && s.found(*listed[1]));
     EXPECT_FALSE(s.found(*listed[2]));
     // Found ones keep catalogue order among themselves.
-    EXPECT_LT(listed[0] - molSpecs().data(), listed[1] - molSpecs().data());
+    EXPECT_LT(listed[0] - molDefs().data(), listed[1] - molDefs().data());
 }
 
 TEST(BuildAMolecule, MatchBoxHeadlines)
 {
     test_support::TestEnv env;
     const auto headline = [](const char* formula) {
-        for (const MolSpec& spec : molSpecs())
-            if (spec.formula == QString::fromUtf8(formula))
-                return matchHeadline(spec);
+        for (const MolDef& def : molDefs())
+            if (def.formula == QString::fromUtf8(formula))
+                return matchHeadline(def);
         return QString();
     };
     EXPECT_EQ(headline("H₂O"), QStringLiteral("✓ Ус  (H₂O)  —  дан холбоо  ·  өнцөгт · 104.5°"));

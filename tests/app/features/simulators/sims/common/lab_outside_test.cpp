@@ -42,7 +42,7 @@ QString asciiDigits(QString formula)
 TEST(LabOutside, MoleculeCountsMatchTheirFormulas)
 {
     QStringList formulas;
-    for (const MolSpec& s : molSpecs())
+    for (const MolDef& s : molDefs())
         formulas << asciiDigits(s.formula);
     bool ran = false;
     const auto atoms = askPeriodictable(
@@ -53,7 +53,7 @@ TEST(LabOutside, MoleculeCountsMatchTheirFormulas)
         formulas, &ran);
     ZIRVEL_REQUIRE_PEER(ran, "python3-periodictable");
     ASSERT_EQ(atoms.size(), size_t(formulas.size()));
-    for (const MolSpec& s : molSpecs()) {
+    for (const MolDef& s : molDefs()) {
         const QString f = asciiDigits(s.formula);
         std::map<QString, int> theirs;
         for (const QString& pair : atoms.at(f).split(',')) {

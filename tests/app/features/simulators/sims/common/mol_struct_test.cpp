@@ -14,9 +14,9 @@ using platform::ui::RecordingDevice;
 
 namespace {
 
-const MolSpec& entry(const char* formula)
+const MolDef& entry(const char* formula)
 {
-    for (const MolSpec& s : molSpecs())
+    for (const MolDef& s : molDefs())
         if (s.formula == QString::fromUtf8(formula))
             return s;
     throw std::runtime_error(formula);
@@ -29,12 +29,12 @@ struct Drawing {
     std::vector<double> lineWidths;
 };
 
-Drawing draw(const MolSpec& spec, double scale, const MolStyle& style)
+Drawing draw(const MolDef& def, double scale, const MolStyle& style)
 {
     RecordingDevice device;
     {
         QPainter p(&device);
-        paintMolStruct(&p, QPointF(300, 300), spec, scale, style);
+        paintMolStruct(&p, QPointF(300, 300), def, scale, style);
     }
     Drawing d{device.records(), device.texts(), {}, {}};
     for (const PaintRecord& r : d.records)
@@ -49,8 +49,8 @@ Drawing draw(const MolSpec& spec, double scale, const MolStyle& style)
 
 TEST(MolStruct, CatalogueEntriesAreConsistent)
 {
-    ASSERT_EQ(molSpecs().size(), 32u);
-    for (const MolSpec& s : molSpecs()) {
+    ASSERT_EQ(molDefs().size(), 32u);
+    for (const MolDef& s : molDefs()) {
         std::map<QString, int> tally;
         for (const MolAtom& a : s.atoms)
             ++tally[a.symbol];
@@ -71,14 +71,14 @@ TEST(MolStruct, CatalogueEntriesAreConsistent)
 
 TEST(MolStruct, MatchByCountsInAnyOrderIgnoringZeros)
 {
-    const auto formulaOf = [](const MolSpec* s) {
+    const auto formulaOf = [](const MolDef* s) {
         return s ? s->formula.toStdString() : std::string("none");
     };
-    EXPECT_EQ(molMatch({{"H", 2}, {"O", 1}}), &molSpecs()[4]);
-    EXPECT_EQ(molMatch({{"H", 2}, {"O", 1}, {"C", 0}}), &molSpecs()[4]);
-    EXPECT_EQ(molMatch({{"O", 1}, {"H", 2}}), &molSpecs()[4]);
+    EXPECT_EQ(molMatch({{"H", 2}, {"O", 1}}), &molDefs()[4]);
+    EXPECT_EQ(molMatch({{"H", 2}, {"O", 1}, {"C", 0}}), &molDefs()[4]);
+    EXPECT_EQ(molMatch({{"O", 1}, {"H", 2}}), &molDefs()[4]);
     EXPECT_EQ(formulaOf(molMatch({{"H", 2}, {"O", 2}})), "H₂O₂");
-    EXPECT_EQ(molMatch({{"H", 2}, {"O", 2}}), &molSpecs()[12]);
+    EXPECT_EQ(molMatch({{"H", 2}, {"O", 2}}), &molDefs()[12]);
     EXPECT_EQ(molMatch({{"H", 1}}), nullptr);
     EXPECT_EQ(molMatch({}), nullptr);
     EXPECT_EQ(molMatch({{"H", 0}, {"O", -1}}), nullptr);
@@ -155,7 +155,7 @@ TEST(MolStruct, SpaceFillingDrawsNoBondsButKeepsBadges)
 
 TEST(MolStruct, PainterScalesByStyleAndRepaintsOnAnySwitch)
 {
-    const MolSpec* water = &molSpecs()[4];
+    const MolDef* water = &molDefs()[4];
     const MolStructPainter ball(water, false, true, true), fill(water, true, true, true);
     EXPECT_DOUBLE_EQ(ball.scaleFor({340, 200}), 200 / 3.4);
     EXPECT_DOUBLE_EQ(fill.scaleFor({340, 200}), 200 / 4.0);
@@ -163,5 +163,5 @@ TEST(MolStruct, PainterScalesByStyleAndRepaintsOnAnySwitch)
     EXPECT_TRUE(fill.shouldRepaint(ball));
     EXPECT_TRUE(MolStructPainter(water, false, false, true).shouldRepaint(ball));
     EXPECT_TRUE(MolStructPainter(water, false, true, false).shouldRepaint(ball));
-    EXPECT_TRUE(MolStructPainter(&molSpecs()[5], false, true, true).shouldRepaint(ball));
+    EXPECT_TRUE(MolStructPainter(&molDefs()[5], false, true, true).shouldRepaint(ball));
 }
