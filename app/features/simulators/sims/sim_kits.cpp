@@ -27,6 +27,9 @@ QStringList registerSimulatorKits()
         registerGasPressure,
         registerEnergyForms,
         registerGasCollect,
+        registerDiffusion,
+        registerDiffusionMini,
+        registerDiffusionRate,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
