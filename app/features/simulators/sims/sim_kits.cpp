@@ -34,6 +34,9 @@ QStringList registerSimulatorKits()
         registerBondAssembler,
         registerBeersLaw,
         registerConcentration,
+        registerDiffusion,
+        registerDiffusionMini,
+        registerDiffusionRate,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -37,6 +37,10 @@ void registerBuildAMolecule(SimRegistrar& registrar);
 void registerBondAssembler(SimRegistrar& registrar);
 void registerBeersLaw(SimRegistrar& registrar);
 void registerConcentration(SimRegistrar& registrar);
+// Diffusion simulators.
+void registerDiffusion(SimRegistrar& registrar);
+void registerDiffusionMini(SimRegistrar& registrar);
+void registerDiffusionRate(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -126,6 +126,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         EXPECT_TRUE(simulatorKinds.contains(QString::fromUtf8(kind))) << kind;
     EXPECT_TRUE(simulatorKinds.contains("beers_law"));
     EXPECT_TRUE(simulatorKinds.contains("concentration"));
+    EXPECT_TRUE(simulatorKinds.contains("diffusion"));
+    EXPECT_TRUE(simulatorKinds.contains("diffusion_mini"));
+    EXPECT_TRUE(simulatorKinds.contains("diffusion_rate"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;

@@ -1,0 +1,151 @@
+#include "app/features/simulators/sims/diffusion_mini/view/dye_drop_screen.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace zirvel::dm {
+
+namespace ui = platform::ui;
+
+void paintDyeDots(QPainter& painter, const std::vector<QPointF>& dots, const QRectF& box,
+                  double radius)
+{
+    if (dots.empty() || radius <= 0)
+        return;
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int side = int(std::ceil((2 * radius + 2) * dpr));
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(dpr);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ui::withAlpha(QColor::fromRgba(kDyeViolet), 0.85));
+        p.drawEllipse(QPointF(radius + 1, radius + 1), radius, radius);
+    }
+    for (const QPointF& d : dots)
+        painter.drawImage(QPointF(box.left() + d.x() * box.width() - radius - 1,
+                                  box.top() + d.y() * box.height() - radius - 1),
+                          sprite);
+}
+
+QGraphicsWidget* dyeButton(const QString& key, KitIcon icon, const QString& label,
+                           quint32 background, std::function<void()> onTap)
+{
+    auto* content = new ui::Row;
+    content->setSpacing(6);
+    content->setCrossAlign(ui::CrossAlign::Center);
+    content->add(kitIcon(icon, 20, AppColors::ink));
+    content->add(simText(label, AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1,
+                         10.0));
+    auto* button = new StickerButton(content, std::move(onTap));
+    button->setBackground(background);
+    button->setPadding(QMarginsF(14, 8, 16, 8));
+    button->setDepth(4);
+    button->setObjectName(key);
+    return button;
+}
+
+void DyeDropPainter::paint(QPainter& painter, QSizeF size) const
+{
+    const QRectF box = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(box, 18, 18);
+    painter.fillPath(outline, ui::withAlpha(QColor::fromRgba(0xFFEAF4FB), 0.7));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
+    painter.drawPath(outline);
+    painter.setClipPath(outline);
+    paintDyeDots(painter, m_dots, QRectF(QPointF(), size),
+                 0.028 * std::min(size.width(), size.height()));
+    painter.restore();
+}
+
+DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("diffusion-mini"));
+    auto* title = simText(QStringLiteral("Диффуз — бөөмс өөрөө тархана"),
+                          AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
+    auto* caption = simText(
+        QStringLiteral("Будаг ихтэй хэсгээс багатай хэсэг рүү аажим тархаж, бүх зайг дүүргэнэ."),
+        AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
+    m_stage = new ui::PainterView;
+    m_stage->setObjectName(QStringLiteral("dm-stage"));
+
+    auto* buttons = new ui::Row;
+    buttons->setSpacing(12);
+    buttons->setMainAlign(ui::MainAlign::Center);
+    buttons->add(dyeButton(QStringLiteral("dm-drop"), KitIcon::add, QStringLiteral("Дусал нэм"),
+                           0xFFFFD166, [this] { addDrop(); }));
+    buttons->add(dyeButton(QStringLiteral("dm-clear"), KitIcon::refresh, QStringLiteral("Дахин"),
+                           AppColors::white, [this] { clear(); }));
+
+    auto* column = new ui::Column;
+    column->setSpacing(6);
+    column->add(title, ui::CrossAlign::Stretch);
+    column->add(caption, ui::CrossAlign::Stretch);
+    column->addFlex(new ui::AspectBox(1.9, m_stage), 1, ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
+    column->add(buttons, ui::CrossAlign::Stretch);
+    m_body = column;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    showFrame();
+
+    m_ticker = std::make_unique<platform::time::Ticker>(
+        [this](platform::time::Micros elapsed) { tick(elapsed); });
+    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
+    m_ticker->start();
+}
+
+DiffusionMiniSimulator::~DiffusionMiniSimulator() = default;
+
+QSizeF DiffusionMiniSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void DiffusionMiniSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -14));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void DiffusionMiniSimulator::addDrop()
+{
+    m_drop.drop();
+    showFrame();
+}
+
+void DiffusionMiniSimulator::clear()
+{
+    m_drop.clear();
+    showFrame();
+}
+
+void DiffusionMiniSimulator::tick(platform::time::Micros elapsed)
+{
+    if (m_drop.tick(elapsed) > 0)
+        showFrame();
+}
+
+void DiffusionMiniSimulator::showFrame()
+{
+    m_stage->setPainter(std::make_shared<DyeDropPainter>(m_drop.dots()));
+}
+
+}  // namespace zirvel::dm
