@@ -110,5 +110,27 @@ TEST(JourneyGasSimulators, GasCollectionPicksAGasAndLeaves)
     backToHome(app, "gas-collect");
 }
 
+// A learner drops a gold cube into the tank, tries their own material, and in the smallest window
+// keeps the chips and sliders on screen.
+TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksGold)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openFromList(app, "sim-density", "density", "matter"));
+    app.run(200);
+    EXPECT_TRUE(app.shown("dn-badge-floats"));
+    ASSERT_TRUE(app.click("dn-material-8"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("dn-badge-sinks"));
+    ASSERT_TRUE(app.click("dn-material-0"));
+    app.run(100);
+    for (const char* key : {"sim-back", "sim-reset", "dn-stage", "dn-volume-slider",
+                            "dn-mass-slider", "dn-badge-floats"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "density");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -27,6 +27,7 @@ QStringList registerSimulatorKits()
         registerGasPressure,
         registerEnergyForms,
         registerGasCollect,
+        registerDensity,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -30,6 +30,7 @@ void registerGasesIntro(SimRegistrar& registrar);
 void registerGasPressure(SimRegistrar& registrar);
 void registerEnergyForms(SimRegistrar& registrar);
 void registerGasCollect(SimRegistrar& registrar);
+void registerDensity(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.
