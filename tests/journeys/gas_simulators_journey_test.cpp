@@ -1,6 +1,8 @@
 #include "journeys/journey_app.h"
 
+#include <QCoreApplication>
 #include <QGraphicsView>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -21,8 +23,22 @@ bool openFromList(JourneyApp& app, const QString& id, const QString& screenKey,
     if (!app.waitFor("sim-cat-" + category))
         return false;
     app.click("sim-cat-" + category);
+    if (!app.waitFor("sim-cat-" + category))
+        return false;
+    // Later cards lie further down the list: the wheel brings them up.
+    QWidget* viewport = app.view()->viewport();
+    const QPointF middle = QRectF(viewport->rect()).center();
+    for (int turn = 0; turn < 30 && !app.reachable(id); ++turn) {
+        app.run(100);
+        if (app.reachable(id))
+            break;
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
     if (!app.waitFor(id))
         return false;
+    app.run(200);
     app.click(id);
     if (!app.waitFor("sim-play"))
         return false;
@@ -110,9 +126,9 @@ TEST(JourneyGasSimulators, GasCollectionPicksAGasAndLeaves)
     backToHome(app, "gas-collect");
 }
 
-// A learner drops a gold cube into the tank, tries their own material, and in the smallest window
+// A learner drops a plastic cube into the tank, tries their own material, and in the smallest window
 // keeps the chips and sliders on screen.
-TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksGold)
+TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksPlastic)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
@@ -121,7 +137,7 @@ TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksGold)
     ASSERT_TRUE(openFromList(app, "sim-density", "density", "matter"));
     app.run(200);
     EXPECT_TRUE(app.shown("dn-badge-floats"));
-    ASSERT_TRUE(app.click("dn-material-8"));
+    ASSERT_TRUE(app.click("dn-material-3"));
     app.run(100);
     EXPECT_TRUE(app.shown("dn-badge-sinks"));
     ASSERT_TRUE(app.click("dn-material-0"));
@@ -130,6 +146,18 @@ TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksGold)
                             "dn-mass-slider", "dn-badge-floats"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     backToHome(app, "density");
+}
+
+// The equilibrium box runs from opening; its condition slider and lone back button stay on screen.
+TEST(JourneyGasSimulators, EquilibriumOpensFromTheListAndRuns)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-equilibrium-mini", "equilibrium-mini", "reaction"));
+    app.run(300);
+    for (const char* key : {"sim-back", "eq-stage", "eq-counts", "eq-condition-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "equilibrium-mini");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ QStringList registerSimulatorKits()
         registerEnergyForms,
         registerGasCollect,
         registerDensity,
+        registerEquilibriumMini,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -31,6 +31,7 @@ void registerGasPressure(SimRegistrar& registrar);
 void registerEnergyForms(SimRegistrar& registrar);
 void registerGasCollect(SimRegistrar& registrar);
 void registerDensity(SimRegistrar& registrar);
+void registerEquilibriumMini(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -111,6 +111,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("gas_collect"));
     EXPECT_TRUE(simulatorKinds.contains("energy_forms"));
     EXPECT_TRUE(simulatorKinds.contains("density"));
+    EXPECT_TRUE(simulatorKinds.contains("equilibrium_mini"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose
     // target is 0 so that it can never be earned.
     QSet<QString> badgeSubjects, stickerSubjects;
