@@ -160,5 +160,21 @@ TEST(JourneyGasSimulators, EquilibriumOpensFromTheListAndRuns)
     backToHome(app, "equilibrium-mini");
 }
 
+// A learner tests soap and then water on the pH scale, and leaves by the lone back button.
+TEST(JourneyGasSimulators, AcidBaseQuickTestOpensFromTheListAndPicks)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(openFromList(app, "sim-acid-base-test", "acid-base-test", "solution"));
+    app.run(200);
+    ASSERT_TRUE(app.click("abt-substance-5"));
+    app.run(200);
+    ASSERT_TRUE(app.click("abt-substance-3"));
+    app.run(200);
+    for (const char* key : {"sim-back", "abt-heading", "abt-scale", "abt-substance-6"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "acid-base-test");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

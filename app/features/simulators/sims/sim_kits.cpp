@@ -29,6 +29,7 @@ QStringList registerSimulatorKits()
         registerGasCollect,
         registerDensity,
         registerEquilibriumMini,
+        registerAcidBaseTest,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
