@@ -176,5 +176,22 @@ TEST(JourneyGasSimulators, AcidBaseQuickTestOpensFromTheListAndPicks)
     backToHome(app, "acid-base-test");
 }
 
+// A learner drops phenolphthalein into a base; in the smallest window the rows stay on screen.
+TEST(JourneyGasSimulators, IndicatorColourOpensFromTheListAndPicks)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(openFromList(app, "sim-indicator-color", "indicator-color", "solution"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ic-indicator-2"));
+    ASSERT_TRUE(app.click("ic-medium-2"));
+    app.run(400);
+    for (const char* key : {"sim-back", "ic-heading", "ic-vessel", "ic-medium-0", "ic-indicator-1"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "indicator-color");
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -30,6 +30,7 @@ QStringList registerSimulatorKits()
         registerDensity,
         registerEquilibriumMini,
         registerAcidBaseTest,
+        registerIndicatorColor,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
