@@ -1,7 +1,5 @@
 #include "app/features/simulators/sims/acid_base_test/model/acid_base_quick.h"
 
-#include "app/core/l10n/l10n_string.h"
-
 namespace zirvel::abt {
 
 const std::array<TestSubstance, 7>& testSubstances()
@@ -23,12 +21,6 @@ QString phClassWord(int ph)
     if (ph < 7)
         return QStringLiteral("Хүчил");
     return ph == 7 ? QStringLiteral("Саармаг") : QStringLiteral("Суурь");
-}
-
-QString testHeading(const TestSubstance& s)
-{
-    return s.emoji + u' ' + zirvel::tr(s.name) + QStringLiteral(" — ") +
-           zirvel::tr(phClassWord(s.ph)) + QStringLiteral(" (pH ") + QString::number(s.ph) + u')';
 }
 
 QColor phBandColour(int ph)

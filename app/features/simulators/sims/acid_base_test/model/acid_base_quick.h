@@ -16,8 +16,6 @@ const std::array<TestSubstance, 7>& testSubstances();
 
 // "Хүчил" below 7, "Саармаг" at 7, "Суурь" above (source texts).
 QString phClassWord(int ph);
-// "🍋 Нимбэг — Хүчил (pH 2)", translated.
-QString testHeading(const TestSubstance& substance);
 // The scale colour of a whole pH 0..14.
 QColor phBandColour(int ph);
 

@@ -20,6 +20,12 @@ namespace zirvel::abt {
 
 namespace ui = platform::ui;
 
+QString testHeading(const TestSubstance& s)
+{
+    return s.emoji + u' ' + zirvel::tr(s.name) + QStringLiteral(" — ") +
+           zirvel::tr(phClassWord(s.ph)) + QStringLiteral(" (pH ") + QString::number(s.ph) + u')';
+}
+
 double PhScalePainter::labelLeft(int value, double textWidth, double width)
 {
     return std::clamp(value / 14.0 * width - textWidth / 2, 0.0, std::max(0.0, width - textWidth));

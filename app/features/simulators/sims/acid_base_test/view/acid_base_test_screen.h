@@ -11,6 +11,10 @@ class SimRebuildSlot;
 
 namespace zirvel::abt {
 
+struct TestSubstance;
+// "🍋 Нимбэг — Хүчил (pH 2)", translated.
+QString testHeading(const TestSubstance& substance);
+
 class PhScalePainter final : public platform::ui::Painter {
 public:
     explicit PhScalePainter(int ph) : m_ph(ph) {}
