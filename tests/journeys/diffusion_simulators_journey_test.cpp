@@ -1,7 +1,6 @@
 #include "journeys/journey_app.h"
 
 #include <QGraphicsView>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -12,37 +11,6 @@ bool inside(const JourneyApp& app, const QString& key)
     return QRectF(app.view()->viewport()->rect()).contains(app.rectInView(key));
 }
 
-bool openFromList(JourneyApp& app, const QString& id, const QString& screenKey)
-{
-    if (!app.waitFor("home-tile/simulators"))
-        return false;
-    app.click("home-tile/simulators");
-    if (!app.waitFor("sim-cat-matter"))
-        return false;
-    app.click("sim-cat-matter");
-    app.run(200);
-    // Later cards lie further down the list: the wheel brings them up.
-    QWidget* viewport = app.view()->viewport();
-    const QPoint middle = viewport->rect().center();
-    for (int i = 0; i < 40 && !app.reachable(id); ++i) {
-        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(viewport, &wheel);
-        app.run(60);
-    }
-    if (!app.waitFor(id)) {
-        ADD_FAILURE() << "no card " << id.toStdString();
-        return false;
-    }
-    app.click(id);
-    if (!app.waitFor("sim-play")) {
-        ADD_FAILURE() << "no play button";
-        return false;
-    }
-    app.click("sim-play");
-    return app.waitFor(screenKey);
-}
-
 // A learner removes the wall, lets the gases mix, divides the box again and leaves; in the
 // smallest window the controls stay on screen.
 TEST(JourneyDiffusionSimulators, TwoGasBoxOpensFromTheList)
@@ -51,7 +19,7 @@ TEST(JourneyDiffusionSimulators, TwoGasBoxOpensFromTheList)
     ASSERT_TRUE(app.firstRunToHome());
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-diffusion", "diffusion"));
+    ASSERT_TRUE(app.openSimulator("sim-diffusion", "diffusion", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("df-wall"));
     app.run(500);
@@ -70,7 +38,7 @@ TEST(JourneyDiffusionSimulators, DyeDropAndHotVersusColdOpenFromTheList)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    ASSERT_TRUE(openFromList(app, "sim-diffusion-mini", "diffusion-mini"));
+    ASSERT_TRUE(app.openSimulator("sim-diffusion-mini", "diffusion-mini", "matter"));
     app.run(200);
     ASSERT_TRUE(app.click("dm-drop"));
     ASSERT_TRUE(app.click("dm-clear"));
@@ -85,7 +53,7 @@ TEST(JourneyDiffusionSimulators, DyeDropAndHotVersusColdOpenFromTheList)
 
     app.resizeView({854, 480});
     app.run(200);
-    ASSERT_TRUE(openFromList(app, "sim-diffusion-rate", "diffusion-rate"));
+    ASSERT_TRUE(app.openSimulator("sim-diffusion-rate", "diffusion-rate", "matter"));
     app.run(300);
     ASSERT_TRUE(app.click("dr-drop"));
     for (const char* key : {"sim-back", "dr-stage", "dr-drop"})

@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,73 @@ TEST(JourneyGasSimulators, GasCollectionPicksAGasAndLeaves)
     for (const char* key : {"sim-back", "gc-apparatus", "gc-method", "gc-gas-0"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
     backToHome(app, "gas-collect");
+}
+
+// A learner drops a plastic cube into the tank, tries their own material, and in the smallest window
+// keeps the chips and sliders on screen.
+TEST(JourneyGasSimulators, DensityTankOpensFromTheListAndSinksPlastic)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(app.openSimulator("sim-density", "density", "matter"));
+    app.run(200);
+    EXPECT_TRUE(app.shown("dn-badge-floats"));
+    ASSERT_TRUE(app.click("dn-material-3"));
+    app.run(100);
+    EXPECT_TRUE(app.shown("dn-badge-sinks"));
+    ASSERT_TRUE(app.click("dn-material-0"));
+    app.run(100);
+    for (const char* key : {"sim-back", "sim-reset", "dn-stage", "dn-volume-slider",
+                            "dn-mass-slider", "dn-badge-floats"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "density");
+}
+
+// The equilibrium box runs from opening; its condition slider and lone back button stay on screen.
+TEST(JourneyGasSimulators, EquilibriumOpensFromTheListAndRuns)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.openSimulator("sim-equilibrium-mini", "equilibrium-mini", "reaction"));
+    app.run(300);
+    for (const char* key : {"sim-back", "eq-stage", "eq-counts", "eq-condition-slider"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "equilibrium-mini");
+}
+
+// A learner tests soap and then water on the pH scale, and leaves by the lone back button.
+TEST(JourneyGasSimulators, AcidBaseQuickTestOpensFromTheListAndPicks)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.openSimulator("sim-acid-base-test", "acid-base-test", "solution"));
+    app.run(200);
+    ASSERT_TRUE(app.click("abt-substance-5"));
+    app.run(200);
+    ASSERT_TRUE(app.click("abt-substance-3"));
+    app.run(200);
+    for (const char* key : {"sim-back", "abt-heading", "abt-scale", "abt-substance-6"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "acid-base-test");
+}
+
+// A learner drops phenolphthalein into a base; in the smallest window the rows stay on screen.
+TEST(JourneyGasSimulators, IndicatorColourOpensFromTheListAndPicks)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(app.openSimulator("sim-indicator-color", "indicator-color", "solution"));
+    app.run(200);
+    ASSERT_TRUE(app.click("ic-indicator-2"));
+    ASSERT_TRUE(app.click("ic-medium-2"));
+    app.run(400);
+    for (const char* key : {"sim-back", "ic-heading", "ic-vessel", "ic-medium-0", "ic-indicator-1"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "indicator-color");
 }
 
 }  // namespace

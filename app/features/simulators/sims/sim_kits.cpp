@@ -37,6 +37,10 @@ QStringList registerSimulatorKits()
         registerDiffusion,
         registerDiffusionMini,
         registerDiffusionRate,
+        registerDensity,
+        registerEquilibriumMini,
+        registerAcidBaseTest,
+        registerIndicatorColor,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

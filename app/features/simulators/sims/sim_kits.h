@@ -41,6 +41,10 @@ void registerConcentration(SimRegistrar& registrar);
 void registerDiffusion(SimRegistrar& registrar);
 void registerDiffusionMini(SimRegistrar& registrar);
 void registerDiffusionRate(SimRegistrar& registrar);
+void registerDensity(SimRegistrar& registrar);
+void registerEquilibriumMini(SimRegistrar& registrar);
+void registerAcidBaseTest(SimRegistrar& registrar);
+void registerIndicatorColor(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

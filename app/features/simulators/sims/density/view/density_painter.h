@@ -1,0 +1,45 @@
+#pragma once
+// The density stage: an open water tank with a cube floating in it or lying on its floor, and the
+// cube's mass tag. It never animates: a new value is drawn at its new place at once.
+#include "platform/ui/paint/painter_view.h"
+
+#include <QString>
+
+namespace zirvel::dn {
+
+class DensityPainter final : public platform::ui::Painter {
+public:
+    // `massLabel` is already translated.
+    DensityPainter(quint32 color, double volumeL, double fraction, bool sinks, QString massLabel)
+        : m_color(color), m_volumeL(volumeL), m_fraction(fraction), m_sinks(sinks),
+          m_massLabel(std::move(massLabel))
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    quint32 m_color;
+    double m_volumeL, m_fraction;
+    bool m_sinks;
+    QString m_massLabel;
+};
+
+// The density scale under its heading: a 0..10 kg/L bar 16 high with the water mark and the density
+// marker, over the labels "0", water's 1.0 (under its mark) and "10".
+class DensityScalePainter final : public platform::ui::Painter {
+public:
+    explicit DensityScalePainter(double density) : m_density(density) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+    static constexpr double height = 32;
+    // Centres in a strip `width` wide: water's mark lies where the marker's centre is at 1 kg/L.
+    static double waterMarkX(double width) { return 0.1 * (width - 12) + 6; }
+    static double markerX(double width, double density);
+
+private:
+    double m_density;
+};
+
+}  // namespace zirvel::dn

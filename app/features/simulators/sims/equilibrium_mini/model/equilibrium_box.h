@@ -1,0 +1,50 @@
+#pragma once
+// A box of thirty drifting particles, A or B, settling at the share of B the condition sets. While
+// the count is off, one particle turns every sixth frame; at the target, random pairs swap kinds so
+// the reaction goes on both ways with the counts held. Frames are whole 1/60 s steps.
+#include "platform/app/random.h"
+#include "platform/time/frame_step.h"
+
+#include <QPointF>
+#include <array>
+
+namespace zirvel::eqm {
+
+class EquilibriumBox {
+public:
+    static constexpr int kParticles = 30;
+    static constexpr int kReactionEvery = 6;
+
+    EquilibriumBox();
+
+    // One frame's move and, every sixth frame, one reaction event.
+    void step();
+    // Whole 1/60 s frames for the ticker's elapsed time (a stall counts as 0.1 s at most);
+    // returns how many ran.
+    int tick(platform::time::Micros elapsed);
+
+    void setCondition(double share) { m_cond = share; }
+    double condition() const { return m_cond; }
+    // round(condition × 30), halves away from zero.
+    int target() const;
+    int bCount() const;
+    int frames() const { return m_ticks; }
+
+    const std::array<QPointF, kParticles>& positions() const { return m_pos; }
+    const std::array<QPointF, kParticles>& directions() const { return m_dir; }
+    const std::array<bool, kParticles>& isB() const { return m_isB; }
+    // Tests put particles where they need them.
+    void place(int index, QPointF position, QPointF direction);
+
+private:
+    platform::app::SeededRandom m_rng{7};
+    std::array<QPointF, kParticles> m_pos;
+    std::array<QPointF, kParticles> m_dir;
+    std::array<bool, kParticles> m_isB{};
+    double m_cond = 0.5;
+    int m_ticks = 0;
+    platform::time::FrameDelta m_delta = platform::time::FrameDelta::capped(0.1);
+    platform::time::FixedStepper m_stepper;
+};
+
+}  // namespace zirvel::eqm

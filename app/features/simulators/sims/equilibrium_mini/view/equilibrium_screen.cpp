@@ -1,0 +1,138 @@
+#include "app/features/simulators/sims/equilibrium_mini/view/equilibrium_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zirvel::eqm {
+
+namespace ui = platform::ui;
+
+namespace {
+
+QColor ink(double alpha = 1)
+{
+    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
+}
+
+}  // namespace
+
+void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
+{
+    const double w = size.width(), h = size.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 18, 18);
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.setPen(QPen(ink(), 3));
+    painter.drawPath(frame);
+    painter.setClipPath(frame);
+    const double r = 0.035 * std::min(w, h);
+    const QColor b = QColor::fromRgba(0xFFFF922B), a = QColor::fromRgba(0xFF4DABF7);
+    painter.setPen(QPen(ink(0.6), 1.5));
+    for (size_t i = 0; i < m_pos.size(); ++i) {
+        painter.setBrush(m_isB[i] ? b : a);
+        painter.drawEllipse(QPointF(m_pos[i].x() * w, m_pos[i].y() * h), r, r);
+    }
+    painter.restore();
+}
+
+EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("equilibrium-mini"));
+    auto* title = simText(QStringLiteral("Химийн тэнцвэр:  A ⇌ B"),
+                          AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
+    title->setTextAlign(Qt::AlignHCenter);
+    auto* subtitle =
+        simText(QStringLiteral("Урвал хоёр тийш зэрэг явна. Нөхцөл өөрчлөхөд тэнцвэр шилжинэ."),
+                AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
+    subtitle->setTextAlign(Qt::AlignHCenter);
+    m_stage = new ui::PainterView;
+    m_stage->setObjectName(QStringLiteral("eq-stage"));
+    m_counts = simText({}, AppText::body(13, {.color = AppColors::ink, .weight = 800}));
+    m_counts->setTextAlign(Qt::AlignHCenter);
+    m_counts->setObjectName(QStringLiteral("eq-counts"));
+    auto* slider = simSliderRow({.key = QStringLiteral("eq-condition"),
+                                 .label = QStringLiteral("⚖️ Нөхцөл (A ← → B)"),
+                                 .value = m_box.condition(),
+                                 .min = 0,
+                                 .max = 1,
+                                 .colour = QColor::fromRgba(0xFFFFD166),
+                                 .onChanged = [this](double v) { setCondition(v); },
+                                 .labelWidth = 150});
+
+    auto* column = new ui::Column;
+    column->setSpacing(0);
+    column->add(title, ui::CrossAlign::Stretch);
+    column->addSpacing(2);
+    column->add(subtitle, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    column->addFlex(new ui::AspectBox(1.7, m_stage), 1, ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
+    column->addSpacing(2);
+    column->add(m_counts, ui::CrossAlign::Stretch);
+    column->add(slider, ui::CrossAlign::Stretch);
+    m_body = column;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+    showFrame();
+
+    m_ticker = std::make_unique<platform::time::Ticker>(
+        [this](platform::time::Micros elapsed) { tick(elapsed); });
+    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
+    m_ticker->start();
+}
+
+EquilibriumMiniSimulator::~EquilibriumMiniSimulator() = default;
+
+QSizeF EquilibriumMiniSimulator::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void EquilibriumMiniSimulator::arrange(const QRectF& content)
+{
+    place(m_body, content.adjusted(20, 74, -20, -14));
+    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+void EquilibriumMiniSimulator::setCondition(double share)
+{
+    m_box.setCondition(std::clamp(share, 0.0, 1.0));
+}
+
+void EquilibriumMiniSimulator::tick(platform::time::Micros elapsed)
+{
+    if (m_box.tick(elapsed) > 0)
+        showFrame();
+}
+
+QString EquilibriumMiniSimulator::countsLine() const
+{
+    return m_counts->text();
+}
+
+void EquilibriumMiniSimulator::showFrame()
+{
+    m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_box));
+    const int b = m_box.bCount();
+    // Joined, not translated: the letters and numbers read the same in every language.
+    const QString line = QStringLiteral("🔵 A: %1      🟠 B: %2")
+                             .arg(EquilibriumBox::kParticles - b)
+                             .arg(b);
+    if (m_counts->text() != line)
+        m_counts->setText(line);
+}
+
+}  // namespace zirvel::eqm

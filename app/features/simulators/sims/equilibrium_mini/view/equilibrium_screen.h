@@ -1,0 +1,61 @@
+#pragma once
+// The bare equilibrium screen: a title, the box of A and B particles, the counts and the
+// condition slider.
+#include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace zirvel {
+class FitText;
+}
+
+namespace zirvel::eqm {
+
+// Paints a snapshot of the particle lists.
+class EquilibriumPainter final : public platform::ui::Painter {
+public:
+    explicit EquilibriumPainter(const EquilibriumBox& box)
+        : m_pos(box.positions()), m_isB(box.isB())
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    std::array<QPointF, EquilibriumBox::kParticles> m_pos;
+    std::array<bool, EquilibriumBox::kParticles> m_isB;
+};
+
+class EquilibriumMiniSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit EquilibriumMiniSimulator(QGraphicsItem* parent = nullptr);
+    ~EquilibriumMiniSimulator() override;
+
+    const EquilibriumBox& box() const { return m_box; }
+    void setCondition(double share);
+    void tick(platform::time::Micros elapsed);
+    QString countsLine() const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void showFrame();
+
+    EquilibriumBox m_box;
+    QGraphicsWidget* m_body = nullptr;
+    QGraphicsWidget* m_back = nullptr;
+    FitText* m_counts = nullptr;
+    platform::ui::PainterView* m_stage = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+}  // namespace zirvel::eqm

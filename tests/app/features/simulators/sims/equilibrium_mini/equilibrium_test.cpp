@@ -1,0 +1,121 @@
+#include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
+#include "app/features/simulators/sims/equilibrium_mini/view/equilibrium_screen.h"
+#include "support/test_env.h"
+
+#include <QGraphicsScene>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::eqm;
+
+namespace {
+
+// Ticks one second of frames at `hz` and returns the box.
+EquilibriumBox afterOneSecondAt(int hz)
+{
+    EquilibriumBox box;
+    for (int i = 0; i <= hz; ++i)
+        box.tick(platform::time::Micros(i) * 1'000'000 / hz);
+    return box;
+}
+
+}  // namespace
+
+TEST(EquilibriumMini, EveryOpeningStartsTheSameAndTargetsRoundHalvesAway)
+{
+    const EquilibriumBox a, b;
+    EXPECT_EQ(a.positions(), b.positions());
+    EXPECT_EQ(a.isB(), b.isB());
+    EquilibriumBox box;
+    const struct {
+        double share;
+        int target;
+    } rows[] = {{0, 0}, {0.25, 8}, {0.5, 15}, {1, 30}, {0.05, 2}};
+    for (const auto& row : rows) {
+        box.setCondition(row.share);
+        EXPECT_EQ(box.target(), row.target) << row.share;
+    }
+}
+
+// Off target, only every sixth frame turns one particle: forward the first A, backward the first
+// B; on target, swaps keep the counts while kinds keep changing.
+TEST(EquilibriumMini, ReactionsMoveOneParticleEverySixthFrameAndSwapsHoldTheCounts)
+{
+    EquilibriumBox box;
+    const int startB = box.bCount();
+    box.setCondition(0);
+    const auto before = box.isB();
+    for (int i = 0; i < 5; ++i)
+        box.step();
+    EXPECT_EQ(box.isB(), before);
+    box.step();
+    EXPECT_EQ(box.bCount(), startB - 1);
+    const auto firstB = std::find(before.begin(), before.end(), true) - before.begin();
+    EXPECT_FALSE(box.isB()[size_t(firstB)]) << "backward turns the first B";
+    for (int i = 6; i < 6 * startB; ++i)
+        box.step();
+    EXPECT_EQ(box.bCount(), 0) << "all A within six frames per B";
+
+    box.setCondition(1);
+    box.step();
+    for (int i = 0; i < 6 && box.bCount() == 0; ++i)
+        box.step();
+    EXPECT_TRUE(box.isB()[0]) << "forward turns the first A";
+
+    EquilibriumBox held;
+    held.setCondition(0.25);
+    for (int i = 0; i < 6 * 30; ++i)
+        held.step();
+    ASSERT_EQ(held.bCount(), 8);
+    int changes = 0;
+    auto last = held.isB();
+    for (int i = 0; i < 6 * 200; ++i) {
+        held.step();
+        EXPECT_EQ(held.bCount(), 8);
+        changes += held.isB() != last;
+        last = held.isB();
+    }
+    EXPECT_GT(changes, 10) << "the reaction goes on both ways";
+}
+
+TEST(EquilibriumMini, EdgeParticlesAreClampedAndTurnedOnTheFirstFrame)
+{
+    EquilibriumBox box;
+    box.place(0, {0.0, 0.5}, {-1, 0});
+    box.place(1, {0.99, 0.99}, {0.6, 0.8});
+    box.step();
+    EXPECT_DOUBLE_EQ(box.positions()[0].x(), 0.03);
+    EXPECT_DOUBLE_EQ(box.directions()[0].x(), 1);
+    EXPECT_EQ(box.positions()[1], QPointF(0.97, 0.96));
+    EXPECT_EQ(box.directions()[1], QPointF(-0.6, -0.8)) << "a corner turns both ways at once";
+}
+
+// Whole 1/60 s frames: one second is the same state at 30, 60 and 144 Hz.
+TEST(EquilibriumMini, OneSecondIsTheSameStateAtAnyFrameRate)
+{
+    const EquilibriumBox at60 = afterOneSecondAt(60);
+    EXPECT_EQ(at60.frames(), 60);
+    for (const int hz : {30, 144}) {
+        const EquilibriumBox other = afterOneSecondAt(hz);
+        EXPECT_EQ(other.frames(), at60.frames()) << hz;
+        EXPECT_EQ(other.isB(), at60.isB()) << hz;
+        EXPECT_EQ(other.positions(), at60.positions()) << hz;
+    }
+}
+
+TEST(EquilibriumMini, ScreenShowsTheCountsOfThirtyParticles)
+{
+    test_support::TestEnv env;
+    QGraphicsScene scene;
+    auto* screen = new EquilibriumMiniSimulator;
+    scene.addItem(screen);
+    screen->resize(1280, 720);
+    const int b = screen->box().bCount();
+    EXPECT_EQ(screen->countsLine(),
+              QStringLiteral("🔵 A: %1      🟠 B: %2").arg(30 - b).arg(b));
+    screen->setCondition(1);
+    for (int i = 1; i <= 7; ++i)
+        screen->tick(i * 16'667);
+    EXPECT_EQ(screen->box().bCount(), b + 1);
+    EXPECT_TRUE(screen->countsLine().endsWith(QString::number(b + 1)));
+}
