@@ -3,6 +3,8 @@
 # waits for it to settle and reports the share of one core it used over the next 10 s: once
 # with the winter theme on (snow falling) and once with it off (nothing should move).
 #   tools/app_cpu.sh [build-dir] [seconds]     (default build/release, 10)
+# With ZIRVEL_CPU_DISPLAY set (say :27) it uses that display, already running, instead of starting
+# an Xvfb of its own on a free number.
 # Leaves a screenshot of each state next to the figures, in $ZIRVEL_CPU_OUT (default a temp dir).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,7 +23,10 @@ cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for n in $(seq 90 120); do
+if [ -n "${ZIRVEL_CPU_DISPLAY:-}" ]; then
+    display=$ZIRVEL_CPU_DISPLAY
+fi
+for n in $( [ -z "$display" ] && seq 90 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
