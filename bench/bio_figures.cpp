@@ -2,7 +2,6 @@
 // image, anti-aliased, as a full-window diagram shows it. Goal: under 2 ms a figure. Then the
 // same at a size that changes on every paint, and repainted through the figure view in a
 // graphics view. Timed by the clock: a figure may paint on Qt's fill thread.
-#include "app_setup.h"
 #include "app/features/bio_figures/bio_fig_antibody_actions.h"
 #include "app/features/bio_figures/bio_fig_atp.h"
 #include "app/features/bio_figures/bio_fig_capillary_bed.h"
@@ -10,6 +9,8 @@
 #include "app/features/bio_figures/bio_fig_graticule.h"
 #include "app/features/bio_figures/bio_fig_herd_immunity.h"
 #include "app/features/bio_figures/bio_figure_view.h"
+#include "app_setup.h"
+#include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 
@@ -30,6 +31,7 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
 {
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const BioFigurePainter painter(figure.get(), variant);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -37,6 +39,7 @@ void paintFigure(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 // The same with the size changing on every paint (1280 × 720, then a pixel less each way, so the
@@ -48,6 +51,7 @@ void paintFigureNewSize(benchmark::State& state, std::shared_ptr<const BioFigure
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     const BioFigurePainter painter(figure.get(), variant);
     bool shorter = false;
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -56,6 +60,7 @@ void paintFigureNewSize(benchmark::State& state, std::shared_ptr<const BioFigure
         shorter = !shorter;
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 // The figure view in a graphics view, as the app shows it, painted again and again: the
@@ -77,6 +82,7 @@ void viewRepaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
     view->resize(1280, 720);
     scene.addItem(view);
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -84,18 +90,21 @@ void viewRepaint(benchmark::State& state, std::shared_ptr<const BioFigureBase> f
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 // What filling the image and opening a painter cost by themselves.
 void blank(benchmark::State& state)
 {
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 void registerAll()

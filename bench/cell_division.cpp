@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "app_setup.h"
+#include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/paint/still_face.h"
@@ -26,6 +27,7 @@ void paintToken(benchmark::State& state, QString token)
 {
     const BioFigureBase* figure = bioFigureForToken(token)->figure;
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -34,6 +36,7 @@ void paintToken(benchmark::State& state, QString token)
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 enum class Part { all, cells, spindles, bodies };
@@ -55,6 +58,7 @@ void labScene(benchmark::State& state, ClProcess process, int stage, bool marks,
     if (part == Part::cells || part == Part::spindles)
         scene.bodies.clear();
     QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -63,6 +67,7 @@ void labScene(benchmark::State& state, ClProcess process, int stage, bool marks,
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 // What the lab's view pays per frame: it paints through a still face (as every painter view
@@ -81,6 +86,7 @@ void labFrames(benchmark::State& state)
     QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
     platform::ui::StillFace face;
     bool odd = false;
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -91,6 +97,7 @@ void labFrames(benchmark::State& state)
         odd = !odd;
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
     state.counters["from face"] = face.lastFromFace();
 }
 
@@ -100,6 +107,7 @@ void tokenFrames(benchmark::State& state, QString token)
     const BioFigureBase* figure = bioFigureForToken(token)->figure;
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     platform::ui::StillFace face;
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
@@ -108,6 +116,7 @@ void tokenFrames(benchmark::State& state, QString token)
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
     state.counters["from face"] = face.lastFromFace();
 }
 
@@ -115,12 +124,14 @@ void tokenFrames(benchmark::State& state, QString token)
 void blank(benchmark::State& state)
 {
     QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    const bench::ProcessCpu cpu;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter p(&image);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    cpu.report(state);
 }
 
 void registerAll()
