@@ -9,6 +9,7 @@
 #include "app/shell/app.h"
 #include "app/shell/splash_screen.h"
 #include "app/shell/zirvel_app.h"
+#include "frame_times.h"
 #include "platform/router/router.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/motion/find_item.h"
@@ -97,6 +98,9 @@ void BM_FirstSplashFrame(benchmark::State& state)
         if (g_firstRun) {
             g_firstRun = false;
             state.counters["from_process_start_ms"] = g_processClock.elapsed();
+            // The CPU time the process had used by then, which waiting for a core on a loaded
+            // machine does not add to.
+            state.counters["from_process_start_cpu_ms"] = bench::processCpuMs();
         }
         state.SetIterationTime(seconds);
     }
@@ -123,6 +127,7 @@ void BM_HomeReady(benchmark::State& state)
             // Run alone (--benchmark_filter=BM_HomeReady), this is the cold start.
             g_firstRun = false;
             state.counters["from_process_start_ms"] = g_processClock.elapsed();
+            state.counters["from_process_start_cpu_ms"] = bench::processCpuMs();
         }
         addStepTimes();
         g_homeTotalMs += seconds * 1000;
