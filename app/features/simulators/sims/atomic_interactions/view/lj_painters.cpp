@@ -213,7 +213,7 @@ void LjGraphPainter::paint(QPainter& painter, QSizeF size) const
     const double xm = b.x(m_pair.rMin());
     const double well = b.zeroY + m_pair.epsilon() * b.k;
     painter.save();
-    painter.setClipRect(b.rect());
+    painter.setClipRect(b.rect().adjusted(0, 0, 0, -1.3));  // above the axis line, not over it
     paintLjArrow(painter, {xm, b.zeroY}, {xm, well}, Qt::white, 2.4);
     paintLjArrow(painter, {xm, well}, {xm, b.zeroY}, Qt::white, 2.4);
     painter.restore();
