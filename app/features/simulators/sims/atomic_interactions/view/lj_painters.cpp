@@ -207,12 +207,18 @@ void LjGraphPainter::paint(QPainter& painter, QSizeF size) const
     paintLjArrow(painter, {xs, b.zeroY}, {b.left, b.zeroY}, Qt::white, 2.4);
     simOutlinedText(painter, QStringLiteral("σ"), {(b.left + xs) / 2, b.zeroY - 18}, label, 4,
                     Qt::white);
+    // Zoomed in, the well's bottom lies below the box: the ε mark is cut at the box, as the
+    // curve is, rather than running over the axis, the title and the card's edge, and its label
+    // stays beside the part that shows.
     const double xm = b.x(m_pair.rMin());
     const double well = b.zeroY + m_pair.epsilon() * b.k;
+    painter.save();
+    painter.setClipRect(b.rect().adjusted(0, 0, 0, -1.3));  // above the axis line, not over it
     paintLjArrow(painter, {xm, b.zeroY}, {xm, well}, Qt::white, 2.4);
     paintLjArrow(painter, {xm, well}, {xm, b.zeroY}, Qt::white, 2.4);
-    simOutlinedText(painter, QStringLiteral("ε"), {xm + 16, (b.zeroY + well) / 2}, label, 4,
-                    Qt::white);
+    painter.restore();
+    simOutlinedText(painter, QStringLiteral("ε"), {xm + 16, (b.zeroY + std::min(well, b.bottom)) / 2},
+                    label, 4, Qt::white);
 
     const QPointF point = ljCurrentPoint(m_pair, b, m_distance);
     painter.setBrush(QColor::fromRgba(m_pair.moving.color));

@@ -159,4 +159,36 @@ TEST(LjPainters, SceneArrowAndGraphCurveStayWhereTheyBelong)
         }
     }
     EXPECT_TRUE(sawPoint);
+
+    // At zoom 6 the well's bottom lies far below the box: the ε mark is cut at the box and its
+    // label stays inside it; at zoom 1 the label sits halfway down the well.
+    for (const double zoom : {1.0, 6.0}) {
+        platform::ui::RecordingDevice marks(QSize(400, 300));
+        QPainter q(&marks);
+        LjGraphPainter(kLjPairs[1], 1.2, zoom).paint(q, QSizeF(400, 300));
+        q.end();
+        const LjGraphBox b = ljGraphBox({400, 300}, zoom);
+        const double xm = b.x(kLjPairs[1].rMin());
+        const double well = b.zeroY + kLjPairs[1].epsilon() * b.k;
+        int whiteDown = 0;
+        for (const auto* r : marks.ofKind(platform::ui::PaintRecord::Kind::Line)) {
+            if (r->pen.color() != QColor(Qt::white) || std::abs(r->line.x1() - xm) > 1e-9)
+                continue;
+            ++whiteDown;
+            EXPECT_TRUE(r->clipped) << zoom;
+            EXPECT_LE(r->clip.boundingRect().bottom(), b.bottom + 1e-9) << zoom;
+        }
+        EXPECT_EQ(whiteDown, 2) << zoom;
+        // The label is an outlined glyph: its white fill is the path beside the mark.
+        QPointF epsilonAt;
+        for (const auto* r : marks.ofKind(platform::ui::PaintRecord::Kind::Path))
+            if (r->fillColor() == QColor(Qt::white) &&
+                std::abs(r->deviceBounds().center().x() - (xm + 16)) < 8)
+                epsilonAt = r->deviceBounds().center();
+        ASSERT_FALSE(epsilonAt.isNull()) << zoom;
+        EXPECT_LT(epsilonAt.y(), b.bottom) << zoom;
+        if (zoom == 1) {
+            EXPECT_NEAR(epsilonAt.y(), (b.zeroY + well) / 2, 2);
+        }
+    }
 }

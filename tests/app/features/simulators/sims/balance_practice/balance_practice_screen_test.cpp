@@ -103,6 +103,18 @@ TEST_F(BalancePracticeScreen, TallBoardsEnlargeTheEquation)
 {
     open({800, 450});
     EXPECT_TRUE(item("bp-board"));
+    // The board turns roomy once it is more than 420 high: the screen's height less the title
+    // row and the margins (86) over 506.
+    for (const auto& [height, roomy] : {std::pair{506, false}, std::pair{507, true}}) {
+        screen->resize(1280, height);
+        settle();
+        EXPECT_EQ(item("bp-board-roomy") != nullptr, roomy) << height;
+        EXPECT_EQ(item("bp-board") != nullptr, !roomy) << height;
+        // The roomy board draws its equation 1.4 times as large.
+        auto* coef = dynamic_cast<FitText*>(item("bp-coef-0"));
+        ASSERT_TRUE(coef);
+        EXPECT_DOUBLE_EQ(coef->style().size, roomy ? 16 * 1.4 : 16) << height;
+    }
     screen->resize(1280, 900);
     settle();
     EXPECT_TRUE(item("bp-board-roomy"));

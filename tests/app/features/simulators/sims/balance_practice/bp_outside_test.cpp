@@ -107,8 +107,9 @@ TEST(BalanceOutside, AnswersBalanceByPeriodicTableCountsInLowestTerms)
             EXPECT_EQ(n, 0) << e.id.toStdString() << " " << symbol.toStdString();
         EXPECT_EQ(g, 1) << e.id.toStdString();
         practice += e.id.front().isLower() ? 1 : 0;
-        if (e.id == "rx_kmno4_hcl")
+        if (e.id == "rx_kmno4_hcl") {
             EXPECT_EQ(a, (std::vector<qint64>{2, 16, 2, 2, 5, 8}));
+        }
     }
     EXPECT_EQ(practice, 60);
 }
@@ -183,6 +184,13 @@ TEST(BalanceOutside, RedoxElectronsFollowFromTheAnswer)
                 atoms += c.count(element) * a[size_t(e.reactants.size() + k)];
         }
         EXPECT_EQ(atoms * std::abs(to - from), e.note->electrons) << e.id.toStdString();
+        // Three worked by hand: 2 KClO₃ give 3 O₂, 6 O from −2 to 0 (the 2 Cl take 2 × 6);
+        // 5 Cl₂ hold 10 Cl from −1 to 0 (the 2 Mn take 2 × 5); 4 Al go to +3.
+        for (const auto& [id, electrons] :
+             {std::pair{"rx_kclo3", 12}, std::pair{"rx_kmno4_hcl", 10}, std::pair{"rx_al_o2", 12}})
+            if (e.id == QLatin1String(id)) {
+                EXPECT_EQ(e.note->electrons, electrons) << id;
+            }
         ++checked;
     }
     EXPECT_EQ(checked, 20);

@@ -62,6 +62,7 @@ protected:
 
 TEST_F(BalancingScreen, ArrowsBalanceAmmonia)
 {
+    EXPECT_EQ(kBceReactions[size_t(screen->reaction())].name, QStringLiteral("Аммиак"));
     EXPECT_EQ(coefficients(), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(text("bce-chip"), QStringLiteral("Тэнцүүлээрэй"));
     tap("bce-r1-up", 2);

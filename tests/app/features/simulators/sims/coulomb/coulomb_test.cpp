@@ -1,6 +1,7 @@
 // Coulomb's law, the readout, the arrows and the two charges' drag on the ruler.
 #include "app/features/simulators/sims/coulomb/model/coulomb.h"
 #include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
@@ -156,6 +157,15 @@ TEST_F(CoulombScreen, DraggingAChargeMovesItAlongTheRuler)
     EXPECT_EQ(screen->state().held(), 0);
     EXPECT_NEAR(screen->state().x2(), 9, 0.05);
     EXPECT_EQ(screen->state().x1(), 4);
+    // A pan the system cancels lets go of the charge too, so the next press picks again.
+    press(scenePoint(4));
+    moveTo(scenePoint(4), scenePoint(2));
+    EXPECT_EQ(screen->state().held(), 1);
+    auto* area = dynamic_cast<platform::ui::GestureArea*>(platform::ui::findByKey(screen, "coul-stage"));
+    ASSERT_TRUE(area);
+    area->cancel();
+    EXPECT_EQ(screen->state().held(), 0);
+    EXPECT_NEAR(screen->state().x1(), 2, 0.05);
     screen->reset();
     EXPECT_EQ(screen->state().x2(), 7);
 }

@@ -112,9 +112,8 @@ TEST(FbIons, TheNameTableHoldsEveryPairOnceAsAssembled)
             const FbCompound c(cation, anion);
             EXPECT_EQ(names.value(c.nameKey()), c.assembled()) << c.nameKey().toStdString();
         }
-    for (const QString& key :
-         {"CO", "CO₂", "N₂O", "NO", "NO₂", "N₂O₅", "SO₂", "SO₃", "P₂O₅", "SiO₂"})
-        EXPECT_TRUE(names.contains(key)) << key.toStdString();
+    for (const char* key : {"CO", "CO₂", "N₂O", "NO", "NO₂", "N₂O₅", "SO₂", "SO₃", "P₂O₅", "SiO₂"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(key))) << key;
 }
 
 // Every pair of cation and anion of the tables, the non-metal cations included.
