@@ -88,6 +88,15 @@ void BM_IsotopeBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::is
 void BM_ElectrolysisBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::electrolysisPainter, 3); }
 void BM_MassBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::massPainter, 3); }
 void BM_EnergyBuild(benchmark::State& s) { paintFrames(s, zirvel::explainer::energyPainter, 4); }
+// The same builds on their last step: everything of the step before, still, and the ring of stars.
+void BM_ReactionBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::reactionPainter, 4); }
+void BM_IonBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::ionPainter, 4); }
+void BM_CrystalBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::crystalPainter, 4); }
+void BM_NeutralizeBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::neutralizePainter, 4); }
+void BM_DiffuseBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::diffusePainter, 4); }
+void BM_IsotopeBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::isotopePainter, 4); }
+void BM_ElectrolysisBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::electrolysisPainter, 4); }
+void BM_MassBuildStars(benchmark::State& s) { paintFrames(s, zirvel::explainer::massPainter, 4); }
 void BM_DiscoveryBuildCapsule(benchmark::State& s) { paintFrames(s, zirvel::explainer::discoveryPainter, 4); }
 void BM_DiscoveryBuildLens(benchmark::State& s) { paintFrames(s, zirvel::explainer::discoveryPainter, 5); }
 
@@ -101,6 +110,14 @@ BENCHMARK(BM_IsotopeBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillise
 BENCHMARK(BM_ElectrolysisBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MassBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnergyBuild)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReactionBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IonBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrystalBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeutralizeBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiffuseBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsotopeBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElectrolysisBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassBuildStars)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiscoveryBuildCapsule)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiscoveryBuildLens)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

@@ -13,8 +13,9 @@ namespace {
 
 class FunctionPicture : public platform::ui::Painter {
 public:
-    FunctionPicture(PaintFn paint, double t, double e, int step, double reach)
+    FunctionPicture(PaintFn paint, double t, double e, int step, double reach, PaintFn far)
         : m_paint(paint)
+        , m_far(far)
         , m_t(t)
         , m_e(e)
         , m_step(step)
@@ -24,26 +25,32 @@ public:
     bool shouldRepaint(const Painter& old) const override
     {
         const auto& o = static_cast<const FunctionPicture&>(old);
-        return o.m_paint != m_paint || o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
+        return o.m_paint != m_paint || o.m_far != m_far || o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
     }
     void paint(QPainter& painter, QSizeF size) const override
     {
-        const auto draw = [&](QPainter& p) {
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing);
-            m_paint(p, size, m_t, m_e, m_step);
-            p.restore();
+        const auto drawWith = [&](PaintFn fn) {
+            return [&, fn](QPainter& p) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                fn(p, size, m_t, m_e, m_step);
+                p.restore();
+            };
         };
         if (m_reach < 0) {
-            draw(painter);
-            return;
+            drawWith(m_paint)(painter);
+        } else {
+            const double grow = m_reach * std::min(size.width(), size.height());
+            paintPictureLayer(painter, QRectF(QPointF(), size).adjusted(-grow, -grow, grow, grow),
+                              drawWith(m_paint));
         }
-        const double grow = m_reach * std::min(size.width(), size.height());
-        paintPictureLayer(painter, QRectF(QPointF(), size).adjusted(-grow, -grow, grow, grow), draw);
+        if (m_far)
+            drawWith(m_far)(painter);
     }
 
 private:
     PaintFn m_paint;
+    PaintFn m_far;
     double m_t;
     double m_e;
     int m_step;
@@ -52,9 +59,10 @@ private:
 
 }  // namespace
 
-platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step, double reach)
+platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step, double reach,
+                                   PaintFn far)
 {
-    return std::make_shared<FunctionPicture>(paint, t, e, step, reach);
+    return std::make_shared<FunctionPicture>(paint, t, e, step, reach, far);
 }
 
 double fixedRandom(double n)

@@ -17,9 +17,10 @@ namespace zirvel::explainer {
 using PaintFn = void (*)(QPainter& painter, QSizeF size, double t, double e, int step);
 // Repaints whenever the loop phase, the entrance or the step differ. A picture that stays within
 // `reach` · min(w, h) of its box is painted on a picture layer over that area; one whose parts
-// fly further (reach < 0) is painted directly.
+// fly further (reach < 0) is painted directly. `far` draws the few parts that fly far past the
+// box, directly and after the rest, so the rest can still use a small layer.
 platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step,
-                                   double reach = 0.1);
+                                   double reach = 0.1, PaintFn far = nullptr);
 
 // The fractional part of sin(127.1 n + 311.7) · 43758.5453: the same value at every run.
 double fixedRandom(double n);

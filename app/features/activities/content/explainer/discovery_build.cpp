@@ -55,6 +55,68 @@ double fraction(double x)
     return x - std::floor(x);
 }
 
+// The part of the circle (a, ra) inside the dish circle (p, r), as an arc in Qt's angles (degrees,
+// anticlockwise with y up): the whole circle, nothing (span 0) or the arc facing the dish's centre.
+// Drawing only that part needs no clip, which costs more than the rest of a frame together.
+struct InsideArc {
+    double start = 0, span = 0;
+};
+
+InsideArc arcInside(QPointF a, double ra, QPointF p, double r)
+{
+    const double d = QLineF(a, p).length();
+    if (d + ra <= r)
+        return {0, 360};
+    if (d >= r + ra || ra >= d + r)
+        return {0, 0};
+    const double phi = std::atan2(p.y() - a.y(), p.x() - a.x());
+    const double alpha = std::acos(std::clamp((ra * ra + d * d - r * r) / (2 * ra * d), -1.0, 1.0));
+    return {-(phi + alpha) * 180 / M_PI, 2 * alpha * 180 / M_PI};
+}
+
+QRectF squareAround(QPointF c, double r)
+{
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
+}
+
+// What the circle (a, ra) and the dish circle (p, r) share; a circle that leaves the dish keeps
+// its outline, so the caller can draw it clear and the list of shapes stays the same.
+QPainterPath lensInside(QPointF a, double ra, QPointF p, double r, bool* outside = nullptr)
+{
+    QPainterPath path;
+    const InsideArc own = arcInside(a, ra, p, r);
+    if (outside)
+        *outside = own.span <= 0;
+    if (own.span <= 0 || own.span >= 360) {
+        path.addEllipse(a, ra, ra);
+        return path;
+    }
+    const QRectF circle = squareAround(a, ra), dish = squareAround(p, r);
+    path.arcMoveTo(circle, own.start);
+    path.arcTo(circle, own.start, own.span);
+    // Back along the dish's edge, through the side that faces the circle, from where the
+    // circle's arc ended.
+    const InsideArc back = arcInside(p, r, a, ra);
+    const auto at = [&](double degrees) {
+        const double q = degrees * M_PI / 180;
+        return p + r * QPointF(std::cos(q), -std::sin(q));
+    };
+    if (QLineF(at(back.start), path.currentPosition()).length()
+        <= QLineF(at(back.start + back.span), path.currentPosition()).length())
+        path.arcTo(dish, back.start, back.span);
+    else
+        path.arcTo(dish, back.start + back.span, -back.span);
+    path.closeSubpath();
+    return path;
+}
+
+void drawArcInside(QPainter& painter, QPointF a, double ra, QPointF p, double r)
+{
+    const InsideArc arc = arcInside(a, ra, p, r);
+    painter.drawArc(squareAround(a, ra), int(std::lround(arc.start * 16)),
+                    int(std::lround(arc.span * 16)));
+}
+
 void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step)
 {
     const double w = size.width(), h = size.height();
@@ -65,8 +127,6 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
     const QPointF p = dish.centre, mould = dish.mould;
     const double r = dish.radius;
     const double zr = 0.5 * r * lv.halo;
-    QPainterPath disc;
-    disc.addEllipse(p, r, r);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(withOpacity(AppColors::ink, 0.1));
@@ -77,12 +137,15 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
     painter.setPen(QPen(withOpacity(AppColors::ink, 0.16), 2));
     painter.drawEllipse(p, 0.9 * r, 0.9 * r);
     if (lv.halo > 0.01) {
-        painter.save();
-        painter.setClipPath(disc, Qt::IntersectClip);
-        painter.setPen(QPen(withOpacity(AppColors::ink, 0.28 * lv.halo), 2.4));
+        // The clear ring, cut where it reaches past the dish's edge.
+        painter.setPen(Qt::NoPen);
         painter.setBrush(withOpacity(0xFFFFFFFF, 0.62 * lv.halo));
-        painter.drawEllipse(mould, zr, zr);
-        painter.restore();
+        painter.drawPath(lensInside(mould, zr, p, r));
+        QPen rim(withOpacity(AppColors::ink, 0.28 * lv.halo), 2.4);
+        rim.setCapStyle(Qt::FlatCap);
+        painter.setPen(rim);
+        painter.setBrush(Qt::NoBrush);
+        drawArcInside(painter, mould, zr, p, r);
     }
     const double g = step == 0 ? ease(e) : 1.0;
     painter.setPen(Qt::NoPen);
@@ -127,24 +190,26 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         painter.drawEllipse(mould - QPointF(0.25 * q, 0.3 * q), 0.34 * q, 0.34 * q);
     }
     if (lv.wave > 0.02) {
-        painter.save();
-        painter.setClipPath(disc, Qt::IntersectClip);
+        // Rings and dots spread from the mould; what passes the dish's edge is cut off.
         painter.setBrush(Qt::NoBrush);
         for (int i = 0; i < 3; ++i) {
             const double ph = fraction(t + i / 3.0);
-            painter.setPen(QPen(withOpacity(kPenicillin, 0.65 * (1 - ph) * lv.wave), 3));
-            const double rr = (0.45 + 1.25 * ph) * zr;
-            painter.drawEllipse(mould, rr, rr);
+            QPen ring(withOpacity(kPenicillin, 0.65 * (1 - ph) * lv.wave), 3);
+            ring.setCapStyle(Qt::FlatCap);
+            painter.setPen(ring);
+            drawArcInside(painter, mould, (0.45 + 1.25 * ph) * zr, p, r);
         }
         painter.setPen(Qt::NoPen);
         for (int j = 0; j < 9; ++j) {
             const double ph = fraction(1.3 * t + j / 9.0);
             const double a = 2 * M_PI * j / 9 + 0.25 * theta;
-            painter.setBrush(withOpacity(kPenicillin, 0.9 * (1 - ph) * lv.wave));
-            painter.drawEllipse(mould + (0.3 + 1.05 * ph) * zr * QPointF(std::cos(a), std::sin(a)),
-                                0.035 * r, 0.035 * r);
+            bool outside = false;
+            const QPainterPath dot = lensInside(
+                mould + (0.3 + 1.05 * ph) * zr * QPointF(std::cos(a), std::sin(a)), 0.035 * r, p,
+                r, &outside);
+            painter.setBrush(withOpacity(kPenicillin, outside ? 0.0 : 0.9 * (1 - ph) * lv.wave));
+            painter.drawPath(dot);
         }
-        painter.restore();
     }
     if (lv.pill > 0.02) {
         const QPointF f(0.79 * w, 0.4 * h);

@@ -54,13 +54,9 @@ void paintIon(QPainter& painter, QSizeF size, double t, double e, int step)
         chargeSign(painter, c, 1.1 * l, true, Qt::white);
     }
     const double r = 0.072 * m;
-    for (int k = 0; k < change.now; ++k) {
-        const bool arriving = change.before < change.now && k >= change.before;
-        drawElectron(painter, ionElectronAt(size, change, k, t), r,
-                     arriving ? change.progress : 1.0);
-    }
-    if (change.now < change.before)
-        drawElectron(painter, ionLeavingAt(size, change, t), r, 1 - change.progress);
+    // The electrons that arrive or leave are drawn by paintMovingElectrons.
+    for (int k = 0; k < std::min(change.now, change.before); ++k)
+        drawElectron(painter, ionElectronAt(size, change, k, t), r, 1.0);
     if (change.now != kIonProtons) {
         const bool minus = change.now > kIonProtons;
         const QPointF at = o + QPointF(0.78 * big, -0.78 * big);
@@ -74,6 +70,18 @@ void paintIon(QPainter& painter, QSizeF size, double t, double e, int step)
         starRing(painter, {.centre = o, .theta = theta, .distance = big, .base = 1.35,
                            .swing = 0.12, .squash = 0.75, .colours = {0xFFFFD166, kRed, kBlue},
                            .size = 0.8 * r});
+}
+
+// The electrons coming in from 2.5 orbits or leaving for 2.6: far past the box, so drawn apart
+// from the rest of the picture.
+void paintMovingElectrons(QPainter& painter, QSizeF size, double t, double e, int step)
+{
+    const double r = 0.072 * std::min(size.width(), size.height());
+    const IonChange change = ionChange(step, e);
+    for (int k = change.before; k < change.now; ++k)
+        drawElectron(painter, ionElectronAt(size, change, k, t), r, change.progress);
+    if (change.now < change.before)
+        drawElectron(painter, ionLeavingAt(size, change, t), r, 1 - change.progress);
 }
 
 }  // namespace
@@ -121,8 +129,8 @@ const std::vector<ExplainerStep>& ionSteps()
 
 platform::ui::PainterPtr ionPainter(double t, double e, int step)
 {
-    // The leaving particle flies far past the box.
-    return pictureOf(paintIon, t, e, step, -1);
+    // The leaving and arriving electrons fly far past the box; the rest stays near it.
+    return pictureOf(paintIon, t, e, step, 0.15, paintMovingElectrons);
 }
 
 const BuildKind kIonBuild{"ion_build", "ion-build", QStringLiteral("Ион болтол нь үзээрэй 👉"),

@@ -46,11 +46,10 @@ void paintIsotope(QPainter& painter, QSizeF size, double t, double e, int step)
     particle(painter, o + r * QPointF(std::cos(theta), std::sin(theta)), 0.058 * m, kElectron, -1,
              1);
     particle(painter, o + QPointF(0, -0.55 * g), g, kProton, 1, 1);
-    for (int slot = 0; slot < 2; ++slot) {
-        const double p = isotopeNeutronProgress(slot, step, e);
-        if (step >= slot + 2)
-            particle(painter, isotopeNeutronAt(size, slot, p), g, kNeutron, 0, p);
-    }
+    // A neutron on its way in is drawn by paintIncomingNeutrons.
+    for (int slot = 0; slot < 2; ++slot)
+        if (step >= slot + 2 && isotopeNeutronProgress(slot, step, e) >= 1)
+            particle(painter, isotopeNeutronAt(size, slot, 1), g, kNeutron, 0, 1);
     const QPointF tag = o + QPointF(0.95 * r, -0.92 * r);
     const double tagR = 0.11 * m;
     painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
@@ -69,6 +68,18 @@ void paintIsotope(QPainter& painter, QSizeF size, double t, double e, int step)
         starRing(painter, {.centre = o, .theta = theta, .distance = r, .base = 1.25, .swing = 0.12,
                            .squash = 0.8, .colours = {kGold, kProton, kNeutron},
                            .size = 0.7 * 0.058 * m});
+}
+
+// The neutrons still flying in come from 1.4 · min(w, h) away, far past the box, so they are
+// drawn apart from the rest of the picture.
+void paintIncomingNeutrons(QPainter& painter, QSizeF size, double, double e, int step)
+{
+    const double g = 0.088 * std::min(size.width(), size.height());
+    for (int slot = 0; slot < 2; ++slot) {
+        const double p = isotopeNeutronProgress(slot, step, e);
+        if (step >= slot + 2 && p < 1)
+            particle(painter, isotopeNeutronAt(size, slot, p), g, kNeutron, 0, p);
+    }
 }
 
 }  // namespace
@@ -118,8 +129,8 @@ const std::vector<ExplainerStep>& isotopeSteps()
 
 platform::ui::PainterPtr isotopePainter(double t, double e, int step)
 {
-    // The leaving particle flies far past the box.
-    return pictureOf(paintIsotope, t, e, step, -1);
+    // The incoming neutrons fly far past the box; the rest stays near it.
+    return pictureOf(paintIsotope, t, e, step, 0.12, paintIncomingNeutrons);
 }
 
 const BuildKind kIsotopeBuild{"isotope_build", "isotope-build",

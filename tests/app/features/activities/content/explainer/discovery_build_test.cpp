@@ -29,9 +29,10 @@ DiscoveryShot read(const platform::ui::RecordingDevice& shot)
         if (r.kind == PaintRecord::Kind::Polygon && r.filled() && fill == kMould
             && r.points.size() > 10)
             ++s.mouldBlobs;
-        if (r.kind == PaintRecord::Kind::Ellipse && !r.filled() && stroke == kTeal)
+        // The rings and dots are cut at the dish's edge, so they are drawn as paths.
+        if (r.kind == PaintRecord::Kind::Path && !r.filled() && stroke == kTeal)
             ++s.tealRings;
-        if (r.kind == PaintRecord::Kind::Ellipse && r.filled() && fill == kTeal)
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && fill == kTeal)
             ++s.tealDots;
         if (r.kind == PaintRecord::Kind::Path && r.filled() && fill == kHeart)
             ++s.hearts;
@@ -111,6 +112,39 @@ TEST(DiscoveryBuild, ColoniesComeUpInOrderAndTheHaloFadesItsEdge)
     const DiscoveryShot half = read(*BuildStage::recordAt({519, 568}, discoveryPainter, 0, 0.3, 0));
     EXPECT_GT(half.colonies, 0);
     EXPECT_LT(half.colonies, kDiscoveryColonies);
+}
+
+// The clear ring, the spreading rings and their dots reach past the dish's edge and are cut there
+// by geometry, not by a clip: nothing drawn from them lies outside the dish.
+TEST(DiscoveryBuild, TheHaloAndItsRingsStayInsideTheDishWithoutAClip)
+{
+    const QSizeF box(519, 568);
+    for (int step : {2, 3, 5})
+        for (double t : {0.0, 0.2, 0.45, 0.8}) {
+            SCOPED_TRACE(step);
+            const auto shot = BuildStage::recordAt(box, discoveryPainter, t, 1, step);
+            const DiscoveryDish dish = discoveryDish(box, discoveryLevels(step, 1).pill);
+            int cut = 0;
+            for (const auto& r : shot->records()) {
+                const quint32 fill = r.fillColor().rgb() & 0xFFFFFF;
+                const quint32 stroke = r.strokeColor().rgb() & 0xFFFFFF;
+                const bool halo = r.kind == PaintRecord::Kind::Path && r.filled() && fill == 0xFFFFFF;
+                const bool wave = r.kind == PaintRecord::Kind::Path && (fill == kTeal || stroke == kTeal);
+                if (!halo && !wave)
+                    continue;
+                EXPECT_FALSE(r.clipped);
+                if (r.filled() && r.fillColor().alphaF() < 0.01)
+                    continue;  // a dot gone past the edge, drawn clear
+                ++cut;
+                // Every point of the outline within the dish (the curves stand for arcs to a
+                // tenth of a pixel; whatever a missing cut leaves out reaches many pixels out).
+                for (int k = 0; k <= 64; ++k)
+                    EXPECT_LE(QLineF(r.path.pointAtPercent(k / 64.0), dish.centre).length(),
+                              dish.radius + 0.1)
+                        << t << " at " << k;
+            }
+            EXPECT_GE(cut, step == 2 ? 1 : 5) << t;
+        }
 }
 
 TEST(DiscoveryBuild, GoingBackFromTheEndRemovesTheLensAndRegrowsTheCapsule)

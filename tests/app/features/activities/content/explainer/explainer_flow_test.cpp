@@ -55,9 +55,9 @@ TEST_F(ExplainerFlowTest, UntouchedWalksOneStepPerWaitAndStopsFullOnTheLast)
     for (int k = 1; k < 4; ++k) {
         at += msUntilNextStep();
         EXPECT_EQ(f.step(), k);
-        // Each wait counts from its first frame, so a step may come a frame or two late.
+        // Each wait counts from its first frame, so each step may come one 60 Hz frame late.
         EXPECT_GE(at, 5200 * k) << k;
-        EXPECT_LE(at, 5200 * k + 34 * k) << k;
+        EXPECT_LE(at, 5200 * k + 17 * k) << k;
     }
     EXPECT_TRUE(f.isLast());
     EXPECT_EQ(f.autoProgress(), 1.0);

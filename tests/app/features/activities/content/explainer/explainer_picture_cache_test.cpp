@@ -19,6 +19,7 @@
 #include "app/features/activities/content/explainer/valence_build.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/shadow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -104,9 +105,10 @@ TEST_P(ExplainerPictureCache, AfterOneLoopNothingNewIsCached)
     const PictureCase& c = GetParam();
     QImage image(kBox.toSize(), QImage::Format_ARGB32_Premultiplied);
     for (int step = 0; step < c.steps; ++step) {
-        int rendered = 0;
+        int rendered = 0, shadows = 0;
         for (int loop = 0; loop < 2; ++loop) {
             rendered = platform::ui::BlurCache::renderCount();
+            shadows = platform::ui::ShadowCache::renderCount();
             for (int frame = 0; frame < 90; ++frame) {
                 image.fill(Qt::transparent);
                 QPainter painter(&image);
@@ -115,6 +117,7 @@ TEST_P(ExplainerPictureCache, AfterOneLoopNothingNewIsCached)
             }
         }
         EXPECT_EQ(platform::ui::BlurCache::renderCount(), rendered) << c.name << " step " << step;
+        EXPECT_EQ(platform::ui::ShadowCache::renderCount(), shadows) << c.name << " step " << step;
     }
 }
 

@@ -138,6 +138,22 @@ TEST_F(SceneSlideshowTest, EachSceneWaitsFiveSecondsAndAnEarlyDoneHintsToWatchTh
     EXPECT_EQ(doneCalls, 1);
 }
 
+TEST_F(SceneSlideshowTest, OneSceneFinishesWithTheContentsSuccessLabelThreeSecondsLater)
+{
+    open(R"({"title":"T","successLabel":"Сайн байна!","scenes":[{"image":"a.png","caption":"Нэг"}]})");
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->flow().count(), 1);
+    EXPECT_EQ(frame()->flow().autoProgress(), 1.0);
+    click(frame()->doneButton());
+    EXPECT_EQ(frame()->banner()->state(), FeedbackState::correct);
+    EXPECT_EQ(frame()->banner()->shownText(), zirvel::tr("Сайн байна!"));
+    // The click itself took 60 ms of fake time.
+    time.advanceMs(2900);
+    EXPECT_EQ(doneCalls, 0);
+    time.advanceMs(60);
+    EXPECT_EQ(doneCalls, 1);
+}
+
 TEST_F(SceneSlideshowTest, TheStageTapMovesOnAndAnExamReportsTheScenesSeen)
 {
     open(kThreeScenes, true);
