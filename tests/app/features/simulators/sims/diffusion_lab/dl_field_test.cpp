@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/diffusion_lab/model/dl_field.h"
 #include "app/features/simulators/sims/diffusion_lab/model/dl_rate.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "support/outside_peer.h"
 
 #include <QProcess>
@@ -194,6 +195,9 @@ TEST(DlRate, TemperatureLawsAndCalibration)
     const int runs = dlEvenTauRuns();
     dlEvenTau(DlSource::vial);
     EXPECT_EQ(dlEvenTauRuns(), runs) << "computed once per source";
+    platform::ui::CacheRegistry::clearAll();
+    EXPECT_NEAR(dlEvenTau(DlSource::vial), 466, 1.5);
+    EXPECT_EQ(dlEvenTauRuns(), runs + 1) << "the cache forgets with the others";
 
     const DlSubstance& ink = dlSubstance(QStringLiteral("ink"));
     const DlSubstance& br2 = dlSubstance(QStringLiteral("br2"));
