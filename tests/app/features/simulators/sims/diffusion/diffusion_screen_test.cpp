@@ -61,6 +61,7 @@ TEST(DiffusionScreen, SlidersWallAndResetDriveTheBox)
 
     screen->toggleWall();
     EXPECT_FALSE(screen->sim().divided);
+    EXPECT_EQ(text(screen, "df-wall-text"), QStringLiteral("↺  Дахин хуваах"));
     for (int i = 0; i < 600; ++i)
         screen->tick(i * 16'667);
     screen->toggleWall();

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/diffusion_lab/model/dl_field.h"
 #include "app/features/simulators/sims/diffusion_lab/model/dl_rate.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "support/outside_peer.h"
 
 #include <QProcess>
@@ -36,6 +37,19 @@ TEST(DlField, ANewFieldIsEmptyAndSubStepsStayShort)
     EXPECT_NEAR(field.time(), 0.5, 1e-12);
     EXPECT_NEAR(field.released(), 0.025, 1e-12);
     EXPECT_NEAR(field.mass(), field.released(), 1e-12);
+    // The same sub-steps taken one by one give the same cells; other sub-steps do not.
+    DlField byHand(DlSource::drop), otherSteps(DlSource::drop);
+    for (double dt : {0.2, 0.2, 0.1})
+        byHand.advance(dt);
+    otherSteps.advance(0.25);
+    otherSteps.advance(0.25);
+    double byHandGap = 0, otherGap = 0;
+    for (size_t k = 0; k < size_t(kDlCells); ++k) {
+        byHandGap = std::max(byHandGap, std::abs(field.conc()[k] - byHand.conc()[k]));
+        otherGap = std::max(otherGap, std::abs(field.conc()[k] - otherSteps.conc()[k]));
+    }
+    EXPECT_LT(byHandGap, 1e-15);
+    EXPECT_GT(otherGap, 1e-7);
 
     EXPECT_EQ(dlSubstance(QStringLiteral("nope")).id, std::string("ink"));
     EXPECT_EQ(dlSubstancesOf(DlMedium::water).size(), 5u);
@@ -181,6 +195,9 @@ TEST(DlRate, TemperatureLawsAndCalibration)
     const int runs = dlEvenTauRuns();
     dlEvenTau(DlSource::vial);
     EXPECT_EQ(dlEvenTauRuns(), runs) << "computed once per source";
+    platform::ui::CacheRegistry::clearAll();
+    EXPECT_NEAR(dlEvenTau(DlSource::vial), 466, 1.5);
+    EXPECT_EQ(dlEvenTauRuns(), runs + 1) << "the cache forgets with the others";
 
     const DlSubstance& ink = dlSubstance(QStringLiteral("ink"));
     const DlSubstance& br2 = dlSubstance(QStringLiteral("br2"));
