@@ -2,7 +2,7 @@
 // file and with a demonstration list, a simulator's page and a run page of a kind whose view is
 // not built yet, each at 1280 × 720 and at the smallest window, 854 × 480.
 // Usage: sim_gallery out-dir [simulator-id ...]; each id of the sample catalogue also gets its
-// run page drawn.
+// run page and its page with the preview drawn.
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
 #include "app/features/simulators/sim_list_items.h"
@@ -177,6 +177,8 @@ int main(int argc, char** argv)
             const QString id = QString::fromLocal8Bit(argv[i]);
             render(time, {}, QStringLiteral("/simulator/") + id + QStringLiteral("/run"), size,
                    QStringLiteral("run-") + id + tag);
+            render(time, {}, QStringLiteral("/simulator/") + id, size,
+                   QStringLiteral("detail-") + id + tag);
         }
     }
     chipRows();

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/bond_assembler/model/bond_assembler.h"
 #include "journeys/journey_app.h"
 
 #include <QGraphicsView>
@@ -79,17 +80,28 @@ TEST(JourneyBondingSimulators, ElectronTransferRunsToTheEnd)
     escapeToHome(app);
 }
 
-// A learner builds water atom by atom, tidies the bench and leaves; in the smallest window the
-// atom bar, the clear button and the collection stay on screen.
+// A learner builds water atom by atom, by a tap and by drags, tidies the bench and leaves; in
+// the smallest window the atom bar, the clear button and the collection stay on screen.
 TEST(JourneyBondingSimulators, BuildAMoleculeBuildsWater)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
     ASSERT_TRUE(app.openSimulator("sim-build-a-molecule", "build-a-molecule", "atom"));
     app.run(200);
-    for (const char* atom : {"bam-atom-H", "bam-atom-H", "bam-atom-O"}) {
-        ASSERT_TRUE(app.click(QString::fromUtf8(atom)));
-        app.run(100);
+    // Hydrogen tapped, the second hydrogen and the oxygen dragged onto the bench.
+    ASSERT_TRUE(app.click("bam-atom-H"));
+    app.run(100);
+    QWidget* viewport = app.view()->viewport();
+    for (const char* atom : {"bam-atom-H", "bam-atom-O"}) {
+        const QPoint from = app.rectInView(QString::fromUtf8(atom)).center().toPoint();
+        const QPoint to = app.rectInView("bam-bench-drop").center().toPoint();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 8; ++i) {
+            QTest::mouseMove(viewport, from + (to - from) * i / 8);
+            app.run(16);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        app.run(300);
     }
     EXPECT_TRUE(app.shown("bam-molecule"));
     EXPECT_TRUE(inside(app, "bam-match"));
@@ -152,6 +164,52 @@ TEST(JourneyBondingSimulators, BondAssemblerBondsHydrogenByDragging)
     for (const char* key : {"sim-back", "sim-reset", "ba-section-0", "ba-section-3", "ba-preset-3",
                             "ba-canvas", "ba-caption"})
         EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("bond-assembler"); }, 3000));
+    escapeToHome(app);
+}
+
+// In the smallest window a learner picks the polar section and water, drags both hydrogens onto
+// the oxygen and sees water's caption.
+TEST(JourneyBondingSimulators, BondAssemblerBuildsWaterByDraggingBothHydrogens)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(app.openSimulator("sim-bond-assembler", "bond-assembler", "atom"));
+    app.run(300);
+    ASSERT_TRUE(app.click("ba-section-1"));
+    app.run(100);
+    const auto& polar = ba::presetsOf(ba::BaSection::polar);
+    int water = -1;
+    for (size_t i = 0; i < polar.size(); ++i)
+        if (QString::fromLatin1(polar[i].id) == QLatin1String("h2o"))
+            water = int(i);
+    ASSERT_GE(water, 0);
+    ASSERT_TRUE(app.click(QStringLiteral("ba-preset-%1").arg(water)));
+    app.run(200);
+    const QRectF canvas = app.rectInView("ba-canvas");
+    ASSERT_FALSE(canvas.isEmpty());
+    // Where the screen's scene puts the atoms on a canvas of this size.
+    ba::BondScene scene(ba::BaSection::polar);
+    scene.selectPreset(water);
+    QWidget* viewport = app.view()->viewport();
+    for (int i = 0; i < scene.satellites(); ++i) {
+        const QPointF start = scene.satCenterPx(i, canvas.size());
+        const QPointF t = scene.targetFor(i, canvas.size());
+        const QPoint from = (canvas.topLeft() + start).toPoint();
+        const QPoint to =
+            (canvas.topLeft() + QPointF(t.x() * canvas.width(), t.y() * canvas.height())).toPoint();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int k = 1; k <= 8; ++k)
+            QTest::mouseMove(viewport, from + (to - from) * k / 8);
+        app.run(50);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        app.run(1000);
+    }
+    const QString done = QString::fromUtf8(polar[size_t(water)].doneText);
+    EXPECT_TRUE(app.visibleTexts().contains(done)) << app.visibleTexts().join('\n').toStdString();
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("bond-assembler"); }, 3000));
     escapeToHome(app);

@@ -121,15 +121,15 @@ void BenchState::record()
 
 double benchBallSize(int balls, QSizeF area)
 {
-    constexpr double kGap = 10;
     const auto fits = [&](double d) {
-        const int perRow = std::max(1, int(std::floor((area.width() + kGap) / (d + kGap))));
+        const double gap = benchBallGap(d);
+        const int perRow = std::max(1, int(std::floor((area.width() + gap) / (d + gap))));
         const int rows = (balls + perRow - 1) / perRow;
-        return rows * d + (rows - 1) * kGap <= area.height() && d <= area.width();
+        return rows * d + (rows - 1) * gap <= area.height() && d <= area.width();
     };
     double d = 38;
-    while (d > 6 && balls > 0 && !fits(d))
-        d -= 1;
+    while (balls > 0 && d > 0.5 && !fits(d))
+        d *= 0.98;
     return d;
 }
 

@@ -53,8 +53,11 @@ private:
     QString m_filter;
 };
 
-// The diameter of the bench's balls: 38 while `balls` fit in `area` in rows 10 apart, smaller
-// (down to 6) when they would not, so every ball stays visible and tappable.
+// The diameter of the bench's balls: 38 while `balls` fit in `area` in rows 10 apart. When they
+// would not, the whole flow is scaled down, balls and gaps alike (rewrapped at the bench's width),
+// until every ball fits, so each stays visible and tappable however many there are.
 double benchBallSize(int balls, QSizeF area);
+// The gap between balls (and rows) that goes with a ball of diameter `ball`.
+inline double benchBallGap(double ball) { return ball * 10 / 38; }
 
 }  // namespace zirvel::bam

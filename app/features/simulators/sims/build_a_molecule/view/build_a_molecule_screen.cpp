@@ -12,6 +12,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -123,7 +124,8 @@ private:
     bool m_found;
 };
 
-// The bench's balls in centred rows 10 apart, as large as fits (38 at most).
+// The bench's balls in centred rows, 38 across and 10 apart, scaled down as one when they do
+// not fit.
 class BenchBalls final : public ui::LayoutBox {
 public:
     void add(QGraphicsWidget* ball)
@@ -140,23 +142,23 @@ protected:
     }
     void arrange(const QRectF& content) override
     {
-        constexpr double kGap = 10;
         const int n = int(m_balls.size());
         m_size = benchBallSize(n, content.size());
+        const double gap = benchBallGap(m_size);
         const int perRow =
-            std::max(1, int(std::floor((content.width() + kGap) / (m_size + kGap))));
+            std::max(1, int(std::floor((content.width() + gap) / (m_size + gap))));
         const int rows = (n + perRow - 1) / perRow;
-        const double height = rows * m_size + std::max(0, rows - 1) * kGap;
+        const double height = rows * m_size + std::max(0, rows - 1) * gap;
         double y = content.top() + std::max(0.0, (content.height() - height) / 2);
         for (int row = 0; row < rows; ++row) {
             const int inRow = std::min(perRow, n - row * perRow);
-            const double width = inRow * m_size + (inRow - 1) * kGap;
+            const double width = inRow * m_size + (inRow - 1) * gap;
             double x = content.left() + (content.width() - width) / 2;
             for (int k = 0; k < inRow; ++k) {
                 place(m_balls[size_t(row * perRow + k)], QRectF(x, y, m_size, m_size));
-                x += m_size + kGap;
+                x += m_size + gap;
             }
-            y += m_size + kGap;
+            y += m_size + gap;
         }
     }
 
@@ -177,7 +179,13 @@ BuildAMoleculeSimulator::BuildAMoleculeSimulator(Simulator record, QGraphicsItem
     m_collection = new SimRebuildSlot;
     auto* row = new ui::Row;
     row->setSpacing(12);
-    row->addFlex(m_bench, 6, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    // An atom dragged from the bar and let go over the bench is added as a tap would add it.
+    auto* benchDrop = new ui::DropTarget;
+    benchDrop->setObjectName(QStringLiteral("bam-bench-drop"));
+    benchDrop->setWillAccept([](const ui::DragInfo& info) { return info.payload.canConvert<QString>(); });
+    benchDrop->setOnAccept([this](const ui::DragInfo& info) { addAtom(info.payload.toString()); });
+    benchDrop->setContent(m_bench);
+    row->addFlex(benchDrop, 6, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     row->addFlex(m_collection, 4, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(18, 12, 18, 12));
@@ -358,8 +366,11 @@ QGraphicsWidget* BuildAMoleculeSimulator::atomBar()
         const QString s = QString::fromLatin1(symbol);
         auto* pill = simCard(new ui::SizedBox(QSizeF(26, 26), atomBall(s)),
                              simBox(Qt::white, ink(), 2, 999, 3), QMarginsF(0, 7, 0, 7));
-        auto* tap = new ui::GestureArea;
+        // Tapped, or dragged onto the bench.
+        auto* tap = new ui::DragSource;
         tap->setContent(pill);
+        tap->setPayload(s);
+        tap->setDraggingOpacity(1);
         tap->setOnTap([this, s] { addAtom(s); });
         tap->setObjectName(QStringLiteral("bam-atom-") + s);
         row->addFlex(tap, 1, ui::FlexFit::Tight);

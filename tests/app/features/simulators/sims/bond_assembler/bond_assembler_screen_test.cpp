@@ -1,10 +1,12 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bond_assembler/view/bond_assembler_screen.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -81,4 +83,34 @@ TEST_F(BondAssemblerScreen, TheMetallicSectionHasNoPresetsAndTapsFreeCopper)
     EXPECT_EQ(screen->state().freed().size(), kCopperAtoms);
     EXPECT_EQ(caption(), QStringLiteral("Электрон далай үүслээ! Чөлөөт электронууд бүх Cu⁺ ионыг "
                                         "барьж холбоно."));
+}
+
+// A drag the system cancels (a window switch, a lost grab) drops the atom where it stands, as a
+// release there would: free far from its place, snapping when it is near.
+TEST_F(BondAssemblerScreen, ACancelledDragDropsTheAtomWhereItStands)
+{
+    open("bond-assembler");
+    auto* area = dynamic_cast<platform::ui::GestureArea*>(platform::ui::findByKey(screen, "ba-area"));
+    ASSERT_TRUE(area);
+    const QSizeF size = canvasSize();
+    const QPointF start = screen->state().satCenterPx(0, size);
+    const QPointF away = start + QPointF(60, 80);
+    drag(canvasPoint(start), canvasPoint(away), false);
+    ASSERT_EQ(screen->state().dragIndex(), 0);
+    area->cancel();
+    EXPECT_FALSE(screen->state().dragIndex());
+    EXPECT_FALSE(screen->state().snapIndex());
+    EXPECT_LT(QLineF(screen->state().satCenterPx(0, size), away).length(), 1);
+    release(canvasPoint(away));
+
+    // Picked again from there and cancelled next to its place, it snaps and bonds.
+    const QPointF target = screen->state().targetFor(0, size);
+    const QPointF near(target.x() * size.width() - 20, target.y() * size.height());
+    drag(canvasPoint(screen->state().satCenterPx(0, size)), canvasPoint(near), false);
+    ASSERT_EQ(screen->state().dragIndex(), 0);
+    area->cancel();
+    EXPECT_EQ(screen->state().snapIndex(), 0);
+    release(canvasPoint(near));
+    screen->tick(screen->state().time() + 0.8);
+    EXPECT_TRUE(screen->state().bonded(0));
 }

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -207,6 +208,9 @@ TEST(BondAssembler, CopperTapsFreeOneAtomEachAndTheTwelfthCompletes)
         scene.tapUp(BondScene::copperHome(i, kCanvas) + QPointF(0, 45), kCanvas);
         scene.tapUp(BondScene::copperHome(i, kCanvas), kCanvas);  // a second tap frees nothing
         EXPECT_EQ(scene.freed().size(), i + 1);
+        // One electron per atom, bound or free, all through the scene.
+        for (const double later : {0.0, 0.2, 0.8, 1.7})
+            EXPECT_EQ(scene.electrons(kCanvas).size(), 12u) << i << " " << later;
     }
     EXPECT_TRUE(scene.done());
     EXPECT_EQ(scene.electrons(kCanvas).size(), 12u);
@@ -330,13 +334,29 @@ TEST(BondAssembler, IonicElectronsFlyInTheirWindowsAndLand)
             n += e.atom == -1 && e.radius > electronRadius(500);
         return n;
     };
+    // The electrons on their way: those of the magnesium that have left their resting place on
+    // its ring, facing the oxygen.
+    const auto flying = [&] {
+        const QPointF mg = scene.satCenterPx(0, kCanvas);
+        const double ring =
+            scene.preset()->satellites[0].atom->radius * 500 + electronRadius(500) + 5;
+        const QPointF toward = BondScene::anchorCenter(kCanvas) - mg;
+        const QPointF rest = mg + toward / std::hypot(toward.x(), toward.y()) * ring;
+        int n = 0;
+        for (const BaElectron& e : scene.electrons(kCanvas))
+            n += e.atom == 0 && QLineF(e.at, rest).length() > 0.01;
+        return n;
+    };
     const struct {
         double snap;
-        int landed;
-    } rows[] = {{0.34, 0}, {0.76, 0}, {0.78, 1}, {0.94, 1}, {0.96, 2}};
+        int landed, flying;
+    } rows[] = {{0.30, 0, 0}, {0.34, 0, 0}, {0.38, 0, 1}, {0.52, 0, 1}, {0.56, 0, 2},
+                {0.76, 0, 2}, {0.78, 1, 1}, {0.94, 1, 1}, {0.96, 2, 0}};
     for (const auto& row : rows) {
         scene.setTime(row.snap * kSnapSeconds);
         EXPECT_EQ(large(), row.landed) << row.snap;
+        EXPECT_EQ(flying(), row.flying) << row.snap;
+        EXPECT_EQ(scene.electrons(kCanvas).size(), 8u) << row.snap;
     }
 }
 
@@ -477,4 +497,48 @@ TEST(BondAssemblerPainter, PartialChargesOnlyOnceTheMoleculeIsWhole)
         EXPECT_NEAR(plus[size_t(i)].x(), h.x(), 1) << i;
         EXPECT_LT(plus[size_t(i)].y(), h.y() - 0.1 * 500) << i;
     }
+}
+
+// Magnesium oxide shows its ion charges and the glow of the ionic bond only once the snap is
+// over; before, the atoms carry their bare symbols.
+TEST(BondAssemblerPainter, IonChargesAndTheGlowComeAfterTheTransfer)
+{
+    test_support::TestEnv env;
+    BondScene mgo = sceneOf(BaSection::ionic, "mgo");
+    const double rA = mgo.preset()->anchor->radius * 500;
+    const QPointF o = BondScene::anchorCenter(kCanvas);
+    const auto glows = [&](const platform::ui::RecordingDevice& device) {
+        const QPointF mid = (o + mgo.satCenterPx(0, kCanvas)) / 2;
+        int n = 0;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+            n += !r->filled() && r->deviceBounds().width() > 2 * 1.85 * rA &&
+                 QLineF(r->deviceBounds().center(), mid).length() < 1;
+        return n;
+    };
+    // A label may be drawn in runs (the superscripts come from a fallback font): read them joined.
+    const auto has = [](const platform::ui::RecordingDevice& device, const char* text) {
+        return device.texts().join(QString()).contains(QString::fromUtf8(text));
+    };
+    {
+        const auto device = drawn(mgo);
+        EXPECT_TRUE(has(*device, "Mg") && has(*device, "O"));
+        EXPECT_FALSE(has(*device, "⁺") || has(*device, "⁻"));
+        EXPECT_EQ(glows(*device), 0);
+    }
+    mgo.panStart(mgo.satCenterPx(0, kCanvas), kCanvas);
+    const QPointF t = mgo.targetFor(0, kCanvas);
+    mgo.panUpdate({t.x() * 800, t.y() * 500}, kCanvas);
+    mgo.panEnd(kCanvas);
+    mgo.setTime(mgo.time() + 0.9 * kSnapSeconds);
+    {
+        const auto device = drawn(mgo);
+        EXPECT_FALSE(has(*device, "⁺") || has(*device, "⁻")) << "still snapping";
+        EXPECT_EQ(glows(*device), 0);
+    }
+    mgo.setTime(mgo.time() + kSnapSeconds);
+    ASSERT_TRUE(mgo.done());
+    const auto device = drawn(mgo);
+    EXPECT_TRUE(has(*device, "Mg²⁺")) << device->dump().toStdString();
+    EXPECT_TRUE(has(*device, "O²⁻"));
+    EXPECT_EQ(glows(*device), 1);
 }

@@ -122,19 +122,30 @@ TEST(BuildAMolecule, OnlyHydrogenAndSulfurBallsAreLightEnoughForInk)
     EXPECT_EQ(ink, (QStringList{"H", "S"}));
 }
 
+// A bench that no longer holds its balls scales the whole flow down, balls and gaps alike, so
+// that every ball stays inside it however many atoms there are.
 TEST(BuildAMolecule, BenchBallsShrinkSoThatEveryOneFits)
 {
     EXPECT_EQ(benchBallSize(4, {400, 200}), 38);
+    EXPECT_EQ(benchBallGap(38), 10);
     const struct {
         int balls;
         QSizeF area;
-    } rows[] = {{40, {400, 200}}, {120, {300, 150}}, {9, {60, 400}}};
+    } rows[] = {{40, {400, 200}}, {120, {300, 150}}, {9, {60, 400}}, {1000, {400, 200}},
+                {5000, {300, 120}}};
     for (const auto& row : rows) {
         const double d = benchBallSize(row.balls, row.area);
+        const double gap = benchBallGap(d);
         EXPECT_LT(d, 38) << row.balls;
-        const int perRow = std::max(1, int((row.area.width() + 10) / (d + 10)));
+        EXPECT_NEAR(gap / d, 10.0 / 38, 1e-12) << "the flow keeps its proportions";
+        const int perRow = std::max(1, int((row.area.width() + gap) / (d + gap)));
         const int rowsNeeded = (row.balls + perRow - 1) / perRow;
-        EXPECT_LE(rowsNeeded * d + (rowsNeeded - 1) * 10, row.area.height()) << row.balls;
+        EXPECT_LE(rowsNeeded * d + (rowsNeeded - 1) * gap, row.area.height()) << row.balls;
+        // Not smaller than it needs to be: one step larger would no longer fit.
+        const double larger = d / 0.98, largerGap = benchBallGap(larger);
+        const int largerPerRow = std::max(1, int((row.area.width() + largerGap) / (larger + largerGap)));
+        const int largerRows = (row.balls + largerPerRow - 1) / largerPerRow;
+        EXPECT_GT(largerRows * larger + (largerRows - 1) * largerGap, row.area.height()) << row.balls;
     }
 }
 
@@ -183,4 +194,62 @@ TEST_F(BuildAMoleculeScreen, TappedAtomsBuildWaterAndABenchBallTapTakesOneAway)
     EXPECT_EQ(text("bam-count"), QStringLiteral("МОЛЕКУЛУУД  (2/32)"));
     tap(QStringLiteral("sim-reset"));
     EXPECT_EQ(text("bam-count"), QStringLiteral("МОЛЕКУЛУУД  (0/32)"));
+}
+
+// However many atoms the learner adds, every ball stays inside the bench, and the last one can
+// still be tapped away.
+TEST_F(BuildAMoleculeScreen, AFullBenchKeepsEveryBallInsideAndTappable)
+{
+    Simulator record;
+    record.title = QStringLiteral("Молекул угсрах");
+    screen = new BuildAMoleculeSimulator(record);
+    scene.addItem(screen);
+    screen->resize(854, 480);
+    view.resize(880, 500);
+    view.setSceneRect(0, 0, 854, 480);
+    for (int i = 0; i < 150; ++i)
+        screen->addAtom(QStringLiteral("Ca"));
+    QCoreApplication::processEvents();
+    const QRectF bench = platform::ui::findByKey(screen, "bam-bench")->sceneBoundingRect();
+    for (int k = 0; k < 150; ++k) {
+        QGraphicsItem* ball = platform::ui::findByKey(screen, QStringLiteral("bam-ball-%1").arg(k));
+        ASSERT_TRUE(ball) << k;
+        EXPECT_TRUE(bench.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ball->sceneBoundingRect())) << k;
+        EXPECT_GT(ball->sceneBoundingRect().width(), 8) << k;
+    }
+    tap(QStringLiteral("bam-ball-149"));
+    EXPECT_EQ(screen->state().count(QStringLiteral("Ca")), 149);
+}
+
+// An atom can also be dragged from the bar: let go over the bench it is added, anywhere else
+// it flies back and nothing changes. Water built by drags alone.
+TEST_F(BuildAMoleculeScreen, AtomsDraggedOntoTheBenchAreAdded)
+{
+    Simulator record;
+    record.title = QStringLiteral("Молекул угсрах");
+    screen = new BuildAMoleculeSimulator(record);
+    scene.addItem(screen);
+    screen->resize(1000, 600);
+    view.resize(1020, 620);
+    view.setSceneRect(0, 0, 1000, 600);
+    QCoreApplication::processEvents();
+    const auto centre = [&](const char* key) {
+        QGraphicsItem* it = platform::ui::findByKey(screen, QString::fromLatin1(key));
+        EXPECT_TRUE(it) << key;
+        return it ? it->sceneBoundingRect().center() : QPointF();
+    };
+    const QPointF bench = centre("bam-bench-drop");
+    drag(centre("bam-atom-C"), centre("bam-list"));
+    time.advanceMs(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->state().atoms(), 0) << "dropped on the collection";
+    for (const char* atom : {"bam-atom-H", "bam-atom-O", "bam-atom-H"}) {
+        drag(centre(atom), bench + QPointF(40, 30));
+        time.advanceMs(600);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(screen->state().count(QStringLiteral("H")), 2);
+    EXPECT_EQ(screen->state().count(QStringLiteral("O")), 1);
+    EXPECT_EQ(text("bam-match"), QStringLiteral("✓ Ус  (H₂O)  —  дан холбоо  ·  өнцөгт · 104.5°"));
+    EXPECT_EQ(text("bam-count"), QStringLiteral("МОЛЕКУЛУУД  (1/32)")) << "no H₂ on the way";
 }

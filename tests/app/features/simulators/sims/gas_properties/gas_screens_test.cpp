@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/gas_properties/view/gas_painter.h"
 #include "app/features/simulators/sims/gas_properties/view/gas_properties_screen.h"
 #include "app/features/simulators/sims/gas_properties/view/gas_screen_parts.h"
+#include "app/features/simulators/sims/energy_forms/view/energy_forms_screen.h"
 #include "app/features/simulators/sims/gases_intro/view/gases_intro_screen.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/input/slider.h"
@@ -156,4 +157,29 @@ TEST(GasPainter, DrawsTheParticlesInTheirColoursInsideTheBox)
     std::unique_ptr<QGraphicsWidget> two(gi::gasesIntroPreview());
     EXPECT_TRUE(dynamic_cast<ui::PainterView*>(one.get())->painter());
     EXPECT_TRUE(dynamic_cast<ui::PainterView*>(two.get())->painter());
+}
+
+// A catalogue record with an unreadable accent and no subject opens each screen in the default
+// blue (0xFF3D84C6) under the default caption.
+TEST(GasScreensRecord, ABadAccentAndNoSubjectOpenWithTheDefaults)
+{
+    test_support::TestEnv env;
+    for (const char* accent : {"#nope", "", "#GG00FF"}) {
+        QGraphicsScene scene;
+        const Simulator r = record(accent);
+        EXPECT_EQ(r.accent(), 0xFF3D84C6u) << accent;
+        QGraphicsWidget* screens[] = {shown(scene, new gp::GasPropertiesSimulator(r)),
+                                      shown(scene, new gi::GasesIntroSimulator(r)),
+                                      shown(scene, new ef::EnergyFormsSimulator(r))};
+        for (QGraphicsWidget* screen : screens) {
+            auto* subject = ui::findByKey<FitText>(screen, QStringLiteral("sim-header-subject"));
+            ASSERT_TRUE(subject) << screen->objectName().toStdString();
+            EXPECT_EQ(subject->text(), QStringLiteral("ШИНЖЛЭХ УХААН")) << accent;
+            // Small text takes the readable twin of the accent.
+            EXPECT_EQ(subject->style().color, AppColors::readable(0xFF3D84C6u)) << accent;
+        }
+        auto* volume = ui::findByKey<ui::Slider>(screens[0], QStringLiteral("gp-volume-slider"));
+        ASSERT_TRUE(volume);
+        EXPECT_EQ(volume->theme().thumb.rgba(), 0xFF3D84C6u) << accent;
+    }
 }
