@@ -176,7 +176,7 @@ QGraphicsWidget* tappable(const QString& key, QGraphicsWidget* content, std::fun
 QGraphicsWidget* rfFormula()
 {
     auto* text = simReadableText(
-        QStringLiteral("Rf = a ÷ b\na — толбо явсан зай, b — уусгагч явсан зай"),
+        zirvel::tr(QStringLiteral("Rf = a ÷ b\na — толбо явсан зай, b — уусгагч явсан зай")),
         body(9.5, 700, kBody, 1.25), {.tapKey = QStringLiteral("chroma-rf-formula")});
     text->setObjectName(QStringLiteral("chroma-rf"));
     return simCard(text, simBox(QColor::fromRgba(kCream), ink(), 1.8, 12), QMarginsF(8, 6, 8, 6));
@@ -537,11 +537,11 @@ QGraphicsWidget* ChromatographySimulator::resultPanel()
         for (int i = 0; i < 4; ++i) {
             auto* step = new ui::Row;
             step->setCrossAlign(ui::CrossAlign::Start);
-            auto* number = simCard(simText(QString::number(i + 1), body(9, 900, AppColors::ink)),
+            auto* number = simCard(new ui::Align(Qt::AlignCenter,
+                                                 simText(QString::number(i + 1), body(9, 900, AppColors::ink))),
                                    simBox(QColor::fromRgba(kYellow), ink(), 1.6, 999),
                                    QMarginsF(0, 0, 0, 0));
-            auto* numberBox = new ui::SizedBox(QSizeF(15, 15), new ui::Align(Qt::AlignCenter, number));
-            step->add(numberBox);
+            step->add(new ui::SizedBox(QSizeF(15, 15), number));
             step->addSpacing(6);
             auto* text = simText(steps[i], body(10.5, 600, kBody, 1.15), 3, 8);
             text->setObjectName(QStringLiteral("chroma-step-%1").arg(i + 1));
@@ -589,8 +589,8 @@ QGraphicsWidget* ChromatographySimulator::bottomBar()
     tipRow->add(new EmojiIcon(QStringLiteral("pic:pencil"), 22, 18));
     tipRow->addSpacing(8);
     auto* tipText = simReadableText(
-        QStringLiteral("Эхлэлийн шугамыг ХАРАНДААГААР зурна — бэхээр зурвал шугамын бэх уусаж "
-                       "толбыг сүйтгэнэ. Толбо уусгагчийн түвшнээс ДЭЭГҮҮР байх ёстой."),
+        zirvel::tr(QStringLiteral("Эхлэлийн шугамыг ХАРАНДААГААР зурна — бэхээр зурвал шугамын бэх "
+                                  "уусаж толбыг сүйтгэнэ. Толбо уусгагчийн түвшнээс ДЭЭГҮҮР байх ёстой.")),
         body(11, 600, kBody, 1.15),
         {.maxLines = 2, .minFontSize = 8, .tapKey = QStringLiteral("chroma-tip-tap")});
     tipText->setObjectName(QStringLiteral("chroma-tip"));

@@ -1,3 +1,4 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
@@ -233,4 +234,29 @@ TEST(ChromatographyScreen, NarrowWindowsTakeTheCompactForm)
     const double narrowSamples = find(b.screen, "chroma-sample-tea")->size().width();
     EXPECT_NEAR(wideSamples - narrowSamples, 0.25 * 1162 - 0.32 * 532, 1)
         << wideSamples << " " << narrowSamples;
+}
+
+// Every text reaches the learner in their language: the caption lower-cases the sample's name
+// after translating it, and the readable tip and formula are translated before they are fitted.
+TEST(ChromatographyScreen, TextsFollowTheLanguage)
+{
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QStringLiteral("Цайны хандмал"), QStringLiteral("Tea Extract")},
+         {QStringLiteral("«Толбо тавих» дараад {0}-ыг цаасанд буулга."),
+          QStringLiteral("Press «Place spot» and put {0} on the paper.")},
+         {QStringLiteral("Rf = a ÷ b\na — толбо явсан зай, b — уусгагч явсан зай"),
+          QStringLiteral("Rf = a ÷ b\na — spot, b — solvent")},
+         {QStringLiteral("Эхлэлийн шугамыг ХАРАНДААГААР зурна — бэхээр зурвал шугамын бэх уусаж "
+                         "толбыг сүйтгэнэ. Толбо уусгагчийн түвшнээс ДЭЭГҮҮР байх ёстой."),
+          QStringLiteral("Draw the start line in PENCIL.")}});
+    {
+        Bench b;
+        b.screen->select(indexOf("tea"));
+        EXPECT_EQ(textOf(b.screen, "chroma-caption"),
+                  QStringLiteral("Press «Place spot» and put tea extract on the paper."));
+        EXPECT_EQ(textOf(b.screen, "chroma-tip"), QStringLiteral("Draw the start line in PENCIL."));
+        EXPECT_EQ(textOf(b.screen, "chroma-rf"), QStringLiteral("Rf = a ÷ b\na — spot, b — solvent"));
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
