@@ -87,5 +87,40 @@ TEST(JourneySolutionSimulators, ConcentrationOpensFromTheList)
     backToHome(app, "concentration");
 }
 
+// A learner finds paper chromatography among the matter simulators, runs red food colouring
+// through the paper, reads the verdict and Rf, and in small windows still reaches the samples,
+// the result and the buttons.
+TEST(JourneySolutionSimulators, ChromatographyRunsASampleFromTheList)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.openSimulator("sim-chromatography", "chromatography", "matter"));
+    app.run(200);
+    EXPECT_EQ(textOf(app, "chroma-primary-label"), QStringLiteral("Бодис сонго"));
+    ASSERT_TRUE(app.click("chroma-sample-red"));
+    app.run(100);
+    ASSERT_TRUE(app.click("chroma-primary"));
+    app.run(100);
+    ASSERT_TRUE(app.click("chroma-primary"));
+    app.run(300);
+    EXPECT_EQ(textOf(app, "chroma-primary-label"), QStringLiteral("Явж байна…"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("chroma-verdict"); }, 5000));
+    EXPECT_EQ(textOf(app, "chroma-verdict"), QStringLiteral("ЦЭВЭР"));
+    EXPECT_EQ(textOf(app, "chroma-rf-0"), QStringLiteral("Rf 0.62"));
+    EXPECT_EQ(textOf(app, "chroma-tested-count"), QStringLiteral("Туршсан 1/10"));
+    backToHome(app, "chromatography");
+
+    for (const QSize size : {QSize(854, 480), QSize(640, 480)}) {
+        app.resizeView(size);
+        app.run(200);
+        ASSERT_TRUE(app.openSimulator("sim-chromatography", "chromatography", "matter"));
+        app.run(300);
+        for (const char* key : {"sim-back", "chroma-sample-red", "chroma-stage", "chroma-primary",
+                                "chroma-clear", "chroma-result-title", "chroma-caption"})
+            EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key << " at " << size.width();
+        backToHome(app, "chromatography");
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::journey

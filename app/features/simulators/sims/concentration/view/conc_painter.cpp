@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/concentration/model/conc_model.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,26 @@
 #include <algorithm>
 
 namespace zirvel::conc {
+
+ConcScene concSceneOf(const ConcState& s)
+{
+    ConcScene scene{.beaker = s.beaker,
+                    .fillTop = s.fillTop(),
+                    .liquidColor = s.color(),
+                    .solid = s.solidMode,
+                    .waterOn = s.waterOn,
+                    .drainOn = s.drainOn,
+                    .probe = s.probe,
+                    .soluteColor = QColor::fromRgba(s.solute().color),
+                    .saturated = s.saturated(),
+                    .shaker = s.shaker,
+                    .tapAt = s.tapAt,
+                    .drainAt = s.drainAt};
+    scene.crystals.reserve(s.crystals.size());
+    for (const Crystal& c : s.crystals)
+        scene.crystals.push_back(c.position);
+    return scene;
+}
 
 namespace ui = platform::ui;
 

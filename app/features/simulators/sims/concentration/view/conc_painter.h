@@ -25,6 +25,11 @@ struct ConcScene {
     QPointF drainAt = {};
 };
 
+class ConcState;
+
+// The stage as the state stands now.
+ConcScene concSceneOf(const ConcState& state);
+
 class ConcPainter final : public platform::ui::Painter {
 public:
     explicit ConcPainter(ConcScene scene) : m_scene(std::move(scene)) {}

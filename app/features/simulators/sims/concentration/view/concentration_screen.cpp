@@ -30,26 +30,6 @@ QColor ink(double alpha = 1)
     return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
 }
 
-ConcScene sceneOf(const ConcState& s)
-{
-    ConcScene scene{.beaker = s.beaker,
-                    .fillTop = s.fillTop(),
-                    .liquidColor = s.color(),
-                    .solid = s.solidMode,
-                    .waterOn = s.waterOn,
-                    .drainOn = s.drainOn,
-                    .probe = s.probe,
-                    .soluteColor = QColor::fromRgba(s.solute().color),
-                    .saturated = s.saturated(),
-                    .shaker = s.shaker,
-                    .tapAt = s.tapAt,
-                    .drainAt = s.drainAt};
-    scene.crystals.reserve(s.crystals.size());
-    for (const Crystal& c : s.crystals)
-        scene.crystals.push_back(c.position);
-    return scene;
-}
-
 // A pill that runs its flow exactly while a pointer holds it; each button is its own area, so
 // two pointers hold both. A hold never rebuilds the bar, so the button outlives its own press.
 QGraphicsWidget* holdButton(const QString& key, const QString& label, quint32 colour,
@@ -204,7 +184,7 @@ void ConcentrationSimulator::reset()
 
 void ConcentrationSimulator::showFrame()
 {
-    m_stage->view()->setPainter(std::make_shared<ConcPainter>(sceneOf(m_state)));
+    m_stage->view()->setPainter(std::make_shared<ConcPainter>(concSceneOf(m_state)));
     const QString meter = concMeterText(m_state);
     if (m_meter->text() != meter)
         m_meter->setText(meter);

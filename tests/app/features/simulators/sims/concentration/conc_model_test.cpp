@@ -153,6 +153,7 @@ TEST(ConcModel, SelectModeAndResetKeepWhatTheyShould)
     s.addSolute();
     s.solidMode = false;
     EXPECT_EQ(s.moles, 0.25) << "the mode toggle keeps the amount";
+    EXPECT_EQ(s.volume, 0.7) << "and the volume";
     s.selectSolute(3);
     EXPECT_EQ(s.moles, 0);
     EXPECT_EQ(s.volume, 0.7);

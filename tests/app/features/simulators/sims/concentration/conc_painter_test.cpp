@@ -12,25 +12,6 @@ using namespace zirvel::conc;
 
 namespace {
 
-ConcScene sceneOf(const ConcState& s)
-{
-    ConcScene scene{.beaker = s.beaker,
-                    .fillTop = s.fillTop(),
-                    .liquidColor = s.color(),
-                    .solid = s.solidMode,
-                    .waterOn = s.waterOn,
-                    .drainOn = s.drainOn,
-                    .probe = s.probe,
-                    .soluteColor = QColor::fromRgba(s.solute().color),
-                    .saturated = s.saturated(),
-                    .shaker = s.shaker,
-                    .tapAt = s.tapAt,
-                    .drainAt = s.drainAt};
-    for (const Crystal& c : s.crystals)
-        scene.crystals.push_back(c.position);
-    return scene;
-}
-
 QImage paint(const ConcScene& scene, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -50,13 +31,13 @@ TEST(ConcPainter, StreamEndsAtTheSurfaceAndSolidLiesInNineSquares)
     s.waterOn = true;
     for (double volume : {0.3, 0.8}) {
         s.volume = volume;
-        const QRectF stream = ConcPainter::waterStream(sceneOf(s));
+        const QRectF stream = ConcPainter::waterStream(concSceneOf(s));
         EXPECT_DOUBLE_EQ(stream.bottom(), s.fillTop()) << volume;
     }
 
     s.selectSolute(2);
     s.moles = 3;
-    const ConcScene saturated = sceneOf(s);
+    const ConcScene saturated = concSceneOf(s);
     ASSERT_TRUE(saturated.saturated);
     const auto squares = ConcPainter::precipitate(saturated);
     ASSERT_EQ(squares.size(), 9u);
@@ -66,14 +47,14 @@ TEST(ConcPainter, StreamEndsAtTheSurfaceAndSolidLiesInNineSquares)
 
     // An empty beaker draws no liquid or solid, and the glass still shows.
     s.volume = 0;
-    const QImage empty = paint(sceneOf(s), QSize(1000, 500));
+    const QImage empty = paint(concSceneOf(s), QSize(1000, 500));
     EXPECT_EQ(empty.pixelColor(squares[4].toPoint()).rgb(), QColor(Qt::white).rgb());
     EXPECT_NE(empty.pixelColor(QPoint(int(s.beaker.left()), int(s.beaker.center().y()))).rgb(),
               QColor(Qt::white).rgb());
 
     QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&none);
-    ConcPainter(sceneOf(s)).paint(p, QSizeF(0, 0));
+    ConcPainter(concSceneOf(s)).paint(p, QSizeF(0, 0));
 }
 
 #include "app/core/widgets/fit_text.h"
@@ -81,6 +62,8 @@ TEST(ConcPainter, StreamEndsAtTheSurfaceAndSolidLiesInNineSquares)
 #include "platform/ui/motion/find_item.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointingDevice>
 #include <QTest>
 
 namespace {
@@ -151,4 +134,57 @@ TEST(ConcentrationScreen, PreviewDrawsNothingWithoutRoom)
     view->painter()->paint(p, QSizeF(0, 120));
     view->painter()->paint(p, QSizeF(120, 0));
     EXPECT_EQ(image.pixelColor(0, 0).rgb(), QColor(Qt::white).rgb());
+}
+
+// The tap and drain run exactly while held: a press starts, a release or a lost grab stops, and
+// two fingers hold both at once, the water going in before the drain takes its share.
+TEST(ConcentrationScreen, HoldButtonsFollowPressReleaseCancelAndTwoFingers)
+{
+    test_support::TestEnv env;
+    QGraphicsScene scene(0, 0, 1280, 720);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(1280, 720);
+    view.show();
+    auto* screen = new ConcentrationSimulator(concRecord());
+    scene.addItem(screen);
+    screen->resize(1280, 720);
+    QCoreApplication::processEvents();
+    const ConcState& s = screen->state();
+    const auto centre = [&](const char* key) {
+        auto* item = platform::ui::findByKey<QGraphicsWidget>(screen, QString::fromUtf8(key));
+        EXPECT_TRUE(item) << key;
+        return item ? view.mapFromScene(item->mapToScene(item->boundingRect().center())) : QPoint();
+    };
+    const QPoint water = centre("conc-water"), drain = centre("conc-drain");
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, water);
+    EXPECT_TRUE(s.waterOn);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, water);
+    EXPECT_FALSE(s.waterOn);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, drain);
+    ASSERT_TRUE(s.drainOn);
+    ASSERT_TRUE(scene.mouseGrabberItem());
+    scene.mouseGrabberItem()->ungrabMouse();
+    EXPECT_FALSE(s.drainOn) << "a cancelled hold stops the flow";
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, drain);
+
+    screen->update([](ConcState& st) { st.volume = 0.99; });
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QTest::touchEvent(view.viewport(), device.get()).press(0, water);
+    QTest::touchEvent(view.viewport(), device.get()).stationary(0).press(1, drain);
+    EXPECT_TRUE(s.waterOn);
+    EXPECT_TRUE(s.drainOn);
+    screen->tick(0);
+    screen->tick(10'000);
+    screen->tick(60'000);
+    EXPECT_NEAR(s.volume, 1 - 0.4 * 0.05, 1e-12) << "topped up to 1 L first, then drained";
+    QTest::touchEvent(view.viewport(), device.get()).release(0, water).stationary(1);
+    EXPECT_FALSE(s.waterOn);
+    EXPECT_TRUE(s.drainOn);
+    QTest::touchEvent(view.viewport(), device.get()).release(1, drain);
+    EXPECT_FALSE(s.drainOn);
 }
