@@ -41,6 +41,7 @@ QStringList registerSimulatorKits()
         registerEquilibriumMini,
         registerAcidBaseTest,
         registerIndicatorColor,
+        registerAcidBase,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
