@@ -5,10 +5,12 @@
 #include "app/features/simulators/sims/acid_base/view/molecule_glyph.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
-#include "platform/ui/paint/round_strokes.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -69,6 +71,44 @@ QPainterPath beakerOutline(const QRectF& b, double from)
     path.quadTo(QPointF(b.right(), b.bottom()), QPointF(b.right(), b.bottom() - 0.06 * w));
     path.lineTo(b.right(), from);
     return path;
+}
+
+// `unit` is one logical pixel in the painter's units (the device scale inside a picture).
+void drawRim(QPainter& p, QPointF c, double R, double unit = 1)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(squarePen(ink(), 0.09 * R));
+    p.drawEllipse(c, R, R);
+    p.setPen(squarePen(ui::withAlpha(Qt::white, 0.5), 1.5 * unit));
+    p.drawEllipse(c, R - 0.09 * R, R - 0.09 * R);
+}
+
+// The lens rim at a radius of `pixels` device pixels, `device` of them to a logical pixel; kept
+// for the last size asked.
+const QImage& rimSprite(double pixels, double device)
+{
+    struct Rim {
+        int quarterPixels = -1;
+        double device = 0;
+        QImage image;
+    };
+    static Rim* rim = [] {
+        ui::CacheRegistry::add([] { *rim = Rim{}; });
+        return new Rim;
+    }();
+    const int quarter = std::max(1, int(std::lround(pixels * 4)));
+    if (quarter != rim->quarterPixels || device != rim->device) {
+        const double R = quarter / 4.0;
+        const int side = int(std::ceil(2 * (R + 0.05 * R + 2)));
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawRim(painter, QPointF(side / 2.0, side / 2.0), R, device);
+        painter.end();
+        *rim = Rim{quarter, device, image};
+    }
+    return rim->image;
 }
 
 }  // namespace
@@ -162,23 +202,17 @@ void AcidBaseLabPainter::paintLens(QPainter& p, const AbStageLayout& l) const
                            QPointF(std::cos(g), std::sin(1.3 * g + q.phase)) * 0.025 * R;
         paintMolecule(p, at, q.species, q.size * R);
     }
-    // The rim: Qt outlines a wide circle at far more cost than its pixels, so on an image it is
-    // written straight into them.
-    if (QImage* image = ui::paintedImage(p)) {
-        const QTransform device = p.deviceTransform();
-        const double s = std::abs(device.m11());
-        using Mark = ui::RoundMark;
-        const std::array<Mark, 2> marks = {
-            Mark{Mark::Kind::circle, ink(p.opacity()), s * R, s * 0.09 * R},
-            Mark{Mark::Kind::circle, ui::withAlpha(Qt::white, 0.5 * p.opacity()), s * 0.91 * R, s * 1.5}};
-        ui::paintRoundMarks(*image, device.map(c), marks);
+    // The rim: Qt outlines a wide circle at many times its pixels' cost, so on screen the ring is
+    // drawn once per size into a picture and blitted; a recording painter (tests) gets the shapes.
+    const QTransform& t = p.worldTransform();
+    const double device = std::sqrt(std::abs(t.determinant())) * p.device()->devicePixelRatioF();
+    if (!ui::isRecording(&p) && !t.isRotating() && device > 0) {
+        const QImage& ring = rimSprite(R * device, device);
+        const double side = ring.width() / device;
+        p.drawImage(QRectF(c - QPointF(side / 2, side / 2), QSizeF(side, side)), ring);
         return;
     }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(squarePen(ink(), 0.09 * R));
-    p.drawEllipse(c, R, R);
-    p.setPen(squarePen(ui::withAlpha(Qt::white, 0.5), 1.5));
-    p.drawEllipse(c, R - 0.09 * R, R - 0.09 * R);
+    drawRim(p, c, R);
 }
 
 void AcidBaseLabPainter::paintGraph(QPainter& p, const AbStageLayout& l) const
