@@ -492,3 +492,28 @@ TEST(AcidBasePreview, SamePictureForASizeAndAReadingBetweenTenAndTwentyTwo)
     EXPECT_EQ(discsOf(d, 0xFFD8542A).size(), 8u) << "eight H₃O⁺";
     EXPECT_EQ(discsOf(d, 0xFF2F9BE0).size(), 8u) << "eight A⁻";
 }
+
+// On screen the lens rim is a picture blitted at the lens: its ink ring lies on the radius, at
+// both scales of the device.
+TEST(AcidBaseStage, TheBlittedRimLiesOnTheLensRadius)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        const QSize size(700, 500);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            AcidBaseLabPainter(readySolution(AbSolution::water), AbView::particles, AbTool::meter, {}, 0)
+                .paint(p, QSizeF(size));
+        }
+        const AbStageLayout l = abStageLayout(QSizeF(size));
+        auto at = [&](QPointF logical) { return image.pixelColor((logical * ratio).toPoint()); };
+        const double R = l.lensRadius;
+        for (const QPointF dir : {QPointF(-1, 0), QPointF(0, -1), QPointF(1, 0)}) {
+            EXPECT_LT(at(l.lensCentre + dir * R).lightness(), 90) << ratio << " on the ring";
+            EXPECT_GT(at(l.lensCentre + dir * (R + 0.1 * R)).lightness(), 150) << ratio << " outside";
+            EXPECT_GT(at(l.lensCentre + dir * 0.8 * R).lightness(), 150) << ratio << " inside";
+        }
+    }
+}
