@@ -1,8 +1,12 @@
 #include "journeys/journey_app.h"
 
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/acid_base/view/acid_base_lab_painter.h"
+#include "app/features/simulators/sims/acid_base/view/acid_base_screen.h"
 
+#include <QCoreApplication>
 #include <QGraphicsView>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -17,6 +21,20 @@ QString textOf(const JourneyApp& app, const QString& key)
 {
     auto* text = qobject_cast<FitText*>(app.find(key));
     return text ? text->text() : QStringLiteral("<none>");
+}
+
+// Turns the wheel over a scrolling panel until the keyed item can be clicked.
+bool scrollTo(JourneyApp& app, const QString& panelKey, const QString& key)
+{
+    const QPointF over = app.rectInView(panelKey).center();
+    QWidget* viewport = app.view()->viewport();
+    for (int turn = 0; turn < 20 && !app.reachable(key); ++turn) {
+        QWheelEvent wheel(over, viewport->mapToGlobal(over), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        app.run(100);
+    }
+    return app.reachable(key);
 }
 
 void backToHome(JourneyApp& app, const QString& screenKey)
@@ -120,6 +138,42 @@ TEST(JourneySolutionSimulators, ChromatographyRunsASampleFromTheList)
             EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key << " at " << size.width();
         backToHome(app, "chromatography");
     }
+}
+
+// A learner opens the acid-base solutions from the list: water through the lens with the pH
+// meter, then a strong acid, their own weak acid, the graph and the conductivity tester; reset
+// brings water back. In the smallest window the header, stage and controls stay on screen.
+TEST(JourneySolutionSimulators, AcidBaseOpensFromTheList)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.openSimulator("sim-acid-base", "acid-base", "solution"));
+    app.run(200);
+    auto* screen = qobject_cast<ab::AcidBaseSimulator*>(app.find("acid-base"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7.00"));
+    EXPECT_EQ(screen->equationText(), QStringLiteral("2 H₂O ⇌ H₃O⁺ + OH⁻"));
+    ASSERT_TRUE(app.click("ab-solution-1"));
+    app.run(100);
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("2.00"));
+    ASSERT_TRUE(scrollTo(app, "ab-controls", "ab-tool-conductivity"));
+    ASSERT_TRUE(app.click("ab-view-graph"));
+    ASSERT_TRUE(app.click("ab-tool-conductivity"));
+    app.run(100);
+    EXPECT_FALSE(screen->jiggling());
+    ASSERT_TRUE(app.click("sim-reset"));
+    app.run(100);
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7.00"));
+    EXPECT_TRUE(screen->jiggling());
+    backToHome(app, "acid-base");
+
+    app.resizeView({854, 480});
+    app.run(200);
+    ASSERT_TRUE(app.openSimulator("sim-acid-base", "acid-base", "solution"));
+    app.run(200);
+    for (const char* key : {"sim-back", "sim-reset", "ab-stage", "ab-equation", "ab-mode"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    backToHome(app, "acid-base");
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ bool hasSimulatorView(const QString& viewClass)
     return views().contains(viewClass);
 }
 
+SimViewBuilder simulatorViewBuilder(const QString& viewClass)
+{
+    return views().value(viewClass);
+}
+
 void SimRegistrar::view(const char* viewClass, SimViewBuilder builder)
 {
     const QString name = QString::fromLatin1(viewClass);

@@ -42,6 +42,7 @@ QStringList registerSimulatorKits()
         registerAcidBaseTest,
         registerIndicatorColor,
         registerChromatography,
+        registerAcidBase,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

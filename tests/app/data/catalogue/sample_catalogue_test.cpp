@@ -131,6 +131,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(simulatorKinds.contains("diffusion_rate"));
     EXPECT_TRUE(simulatorKinds.contains("density"));
     EXPECT_TRUE(simulatorKinds.contains("equilibrium_mini"));
+    EXPECT_TRUE(simulatorKinds.contains("acid_base"));
     EXPECT_TRUE(simulatorKinds.contains("acid_base_test"));
     EXPECT_TRUE(simulatorKinds.contains("indicator_color"));
     // Rewards of both subjects, a streak badge, and an all-topics badge of no subject, whose

@@ -1,5 +1,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "support/test_env.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -174,12 +176,14 @@ Simulator record(const QString& kind, QString emoji = QString::fromUtf8("🧲"),
     return s;
 }
 
-// Records every request a registered view receives and unregisters on exit.
+// Records every request a registered view receives; on exit it puts back the view it replaced
+// (the real simulator), or unregisters.
 struct Registered {
     explicit Registered(std::initializer_list<const char*> views)
     {
         for (const char* view : views) {
             names << QString::fromLatin1(view);
+            replaced.push_back(simulatorViewBuilder(names.back()));
             EXPECT_TRUE(registerSimulatorView(names.back(), [this](const SimViewRequest& r) {
                 requests.push_back(r);
                 auto* w = new QGraphicsWidget;
@@ -190,10 +194,15 @@ struct Registered {
     }
     ~Registered()
     {
-        for (const QString& name : names)
-            unregisterSimulatorView(name);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (replaced[size_t(i)])
+                registerSimulatorView(names[i], replaced[size_t(i)]);
+            else
+                unregisterSimulatorView(names[i]);
+        }
     }
     QStringList names;
+    std::vector<SimViewBuilder> replaced;
     std::vector<SimViewRequest> requests;
 };
 
@@ -254,6 +263,22 @@ TEST(SimKindTable, ListsTheKindsStillComingSoon)
     EXPECT_FALSE(comingSoonKinds().contains(QStringLiteral("acid_base")));
 }
 
+// A test that stands in for a real simulator puts the real one back when it ends.
+TEST(SimDispatcher, AStandInGivesBackTheRealSimulator)
+{
+    test_support::TestEnv env;
+    registerSimulatorKits();
+    {
+        Registered reg({"AcidBaseSimulator"});
+        std::unique_ptr<QGraphicsWidget> stand(simulatorWidgetFor(record(QStringLiteral("acid_base"))));
+        EXPECT_EQ(stand->objectName(), QStringLiteral("registered"));
+    }
+    std::unique_ptr<QGraphicsWidget> view(simulatorWidgetFor(record(QStringLiteral("acid_base"))));
+    EXPECT_EQ(view->objectName(), QStringLiteral("acid-base"));
+    std::unique_ptr<QGraphicsWidget> preview(simulatorPreviewFor(record(QStringLiteral("acid_base"))));
+    EXPECT_EQ(preview->objectName(), QStringLiteral("acid-base-preview"));
+}
+
 TEST(SimDispatcher, EachRowBuildsItsViewWithItsArguments)
 {
     Registered reg({"AcidBaseSimulator", "BalancePracticeSimulator", "DiffusionLabSimulator",
@@ -304,7 +329,7 @@ TEST(SimDispatcher, TheRedoxTitleIsTranslatedWhenTheViewIsBuilt)
 
 TEST(SimDispatcher, UnknownOrUnbuiltKindsComeSoonWithTheEmojiPreview)
 {
-    for (const char* kind : {"Acid_base", " acid_base", "", "no_such_kind", "acid_base"}) {
+    for (const char* kind : {"Acid_base", " acid_base", "", "no_such_kind", "chromatography"}) {
         std::unique_ptr<QGraphicsWidget> view(
             simulatorWidgetFor(record(QString::fromLatin1(kind))));
         EXPECT_TRUE(qobject_cast<ComingSoonView*>(view.get())) << kind;

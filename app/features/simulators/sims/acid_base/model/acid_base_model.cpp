@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/acid_base/model/acid_base_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel::ab {
@@ -46,6 +47,105 @@ QString speciesLabel(Species species)
     case Species::bh: return QStringLiteral("BH⁺");
     }
     return {};
+}
+
+const QVector<AtomSpec>& speciesAtoms(Species species)
+{
+    static const QVector<AtomSpec> table[kSpeciesCount] = {
+        {{0, 0.06, 1.0, 0xFFBFCCD2}, {-0.78, -0.5, 0.52, 0xFFE7EEF0}, {0.78, -0.5, 0.52, 0xFFE7EEF0}},
+        {{0, 0.08, 1.0, 0xFFD8542A},
+         {-0.82, -0.42, 0.5, 0xFFE9784E},
+         {0.82, -0.42, 0.5, 0xFFE9784E},
+         {0, -0.94, 0.5, 0xFFE9784E}},
+        {{-0.28, 0, 0.96, 0xFF6A5BD0}, {0.62, -0.4, 0.5, 0xFF9E92E8}},
+        {{-0.3, 0, 1.0, 0xFF8C8C8C}, {0.62, -0.28, 0.52, 0xFFBDBDBD}},
+        {{0, 0, 1.0, 0xFF2F9BE0}},
+        {{-0.36, 0, 0.92, 0xFF8C8C8C}, {0.5, -0.04, 0.78, 0xFFBDBDBD}},
+        {{0, 0, 1.0, 0xFFF2B632}},
+        {{0, 0, 1.0, 0xFF9A9A9A}},
+        {{-0.3, 0, 1.0, 0xFF9A9A9A}, {0.62, -0.28, 0.52, 0xFFBDBDBD}},
+    };
+    return table[int(species)];
+}
+
+const AbSolutionData& readySolution(AbSolution kind)
+{
+    static const std::array<AbSolutionData, kAbSolutionCount> table = [] {
+        using S = Species;
+        AbSolutionData water{
+            .name = QStringLiteral("Ус"),
+            .formula = QStringLiteral("H₂O"),
+            .species = S::h2o,
+            .ph = 7.0,
+            .conductivity = 0.03,
+            .pops = {{S::h2o, 7}, {S::h3o, 2}, {S::oh, 2}},
+            .bars = {{S::h2o, 55.0}, {S::h3o, 1e-7}, {S::oh, 1e-7}},
+            .left = {{S::h2o, QStringLiteral("2 H₂O")}},
+            .right = {term(S::h3o), term(S::oh)},
+            .reversible = true};
+        AbSolutionData strongAcid{
+            .name = QStringLiteral("Хүчтэй хүчил"),
+            .formula = QStringLiteral("HA"),
+            .species = S::ha,
+            .ph = 2.0,
+            .conductivity = 0.95,
+            .pops = {{S::h3o, 26}, {S::a, 26}},
+            .bars = {{S::h2o, 55.0}, {S::h3o, 0.01}, {S::a, 0.01}, {S::oh, 1e-12}},
+            .left = {term(S::ha), term(S::h2o)},
+            .right = {term(S::a), term(S::h3o)},
+            .reversible = false};
+        AbSolutionData weakAcid{
+            .name = QStringLiteral("Сул хүчил"),
+            .formula = QStringLiteral("HA"),
+            .species = S::ha,
+            .ph = 4.5,
+            .conductivity = 0.28,
+            .pops = {{S::ha, 30}, {S::a, 5}, {S::h3o, 5}},
+            .bars = {{S::h2o, 55.0}, {S::ha, 0.01}, {S::a, 0.000032}, {S::h3o, 0.000032}, {S::oh, 3.2e-10}},
+            .left = {term(S::ha), term(S::h2o)},
+            .right = {term(S::a), term(S::h3o)},
+            .reversible = true};
+        AbSolutionData strongBase{
+            .name = QStringLiteral("Хүчтэй суурь"),
+            .formula = QStringLiteral("MOH"),
+            .species = S::moh,
+            .ph = 12.0,
+            .conductivity = 0.95,
+            .pops = {{S::m, 26}, {S::oh, 26}},
+            .bars = {{S::h2o, 55.0}, {S::m, 0.01}, {S::oh, 0.01}, {S::h3o, 1e-12}},
+            .left = {term(S::moh)},
+            .right = {term(S::m), term(S::oh)},
+            .reversible = false};
+        AbSolutionData weakBase{
+            .name = QStringLiteral("Сул суурь"),
+            .formula = QStringLiteral("B"),
+            .species = S::b,
+            .ph = 9.5,
+            .conductivity = 0.28,
+            .pops = {{S::b, 30}, {S::bh, 5}, {S::oh, 5}},
+            .bars = {{S::h2o, 55.0}, {S::b, 0.01}, {S::bh, 0.000032}, {S::oh, 0.000032}, {S::h3o, 3.2e-10}},
+            .left = {term(S::b), term(S::h2o)},
+            .right = {term(S::bh), term(S::oh)},
+            .reversible = true};
+        return std::array<AbSolutionData, kAbSolutionCount>{water, strongAcid, weakAcid, strongBase,
+                                                            weakBase};
+    }();
+    return table[size_t(kind)];
+}
+
+QString concText(double conc)
+{
+    return QString::number(conc, 'f', conc >= 0.1 ? 2 : conc >= 0.01 ? 3 : 4);
+}
+
+QString powerOfTenText(double exponent)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const QString plain = QString::number(std::lround(exponent));
+    QString out = QStringLiteral("10");
+    for (const QChar c : plain)
+        out += c == u'-' ? QChar(u'⁻') : QChar(digits[c.digitValue()]);
+    return out;
 }
 
 QString AbSolutionData::phLabel() const

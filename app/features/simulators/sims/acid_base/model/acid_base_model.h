@@ -13,6 +13,17 @@ enum class Species { h2o, h3o, oh, ha, a, moh, m, b, bh };
 // The species' label as written ("H₃O⁺").
 QString speciesLabel(Species species);
 
+// One ball of a species' picture: its centre relative to the molecule's centre and its radius,
+// in picture units (negative dy is up), and its colour. The first ball is the main one.
+struct AtomSpec {
+    double dx = 0;
+    double dy = 0;
+    double r = 1;
+    quint32 color = 0;
+};
+const QVector<AtomSpec>& speciesAtoms(Species species);
+inline constexpr int kSpeciesCount = 9;
+
 struct EqTerm {
     Species species;
     QString text;
@@ -65,8 +76,18 @@ int particleBudget(double conc);
 QVector<Pop> allocParticles(const QVector<Weighted>& weights, double conc);
 
 AbSolutionData buildCustom(const AbCustom& custom);
+
+// The five ready solutions, in the order of the solution list.
+enum class AbSolution { water, strongAcid, weakAcid, strongBase, weakBase };
+inline constexpr int kAbSolutionCount = 5;
+const AbSolutionData& readySolution(AbSolution kind);
 // The dissociated concentration: all of it when strong, else the root of x² ÷ (c − x) = K.
 double dissociated(const AbCustom& custom);
+
+// A concentration without its unit: 2 decimals from 0.1, 3 from 0.01, else 4 ("0.0010").
+QString concText(double conc);
+// "10" and the whole power in superscript: 2 gives "10²", −13 gives "10⁻¹³".
+QString powerOfTenText(double exponent);
 
 // The pH-paper colour of the rounded pH, the ends for values outside 0..14.
 quint32 phPaperColor(double ph);

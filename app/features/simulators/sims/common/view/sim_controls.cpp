@@ -260,19 +260,21 @@ public:
 protected:
     QSizeF measureContent(QSizeF) const override
     {
-        double w = 0, h = 0;
+        double w = 0, widest = 0, h = 0;
         for (ui::GestureArea* o : options) {
             const QSizeF s = measure(o);
             w += s.width();
+            widest = std::max(widest, s.width());
             h = std::max(h, s.height());
         }
-        return {w, h};
+        return {m_owner->m_equalWidths ? widest * double(options.size()) : w, h};
     }
     void arrange(const QRectF& content) override
     {
         double x = content.left();
+        const double share = options.empty() ? 0 : content.width() / double(options.size());
         for (ui::GestureArea* o : options) {
-            const double w = measure(o).width();
+            const double w = m_owner->m_equalWidths ? share : measure(o).width();
             place(o, QRectF(x, content.top(), w, content.height()));
             x += w;
         }
@@ -301,8 +303,11 @@ SimSegmented::SimSegmented(QStringList labels, int selected, QColor accent,
         area->setObjectName(QStringLiteral("sim-segment-%1").arg(i));
         area->setContent(new ui::Padding(QMarginsF(14, 8, 14, 8), label));
         area->setOnTap([this, i] {
-            if (i == m_selected)
+            if (i == m_selected) {
+                if (m_reselectCalls && m_onSelect)
+                    m_onSelect(i);
                 return;
+            }
             setSelected(i);
             if (m_onSelect)
                 m_onSelect(i);
@@ -338,6 +343,15 @@ void SimSegmented::setSelected(int index)
     m_selected = index;
     relabel();
     m_fill.animateTo(double(index));
+}
+
+void SimSegmented::setEqualWidths(bool equal)
+{
+    m_equalWidths = equal;
+    for (FitText* label : m_track->labels)
+        label->setTextAlign(equal ? Qt::AlignHCenter : Qt::AlignLeft);
+    m_track->updateGeometry();
+    relayout();
 }
 
 void SimSegmented::relabel()

@@ -102,6 +102,10 @@ public:
     int selected() const { return m_selected; }
     // Moves the fill to the option (animated); does not call back.
     void setSelected(int index);
+    // Every option as wide as the widest, sharing the width the control is given.
+    void setEqualWidths(bool equal);
+    // A tap on the chosen option calls back too (the screen acts on it again).
+    void setReselectCalls(bool calls) { m_reselectCalls = calls; }
     // Where the fill is now, in option positions (fractional while it moves).
     double fillPosition() const { return m_fill.value(); }
     QGraphicsWidget* option(int index) const;
@@ -121,6 +125,8 @@ private:
     platform::ui::Tween<double> m_fill;
     Track* m_track = nullptr;
     QGraphicsWidget* m_body = nullptr;  // the track, or the scroll view holding it
+    bool m_equalWidths = false;
+    bool m_reselectCalls = false;
 };
 
 struct SimSliderRowDef {

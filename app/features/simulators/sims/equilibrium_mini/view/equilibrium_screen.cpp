@@ -9,9 +9,13 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace zirvel::eqm {
 
@@ -31,18 +35,49 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
     const double w = size.width(), h = size.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(2, 2, w - 4, h - 4);
+    const double corner = 18;
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 18, 18);
+    frame.addRoundedRect(box, corner, corner);
     painter.setBrush(ui::withAlpha(Qt::white, 0.5));
     painter.setPen(QPen(ink(), 3));
     painter.drawPath(frame);
-    painter.setClipPath(frame);
     const double r = 0.035 * std::min(w, h);
     const QColor b = QColor::fromRgba(0xFFFF922B), a = QColor::fromRgba(0xFF4DABF7);
+    // A disc wholly inside the frame needs no clip: it is written straight into the image's
+    // pixels, where a clipped ellipse costs many times its pixels. Only a disc reaching past the
+    // frame's edge or a rounded corner is clipped.
+    QImage* image = ui::paintedImage(painter);
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::abs(device.m11());
+    const double reach = r + 0.75;
+    const QRectF inner = box.adjusted(corner, corner, -corner, -corner);
+    const QRectF safe = box.adjusted(reach, reach, -reach, -reach);
+    auto inside = [&](QPointF c) {
+        if (!safe.contains(c))
+            return false;
+        const double dx = std::max({inner.left() - c.x(), 0.0, c.x() - inner.right()});
+        const double dy = std::max({inner.top() - c.y(), 0.0, c.y() - inner.bottom()});
+        return dx <= 0 || dy <= 0 || std::hypot(dx, dy) <= corner - reach;
+    };
+    const double opacity = painter.opacity();
     painter.setPen(QPen(ink(0.6), 1.5));
     for (size_t i = 0; i < m_pos.size(); ++i) {
-        painter.setBrush(m_isB[i] ? b : a);
-        painter.drawEllipse(QPointF(m_pos[i].x() * w, m_pos[i].y() * h), r, r);
+        const QPointF c(m_pos[i].x() * w, m_pos[i].y() * h);
+        const QColor fill = m_isB[i] ? b : a;
+        if (image && inside(c)) {
+            using Mark = ui::RoundMark;
+            const std::array<Mark, 2> marks = {
+                Mark{Mark::Kind::disc, ui::withAlpha(fill, opacity), scale * r},
+                Mark{Mark::Kind::circle, ink(0.6 * opacity), scale * r, scale * 1.5}};
+            ui::paintRoundMarks(*image, device.map(c), marks);
+            continue;
+        }
+        painter.save();
+        painter.setClipPath(frame);
+        painter.setBrush(fill);
+        painter.drawEllipse(c, r, r);
+        painter.restore();
     }
     painter.restore();
 }

@@ -3,10 +3,12 @@
 #include "app/features/simulators/sims/density/view/density_painter.h"
 #include "app/features/simulators/sims/density/view/density_screen.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,23 @@ TEST(Density, ScaleMarksWaterUnderTheMarkerAndStopsAtTen)
     EXPECT_DOUBLE_EQ(DensityScalePainter::waterMarkX(w), 0.1 * (w - 12) + 6);
     EXPECT_DOUBLE_EQ(DensityScalePainter::markerX(w, 19.3), w - 6);
     EXPECT_DOUBLE_EQ(DensityScalePainter::markerX(w, 0), 6);
+
+    // "ус=1.0" stands under the water mark (a tenth of the bar), not in the middle.
+    platform::ui::RecordingDevice device(QSize(200, 32));
+    {
+        QPainter p(&device);
+        DensityScalePainter(0.5).paint(p, QSizeF(200, 32));
+    }
+    bool found = false;
+    for (const platform::ui::PaintRecord* r : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+        if (r->text != QStringLiteral("ус=1.0"))
+            continue;
+        found = true;
+        EXPECT_LE(r->position.x(), DensityScalePainter::waterMarkX(w));
+        EXPECT_GE(r->position.x() + r->textWidth, DensityScalePainter::waterMarkX(w));
+        EXPECT_LT(r->position.x() + r->textWidth, w / 2) << "left of the middle";
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(Density, MetalDensitiesAgreeWithThePeriodicTable)

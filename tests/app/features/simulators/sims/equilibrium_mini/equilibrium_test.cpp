@@ -3,6 +3,8 @@
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -118,4 +120,31 @@ TEST(EquilibriumMini, ScreenShowsTheCountsOfThirtyParticles)
         screen->tick(i * 16'667);
     EXPECT_EQ(screen->box().bCount(), b + 1);
     EXPECT_TRUE(screen->countsLine().endsWith(QString::number(b + 1)));
+}
+
+// Discs inside the frame are written straight into the image's pixels; the picture matches the
+// one Qt draws when it has to clip every disc (a clip on the painter turns the shortcut off).
+TEST(EquilibriumMini, DiscsWrittenIntoThePixelsMatchTheClippedDrawing)
+{
+    EquilibriumBox box;
+    box.place(0, {0.03, 0.04}, {1, 0});  // in a rounded corner: clipped either way
+    const QSize size(340, 200);
+    auto draw = [&](bool clipped) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (clipped)
+            p.setClipRect(QRect(QPoint(0, 0), size));
+        EquilibriumPainter(box).paint(p, QSizeF(size));
+        return image;
+    };
+    const QImage fast = draw(false), qt = draw(true);
+    int far = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor a = fast.pixelColor(x, y), b = qt.pixelColor(x, y);
+            far += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) > 48;
+        }
+    EXPECT_LT(far, 60) << "pixels that differ clearly";
 }
