@@ -82,6 +82,35 @@ void BM_EquilibriumStepAndPaint(benchmark::State& state)
 }
 BENCHMARK(BM_EquilibriumStepAndPaint)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
+// The same frame as the stage's view draws it: the box's frame is its background image,
+// blitted, and the discs are written over it.
+void BM_EquilibriumStepAndPaintAsTheViewDrawsIt(benchmark::State& state)
+{
+    const QSize size(850, 500);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    QImage background(size, QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::transparent);
+    {
+        QPainter painter(&background);
+        eqm::EquilibriumFramePainter().paint(painter, QSizeF(size));
+    }
+    eqm::EquilibriumBox box;
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        frames.time([&] {
+            box.step();
+            frame.fill(Qt::white);
+            QPainter painter(&frame);
+            painter.drawImage(0, 0, background);
+            eqm::EquilibriumPainter(box, false).paint(painter, QSizeF(size));
+        });
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_EquilibriumStepAndPaintAsTheViewDrawsIt)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -28,20 +28,42 @@ QColor ink(double alpha = 1)
     return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
 }
 
+constexpr double kCorner = 18;
+
+QRectF frameBox(QSizeF size)
+{
+    return QRectF(2, 2, size.width() - 4, size.height() - 4);
+}
+
+QPainterPath framePath(QSizeF size)
+{
+    QPainterPath frame;
+    frame.addRoundedRect(frameBox(size), kCorner, kCorner);
+    return frame;
+}
+
 }  // namespace
+
+void EquilibriumFramePainter::paint(QPainter& painter, QSizeF size) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.setPen(QPen(ink(), 3));
+    painter.drawPath(framePath(size));
+    painter.restore();
+}
 
 void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
 {
     const double w = size.width(), h = size.height();
+    if (m_withFrame)
+        EquilibriumFramePainter().paint(painter, size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(2, 2, w - 4, h - 4);
-    const double corner = 18;
-    QPainterPath frame;
-    frame.addRoundedRect(box, corner, corner);
-    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
-    painter.setPen(QPen(ink(), 3));
-    painter.drawPath(frame);
+    const QRectF box = frameBox(size);
+    const double corner = kCorner;
+    const QPainterPath frame = framePath(size);
     const double r = 0.035 * std::min(w, h);
     const QColor b = QColor::fromRgba(0xFFFF922B), a = QColor::fromRgba(0xFF4DABF7);
     // A disc wholly inside the frame needs no clip: it is written straight into the image's
@@ -95,6 +117,10 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
     subtitle->setTextAlign(Qt::AlignHCenter);
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("eq-stage"));
+    // The frame is kept as the stage's background image; each frame writes only the discs,
+    // straight into the window's pixels (a recorded still face would replay them clipped).
+    m_stage->setBackgroundPainter(std::make_shared<EquilibriumFramePainter>());
+    m_stage->setStillFaceCached(false);
     m_counts = simText({}, AppText::body(13, {.color = AppColors::ink, .weight = 800}));
     m_counts->setTextAlign(Qt::AlignHCenter);
     m_counts->setObjectName(QStringLiteral("eq-counts"));
@@ -160,7 +186,7 @@ QString EquilibriumMiniSimulator::countsLine() const
 
 void EquilibriumMiniSimulator::showFrame()
 {
-    m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_box));
+    m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_box, false));
     const int b = m_box.bCount();
     // Joined, not translated: the letters and numbers read the same in every language.
     const QString line = QStringLiteral("🔵 A: %1      🟠 B: %2")

@@ -17,11 +17,19 @@ class FitText;
 
 namespace zirvel::eqm {
 
-// Paints a snapshot of the particle lists.
+// The box's rounded frame, the still part under the particles.
+class EquilibriumFramePainter final : public platform::ui::Painter {
+public:
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return false; }
+};
+
+// Paints a snapshot of the particle lists, over the frame unless the frame is drawn apart
+// (the stage keeps it as its background image, so a frame draws only the particles).
 class EquilibriumPainter final : public platform::ui::Painter {
 public:
-    explicit EquilibriumPainter(const EquilibriumBox& box)
-        : m_pos(box.positions()), m_isB(box.isB())
+    explicit EquilibriumPainter(const EquilibriumBox& box, bool withFrame = true)
+        : m_pos(box.positions()), m_isB(box.isB()), m_withFrame(withFrame)
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
@@ -30,6 +38,7 @@ public:
 private:
     std::array<QPointF, EquilibriumBox::kParticles> m_pos;
     std::array<bool, EquilibriumBox::kParticles> m_isB;
+    bool m_withFrame;
 };
 
 class EquilibriumMiniSimulator : public platform::ui::LayoutBox {

@@ -1,5 +1,8 @@
 #include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
 #include "app/features/simulators/sims/equilibrium_mini/view/equilibrium_screen.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/painter_view.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
@@ -147,4 +150,46 @@ TEST(EquilibriumMini, DiscsWrittenIntoThePixelsMatchTheClippedDrawing)
                        std::abs(a.blue() - b.blue()) > 48;
         }
     EXPECT_LT(far, 60) << "pixels that differ clearly";
+}
+
+// The stage keeps the frame as its background image and draws only the discs each frame; the
+// two together are the picture the painter draws whole.
+TEST(EquilibriumMini, TheStageKeepsItsFrameAndDrawsTheDiscsOverIt)
+{
+    test_support::TestEnv env;
+    QGraphicsScene scene;
+    auto* screen = new EquilibriumMiniSimulator;
+    scene.addItem(screen);
+    screen->resize(1280, 720);
+    auto* stage = dynamic_cast<platform::ui::PainterView*>(platform::ui::findByKey(screen, "eq-stage"));
+    ASSERT_TRUE(stage && stage->painter() && stage->backgroundPainter());
+
+    QImage shown(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    auto render = [&] {
+        shown.fill(Qt::white);
+        QPainter p(&shown);
+        scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
+    };
+    for (int i = 1; i <= 3; ++i) {
+        screen->tick(platform::time::Micros(i * 16'667));
+        render();
+    }
+    EXPECT_EQ(stage->backgroundPaintCount(), 1) << "the frame is drawn once, then blitted";
+    EXPECT_GE(stage->paintCount(), 3);
+    EXPECT_FALSE(stage->stillFace().lastFromFace()) << "the discs are not replayed from a recording";
+
+    const QSize size = stage->size().toSize();
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied), split(size, whole.format());
+    whole.fill(Qt::white);
+    split.fill(Qt::white);
+    {
+        QPainter p(&whole);
+        EquilibriumPainter(screen->box()).paint(p, QSizeF(size));
+    }
+    {
+        QPainter p(&split);
+        stage->backgroundPainter()->paint(p, QSizeF(size));
+        stage->painter()->paint(p, QSizeF(size));
+    }
+    EXPECT_EQ(whole, split);
 }
