@@ -1,5 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -174,7 +175,8 @@ Simulator record(const QString& kind, QString emoji = QString::fromUtf8("🧲"),
     return s;
 }
 
-// Records every request a registered view receives and unregisters on exit.
+// Records every request a registered view receives; on exit it unregisters and gives the views
+// that have real screens their real builders back, so later tests open the real screens.
 struct Registered {
     explicit Registered(std::initializer_list<const char*> views)
     {
@@ -192,6 +194,7 @@ struct Registered {
     {
         for (const QString& name : names)
             unregisterSimulatorView(name);
+        registerSimulatorKits();
     }
     QStringList names;
     std::vector<SimViewRequest> requests;
@@ -343,6 +346,7 @@ TEST(SimDispatcher, DrawnPreviewsAndTheGroupPreview)
     }
     unregisterSimulatorPreview(QStringLiteral("GroupLabPreview"));
     unregisterSimulatorPreview(QStringLiteral("DiffusionLabPreview"));
+    registerSimulatorKits();  // the real previews back
     EXPECT_EQ(asked,
               (std::vector<std::optional<GlGroup>>{GlGroup::g8a, std::nullopt, std::nullopt}));
 }
