@@ -162,16 +162,16 @@ QGraphicsWidget* segment(const QString& key, const QString& label, bool selected
     auto* row = new ui::Row;
     row->setSpacing(5);
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->addStretch();
     if (dot && !compact) {
         auto* d = new DecoratedBox(new ui::SizedBox(QSizeF(9, 9)));
         d->setBoxStyle(simBox(argb(*dot), selected ? QColor(Qt::white) : ink(), 1.5, 4.5));
         row->add(d);
     }
-    row->add(simText(label, AppText::body(12, {.color = selected ? AppColors::white : AppColors::ink,
-                                               .weight = 900}),
-                     1, 8.0));
-    row->addStretch();
+    auto* text = simText(label, AppText::body(12, {.color = selected ? AppColors::white : AppColors::ink,
+                                                   .weight = 900}),
+                         1, 7.0);
+    text->setTextAlign(Qt::AlignCenter);
+    row->addFlex(text, 1, ui::FlexFit::Tight);
     auto* box = simCard(row, simBox(selected ? argb(colour) : QColor(Qt::white), ink(), 2, 10),
                         QMarginsF(6, 0, 6, 0));
     return tappable(new ui::SizedBox(QSizeF(-1, compact ? 26 : 30), box), key, label,
@@ -190,7 +190,8 @@ QGraphicsWidget* stageChip(const QString& text, bool strong, quint32 colour = Ap
 
 QGraphicsWidget* badge(const QString& text, quint32 colour, const QString& key)
 {
-    auto* label = simText(text, AppText::display(14, {.color = AppColors::white, .weight = 800}));
+    auto* label = simText(text, AppText::display(14, {.color = AppColors::white, .weight = 800}), 1, 9.0);
+    label->setTextAlign(Qt::AlignCenter);
     auto* box = simCard(label, simBox(argb(colour), ink(), 2.2, 12, 2.5), QMarginsF(12, 6, 12, 6));
     box->setObjectName(key);
     return box;
@@ -301,10 +302,12 @@ namespace {
 class OverlayLayer : public ui::LayoutBox {
 public:
     using Place = std::function<QPointF(QSizeF stage, QSizeF item)>;
-    void put(QGraphicsWidget* item, Place place, double maxWidth = -1)
+    // A `span` item is as wide as the stage less `span` on both sides; any other is at most as
+    // wide as the stage less 6 and `room` on the right.
+    void put(QGraphicsWidget* item, Place place, double span = -1, double room = 6)
     {
         adopt(item);
-        m_items.push_back({item, std::move(place), maxWidth});
+        m_items.push_back({item, std::move(place), span, room});
     }
 
 protected:
@@ -315,10 +318,12 @@ protected:
     void arrange(const QRectF& content) override
     {
         for (const Entry& e : m_items) {
-            const double maxW = e.maxWidth > 0 ? std::min(e.maxWidth, content.width() - 12)
-                                               : content.width() - 12;
-            QSizeF size = measure(e.item, QSizeF(std::max(maxW, 0.0), -1));
-            size.setWidth(std::min(size.width(), std::max(maxW, 0.0)));
+            const double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - e.room;
+            QSizeF size = measure(e.item);
+            if (e.span >= 0 || size.width() > maxW) {
+                size.setWidth(std::max(maxW, 0.0));
+                size.setHeight(measure(e.item, QSizeF(size.width(), -1)).height());
+            }
             place(e.item, QRectF(content.topLeft() + e.place(content.size(), size), size));
         }
     }
@@ -327,7 +332,8 @@ private:
     struct Entry {
         QGraphicsWidget* item;
         Place place;
-        double maxWidth;
+        double span;
+        double room;
     };
     std::vector<Entry> m_items;
 };
@@ -586,8 +592,8 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight(bool compact)
                              water ? std::function<void(double)>{}
                                    : std::function<void(double)>([this](double v) { m_run.setPressure(v); })),
                       ui::CrossAlign::Stretch);
-        controls->add(simReadableText(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт диффузэд "
-                                                     "бараг нөлөөлөхгүй."),
+        controls->add(simReadableText(zirvel::tr(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт "
+                                                                 "диффузэд бараг нөлөөлөхгүй.")),
                                       AppText::body(9.5, {.color = AppColors::muted, .weight = 600}),
                                       {.maxLines = 2, .tapKey = QStringLiteral("dl-pressure-note")}),
                       ui::CrossAlign::Stretch);
@@ -607,7 +613,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight(bool compact)
         m_predicted->setObjectName(QStringLiteral("dl-gauge-time"));
         m_predicted->setTextAlign(Qt::AlignRight);
         auto* leftCol = new ui::Column;
-        leftCol->add(simText(QStringLiteral("ДИФФУЗИЙН ХУРД"), captionStyle, compact ? 2 : 1, 7.0),
+        leftCol->add(simText(QStringLiteral("ДИФФУЗИЙН ХУРД"), captionStyle, compact ? 2 : 1, 5.5),
                      ui::CrossAlign::Stretch);
         leftCol->add(m_rate, ui::CrossAlign::Stretch);
         auto* rightCol = new ui::Column;
@@ -630,7 +636,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight(bool compact)
     results->add(caption(QStringLiteral("ТУРШИЛТЫН ДҮН")), ui::CrossAlign::Stretch);
     if (m_run.results().empty()) {
         results->addStretch();
-        results->add(simReadableText(QStringLiteral("Туршилт хийгээд дүнгээ харьцуулаарай"),
+        results->add(simReadableText(zirvel::tr(QStringLiteral("Туршилт хийгээд дүнгээ харьцуулаарай")),
                                      AppText::body(11, {.color = AppColors::muted, .weight = 700}),
                                      {.maxLines = 3,
                                       .align = Qt::AlignHCenter,
@@ -698,6 +704,8 @@ QGraphicsWidget* DiffusionLabSimulator::buildBar(bool compact)
     start->setBorderWidth(2.2);
     start->setRadius(12);
     start->setDepth(busy ? 0 : 2.5);
+    start->setPadding(QMarginsF(6, 2, 6, 2));
+    start->setFullWidth(true);
     start->setEnabled(!busy);
 
     m_even = simText({}, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 1, 7.0);
@@ -718,7 +726,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildBar(bool compact)
     progress->setSpacing(2);
     progress->add(texts, ui::CrossAlign::Stretch);
     progress->add(new ui::SizedBox(QSizeF(-1, 9), m_progressBar), ui::CrossAlign::Stretch);
-    progress->add(simReadableText(QStringLiteral("Дэлгэцийн хугацааг хурдасгасан"),
+    progress->add(simReadableText(zirvel::tr(QStringLiteral("Дэлгэцийн хугацааг хурдасгасан")),
                                   AppText::body(8.5, {.color = AppColors::muted, .weight = 600}),
                                   {.maxLines = 1, .minFontSize = 6.0,
                                    .tapKey = QStringLiteral("dl-speed-note")}),
@@ -751,7 +759,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
     if (s.detector != DlDetector::none)
         nameRow->add(stageChip(QStringLiteral("нүдэнд харагдахгүй"), false));
     nameRow->setObjectName(QStringLiteral("dl-name"));
-    layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); });
+    layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); }, -1, 70);
 
     auto* particles = simChoiceChip({.key = QStringLiteral("dl-particles"),
                                      .label = QStringLiteral("Бөөмс"),
@@ -817,7 +825,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
             [](QSizeF stage, QSizeF item) {
                 return QPointF((stage.width() - item.width()) / 2, 0.42 * stage.height() - item.height());
             },
-            -1);
+            8);
     }
     return layer;
 }
