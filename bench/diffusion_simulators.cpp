@@ -95,6 +95,43 @@ void BM_DiffusionLabFrameAtTheCap(benchmark::State& state)
 }
 BENCHMARK(BM_DiffusionLabFrameAtTheCap)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
+// The stage alone, as the lab's view draws it each frame: the still back blitted and the front
+// painted, without the field's step.
+void BM_DiffusionLabStagePaint(benchmark::State& state)
+{
+    dl::DlRun run(true, [](LabSound) {});
+    run.pickMedium(dl::DlMedium::air);
+    run.pickSubstance(QStringLiteral("br2"));
+    run.setPressure(3);
+    run.toggleParticles();
+    run.start();
+    for (int i = 0; i < 900; ++i)
+        run.frame(1.0 / 60);
+    QImage frame(QSize(1280, 720), QImage::Format_ARGB32_Premultiplied);
+    const QRectF stage(372, 60, 536, 600);
+    QImage back(stage.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::transparent);
+    {
+        QPainter painter(&back);
+        dl::dlStageBack(run)->paint(painter, stage.size());
+    }
+    const dl::DlStagePainter front(run);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        frames.time([&] {
+            frame.fill(Qt::white);
+            QPainter painter(&frame);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(stage.topLeft());
+            painter.setClipRect(QRectF(QPointF(), stage.size()));
+            painter.drawImage(QPointF(), back);
+            front.paint(painter, stage.size());
+        });
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_DiffusionLabStagePaint)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
