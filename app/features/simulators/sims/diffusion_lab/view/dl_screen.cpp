@@ -694,6 +694,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildBar(bool compact)
     auto* startText = simText(label, AppText::body(13, {.color = AppColors::white, .weight = 900}), 2, 8.0);
     startText->setTextAlign(Qt::AlignCenter);
     startText->setObjectName(QStringLiteral("dl-start-text"));
+    startText->setWholeWords(true);
     std::function<void()> onStart;
     if (!busy)
         onStart = [this] { m_run.start(); };
@@ -802,9 +803,10 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
         });
     }
     if (s.detector == DlDetector::nose) {
-        auto* nose = new EmojiIcon(QStringLiteral("👃"), 32);
+        auto* nose = new EmojiIcon(m_run.smellAt() ? QStringLiteral("pic:nose-smell")
+                                                   : QStringLiteral("pic:nose"),
+                                   32);
         nose->setObjectName(m_run.smellAt() ? QStringLiteral("dl-nose-smell") : QStringLiteral("dl-nose"));
-        nose->setOpacity(m_run.smellAt() ? 1.0 : 0.75);
         layer->put(nose, [medium, volL](QSizeF stage, QSizeF) {
             const DlGeom g = dlStageGeom(stage, medium, volL);
             return g.nose - QPointF(16, 16);
