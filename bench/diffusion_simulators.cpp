@@ -1,9 +1,11 @@
 // Frames of the diffusion simulators: the dye drop's 600 dots walked one step and drawn as its
 // screen draws them at 1280×720, and the lab's worst frame, 40 units of field time (200
-// sub-steps) with the evenness reading and 80 walkers moved, then the cloud, the 80 walkers and
-// 100 solvent particles drawn over the vessel's inside.
+// sub-steps) with the evenness reading and 80 walkers moved, then the whole stage drawn: its
+// still back blitted, the cloud, 80 walkers and 100 solvent particles, the vessel, source,
+// thermometer and gauge.
 #include "app/features/simulators/sims/diffusion_lab/model/dl_field.h"
 #include "app/features/simulators/sims/diffusion_lab/view/dl_field_layer.h"
+#include "app/features/simulators/sims/diffusion_lab/view/dl_stage_painter.h"
 #include "app/features/simulators/sims/diffusion_mini/model/dye_walk.h"
 #include "app/features/simulators/sims/diffusion_mini/view/dye_drop_screen.h"
 #include "app_setup.h"
@@ -48,16 +50,29 @@ void BM_DiffusionLabFrameAtTheCap(benchmark::State& state)
     dl::DlWalkers walkers;
     field.advance(210);  // all released: 80 walkers
     walkers.sync(field, 1);
-    platform::app::SeededRandom random(3);
-    std::vector<QPointF> solvent;
-    for (int i = 0; i < 100; ++i) {
-        const double x = random.nextDouble();
-        solvent.emplace_back(x, random.nextDouble());
-    }
-    const dl::DlSubstance& bromine = dl::dlSubstance(QStringLiteral("br2"));
-    // The jar's inside on the lab's stage at 1280×720.
+    // The painted stage: bromine in the jar at 3 atm in the rate mode (the gauge shows, 100
+    // solvent particles), its particles on, 15 s into its run (all 80 walkers out).
+    dl::DlRun run(true, [](LabSound) {});
+    run.pickMedium(dl::DlMedium::air);
+    run.pickSubstance(QStringLiteral("br2"));
+    run.setPressure(3);
+    run.toggleParticles();
+    run.start();
+    for (int i = 0; i < 900; ++i)
+        run.frame(1.0 / 60);
+    state.counters["walkers"] = double(run.walkers().xs().size());
+    state.counters["solvent"] = double(run.solvent().size());
+    // The lab's stage card at 1280×720, inside the whole frame.
     QImage frame(QSize(1280, 720), QImage::Format_ARGB32_Premultiplied);
-    const QRectF inner(420, 190, 440, 390);
+    const QRectF stage(372, 60, 536, 600);
+    // The still back is kept as an image, as the stage's view keeps it.
+    QImage back(stage.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::transparent);
+    {
+        QPainter painter(&back);
+        dl::dlStageBack(run)->paint(painter, stage.size());
+    }
+    const dl::DlStagePainter front(run);
     double cv = 0;
     bench::FrameTimes frames;
     for (auto _ : state) {
@@ -68,16 +83,54 @@ void BM_DiffusionLabFrameAtTheCap(benchmark::State& state)
             frame.fill(Qt::white);
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setClipRect(inner);
-            dl::paintDlCloud(painter, field, bromine, inner);
-            dl::paintDlSolvent(painter, solvent, dl::DlMedium::air, inner);
-            dl::paintDlWalkers(painter, walkers, bromine, inner);
+            painter.translate(stage.topLeft());
+            painter.setClipRect(QRectF(QPointF(), stage.size()));
+            painter.drawImage(QPointF(), back);
+            front.paint(painter, stage.size());
         });
     }
     benchmark::DoNotOptimize(cv);
+    benchmark::DoNotOptimize(walkers.xs().size());
     frames.report(state);
 }
 BENCHMARK(BM_DiffusionLabFrameAtTheCap)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+
+// The stage alone, as the lab's view draws it each frame: the still back blitted and the front
+// painted, without the field's step.
+void BM_DiffusionLabStagePaint(benchmark::State& state)
+{
+    dl::DlRun run(true, [](LabSound) {});
+    run.pickMedium(dl::DlMedium::air);
+    run.pickSubstance(QStringLiteral("br2"));
+    run.setPressure(3);
+    run.toggleParticles();
+    run.start();
+    for (int i = 0; i < 900; ++i)
+        run.frame(1.0 / 60);
+    QImage frame(QSize(1280, 720), QImage::Format_ARGB32_Premultiplied);
+    const QRectF stage(372, 60, 536, 600);
+    QImage back(stage.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::transparent);
+    {
+        QPainter painter(&back);
+        dl::dlStageBack(run)->paint(painter, stage.size());
+    }
+    const dl::DlStagePainter front(run);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        frames.time([&] {
+            frame.fill(Qt::white);
+            QPainter painter(&frame);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(stage.topLeft());
+            painter.setClipRect(QRectF(QPointF(), stage.size()));
+            painter.drawImage(QPointF(), back);
+            front.paint(painter, stage.size());
+        });
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_DiffusionLabStagePaint)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

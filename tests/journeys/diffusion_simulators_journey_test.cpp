@@ -62,5 +62,41 @@ TEST(JourneyDiffusionSimulators, DyeDropAndHotVersusColdOpenFromTheList)
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("diffusion-rate"); }, 3000));
 }
 
+// The lab in both kinds: the basic record opens in the basic mode, a learner picks the air and
+// perfume, uncaps it and waits for the result; the rate record opens with its sliders and gauge;
+// in the smallest window the controls stay on screen; Escape and the back button leave.
+TEST(JourneyDiffusionSimulators, TheLabOpensInEachKindsMode)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.openSimulator("sim-diffusion-lab", "diffusion-lab", "matter"));
+    app.run(200);
+    EXPECT_TRUE(app.shown("dl-results")) << "the basic mode";
+    EXPECT_FALSE(app.shown("dl-slider-t-slider"));
+    ASSERT_TRUE(app.click("dl-medium-air"));
+    ASSERT_TRUE(app.click("dl-sub-perfume"));
+    ASSERT_TRUE(app.click("dl-start"));
+    ASSERT_TRUE(app.waitFor("dl-even", 60000)) << "the perfume spreads evenly";
+    EXPECT_TRUE(app.shown("dl-result"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("diffusion-lab"); }, 3000));
+    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
+        app.pressKey(Qt::Key_Escape);
+        app.run(300);
+    }
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    app.resizeView({560, 340});
+    app.run(200);
+    ASSERT_TRUE(app.openSimulator("sim-diffusion-lab-rate", "diffusion-lab"));
+    app.run(300);
+    for (const char* key : {"sim-back", "dl-stage", "dl-start", "dl-reset", "dl-mode-basic",
+                            "dl-slider-t-slider", "dl-slider-v-slider", "dl-gauge-time"})
+        EXPECT_TRUE(inside(app, QString::fromUtf8(key))) << key;
+    EXPECT_FALSE(app.shown("dl-results")) << "the rate mode";
+    ASSERT_TRUE(app.click("sim-back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("diffusion-lab"); }, 3000));
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -37,6 +37,7 @@ QStringList registerSimulatorKits()
         registerDiffusion,
         registerDiffusionMini,
         registerDiffusionRate,
+        registerDiffusionLab,
         registerDensity,
         registerEquilibriumMini,
         registerAcidBaseTest,

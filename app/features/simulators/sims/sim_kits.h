@@ -41,6 +41,7 @@ void registerConcentration(SimRegistrar& registrar);
 void registerDiffusion(SimRegistrar& registrar);
 void registerDiffusionMini(SimRegistrar& registrar);
 void registerDiffusionRate(SimRegistrar& registrar);
+void registerDiffusionLab(SimRegistrar& registrar);
 void registerDensity(SimRegistrar& registrar);
 void registerEquilibriumMini(SimRegistrar& registrar);
 void registerAcidBaseTest(SimRegistrar& registrar);

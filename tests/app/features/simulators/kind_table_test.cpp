@@ -368,6 +368,7 @@ TEST(SimDispatcher, DrawnPreviewsAndTheGroupPreview)
     }
     unregisterSimulatorPreview(QStringLiteral("GroupLabPreview"));
     unregisterSimulatorPreview(QStringLiteral("DiffusionLabPreview"));
+    registerSimulatorKits();  // the real previews back
     EXPECT_EQ(asked,
               (std::vector<std::optional<GlGroup>>{GlGroup::g8a, std::nullopt, std::nullopt}));
 }
