@@ -71,18 +71,20 @@ void DlField::advance(double amount)
 void DlField::step(double dt)
 {
     inject(dt);
+    // A cell on an edge stands in for its missing neighbour. The rows above and below are
+    // chosen once per row and the two end cells apart, so the inner loop has no branches.
     for (int i = 0; i < kDlRows; ++i) {
-        for (int j = 0; j < kDlCols; ++j) {
-            const int k = j + kDlCols * i;
-            const double c = m_conc[size_t(k)];
-            const double left = j > 0 ? m_conc[size_t(k - 1)] : c;
-            const double right = j < kDlCols - 1 ? m_conc[size_t(k + 1)] : c;
-            const double up = i > 0 ? m_conc[size_t(k - kDlCols)] : c;
-            const double down = i < kDlRows - 1 ? m_conc[size_t(k + kDlCols)] : c;
-            m_scratch[size_t(k)] = c + dt * (left + right + up + down - 4 * c);
-        }
+        const double* row = m_grids[m_current].data() + kDlCols * i;
+        const double* up = i > 0 ? row - kDlCols : row;
+        const double* down = i < kDlRows - 1 ? row + kDlCols : row;
+        double* out = m_grids[1 - m_current].data() + kDlCols * i;
+        out[0] = row[0] + dt * (row[0] + row[1] + up[0] + down[0] - 4 * row[0]);
+        for (int j = 1; j < kDlCols - 1; ++j)
+            out[j] = row[j] + dt * (row[j - 1] + row[j + 1] + up[j] + down[j] - 4 * row[j]);
+        const int e = kDlCols - 1;
+        out[e] = row[e] + dt * (row[e - 1] + row[e] + up[e] + down[e] - 4 * row[e]);
     }
-    m_conc = m_scratch;
+    m_current = 1 - m_current;
     m_time += dt;
 }
 
@@ -119,23 +121,24 @@ void DlField::deposit(double x, double y, double amount)
     const int ix = int(std::floor(x)), iy = int(std::floor(y));
     const double fx = x - ix, fy = y - iy;
     const auto at = [](int col, int row) { return size_t(col + kDlCols * row); };
-    m_conc[at(ix, iy)] += amount * (1 - fx) * (1 - fy);
-    m_conc[at(ix + 1, iy)] += amount * fx * (1 - fy);
-    m_conc[at(ix, iy + 1)] += amount * (1 - fx) * fy;
-    m_conc[at(ix + 1, iy + 1)] += amount * fx * fy;
+    auto& conc = m_grids[m_current];
+    conc[at(ix, iy)] += amount * (1 - fx) * (1 - fy);
+    conc[at(ix + 1, iy)] += amount * fx * (1 - fy);
+    conc[at(ix, iy + 1)] += amount * (1 - fx) * fy;
+    conc[at(ix + 1, iy + 1)] += amount * fx * fy;
 }
 
 double DlField::normAt(double x, double y) const
 {
     const int col = std::clamp(int(std::lround(x)), 0, kDlCols - 1);
     const int row = std::clamp(int(std::lround(y)), 0, kDlRows - 1);
-    return m_conc[size_t(col + kDlCols * row)] * kDlCells;
+    return conc()[size_t(col + kDlCols * row)] * kDlCells;
 }
 
 double DlField::mass() const
 {
     double sum = 0;
-    for (double c : m_conc)
+    for (double c : conc())
         sum += c;
     return sum;
 }
@@ -147,7 +150,7 @@ double DlField::cv() const
         return std::numeric_limits<double>::infinity();
     const double mean = m / kDlCells;
     double squares = 0;
-    for (double c : m_conc)
+    for (double c : conc())
         squares += (c - mean) * (c - mean);
     return std::sqrt(squares / kDlCells) / mean;
 }

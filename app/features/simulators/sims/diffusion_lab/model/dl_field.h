@@ -60,7 +60,7 @@ public:
     double time() const { return m_time; }
     // Released beyond 95 % and cv below 0.1.
     bool even() const;
-    const std::array<double, kDlCells>& conc() const { return m_conc; }
+    const std::array<double, kDlCells>& conc() const { return m_grids[m_current]; }
 
 private:
     void step(double dt);
@@ -68,8 +68,9 @@ private:
     void deposit(double x, double y, double amount);
 
     DlSource m_source;
-    std::array<double, kDlCells> m_conc{};
-    std::array<double, kDlCells> m_scratch{};
+    // The field and the grid its next step is written to; a step swaps their roles.
+    std::array<std::array<double, kDlCells>, 2> m_grids{};
+    size_t m_current = 0;
     double m_time = 0;
     double m_released = 0;
 };
