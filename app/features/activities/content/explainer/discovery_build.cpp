@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -117,6 +118,78 @@ void drawArcInside(QPainter& painter, QPointF a, double ra, QPointF p, double r)
                     int(std::lround(arc.span * 16)));
 }
 
+// Discs and rings written straight into the pixels of the image under the painter, where there is
+// one: Qt outlines every disc and ring as a path before filling it, which for the agar, the many
+// colonies and the lens costs more than the pixels they cover. Elsewhere (a recording device, a
+// turned painter) Qt draws them.
+class Rounds {
+public:
+    explicit Rounds(QPainter& painter)
+        : m_painter(painter)
+        , m_image(platform::ui::paintedImage(painter))
+        , m_device(painter.deviceTransform())
+        , m_scale(std::abs(m_device.m11()))
+        , m_opacity(painter.opacity())
+    {
+    }
+    void disc(QPointF c, double r, const QColor& colour)
+    {
+        if (m_image) {
+            mark({Mark::Kind::disc, faded(colour), m_scale * r}, c);
+            return;
+        }
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(colour);
+        m_painter.drawEllipse(c, r, r);
+    }
+    void circle(QPointF c, double r, const QColor& colour, double width)
+    {
+        if (m_image) {
+            mark({Mark::Kind::circle, faded(colour), m_scale * r, m_scale * width}, c);
+            return;
+        }
+        m_painter.setPen(QPen(colour, width));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawEllipse(c, r, r);
+    }
+    // Round-capped, from `start` through `span` in Qt's sixteenths of a degree (anticlockwise
+    // with y up), as QPainter::drawArc takes them.
+    void arc(QPointF c, double r, const QColor& colour, double width, int start, int span)
+    {
+        if (m_image) {
+            const double toRadians = M_PI / (180 * 16);
+            mark({Mark::Kind::arc, faded(colour), m_scale * r, m_scale * width,
+                  -start * toRadians, -span * toRadians},
+                 c);
+            return;
+        }
+        QPen pen(colour, width);
+        pen.setCapStyle(Qt::RoundCap);
+        m_painter.setPen(pen);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawArc(squareAround(c, r), start, span);
+    }
+
+private:
+    using Mark = platform::ui::RoundMark;
+    QColor faded(const QColor& colour) const
+    {
+        QColor c = colour;
+        c.setAlphaF(c.alphaF() * m_opacity);
+        return c;
+    }
+    void mark(const Mark& m, QPointF c)
+    {
+        if (m.color.alpha() > 0)
+            platform::ui::paintRoundMarks(*m_image, m_device.map(c), std::span(&m, 1));
+    }
+    QPainter& m_painter;
+    QImage* m_image;
+    QTransform m_device;
+    double m_scale;
+    double m_opacity;
+};
+
 void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step)
 {
     const double w = size.width(), h = size.height();
@@ -131,11 +204,9 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
     painter.setPen(Qt::NoPen);
     painter.setBrush(withOpacity(AppColors::ink, 0.1));
     painter.drawEllipse(p + QPointF(0, 1.04 * r), 0.85 * r, 0.13 * r);
-    painter.setBrush(QColor::fromRgba(kAgar));
-    painter.drawEllipse(p, r, r);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withOpacity(AppColors::ink, 0.16), 2));
-    painter.drawEllipse(p, 0.9 * r, 0.9 * r);
+    Rounds rounds(painter);
+    rounds.disc(p, r, QColor::fromRgba(kAgar));
+    rounds.circle(p, 0.9 * r, withOpacity(AppColors::ink, 0.16), 2);
     if (lv.halo > 0.01) {
         // The clear ring, cut where it reaches past the dish's edge.
         painter.setPen(Qt::NoPen);
@@ -148,7 +219,6 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         drawArcInside(painter, mould, zr, p, r);
     }
     const double g = step == 0 ? ease(e) : 1.0;
-    painter.setPen(Qt::NoPen);
     for (int i = 0; i < kDiscoveryColonies; ++i) {
         const QPointF c = discoveryColony(dish, i, t);
         const double shown = discoveryColonyShown(i, g);
@@ -158,10 +228,8 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         // list of shapes stays the same from frame to frame.
         const double a = survives * shown > 0.02 ? survives * shown : 0.0;
         const double z = (0.028 + 0.024 * fixedRandom(5.3 * i)) * r;
-        painter.setBrush(withOpacity(kColony, 0.85 * a));
-        painter.drawEllipse(c, (0.6 + 0.4 * shown) * z, (0.6 + 0.4 * shown) * z);
-        painter.setBrush(withOpacity(0xFFFFFFFF, 0.4 * a));
-        painter.drawEllipse(c + QPointF(-0.28 * z, -0.3 * z), 0.3 * z, 0.3 * z);
+        rounds.disc(c, (0.6 + 0.4 * shown) * z, withOpacity(kColony, 0.85 * a));
+        rounds.disc(c + QPointF(-0.28 * z, -0.3 * z), 0.3 * z, withOpacity(0xFFFFFFFF, 0.4 * a));
     }
     if (lv.mould > 0.02) {
         const double q = 0.24 * r * lv.mould;
@@ -185,9 +253,7 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         painter.setPen(QPen(withOpacity(AppColors::ink, 0.8), 2.6));
         painter.setBrush(withOpacity(kMould, 0.92));
         painter.drawPolygon(blob);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(0xFFFFFFFF, 0.28));
-        painter.drawEllipse(mould - QPointF(0.25 * q, 0.3 * q), 0.34 * q, 0.34 * q);
+        rounds.disc(mould - QPointF(0.25 * q, 0.3 * q), 0.34 * q, withOpacity(0xFFFFFFFF, 0.28));
     }
     if (lv.wave > 0.02) {
         // Rings and dots spread from the mould; what passes the dish's edge is cut off.
@@ -220,14 +286,23 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         const QRectF body(-len / 2, -thick / 2, len, thick);
         QPainterPath capsule;
         capsule.addRoundedRect(body, thick / 2, thick / 2);
-        painter.save();
-        painter.setClipPath(capsule, Qt::IntersectClip);
+        // Its two halves as shapes of their own, each a half with one round end: cutting two
+        // rectangles by the capsule's outline would need a clip.
+        const auto half = [&](double side) {
+            QPainterPath path;
+            path.moveTo(0, -thick / 2);
+            path.lineTo(side * (len - thick) / 2, -thick / 2);
+            path.arcTo(QRectF(side > 0 ? len / 2 - thick : -len / 2, -thick / 2, thick, thick), 90,
+                       -side * 180);
+            path.lineTo(0, thick / 2);
+            path.closeSubpath();
+            return path;
+        };
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(kPenicillin));
-        painter.drawRect(QRectF(-len / 2, -thick / 2, len / 2, thick));
+        painter.drawPath(half(-1));
         painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(0, -thick / 2, len / 2, thick));
-        painter.restore();
+        painter.drawPath(half(1));
         painter.setPen(QPen(withOpacity(AppColors::ink, 0.7), 2.4));
         painter.drawLine(QPointF(0, -thick / 2), QPointF(0, thick / 2));
         painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
@@ -250,25 +325,16 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         const double l = 0.44 * r * lv.lens;
         const QPointF lc = mould + QPointF(0.16 * r, 0.16 * r)
             + QPointF(3 * std::sin(theta), 3 * std::cos(0.8 * theta));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(0xFFFFFFFF, 0.22 * lv.lens));
-        painter.drawEllipse(lc, l, l);
+        rounds.disc(lc, l, withOpacity(0xFFFFFFFF, 0.22 * lv.lens));
         const QPointF diagonal(M_SQRT1_2, M_SQRT1_2);
         QPen handle(withOpacity(AppColors::ink, 0.85 * lv.lens), 7);
         handle.setCapStyle(Qt::RoundCap);
         painter.setPen(handle);
         painter.drawLine(lc + l * diagonal, lc + 1.75 * l * diagonal);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(withOpacity(AppColors::ink, 0.88 * lv.lens), 4));
-        painter.drawEllipse(lc, l, l);
-        QPen glint(withOpacity(0xFFFFFFFF, 0.75 * lv.lens), 3);
-        glint.setCapStyle(Qt::RoundCap);
-        painter.setPen(glint);
-        const double gr = 0.7 * l;
+        rounds.circle(lc, l, withOpacity(AppColors::ink, 0.88 * lv.lens), 4);
         // Qt's angles run anticlockwise with y up: angle a on screen is −a here.
-        painter.drawArc(QRectF(lc.x() - gr, lc.y() - gr, 2 * gr, 2 * gr),
-                        int(std::lround(2.5 * 180 / M_PI * 16)),
-                        int(std::lround(-0.9 * 180 / M_PI * 16)));
+        rounds.arc(lc, 0.7 * l, withOpacity(0xFFFFFFFF, 0.75 * lv.lens), 3,
+                   int(std::lround(2.5 * 180 / M_PI * 16)), int(std::lround(-0.9 * 180 / M_PI * 16)));
         centredText(painter, p + QPointF(0.86 * r, -0.86 * r),
                     0.55 * r * (0.94 + 0.06 * std::sin(2 * theta)), QStringLiteral("?"),
                     withOpacity(kQuestion, 0.9 * lv.lens));

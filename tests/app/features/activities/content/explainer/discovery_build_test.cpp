@@ -32,7 +32,9 @@ DiscoveryShot read(const platform::ui::RecordingDevice& shot)
         // The rings and dots are cut at the dish's edge, so they are drawn as paths.
         if (r.kind == PaintRecord::Kind::Path && !r.filled() && stroke == kTeal)
             ++s.tealRings;
-        if (r.kind == PaintRecord::Kind::Path && r.filled() && fill == kTeal)
+        // The dots, not the capsule's teal half, which is drawn turned.
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && fill == kTeal
+            && !r.transform.isRotating())
             ++s.tealDots;
         if (r.kind == PaintRecord::Kind::Path && r.filled() && fill == kHeart)
             ++s.hearts;
@@ -130,9 +132,11 @@ TEST(DiscoveryBuild, TheHaloAndItsRingsStayInsideTheDishWithoutAClip)
                 const quint32 stroke = r.strokeColor().rgb() & 0xFFFFFF;
                 const bool halo = r.kind == PaintRecord::Kind::Path && r.filled() && fill == 0xFFFFFF;
                 const bool wave = r.kind == PaintRecord::Kind::Path && (fill == kTeal || stroke == kTeal);
-                if (!halo && !wave)
-                    continue;
+                // Nothing is clipped, the capsule's two colours neither.
                 EXPECT_FALSE(r.clipped);
+                // The capsule's two halves, drawn turned beside the dish, are neither.
+                if ((!halo && !wave) || r.transform.isRotating())
+                    continue;
                 if (r.filled() && r.fillColor().alphaF() < 0.01)
                     continue;  // a dot gone past the edge, drawn clear
                 ++cut;
