@@ -199,8 +199,7 @@ private:
 };
 
 // Whether a step may come from StrokeImages: a plain stroke of one opaque or translucent colour,
-// anti-aliased, blended source over at full opacity, onto a painter whose clip, if any, is a
-// rectangle of whole device pixels (which cuts a blit as it cuts a fill).
+// anti-aliased, blended source over at full opacity, on a raster painter.
 bool strokeFromImage(const StepState& s, const QPainter& painter)
 {
     if (s.brush.style() != Qt::NoBrush || s.pen.style() != Qt::SolidLine || s.pen.isCosmetic()
@@ -209,6 +208,13 @@ bool strokeFromImage(const StepState& s, const QPainter& painter)
         || !(s.hints & QPainter::Antialiasing) || painter.paintEngine() == nullptr
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
+    return true;
+}
+
+// Whether the painter's clip, if any, is a rectangle of whole device pixels, which cuts a blit
+// as it cuts a fill.
+bool clipCutsBlitsAsFills(const QPainter& painter)
+{
     if (!painter.hasClipping())
         return true;
     if (painter.clipRegion().rectCount() != 1)
@@ -570,6 +576,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
     const StepState* applied = nullptr;
     int appliedIndex = -1;
     bool fontSet = false;
+    int clipFits = -1;  // clipCutsBlitsAsFills, found when first needed after each clip change
     auto apply = [&](const PaintStep& step) {
         if (step.state == appliedIndex)
             return;
@@ -601,6 +608,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         appliedIndex = step.state;
     };
     auto clip = [&](const PaintStep& step) {
+        clipFits = -1;
         const auto op = Qt::ClipOperation(step.mode & ~kRegionClip);
         if (op == Qt::NoClip || op == Qt::ReplaceClip) {
             // Back to the clip the painter came with, which the steps never saw.
@@ -639,8 +647,13 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         switch (step.kind) {
         case PaintStep::Kind::Path: {
             const StepState& s = m_states[size_t(step.state)];
-            if (!strokeFromImage(s, painter)
-                || !StrokeImages::instance().draw(painter, m_paths[p], s.pen))
+            bool blitted = false;
+            if (strokeFromImage(s, painter)) {
+                if (clipFits < 0)
+                    clipFits = clipCutsBlitsAsFills(painter);
+                blitted = clipFits && StrokeImages::instance().draw(painter, m_paths[p], s.pen);
+            }
+            if (!blitted)
                 painter.drawPath(m_paths[p]);
             break;
         }
