@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -77,6 +78,8 @@ public:
     // nothing is drawn then.
     bool draw(QPainter& painter, const QPainterPath& path, const QPen& pen)
     {
+        // Steps may be replayed on the fill thread as well as on the GUI thread.
+        const std::lock_guard lock(m_mutex);
         const QTransform device = painter.deviceTransform();
         if (device.type() > QTransform::TxScale || !(painter.worldTransform() == device))
             return false;
@@ -110,10 +113,15 @@ public:
         return true;
     }
 
-    int blits() const { return m_blits; }
+    int blits()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_blits;
+    }
 
     void clear()
     {
+        const std::lock_guard lock(m_mutex);
         m_images.clear();
         m_seen.clear();
         m_pixels = 0;
@@ -194,6 +202,7 @@ private:
 
     std::unordered_map<std::size_t, Entry> m_images;
     std::unordered_set<std::size_t> m_seen;
+    std::mutex m_mutex;
     qint64 m_pixels = 0;
     int m_blits = 0;
 };
