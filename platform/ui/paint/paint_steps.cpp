@@ -1,5 +1,6 @@
 #include "platform/ui/paint/paint_steps.h"
 
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/prefetch.h"
 #include "platform/ui/paint/vector_state.h"
 
@@ -7,6 +8,10 @@
 #include <QTextItem>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace platform::ui {
 
@@ -51,6 +56,185 @@ bool same(const QPainterPath& a, const QPainterPath& b)
             return false;
     }
     return true;
+}
+
+// Outlines stroked by Qt (a round-capped arc over a dial, say) are the dearest steps to draw
+// again, and a moving one often comes back to a shape it had before. A stroke drawn a second
+// time at the same place within a device pixel, with the same pen and scale, is kept as an
+// image of its pixels and blitted after that. A single anti-aliased fill of one colour blended
+// source over gives every pixel colour × coverage over what was there, and an image of it over
+// transparent holds exactly colour × coverage, which blits to the same pixels; moving the
+// outline by whole pixels moves its coverage with it. So the blit matches drawing the stroke.
+class StrokeImages {
+public:
+    static StrokeImages& instance()
+    {
+        static StrokeImages images;
+        return images;
+    }
+
+    // Draws `path` stroked with `pen` (no brush) as `painter` would at its device transform, from
+    // a kept image when it was drawn before. False when the painter's state does not allow it;
+    // nothing is drawn then.
+    bool draw(QPainter& painter, const QPainterPath& path, const QPen& pen)
+    {
+        // Steps may be replayed on the fill thread as well as on the GUI thread.
+        const std::lock_guard lock(m_mutex);
+        const QTransform device = painter.deviceTransform();
+        if (device.type() > QTransform::TxScale || !(painter.worldTransform() == device))
+            return false;
+        const double fx = std::floor(device.dx()), fy = std::floor(device.dy());
+        const QTransform key(device.m11(), 0, 0, device.m22(), device.dx() - fx,
+                             device.dy() - fy);
+        const std::size_t hash = hashOf(path, pen, key);
+        auto found = m_images.find(hash);
+        if (found == m_images.end() || !found->second.matches(path, pen, key)) {
+            // The first time only remembered: a stroke that never comes back costs a hash.
+            if (m_seen.insert(hash).second) {
+                if (m_seen.size() > kMaxSeen)
+                    m_seen.clear();
+                return false;
+            }
+            Entry entry = render(path, pen, key);
+            if (entry.image.isNull())
+                return false;
+            m_pixels += qint64(entry.image.width()) * entry.image.height();
+            if (m_pixels > kMaxPixels) {
+                m_images.clear();
+                m_pixels = qint64(entry.image.width()) * entry.image.height();
+            }
+            found = m_images.insert_or_assign(hash, std::move(entry)).first;
+        }
+        const Entry& e = found->second;
+        ++m_blits;
+        painter.setWorldTransform(QTransform());
+        painter.drawImage(QPoint(int(fx) + e.at.x(), int(fy) + e.at.y()), e.image);
+        painter.setWorldTransform(device);
+        return true;
+    }
+
+    int blits()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_blits;
+    }
+
+    void clear()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_images.clear();
+        m_seen.clear();
+        m_pixels = 0;
+    }
+
+private:
+    static constexpr std::size_t kMaxSeen = 1 << 14;
+    static constexpr qint64 kMaxPixels = 4 << 20;  // 16 MB
+
+    struct Entry {
+        QPainterPath path;
+        QPen pen;
+        QTransform key;
+        QImage image;
+        QPoint at;  // the image's top left from the whole-pixel origin
+
+        bool matches(const QPainterPath& p, const QPen& q, const QTransform& k) const
+        {
+            return key == k && pen == q && same(path, p);
+        }
+    };
+
+    StrokeImages()
+    {
+        CacheRegistry::add([this] { clear(); });
+    }
+
+    static std::size_t mix(std::size_t h, double v)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return (h ^ bits) * 0x100000001b3ULL;
+    }
+
+    static std::size_t hashOf(const QPainterPath& path, const QPen& pen, const QTransform& key)
+    {
+        std::size_t h = 0xcbf29ce484222325ULL;
+        const int count = path.elementCount();
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element& e = path.elementAt(i);
+            h = mix(mix(mix(h, e.x), e.y), double(e.type));
+        }
+        h = mix(h, pen.widthF());
+        h = mix(h, double(pen.color().rgba()));
+        h = mix(h, double(int(pen.capStyle()) | int(pen.joinStyle()) << 8));
+        for (double v : {key.m11(), key.m22(), key.dx(), key.dy()})
+            h = mix(h, v);
+        return h;
+    }
+
+    static Entry render(const QPainterPath& path, const QPen& pen, const QTransform& key)
+    {
+        Entry e{path, pen, key, {}, {}};
+        // Half the width out to a miter's point or a square cap's corner, and room for the
+        // anti-aliased edge: the stroke must lie wholly inside, or the image would cut it.
+        double reach = 1;
+        if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+            reach = std::max(reach, pen.miterLimit());
+        if (pen.capStyle() == Qt::SquareCap)
+            reach = std::max(reach, std::sqrt(2.0));
+        reach *= pen.widthF() / 2;
+        const QRectF box = key.mapRect(
+            path.controlPointRect().adjusted(-reach, -reach, reach, reach));
+        const QRect pixels = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxPixels / 16)
+            return e;
+        e.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        e.image.fill(Qt::transparent);
+        e.at = pixels.topLeft();
+        QPainter p(&e.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(key * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        return e;
+    }
+
+    std::unordered_map<std::size_t, Entry> m_images;
+    std::unordered_set<std::size_t> m_seen;
+    std::mutex m_mutex;
+    qint64 m_pixels = 0;
+    int m_blits = 0;
+};
+
+// Whether a step may come from StrokeImages: a plain stroke of one opaque or translucent colour,
+// anti-aliased, blended source over at full opacity, on a raster painter.
+bool strokeFromImage(const StepState& s, const QPainter& painter)
+{
+    if (s.brush.style() != Qt::NoBrush || s.pen.style() != Qt::SolidLine || s.pen.isCosmetic()
+        || !(s.pen.widthF() > 0) || s.pen.brush().style() != Qt::SolidPattern
+        || s.opacity != 1 || s.composition != QPainter::CompositionMode_SourceOver
+        || !(s.hints & QPainter::Antialiasing) || painter.paintEngine() == nullptr
+        || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    return true;
+}
+
+// Whether the painter's clip, if any, is a rectangle of whole device pixels, which cuts a blit
+// as it cuts a fill.
+bool clipCutsBlitsAsFills(const QPainter& painter)
+{
+    if (!painter.hasClipping())
+        return true;
+    if (painter.clipRegion().rectCount() != 1)
+        return false;  // not a rectangle
+    const QRectF exact = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    const QRectF whole(exact.toAlignedRect());
+    constexpr double kHair = 1e-6;
+    return std::abs(exact.left() - whole.left()) < kHair
+           && std::abs(exact.top() - whole.top()) < kHair
+           && std::abs(exact.right() - whole.right()) < kHair
+           && std::abs(exact.bottom() - whole.bottom()) < kHair;
 }
 
 }  // namespace
@@ -253,6 +437,11 @@ PaintSteps::PaintSteps()
 
 PaintSteps::~PaintSteps() = default;
 
+int PaintSteps::strokesFromImages()
+{
+    return StrokeImages::instance().blits();
+}
+
 QPaintEngine* PaintSteps::paintEngine() const
 {
     return m_engine.get();
@@ -396,6 +585,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
     const StepState* applied = nullptr;
     int appliedIndex = -1;
     bool fontSet = false;
+    int clipFits = -1;  // clipCutsBlitsAsFills, found when first needed after each clip change
     auto apply = [&](const PaintStep& step) {
         if (step.state == appliedIndex)
             return;
@@ -427,6 +617,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         appliedIndex = step.state;
     };
     auto clip = [&](const PaintStep& step) {
+        clipFits = -1;
         const auto op = Qt::ClipOperation(step.mode & ~kRegionClip);
         if (op == Qt::NoClip || op == Qt::ReplaceClip) {
             // Back to the clip the painter came with, which the steps never saw.
@@ -463,9 +654,18 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         apply(step);
         const auto p = size_t(step.payload);
         switch (step.kind) {
-        case PaintStep::Kind::Path:
-            painter.drawPath(m_paths[p]);
+        case PaintStep::Kind::Path: {
+            const StepState& s = m_states[size_t(step.state)];
+            bool blitted = false;
+            if (strokeFromImage(s, painter)) {
+                if (clipFits < 0)
+                    clipFits = clipCutsBlitsAsFills(painter);
+                blitted = clipFits && StrokeImages::instance().draw(painter, m_paths[p], s.pen);
+            }
+            if (!blitted)
+                painter.drawPath(m_paths[p]);
             break;
+        }
         case PaintStep::Kind::Rect:
             painter.drawRect(step.rect);
             break;

@@ -106,6 +106,9 @@ public:
 
     QPaintEngine* paintEngine() const override;
 
+    // For tests: how many stroke steps replay drew from kept images of their pixels so far.
+    static int strokesFromImages();
+
 protected:
     int metric(PaintDeviceMetric metric) const override;
 

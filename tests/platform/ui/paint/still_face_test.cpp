@@ -1,4 +1,5 @@
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/paint_steps.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -209,6 +210,88 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
         EXPECT_TRUE(cached.item->stillFace().lastFromFace());
         EXPECT_EQ(cached.item->stillFace().faceRenders(), 1);
         EXPECT_FALSE(direct.item->stillFace().lastFromFace());
+    }
+}
+
+// A stroke replayed again at the same place within a pixel comes from a kept image of its
+// pixels; that image must give exactly the pixels of stroking it there, wherever the drawing
+// lands (parts of a pixel, a zoom, a clip of whole pixels, a translucent pen), and a stroke that
+// does not qualify (a clip that is not a rectangle) must still be drawn as it was.
+TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
+{
+    struct Case {
+        const char* name;
+        QTransform place;
+        QRectF clip;          // empty: none
+        bool roundClip;       // clipped by an ellipse instead
+        bool fromImages;      // the replays after the second come from images
+    };
+    const Case cases[] = {
+        {"whole pixels", QTransform::fromTranslate(17, 9), {}, false, true},
+        {"parts of a pixel", QTransform::fromTranslate(17.37, 9.81), {}, false, true},
+        {"zoomed", QTransform::fromScale(1.25, 1.25) * QTransform::fromTranslate(3.5, 2.25), {},
+         false, true},
+        {"clipped to whole pixels", QTransform::fromTranslate(20.6, 11.2), QRectF(0, 0, 60, 50),
+         false, true},
+        {"clipped by an ellipse", QTransform::fromTranslate(20.6, 11.2), QRectF(10, 5, 70, 60),
+         true, false},
+    };
+    const auto draw = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
+        p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPainterPath zigzag;
+        zigzag.moveTo(8, 70);
+        zigzag.lineTo(30, 50);
+        zigzag.cubicTo(40, 40, 55, 80, 75, 60);
+        p.drawPath(zigzag);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto background = [] {
+            QImage image(120, 110, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(251, 246, 236));
+            QPainter p(&image);
+            p.fillRect(QRectF(0, 0, 60, 110), QColor(30, 120, 80));
+            return image;
+        };
+        const auto prepare = [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.roundClip) {
+                QPainterPath oval;
+                oval.addEllipse(c.clip);
+                p.setClipPath(oval);
+            } else if (!c.clip.isEmpty()) {
+                p.setClipRect(c.clip);
+            }
+        };
+        QImage want = background();
+        {
+            QPainter p(&want);
+            prepare(p);
+            p.setWorldTransform(c.place);
+            draw(p);
+        }
+        PaintSteps steps;
+        {
+            QImage like(120, 110, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&like);
+            steps.record(draw, p, c.place);
+        }
+        const int before = PaintSteps::strokesFromImages();
+        for (int round = 0; round < 4; ++round) {
+            QImage got = background();
+            QPainter p(&got);
+            prepare(p);
+            steps.replay(p, 0, steps.size(), QTransform());
+            p.end();
+            const Difference d = compare(got, want);
+            EXPECT_EQ(d.largest, 0) << "replay " << round << ", " << d.pixels << " pixels differ";
+        }
+        // Two strokes each: the first replay draws them, the next three blit them.
+        EXPECT_EQ(PaintSteps::strokesFromImages() - before, c.fromImages ? 6 : 0);
     }
 }
 
