@@ -61,11 +61,13 @@ public:
     // Released beyond 95 % and cv below 0.1.
     bool even() const;
     const std::array<double, kDlCells>& conc() const { return m_grids[m_current]; }
+    // Adds `amount` at (x, y), shared bilinearly over the four cells around it; a point on or
+    // past the last column or row is held just inside the grid.
+    void deposit(double x, double y, double amount);
 
 private:
     void step(double dt);
     void inject(double dt);
-    void deposit(double x, double y, double amount);
 
     DlSource m_source;
     // The field and the grid its next step is written to; a step swaps their roles.

@@ -56,6 +56,19 @@ TEST(DlField, ANewFieldIsEmptyAndSubStepsStayShort)
     EXPECT_EQ(dlSubstancesOf(DlMedium::air)[1].id, std::string("nh3"));
 }
 
+// A deposit on the last column or row, or past it, stays inside the grid with all its amount,
+// almost all of it in the corner cell.
+TEST(DlField, DepositsAtTheFarEdgesAreHeldInsideTheGrid)
+{
+    for (const auto& [x, y] : {std::pair{39.0, 35.0}, {45.0, 50.0}, {39.0, 10.0}, {5.0, 35.0}}) {
+        DlField field(DlSource::drop);
+        field.deposit(x, y, 1);
+        EXPECT_NEAR(field.mass(), 1, 1e-12) << x << ", " << y;
+        const int col = std::min(int(x), kDlCols - 1), row = std::min(int(y), kDlRows - 1);
+        EXPECT_GT(field.conc()[size_t(col + kDlCols * row)], 0.998) << x << ", " << y;
+    }
+}
+
 TEST(DlField, SourcesReleaseAsTheyShould)
 {
     EXPECT_NEAR(dlSourcePos(DlSource::drop, 0).second, 2.16, 1e-12);
