@@ -8,6 +8,7 @@
 #include <QTextItem>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -116,7 +117,7 @@ public:
     int blits()
     {
         const std::lock_guard lock(m_mutex);
-        return m_blits;
+        return int(m_blits);
     }
 
     void clear()
@@ -204,7 +205,7 @@ private:
     std::unordered_set<std::size_t> m_seen;
     std::mutex m_mutex;
     qint64 m_pixels = 0;
-    int m_blits = 0;
+    std::uint32_t m_blits = 0;  // for tests; wraps in a long-running app
 };
 
 // Whether a step may come from StrokeImages: a plain stroke of one opaque or translucent colour,
