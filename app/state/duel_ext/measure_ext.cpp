@@ -148,7 +148,7 @@ void measurePourStartImpl(DuelController& controller)
     const auto* ext = extAs<MeasureExt>(s);
     const qint64 now = platform::time::nowMs();
     if (!ext || s.phase != DuelPhase::playing || !ext->canAct() || ext->pouring()
-        || ext->volumeAt(now) > ext->pourLimit())
+        || ext->overLimit(ext->volumeAt(now)))
         return;
     controller.patch([&](const DuelState& st) {
         return withExt(st, extWith(*ext, [now](MeasureExt& n) { n.pouringSince = now; }));
@@ -228,7 +228,7 @@ void measureAutoSubmit(DuelController& controller)
     if (!ext || !ext->canAct())
         return;
     const qint64 now = platform::time::nowMs();
-    if (ext->pouring() && ext->volumeAt(now) > ext->pourLimit()) {
+    if (ext->pouring() && ext->overLimit(ext->volumeAt(now))) {
         measurePourStopImpl(controller);
         ext = extAs<MeasureExt>(controller.state());
         if (!ext)

@@ -49,6 +49,9 @@ struct MeasureExt final : DuelExt {
     // The volume in the cylinder at a local time, in ml.
     double volumeAt(qint64 timeMs) const;
     double pourLimit() const { return kPourLimitFactor * capacity; }
+    // Above the pour limit; a volume equal to it (within rounding: 1.15 × 50 is 57.4999… in
+    // binary) is not.
+    bool overLimit(double volume) const { return volume > pourLimit() + 1e-9 * capacity; }
     bool pouring() const { return pouringSince.has_value(); }
     // A round is open, not submitted, nothing awaited and no result for it.
     bool canAct() const;
