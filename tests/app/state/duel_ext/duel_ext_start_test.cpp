@@ -267,5 +267,39 @@ TEST_F(MeasureTest, AResultClosesARunningPourAndTheRound)
     EXPECT_EQ(state().oppScore, 0);
 }
 
+TEST_F(MeasureTest, ASubmitSendsThePoursAndDropsAndALateAnswerChangesNothing)
+{
+    open();
+    answerWith("duel:answer", R"([{"$hold":true,"answer":{"ok":true}}])");
+    duel()->measurePourStart();
+    time.advanceMs(1200);
+    duel()->measurePourStop();
+    for (int i = 0; i < 3; ++i)
+        duel()->measureDrop();
+    duel()->measurePourStart();
+    time.advanceMs(300);
+    auto submit = measureSubmitImpl(*duel());
+    EXPECT_FALSE(ext<MeasureExt>().pouring()) << "a running pour is closed first";
+    EXPECT_TRUE(ext<MeasureExt>().awaiting);
+    runTask(measureSubmitImpl(*duel()));
+    const auto answers = sent("duel:answer");
+    ASSERT_EQ(answers.size(), 1u) << "one answer out at a time";
+    EXPECT_EQ(answers[0], obj(R"({"duelId":"d1","round":0,"pours":[1200,300],"drops":3})"));
+    event("duel:measure_round", R"({"round":1,"remainingMs":60000})");
+    releaseHeld();
+    runTask(std::move(submit));
+    EXPECT_EQ(ext<MeasureExt>().round, 1);
+    EXPECT_FALSE(ext<MeasureExt>().submitted);
+    EXPECT_FALSE(ext<MeasureExt>().awaiting);
+
+    // Silence leaves the round open for another try.
+    submit = measureSubmitImpl(*duel());
+    time.advanceMs(4000);
+    runTask(std::move(submit));
+    EXPECT_FALSE(ext<MeasureExt>().submitted);
+    EXPECT_FALSE(ext<MeasureExt>().awaiting);
+    EXPECT_TRUE(ext<MeasureExt>().canAct());
+}
+
 }  // namespace
 }  // namespace zirvel::test
