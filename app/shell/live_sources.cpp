@@ -40,18 +40,6 @@ QCoro::Task<void> answerRace(std::shared_ptr<RaceController> race, bool accept)
     co_await race->respondInvite(accept);
 }
 
-// The subject's display name for a duel; none for chemistry, whose duels name no subject.
-std::optional<QString> duelSubjectLabel(ProviderContainer& container, const QString& subject)
-{
-    if (duelSubjectOf(subject) == QLatin1String("chem"))
-        return std::nullopt;
-    for (const Subject& s : container.read(subjectRegistryProvider)) {
-        if (s.id == subject)
-            return s.title;
-    }
-    return std::nullopt;
-}
-
 ZirvelApp::InviteDialog duelInviteDialog(QPointer<ZirvelApp> app, DuelInvite invite,
                                          std::optional<QString> subjectLabel,
                                          std::shared_ptr<DuelController> duel)
@@ -93,7 +81,7 @@ LiveSubscriptions wireDuelInvites(ZirvelApp& app)
         ZirvelApp::InviteDialog dialog;
         if (invite) {
             dialog = duelInviteDialog(&app, *invite,
-                                      duelSubjectLabel(app.container(), invite->subject), duel);
+                                      duelSubjectLabel(invite->subject, app.container().read(subjectRegistryProvider)), duel);
         }
         // Answering from inside this change would change the state again while its listeners
         // still run.

@@ -98,11 +98,17 @@ public:
     QCoro::Task<void> guess(int elementNumber);
     QCoro::Task<void> ask(QString qid);
     void puzzleTap(int position);
-    void bubblePop(int id);
-    void hotcoldTap(int number);
+    // The moves of the newer modes; each runs the mode's action and completes when it does.
+    QCoro::Task<void> bubblePop(int id);
+    QCoro::Task<void> hotcoldTap(int number);
     void measurePourStart();
     void measurePourStop();
     void measureDrop();
+    QCoro::Task<void> cardsTap(int number);
+    void xoSelectCell(std::optional<int> cell);
+    QCoro::Task<void> xoPlace(int number);
+    void numbersKey(QString key);
+    QCoro::Task<void> numbersSubmit();
 
 private:
     SocketService& socket() const;

@@ -1,8 +1,8 @@
 #pragma once
 // The per-mode extensions of the duel controller: the extra state of the newer modes (hot/cold,
 // noughts and crosses, numbers, cards, bubbles, measuring) and the moves those modes send. The
-// controller calls these hooks; until the modes bring their own, they keep no extra state and
-// change nothing.
+// controller calls these hooks; the modes themselves live in app/state/duel_ext.
+#include <QCoroTask>
 #include <QString>
 #include <boost/json/object.hpp>
 #include <memory>
@@ -36,11 +36,21 @@ void duelExtTick(DuelController& controller);
 std::pair<std::optional<QString>, std::optional<qint64>>
 xoResumeTurn(const boost::json::object& message);
 
-// The moves the play areas of these modes send through the controller.
-void bubblePopImpl(DuelController& controller, int id);
-void hotcoldTapImpl(DuelController& controller, int number);
+// The moves the play areas of these modes send through the controller. The asynchronous ones
+// complete once the server's answer has been handled.
+QCoro::Task<void> bubblePopImpl(DuelController& controller, int id);
+QCoro::Task<void> hotcoldTapImpl(DuelController& controller, int number);
 void measureDropImpl(DuelController& controller);
 void measurePourStartImpl(DuelController& controller);
 void measurePourStopImpl(DuelController& controller);
+// Called by the measuring play area itself and by the clock before the round's end.
+QCoro::Task<void> measureSubmitImpl(DuelController& controller);
+QCoro::Task<void> cardsTapImpl(DuelController& controller, int number);
+// Chooses a cell, or clears the choice for none.
+void xoSelectCellImpl(DuelController& controller, std::optional<int> cell);
+QCoro::Task<void> xoPlaceImpl(DuelController& controller, int number);
+// One digit "0" to "9", "back" or "clear".
+void numbersKeyImpl(DuelController& controller, const QString& key);
+QCoro::Task<void> numbersSubmitImpl(DuelController& controller);
 
 }  // namespace zirvel

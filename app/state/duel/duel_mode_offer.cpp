@@ -54,12 +54,39 @@ bool duelAssetsReady(DuelMode mode, const QString& subject, const ContentStore& 
     const QStringList ids = duelPuzzleImageIds(subject);
     if (ids.isEmpty())
         return false;
-    const QString root = subjectById(subject).imageRoot;
     for (const QString& id : ids) {
-        if (store.isMissingRemote(root + QStringLiteral("/puzzles/") + id + QStringLiteral(".jpg")))
+        const std::optional<QString> path = puzzleAssetPath(id, subject);
+        if (!path || store.isMissingRemote(*path))
             return false;
     }
     return true;
+}
+
+std::optional<QString> puzzleAssetPath(const QString& id, const QString& subject)
+{
+    if (id.isEmpty() || id.size() > 64)
+        return std::nullopt;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+                        || u == '_' || u == '-';
+        if (!ok)
+            return std::nullopt;
+    }
+    const QString root =
+        subject == kChem ? QStringLiteral("assets/images") : subjectById(subject).imageRoot;
+    return root + QStringLiteral("/puzzles/") + id + QStringLiteral(".jpg");
+}
+
+std::optional<QString> duelSubjectLabel(const QString& subject, const std::vector<Subject>& among)
+{
+    if (duelSubjectOf(subject) == kChem)
+        return std::nullopt;
+    for (const Subject& s : among) {
+        if (s.id == subject)
+            return s.title;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zirvel

@@ -262,14 +262,14 @@ QCoro::Task<void> DuelController::sendArrangement(QList<int> arrangement, int at
     co_await sendArrangement(arrangement, attempt + 1);
 }
 
-void DuelController::bubblePop(int id)
+QCoro::Task<void> DuelController::bubblePop(int id)
 {
-    bubblePopImpl(*this, id);
+    co_await bubblePopImpl(*this, id);
 }
 
-void DuelController::hotcoldTap(int number)
+QCoro::Task<void> DuelController::hotcoldTap(int number)
 {
-    hotcoldTapImpl(*this, number);
+    co_await hotcoldTapImpl(*this, number);
 }
 
 void DuelController::measurePourStart()
@@ -285,6 +285,31 @@ void DuelController::measurePourStop()
 void DuelController::measureDrop()
 {
     measureDropImpl(*this);
+}
+
+QCoro::Task<void> DuelController::cardsTap(int number)
+{
+    co_await cardsTapImpl(*this, number);
+}
+
+void DuelController::xoSelectCell(std::optional<int> cell)
+{
+    xoSelectCellImpl(*this, cell);
+}
+
+QCoro::Task<void> DuelController::xoPlace(int number)
+{
+    co_await xoPlaceImpl(*this, number);
+}
+
+void DuelController::numbersKey(QString key)
+{
+    numbersKeyImpl(*this, key);
+}
+
+QCoro::Task<void> DuelController::numbersSubmit()
+{
+    co_await numbersSubmitImpl(*this);
 }
 
 }  // namespace zirvel
