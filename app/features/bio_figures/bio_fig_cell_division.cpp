@@ -211,7 +211,7 @@ void paintStagePicture(QPainter& p, const StagePicture& picture)
 {
     p.save();
     p.translate(picture.offset);
-    clPaintScene(p, picture.scene, false);
+    clPaintStillScene(p, picture.scene);
     if (picture.interphase)
         for (const ClCellShape& cell : picture.scene.cells)
             for (const ClNucleus& n : cell.nuclei)
@@ -382,7 +382,7 @@ void BivalentFigure::paint(QPainter& painter, QSizeF size, const std::optional<Q
     scene.bodies = bodies();
     f1Paint(painter, size, F1Box(b.width(), b.height()), [&](QPainter& p, double) {
         p.translate(-b.topLeft());
-        clPaintScene(p, scene, false);
+        clPaintStillScene(p, scene);
     });
 }
 

@@ -736,7 +736,35 @@ std::vector<ClBadge> clBadges(const ClScene& scene, double minText)
 
 namespace {
 
-void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
+// The chromosomes of a scene that stays as it is, kept as one part: their look relative to the
+// first one's start is every body's points, width, alpha, pair, stretches and name (sisters
+// share a knob).
+void drawStillBodies(QPainter& p, const std::vector<ClBody>& bodies)
+{
+    if (bodies.empty())
+        return;
+    const QPointF o = bodies.front().start;
+    thread_local std::vector<double> key;
+    key.assign({4});
+    QRectF reach;
+    for (const ClBody& b : bodies) {
+        key.insert(key.end(), {b.start.x() - o.x(), b.start.y() - o.y(), b.centromere.x() - o.x(),
+                               b.centromere.y() - o.y(), b.end.x() - o.x(), b.end.y() - o.y(),
+                               b.width, b.alpha, double(b.pair), double(qHash(b.id)),
+                               double(b.id.size())});
+        for (const ClSeg& seg : b.segs)
+            key.insert(key.end(), {seg.from, seg.to, double(seg.origin)});
+        const double grow = 1.5 * b.width + 3;
+        const auto [left, right] = std::minmax({b.start.x(), b.centromere.x(), b.end.x()});
+        const auto [top, bottom] = std::minmax({b.start.y(), b.centromere.y(), b.end.y()});
+        reach = reach.united(QRectF(left - grow, top - grow, right - left + 2 * grow,
+                                    bottom - top + 2 * grow));
+    }
+    platform::ui::paintPart(p, key, o, reach, [&](QPainter& q) { drawBodies(q, bodies); });
+}
+
+void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText,
+                bool still = false)
 {
     for (const ClCellShape& cell : scene.cells)
         clPaintCell(p, cell);
@@ -745,7 +773,10 @@ void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minTex
             clPaintNucleus(p, n);
     for (const ClSpindle& sp : scene.spindles)
         clPaintSpindle(p, scene, sp);
-    drawBodies(p, scene.bodies);
+    if (still)
+        drawStillBodies(p, scene.bodies);
+    else
+        drawBodies(p, scene.bodies);
     if (showMarks) {
         for (const ClMark& mark : scene.marks) {
             const ClBody* a = scene.body(mark.bodyA);
@@ -784,6 +815,11 @@ void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minTex
 void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
 {
     platform::ui::paintOnFillThread(p, [&] { paintScene(p, scene, showMarks, minText); });
+}
+
+void clPaintStillScene(QPainter& p, const ClScene& scene)
+{
+    platform::ui::paintOnFillThread(p, [&] { paintScene(p, scene, false, 0, true); });
 }
 
 ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks, double minText)
