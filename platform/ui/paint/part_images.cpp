@@ -39,9 +39,10 @@ public:
                     {device.m11(), device.m22(), at.x() - fx, at.y() - fy, painter.opacity()});
         const std::size_t hash = hashOf(full);
 
-        // Parts are painted on the fill thread as well as on the GUI thread; a part's drawing
-        // may hold parts of its own.
-        const std::lock_guard lock(m_mutex);
+        // Parts are painted on the fill thread as well as on the GUI thread. The lock is not
+        // held while a part is drawn: its drawing may hold parts of its own, and Qt may hand
+        // its fills to the pool thread another painter waits on.
+        std::unique_lock lock(m_mutex);
         auto found = m_images.find(hash);
         if (found == m_images.end() || found->second.key != full) {
             if (m_seen.insert(hash).second) {
@@ -49,11 +50,13 @@ public:
                     m_seen.clear();
                 return false;
             }
+            lock.unlock();
             Entry entry = render(painter, device, QPointF(fx, fy), reach, paint);
             if (entry.image.isNull())
                 return false;
             entry.key = std::move(full);
             const qint64 pixels = qint64(entry.image.width()) * entry.image.height();
+            lock.lock();
             m_pixels += pixels;
             if (m_pixels > kMaxPixels) {
                 m_images.clear();
@@ -61,12 +64,15 @@ public:
             }
             found = m_images.insert_or_assign(hash, std::move(entry)).first;
         }
-        const Entry& e = found->second;
+        // Images are shared, so the blit needs no lock.
+        const QImage image = found->second.image;
+        const QPoint to(int(fx) + found->second.at.x(), int(fy) + found->second.at.y());
         ++m_blits;
+        lock.unlock();
         const double opacity = painter.opacity();
         painter.setWorldTransform(QTransform());
         painter.setOpacity(1);
-        painter.drawImage(QPoint(int(fx) + e.at.x(), int(fy) + e.at.y()), e.image);
+        painter.drawImage(to, image);
         painter.setOpacity(opacity);
         painter.setWorldTransform(device);
         return true;
@@ -134,7 +140,7 @@ private:
 
     std::unordered_map<std::size_t, Entry> m_images;
     std::unordered_set<std::size_t> m_seen;
-    std::recursive_mutex m_mutex;
+    std::mutex m_mutex;
     qint64 m_pixels = 0;
     unsigned m_blits = 0;
 };
