@@ -219,7 +219,8 @@ public:
     bool knob(QPointF at, double radius, const QColor& disc, const QColor& ink, double inkWidth,
               const QColor& light, double start, double sweep)
     {
-        if (!m_image)
+        // A mirrored view would turn the arc the other way.
+        if (!m_image || m_device.m11() < 0 || m_device.m22() < 0)
             return false;
         using Mark = platform::ui::RoundMark;
         std::array<Mark, 3> marks{
