@@ -4,6 +4,8 @@
 // repaints it every frame. The rows "through the still face" paint as the app's views do, the
 // unchanged leading part of a frame coming from an image. Rows are timed by the clock: the
 // painting runs on Qt's fill thread, so the calling thread's CPU time leaves most of it out.
+// Parts that repeat from paint to paint come from kept images; the rows "a new size on every
+// paint" show a paint where none does.
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
@@ -33,6 +35,26 @@ void paintToken(benchmark::State& state, QString token)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         figure->paint(p, QSizeF(1280, 720), std::nullopt);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    cpu.report(state);
+}
+
+// The same figure at a slightly different size on every paint, as while a window is resized:
+// nothing repeats, so no part comes from a kept image.
+void paintTokenResized(benchmark::State& state, QString token)
+{
+    const BioFigureBase* figure = bioFigureForToken(token)->figure;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    double grow = 0;
+    const bench::ProcessCpu cpu;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        grow = grow < 100 ? grow + 0.013 : 0;
+        figure->paint(p, QSizeF(1180 + grow, 720), std::nullopt);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -146,6 +168,11 @@ void registerAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
+        benchmark::RegisterBenchmark((std::string(token) + ", a new size on every paint").c_str(),
+                                     paintTokenResized, QString::fromLatin1(token))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
     benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
                                  Part::all)

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
 
 #include <QPainter>
@@ -187,21 +188,30 @@ void paintChromatin(QPainter& p, const ClNucleus& nucleus)
         threads = it->second;
     }
     const double w = std::max(1.2, 0.035 * r);
-    for (std::size_t k = 0; k < threads.size(); ++k) {
-        QColor colour = QColor::fromRgba(k % 2 == 0 ? kClPaternal : kClMaternal);
-        colour.setAlphaF(0.75);
-        // Round caps; the curves are smooth, so miter joins look the same and cost Qt far less.
-        QPen pen = f1Line(colour, w);
-        pen.setJoinStyle(Qt::MiterJoin);
-        f1StrokePath(p, threads[k], pen);
-    }
+    // The threads follow from the radius alone, around the centre: kept as an image.
+    const double key[] = {10, r};
+    QRectF reach;
+    for (const QPainterPath& thread : threads)
+        reach = reach.united(thread.controlPointRect());
+    reach.adjust(-w, -w, w, w);
+    platform::ui::paintPart(p, key, c, reach, [&](QPainter& q) {
+        for (std::size_t k = 0; k < threads.size(); ++k) {
+            QColor colour = QColor::fromRgba(k % 2 == 0 ? kClPaternal : kClMaternal);
+            colour.setAlphaF(0.75);
+            // Round caps; the curves are smooth, so miter joins look the same and cost Qt far
+            // less.
+            QPen pen = f1Line(colour, w);
+            pen.setJoinStyle(Qt::MiterJoin);
+            f1StrokePath(q, threads[k], pen);
+        }
+    });
 }
 
 void paintStagePicture(QPainter& p, const StagePicture& picture)
 {
     p.save();
     p.translate(picture.offset);
-    clPaintScene(p, picture.scene, false);
+    clPaintStillScene(p, picture.scene);
     if (picture.interphase)
         for (const ClCellShape& cell : picture.scene.cells)
             for (const ClNucleus& n : cell.nuclei)
@@ -372,7 +382,7 @@ void BivalentFigure::paint(QPainter& painter, QSizeF size, const std::optional<Q
     scene.bodies = bodies();
     f1Paint(painter, size, F1Box(b.width(), b.height()), [&](QPainter& p, double) {
         p.translate(-b.topLeft());
-        clPaintScene(p, scene, false);
+        clPaintStillScene(p, scene);
     });
 }
 

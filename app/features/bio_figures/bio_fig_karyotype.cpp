@@ -1,6 +1,7 @@
 #include "app/features/bio_figures/bio_fig_karyotype.h"
 
 #include "app/features/bio_figures/bio_fig_f1_kit.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -248,19 +249,31 @@ void KaryotypeFigure::paint(QPainter& painter, QSizeF size,
         const auto& inked = outlines(v, ink);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const auto& [placed, path] = all[i];
-            if (hasSatellite(placed.chromosome.name)) {
-                const QPointF t = placed.tube.spine().front();
-                const QPointF knob = t - QPointF(0, 14.88);
-                p.setPen(f1Line(inkColour, 0.9 * ink));
-                p.drawLine(t, knob);
-                p.setPen(Qt::NoPen);
-                p.setBrush(f1Fill(inkColour));
-                p.drawEllipse(knob, ink / 2 + 5.76, ink / 2 + 5.76);
-                p.setBrush(f1Fill(body));
-                p.drawEllipse(knob, 5.76, 5.76);
-            }
-            p.fillPath(path, f1Fill(body));
-            p.fillPath(inked[i], f1Fill(inkColour));
+            const bool satellite = hasSatellite(placed.chromosome.name);
+            const QPointF t = placed.tube.spine().front();
+            // Both of a pair look alike, and every paint draws the same: each chromosome is
+            // kept as an image, its look fixed by its size and centromere about its top.
+            const double key[] = {
+                20, placed.chromosome.lengthMb, placed.chromosome.centromereMb, ink,
+                double(satellite)};
+            const double above = satellite ? 14.88 + ink / 2 + 5.76 : 0;
+            const QRectF reach =
+                path.controlPointRect().united(QRectF(t.x() - 8, t.y() - above, 16, above));
+            platform::ui::paintPart(p, key, t, reach.adjusted(-ink, -ink, ink, ink),
+                                    [&](QPainter& q) {
+                if (satellite) {
+                    const QPointF knob = t - QPointF(0, 14.88);
+                    q.setPen(f1Line(inkColour, 0.9 * ink));
+                    q.drawLine(t, knob);
+                    q.setPen(Qt::NoPen);
+                    q.setBrush(f1Fill(inkColour));
+                    q.drawEllipse(knob, ink / 2 + 5.76, ink / 2 + 5.76);
+                    q.setBrush(f1Fill(body));
+                    q.drawEllipse(knob, 5.76, 5.76);
+                }
+                q.fillPath(path, f1Fill(body));
+                q.fillPath(inked[i], f1Fill(inkColour));
+            });
         }
     });
 }

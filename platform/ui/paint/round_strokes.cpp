@@ -244,26 +244,64 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
         return;
     const int w = x1 - x0, h = y1 - y0;
 
-    // The squared distance of each pixel centre to the nearest segment.
+    // The squared distance of each pixel centre to the nearest segment, kept for the columns
+    // of each row some segment comes within reach of: a long slanted polyline covers a thin
+    // band of its bounding box. Cells a row's span takes in are set far first.
     const float far = float(reach * reach) + 1;
-    std::vector<float> nearest(size_t(w) * size_t(h), far);
+    thread_local std::vector<float> nearest;
+    thread_local std::vector<std::pair<int, int>> spans;
+    if (nearest.size() < size_t(w) * size_t(h))
+        nearest.resize(size_t(w) * size_t(h));
+    spans.assign(size_t(h), {0, 0});
     for (size_t i = 1; i < points.size(); ++i) {
         const double ax = points[i - 1].x(), ay = points[i - 1].y();
         const double vx = points[i].x() - ax, vy = points[i].y() - ay;
         const double vv = vx * vx + vy * vy;
         const double inv = vv > 0 ? 1 / vv : 0;
-        const int sx0 = std::max(x0, int(std::floor(std::min(ax, ax + vx) - reach)));
-        const int sx1 = std::min(x1, int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
         const int sy0 = std::max(y0, int(std::floor(std::min(ay, ay + vy) - reach)));
         const int sy1 = std::min(y1, int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
         for (int y = sy0; y < sy1; ++y) {
-            const float py = float(y + 0.5 - ay);
+            const double dy = y + 0.5 - ay;
+            // The stretch of the segment within reach of the row's height, and the columns
+            // within reach of that stretch.
+            double t0 = 0, t1 = 1;
+            if (std::abs(vy) > 1e-12) {
+                const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
+                t0 = std::max(0.0, std::min(ta, tb));
+                t1 = std::min(1.0, std::max(ta, tb));
+                if (t0 > t1)
+                    continue;
+            } else if (std::abs(dy) > reach) {
+                continue;
+            }
+            const double xa = ax + std::min(t0 * vx, t1 * vx) - reach;
+            const double xb = ax + std::max(t0 * vx, t1 * vx) + reach;
+            const int sx0 = std::max(x0, int(std::floor(xa - 0.5)));
+            const int sx1 = std::min(x1, int(std::ceil(xb - 0.5)) + 1);
+            if (sx0 >= sx1)
+                continue;
             float* row = nearest.data() + size_t(y - y0) * size_t(w) - x0;
+            auto& [lo, hi] = spans[size_t(y - y0)];
+            if (lo >= hi) {
+                std::fill(row + sx0, row + sx1, far);
+                lo = sx0;
+                hi = sx1;
+            } else {
+                if (sx0 < lo) {
+                    std::fill(row + sx0, row + lo, far);
+                    lo = sx0;
+                }
+                if (sx1 > hi) {
+                    std::fill(row + hi, row + sx1, far);
+                    hi = sx1;
+                }
+            }
+            const float py = float(dy);
             for (int x = sx0; x < sx1; ++x) {
                 const float px = float(x + 0.5 - ax);
                 const float t = std::clamp(float((px * vx + py * vy) * inv), 0.0f, 1.0f);
-                const float dx = px - t * float(vx), dy = py - t * float(vy);
-                row[x] = std::min(row[x], dx * dx + dy * dy);
+                const float dx = px - t * float(vx), ey = py - t * float(vy);
+                row[x] = std::min(row[x], dx * dx + ey * ey);
             }
         }
     }
@@ -271,23 +309,40 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     struct Ink {
         quint32 premultiplied;
         float r;
+        float full;  // the squared distance within which a pixel is wholly covered
+        bool opaque;
     };
     std::vector<Ink> inks;
     inks.reserve(strokes.size());
     for (const RoundStroke& s : strokes)
-        if (s.width > 0 && s.color.alpha() > 0)
-            inks.push_back({qPremultiply(s.color.rgba()), float(s.width / 2)});
+        if (s.width > 0 && s.color.alpha() > 0) {
+            const float r = float(s.width / 2);
+            inks.push_back({qPremultiply(s.color.rgba()), r, r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1,
+                            s.color.alpha() == 255});
+        }
     const float reached = float(reach * reach);
     for (int y = y0; y < y1; ++y) {
+        const auto [lo, hi] = spans[size_t(y - y0)];
+        if (lo >= hi)
+            continue;
         const float* row = nearest.data() + size_t(y - y0) * size_t(w);
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = x0; x < x1; ++x) {
+        auto* line = rowOf(image, y);
+        for (int x = lo; x < hi; ++x) {
             const float dd = row[x - x0];
             if (dd >= reached)
                 continue;
-            const float d = std::sqrt(dd);
+            // Inside a stroke's core the root is not needed, and an opaque ink replaces.
+            float d = -1;
             quint32 pixel = line[x];
             for (const Ink& ink : inks) {
+                if (dd <= ink.full) {
+                    pixel = ink.opaque ? ink.premultiplied
+                                       : ink.premultiplied
+                                             + byteMul(pixel, 255 - qAlpha(ink.premultiplied));
+                    continue;
+                }
+                if (d < 0)
+                    d = std::sqrt(dd);
                 const auto cover = quint32(coverage(d, ink.r) * 255 + 0.5f);
                 if (cover == 0)
                     continue;

@@ -1,7 +1,9 @@
 #include "app/features/bio_figures/bio_fig_cell_division.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <cmath>
@@ -191,3 +193,39 @@ TEST(CellDivisionFigures, BivalentShowsTheFirstPairOnly)
 }
 
 }  // namespace
+
+TEST(CellDivisionFigures, OnAnImageTheyLookAsQtDrawsThem)
+{
+    // On an image the chromatids go straight into its pixels and the parts that repeat (cells,
+    // nuclei, spindles, chromosomes of the karyotype) are blitted from kept images from the
+    // second paint on; under a clip everything is Qt's own shapes, the picture to match.
+    const QSizeF size(640, 360);
+    for (const char* token : {"bio-mitosis-stages", "bio-meiosis-stages", "bio-bivalent",
+                              "bio-interphase", "bio-anaphase", "bio-gametes-four",
+                              "bio-karyotype"}) {
+        const BioFigureBase& f = figure(token);
+        const auto paintOn = [&](bool clip) {
+            QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (clip)
+                p.setClipRect(image.rect());
+            f.paint(p, size, std::nullopt);
+            p.end();
+            return image;
+        };
+        const QImage want = paintOn(true);
+        const unsigned before = platform::ui::partsFromImages();
+        for (int n = 0; n < 3; ++n) {
+            // Edge pixels of round ends and knobs differ a little: the strokes here are exact
+            // circles, Qt's flattened curves. A part out of place by a pixel, or a missing
+            // stroke, is hundreds of pixels far apart.
+            const auto d = test_support::imageDifference(paintOn(false), want, 48);
+            EXPECT_LE(d.worst, 100) << token << " paint " << n;
+            EXPECT_LE(d.over, 80) << token << " paint " << n;
+        }
+        if (qstrcmp(token, "bio-bivalent") != 0)
+            EXPECT_GT(platform::ui::partsFromImages(), before) << token;
+    }
+}

@@ -83,6 +83,10 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
          QPolygonF{{-20, 40}, {60, -15}, {130, 70}},
          {{QColor(30, 140, 60, 200), 7}},
          Qt::white},
+        {"long, slanted and wide: an ink outline under an opaque body",
+         QPolygonF{{6.5, 93.25}, {52, 50}, {94.75, 7.5}},
+         {{QColor(42, 31, 29, 230), 17}, {QColor(62, 130, 189), 12.5}},
+         QColor(251, 221, 198)},
     };
     for (const Case& c : cases) {
         QImage want(100, 100, QImage::Format_ARGB32_Premultiplied);

@@ -4,12 +4,15 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
 #include "platform/ui/text/text_box.h"
 
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -169,21 +172,108 @@ QRgb colourAt(const ClBody& b, double f)
     return b.segs.empty() ? kClPaternal : originColour(b.segs.back().origin);
 }
 
+// Draws a chromatid's round strokes, discs and rings: on an image, straight into its pixels
+// (round_strokes.h), where Qt would outline each stroke and rasterise the outline, several times
+// the pixels' cost; elsewhere (a recording device, a turned view) and for strokes of a pixel or
+// less, which Qt draws as hairlines, through the painter.
+class BodyInk {
+public:
+    explicit BodyInk(QPainter& p)
+        : m_p(p)
+        , m_image(platform::ui::paintedImage(p))
+        , m_device(p.deviceTransform())
+        , m_scale(std::abs(m_device.m11()))
+        , m_opacity(p.opacity())
+    {
+    }
+
+    // Whether a round stroke this wide goes into the pixels.
+    bool direct(double width) const { return m_image && m_scale * width > 1; }
+
+    // A polyline of two or three points, round caps and joins.
+    void line(std::initializer_list<QPointF> points, const QColor& colour, double width)
+    {
+        if (direct(width)) {
+            std::array<QPointF, 3> device;
+            std::size_t n = 0;
+            for (const QPointF& at : points)
+                device[n++] = m_device.map(at);
+            const platform::ui::RoundStroke ink{faded(colour), m_scale * width};
+            platform::ui::strokeRoundPolyline(*m_image, std::span(device.data(), n),
+                                              std::span(&ink, 1));
+            return;
+        }
+        QPainterPath& path = scratch(kExtra);
+        bool first = true;
+        for (const QPointF& at : points) {
+            if (first)
+                path.moveTo(at);
+            else
+                path.lineTo(at);
+            first = false;
+        }
+        bio::bkStrokeExact(m_p, path, colour, width, bk_style::round);
+    }
+
+    // A knob: a disc, its ink ring and a light arc on it, as centromereKnob draws them.
+    bool knob(QPointF at, double radius, const QColor& disc, const QColor& ink, double inkWidth,
+              const QColor& light, double start, double sweep)
+    {
+        // A mirrored view would turn the arc the other way.
+        if (!m_image || m_device.m11() < 0 || m_device.m22() < 0)
+            return false;
+        using Mark = platform::ui::RoundMark;
+        std::array<Mark, 3> marks{
+            Mark{Mark::Kind::disc, faded(disc), m_scale * radius},
+            Mark{Mark::Kind::circle, faded(ink), m_scale * radius, m_scale * inkWidth},
+            Mark{Mark::Kind::arc, faded(light), m_scale * 0.55 * radius, m_scale * 0.2 * radius,
+                 start, sweep}};
+        platform::ui::paintRoundMarks(*m_image, m_device.map(at),
+                                      std::span(marks.data(), radius >= 4.5 ? 3 : 2));
+        return true;
+    }
+
+private:
+    QColor faded(QColor colour) const
+    {
+        if (m_opacity != 1)
+            colour.setAlphaF(float(colour.alphaF() * m_opacity));
+        return colour;
+    }
+
+    QPainter& m_p;
+    QImage* m_image;
+    QTransform m_device;
+    double m_scale;
+    double m_opacity;
+};
+
+QColor inkColour(double alpha)
+{
+    QColor c = QColor::fromRgba(look().ink());
+    if (alpha != 1)
+        c.setAlphaF(float(std::clamp(c.alphaF() * alpha, 0.0, 1.0)));
+    return c;
+}
+
+QColor strokeColour(QRgb colour, double alpha)
+{
+    return QColor::fromRgba(bkA(colour, alpha));
+}
+
 // A line beside the arm, pulled in from both ends; nothing when too little would remain.
-void shadeLine(QPainter& p, QPointF from, QPointF to, QPointF shift, double cutFrom, double cutTo,
+void shadeLine(BodyInk& ink, QPointF from, QPointF to, QPointF shift, double cutFrom, double cutTo,
                double minLen, QRgb colour, double alpha, double width)
 {
     const double l = len(to - from);
     if (l - cutFrom - cutTo < minLen)
         return;
     const QPointF u = (to - from) / l;
-    QPainterPath& path = scratch(kExtra);
-    path.moveTo(from + u * cutFrom + shift);
-    path.lineTo(to - u * cutTo + shift);
-    stroke(p, path, colour, alpha, width, bk_style::round);
+    ink.line({from + u * cutFrom + shift, to - u * cutTo + shift}, strokeColour(colour, alpha),
+             width);
 }
 
-void armShading(QPainter& p, QPointF from, QPointF to, bool shortArm, double w, double a)
+void armShading(BodyInk& ink, QPointF from, QPointF to, bool shortArm, double w, double a)
 {
     const double l = len(to - from);
     if (l < w)
@@ -193,17 +283,21 @@ void armShading(QPainter& p, QPointF from, QPointF to, bool shortArm, double w, 
     // The tip is `from` on the short arm and `to` on the long one.
     const double shadowTip = 0.25 * w, shadowCen = 0.38 * w;
     const double lightTip = 0.38 * w, lightCen = 0.54 * w;
-    shadeLine(p, from, to, n * (0.27 * w), shortArm ? shadowTip : shadowCen,
+    shadeLine(ink, from, to, n * (0.27 * w), shortArm ? shadowTip : shadowCen,
               shortArm ? shadowCen : shadowTip, w / 2, bio::kBkInk, 0.2 * a, 0.3 * w);
-    shadeLine(p, from, to, n * (-0.2 * w), shortArm ? lightTip : lightCen,
+    shadeLine(ink, from, to, n * (-0.2 * w), shortArm ? lightTip : lightCen,
               shortArm ? lightCen : lightTip, w / 2, kWhite, 0.55 * a, 0.225 * w);
 }
 
-void addBands(QPainterPath& path, const ClBody& b)
+// The bands across the arms: into the pixels one by one, or through the painter as one path.
+void addBands(QPainter& p, BodyInk& ink, const ClBody& b)
 {
     static constexpr double kBands[] = {0.13, 0.3, 0.62, 0.8, 0.9};
     const double c = clPairCentromere(b.pair);
     const double w = b.width;
+    const QColor colour = strokeColour(kWhite, 0.38 * b.alpha);
+    const bool direct = ink.direct(0.16 * w);
+    QPainterPath& bands = scratch(kBody);
     for (const double f : kBands) {
         const bool longArm = f > c;
         const QPointF tip = longArm ? b.end : b.start;
@@ -216,56 +310,75 @@ void addBands(QPainterPath& path, const ClBody& b)
         const QPointF u = (tip - b.centromere) / k;
         const QPointF n(-u.y(), u.x());
         const QPointF at = b.pointAt(f);
-        path.moveTo(at + n * (0.36 * w));
-        path.lineTo(at - n * (0.36 * w));
+        if (direct) {
+            ink.line({at + n * (0.36 * w), at - n * (0.36 * w)}, colour, 0.16 * w);
+        } else {
+            bands.moveTo(at + n * (0.36 * w));
+            bands.lineTo(at - n * (0.36 * w));
+        }
     }
+    if (!bands.isEmpty())
+        bio::bkStrokeExact(p, bands, colour, 0.16 * w, bk_style::round);
 }
 
-void centromereKnob(QPainter& p, QPointF at, double radius, double ink, double a)
+void centromereKnob(QPainter& p, BodyInk& ink, QPointF at, double radius, double inkWidth,
+                    double a)
 {
+    const double start = 3.438298626428829, sweep = 1.4486232791552935;
+    if (ink.knob(at, radius, strokeColour(kKnob, a), inkColour(a), inkWidth,
+                 strokeColour(kWhite, 0.8 * a), start, sweep))
+        return;
     QPainterPath& disc = scratch(kBody);
     disc.addEllipse(at, radius, radius);
     fill(p, disc, kKnob, a);
-    bio::bkInk(p, look(), disc, ink, a, bk_style::round);
+    bio::bkInk(p, look(), disc, inkWidth, a, bk_style::round);
     if (radius >= 4.5) {
         const double r = 0.55 * radius;
         QPainterPath& arc = scratch(kBody);
-        const double start = 3.438298626428829;
         arc.moveTo(at + QPointF(std::cos(start), std::sin(start)) * r);
-        arc.arcTo(around(at, r), -qRadiansToDegrees(start), -qRadiansToDegrees(1.4486232791552935));
+        arc.arcTo(around(at, r), -qRadiansToDegrees(start), -qRadiansToDegrees(sweep));
         stroke(p, arc, kWhite, 0.8 * a, 0.2 * radius, bk_style::round);
     }
 }
 
 void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
 {
-    for (const ClBody& b : bodies) {
-        QPainterPath& path = scratch(kBody);
-        addPoly(path, b, 0, 1);
-        bio::bkInk(p, look(), path, b.width + 2 * std::max(1.0, 0.22 * b.width), b.alpha,
-                   bk_style::round);
-    }
+    BodyInk ink(p);
+    const auto whole = [](const ClBody& b, const QColor& colour, double width, BodyInk& to) {
+        const double c = clPairCentromere(b.pair);
+        if (0 < c && c < 1)
+            to.line({b.start, b.centromere, b.end}, colour, width);
+        else
+            to.line({b.start, b.end}, colour, width);
+    };
+    for (const ClBody& b : bodies)
+        whole(b, inkColour(b.alpha), b.width + 2 * std::max(1.0, 0.22 * b.width), ink);
     for (const ClBody& b : bodies) {
         const double w = b.width;
-        for (const ClSeg& s : b.segs) {
-            QPainterPath& path = scratch(kBody);
-            addPoly(path, b, s.from, s.to);
-            stroke(p, path, originColour(s.origin), b.alpha, w, bk_style::roundJoin);
+        // One opaque stretch from end to end is a round-capped stroke: its butt ends lie under
+        // the tip discs. Stretches that meet, and translucent ones, whose discs show over the
+        // stroke, go as drawn by hand.
+        if (ink.direct(w) && b.alpha >= 1 && b.segs.size() == 1 && b.segs[0].from <= 0
+            && b.segs[0].to >= 1) {
+            whole(b, QColor::fromRgba(originColour(b.segs[0].origin)), w, ink);
+        } else {
+            for (const ClSeg& s : b.segs) {
+                QPainterPath& path = scratch(kBody);
+                addPoly(path, b, s.from, s.to);
+                stroke(p, path, originColour(s.origin), b.alpha, w, bk_style::roundJoin);
+            }
+            QPainterPath& tips = scratch(kBody);
+            tips.addEllipse(b.start, w / 2, w / 2);
+            fill(p, tips, colourAt(b, 0), b.alpha);
+            QPainterPath& tip = scratch(kBody);
+            tip.addEllipse(b.end, w / 2, w / 2);
+            fill(p, tip, colourAt(b, 1), b.alpha);
         }
-        QPainterPath& tips = scratch(kBody);
-        tips.addEllipse(b.start, w / 2, w / 2);
-        fill(p, tips, colourAt(b, 0), b.alpha);
-        QPainterPath& tip = scratch(kBody);
-        tip.addEllipse(b.end, w / 2, w / 2);
-        fill(p, tip, colourAt(b, 1), b.alpha);
         if (w < 5)
             continue;
-        armShading(p, b.start, b.centromere, true, w, b.alpha);
-        armShading(p, b.centromere, b.end, false, w, b.alpha);
-        QPainterPath& bands = scratch(kBody);
-        addBands(bands, b);
-        if (!bands.isEmpty())
-            stroke(p, bands, kWhite, 0.38 * b.alpha, 0.16 * w, bk_style::round);
+        armShading(ink, b.start, b.centromere, true, w, b.alpha);
+        armShading(ink, b.centromere, b.end, false, w, b.alpha);
+        addBands(p, ink, b);
     }
     std::vector<bool> taken(bodies.size(), false);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -285,13 +398,13 @@ void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
             if (len(s.centromere - b.centromere) <= 1.05 * std::max(b.width, s.width)) {
                 taken[sister] = true;
                 const double mean = (b.width + s.width) / 2;
-                centromereKnob(p, (b.centromere + s.centromere) / 2, 0.725 * mean,
+                centromereKnob(p, ink, (b.centromere + s.centromere) / 2, 0.725 * mean,
                                std::max(0.8, 0.175 * mean), std::min(b.alpha, s.alpha));
                 continue;
             }
         }
-        centromereKnob(p, b.centromere, std::max(1.4, 0.6 * b.width), std::max(0.8, 0.19 * b.width),
-                       b.alpha);
+        centromereKnob(p, ink, b.centromere, std::max(1.4, 0.6 * b.width),
+                       std::max(0.8, 0.19 * b.width), b.alpha);
     }
 }
 
@@ -380,11 +493,11 @@ QPainterPath clCellPath(const ClCellShape& cell, double inset)
     return cache.paths.emplace(key, buildCellPath(cell, rect)).first->second;
 }
 
-void clPaintCell(QPainter& p, const ClCellShape& cell)
+namespace {
+
+void paintCellBody(QPainter& p, const ClCellShape& cell)
 {
     const QRectF& r = cell.rect;
-    if (std::min(r.width(), r.height()) <= 4)
-        return;
     const QPainterPath outline = clCellPath(cell, 0);
     bio::bkGradFill(p, look(), outline, cytoplasm(), r);
     // A warm rim along the inside of the wall: what a 12-wide line on the outline shows inside
@@ -411,12 +524,9 @@ void clPaintCell(QPainter& p, const ClCellShape& cell)
     bio::bkInk(p, look(), outline, 2.4, 1, bk_style::butt);
 }
 
-void clPaintNucleus(QPainter& p, const ClNucleus& n)
+void paintNucleusBody(QPainter& p, const ClNucleus& n, double a)
 {
     const double r = n.radius;
-    const double a = std::clamp(n.alpha, 0.0, 1.0);
-    if (a <= 0.01 || r <= 1)
-        return;
     const double k = r / 90;
     if (a >= 0.95) {
         if (r < 24) {
@@ -453,10 +563,8 @@ void clPaintNucleus(QPainter& p, const ClNucleus& n)
     }
 }
 
-void clPaintCentrosome(QPainter& p, QPointF at, double s, double alpha)
+void paintCentrosomeBody(QPainter& p, QPointF at, double s, double alpha)
 {
-    if (alpha <= 0.01)
-        return;
     QPainterPath& halo = scratch(kArc);
     halo.addEllipse(at, 13 * s, 13 * s);
     fill(p, halo, kCentrosome, 0.22 * alpha);
@@ -477,18 +585,55 @@ void clPaintCentrosome(QPainter& p, QPointF at, double s, double alpha)
     bio::bkInk(p, look(), centrioles, 1.2, alpha);
 }
 
+}  // namespace
+
+// Cells, nuclei, centrosomes and spindles stay put while the chromosomes move, and the stage
+// pictures repeat them on every paint: each is a part kept as an image (part_images.h), keyed
+// by what fixes its look relative to its origin.
+void clPaintCell(QPainter& p, const ClCellShape& cell)
+{
+    const QRectF& r = cell.rect;
+    if (std::min(r.width(), r.height()) <= 4)
+        return;
+    const double key[] = {0, r.width(), r.height(), cell.pinch};
+    platform::ui::paintPart(p, key, r.topLeft(), r.adjusted(-4, -4, 4, 4),
+                            [&](QPainter& q) { paintCellBody(q, cell); });
+}
+
+void clPaintNucleus(QPainter& p, const ClNucleus& n)
+{
+    const double r = n.radius;
+    const double a = std::clamp(n.alpha, 0.0, 1.0);
+    if (a <= 0.01 || r <= 1)
+        return;
+    const double key[] = {1, r, a, double(n.nucleolus)};
+    platform::ui::paintPart(p, key, n.center, around(n.center, 1.25 * r + 4),
+                            [&](QPainter& q) { paintNucleusBody(q, n, a); });
+}
+
+void clPaintCentrosome(QPainter& p, QPointF at, double s, double alpha)
+{
+    if (alpha <= 0.01)
+        return;
+    const double key[] = {2, s, alpha};
+    platform::ui::paintPart(p, key, at, around(at, 16 * s + 2),
+                            [&](QPainter& q) { paintCentrosomeBody(q, at, s, alpha); });
+}
+
 void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
 {
     const QPointF a = sp.poleA, b = sp.poleB;
     const double d = len(b - a);
+    // Three outlines, the polar arcs and each pole's kinetochore fibres: Qt's anti-aliasing
+    // rasterizer works through a large outline again for every band its small buffer holds, so
+    // one outline of all the fibres costs several times its parts. They overlap only where they
+    // meet at the poles, under the centrosomes.
+    QPainterPath& polar = scratch(kFibres);
+    QPainterPath& fromA = scratch(kExtra);
+    QPainterPath& fromB = scratch(kBody);
     if (d > 0) {
         const QPointF u = (b - a) / d;
         const QPointF normal(-u.y(), u.x());
-        // Three outlines, the polar arcs and each pole's kinetochore fibres: Qt's anti-aliasing
-        // rasterizer works through a large outline again for every band its small buffer
-        // holds, so one outline of all the fibres costs several times its parts. They overlap
-        // only where they meet at the poles, under the centrosomes.
-        QPainterPath& polar = scratch(kFibres);
         if (sp.bulge > 0.01) {
             const QPointF mid = (a + b) / 2;
             for (const double k : {-1.0, -0.5, 0.5, 1.0}) {
@@ -509,31 +654,58 @@ void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
                               body->centromere);
             }
         };
-        QPainterPath& fromA = scratch(kExtra);
         kinetochore(fromA, a, u, sp.fibresA);
-        QPainterPath& fromB = scratch(kBody);
         kinetochore(fromB, b, -u, sp.fibresB);
-        // Round caps at the poles and centromeres; the curves themselves need no round joins.
-        for (const auto& [colour, alpha, width] :
-             {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}})
-            for (const QPainterPath* fibres : {&polar, &fromA, &fromB})
-                if (!fibres->isEmpty())
-                    stroke(p, *fibres, colour, alpha * sp.alpha, width, bk_style::roundCap);
-        const double s = std::clamp(d / 300, 0.7, 1.0);
-        clPaintCentrosome(p, a, s, sp.alpha);
-        clPaintCentrosome(p, b, s, sp.alpha);
     }
-    if (sp.equatorA && sp.equatorB && *sp.equatorA != *sp.equatorB) {
-        const QPointF from = *sp.equatorA, to = *sp.equatorB;
-        const double total = len(to - from);
-        const QPointF u = (to - from) / total;
-        QPainterPath& dashes = scratch(kExtra);
-        for (double at = 0; at < total; at += 11) {
-            dashes.moveTo(from + u * at);
-            dashes.lineTo(from + u * std::min(at + 6, total));
+    const bool equator = sp.equatorA && sp.equatorB && *sp.equatorA != *sp.equatorB;
+    // The spindle's look relative to pole A: every point of its fibres, its alpha and equator.
+    thread_local std::vector<double> key;
+    key.assign({3, sp.alpha, b.x() - a.x(), b.y() - a.y()});
+    QRectF reach;
+    for (const QPainterPath* fibres : {&polar, &fromA, &fromB}) {
+        key.push_back(-1);
+        for (int i = 0; i < fibres->elementCount(); ++i) {
+            const QPainterPath::Element& e = fibres->elementAt(i);
+            key.insert(key.end(), {double(e.type), e.x - a.x(), e.y - a.y()});
         }
-        stroke(p, dashes, kEquator, 0.85 * sp.alpha, 1.4, bk_style::butt);
+        if (!fibres->isEmpty())
+            reach = reach.united(fibres->controlPointRect().adjusted(-3, -3, 3, 3));
     }
+    const double s = std::clamp(d / 300, 0.7, 1.0);
+    if (d > 0)
+        for (const QPointF& pole : {a, b})
+            reach = reach.united(around(pole, 16 * s + 2));
+    if (equator) {
+        const QPointF ea = *sp.equatorA, eb = *sp.equatorB;
+        key.insert(key.end(), {ea.x() - a.x(), ea.y() - a.y(), eb.x() - a.x(), eb.y() - a.y()});
+        reach = reach.united(QRectF(ea, eb).normalized().adjusted(-2, -2, 2, 2));
+    }
+    if (reach.isEmpty())
+        return;
+    platform::ui::paintPart(p, key, a, reach, [&](QPainter& q) {
+        if (d > 0) {
+            // Round caps at the poles and centromeres; the curves themselves need no round
+            // joins.
+            for (const auto& [colour, alpha, width] :
+                 {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}})
+                for (const QPainterPath* fibres : {&polar, &fromA, &fromB})
+                    if (!fibres->isEmpty())
+                        stroke(q, *fibres, colour, alpha * sp.alpha, width, bk_style::roundCap);
+            clPaintCentrosome(q, a, s, sp.alpha);
+            clPaintCentrosome(q, b, s, sp.alpha);
+        }
+        if (equator) {
+            const QPointF from = *sp.equatorA, to = *sp.equatorB;
+            const double total = len(to - from);
+            const QPointF u = (to - from) / total;
+            QPainterPath& dashes = scratch(kExtra);
+            for (double at = 0; at < total; at += 11) {
+                dashes.moveTo(from + u * at);
+                dashes.lineTo(from + u * std::min(at + 6, total));
+            }
+            stroke(q, dashes, kEquator, 0.85 * sp.alpha, 1.4, bk_style::butt);
+        }
+    });
 }
 
 std::vector<ClBadge> clBadges(const ClScene& scene, double minText)
@@ -565,7 +737,35 @@ std::vector<ClBadge> clBadges(const ClScene& scene, double minText)
 
 namespace {
 
-void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
+// The chromosomes of a scene that stays as it is, kept as one part: their look relative to the
+// first one's start is every body's points, width, alpha, pair, stretches and name (sisters
+// share a knob).
+void drawStillBodies(QPainter& p, const std::vector<ClBody>& bodies)
+{
+    if (bodies.empty())
+        return;
+    const QPointF o = bodies.front().start;
+    thread_local std::vector<double> key;
+    key.assign({4});
+    QRectF reach;
+    for (const ClBody& b : bodies) {
+        key.insert(key.end(), {b.start.x() - o.x(), b.start.y() - o.y(), b.centromere.x() - o.x(),
+                               b.centromere.y() - o.y(), b.end.x() - o.x(), b.end.y() - o.y(),
+                               b.width, b.alpha, double(b.pair), double(qHash(b.id)),
+                               double(b.id.size())});
+        for (const ClSeg& seg : b.segs)
+            key.insert(key.end(), {seg.from, seg.to, double(seg.origin)});
+        const double grow = 1.5 * b.width + 3;
+        const auto [left, right] = std::minmax({b.start.x(), b.centromere.x(), b.end.x()});
+        const auto [top, bottom] = std::minmax({b.start.y(), b.centromere.y(), b.end.y()});
+        reach = reach.united(QRectF(left - grow, top - grow, right - left + 2 * grow,
+                                    bottom - top + 2 * grow));
+    }
+    platform::ui::paintPart(p, key, o, reach, [&](QPainter& q) { drawBodies(q, bodies); });
+}
+
+void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText,
+                bool still = false)
 {
     for (const ClCellShape& cell : scene.cells)
         clPaintCell(p, cell);
@@ -574,7 +774,10 @@ void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minTex
             clPaintNucleus(p, n);
     for (const ClSpindle& sp : scene.spindles)
         clPaintSpindle(p, scene, sp);
-    drawBodies(p, scene.bodies);
+    if (still)
+        drawStillBodies(p, scene.bodies);
+    else
+        drawBodies(p, scene.bodies);
     if (showMarks) {
         for (const ClMark& mark : scene.marks) {
             const ClBody* a = scene.body(mark.bodyA);
@@ -613,6 +816,11 @@ void paintScene(QPainter& p, const ClScene& scene, bool showMarks, double minTex
 void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText)
 {
     platform::ui::paintOnFillThread(p, [&] { paintScene(p, scene, showMarks, minText); });
+}
+
+void clPaintStillScene(QPainter& p, const ClScene& scene)
+{
+    platform::ui::paintOnFillThread(p, [&] { paintScene(p, scene, false, 0, true); });
 }
 
 ClScenePainter::ClScenePainter(std::shared_ptr<const ClScene> scene, bool showMarks, double minText)

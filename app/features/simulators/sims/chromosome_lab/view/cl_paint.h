@@ -16,6 +16,10 @@ inline constexpr QRgb kClPaternal = 0xFF3E82BD;
 inline constexpr QRgb kClMaternal = 0xFFD45A55;
 
 void clPaintScene(QPainter& p, const ClScene& scene, bool showMarks, double minText = 0);
+// A scene that is painted again as it is (a stage picture): as clPaintScene without marks, its
+// chromosomes kept as one image as well as its cells, nuclei and spindles. A moving scene would
+// only fill that cache.
+void clPaintStillScene(QPainter& p, const ClScene& scene);
 void clPaintCentrosome(QPainter& p, QPointF at, double scale, double alpha = 1);
 
 // The parts the scene painter is made of, for its tests and for figures that draw one part.

@@ -1,8 +1,10 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/text_box.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <cmath>
@@ -309,3 +311,52 @@ TEST(ClPaint, ScenePainterRepaintsOnANewScene)
 }
 
 }  // namespace
+
+TEST(ClPaint, OnAnImageTheSceneLooksAsQtDrawsIt)
+{
+    // The lab paints on an image: chromatids, knobs and shading go straight into its pixels and
+    // still parts come from kept images. Against Qt's own drawing (under a clip, which turns
+    // both off) at the lab's size and zoomed with a move within a pixel, on every repaint.
+    struct Case {
+        const char* name;
+        ClProcess process;
+        int stage;
+        bool marks;
+        double scale;
+        QPointF move;
+    };
+    const Case cases[] = {
+        {"mitosis anaphase", ClProcess::mitosis, 4, false, 1, {0, 0}},
+        {"prophase I with crossovers and marks", ClProcess::meiosis, 2, true, 1, {0, 0}},
+        {"metaphase zoomed", ClProcess::mitosis, 3, false, 1.7, {-40.3, -20.6}},
+    };
+    for (const Case& c : cases) {
+        ClConfigOptions options;
+        options.process = c.process;
+        if (c.process == ClProcess::meiosis)
+            options.crossovers = {{0, clDefaultCrossover(0)}, {2, clDefaultCrossover(2)}};
+        const ClScene scene = clScene(clRun(ClConfig(4, options)), c.stage, QSizeF(600, 400),
+                                      {.alleles = true, .drag = {}});
+        const auto paintOn = [&](bool clip) {
+            QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (clip)
+                p.setClipRect(image.rect());
+            p.translate(c.move);
+            p.scale(c.scale, c.scale);
+            clPaintScene(p, scene, c.marks, 12.1);
+            p.end();
+            return image;
+        };
+        const QImage want = paintOn(true);
+        const unsigned before = platform::ui::partsFromImages();
+        for (int n = 0; n < 3; ++n) {
+            const auto d = test_support::imageDifference(paintOn(false), want, 48);
+            EXPECT_LE(d.worst, 100) << c.name << " paint " << n;
+            EXPECT_LE(d.over, 30) << c.name << " paint " << n;
+        }
+        EXPECT_GT(platform::ui::partsFromImages(), before) << c.name;
+    }
+}

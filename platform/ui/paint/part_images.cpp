@@ -1,0 +1,179 @@
+#include "platform/ui/paint/part_images.h"
+
+#include "platform/ui/paint/cache_registry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace platform::ui {
+
+namespace {
+
+class PartImages {
+public:
+    static PartImages& instance()
+    {
+        static PartImages* images = new PartImages;
+        return *images;
+    }
+
+    bool draw(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+              const std::function<void(QPainter&)>& paint)
+    {
+        const QTransform device = painter.deviceTransform();
+        const QPointF at = device.map(origin);
+        const double fx = std::floor(at.x()), fy = std::floor(at.y());
+        if (!std::isfinite(fx) || !std::isfinite(fy))
+            return false;
+        // The part's look: its own numbers, then the scale, where the origin falls within a
+        // pixel, and the opacity it is blended with.
+        std::vector<double> full(key.begin(), key.end());
+        full.insert(full.end(),
+                    {device.m11(), device.m22(), at.x() - fx, at.y() - fy, painter.opacity()});
+        const std::size_t hash = hashOf(full);
+
+        // Parts are painted on the fill thread as well as on the GUI thread. The lock is not
+        // held while a part is drawn: its drawing may hold parts of its own, and Qt may hand
+        // its fills to the pool thread another painter waits on.
+        std::unique_lock lock(m_mutex);
+        auto found = m_images.find(hash);
+        if (found == m_images.end() || found->second.key != full) {
+            if (m_seen.insert(hash).second) {
+                if (m_seen.size() > kMaxSeen)
+                    m_seen.clear();
+                return false;
+            }
+            lock.unlock();
+            Entry entry = render(painter, device, QPointF(fx, fy), reach, paint);
+            if (entry.image.isNull())
+                return false;
+            entry.key = std::move(full);
+            const qint64 pixels = qint64(entry.image.width()) * entry.image.height();
+            lock.lock();
+            m_pixels += pixels;
+            if (m_pixels > kMaxPixels) {
+                m_images.clear();
+                m_pixels = pixels;
+            }
+            found = m_images.insert_or_assign(hash, std::move(entry)).first;
+        }
+        // Images are shared, so the blit needs no lock.
+        const QImage image = found->second.image;
+        const QPoint to(int(fx) + found->second.at.x(), int(fy) + found->second.at.y());
+        ++m_blits;
+        lock.unlock();
+        const double opacity = painter.opacity();
+        painter.setWorldTransform(QTransform());
+        painter.setOpacity(1);
+        painter.drawImage(to, image);
+        painter.setOpacity(opacity);
+        painter.setWorldTransform(device);
+        return true;
+    }
+
+    unsigned blits()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_blits;
+    }
+
+private:
+    static constexpr std::size_t kMaxSeen = 1 << 12;
+    static constexpr qint64 kMaxPixels = 6 << 20;  // 24 MB
+
+    struct Entry {
+        std::vector<double> key;
+        QImage image;
+        QPoint at;  // the image's top left from the origin's whole pixel
+    };
+
+    PartImages()
+    {
+        CacheRegistry::add([this] {
+            const std::lock_guard lock(m_mutex);
+            m_images.clear();
+            m_seen.clear();
+            m_pixels = 0;
+        });
+    }
+
+    static std::size_t hashOf(const std::vector<double>& values)
+    {
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        for (const double v : values) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 0x100000001b3ULL;
+        }
+        return std::size_t(h);
+    }
+
+    // The part drawn over transparent as `like` would draw it, shifted by whole pixels so that
+    // the origin's pixel `whole` is the image's (−at).
+    static Entry render(const QPainter& like, const QTransform& device, QPointF whole,
+                        const QRectF& reach, const std::function<void(QPainter&)>& paint)
+    {
+        Entry e;
+        const QRect pixels = device.mapRect(reach).toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxPixels / 8)
+            return e;
+        e.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        e.image.fill(Qt::transparent);
+        e.at = pixels.topLeft() - QPoint(int(whole.x()), int(whole.y()));
+        QPainter p(&e.image);
+        p.setRenderHints(like.renderHints());
+        p.setOpacity(like.opacity());
+        p.setPen(like.pen());
+        p.setBrush(like.brush());
+        p.setFont(like.font());
+        p.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        paint(p);
+        return e;
+    }
+
+    std::unordered_map<std::size_t, Entry> m_images;
+    std::unordered_set<std::size_t> m_seen;
+    std::mutex m_mutex;
+    qint64 m_pixels = 0;
+    unsigned m_blits = 0;
+};
+
+bool imageAllowsParts(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || !painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const auto* image = static_cast<const QImage*>(device);
+    const QTransform t = painter.deviceTransform();
+    return image->format() == QImage::Format_ARGB32_Premultiplied
+           && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0
+           && painter.worldTransform() == t;
+}
+
+}  // namespace
+
+bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+               const std::function<void(QPainter&)>& draw)
+{
+    if (imageAllowsParts(painter) && reach.isValid()
+        && PartImages::instance().draw(painter, key, origin, reach, draw))
+        return true;
+    draw(painter);
+    return false;
+}
+
+unsigned partsFromImages()
+{
+    return PartImages::instance().blits();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,38 @@
+#pragma once
+// Parts of a drawing that come back unchanged, kept as images of their device pixels.
+//
+// A figure made of many anti-aliased shapes (a cell's body with its gradient, rim and outline; a
+// nucleus; a spindle's fibres) costs Qt's stroker and rasteriser far more than its pixels. When
+// the same part is drawn again at the same size, the same place within a device pixel and the
+// same scale, an image of it drawn over transparent is blitted instead. Shapes blended source
+// over onto transparent and the result blended over a target give the target's pixels to within
+// a level of rounding, and moving the part by whole device pixels moves its pixels with it.
+//
+// A part is described by its key: numbers that fix its look relative to its origin (sizes,
+// colours, positions of its points less the origin's). A part seen for the first time is only
+// remembered and drawn directly, so one that never comes back (a spindle following moving
+// chromosomes) costs a hash. Images are kept up to a budget and dropped by CacheRegistry.
+
+#include <QPointF>
+#include <QRectF>
+#include <functional>
+#include <span>
+
+class QPainter;
+
+namespace platform::ui {
+
+// Draws `draw` (which paints in `painter`'s coordinates) from a kept image of the part named by
+// `key`, or directly. `origin` is the point the key's numbers are relative to and `reach` covers
+// every pixel the part touches, both in `painter`'s coordinates. The image is used only on an
+// anti-aliased raster painter on an ARGB32 premultiplied image, without a clip, blending source
+// over, with a transform of positive scales and a move; anywhere else (a recording device, a
+// turned view) `draw` paints directly, so what a recording sees does not change. True when the
+// part came from an image.
+bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+               const std::function<void(QPainter&)>& draw);
+
+// For tests: how many parts were blitted from images so far (wraps in a long-running app).
+unsigned partsFromImages();
+
+}  // namespace platform::ui

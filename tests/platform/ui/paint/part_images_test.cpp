@@ -1,0 +1,162 @@
+#include "platform/ui/paint/part_images.h"
+
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+int worstDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+// A part of translucent shapes over each other around `at`: what a blit must reproduce.
+void drawPart(QPainter& p, QPointF at)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 160, 60, 120));
+    p.drawEllipse(at, 14, 10);
+    QPainterPath tail;
+    tail.moveTo(at + QPointF(-12, 8));
+    tail.cubicTo(at + QPointF(0, -20), at + QPointF(8, 20), at + QPointF(18, -6));
+    p.setPen(QPen(QColor(40, 60, 150, 200), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tail);
+}
+
+QRectF reachOf(QPointF at)
+{
+    return {at.x() - 22, at.y() - 22, 44, 44};
+}
+
+struct View {
+    double scale;
+    QPointF move;
+    double opacity;
+};
+
+QImage painted(const View& s, QPointF at, bool asPart, double key = 1)
+{
+    QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(250, 240, 230));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(s.move);
+    p.scale(s.scale, s.scale);
+    p.setOpacity(s.opacity);
+    const double keys[] = {key, 14, 10};
+    if (asPart)
+        paintPart(p, keys, at, reachOf(at), [&](QPainter& q) { drawPart(q, at); });
+    else
+        drawPart(p, at);
+    return image;
+}
+
+}  // namespace
+
+TEST(PaintPart, BlitsLookAsTheDrawingAndMoveByWholePixels)
+{
+    const View views[] = {
+        {1, {0, 0}, 1},
+        {1.5, {0.25, 0.75}, 1},
+        {2.5, {-3.25, 4.5}, 0.6},
+    };
+    for (const View& s : views) {
+        CacheRegistry::clearAll();
+        const QPointF at(30.5, 25.25);
+        const QImage want = painted(s, at, false);
+        const unsigned before = partsFromImages();
+        // Seen once: only remembered, drawn directly.
+        EXPECT_EQ(worstDifference(painted(s, at, true), want), 0) << s.scale;
+        EXPECT_EQ(partsFromImages(), before) << s.scale;
+        // Then kept and blitted, here and again.
+        for (int n = 1; n <= 2; ++n) {
+            EXPECT_LE(worstDifference(painted(s, at, true), want), 2) << s.scale;
+            EXPECT_EQ(partsFromImages(), before + unsigned(n)) << s.scale;
+        }
+        // The same part moved by whole device pixels comes from the same image.
+        const QPointF moved = at + QPointF(4, -2);
+        EXPECT_LE(worstDifference(painted(s, moved, true), painted(s, moved, false)), 2)
+            << s.scale;
+        EXPECT_EQ(partsFromImages(), before + 3) << s.scale;
+        // Within a pixel elsewhere, or with another key, it is another part.
+        painted(s, at + QPointF(0.37, 0), true);
+        painted(s, at, true, 2);
+        EXPECT_EQ(partsFromImages(), before + 3) << s.scale;
+    }
+}
+
+TEST(PaintPart, DrawsDirectlyWhereAnImageWouldNotMatch)
+{
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        bool clip;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"an image of another format", QImage::Format_ARGB32, false, false},
+        {"under a clip", QImage::Format_ARGB32_Premultiplied, true, false},
+        {"a turned view", QImage::Format_ARGB32_Premultiplied, false, true},
+    };
+    const QPointF at(40, 40);
+    const double key[] = {7};
+    for (const Case& c : cases) {
+        const unsigned before = partsFromImages();
+        for (int n = 0; n < 3; ++n) {
+            QImage image(80, 80, c.format);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.clip)
+                p.setClipRect(QRectF(0, 0, 60, 60));
+            if (c.turned)
+                p.rotate(10);
+            int drawn = 0;
+            EXPECT_FALSE(paintPart(p, key, at, reachOf(at), [&](QPainter& q) {
+                EXPECT_EQ(&q, &p) << c.name;
+                ++drawn;
+            })) << c.name;
+            EXPECT_EQ(drawn, 1) << c.name;
+        }
+        EXPECT_EQ(partsFromImages(), before) << c.name;
+    }
+    // A recording sees the part's own shapes, every time.
+    for (int n = 0; n < 3; ++n) {
+        RecordingDevice device(QSize(80, 80));
+        {
+            QPainter p(&device);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintPart(p, key, at, reachOf(at), [&](QPainter& q) { drawPart(q, at); });
+        }
+        EXPECT_EQ(device.records().size(), 2u);
+    }
+}
+
+TEST(PaintPart, ClearedCachesStartOver)
+{
+    const View s{1, {0, 0}, 1};
+    const QPointF at(50, 50);
+    painted(s, at, true, 3);
+    painted(s, at, true, 3);
+    const unsigned kept = partsFromImages();
+    CacheRegistry::clearAll();
+    painted(s, at, true, 3);
+    EXPECT_EQ(partsFromImages(), kept);
+}

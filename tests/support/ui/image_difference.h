@@ -1,0 +1,40 @@
+#pragma once
+// How far two images of one size are apart, channel by channel, for tests that check a faster
+// way of drawing against Qt's own.
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+
+namespace test_support {
+
+struct ImageDifference {
+    int worst = 0;  // the largest channel difference
+    int over = 0;   // pixels more than `level` apart in some channel
+};
+
+inline ImageDifference imageDifference(const QImage& a, const QImage& b, int level = 8)
+{
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ImageDifference d;
+    if (p.size() != q.size()) {
+        d.worst = 255;
+        d.over = p.width() * p.height();
+        return d;
+    }
+    for (int y = 0; y < p.height(); ++y) {
+        const auto* r = reinterpret_cast<const QRgb*>(p.constScanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(q.constScanLine(y));
+        for (int x = 0; x < p.width(); ++x) {
+            const int m = std::max({std::abs(qRed(r[x]) - qRed(s[x])),
+                                    std::abs(qGreen(r[x]) - qGreen(s[x])),
+                                    std::abs(qBlue(r[x]) - qBlue(s[x])),
+                                    std::abs(qAlpha(r[x]) - qAlpha(s[x]))});
+            d.worst = std::max(d.worst, m);
+            d.over += m > level ? 1 : 0;
+        }
+    }
+    return d;
+}
+
+}  // namespace test_support
