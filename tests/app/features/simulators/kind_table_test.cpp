@@ -329,13 +329,17 @@ TEST(SimDispatcher, TheRedoxTitleIsTranslatedWhenTheViewIsBuilt)
 
 TEST(SimDispatcher, UnknownOrUnbuiltKindsComeSoonWithTheEmojiPreview)
 {
-    for (const char* kind : {"Acid_base", " acid_base", "", "no_such_kind", "chromatography"}) {
-        std::unique_ptr<QGraphicsWidget> view(
-            simulatorWidgetFor(record(QString::fromLatin1(kind))));
-        EXPECT_TRUE(qobject_cast<ComingSoonView*>(view.get())) << kind;
-        std::unique_ptr<QGraphicsWidget> preview(
-            simulatorPreviewFor(record(QString::fromLatin1(kind))));
-        EXPECT_TRUE(qobject_cast<EmojiPreview*>(preview.get())) << kind;
+    // With every built view registered, a kind whose view is not built yet still comes soon.
+    registerSimulatorKits();
+    QStringList kinds = {QStringLiteral("Acid_base"), QStringLiteral(" acid_base"), QString(),
+                         QStringLiteral("no_such_kind")};
+    if (const QStringList soon = comingSoonKinds(); !soon.isEmpty())
+        kinds << soon.first();
+    for (const QString& kind : kinds) {
+        std::unique_ptr<QGraphicsWidget> view(simulatorWidgetFor(record(kind)));
+        EXPECT_TRUE(qobject_cast<ComingSoonView*>(view.get())) << kind.toStdString();
+        std::unique_ptr<QGraphicsWidget> preview(simulatorPreviewFor(record(kind)));
+        EXPECT_TRUE(qobject_cast<EmojiPreview*>(preview.get())) << kind.toStdString();
     }
     EXPECT_FALSE(registerSimulatorView(QStringLiteral("NoSuchSimulator"),
                                        [](auto&) { return new QGraphicsWidget; }));
