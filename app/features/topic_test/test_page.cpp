@@ -8,6 +8,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
 #include <QPainter>
@@ -148,8 +149,10 @@ StickerButton* pillButton(const QString& label, quint32 fill, bool filled, const
     const quint32 ink = filled ? AppColors::white : AppColors::ink;
     auto* text = pageText(label, AppText::body(15, {.color = ink, .weight = 900}), 1, 10,
                           Qt::AlignCenter);
-    auto* button = new StickerButton(new Padding(QMarginsF(20, 11, 20, 11), text),
-                                     std::move(onPressed));
+    // The label keeps one line's height: a taller row must not stretch the pill.
+    auto* button = new StickerButton(
+        new Padding(QMarginsF(20, 11, 20, 11), new SizedBox(QSizeF(-1, 22), text)),
+        std::move(onPressed));
     button->setBackground(filled ? fill : AppColors::white);
     button->setForeground(ink);
     button->setDepth(4);

@@ -149,7 +149,7 @@ QGraphicsWidget* reviewCard(int q, int count, const QuizQuestion& question,
     }
     auto* card = box(body, boxStyle(Qt::white, 2.5, 20, 4), QMarginsF(14, 14, 14, 14));
     auto* scroll = new ScrollView(Qt::Vertical);
-    scroll->setContent(new Align(Qt::AlignHCenter | Qt::AlignTop, card));
+    scroll->setContent(card);
     auto* holder = new Stack;
     holder->add(scroll);
     holder->setObjectName(QStringLiteral("topic-review-card-%1").arg(q));
