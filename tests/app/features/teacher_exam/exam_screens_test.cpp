@@ -6,6 +6,9 @@
 #include "app/features/teacher_exam/exam_quiz_screen.h"
 #include "app/features/teacher_exam/exam_screen.h"
 #include "../zone_scope.h"
+#include "app/data/eesh/eesh_image_cache.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "app/state/eesh_providers.h"
 
 #include <QProcess>
 
@@ -239,6 +242,56 @@ TEST_F(ExamScreensTest, ATryOutCountsOnlyWhatWasSentHere)
     ASSERT_TRUE(until([&] { return find(QStringLiteral("exam-paused")) != nullptr; }));
     settle();
     EXPECT_EQ(text(QStringLiteral("exam-paused-title")), QString::fromUtf8("0/2 хэсэг хийсэн"));
+}
+
+// Records what it is asked to warm up; loads nothing.
+class CountingLoader final : public EeshImageLoader {
+public:
+    QCoro::Task<QByteArray> load(QString) override { co_return QByteArray(); }
+    void prefetch(const QStringList& names) override { prefetched.push_back(names); }
+    std::vector<QStringList> prefetched;
+};
+
+TEST_F(ExamScreensTest, AgeLimitsPassPartsOverAFailedAgeListCanBeRetriedAndImagesWarmOnce)
+{
+    auto loader = std::make_shared<CountingLoader>();
+    bool ageListFails = true;
+    MinAgeHidden hidden;
+    hidden.groupIds = {"g-adult"};
+    hidden.activityIds = {"act-quiz"};
+    overrides.push_back(eeshImageLoaderProvider.overrideWithValue(
+        std::shared_ptr<EeshImageLoader>(loader)));
+    overrides.push_back(
+        minAgeViewerProvider.overrideWithValue(std::optional<MinAgeViewer>(MinAgeViewer{})));
+    overrides.push_back(minAgeHiddenProvider.overrideWith(
+        [&](platform::state::Ref&) -> QCoro::Task<MinAgeHidden> {
+            if (ageListFails)
+                throw std::runtime_error("age list");
+            co_return hidden;
+        }));
+    signIn();
+    // The quiz part is done; the activity part is hidden from this learner.
+    examJson = R"({"_id":"e1","title":"T","open":true,"doneCount":2,"totalCount":3,"items":[
+        {"_id":"A","kind":"quiz","status":"done","questions":[
+          {"q":"Q","options":["a","b"],"image":{"url":"https://cdn.example/a.png"}}]},
+        {"_id":"B","kind":"quiz","status":"done","questions":[
+          {"q":"Q","options":["a","b"],"image":{"url":"https://cdn.example/b.png"}}]},
+        {"_id":"C","kind":"activity","activityId":"act-quiz","status":"todo"}]})";
+    openPage("/exam/e1");
+    ASSERT_TRUE(until([&] { return find(QStringLiteral("exam-error")) != nullptr; }));
+    EXPECT_EQ(text(QStringLiteral("exam-error")), QString::fromUtf8("Алдаа: age list"));
+    ageListFails = false;
+    tap(QStringLiteral("exam-retry"));
+    settle();
+    ASSERT_TRUE(until([&] { return find(QStringLiteral("exam-finished")) != nullptr; }));
+    settle();
+    EXPECT_EQ(text(QStringLiteral("exam-finished-message")), QString::fromUtf8("2/3 хэсэг хийсэн"));
+    EXPECT_EQ(text(QStringLiteral("exam-finished-line")),
+              QString::fromUtf8("Үлдсэн 1 хэсгийг нээх боломжгүй байна."));
+    EXPECT_TRUE(location().startsWith("/exam/e1"));  // nothing was opened
+    ASSERT_EQ(loader->prefetched.size(), 1u);
+    EXPECT_EQ(loader->prefetched[0],
+              (QStringList{"https://cdn.example/a.png", "https://cdn.example/b.png"}));
 }
 
 // --- the quiz part ---

@@ -212,6 +212,18 @@ TEST_F(TopicTestScreenTest, AFinalTestComparesWithTheFirstHeldAtScoring)
               QString::fromUtf8("Ахиц гарлаа! 🎉 5 → 8 зөв."));
     ASSERT_TRUE(find(QStringLiteral("topic-test-delta")));
     EXPECT_TRUE(find(QStringLiteral("topic-test-bar-pre")));
+    // The chip reads the gain; the bars read the first and the final percent.
+    QStringList texts;
+    std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+        if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+            texts << t->shownText();
+        for (QGraphicsItem* child : item->childItems())
+            walk(child);
+    };
+    walk(find(QStringLiteral("topic-test-result")));
+    EXPECT_TRUE(texts.contains("+30%")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("50%")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("80%")) << texts.join(" | ").toStdString();
 }
 
 TEST_F(TopicTestScreenTest, TheProgressIsRefreshedEvenWhenThePageClosedFirst)
