@@ -365,6 +365,24 @@ TEST_F(ExamScreensTest, RefusalsCloseTheQuizOnlyAnAnsweredPartCountsAsSent)
     }
 }
 
+TEST_F(ExamScreensTest, ARefusedTryOutPartIsNotCountedAsDone)
+{
+    signIn();
+    examJson = R"({"_id":"e1","title":"T","open":false,"preview":true,"doneCount":0,"totalCount":1,
+        "items":[{"_id":"q1","kind":"quiz","status":"todo","questions":[
+          {"q":"1","options":["a","b"]}]}]})";
+    answerReply = {409, R"({"error":"Хаагдсан","code":"EXAM_CLOSED"})"};
+    openPage("/exam/e1", true);  // the exam page with the real quiz part
+    ASSERT_TRUE(until([&] { return quiz() != nullptr; }));
+    quiz()->select(0, 1);
+    quiz()->pressDone();
+    settle();
+    ASSERT_TRUE(until([&] { return find(QStringLiteral("exam-paused")) != nullptr; }));
+    settle();
+    EXPECT_EQ(text(QStringLiteral("exam-paused-title")), QString::fromUtf8("0/1 хэсэг хийсэн"));
+    EXPECT_FALSE(find(QStringLiteral("exam-finished")));
+}
+
 TEST_F(ExamScreensTest, ATryOutShowsTheReturnedScoreWithoutAnEventOrARefresh)
 {
     signIn();

@@ -293,6 +293,10 @@ TEST_F(TopicTestScreenTest, ChipsOpenTheReviewOnTheirQuestionWithTheirFilter)
     ASSERT_TRUE(until([&] { return find(QStringLiteral("topic-test-result")) != nullptr; }));
     settle();
     EXPECT_EQ(text(QStringLiteral("topic-test-score")), "8 / 10");
+    // With wrong answers the review comes first and reads so.
+    ASSERT_TRUE(find(QStringLiteral("topic-test-review")) && find(QStringLiteral("topic-test-done")));
+    EXPECT_LT(find(QStringLiteral("topic-test-review"))->scenePos().x(),
+              find(QStringLiteral("topic-test-done"))->scenePos().x());
     struct Case {
         const char* key;
         const char* header;
