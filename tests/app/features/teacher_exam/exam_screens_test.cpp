@@ -408,6 +408,35 @@ TEST_F(ExamScreensTest, ATryOutShowsTheReturnedScoreWithoutAnEventOrARefresh)
     EXPECT_TRUE(result->toBool());
 }
 
+TEST_F(ExamScreensTest, ARepliesMissingFiguresCountTheAnswers)
+{
+    signIn();
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* shown;
+    };
+    for (const Case& k : {Case{"no total", R"({"score":1})", "Туршилтын дүн · 1 / 2 зөв"},
+                          Case{"not an object", R"([1,2])", "Туршилтын дүн · 0 / 2 зөв"},
+                          Case{"empty", "", "Туршилтын дүн · 0 / 2 зөв"}}) {
+        examJson = R"({"_id":"e1","title":"T","open":true,"preview":true,"items":[
+            {"_id":"q1","kind":"quiz","status":"todo","questions":[
+              {"q":"1","options":["a","b"]},{"q":"2","options":["a","b"]}]}]})";
+        c().invalidate(examByIdProvider(QStringLiteral("e1")));
+        answerReply = {200, k.reply};
+        openPage("/exam/e1/quiz/q1", true, "/daily");
+        ASSERT_TRUE(until([&] { return quiz() != nullptr; })) << k.name;
+        quiz()->select(0, 0);
+        quiz()->select(1, 1);
+        quiz()->pressDone();
+        settle();
+        ASSERT_TRUE(until([&] { return find(QStringLiteral("exam-quiz-preview-text")) != nullptr; }))
+            << k.name;
+        EXPECT_EQ(text(QStringLiteral("exam-quiz-preview-text")), QString::fromUtf8(k.shown))
+            << k.name;
+    }
+}
+
 TEST_F(ExamScreensTest, AQuestionWithOneOptionStopsThePartBeforeAnythingIsSent)
 {
     signIn();
