@@ -22,6 +22,9 @@
 #include "app/features/simulators/simulator_list_screen.h"
 #include "app/features/simulators/simulator_run_screen.h"
 #include "app/features/subjects/subject_download.h"
+#include "app/features/teacher_exam/exam_quiz_screen.h"
+#include "app/features/teacher_exam/exam_screen.h"
+#include "app/features/topic_test/topic_test_screen.h"
 #include "app/shell/live_wiring.h"
 #include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
@@ -97,6 +100,20 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/topic/:topicSlug", [](const ScreenArgs& a) {
         return makeActivityListScreen(
             a.container, &a.router, a.match.param(QStringLiteral("topicSlug")).value_or(QString()));
+    });
+    add("/topic/:topicSlug/test", [](const ScreenArgs& a) {
+        return makeTopicTestScreen(a.container, &a.router,
+                                   a.match.param(QStringLiteral("topicSlug")).value_or(QString()),
+                                   a.match.query(QStringLiteral("phase")));
+    });
+    add("/exam/:examId", [](const ScreenArgs& a) {
+        return makeExamScreen(a.container, &a.router,
+                              a.match.param(QStringLiteral("examId")).value_or(QString()));
+    });
+    add("/exam/:examId/quiz/:itemId", [](const ScreenArgs& a) {
+        return makeExamQuizScreen(a.container, &a.router,
+                                  a.match.param(QStringLiteral("examId")).value_or(QString()),
+                                  a.match.param(QStringLiteral("itemId")).value_or(QString()));
     });
     add("/activity/:activityId", [](const ScreenArgs& a) {
         return makeActivityDetailScreen(

@@ -51,15 +51,21 @@ const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicPr
                 [slug](const ActivityRepository& r) { return r.listByTopicSlug(slug); });
         });
 
+std::vector<Activity> topicQuizActivities(std::vector<Activity> activities)
+{
+    std::erase_if(activities, [](const Activity& a) { return a.type != ActivityType::quiz; });
+    std::stable_sort(activities.begin(), activities.end(),
+                     [](const Activity& a, const Activity& b) { return a.order < b.order; });
+    return activities;
+}
+
 namespace {
 QCoro::Task<std::vector<QuizQuestion>>
 topicTestOf(QCoro::Task<std::vector<Activity>> activities,
             std::shared_ptr<ActivityContentRepository> contents)
 {
-    std::vector<Activity> quizzes = co_await std::move(activities);
-    std::erase_if(quizzes, [](const Activity& a) { return a.type != ActivityType::quiz; });
-    std::stable_sort(quizzes.begin(), quizzes.end(),
-                     [](const Activity& a, const Activity& b) { return a.order < b.order; });
+    std::vector<Activity> all = co_await std::move(activities);
+    const std::vector<Activity> quizzes = topicQuizActivities(std::move(all));
     std::vector<std::vector<QuizQuestion>> lists;
     // One content at a time, in order.
     for (const Activity& activity : quizzes) {
@@ -70,7 +76,7 @@ topicTestOf(QCoro::Task<std::vector<Activity>> activities,
         if (!questions.empty())
             lists.push_back(std::move(questions));
     }
-    const std::vector<QuizQuestion> test = interleaveTopicTest(lists);
+    const std::vector<QuizQuestion> test = buildTopicTest(lists);
     co_return test;
 }
 }  // namespace

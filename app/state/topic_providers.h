@@ -21,7 +21,7 @@ extern const Family<FutureProvider<std::optional<Group>>, QString> groupBySlugPr
 extern const Family<FutureProvider<std::vector<Topic>>, QString> topicsByGroupProvider;
 extern const Family<FutureProvider<std::vector<Activity>>, QString> activitiesByTopicProvider;
 // The topic's first or final test: the questions of its quiz activities taken in turn (see
-// interleaveTopicTest); empty when it has none.
+// topicQuizActivities and buildTopicTest); empty when it has none.
 extern const Family<FutureProvider<std::vector<QuizQuestion>>, QString> topicTestQuestionsProvider;
 // Topic slugs whose first test was skipped, and "post:" + slug for a skipped final test; emptied
 // whenever the signed-in user changes.
@@ -38,10 +38,15 @@ struct CompletedTopicsAndGroups {
 extern const FutureProvider<CompletedTopicsAndGroups> completedTopicsAndGroupsProvider;
 extern const FutureProvider<std::vector<Simulator>> simulatorsForDisplayProvider;
 
+// The activities a topic test draws on: the quizzes, by `order` ascending, ties kept in the
+// order given. The first and the final test are the same questions, so nothing here depends on
+// the phase or on chance.
+std::vector<Activity> topicQuizActivities(std::vector<Activity> activities);
+
 // A topic test from per-activity question lists: the first of every list, then the second of
-// every list, and so on, up to `limit` questions.
+// every list, and so on, stopping at `limit` questions. Nothing is shuffled or merged.
 template <typename Q>
-std::vector<Q> interleaveTopicTest(const std::vector<std::vector<Q>>& lists, std::size_t limit = 10)
+std::vector<Q> buildTopicTest(const std::vector<std::vector<Q>>& lists, std::size_t limit = 10)
 {
     std::vector<Q> out;
     for (std::size_t round = 0; out.size() < limit; ++round) {

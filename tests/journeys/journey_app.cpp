@@ -68,6 +68,8 @@ JourneyApp::JourneyApp(JourneyOptions options)
     for (const char* name :
          {"ZIRVEL_BACKEND_URL", "ZIRVEL_GEO_URL", "ZIRVEL_CONTENT_CDN", "ZIRVEL_GUIDE_URL"})
         qputenv(name, "http://127.0.0.1:9");
+    if (!options.backend.isEmpty())
+        qputenv("ZIRVEL_BACKEND_URL", options.backend.toUtf8());
     for (const char* name :
          {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
         qunsetenv(name);

@@ -35,6 +35,8 @@ struct JourneyOptions {
     QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(10, 0));
     // Preferences written into the fresh profile before start (key → bool / int / string).
     std::function<void()> seed;
+    // The API server's address (a scripted server on loopback); empty: offline like the rest.
+    QString backend;
 };
 
 class JourneyApp {

@@ -151,8 +151,8 @@ TEST(TopicTest, InterleavesListsUpToTen)
         {"a1", "a2", "a3", "a4"}, {"b1", "b2"}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7"}};
     const std::vector<QString> expected = {"a1", "b1", "c1", "a2", "b2",
                                            "c2", "a3", "c3", "a4", "c4"};
-    EXPECT_EQ(interleaveTopicTest(lists), expected);
-    EXPECT_TRUE(interleaveTopicTest(std::vector<std::vector<QString>>{}).empty());
+    EXPECT_EQ(buildTopicTest(lists), expected);
+    EXPECT_TRUE(buildTopicTest(std::vector<std::vector<QString>>{}).empty());
 }
 
 TEST(ExamPromptTest, ResumeAndKey)

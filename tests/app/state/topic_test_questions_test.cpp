@@ -73,6 +73,64 @@ TEST(QuizReaderTest, TheOrderDependsOnlyOnThePromptAndIsMixed)
     EXPECT_GE(moved, 15);
 }
 
+// Lists of "<letter><n>" labels, one list per activity, with these lengths.
+std::vector<std::vector<QString>> labelled(std::vector<int> lengths)
+{
+    std::vector<std::vector<QString>> lists;
+    for (std::size_t a = 0; a < lengths.size(); ++a) {
+        std::vector<QString> list;
+        for (int i = 1; i <= lengths[a]; ++i)
+            list.push_back(QString(QChar('A' + int(a))) + QString::number(i));
+        lists.push_back(list);
+    }
+    return lists;
+}
+
+TEST(TopicTestAssembly, FirstQuestionsOfEveryQuizComeFirstAndTheTestStopsAtTen)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> lengths;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"nothing to draw on", {}, ""},
+        {"uneven quizzes are not filled up", {2, 5, 1}, "A1 B1 C1 A2 B2 B3 B4 B5"},
+        {"four of three stop inside the third round", {3, 3, 3, 3},
+         "A1 B1 C1 D1 A2 B2 C2 D2 A3 B3"},
+        {"one long quiz gives its first ten", {15}, "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10"},
+        {"twelve quizzes give the first question of ten", std::vector<int>(12, 2),
+         "A1 B1 C1 D1 E1 F1 G1 H1 I1 J1"},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const QString& label : buildTopicTest(labelled(c.lengths)))
+            got << label;
+        EXPECT_EQ(got.join(' '), c.expected) << c.name;
+    }
+}
+
+TEST(TopicTestAssembly, OnlyQuizzesCountInTheirOrderWithTiesAsGiven)
+{
+    const auto make = [](const char* id, ActivityType type, int order) {
+        Activity a;
+        a.id = id;
+        a.type = type;
+        a.order = order;
+        return a;
+    };
+    const std::vector<Activity> given = {
+        make("three", ActivityType::quiz, 3), make("game", ActivityType::game, 0),
+        make("one", ActivityType::quiz, 1),   make("lesson", ActivityType::onol, -5),
+        make("two", ActivityType::quiz, 2),   make("practice", ActivityType::practice, 1),
+        make("minus", ActivityType::quiz, -1), make("two-b", ActivityType::quiz, 2)};
+    QStringList ids;
+    for (const Activity& a : topicQuizActivities(given))
+        ids << a.id;
+    EXPECT_EQ(ids, (QStringList{"minus", "one", "two", "two-b", "three"}));
+    EXPECT_TRUE(topicQuizActivities({make("game", ActivityType::game, 0)}).empty());
+}
+
 // The topic test from quiz contents read through the catalogue.
 class TopicTestQuestionsTest : public ::testing::Test {
 protected:
@@ -130,6 +188,48 @@ TEST_F(TopicTestQuestionsTest, TakesTheQuizActivitiesInTurnUpToTen)
     activities = {activity("gone", ActivityType::quiz, 0),
                   activity("match", ActivityType::quiz, 1)};
     EXPECT_TRUE(prompts("atoms").empty());
+}
+
+TEST_F(TopicTestQuestionsTest, TwelveQuizzesGiveTheFirstQuestionOfTheTenLowestOrders)
+{
+    QStringList entries;
+    activities.clear();
+    // Given from the highest order down, so the assembly must sort them.
+    for (int i = 12; i >= 1; --i) {
+        const QString id = QString("q%1").arg(i);
+        entries << QString(R"("%1":%2)").arg(id, quiz(qPrintable(id + "-"), 2));
+        activities.push_back(activity(qPrintable(id), ActivityType::quiz, i));
+    }
+    catalogue.put("activity_content.json", "{" + entries.join(',') + "}");
+    EXPECT_EQ(prompts("atoms"),
+              (std::vector<QString>{"q1-1", "q2-1", "q3-1", "q4-1", "q5-1", "q6-1", "q7-1",
+                                    "q8-1", "q9-1", "q10-1"}));
+}
+
+TEST_F(TopicTestQuestionsTest, TwoRunsGiveTheSameQuestionsWithTheirOptionsInTheSameOrder)
+{
+    catalogue.put("activity_content.json",
+                  R"({"a":{"kind":"quiz","questions":[
+                        {"q":"Усны томьёо?","options":["H2O","CO2","NaCl","O2"],"correct":0},
+                        {"q":"Давс?","options":["NaCl","H2","He","Ne"],"correct":0}]},
+                      "b":{"kind":"quiz","questions":[
+                        {"q":"Хүчил?","options":["HCl","NaOH","KOH","H2O"],"correct":0}]}})");
+    activities = {activity("b", ActivityType::quiz, 2), activity("a", ActivityType::quiz, 1)};
+    const auto run = [this] {
+        ProviderContainer c({
+            staticDataProvider.overrideWithValue(&catalogue.data),
+            activitiesByTopicProvider.overrideWith([this](Ref&, const QString&) {
+                return platform::state::detail::readyTask(activities);
+            }),
+        });
+        return runTask(c.future(topicTestQuestionsProvider(QStringLiteral("atoms"))));
+    };
+    const std::vector<QuizQuestion> first = run();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].prompt, QString::fromUtf8("Усны томьёо?"));
+    EXPECT_EQ(first[1].prompt, QString::fromUtf8("Хүчил?"));
+    EXPECT_EQ(first[0].options[first[0].correct], "H2O");
+    EXPECT_EQ(run(), first);  // prompts, options in order and right answers alike
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The review after a topic test: one question card at a time with the chosen and the right
+// option and the explanation, a filter between the wrong answers and all questions, and the
+// previous and next chevrons with one dot per shown question.
+#include "app/data/quiz/quiz_question.h"
+#include "app/features/topic_test/topic_test_rules.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QList>
+
+namespace zirvel {
+
+class TopicTestReview : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    TopicTestReview(QString title, std::vector<QuizQuestion> questions, QList<int> answers,
+                    int initialIndex, bool onlyWrong, QGraphicsItem* parent = nullptr);
+
+    const TopicReviewNav& nav() const { return m_nav; }
+    bool tall() const { return m_tall; }
+    void goTo(int position);
+    void setFilter(bool onlyWrong);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuild();
+
+    QString m_title;
+    std::vector<QuizQuestion> m_questions;
+    QList<int> m_answers;
+    TopicReviewNav m_nav;
+    bool m_tall = false;
+    QGraphicsWidget* m_header = nullptr;
+    QGraphicsWidget* m_card = nullptr;
+    QGraphicsWidget* m_navRow = nullptr;
+};
+
+}  // namespace zirvel
