@@ -227,7 +227,8 @@ QString QuizPromptCard::secondLine() const
 void QuizPromptCard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect().adjusted(0, 0, 0, -5);
+    // Kept a pixel inside the box, so nothing is left behind when the card hides.
+    const QRectF box = rect().adjusted(1, 1, -1, -7);
     drawStickerBox(*p, box, Qt::white, kInk, 3, 20, 5);
     const double mainSize = m_type.value == PeriodicQuizType::number ? 46 : 32;
     const double counter = m_showCounter ? 16 : 0;

@@ -37,14 +37,16 @@ TextStyle textStyle(double size, int weight, quint32 colour)
     return s;
 }
 
-FitText* label(const QString& source, const TextStyle& s, Qt::Alignment align = Qt::AlignLeft)
+// One line of text, as high as its size needs (a fit text alone takes all the height it gets).
+QGraphicsWidget* label(const QString& source, const TextStyle& s,
+                       Qt::Alignment align = Qt::AlignLeft)
 {
     FitText* t = kitText(source, s);
-    t->setTextAlign(align);
-    return t;
+    t->setTextAlign(align | Qt::AlignVCenter);
+    return new SizedBox(QSizeF(-1, std::ceil(s.size * 1.3)), t);
 }
 
-FitText* sectionLabel(const QString& source)
+QGraphicsWidget* sectionLabel(const QString& source)
 {
     TextStyle s = textStyle(11, 800, AppColors::muted);
     s.letterSpacing = 1.5;
@@ -105,6 +107,7 @@ QGraphicsWidget* countChip(KitIcon icon, quint32 colour, int count)
     box->setRadius(9);
     box->setBorderWidth(2);
     box->setShadowOffset(QPointF(0, 0));
+    box->setPadding(QMarginsF(0, 0, 0, 0));
     row->add(new SizedBox(QSizeF(30, 30), box));
     row->add(label(QString::number(count), textStyle(24, 900, AppColors::ink)));
     return row;
@@ -187,6 +190,7 @@ void PeriodicQuizSetupScreen::rebuild()
             if (m_router)
                 m_router->push(QStringLiteral("/duel"));
         });
+    battle->setPadding(0);
     battle->setObjectName(QStringLiteral("periodic-quiz-battle"));
     header->add(battle);
     column->add(header);
@@ -234,6 +238,7 @@ void PeriodicQuizSetupScreen::rebuild()
                         label(s.label, textStyle(13.5, 800, selected ? AppColors::white
                                                                      : AppColors::ink))),
             [this, id = s.id] { selectScope(id); });
+        chip->setPadding(0);
         chip->setObjectName(QStringLiteral("periodic-quiz-scope-") + s.id);
         chip->setBackground(selected ? AppColors::purple : AppColors::white);
         chip->setBorderWidth(2.5);
@@ -248,6 +253,7 @@ void PeriodicQuizSetupScreen::rebuild()
                     label(QStringLiteral("ЭХЛЭХ"), textStyle(18, 900, AppColors::white),
                           Qt::AlignCenter)),
         [this] { start(); });
+    startButton->setPadding(0);
     startButton->setObjectName(QStringLiteral("periodic-quiz-start"));
     startButton->setBackground(AppColors::orange);
     startButton->setForeground(AppColors::white);
@@ -372,12 +378,13 @@ void PeriodicQuizPlayScreen::load()
             FitText* text = kitText(zirvel::trArgs(QStringLiteral("Алдаа: {0}"), {m_error}),
                                     AppText::body(14, {.color = AppColors::muted}), 4);
             text->setTextAlign(Qt::AlignCenter);
-            column->add(text);
+            column->add(new SizedBox(QSizeF(-1, 60), text));
             auto* retryButton = new StickerButton(
                 new Padding(QMarginsF(18, 10, 18, 10),
                             label(QStringLiteral("Дахин оролдох"),
                                   textStyle(15, 900, AppColors::white), Qt::AlignCenter)),
                 [this] { retry(); });
+            retryButton->setPadding(0);
             retryButton->setObjectName(QStringLiteral("periodic-play-retry"));
             retryButton->setBackground(AppColors::orange);
             retryButton->setForeground(AppColors::white);
@@ -544,6 +551,7 @@ void PeriodicQuizPlayScreen::refresh()
                         label(QStringLiteral("ДАХИН"), textStyle(16, 900, AppColors::white),
                               Qt::AlignCenter)),
             [this] { restart(); });
+        again->setPadding(0);
         again->setObjectName(QStringLiteral("periodic-play-again"));
         again->setBackground(AppColors::orange);
         again->setForeground(AppColors::white);
@@ -553,6 +561,7 @@ void PeriodicQuizPlayScreen::refresh()
                         label(QStringLiteral("ХААХ"), textStyle(16, 900, AppColors::ink),
                               Qt::AlignCenter)),
             [this] { leave(); });
+        close->setPadding(0);
         close->setObjectName(QStringLiteral("periodic-play-close"));
         close->setFullWidth(true);
         buttons->addFlex(again);

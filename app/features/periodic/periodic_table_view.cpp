@@ -80,7 +80,7 @@ void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact
                     zirvel::tr(e.symbol), textStyle(18, 900, AppColors::ink));
     }
     periodic::drawEmoji(p, QRectF(r.right() - 3 - 20, r.top() + 2, 20, 20),
-                        elementEmoji(e.number), 13);
+                        elementEmoji(e.number), 15);
 }
 
 void paintSampleCell(QPainter& p, const QRectF& box)
@@ -334,6 +334,7 @@ void BohrAtomAnimation::setAtom(int protons, int neutrons, std::vector<int> shel
     m_shells = std::move(shellCounts);
     if (nucleus)
         rebuildNucleus();
+    m_imageScale = 0;
     update();
 }
 
@@ -361,26 +362,55 @@ void BohrAtomAnimation::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWid
     const double s = std::min(size().width(), size().height());
     const QPointF c(size().width() / 2, size().height() / 2);
     const BohrGeometry g = bohrGeometry(s, int(m_shells.size()), int(m_offsets.size()));
-    p->setRenderHint(QPainter::Antialiasing);
-    QColor ring = kInk;
-    ring.setAlphaF(0.18);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ring, 1.2));
-    for (int i = 1; i <= g.shells; ++i)
-        p->drawEllipse(c, g.shellRadius(i), g.shellRadius(i));
-    p->setPen(QPen(kInk, 0.8));
-    for (std::size_t i = 0; i < m_offsets.size(); ++i) {
-        p->setBrush(QColor::fromRgba(m_isProton[i] ? 0xFFD94B3D : 0xFF3D84C6));
-        p->drawEllipse(c + m_offsets[i], g.nucleonRadius, g.nucleonRadius);
+    const QTransform device = p->deviceTransform();
+    const double scale = std::max(0.05, std::hypot(device.m11(), device.m12()));
+    if (std::abs(scale - m_imageScale) > 1e-3 || m_still.isNull()) {
+        // Only the electrons move: the rings and the nucleus are drawn once per scale.
+        m_still = QImage(QSize(int(std::ceil(s * scale)), int(std::ceil(s * scale))),
+                         QImage::Format_ARGB32_Premultiplied);
+        m_still.fill(Qt::transparent);
+        QPainter q(&m_still);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.scale(scale, scale);
+        QColor ring = kInk;
+        ring.setAlphaF(0.18);
+        q.setBrush(Qt::NoBrush);
+        q.setPen(QPen(ring, 1.2));
+        const QPointF mid(s / 2, s / 2);
+        for (int i = 1; i <= g.shells; ++i)
+            q.drawEllipse(mid, g.shellRadius(i), g.shellRadius(i));
+        q.setPen(QPen(kInk, 0.8));
+        for (std::size_t i = 0; i < m_offsets.size(); ++i) {
+            q.setBrush(QColor::fromRgba(m_isProton[i] ? 0xFFD94B3D : 0xFF3D84C6));
+            q.drawEllipse(mid + m_offsets[i], g.nucleonRadius, g.nucleonRadius);
+        }
+        q.end();
+        const double r = g.electronRadius + 0.6;
+        const int side = int(std::ceil(2 * r * scale)) + 2;
+        m_electron = QImage(QSize(side, side), QImage::Format_ARGB32_Premultiplied);
+        m_electron.fill(Qt::transparent);
+        QPainter e(&m_electron);
+        e.setRenderHint(QPainter::Antialiasing);
+        e.translate(side / 2.0, side / 2.0);
+        e.scale(scale, scale);
+        e.setPen(QPen(kInk, 1.2));
+        e.setBrush(QColor::fromRgba(0xFF4F9E53));
+        e.drawEllipse(QPointF(0, 0), g.electronRadius, g.electronRadius);
+        e.end();
+        m_imageScale = scale;
     }
-    p->setPen(QPen(kInk, 1.2));
-    p->setBrush(QColor::fromRgba(0xFF4F9E53));
+    const QPointF origin = c - QPointF(s / 2, s / 2);
+    p->drawImage(QRectF(origin, QSizeF(m_still.width() / scale, m_still.height() / scale)), m_still);
+    const QSizeF spriteSize(m_electron.width() / scale, m_electron.height() / scale);
     const double ph = phase();
     for (int j = 0; j < g.shells; ++j) {
         const int k = m_shells[std::size_t(j)];
-        for (int m = 0; m < k; ++m)
-            p->drawEllipse(c + bohrElectronOffset(g, j, m, k, ph), g.electronRadius,
-                           g.electronRadius);
+        for (int m = 0; m < k; ++m) {
+            const QPointF at = c + bohrElectronOffset(g, j, m, k, ph);
+            p->drawImage(QRectF(at - QPointF(spriteSize.width() / 2, spriteSize.height() / 2),
+                                spriteSize),
+                         m_electron);
+        }
     }
 }
 
@@ -818,6 +848,7 @@ QGraphicsWidget* makePeriodicTableScreen(platform::router::Router* router,
             nav->push(QStringLiteral("/periodic/quiz"));
     });
     quiz->setObjectName(QStringLiteral("periodic-quiz"));
+    quiz->setPadding(0);
     quiz->setBackground(AppColors::purple);
     quiz->setForeground(AppColors::white);
     quiz->setParentItem(overlay);
@@ -835,11 +866,13 @@ QGraphicsWidget* makePeriodicTableScreen(platform::router::Router* router,
                                                    {.color = AppColors::white, .weight = 900}));
             label->setTextAlign(Qt::AlignCenter);
             quiz->setChild(isRail ? static_cast<QGraphicsWidget*>(
-                                        new Padding(QMarginsF(7, 12, 7, 12),
-                                                    new SizedBox(QSizeF(50, -1), label)))
-                                  : new Padding(QMarginsF(20, 14, 20, 14), label));
+                                        new Padding(QMarginsF(7, 8, 7, 8),
+                                                    new SizedBox(QSizeF(50, 20), label)))
+                                  : new Padding(QMarginsF(20, 10, 20, 10),
+                                                new SizedBox(QSizeF(110, 24), label)));
         }
-        const QSizeF q = quiz->effectiveSizeHint(Qt::PreferredSize);
+        // The text box, its margins, the border and the button's depth.
+        const QSizeF q = isRail ? QSizeF(64 + 6, 20 + 16 + 6 + 6) : QSizeF(150 + 6, 24 + 20 + 6 + 6);
         if (isRail)
             quiz->setGeometry(QRectF(QPointF(6, size.height() - 12 - q.height()), q));
         else

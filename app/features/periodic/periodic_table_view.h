@@ -114,6 +114,10 @@ private:
     std::vector<bool> m_isProton;
     std::unique_ptr<platform::time::AnimationController> m_ctrl;
     std::int64_t m_startUs = 0;
+    // The rings and the nucleus, and one electron, kept as images at the device's scale.
+    QImage m_still;
+    QImage m_electron;
+    double m_imageScale = 0;
 };
 
 // The drawer's content from whichever records have loaded.
