@@ -712,7 +712,9 @@ void PeriodicTableView::layoutAll()
         m_done->setGeometry(QRectF(QPointF(rail > 0 ? 11 : 20, s.height() - 18 - d.height()), d));
     }
     if (m_options.overlay) {
-        m_options.overlay->setGeometry(QRectF(QPointF(0, 0), s));
+        // An empty box at the corner: its controls stand where the caller puts them, and
+        // everywhere else the table and the zoom buttons stay in reach.
+        m_options.overlay->setGeometry(QRectF(0, 0, 0, 0));
         if (m_options.arrangeOverlay)
             m_options.arrangeOverlay(m_options.overlay, s, rail > 0);
     }
