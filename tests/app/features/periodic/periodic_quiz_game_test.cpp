@@ -182,3 +182,16 @@ TEST(QuizFigures, ShareAndClock)
     EXPECT_EQ(quizClockLabel(750000), "12:30");
     EXPECT_EQ(quizClockLabel(0), "0:00");
 }
+
+TEST_F(QuizGameTest, PlayTimeIsLoggedInWholeSecondsCutDown)
+{
+    auto g = make("number", "10");
+    time.advanceMs(65900);
+    EXPECT_EQ(quizClockLabel(g->elapsedMs()), "1:05");
+    while (!g->done())
+        g->tap(g->prompt()->number);
+    ASSERT_EQ(log.back().event, "periodic_quiz_done");
+    EXPECT_EQ(log.back().props.value("seconds").toInt(), 65);
+    EXPECT_EQ(log.back().props.value("correct").toInt(), 10);
+    EXPECT_EQ(log.back().props.value("wrong").toInt(), 0);
+}

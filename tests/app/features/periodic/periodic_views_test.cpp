@@ -1,6 +1,8 @@
 // The periodic table view, its drawer and atom, the quiz board and the two quiz pages, with
 // their data given directly.
+#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/activities/content/builtin_activities.h"
 #include "app/features/periodic/periodic_quiz_board.h"
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
@@ -271,4 +273,24 @@ TEST_F(PeriodicViewTest, PlayShowsTheFlightAndTheResults)
     EXPECT_FALSE(play->resultsShown());
     delete play;
     platform::app::setUnseededRandom(nullptr);
+}
+
+TEST_F(PeriodicViewTest, TheBuiltInActivityShowsTheTableWithItsDoneSticker)
+{
+    const QString id = QStringLiteral("0bbf6850-aa8c-4ad7-b908-5397b18fb2f9");
+    registerPeriodicTableBuiltIn();
+    EXPECT_FALSE(waitingBuiltInActivityIds().contains(id));
+    int done = 0;
+    ActivityGame* game = (*builtInContentFor(id))({false, false, [&] { ++done; }}, {});
+    ASSERT_TRUE(game);
+    scene.addItem(game);
+    game->resize(1280, 720);
+    PeriodicTableView* table = nullptr;
+    for (QGraphicsItem* child : game->childItems())
+        if (auto* t = qobject_cast<PeriodicTableView*>(child->toGraphicsObject()))
+            table = t;
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->doneSticker());
+    EXPECT_TRUE(table->doneSticker()->isVisible());
+    delete game;
 }
