@@ -260,7 +260,8 @@ QuizFlyingCell::QuizFlyingCell(QuizElement element, QGraphicsItem* parent)
 void QuizFlyingCell::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
+    // The shadow stays inside the box, so a moving cell leaves nothing behind.
+    const QRectF box = rect().adjusted(1, 1, -1, -5);
     p->setPen(Qt::NoPen);
     p->setBrush(kInk);
     p->drawRoundedRect(box.translated(0, 4), 8, 8);
