@@ -1,7 +1,11 @@
 #include "app/features/periodic/periodic_quiz_screens.h"
+#include "app/shell/zirvel_app.h"
 #include "journeys/journey_app.h"
+#include "platform/router/router.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -104,6 +108,29 @@ TEST(JourneyPeriodic, BackButtonLeadsHome)
     ASSERT_TRUE(app.waitFor("periodic-back"));
     app.click("periodic-back");
     ASSERT_TRUE(app.waitFor("home", 3000));
+}
+
+// The topic's periodic table activity: the table with its DONE sticker and no quiz button;
+// DONE finishes it with the star.
+TEST(JourneyPeriodic, TheActivityShowsTheTableAndFinishesWithItsSticker)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    bool pushed = false;
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(
+                QStringLiteral("/activity/0bbf6850-aa8c-4ad7-b908-5397b18fb2f9"));
+            pushed = true;
+            break;
+        }
+    ASSERT_TRUE(pushed);
+    ASSERT_TRUE(app.waitFor("periodic-done"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("periodic-grid"); }, 5000));
+    EXPECT_FALSE(app.shown("periodic-quiz"));
+    app.click("periodic-done");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
 }
 
 }  // namespace
