@@ -45,6 +45,14 @@ TEST(JourneyPeriodic, TableDrawerZoomAndAQuizToItsResults)
         app.clickAt(QPoint(20, size.height() / 2));  // the scrim closes the drawer
         app.run(400);
         EXPECT_FALSE(app.shown("periodic-bohr"));
+        // Escape closes an open drawer and stays on the table.
+        app.clickAt(inDrawn(grid, {1256, 698}, QRectF(490, 228, 66, 72)));
+        app.run(400);
+        ASSERT_TRUE(app.shown("periodic-bohr"));
+        app.pressKey(Qt::Key_Escape);
+        app.run(400);
+        EXPECT_FALSE(app.shown("periodic-bohr"));
+        EXPECT_TRUE(app.shown("periodic-grid"));
         ASSERT_TRUE(app.click("periodic-zoom-in"));
         app.run(300);
         EXPECT_GT(app.rectInView("periodic-grid").width(), grid.width() * 1.5);

@@ -882,6 +882,17 @@ QGraphicsWidget* makePeriodicTableScreen(platform::router::Router* router,
     };
     auto* view = new PeriodicTableView(std::move(options), std::move(sources));
     view->setObjectName(QStringLiteral("periodic-screen"));
+    // Escape and the mouse back button close an open drawer before they leave the page.
+    if (router) {
+        router->addBackHandler(
+            [view] {
+                if (!view->selected())
+                    return false;
+                view->closeDrawer();
+                return true;
+            },
+            view);
+    }
     return view;
 }
 
