@@ -1,0 +1,55 @@
+#pragma once
+// The frame views of the play screen, built anew from the duel state on each change: waiting,
+// countdown, the head-up strip, the multiple-choice area and the result. They call nothing but
+// the actions they are given.
+#include "app/state/duel/duel_state.h"
+
+#include <QGraphicsWidget>
+#include <functional>
+#include <optional>
+
+namespace zirvel {
+
+// The signed-in player as the frame shows him.
+struct DuelMe {
+    QString name;
+    std::optional<QString> avatarUrl;
+};
+
+struct DuelWaitingActions {
+    std::function<void()> onCancel;
+    std::function<void()> onPlayBot;
+    std::function<void()> onWaitMore;
+};
+QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
+                                     std::chrono::milliseconds elapsed,
+                                     const DuelWaitingActions& actions);
+
+QGraphicsWidget* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
+                                       std::optional<int> myWins, qint64 nowLocal);
+
+QGraphicsWidget* makeDuelHud(const DuelState& state, std::function<void()> onExit);
+
+// The question duels' area: the current question and its options; a tap answers through
+// `onAnswer` with the option's position.
+QGraphicsWidget* makeDuelMcqBody(const DuelState& state, std::function<void(int)> onAnswer);
+
+// One answer option: a letter disc in the option's colour and the text; a locked tile is faded
+// and takes no taps.
+QGraphicsWidget* makeDuelOptionTile(const QString& text, const QString& letter, quint32 color,
+                                    bool locked, std::function<void()> onTap);
+
+struct DuelResultActions {
+    std::function<void()> onExit;
+    std::function<void()> onOther;
+    std::function<void()> onRematch;
+    std::function<void()> onTournament;
+    std::function<void()> onTournamentReplay;
+};
+QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
+                                    const DuelResultActions& actions);
+
+// "Хугацаа дууслаа" over a cream veil, as it looks at t (0..1 over 1300 ms).
+QGraphicsWidget* makeDuelTimeUpStamp(double t, bool reduceMotion);
+
+}  // namespace zirvel
