@@ -19,7 +19,7 @@ JourneyOptions signedIn()
         QCoro::waitFor(store.write(
             QStringLiteral("auth_user_cache"),
             QString::fromUtf8(
-                R"({"_id":"u1","email":"bat@example.mn","name":"Бат","birthYear":2010})")));
+                R"({"_id":"u1","email":"bat@example.mn","name":"Бат","birthYear":2010,"heardFrom":"friend"})")));
     };
     return options;
 }
@@ -42,10 +42,10 @@ TEST(JourneyDuel, LobbyFromHomeShowsTheGroupsAndLeadsBack)
     app.run(300);
     EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("Сонгодог тоглоом — 10 раунд.")));
 
-    // Offline, a search is refused and the lobby stays.
+    // Offline, a search is refused once the connection attempt gives up, and the lobby stays.
     app.click("lobby-random");
-    app.run(3000);
-    EXPECT_TRUE(app.shown("duel-lobby"));
+    app.run(7000);
+    EXPECT_TRUE(app.shown("duel-lobby")) << app.visibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(app.shown("duel-play"));
 
     for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {

@@ -413,12 +413,20 @@ private:
                 "Энэ тоглоом зөвхөн химиэр тоглогдоно. Хичээлээ «Хими» болгоорой."));
             return;
         }
-        auto controller = m_container.notifier(duelControllerProvider);
+        // The container owns the controller; a search still waiting when the app closes must
+        // not keep it alive.
+        const std::weak_ptr<DuelController> weak = m_container.notifier(duelControllerProvider);
         const QPointer<platform::router::Router> router = m_router;
         const std::weak_ptr<bool> alive = m_alive;
-        launch([controller, router, alive, mode, sid, vsBot]() -> QCoro::Task<void> {
-            co_await controller->joinQueue(mode, sid, vsBot);
-            if (alive.expired() || !router)
+        launch([weak, router, alive, mode, sid, vsBot]() -> QCoro::Task<void> {
+            QCoro::Task<void> join = [&] {
+                auto controller = weak.lock();
+                return controller ? controller->joinQueue(mode, sid, vsBot)
+                                  : []() -> QCoro::Task<void> { co_return; }();
+            }();
+            co_await std::move(join);
+            const auto controller = weak.lock();
+            if (alive.expired() || !router || !controller)
                 co_return;
             if (controller->state().phase != DuelPhase::idle)
                 (void)router->push(QStringLiteral("/duel/play"));

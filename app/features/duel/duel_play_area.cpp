@@ -18,8 +18,11 @@ QGraphicsWidget* mcqArea(const DuelState& state, const std::shared_ptr<DuelContr
 {
     const std::weak_ptr<DuelController> weak = controller;
     return makeDuelMcqBody(state, [weak](int choice) {
-        if (auto c = weak.lock())
-            platform::ui::launch([c, choice] { return c->answer(choice); });
+        platform::ui::launch([weak, choice]() -> QCoro::Task<void> {
+            if (auto c = weak.lock())
+                return c->answer(choice);
+            return []() -> QCoro::Task<void> { co_return; }();
+        });
     });
 }
 

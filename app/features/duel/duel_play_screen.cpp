@@ -251,8 +251,12 @@ private:
             duelLeaveToLobby(m_nav);
         };
         a.onRematch = [this] {
-            auto controller = m_controller;
-            launch([controller] { return controller->rematch(); });
+            const std::weak_ptr<DuelController> weak = m_controller;
+            launch([weak]() -> QCoro::Task<void> {
+                if (auto c = weak.lock())
+                    return c->rematch();
+                return []() -> QCoro::Task<void> { co_return; }();
+            });
         };
         return a;
     }
@@ -269,12 +273,22 @@ private:
                 m_shownAt = now;
             const qint64 since = s.waitStartedLocal.value_or(*m_shownAt);
             DuelWaitingActions actions;
-            auto controller = m_controller;
-            actions.onCancel = [controller] { controller->cancelSearch(); };
-            actions.onPlayBot = [controller] {
-                launch([controller] { return controller->playBotFromQueue(); });
+            const std::weak_ptr<DuelController> weak = m_controller;
+            actions.onCancel = [weak] {
+                if (auto c = weak.lock())
+                    c->cancelSearch();
             };
-            actions.onWaitMore = [controller] { controller->waitMoreInQueue(); };
+            actions.onPlayBot = [weak] {
+                launch([weak]() -> QCoro::Task<void> {
+                    if (auto c = weak.lock())
+                        return c->playBotFromQueue();
+                    return []() -> QCoro::Task<void> { co_return; }();
+                });
+            };
+            actions.onWaitMore = [weak] {
+                if (auto c = weak.lock())
+                    c->waitMoreInQueue();
+            };
             return makeDuelWaitingView(s, me(), std::chrono::milliseconds(now - since), actions);
         }
         case DuelPhase::countdown: {
