@@ -262,6 +262,15 @@ public:
     {
         setObjectName(QStringLiteral("duel-hud-bar"));
     }
+    void set(DuelTimeBar bar, double pulse)
+    {
+        if (bar.fraction == m_bar.fraction && bar.danger == m_bar.danger
+            && bar.glow == m_bar.glow && pulse == m_pulse)
+            return;
+        m_bar = bar;
+        m_pulse = pulse;
+        update();
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         p->setRenderHint(QPainter::Antialiasing);
@@ -299,79 +308,194 @@ private:
     double m_pulse;
 };
 
-QGraphicsWidget* playerPill(const QString& key, const QString& name, int score, quint32 color,
-                            bool bot, bool mirrored, bool crown)
+struct PillParts {
+    QGraphicsWidget* box = nullptr;
+    FitText* name = nullptr;
+    FitText* score = nullptr;
+};
+
+PillParts playerPill(const QString& key, const QString& name, int score, quint32 color, bool bot,
+                     bool mirrored, bool crown)
 {
+    PillParts parts;
     auto* row = new Row;
     row->setSpacing(8);
     row->setCrossAlign(CrossAlign::Center);
-    auto* badge = pill(centred(shown(QString::number(score),
-                                     AppText::display(17, {.color = AppColors::white,
-                                                           .weight = 900}))),
-                       color, 15, 2, QMarginsF(8, 3, 8, 3));
+    parts.score = centred(shown(QString::number(score),
+                                AppText::display(17, {.color = AppColors::white, .weight = 900})));
+    auto* badge = pill(parts.score, color, 15, 2, QMarginsF(8, 3, 8, 3));
     badge->setObjectName(key + QStringLiteral("-score"));
-    auto* label = shown((crown ? QString::fromUtf8("👑 ") : QString()) + name,
-                        AppText::body(14, {.color = AppColors::ink, .weight = 800}));
+    parts.name = shown((crown ? QString::fromUtf8("👑 ") : QString()) + name,
+                       AppText::body(14, {.color = AppColors::ink, .weight = 800}));
     if (mirrored) {
         row->add(badge);
-        row->addFlex(label);
+        row->addFlex(parts.name);
         if (bot)
             row->add(kitText(QStringLiteral("бот"), AppText::body(11, {.color = AppColors::muted})));
     } else {
-        row->addFlex(label);
+        row->addFlex(parts.name);
         row->add(badge);
     }
-    auto* box = pill(row, AppColors::white, 22, 2.5, QMarginsF(12, 4, 6, 4));
-    box->setObjectName(key);
-    return box;
+    parts.box = pill(row, AppColors::white, 22, 2.5, QMarginsF(12, 4, 6, 4));
+    parts.box->setObjectName(key);
+    return parts;
 }
+
+void setIfChanged(FitText* text, const QString& value)
+{
+    if (text->text() != value)
+        text->setText(value);
+}
+
+double pulseNow(const DuelTimeBar& bar)
+{
+    // The pulse follows the clock: its phase is the time within the current period.
+    return bar.pulseMs > 0 ? double(platform::time::nowMs() % bar.pulseMs) / bar.pulseMs : 0.0;
+}
+
+class HudView : public DuelLiveView {
+public:
+    HudView(const DuelState& state, std::function<void()> onExit)
+    {
+        setObjectName(QStringLiteral("duel-hud"));
+        auto* row = new Row;
+        row->setSpacing(10);
+        row->setCrossAlign(CrossAlign::Center);
+        auto* exit = makeStickerIconButton(QString::fromUtf8("✕"), std::move(onExit),
+                                           AppColors::red, AppColors::white, 38);
+        exit->setObjectName(QStringLiteral("duel-exit"));
+        row->add(exit);
+        const int lead = duelLead(state);
+        m_me = playerPill(QStringLiteral("duel-hud-me"), zirvel::tr(QStringLiteral("Та")),
+                          state.myScore, kDuelMeColor, false, false, lead == 1);
+        row->addFlex(m_me.box, 0.7);
+
+        auto* middle = new Column;
+        middle->setSpacing(4);
+        middle->setCrossAlign(CrossAlign::Stretch);
+        auto* line = new Row;
+        line->setSpacing(8);
+        m_mode = shown(state.mode ? zirvel::tr(state.mode->title()) : QString(),
+                       AppText::body(12.5, {.color = kDark, .weight = 800}));
+        m_mode->setObjectName(QStringLiteral("duel-hud-mode"));
+        line->addFlex(m_mode);
+        const DuelTimeBar bar = barOf(state);
+        m_danger = bar.danger;
+        m_clock = shown(duelClock(state.remaining), clockStyle(bar.danger));
+        m_clock->setObjectName(QStringLiteral("duel-hud-clock"));
+        line->add(m_clock);
+        middle->add(line);
+        m_bar = new TimeBarItem(bar, pulseNow(bar));
+        middle->add(m_bar);
+        row->addFlex(middle, 1);
+
+        m_opp = playerPill(QStringLiteral("duel-hud-opp"), duelOpponentName(state),
+                           state.oppScore, kDuelOppColor,
+                           state.opponent && state.opponent->isBot, true, lead == -1);
+        row->addFlex(m_opp.box, 0.7);
+        setChild(new SizedBox(QSizeF(-1, 48), row));
+    }
+
+    void setState(const DuelState& s) override
+    {
+        const int lead = duelLead(s);
+        const QString crown = QString::fromUtf8("👑 ");
+        setIfChanged(m_me.name, (lead == 1 ? crown : QString()) + zirvel::tr(QStringLiteral("Та")));
+        setIfChanged(m_opp.name, (lead == -1 ? crown : QString()) + duelOpponentName(s));
+        setIfChanged(m_me.score, QString::number(s.myScore));
+        setIfChanged(m_opp.score, QString::number(s.oppScore));
+        setIfChanged(m_clock, duelClock(s.remaining));
+        const DuelTimeBar bar = barOf(s);
+        if (bar.danger != m_danger) {
+            m_danger = bar.danger;
+            m_clock->setStyle(clockStyle(bar.danger));
+        }
+        m_bar->set(bar, pulseNow(bar));
+    }
+
+private:
+    static DuelTimeBar barOf(const DuelState& s)
+    {
+        return duelTimeBar(s.remaining, s.duration, s.phase == DuelPhase::playing, false);
+    }
+    static TextStyle clockStyle(bool danger)
+    {
+        return AppText::body(13, {.color = danger ? AppColors::red : AppColors::ink, .weight = 900});
+    }
+
+    PillParts m_me;
+    PillParts m_opp;
+    FitText* m_mode = nullptr;
+    FitText* m_clock = nullptr;
+    TimeBarItem* m_bar = nullptr;
+    bool m_danger = false;
+};
+
+// What the multiple-choice area's items depend on.
+QString mcqKey(const DuelState& s)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(int(duelMcqView(s)))
+        .arg(s.index)
+        .arg(s.awaitingAck)
+        .arg(s.lastAnswer ? (s.lastAnswer->isCorrect ? 2 : 1) : 0)
+        .arg(s.rounds.size())
+        .arg(s.mode ? s.mode->wire() : QString());
+}
+
+class McqView : public DuelLiveView {
+public:
+    McqView(const DuelState& state, std::function<void(int)> onAnswer)
+        : m_onAnswer(std::move(onAnswer))
+    {
+        setState(state);
+    }
+    void setState(const DuelState& s) override
+    {
+        const QString key = mcqKey(s);
+        if (key == m_key)
+            return;
+        m_key = key;
+        setChild(makeDuelMcqBody(s, m_onAnswer));
+    }
+
+private:
+    std::function<void(int)> m_onAnswer;
+    QString m_key;
+};
 
 }  // namespace
 
-QGraphicsWidget* makeDuelHud(const DuelState& state, std::function<void()> onExit)
+void DuelLiveView::setChild(QGraphicsWidget* child)
 {
-    auto* row = new Row;
-    row->setSpacing(10);
-    row->setCrossAlign(CrossAlign::Center);
-    auto* exit = makeStickerIconButton(QString::fromUtf8("✕"), std::move(onExit), AppColors::red,
-                                       AppColors::white, 38);
-    exit->setObjectName(QStringLiteral("duel-exit"));
-    row->add(exit);
-    const int lead = duelLead(state);
-    row->addFlex(playerPill(QStringLiteral("duel-hud-me"), zirvel::tr(QStringLiteral("Та")),
-                            state.myScore, kDuelMeColor, false, false, lead == 1),
-                 0.7);
+    delete m_child;
+    m_child = child;
+    if (child)
+        adopt(child);
+    updateGeometry();
+    if (child)
+        place(child, rect().marginsRemoved(padding()));
+}
 
-    auto* middle = new Column;
-    middle->setSpacing(4);
-    middle->setCrossAlign(CrossAlign::Stretch);
-    auto* line = new Row;
-    line->setSpacing(8);
-    QString modeLabel = state.mode ? zirvel::tr(state.mode->title()) : QString();
-    auto* mode = shown(modeLabel, AppText::body(12.5, {.color = kDark, .weight = 800}));
-    mode->setObjectName(QStringLiteral("duel-hud-mode"));
-    line->addFlex(mode);
-    const DuelTimeBar bar = duelTimeBar(state.remaining, state.duration,
-                                        state.phase == DuelPhase::playing, false);
-    auto* clock = shown(duelClock(state.remaining),
-                        AppText::body(13, {.color = bar.danger ? AppColors::red : AppColors::ink,
-                                           .weight = 900}));
-    clock->setObjectName(QStringLiteral("duel-hud-clock"));
-    line->add(clock);
-    middle->add(line);
-    // The pulse follows the clock: its phase is the time within the current period.
-    const double pulse =
-        bar.pulseMs > 0 ? double(platform::time::nowMs() % bar.pulseMs) / bar.pulseMs : 0.0;
-    middle->add(new TimeBarItem(bar, pulse));
-    row->addFlex(middle, 1);
+QSizeF DuelLiveView::measureContent(QSizeF constraint) const
+{
+    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+}
 
-    row->addFlex(playerPill(QStringLiteral("duel-hud-opp"), duelOpponentName(state),
-                            state.oppScore, kDuelOppColor,
-                            state.opponent && state.opponent->isBot, true, lead == -1),
-                 0.7);
-    auto* hud = new SizedBox(QSizeF(-1, 48), row);
-    hud->setObjectName(QStringLiteral("duel-hud"));
-    return hud;
+void DuelLiveView::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+DuelLiveView* makeDuelHud(const DuelState& state, std::function<void()> onExit)
+{
+    return new HudView(state, std::move(onExit));
+}
+
+DuelLiveView* makeDuelMcqView(const DuelState& state, std::function<void(int)> onAnswer)
+{
+    return new McqView(state, std::move(onAnswer));
 }
 
 QGraphicsWidget* makeDuelOptionTile(const QString& text, const QString& letter, quint32 color,

@@ -3,6 +3,7 @@
 // countdown, the head-up strip, the multiple-choice area and the result. They call nothing but
 // the actions they are given.
 #include "app/state/duel/duel_state.h"
+#include "platform/ui/layout/layout_box.h"
 
 #include <QGraphicsWidget>
 #include <functional>
@@ -28,11 +29,33 @@ QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
 QGraphicsWidget* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
                                        std::optional<int> myWins, qint64 nowLocal);
 
-QGraphicsWidget* makeDuelHud(const DuelState& state, std::function<void()> onExit);
+// A view that stays while the duel runs and takes each new state in place: it changes only the
+// items whose content changed, so the 5 Hz clock makes no new items.
+class DuelLiveView : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    using LayoutBox::LayoutBox;
+    virtual void setState(const DuelState& state) = 0;
+
+protected:
+    // The one child it shows; replaced as a whole when its shape changes.
+    void setChild(QGraphicsWidget* child);
+    QGraphicsWidget* child() const { return m_child; }
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_child = nullptr;
+};
+
+DuelLiveView* makeDuelHud(const DuelState& state, std::function<void()> onExit);
 
 // The question duels' area: the current question and its options; a tap answers through
 // `onAnswer` with the option's position.
 QGraphicsWidget* makeDuelMcqBody(const DuelState& state, std::function<void(int)> onAnswer);
+// The same area kept across states: it builds its items again only when the question, the lock
+// or the previous answer changed.
+DuelLiveView* makeDuelMcqView(const DuelState& state, std::function<void(int)> onAnswer);
 
 // One answer option: a letter disc in the option's colour and the text; a locked tile is faded
 // and takes no taps.

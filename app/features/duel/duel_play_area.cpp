@@ -17,7 +17,7 @@ namespace {
 QGraphicsWidget* mcqArea(const DuelState& state, const std::shared_ptr<DuelController>& controller)
 {
     const std::weak_ptr<DuelController> weak = controller;
-    return makeDuelMcqBody(state, [weak](int choice) {
+    return makeDuelMcqView(state, [weak](int choice) {
         platform::ui::launch([weak, choice]() -> QCoro::Task<void> {
             if (auto c = weak.lock())
                 return c->answer(choice);

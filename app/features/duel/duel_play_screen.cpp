@@ -299,10 +299,14 @@ private:
             return makeDuelCountdownView(s, me(), wins, platform::time::nowMs());
         }
         case DuelPhase::playing: {
+            m_liveDuelId = s.duelId;
+            m_liveOffline = s.opponentOffline;
+            m_liveMode = s.mode;
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Stretch);
             column->setSpacing(10);
-            column->add(makeDuelHud(s, [this] { confirmLeave(); }));
+            m_hud = makeDuelHud(s, [this] { confirmLeave(); });
+            column->add(m_hud.data());
             if (s.opponentOffline) {
                 auto* banner = kitText(QStringLiteral("Өрсөлдөгчийн холболт тасарлаа…"),
                                        AppText::body(13, {.color = AppColors::white, .weight = 800}));
@@ -316,7 +320,9 @@ private:
                 pillBox->setObjectName(QStringLiteral("duel-opp-offline"));
                 column->add(pillBox, CrossAlign::Center);
             }
-            column->addFlex(makeDuelPlayArea(s, m_controller));
+            QGraphicsWidget* area = makeDuelPlayArea(s, m_controller);
+            m_area = qobject_cast<DuelLiveView*>(area);
+            column->addFlex(area);
             return new SizedBox(QSizeF(-1, -1), column);
         }
         case DuelPhase::ended:
@@ -330,11 +336,31 @@ private:
         if (!*m_alive)
             return;
         const DuelState s = m_controller->state();
+        // A running duel keeps its strip and area and hands them the new state.
+        if (s.phase == DuelPhase::playing && m_body && m_hud && m_area && m_liveDuelId == s.duelId
+            && m_liveOffline == s.opponentOffline && m_liveMode == s.mode) {
+            m_hud->setState(s);
+            m_area->setState(s);
+            updateOverlay(s);
+            return;
+        }
         delete m_body;
-        delete m_overlay;
-        m_overlay = nullptr;
+        m_hud = nullptr;
+        m_area = nullptr;
         auto* view = phaseView(s);
         m_body = new Padding(QMarginsF(16, 12, 16, 12), new SizedBox(QSizeF(-1, -1), view), this);
+        updateOverlay(s);
+    }
+
+    void updateOverlay(const DuelState& s)
+    {
+        const bool veil = !m_stampStartUs && duelVeilShown(s.phase, m_connected);
+        if (!m_stampStartUs && veil == (dynamic_cast<Veil*>(m_overlay.data()) != nullptr) && (veil || !m_overlay)) {
+            layoutChildren();
+            return;
+        }
+        delete m_overlay;
+        m_overlay = nullptr;
         if (m_stampStartUs) {
             const double t = double(platform::time::monotonicUs() - *m_stampStartUs)
                              / (kDuelStampMs * 1000.0);
@@ -382,6 +408,11 @@ private:
     QGraphicsWidget* m_background = nullptr;
     QPointer<QGraphicsWidget> m_body;
     QPointer<QGraphicsWidget> m_overlay;
+    QPointer<DuelLiveView> m_hud;
+    QPointer<DuelLiveView> m_area;
+    std::optional<QString> m_liveDuelId;
+    bool m_liveOffline = false;
+    std::optional<DuelMode> m_liveMode;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
