@@ -431,16 +431,29 @@ private:
     bool m_danger = false;
 };
 
-// What the multiple-choice area's items depend on.
-QString mcqKey(const DuelState& s)
+// What the multiple-choice area's items are made of: while it stays, a new state only changes
+// texts, colours and the lock in place.
+QString mcqShape(const DuelState& s)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+    const bool question = duelMcqView(s) == DuelMcqView::question;
+    const DuelRound* round = question ? &s.rounds[s.index] : nullptr;
+    return QStringLiteral("%1|%2|%3|%4|%5")
         .arg(int(duelMcqView(s)))
-        .arg(s.index)
-        .arg(s.awaitingAck)
-        .arg(s.lastAnswer ? (s.lastAnswer->isCorrect ? 2 : 1) : 0)
-        .arg(s.rounds.size())
+        .arg(round ? round->options.size() : 0)
+        .arg(round && round->unit ? 1 : 0)
+        .arg(s.lastAnswer ? 1 : 0)
         .arg(s.mode ? s.mode->wire() : QString());
+}
+
+template <typename T> T* childNamed(QGraphicsItem* root, const QString& name)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == name)
+        if (auto* t = qobject_cast<T*>(o))
+            return t;
+    for (QGraphicsItem* child : root->childItems())
+        if (T* found = childNamed<T>(child, name))
+            return found;
+    return nullptr;
 }
 
 class McqView : public DuelLiveView {
@@ -452,16 +465,48 @@ public:
     }
     void setState(const DuelState& s) override
     {
-        const QString key = mcqKey(s);
-        if (key == m_key)
+        const QString shape = mcqShape(s);
+        if (shape != m_shape || !child()) {
+            m_shape = shape;
+            setChild(makeDuelMcqBody(s, m_onAnswer));
             return;
-        m_key = key;
-        setChild(makeDuelMcqBody(s, m_onAnswer));
+        }
+        if (duelMcqView(s) != DuelMcqView::question)
+            return;
+        const DuelRound& round = s.rounds[s.index];
+        QGraphicsItem* root = child();
+        if (auto* number = childNamed<FitText>(root, QStringLiteral("duel-mcq-number")))
+            setIfChanged(number, zirvel::trArgs(QStringLiteral("{0}-р асуулт"),
+                                                {QString::number(s.index + 1)}));
+        if (auto* question = childNamed<FitText>(root, QStringLiteral("duel-mcq-question")))
+            setIfChanged(question, round.q);
+        if (const auto answer = duelMcqPill(s)) {
+            if (auto* box = childNamed<DecoratedBox>(root, QStringLiteral("duel-mcq-pill"))) {
+                BoxStyle style = box->boxStyle();
+                if (style.fill != QColor::fromRgba(answer->color)) {
+                    style.fill = QColor::fromRgba(answer->color);
+                    box->setBoxStyle(style);
+                }
+            }
+            if (auto* text = childNamed<FitText>(root, QStringLiteral("duel-mcq-pill-text")))
+                setIfChanged(text, answer->text);
+        }
+        for (int i = 0; i < std::min<int>(4, round.options.size()); ++i) {
+            auto* tile = childNamed<QGraphicsWidget>(root, QStringLiteral("duel-mcq-option-%1").arg(i));
+            if (!tile)
+                continue;
+            if (auto* text = childNamed<FitText>(tile, QStringLiteral("duel-option-text")))
+                setIfChanged(text, round.options[i]);
+            if (tile->isEnabled() == s.awaitingAck) {
+                tile->setEnabled(!s.awaitingAck);
+                tile->setOpacity(s.awaitingAck ? 0.6 : 1.0);
+            }
+        }
     }
 
 private:
     std::function<void(int)> m_onAnswer;
-    QString m_key;
+    QString m_shape;
 };
 
 }  // namespace
@@ -508,8 +553,11 @@ QGraphicsWidget* makeDuelOptionTile(const QString& text, const QString& letter, 
                                                                   .weight = 900}))),
                       color, 15, 2, QMarginsF(0, 0, 0, 0));
     row->add(new SizedBox(QSizeF(30, 30), disc));
-    row->addFlex(kitText(text, AppText::body(14, {.color = AppColors::ink, .weight = 800}), 3));
-    auto* tile = new StickerButton(row, locked ? std::function<void()>() : std::move(onTap));
+    auto* label = kitText(text, AppText::body(14, {.color = AppColors::ink, .weight = 800}), 3);
+    label->setObjectName(QStringLiteral("duel-option-text"));
+    row->addFlex(label);
+    // A locked tile is disabled, so it takes no taps; unlocking it in place needs no new action.
+    auto* tile = new StickerButton(row, std::move(onTap));
     const QColor c = QColor::fromRgba(color);
     const auto tint = [](int v) { return int(255 - (255 - v) * 0.18); };
     tile->setBackground(qRgba(tint(c.red()), tint(c.green()), tint(c.blue()), 255));
@@ -552,11 +600,14 @@ QGraphicsWidget* makeDuelMcqBody(const DuelState& state, std::function<void(int)
 
     auto* header = new Row;
     header->setCrossAlign(CrossAlign::Center);
-    header->addFlex(shown(zirvel::trArgs(QStringLiteral("{0}-р асуулт"), {QString::number(state.index + 1)}),
-                          AppText::body(14, {.color = AppColors::white, .weight = 900})));
+    auto* number = shown(zirvel::trArgs(QStringLiteral("{0}-р асуулт"), {QString::number(state.index + 1)}),
+                         AppText::body(14, {.color = AppColors::white, .weight = 900}));
+    number->setObjectName(QStringLiteral("duel-mcq-number"));
+    header->addFlex(number);
     if (const auto answer = duelMcqPill(state)) {
-        auto* p = pill(shown(answer->text, AppText::body(12, {.color = AppColors::white, .weight = 900})),
-                       answer->color, 12, 0, QMarginsF(10, 2, 10, 2));
+        auto* pillText = shown(answer->text, AppText::body(12, {.color = AppColors::white, .weight = 900}));
+        pillText->setObjectName(QStringLiteral("duel-mcq-pill-text"));
+        auto* p = pill(pillText, answer->color, 12, 0, QMarginsF(10, 2, 10, 2));
         p->setObjectName(QStringLiteral("duel-mcq-pill"));
         header->add(p);
     }

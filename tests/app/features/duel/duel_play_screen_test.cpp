@@ -211,3 +211,48 @@ TEST(DuelPlayArea, ModesWithoutTheirAreaAreListed)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelPlayScreenTest, ARefusedAnswerKeepsTheQuestionAndTheClockMakesNoNewItems)
+{
+    connected(true);
+    const auto playing = [](int index, bool waiting, std::chrono::milliseconds left) {
+        return [=](DuelState& s) {
+            s.phase = DuelPhase::playing;
+            s.rounds = {round({"a", "b", "c", "d"}), round({"e", "f", "g", "h"})};
+            s.rounds[1].q = QStringLiteral("Q2?");
+            s.index = index;
+            s.awaitingAck = waiting;
+            s.remaining = left;
+            if (index > 0)
+                s.lastAnswer = LastAnswer{0, 1, 1, true};
+        };
+    };
+    openOnPhase(playing(0, false, 40s));
+    QGraphicsWidget* tile = find("duel-mcq-option-0");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->isEnabled());
+
+    // The answer is on its way: every tile is locked, in place.
+    set(playing(0, true, 39800ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    EXPECT_FALSE(tile->isEnabled());
+    // Refused: the same question can be answered again.
+    set(playing(0, false, 39600ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    EXPECT_TRUE(tile->isEnabled());
+    EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q?"});
+    EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:39"});
+
+    // Accepted: the next question takes the same tiles, with the pill about the first answer.
+    set(playing(1, false, 39000ms));
+    EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q2?"});
+    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Зөв! ✓")});
+    QGraphicsWidget* next = find("duel-mcq-option-0");
+    set(playing(1, false, 30000ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), next);
+    EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:30"});
+}
+
+}  // namespace
