@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/item_context.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/duel/duel_friend_picker.h"
 #include "app/features/duel/duel_lobby_layout.h"
 #include "app/features/duel/duel_mode_icon.h"
 #include "app/features/subjects/subject_sheet.h"
@@ -15,6 +16,7 @@
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
 #include "app/state/eesh_providers.h"
+#include "app/state/social/friends_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
@@ -378,9 +380,9 @@ private:
                                     }));
         } else if (item.kind == DuelLobbyItem::Kind::mode) {
             const DuelMode mode = *item.mode;
-            if (!ageRestricted) {
-                // Inviting a friend opens the friend picker, which is not part of this build.
-            }
+            column->add(panelButton(QStringLiteral("lobby-friend"),
+                                    m_friend ? QStringLiteral("Урих") : QStringLiteral("Найзтайгаа"),
+                                    kBlue, buttonH, [this, mode, sid] { withFriend(mode, sid); }));
             if (ageRestricted)
                 column->add(panelButton(QStringLiteral("lobby-bot"), QStringLiteral("Боттой тоглох"),
                                         AppColors::green, buttonH,
@@ -430,6 +432,64 @@ private:
                 co_return;
             if (controller->state().phase != DuelPhase::idle)
                 (void)router->push(QStringLiteral("/duel/play"));
+        });
+    }
+
+    void withFriend(DuelMode mode, QString sid)
+    {
+        if (!duelModeHasSubject(mode, sid)) {
+            showSnack(this, QStringLiteral(  // l10n: source only
+                "Энэ тоглоом зөвхөн химиэр тоглогдоно. Хичээлээ «Хими» болгоорой."));
+            return;
+        }
+        const std::weak_ptr<DuelController> weak = m_container.notifier(duelControllerProvider);
+        const QPointer<platform::router::Router> router = m_router;
+        const std::weak_ptr<bool> alive = m_alive;
+        if (m_friend) {
+            const QString id = *m_friend;
+            const std::optional<QString> name =
+                m_container.notifier(friendsControllerProvider)->friendName(id);
+            launch([weak, router, alive, id, name, mode, sid]() -> QCoro::Task<void> {
+                auto c = weak.lock();
+                if (!c)
+                    co_return;
+                (void)co_await c->inviteFriend(id, mode, name, sid);
+                if (!alive.expired() && router && c->state().phase != DuelPhase::idle)
+                    (void)router->push(QStringLiteral("/duel/play"));
+            });
+            return;
+        }
+        state::ProviderContainer* container = &m_container;
+        launch([container, weak, router, alive, mode, sid]() -> QCoro::Task<void> {
+            if (!router)
+                co_return;
+            const QVariant result = co_await router->showDialog(
+                [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
+                    DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
+                        -> QCoro::Task<std::optional<DuelRequestError>> {
+                        auto c = weak.lock();
+                        if (!c)
+                            co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
+                        co_return co_await c->inviteFriend(id, mode, name, sid);
+                    };
+                    return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {
+                        if (router)
+                            router->pop(QVariant(sent));
+                    });
+                });
+            auto c = weak.lock();
+            if (alive.expired() || !router || !c)
+                co_return;
+            const DuelPhase phase = c->state().phase;
+            if (result.isValid() && result.toBool()) {
+                if (phase != DuelPhase::idle)
+                    (void)router->push(QStringLiteral("/duel/play"));
+            } else if (phase == DuelPhase::inviteSent) {
+                // Closed while its invitation was still on its way.
+                c->cancelSearch();
+            } else if (phase != DuelPhase::idle && phase != DuelPhase::ended) {
+                (void)router->push(QStringLiteral("/duel/play"));
+            }
         });
     }
 
