@@ -437,12 +437,18 @@ QString mcqShape(const DuelState& s)
 {
     const bool question = duelMcqView(s) == DuelMcqView::question;
     const DuelRound* round = question ? &s.rounds[s.index] : nullptr;
-    return QStringLiteral("%1|%2|%3|%4|%5")
+    return QStringLiteral("%1|%2|%3|%4")
         .arg(int(duelMcqView(s)))
         .arg(round ? round->options.size() : 0)
         .arg(round && round->unit ? 1 : 0)
-        .arg(s.lastAnswer ? 1 : 0)
         .arg(s.mode ? s.mode->wire() : QString());
+}
+
+template <typename T> T* childNamed(QGraphicsItem* root, const QString& name);
+
+DecoratedBox* pillOf(QGraphicsItem* root)
+{
+    return childNamed<DecoratedBox>(root, QStringLiteral("duel-mcq-pill"));
 }
 
 template <typename T> T* childNamed(QGraphicsItem* root, const QString& name)
@@ -480,8 +486,11 @@ public:
                                                 {QString::number(s.index + 1)}));
         if (auto* question = childNamed<FitText>(root, QStringLiteral("duel-mcq-question")))
             setIfChanged(question, round.q);
-        if (const auto answer = duelMcqPill(s)) {
-            if (auto* box = childNamed<DecoratedBox>(root, QStringLiteral("duel-mcq-pill"))) {
+        const auto answer = duelMcqPill(s);
+        if (auto* box = pillOf(root))
+            box->setVisible(answer.has_value());
+        if (answer) {
+            if (auto* box = pillOf(root)) {
                 BoxStyle style = box->boxStyle();
                 if (style.fill != QColor::fromRgba(answer->color)) {
                     style.fill = QColor::fromRgba(answer->color);
@@ -604,11 +613,17 @@ QGraphicsWidget* makeDuelMcqBody(const DuelState& state, std::function<void(int)
                          AppText::body(14, {.color = AppColors::white, .weight = 900}));
     number->setObjectName(QStringLiteral("duel-mcq-number"));
     header->addFlex(number);
-    if (const auto answer = duelMcqPill(state)) {
-        auto* pillText = shown(answer->text, AppText::body(12, {.color = AppColors::white, .weight = 900}));
+    {
+        // The pill is always there and hidden before the first answer, so the first answer
+        // changes it in place.
+        const auto answer = duelMcqPill(state);
+        auto* pillText = shown(answer ? answer->text : zirvel::tr(QStringLiteral("Зөв! ✓")),
+                               AppText::body(12, {.color = AppColors::white, .weight = 900}));
         pillText->setObjectName(QStringLiteral("duel-mcq-pill-text"));
-        auto* p = pill(pillText, answer->color, 12, 0, QMarginsF(10, 2, 10, 2));
+        auto* p = pill(pillText, answer ? answer->color : kDuelRight, 12, 0,
+                       QMarginsF(10, 2, 10, 2));
         p->setObjectName(QStringLiteral("duel-mcq-pill"));
+        p->setVisible(answer.has_value());
         header->add(p);
     }
     auto* strip = pill(header, accent, 14, 0, QMarginsF(14, 8, 14, 8));
