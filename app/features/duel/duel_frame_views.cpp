@@ -106,6 +106,36 @@ QGraphicsWidget* side(QGraphicsWidget* picture, const QString& label, const QStr
     return new SizedBox(QSizeF(width, -1), column);
 }
 
+}  // namespace
+
+void paintDuelPlaceholder(QPainter& p, double size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = size / 2 - 1.5;
+    const QPointF c(size / 2, size / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(0xFFFFF6EA));
+    p.drawEllipse(c, r, r);
+    QPen pen(QColor::fromRgba(AppColors::ink), 3);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    // Qt counts angles counter-clockwise in sixteenths of a degree; the dashes run clockwise.
+    for (const DuelDash& d : duelPlaceholderDashes())
+        p.drawArc(box, int(-d.startDeg * 16), int(-d.spanDeg * 16));
+    QFont font(AppText::displayFamily);
+    font.setPixelSize(int(0.42 * size));
+    font.setWeight(QFont::Black);
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(AppColors::muted));
+    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+    p.restore();
+}
+
+namespace {
+
 // The dashed placeholder avatar of a side still unknown.
 class DashedCircle : public LayoutBox {
 public:
@@ -116,26 +146,7 @@ public:
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        p->setRenderHint(QPainter::Antialiasing);
-        const double r = m_size / 2 - 1.5;
-        const QPointF c(m_size / 2, m_size / 2);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgba(0xFFFFF6EA));
-        p->drawEllipse(c, r, r);
-        QPen pen(QColor::fromRgba(AppColors::ink), 3);
-        pen.setCapStyle(Qt::RoundCap);
-        p->setPen(pen);
-        p->setBrush(Qt::NoBrush);
-        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-        // Qt counts angles counter-clockwise in sixteenths of a degree.
-        for (const DuelDash& d : duelPlaceholderDashes())
-            p->drawArc(box, int(-d.startDeg * 16), int(-d.spanDeg * 16));
-        QFont font(AppText::displayFamily);
-        font.setPixelSize(int(0.42 * m_size));
-        font.setWeight(QFont::Black);
-        p->setFont(font);
-        p->setPen(QColor::fromRgba(AppColors::muted));
-        p->drawText(QRectF(0, 0, m_size, m_size), Qt::AlignCenter, QStringLiteral("?"));
+        paintDuelPlaceholder(*p, m_size);
     }
 
 protected:

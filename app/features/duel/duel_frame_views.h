@@ -6,6 +6,8 @@
 #include "platform/ui/layout/layout_box.h"
 
 #include <QGraphicsWidget>
+
+class QPainter;
 #include <functional>
 #include <optional>
 
@@ -71,6 +73,10 @@ struct DuelResultActions {
 };
 QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
                                     const DuelResultActions& actions);
+
+// The placeholder avatar of a side still unknown: a cream disc ringed by 18 dashes of 9° every
+// 20°, clockwise from the right, and a grey "?", in a size × size square.
+void paintDuelPlaceholder(QPainter& painter, double size);
 
 // "Хугацаа дууслаа" over a cream veil, as it looks at t (0..1 over 1300 ms).
 QGraphicsWidget* makeDuelTimeUpStamp(double t, bool reduceMotion);
