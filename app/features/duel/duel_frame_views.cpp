@@ -18,6 +18,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/keyed_switcher.h"
 
 #include <QPainter>
 
@@ -220,47 +221,86 @@ QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
     return view;
 }
 
-QGraphicsWidget* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
-                                       std::optional<int> myWins, qint64 nowLocal)
-{
-    const int n = duelCountdownNumber(
-        state.startAtLocal ? std::optional<qint64>(*state.startAtLocal - nowLocal) : std::nullopt);
-    auto* column = new Column;
-    column->setSpacing(18);
-    column->setCrossAlign(CrossAlign::Center);
-    if (auto* chip = modeChip(state, 34, 17))
-        column->add(chip);
+namespace {
 
-    auto* row = new Row;
-    row->setCrossAlign(CrossAlign::Center);
-    row->add(side(new UserAvatar(me.avatarUrl, me.name, 96, 3), zirvel::tr(QStringLiteral("Та")),
-                  myWins ? zirvel::trArgs(QStringLiteral("{0} ялалт"), {QString::number(*myWins)})
-                         : QStringLiteral(""),
-                  220, 20));
+FitText* countdownText(int n)
+{
     auto* number = centred(shown(duelCountdownText(n),
                                  AppText::display(n < 1 ? 54 : 96, {.color = AppColors::orange,
                                                                     .weight = 900})));
     number->setObjectName(QStringLiteral("duel-count-%1").arg(n));
-    row->add(new SizedBox(QSizeF(150, -1), number));
-    const QString oppName = state.opponent ? state.opponent->name : QStringLiteral("?");
-    row->add(side(new UserAvatar(state.opponent ? state.opponent->avatarUrl : std::nullopt,
-                                 oppName, 96, 3),
-                  state.opponent ? state.opponent->name : zirvel::tr(QStringLiteral("Өрсөлдөгч")),
-                  state.opponent && state.opponent->isBot ? zirvel::tr(QStringLiteral("бот"))
-                                                          : QStringLiteral(""),
-                  220, 20));
-    column->add(scaledDown(row));
-    if (state.mode) {
-        auto* rule = centred(shown(duelCountdownRuleLine(*state.mode, state.subject),
-                                   AppText::body(15, {.color = AppColors::ink, .height = 1.3,
-                                                      .weight = 800}),
-                                   3));
-        rule->setObjectName(QStringLiteral("duel-count-rule"));
-        column->add(new SizedBox(QSizeF(720, -1), rule));
+    return number;
+}
+
+int countdownOf(const DuelState& s, qint64 nowLocal)
+{
+    return duelCountdownNumber(s.startAtLocal ? std::optional<qint64>(*s.startAtLocal - nowLocal)
+                                              : std::nullopt);
+}
+
+// The countdown kept while it runs: each new number replaces the old one by a 250 ms switch in
+// which it fades in while shrinking from 1.6 times its size.
+class CountdownView : public DuelLiveView {
+public:
+    CountdownView(const DuelState& state, const DuelMe& me, std::optional<int> myWins,
+                  qint64 nowLocal)
+    {
+        setObjectName(QStringLiteral("duel-countdown"));
+        auto* column = new Column;
+        column->setSpacing(18);
+        column->setCrossAlign(CrossAlign::Center);
+        if (auto* chip = modeChip(state, 34, 17))
+            column->add(chip);
+        auto* row = new Row;
+        row->setCrossAlign(CrossAlign::Center);
+        row->add(side(new UserAvatar(me.avatarUrl, me.name, 96, 3),
+                      zirvel::tr(QStringLiteral("Та")),
+                      myWins ? zirvel::trArgs(QStringLiteral("{0} ялалт"),
+                                              {QString::number(*myWins)})
+                             : QStringLiteral(""),
+                      220, 20));
+        m_number = new KeyedSwitcher;
+        m_number->setTransition(transitions::fadeScale(1.6));
+        m_number->setDuration(std::chrono::milliseconds(250));
+        m_number->setFillChildren(false);
+        show(countdownOf(state, nowLocal));
+        row->add(new SizedBox(QSizeF(150, 120), m_number));
+        const QString oppName = state.opponent ? state.opponent->name : QStringLiteral("?");
+        row->add(side(new UserAvatar(state.opponent ? state.opponent->avatarUrl : std::nullopt,
+                                     oppName, 96, 3),
+                      state.opponent ? state.opponent->name
+                                     : zirvel::tr(QStringLiteral("Өрсөлдөгч")),
+                      state.opponent && state.opponent->isBot ? zirvel::tr(QStringLiteral("бот"))
+                                                              : QStringLiteral(""),
+                      220, 20));
+        column->add(scaledDown(row));
+        if (state.mode) {
+            auto* rule = centred(shown(duelCountdownRuleLine(*state.mode, state.subject),
+                                       AppText::body(15, {.color = AppColors::ink, .height = 1.3,
+                                                          .weight = 800}),
+                                       3));
+            rule->setObjectName(QStringLiteral("duel-count-rule"));
+            column->add(new SizedBox(QSizeF(720, -1), rule));
+        }
+        setChild(scaledDown(column));
     }
-    auto* view = scaledDown(column);
-    view->setObjectName(QStringLiteral("duel-countdown"));
-    return view;
+    void setState(const DuelState& s) override { show(countdownOf(s, platform::time::nowMs())); }
+
+private:
+    void show(int n)
+    {
+        // Keyed by the number: a rebuild with the same number changes nothing.
+        m_number->show(QString::number(n), [n] { return countdownText(n); });
+    }
+    KeyedSwitcher* m_number = nullptr;
+};
+
+}  // namespace
+
+DuelLiveView* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
+                                    std::optional<int> myWins, qint64 nowLocal)
+{
+    return new CountdownView(state, me, myWins, nowLocal);
 }
 
 namespace {

@@ -28,9 +28,6 @@ QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
                                      std::chrono::milliseconds elapsed,
                                      const DuelWaitingActions& actions);
 
-QGraphicsWidget* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
-                                       std::optional<int> myWins, qint64 nowLocal);
-
 // A view that stays while the duel runs and takes each new state in place: it changes only the
 // items whose content changed, so the 5 Hz clock makes no new items.
 class DuelLiveView : public platform::ui::LayoutBox {
@@ -49,6 +46,10 @@ protected:
 private:
     QGraphicsWidget* m_child = nullptr;
 };
+
+// Kept while counting down; a new state moves the number on.
+DuelLiveView* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
+                                    std::optional<int> myWins, qint64 nowLocal);
 
 DuelLiveView* makeDuelHud(const DuelState& state, std::function<void()> onExit);
 

@@ -154,7 +154,8 @@ private:
             return;
         }
         if (phase == DuelPhase::searching || phase == DuelPhase::inviteSent
-            || phase == DuelPhase::idle || phase == DuelPhase::waitingStart)
+            || phase == DuelPhase::idle || phase == DuelPhase::waitingStart
+            || phase == DuelPhase::countdown)
             rebuild();
     }
 
@@ -296,7 +297,9 @@ private:
             const auto history = m_container.read(duelHistoryProvider);
             if (const auto* h = history.valueOrNull())
                 wins = h->stats.wins;
-            return makeDuelCountdownView(s, me(), wins, platform::time::nowMs());
+            m_liveDuelId = s.duelId;
+            m_countdown = makeDuelCountdownView(s, me(), wins, platform::time::nowMs());
+            return m_countdown.data();
         }
         case DuelPhase::playing: {
             m_liveDuelId = s.duelId;
@@ -344,7 +347,13 @@ private:
             updateOverlay(s);
             return;
         }
+        if (s.phase == DuelPhase::countdown && m_body && m_countdown && m_liveDuelId == s.duelId) {
+            m_countdown->setState(s);
+            updateOverlay(s);
+            return;
+        }
         delete m_body;
+        m_countdown = nullptr;
         m_hud = nullptr;
         m_area = nullptr;
         auto* view = phaseView(s);
@@ -408,6 +417,7 @@ private:
     QGraphicsWidget* m_background = nullptr;
     QPointer<QGraphicsWidget> m_body;
     QPointer<QGraphicsWidget> m_overlay;
+    QPointer<DuelLiveView> m_countdown;
     QPointer<DuelLiveView> m_hud;
     QPointer<DuelLiveView> m_area;
     std::optional<QString> m_liveDuelId;

@@ -256,3 +256,37 @@ TEST_F(DuelPlayScreenTest, ARefusedAnswerKeepsTheQuestionAndTheClockMakesNoNewIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelPlayScreenTest, TheCountdownNumberSwitchesOncePerSecondAndNeverOnARebuild)
+{
+    connected(true);
+    const qint64 start = platform::time::nowMs() + 4500;
+    const auto counting = [start](DuelState& s) {
+        s.phase = DuelPhase::countdown;
+        s.startAtLocal = start;
+    };
+    // A new state without moving the fake clock (settling moves it on by 1.6 s).
+    const auto republish = [&] {
+        duel()->patch([](const DuelState& s) { return s.copyWith(); });
+        StateTest::settle(15);
+    };
+    set(counting);
+    open(QStringLiteral("/duel/play"), QStringLiteral("duel-countdown"));
+    // Opening settled the clock by 1.6 s: 2.9 s are left, so the number is 3.
+    QGraphicsWidget* three = find("duel-count-3");
+    ASSERT_TRUE(three) << textsIn("duel-countdown").join(" | ").toStdString();
+    EXPECT_EQ(textsIn("duel-count-3"), QStringList{"3"});
+    // The same number again: the same item, no switch.
+    republish();
+    EXPECT_EQ(find("duel-count-3"), three);
+    time->advanceMs(1000);
+    republish();
+    EXPECT_TRUE(find("duel-count-2"));
+    time->advanceMs(2000);
+    republish();
+    EXPECT_EQ(textsIn("duel-count-0"), QStringList{QString::fromUtf8("Заа!")});
+}
+
+}  // namespace
