@@ -9,6 +9,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/duel/duel_friend_picker.h"
 #include "app/features/duel/duel_lobby_layout.h"
+#include "app/features/duel/duel_picker_order.h"
 #include "app/features/duel/duel_mode_icon.h"
 #include "app/features/subjects/subject_sheet.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -481,14 +482,18 @@ private:
             if (alive.expired() || !router || !c)
                 co_return;
             const DuelPhase phase = c->state().phase;
-            if (result.isValid() && result.toBool()) {
-                if (phase != DuelPhase::idle)
-                    (void)router->push(QStringLiteral("/duel/play"));
-            } else if (phase == DuelPhase::inviteSent) {
-                // Closed while its invitation was still on its way.
-                c->cancelSearch();
-            } else if (phase != DuelPhase::idle && phase != DuelPhase::ended) {
+            const std::optional<bool> sent =
+                result.isValid() ? std::optional<bool>(result.toBool()) : std::nullopt;
+            switch (duelAfterPicker(sent, phase == DuelPhase::idle,
+                                    phase == DuelPhase::inviteSent, phase == DuelPhase::ended)) {
+            case DuelAfterPicker::openPlay:
                 (void)router->push(QStringLiteral("/duel/play"));
+                break;
+            case DuelAfterPicker::cancelInvitation:
+                c->cancelSearch();
+                break;
+            case DuelAfterPicker::stay:
+                break;
             }
         });
     }

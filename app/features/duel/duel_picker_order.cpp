@@ -35,4 +35,14 @@ void DuelPickState::finish(const QString& id, const std::optional<QString>& code
         busy.append(id);
 }
 
+DuelAfterPicker duelAfterPicker(std::optional<bool> sent, bool idle, bool inviteSent, bool ended)
+{
+    if (sent == true)
+        return idle ? DuelAfterPicker::stay : DuelAfterPicker::openPlay;
+    // Closed while its invitation was still on its way: the invitation is withdrawn.
+    if (inviteSent)
+        return DuelAfterPicker::cancelInvitation;
+    return idle || ended ? DuelAfterPicker::stay : DuelAfterPicker::openPlay;
+}
+
 }  // namespace zirvel

@@ -32,4 +32,9 @@ struct DuelPickState {
                 const std::optional<QString>& message);
 };
 
+// What the lobby does once the picker has closed: `sent` is true after an invitation went out,
+// false from the close button, none when dismissed by a tap beside it.
+enum class DuelAfterPicker { openPlay, cancelInvitation, stay };
+DuelAfterPicker duelAfterPicker(std::optional<bool> sent, bool idle, bool inviteSent, bool ended);
+
 }  // namespace zirvel

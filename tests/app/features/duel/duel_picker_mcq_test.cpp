@@ -70,3 +70,25 @@ TEST(DuelMcqLayout, SlotsHeightsAndPill)
     EXPECT_EQ(duelOptionLetter(3), QStringLiteral("D"));
     EXPECT_EQ(duelOptionColor(1), 0xFFE95A8Fu);
 }
+
+TEST(DuelPickerOrder, AfterThePickerClosesTheLobbyOpensTheDuelOrWithdrawsTheInvitation)
+{
+    struct Row {
+        const char* name;
+        std::optional<bool> sent;
+        bool idle, inviteSent, ended;
+        DuelAfterPicker after;
+    };
+    const Row rows[] = {
+        {"sent and waiting", true, false, true, false, DuelAfterPicker::openPlay},
+        {"sent but refused meanwhile", true, true, false, false, DuelAfterPicker::stay},
+        {"closed while sending", false, false, true, false, DuelAfterPicker::cancelInvitation},
+        {"dismissed while sending", std::nullopt, false, true, false,
+         DuelAfterPicker::cancelInvitation},
+        {"closed with nothing sent", false, true, false, false, DuelAfterPicker::stay},
+        {"closed after an earlier duel ended", false, false, false, true, DuelAfterPicker::stay},
+        {"closed while another flow runs", false, false, false, false, DuelAfterPicker::openPlay},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(duelAfterPicker(r.sent, r.idle, r.inviteSent, r.ended), r.after) << r.name;
+}
