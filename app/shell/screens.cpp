@@ -5,6 +5,8 @@
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
 #include "app/features/daily/daily_challenge_screen.h"
+#include "app/features/duel/duel_lobby_screen.h"
+#include "app/features/duel/duel_play_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -141,6 +143,12 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         const route_args::PeriodicQuiz q = route_args::periodicQuiz(a.match);
         return makePeriodicQuizPlayScreen(&a.router, q.type, q.scope);
     });
+    add("/duel", [](const ScreenArgs& a) {
+        return makeDuelLobbyScreen(a.container, a.router,
+                                   a.match.location.query(QStringLiteral("friend")),
+                                   a.match.location.query(QStringLiteral("mode")));
+    });
+    add("/duel/play", [](const ScreenArgs& a) { return makeDuelPlayScreen(a.container, a.router); });
 }
 
 }  // namespace zirvel

@@ -4,6 +4,10 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/text_button_box.h"
 #include "app/core/widgets/user_avatar.h"
+#include "app/features/duel/duel_mode_icon.h"
+#include "platform/ui/layout/sized_box.h"
+
+#include <QPainter>
 #include "platform/ui/layout/linear_box.h"
 
 namespace zirvel {
@@ -24,6 +28,36 @@ StickerButton* answerButton(const QString& key, const QString& label, quint32 ba
     button->setPadding(QMarginsF(18, 12, 18, 12));
     return button;
 }
+
+// A text with a line under it, as a link reads.
+class Underlined : public platform::ui::LayoutBox {
+public:
+    explicit Underlined(FitText* text)
+        : m_text(text)
+    {
+        text->setParentItem(this);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setPen(QPen(QColor::fromRgba(kDark), 1.5));
+        const QRectF r = m_text->geometry();
+        p->drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const QSizeF s = m_text->effectiveSizeHint(Qt::PreferredSize, constraint);
+        return {s.width(), s.height() + 3};
+    }
+    void arrange(const QRectF& content) override
+    {
+        m_text->setGeometry(QRectF(content.topLeft(), QSizeF(content.width(), content.height() - 3)));
+    }
+
+private:
+    FitText* m_text;
+};
 
 }  // namespace
 
@@ -53,9 +87,8 @@ DuelInviteCard::DuelInviteCard(const DuelInvite& invite, std::optional<QString> 
     top->setSpacing(14);
     top->setCrossAlign(platform::ui::CrossAlign::Center);
     top->add(new UserAvatar(std::nullopt, invite.name, 52, 3));
-    // The mode's emoji stands in for the drawn mode icon.
     if (invite.mode)
-        top->add(kitText(invite.mode->emoji(), AppText::body(44)));
+        top->add(new DuelModeIcon(*invite.mode, 56));
     column->add(top);
 
     auto* title =
@@ -86,13 +119,15 @@ DuelInviteCard::DuelInviteCard(const DuelInvite& invite, std::optional<QString> 
     if (invite.stranger) {
         auto* report =
             new TextButtonBox(QStringLiteral("duel-invite-report"),
-                              kitText(QStringLiteral("Мэдээлэх, блоклох"),
-                                      AppText::body(12.5, {.color = kDark, .weight = 800})),
+                              new Underlined(kitText(QStringLiteral("Мэдээлэх, блоклох"),
+                                                     AppText::body(12.5, {.color = kDark,
+                                                                          .weight = 800}))),
                               std::move(onReport));
         column->add(report);
     }
 
-    setChild(column);
+    // A short window scales the whole card down rather than cutting it.
+    setChild(new platform::ui::FitBox(platform::ui::FitBox::Fit::ScaleDown, column));
     setPadding(22);
     setRadius(22);
     setBorderWidth(3);

@@ -311,26 +311,28 @@ struct PlayScreen {
     QString pattern;
 };
 
-// Until the play screens exist, nothing live leads into a page that cannot be played in:
-// invitations are answered no at once and a started challenge stays where the user is.
-TEST_F(RootView, WithoutPlayScreensInvitationsAreDeclinedAndChallengesStayPut)
+// Nothing live leads into a page that cannot be played in: without the race's play screen its
+// invitations are answered no at once. The duel's play screen is built, so a duel invitation
+// opens its card and a started challenge leads into the duel.
+TEST_F(RootView, RaceInvitationsWithoutAPlayScreenAreDeclinedWhileDuelsLeadIn)
 {
     platform::time::FakeTime time;
     build();
     signIn(QString("me"));
     app->router().go("/groups");
-    say("duel:invited", R"({"inviteId":"i1","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
-    settle(time);
-    EXPECT_FALSE(app->duelDialogOpen());
-    EXPECT_FALSE(c().read(duelControllerProvider).incomingInvite);
     say("race:invited",
         R"({"inviteId":"r1","roomId":"room1","from":{"id":"f1","name":"Bold"},"goal":30})");
     settle(time);
     EXPECT_FALSE(app->raceDialogOpen());
     EXPECT_FALSE(shown("race-invite"));
+    EXPECT_EQ(app->router().currentPath(), "/groups");
+    say("duel:invited", R"({"inviteId":"i1","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
+    settle(time);
+    EXPECT_TRUE(app->duelDialogOpen());
+    EXPECT_TRUE(c().read(duelControllerProvider).incomingInvite);
     app->onChallengeStart();
     settle(time);
-    EXPECT_EQ(app->router().currentPath(), "/groups");
+    EXPECT_EQ(app->router().currentPath(), "/duel/play");
 }
 
 TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDeclined)

@@ -1,0 +1,211 @@
+#include "app/features/duel/duel_friend_picker.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/user_avatar.h"
+#include "app/features/duel/duel_mode_icon.h"
+#include "app/features/duel/duel_picker_order.h"
+#include "app/state/social/friends_controller.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/guarded_task.h"
+
+namespace zirvel {
+
+using namespace platform::ui;
+namespace state = platform::state;
+
+namespace {
+
+constexpr quint32 kBlue = 0xFF3D84C6;
+
+class DuelFriendPicker : public LayoutBox {
+public:
+    DuelFriendPicker(state::ProviderContainer& container, DuelMode mode, DuelInviteAction invite,
+                     std::function<void(bool)> close)
+        : m_mode(mode)
+        , m_invite(std::move(invite))
+        , m_close(std::move(close))
+    {
+        setObjectName(QStringLiteral("duel-pick"));
+        m_consumer = std::make_unique<state::Consumer>(
+            container, [this](state::Consumer& c) { build(c); });
+        m_consumer->rebuild();
+    }
+    ~DuelFriendPicker() override
+    {
+        *m_alive = false;
+        m_consumer.reset();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return m_card ? measure(m_card, constraint) : QSizeF();
+    }
+    void arrange(const QRectF& content) override
+    {
+        if (m_card)
+            place(m_card, content);
+    }
+
+private:
+    void build(state::Consumer& c)
+    {
+        const auto friends = c.watch(friendsControllerProvider);
+        QList<DuelPickPerson> people;
+        if (const auto* snapshot = friends.valueOrNull())
+            for (const Friend& f : snapshot->friends)
+                people.append({f.id, f.name, f.avatarUrl, f.online, f.statusLabel()});
+        duelSortByOnline(people);
+
+        auto* column = new Column;
+        column->setSpacing(10);
+        column->setCrossAlign(CrossAlign::Stretch);
+        auto* header = new Row;
+        header->setSpacing(10);
+        header->setCrossAlign(CrossAlign::Center);
+        header->add(new DuelModeIcon(m_mode, 34));
+        auto* titles = new Column;
+        titles->add(kitText(QStringLiteral("Хэнийг урих вэ?"), AppText::display(19, {.weight = 900})));
+        titles->add(kitText(zirvel::tr(m_mode.title()) + QStringLiteral(" · ") + m_mode.durationLabel(),
+                            AppText::body(12.5, {.color = AppColors::muted, .weight = 700})));
+        header->addFlex(titles);
+        const std::function<void(bool)> close = m_close;
+        auto* closeButton = makeStickerIconButton(QString::fromUtf8("✕"), [close] { close(false); },
+                                                  AppColors::white, AppColors::ink, 34);
+        closeButton->setObjectName(QStringLiteral("duel-pick-close"));
+        header->add(closeButton);
+        column->add(header);
+
+        auto* tab = kitText(zirvel::trArgs(QStringLiteral("{0} · {1}"),
+                                           {zirvel::tr(QStringLiteral("Найзууд")),
+                                            QString::number(people.size())}),
+                            AppText::body(14, {.color = AppColors::ink, .weight = 800}));
+        auto* tabBox = new DecoratedBox(tab);
+        BoxStyle tabStyle;
+        tabStyle.fill = QColor::fromRgba(AppColors::yellow);
+        tabStyle.borderColor = QColor::fromRgba(AppColors::ink);
+        tabStyle.borderWidth = 2;
+        tabStyle.radius = 17;
+        tabBox->setBoxStyle(tabStyle);
+        tabBox->setPadsBorder(true);
+        tabBox->setPadding(QMarginsF(14, 6, 14, 6));
+        tabBox->setObjectName(QStringLiteral("duel-pick-tab-friends"));
+        column->add(tabBox, CrossAlign::Start);
+
+        if (m_pick.error) {
+            auto* error = kitText(*m_pick.error, AppText::body(12.5, {.color = AppColors::red,
+                                                                      .weight = 800}), 2);
+            error->setObjectName(QStringLiteral("duel-pick-error"));
+            column->add(error);
+        }
+
+        if (!friends.hasValue() && friends.isLoading()) {
+            column->add(kitText(QStringLiteral("…"), AppText::body(16)), CrossAlign::Center);
+        } else if (people.isEmpty()) {
+            auto* empty = kitText(QStringLiteral("Эхлээд найз нэмээрэй! 🤝"),
+                                  AppText::body(14, {.color = AppColors::muted, .weight = 700}));
+            empty->setObjectName(QStringLiteral("duel-pick-empty"));
+            column->add(empty, CrossAlign::Center);
+        } else {
+            auto* rows = new Column;
+            rows->setSpacing(8);
+            rows->setCrossAlign(CrossAlign::Stretch);
+            for (const DuelPickPerson& p : people)
+                rows->add(row(p));
+            auto* scroll = new ScrollView;
+            scroll->setContent(rows);
+            column->addFlex(new SizedBox(QSizeF(-1, std::min<double>(320, people.size() * 52.0)),
+                                         scroll));
+        }
+
+        delete m_card;
+        auto* card = new DecoratedBox(column);
+        card->setBoxStyle(sheetBoxStyle());
+        card->setPadsBorder(true);
+        card->setPadding(18);
+        m_card = new SizedBox(QSizeF(-1, -1), card);
+        static_cast<SizedBox*>(m_card)->setMaxSize(QSizeF(560, 520));
+        adopt(m_card);
+        updateGeometry();
+        place(m_card, rect().marginsRemoved(padding()));
+    }
+
+    QGraphicsWidget* row(const DuelPickPerson& p)
+    {
+        auto* line = new Row;
+        line->setSpacing(10);
+        line->setCrossAlign(CrossAlign::Center);
+        line->add(new UserAvatar(p.avatarUrl, p.name, 36, 2));
+        auto* names = new Column;
+        names->add(kitText(p.name, AppText::body(14, {.color = AppColors::ink, .weight = 800})));
+        names->add(kitText(p.status, AppText::body(12, {.color = AppColors::muted})));
+        line->addFlex(names);
+        const bool busy = m_pick.busy.contains(p.id);
+        const bool sending = m_pick.sending == p.id;
+        const QString label = busy ? QStringLiteral("Завгүй")
+                              : sending ? QStringLiteral("…")
+                                        : QStringLiteral("Урих");
+        auto* text = kitText(label, AppText::body(14, {.color = busy ? AppColors::muted
+                                                                     : AppColors::white,
+                                                       .weight = 900}));
+        auto* button = new StickerButton(text, [this, p] { invite(p); });
+        button->setBackground(busy ? 0xFFF1E6DA : kBlue);
+        button->setPadding(QMarginsF(16, 7, 16, 7));
+        button->setObjectName(QStringLiteral("duel-pick-invite-") + p.id);
+        if (!m_pick.canInvite(p.id)) {
+            button->setEnabled(false);
+            button->setDepth(0);
+        }
+        line->add(button);
+        line->setObjectName(QStringLiteral("duel-pick-row-") + p.id);
+        return line;
+    }
+
+    void invite(const DuelPickPerson& p)
+    {
+        if (!m_pick.begin(p.id))
+            return;
+        m_consumer->rebuild();
+        const std::weak_ptr<bool> alive = m_alive;
+        DuelInviteAction action = m_invite;
+        launch([this, alive, action, p]() -> QCoro::Task<void> {
+            const std::optional<DuelRequestError> failure = co_await action(p.id, p.name);
+            // A picker closed meanwhile changes nothing.
+            if (alive.expired())
+                co_return;
+            if (!failure) {
+                m_close(true);
+                co_return;
+            }
+            m_pick.finish(p.id, failure->code.value_or(QString()), failure->message);
+            m_consumer->rebuild();
+        });
+    }
+
+    DuelMode m_mode;
+    DuelInviteAction m_invite;
+    std::function<void(bool)> m_close;
+    DuelPickState m_pick;
+    QGraphicsWidget* m_card = nullptr;
+    std::unique_ptr<state::Consumer> m_consumer;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+QGraphicsWidget* makeDuelFriendPicker(state::ProviderContainer& container, DuelMode mode,
+                                      DuelInviteAction invite, std::function<void(bool)> close)
+{
+    auto* picker = new DuelFriendPicker(container, mode, std::move(invite), std::move(close));
+    return new Align(Qt::AlignCenter, new Padding(QMarginsF(24, 12, 24, 12), picker));
+}
+
+}  // namespace zirvel

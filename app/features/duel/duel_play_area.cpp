@@ -1,0 +1,86 @@
+#include "app/features/duel/duel_play_area.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/duel/duel_frame_views.h"
+#include "app/state/duel/duel_controller.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <QHash>
+
+namespace zirvel {
+
+namespace {
+
+QGraphicsWidget* mcqArea(const DuelState& state, const std::shared_ptr<DuelController>& controller)
+{
+    const std::weak_ptr<DuelController> weak = controller;
+    return makeDuelMcqView(state, [weak](int choice) {
+        platform::ui::launch([weak, choice]() -> QCoro::Task<void> {
+            if (auto c = weak.lock())
+                return c->answer(choice);
+            return []() -> QCoro::Task<void> { co_return; }();
+        });
+    });
+}
+
+QHash<int, DuelPlayAreaFactory>& registry()
+{
+    static QHash<int, DuelPlayAreaFactory> areas = [] {
+        QHash<int, DuelPlayAreaFactory> built;
+        for (DuelMode m : {DuelMode::elementName, DuelMode::quizBlitz, DuelMode::compare,
+                           DuelMode::riddle})
+            built.insert(int(m), mcqArea);
+        return built;
+    }();
+    return areas;
+}
+
+QGraphicsWidget* notBuilt(DuelMode mode)
+{
+    auto* column = new platform::ui::Column;
+    column->setSpacing(6);
+    column->setCrossAlign(platform::ui::CrossAlign::Center);
+    column->add(kitText(mode.title(), AppText::display(22, {.weight = 900})));
+    column->add(kitText(QStringLiteral("not built yet"),
+                        AppText::body(14, {.color = AppColors::muted})));
+    auto* box = new platform::ui::Align(Qt::AlignCenter, column);
+    box->setObjectName(QStringLiteral("duel-area-not-built-") + mode.wire());
+    return box;
+}
+
+}  // namespace
+
+void registerDuelPlayArea(DuelMode mode, DuelPlayAreaFactory factory)
+{
+    registry().insert(int(mode), std::move(factory));
+}
+
+bool duelPlayAreaRegistered(DuelMode mode)
+{
+    return registry().contains(int(mode));
+}
+
+QList<DuelMode> duelModesWithoutPlayArea()
+{
+    QList<DuelMode> out;
+    for (DuelMode m : DuelMode::all())
+        if (!duelPlayAreaRegistered(m))
+            out.append(m);
+    return out;
+}
+
+QGraphicsWidget* makeDuelPlayArea(const DuelState& state,
+                                  const std::shared_ptr<DuelController>& controller)
+{
+    if (!state.mode)
+        return mcqArea(state, controller);
+    const auto it = registry().constFind(int(*state.mode));
+    if (it == registry().constEnd())
+        return notBuilt(*state.mode);
+    return (*it)(state, controller);
+}
+
+}  // namespace zirvel

@@ -1,0 +1,437 @@
+#include "app/features/duel/duel_play_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/socket_service.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/item_context.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/decorations/decorations.h"
+#include "app/features/duel/duel_frame_views.h"
+#include "app/features/duel/duel_play_area.h"
+#include "app/features/duel/duel_play_navigation.h"
+#include "app/features/duel/duel_result_texts.h"
+#include "app/state/auth_controller.h"
+#include "app/state/duel/duel_providers.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/state/services.h"
+#include "platform/time/clock.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <QGraphicsSceneResizeEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace zirvel {
+
+using namespace platform::ui;
+namespace state = platform::state;
+
+namespace {
+
+class Veil : public LayoutBox {
+public:
+    Veil()
+    {
+        setObjectName(QStringLiteral("duel-veil"));
+        // It takes every tap while it shows.
+        setAcceptedMouseButtons(Qt::AllButtons);
+        auto* text = kitText(QStringLiteral("Холболт тасарлаа…\nдахин холбогдож байна"),
+                             AppText::display(20, {.color = AppColors::white, .weight = 900}), 2);
+        text->setTextAlign(Qt::AlignHCenter);
+        m_text = new Align(Qt::AlignCenter, text, this);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        QColor ink = QColor::fromRgba(AppColors::ink);
+        ink.setAlphaF(0.6);
+        p->fillRect(rect(), ink);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+    QSizeF measureContent(QSizeF constraint) const override { return constraint; }
+    void arrange(const QRectF& content) override { m_text->setGeometry(content); }
+
+private:
+    QGraphicsWidget* m_text;
+};
+
+class DuelPlayScreen : public QGraphicsWidget {
+public:
+    DuelPlayScreen(state::ProviderContainer& container, platform::router::Router& router)
+        : m_container(container)
+        , m_router(&router)
+        , m_nav(router)
+    {
+        setObjectName(QStringLiteral("duel-play"));
+        setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
+        m_controller = container.notifier(duelControllerProvider);
+        m_controller->attachScreen();
+        m_previous = m_controller->state();
+        m_stateSub = container.listen(duelControllerProvider, [this](const DuelState& next) {
+            onState(next);
+        });
+        m_connected = state::service(socketServiceProvider).connected.value();
+        m_connectionSub = state::service(socketServiceProvider).connected.listen([this](const bool& c) {
+            m_connected = c;
+            rebuild();
+        });
+        m_backHandler = router.addBackHandler([this] { return onBack(); }, this);
+        // The waiting view's clock and the pulse move on their own between state changes.
+        m_ticker = platform::time::every(std::chrono::milliseconds(200), [this] { tick(); });
+        rebuild();
+    }
+    ~DuelPlayScreen() override
+    {
+        *m_alive = false;
+        m_ticker.cancel();
+        if (m_router)
+            m_router->removeBackHandler(m_backHandler);
+        m_stateSub = {};
+        m_connectionSub = {};
+        if (m_controller)
+            m_controller->detachScreen();
+    }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        layoutChildren();
+    }
+
+private:
+    DuelMe me() const
+    {
+        const AuthState auth = m_container.read(authControllerProvider);
+        DuelMe me;
+        if (auth.user) {
+            me.name = auth.user->name && !auth.user->name->isEmpty() ? *auth.user->name
+                                                                     : auth.user->email;
+            me.avatarUrl = auth.user->avatarUrl;
+        } else {
+            me.name = zirvel::tr(QStringLiteral("Би"));
+        }
+        return me;
+    }
+
+    bool onTop() const { return m_router && m_router->holdsOnTop(this); }
+
+    void onState(const DuelState& next)
+    {
+        const DuelState before = m_previous;
+        m_previous = next;
+        const DuelPhaseReaction reaction = duelPhaseChange(before, next, m_memory);
+        if (next.phase == DuelPhase::ended && m_memory.timeUpDuelId == next.duelId
+            && before.phase == DuelPhase::playing)
+            m_stampStartUs = platform::time::monotonicUs();
+        if (next.notice && !next.notice->isEmpty() && onTop())
+            showSnack(this, zirvel::tr(*next.notice));
+        if (reaction.popScreen && onTop()) {
+            m_router->pop();
+            return;
+        }
+        if (reaction.toMatchRoom && onTop() && next.tournament) {
+            m_controller->exit();
+            duelToMatchRoom(m_nav, *next.tournament);
+            return;
+        }
+        rebuild();
+    }
+
+    void tick()
+    {
+        const DuelPhase phase = m_controller->state().phase;
+        if (m_stampStartUs) {
+            rebuild();
+            return;
+        }
+        if (phase == DuelPhase::searching || phase == DuelPhase::inviteSent
+            || phase == DuelPhase::idle || phase == DuelPhase::waitingStart
+            || phase == DuelPhase::countdown)
+            rebuild();
+    }
+
+    bool onBack()
+    {
+        const DuelState s = m_controller->state();
+        const DuelBackRule rule = duelBackRule(s.phase);
+        if (!rule.pops) {
+            confirmLeave();
+            return true;
+        }
+        if (rule.after == DuelBackAfter::cancelSearch)
+            m_controller->cancelSearch();
+        else if (rule.after == DuelBackAfter::exit)
+            m_controller->exit();
+        if (m_router->canPop())
+            m_router->pop();
+        else
+            m_router->go(QStringLiteral("/"));
+        return true;
+    }
+
+    void confirmLeave()
+    {
+        const QPointer<platform::router::Router> router = m_router;
+        const std::weak_ptr<bool> alive = m_alive;
+        (void)router->showDialog([this, router, alive](const platform::router::RouteMatch&) {
+            auto* column = new Column;
+            column->setSpacing(12);
+            column->setCrossAlign(CrossAlign::Center);
+            column->add(kitText(QStringLiteral("Гарвал хожигдоно шүү!"),
+                                AppText::display(22, {.weight = 900})));
+            column->add(kitText(QStringLiteral("Дуэлээс гарах уу?"),
+                                AppText::body(15, {.color = 0xFF4F3E38, .weight = 700})));
+            auto* row = new Row;
+            row->setSpacing(12);
+            auto* keep = new StickerButton(
+                kitText(QStringLiteral("Үргэлжлүүлэх"), AppText::body(15, {.weight = 900})),
+                [router] {
+                    if (router)
+                        router->pop();
+                });
+            keep->setObjectName(QStringLiteral("duel-leave-keep"));
+            auto* leave = new StickerButton(
+                kitText(QStringLiteral("Гарах"),
+                        AppText::body(15, {.color = AppColors::white, .weight = 900})),
+                [this, router, alive] {
+                    if (router)
+                        router->pop();
+                    if (alive.expired())
+                        return;
+                    m_controller->exit();
+                    duelLeaveRunning(m_nav);
+                });
+            leave->setBackground(AppColors::red);
+            leave->setObjectName(QStringLiteral("duel-leave-confirm"));
+            for (auto* b : {keep, leave})
+                b->setPadding(QMarginsF(20, 10, 20, 10));
+            row->add(keep);
+            row->add(leave);
+            column->add(row);
+            auto* card = new DecoratedBox(column);
+            card->setBoxStyle(sheetBoxStyle());
+            card->setPadsBorder(true);
+            card->setPadding(24);
+            auto* dialog = new Align(Qt::AlignCenter, card);
+            dialog->setObjectName(QStringLiteral("duel-leave"));
+            return dialog;
+        });
+    }
+
+    DuelResultActions resultActions(const DuelState& s)
+    {
+        DuelResultActions a;
+        if (s.tournament) {
+            const TournamentTag tag = *s.tournament;
+            a.onTournament = [this, tag] {
+                m_controller->exit();
+                duelToTournament(m_nav, tag);
+            };
+            if (s.tourReplayReady)
+                a.onTournamentReplay = [this, tag] {
+                    m_controller->exit();
+                    duelToMatchRoom(m_nav, tag);
+                };
+            return a;
+        }
+        a.onExit = [this] {
+            m_controller->exit();
+            duelLeaveBack(m_nav);
+        };
+        a.onOther = [this] {
+            m_controller->exit();
+            duelLeaveToLobby(m_nav);
+        };
+        a.onRematch = [this] {
+            const std::weak_ptr<DuelController> weak = m_controller;
+            launch([weak]() -> QCoro::Task<void> {
+                if (auto c = weak.lock())
+                    return c->rematch();
+                return []() -> QCoro::Task<void> { co_return; }();
+            });
+        };
+        return a;
+    }
+
+    QGraphicsWidget* phaseView(const DuelState& s)
+    {
+        switch (s.phase) {
+        case DuelPhase::idle:
+        case DuelPhase::searching:
+        case DuelPhase::inviteSent:
+        case DuelPhase::waitingStart: {
+            const qint64 now = platform::time::nowMs();
+            if (!m_shownAt)
+                m_shownAt = now;
+            const qint64 since = s.waitStartedLocal.value_or(*m_shownAt);
+            DuelWaitingActions actions;
+            const std::weak_ptr<DuelController> weak = m_controller;
+            actions.onCancel = [weak] {
+                if (auto c = weak.lock())
+                    c->cancelSearch();
+            };
+            actions.onPlayBot = [weak] {
+                launch([weak]() -> QCoro::Task<void> {
+                    if (auto c = weak.lock())
+                        return c->playBotFromQueue();
+                    return []() -> QCoro::Task<void> { co_return; }();
+                });
+            };
+            actions.onWaitMore = [weak] {
+                if (auto c = weak.lock())
+                    c->waitMoreInQueue();
+            };
+            return makeDuelWaitingView(s, me(), std::chrono::milliseconds(now - since), actions);
+        }
+        case DuelPhase::countdown: {
+            std::optional<int> wins;
+            const auto history = m_container.read(duelHistoryProvider);
+            if (const auto* h = history.valueOrNull())
+                wins = h->stats.wins;
+            m_liveDuelId = s.duelId;
+            m_countdown = makeDuelCountdownView(s, me(), wins, platform::time::nowMs());
+            return m_countdown.data();
+        }
+        case DuelPhase::playing: {
+            m_liveDuelId = s.duelId;
+            m_liveOffline = s.opponentOffline;
+            m_liveMode = s.mode;
+            auto* column = new Column;
+            column->setCrossAlign(CrossAlign::Stretch);
+            column->setSpacing(10);
+            m_hud = makeDuelHud(s, [this] { confirmLeave(); });
+            column->add(m_hud.data());
+            if (s.opponentOffline) {
+                auto* banner = kitText(QStringLiteral("Өрсөлдөгчийн холболт тасарлаа…"),
+                                       AppText::body(13, {.color = AppColors::white, .weight = 800}));
+                banner->setTextAlign(Qt::AlignHCenter);
+                auto* pillBox = new DecoratedBox(banner);
+                BoxStyle style;
+                style.fill = QColor::fromRgba(0xFF4F3E38);
+                style.radius = 14;
+                pillBox->setBoxStyle(style);
+                pillBox->setPadding(QMarginsF(12, 4, 12, 4));
+                pillBox->setObjectName(QStringLiteral("duel-opp-offline"));
+                column->add(pillBox, CrossAlign::Center);
+            }
+            QGraphicsWidget* area = makeDuelPlayArea(s, m_controller);
+            m_area = qobject_cast<DuelLiveView*>(area);
+            column->addFlex(area);
+            return new SizedBox(QSizeF(-1, -1), column);
+        }
+        case DuelPhase::ended:
+            return makeDuelResultView(s, me(), resultActions(s));
+        }
+        return nullptr;
+    }
+
+    void rebuild()
+    {
+        if (!*m_alive)
+            return;
+        const DuelState s = m_controller->state();
+        // A running duel keeps its strip and area and hands them the new state.
+        if (s.phase == DuelPhase::playing && m_body && m_hud && m_area && m_liveDuelId == s.duelId
+            && m_liveOffline == s.opponentOffline && m_liveMode == s.mode) {
+            m_hud->setState(s);
+            m_area->setState(s);
+            updateOverlay(s);
+            return;
+        }
+        if (s.phase == DuelPhase::countdown && m_body && m_countdown && m_liveDuelId == s.duelId) {
+            m_countdown->setState(s);
+            updateOverlay(s);
+            return;
+        }
+        delete m_body;
+        m_countdown = nullptr;
+        m_hud = nullptr;
+        m_area = nullptr;
+        auto* view = phaseView(s);
+        m_body = new Padding(QMarginsF(16, 12, 16, 12), new SizedBox(QSizeF(-1, -1), view), this);
+        updateOverlay(s);
+    }
+
+    void updateOverlay(const DuelState& s)
+    {
+        const bool veil = !m_stampStartUs && duelVeilShown(s.phase, m_connected);
+        if (!m_stampStartUs && veil == (dynamic_cast<Veil*>(m_overlay.data()) != nullptr) && (veil || !m_overlay)) {
+            layoutChildren();
+            return;
+        }
+        delete m_overlay;
+        m_overlay = nullptr;
+        if (m_stampStartUs) {
+            const double t = double(platform::time::monotonicUs() - *m_stampStartUs)
+                             / (kDuelStampMs * 1000.0);
+            if (t >= 1.0 || s.phase != DuelPhase::ended) {
+                m_stampStartUs.reset();
+                m_memory.timeUpDuelId.reset();
+            } else {
+                m_overlay = makeDuelTimeUpStamp(t, false);
+                m_overlay->setObjectName(QStringLiteral("duel-time-up-") + s.duelId.value_or(QString()));
+                m_overlay->setParentItem(this);
+            }
+        }
+        if (!m_overlay && duelVeilShown(s.phase, m_connected)) {
+            m_overlay = new Veil;
+            m_overlay->setParentItem(this);
+        }
+        layoutChildren();
+    }
+
+    void layoutChildren()
+    {
+        const QRectF box(QPointF(0, 0), size());
+        m_background->setGeometry(box);
+        if (m_body) {
+            const double w = std::min(box.width(), 1000.0);
+            m_body->setGeometry(QRectF((box.width() - w) / 2, 0, w, box.height()));
+        }
+        if (m_overlay)
+            m_overlay->setGeometry(box);
+    }
+
+    state::ProviderContainer& m_container;
+    QPointer<platform::router::Router> m_router;
+    RouterDuelNavigator m_nav;
+    std::shared_ptr<DuelController> m_controller;
+    DuelState m_previous;
+    DuelEndMemory m_memory;
+    std::optional<qint64> m_shownAt;
+    std::optional<platform::time::Micros> m_stampStartUs;
+    bool m_connected = false;
+    int m_backHandler = -1;
+    state::Subscription m_stateSub;
+    state::Subscription m_connectionSub;
+    platform::time::Timer m_ticker;
+    QGraphicsWidget* m_background = nullptr;
+    QPointer<QGraphicsWidget> m_body;
+    QPointer<QGraphicsWidget> m_overlay;
+    QPointer<DuelLiveView> m_countdown;
+    QPointer<DuelLiveView> m_hud;
+    QPointer<DuelLiveView> m_area;
+    std::optional<QString> m_liveDuelId;
+    bool m_liveOffline = false;
+    std::optional<DuelMode> m_liveMode;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+QGraphicsWidget* makeDuelPlayScreen(state::ProviderContainer& container,
+                                    platform::router::Router& router)
+{
+    return new DuelPlayScreen(container, router);
+}
+
+}  // namespace zirvel

@@ -1,0 +1,64 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/features/duel/duel_lobby_screen.h"
+#include "app/state/duel/duel_subjects.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+
+class DuelLobbyScreenTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        plainRoutes << "/duel/play";
+        screensUnderTest = {{"/duel", [this](const platform::router::RouteMatch& m) {
+                                 return makeDuelLobbyScreen(c(), *router,
+                                                            m.location.query("friend"),
+                                                            m.location.query("mode"));
+                             }}};
+    }
+    void biology()
+    {
+        overrides.push_back(duelSubjectsProvider.overrideWith(
+            [](platform::state::Ref&) { return kSubjects; }));
+        overrides.push_back(defaultDuelSubjectProvider.overrideWith(
+            [](platform::state::Ref&) { return subjectById(QStringLiteral("bio")); }));
+    }
+};
+
+TEST_F(DuelLobbyScreenTest, AChemistryOnlyModeQueryInBiologyOffersTheSwitchToChemistry)
+{
+    biology();
+    open(QStringLiteral("/duel?mode=xo"), QStringLiteral("duel-lobby"));
+    ASSERT_TRUE(find("lobby-mode-xo"));
+    EXPECT_TRUE(find("lobby-mode-xo-chemonly"));
+    EXPECT_EQ(textsIn("lobby-access-chemonly").join(""), QString::fromUtf8("🔒 Зөвхөн хими"));
+    EXPECT_TRUE(find("lobby-chemonly-switch"));
+    EXPECT_FALSE(find("lobby-random"));
+    // Biology hides the exam group.
+    EXPECT_TRUE(find("lobby-cat-2"));
+    EXPECT_FALSE(find("lobby-cat-3"));
+
+    tap("lobby-chemonly-switch");
+    // The same tile, now playable in chemistry.
+    EXPECT_TRUE(find("lobby-mode-xo"));
+    EXPECT_FALSE(find("lobby-mode-xo-chemonly"));
+    EXPECT_TRUE(find("lobby-random"));
+    EXPECT_TRUE(find("lobby-cat-3"));
+}
+
+TEST_F(DuelLobbyScreenTest, AnAgeRestrictedLearnerPlaysABotInsteadOfAStranger)
+{
+    overrides.push_back(
+        isAgeRestrictedProvider.overrideWith([](platform::state::Ref&) { return true; }));
+    open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
+    EXPECT_TRUE(find("lobby-bot"));
+    EXPECT_FALSE(find("lobby-random"));
+    EXPECT_TRUE(find("lobby-friend"));
+}
+
+}  // namespace

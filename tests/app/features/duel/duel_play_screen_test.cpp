@@ -1,0 +1,292 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/core/services/socket_service.h"
+#include "app/features/duel/duel_play_area.h"
+#include "app/features/duel/duel_play_screen.h"
+#include "app/state/duel/duel_providers.h"
+#include "platform/time/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+using namespace std::chrono_literals;
+
+class DuelPlayScreenTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        plainRoutes << "/duel";
+        screensUnderTest = {{"/duel/play", [this](const platform::router::RouteMatch&) {
+                                 return makeDuelPlayScreen(c(), *router);
+                             }}};
+    }
+    std::shared_ptr<DuelController> duel() { return c().notifier(duelControllerProvider); }
+    void set(std::function<void(DuelState&)> edit)
+    {
+        duel()->patch([&](const DuelState&) {
+            DuelState s;
+            s.duelId = QStringLiteral("d1");
+            s.mode = DuelMode::quizBlitz;
+            s.opponent = DuelOpponent{QStringLiteral("Бат"), std::nullopt, false};
+            s.duration = 60s;
+            s.remaining = 40s;
+            edit(s);
+            return s;
+        });
+        settleAll();
+    }
+    static DuelRound round(QStringList options)
+    {
+        DuelRound r;
+        r.q = QStringLiteral("Q?");
+        r.options = std::move(options);
+        return r;
+    }
+    void connected(bool on)
+    {
+        service(socketServiceProvider).connected.setValue(on);
+        settleAll();
+    }
+    void settleAll()
+    {
+        if (screens)
+            settle();
+        else
+            StateTest::settle(15);
+    }
+    void openOnPhase(std::function<void(DuelState&)> edit)
+    {
+        set(std::move(edit));
+        open(QStringLiteral("/duel/play"), QStringLiteral("duel-play"));
+    }
+};
+
+TEST_F(DuelPlayScreenTest, TheVeilShowsOnlyInCountdownOrPlayWhileDisconnected)
+{
+    connected(false);
+    openOnPhase([](DuelState& s) { s.phase = DuelPhase::searching; });
+    EXPECT_FALSE(find("duel-veil"));
+    for (DuelPhase phase : {DuelPhase::countdown, DuelPhase::playing}) {
+        set([phase](DuelState& s) { s.phase = phase; });
+        EXPECT_TRUE(find("duel-veil")) << int(phase);
+    }
+    connected(true);
+    EXPECT_FALSE(find("duel-veil"));
+    connected(false);
+    set([](DuelState& s) { s.phase = DuelPhase::ended; s.result = QStringLiteral("win"); });
+    EXPECT_FALSE(find("duel-veil"));
+}
+
+TEST_F(DuelPlayScreenTest, BackInPlayAsksAndKeepingOnStaysInTheDuel)
+{
+    connected(true);
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::playing;
+        s.rounds = {round({"a", "b", "c", "d"})};
+    });
+    ASSERT_TRUE(find("duel-hud"));
+    // The question opens as a dialog page over the screen instead of leaving.
+    const auto dialogOnTop = [&] { return router->top() && router->top()->dialog; };
+    router->requestBack();
+    settle();
+    ASSERT_TRUE(dialogOnTop());
+    EXPECT_EQ(location(), QStringLiteral("/duel/play"));
+    // A tap beside it closes it the way "Үргэлжлүүлэх" does: the duel goes on.
+    router->pop();
+    settle();
+    EXPECT_FALSE(dialogOnTop());
+    EXPECT_EQ(location(), QStringLiteral("/duel/play"));
+    EXPECT_EQ(duel()->state().phase, DuelPhase::playing);
+    // The strip's leave control asks the same.
+    tap("duel-exit");
+    EXPECT_TRUE(dialogOnTop());
+    router->pop();
+    settle();
+    // Counting down is guarded the same way.
+    set([](DuelState& s) { s.phase = DuelPhase::countdown; });
+    router->requestBack();
+    settle();
+    EXPECT_TRUE(dialogOnTop());
+}
+
+TEST_F(DuelPlayScreenTest, ASearchThatFallsBackToIdlePopsTheScreen)
+{
+    openOnPhase([](DuelState& s) { s.phase = DuelPhase::searching; });
+    ASSERT_TRUE(find("duel-waiting"));
+    set([](DuelState& s) {
+        s.phase = DuelPhase::idle;
+        s.notice = QStringLiteral("Өрсөлдөгч олдсонгүй");
+    });
+    EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
+TEST_F(DuelPlayScreenTest, WaitingOffersTheBotAtTheOfferTime)
+{
+    const qint64 now = platform::time::nowMs();
+    openOnPhase([now](DuelState& s) {
+        s.phase = DuelPhase::searching;
+        s.queueOfferAfter = 20s;
+        s.waitStartedLocal = now - 25000;
+    });
+    EXPECT_TRUE(find("duel-wait-bot"));
+    EXPECT_TRUE(find("duel-wait-more"));
+    EXPECT_TRUE(find("duel-wait-cancel"));
+    const QStringList title = textsIn("duel-wait-title");
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_TRUE(title[0].startsWith(QString::fromUtf8("Хүн хараахан олдсонгүй · 0:2")))
+        << title[0].toStdString();
+    set([now](DuelState& s) {
+        s.phase = DuelPhase::searching;
+        s.queueOfferAfter = 20s;
+        s.waitStartedLocal = now - 25000;
+        s.queueWaitMore = true;
+    });
+    EXPECT_TRUE(find("duel-wait-bot"));
+    EXPECT_FALSE(find("duel-wait-more"));
+}
+
+TEST_F(DuelPlayScreenTest, TimeEndsShowTheStampOnlyForADuelSeenEnding)
+{
+    connected(true);
+    // Opened on a duel already over: the result at once, no stamp.
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.result = QStringLiteral("win");
+        s.endReason = QStringLiteral("time");
+    });
+    EXPECT_TRUE(find("duel-result"));
+    EXPECT_FALSE(find("duel-time-up-d1"));
+
+    set([](DuelState& s) { s.phase = DuelPhase::playing; });
+    // Without settling, which moves the fake clock on by more than the stamp lasts.
+    duel()->patch([](const DuelState& s) {
+        return s.copyWith([](DuelState& n) {
+            n.phase = DuelPhase::ended;
+            n.result = QStringLiteral("win");
+            n.endReason = QStringLiteral("time");
+        });
+    });
+    StateTest::settle(15);
+    EXPECT_TRUE(find("duel-time-up-d1"));
+    EXPECT_TRUE(find("duel-result"));
+    time->advanceMs(1400);
+    settle();
+    EXPECT_FALSE(find("duel-time-up-d1"));
+    EXPECT_TRUE(find("duel-result"));
+}
+
+TEST_F(DuelPlayScreenTest, MultipleChoiceLeavesTheFourthSlotEmptyAndShowsNoPillFirst)
+{
+    connected(true);
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::playing;
+        s.rounds = {round({"a", "b", "c"}), round({"x", "y"})};
+    });
+    EXPECT_TRUE(find("duel-mcq-option-2"));
+    EXPECT_FALSE(find("duel-mcq-option-3"));
+    EXPECT_FALSE(find("duel-mcq-pill"));
+    set([](DuelState& s) {
+        s.phase = DuelPhase::playing;
+        s.rounds = {round({"a", "b", "c"}), round({"x", "y"})};
+        s.index = 1;
+        s.lastAnswer = LastAnswer{0, 1, 2, false};
+    });
+    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Буруу ✗")});
+    EXPECT_FALSE(find("duel-mcq-option-2"));
+}
+
+TEST(DuelPlayArea, ModesWithoutTheirAreaAreListed)
+{
+    const QList<DuelMode> missing = duelModesWithoutPlayArea();
+    QStringList wires;
+    for (DuelMode m : missing)
+        wires << m.wire();
+    // The question duels play multiple choice; every other mode brings its own area.
+    EXPECT_EQ(missing.size(), DuelMode::count - 4) << wires.join(", ").toStdString();
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::riddle));
+    std::cout << "modes still without a play area: " << wires.join(", ").toStdString() << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelPlayScreenTest, ARefusedAnswerKeepsTheQuestionAndTheClockMakesNoNewItems)
+{
+    connected(true);
+    const auto playing = [](int index, bool waiting, std::chrono::milliseconds left) {
+        return [=](DuelState& s) {
+            s.phase = DuelPhase::playing;
+            s.rounds = {round({"a", "b", "c", "d"}), round({"e", "f", "g", "h"})};
+            s.rounds[1].q = QStringLiteral("Q2?");
+            s.index = index;
+            s.awaitingAck = waiting;
+            s.remaining = left;
+            if (index > 0)
+                s.lastAnswer = LastAnswer{0, 1, 1, true};
+        };
+    };
+    openOnPhase(playing(0, false, 40s));
+    QGraphicsWidget* tile = find("duel-mcq-option-0");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->isEnabled());
+
+    // The answer is on its way: every tile is locked, in place.
+    set(playing(0, true, 39800ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    EXPECT_FALSE(tile->isEnabled());
+    // Refused: the same question can be answered again.
+    set(playing(0, false, 39600ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    EXPECT_TRUE(tile->isEnabled());
+    EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q?"});
+    EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:39"});
+
+    // Accepted: the next question takes the same tiles, with the pill about the first answer.
+    set(playing(1, false, 39000ms));
+    EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q2?"});
+    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Зөв! ✓")});
+    QGraphicsWidget* next = find("duel-mcq-option-0");
+    set(playing(1, false, 30000ms));
+    EXPECT_EQ(find("duel-mcq-option-0"), next);
+    EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:30"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelPlayScreenTest, TheCountdownNumberSwitchesOncePerSecondAndNeverOnARebuild)
+{
+    connected(true);
+    const qint64 start = platform::time::nowMs() + 4500;
+    const auto counting = [start](DuelState& s) {
+        s.phase = DuelPhase::countdown;
+        s.startAtLocal = start;
+    };
+    // A new state without moving the fake clock (settling moves it on by 1.6 s).
+    const auto republish = [&] {
+        duel()->patch([](const DuelState& s) { return s.copyWith(); });
+        StateTest::settle(15);
+    };
+    set(counting);
+    open(QStringLiteral("/duel/play"), QStringLiteral("duel-countdown"));
+    // Opening settled the clock by 1.6 s: 2.9 s are left, so the number is 3.
+    QGraphicsWidget* three = find("duel-count-3");
+    ASSERT_TRUE(three) << textsIn("duel-countdown").join(" | ").toStdString();
+    EXPECT_EQ(textsIn("duel-count-3"), QStringList{"3"});
+    // The same number again: the same item, no switch.
+    republish();
+    EXPECT_EQ(find("duel-count-3"), three);
+    time->advanceMs(1000);
+    republish();
+    EXPECT_TRUE(find("duel-count-2"));
+    time->advanceMs(2000);
+    republish();
+    EXPECT_EQ(textsIn("duel-count-0"), QStringList{QString::fromUtf8("Заа!")});
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// duel_shots: renders the duel lobby (chemistry, biology, an age-restricted learner), the play
+// screen in each phase (waiting at the offer, countdown, the head-up strip over a question, the
+// result, the time-up stamp) and the invite card offscreen to PNG files, at 1280 × 720 and
+// 854 × 480, on fake time.
+//   duel_shots [out-dir]
+#include "app/core/services/socket_service.h"
+#include "app/core/subjects/subject.h"
+#include "app/features/duel/duel_invite_card.h"
+#include "app/features/duel/duel_lobby_screen.h"
+#include "app/features/duel/duel_play_screen.h"
+#include "app/shell/frame_pages.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "app/state/duel/duel_providers.h"
+#include "app/state/duel/duel_subjects.h"
+#include "platform/router/router.h"
+#include "platform/state/providers.h"
+#include "platform/time/clock.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/layout/stack.h"
+#include "shot_setup.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+using namespace zirvel;
+using namespace std::chrono_literals;
+
+namespace {
+
+DuelRound round()
+{
+    DuelRound r;
+    r.q = QStringLiteral("Аль нь галоген бэ?");
+    r.options = {QStringLiteral("Натри"), QStringLiteral("Хлор"), QStringLiteral("Неон"),
+                 QStringLiteral("Кальци")};
+    return r;
+}
+
+DuelState base()
+{
+    DuelState s;
+    s.duelId = QStringLiteral("d1");
+    s.mode = DuelMode::quizBlitz;
+    s.opponent = DuelOpponent{QStringLiteral("Сараа"), std::nullopt, false};
+    s.duration = 60s;
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tools::preferOffscreen();
+    QApplication application(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    tools::setUpAppLook();
+    int failures = 0;
+    platform::time::FakeTime time;
+    // Shown as connected, so no connection veil covers the duel (the veil has its own shot).
+    platform::state::service(socketServiceProvider).connected.setValue(true);
+
+    for (const QSize window : {QSize(1280, 720), QSize(854, 480)}) {
+        const QString suffix = QStringLiteral("_%1.png").arg(window.width());
+        const QRectF canvas(QPointF(), tools::windowLook(QSizeF(window)).canvas);
+        const auto shoot = [&](platform::ui::Engine& engine, const QString& name) {
+            failures += !tools::shootWindow(engine.scene(), QSizeF(window), dir + "/" + name + suffix);
+        };
+
+        // The lobby in chemistry, in biology (two duel subjects, biology chosen) and for an
+        // age-restricted learner.
+        const std::vector<Subject> both = kSubjects;
+        struct Lobby {
+            const char* name;
+            bool bio;
+            bool restricted;
+            std::optional<QString> mode;
+        };
+        const Lobby lobbies[] = {{"lobby_chem", false, false, std::nullopt},
+                                 {"lobby_bio", true, false, QStringLiteral("xo")},
+                                 {"lobby_age_restricted", false, true, std::nullopt}};
+        for (const Lobby& l : lobbies) {
+            platform::state::ProviderContainer container(
+                {duelSubjectsProvider.overrideWith(
+                     [l, both](platform::state::Ref&) {
+                         return l.bio ? both : std::vector<Subject>{subjectById("chem")};
+                     }),
+                 defaultDuelSubjectProvider.overrideWith([l](platform::state::Ref&) {
+                     return subjectById(l.bio ? QStringLiteral("bio") : QStringLiteral("chem"));
+                 }),
+                 isAgeRestrictedProvider.overrideWith(
+                     [l](platform::state::Ref&) { return l.restricted; })});
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto* page = makeDuelLobbyScreen(container, router, std::nullopt, l.mode);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            time.advanceMs(300);
+            shoot(engine, QString::fromUtf8(l.name));
+        }
+
+        // The play screen through the phases.
+        {
+            platform::state::ProviderContainer container;
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto duel = container.notifier(duelControllerProvider);
+            const qint64 now = platform::time::nowMs();
+            const auto set = [&](std::function<void(DuelState&)> edit) {
+                duel->patch([&](const DuelState&) {
+                    DuelState s = base();
+                    edit(s);
+                    return s;
+                });
+                QCoreApplication::processEvents();
+            };
+            set([now](DuelState& s) {
+                s.phase = DuelPhase::searching;
+                s.queueOfferAfter = 20s;
+                s.waitStartedLocal = now - 21000;
+            });
+            auto* page = makeDuelPlayScreen(container, router);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            time.advanceMs(250);
+            shoot(engine, QStringLiteral("waiting_offer"));
+            set([now](DuelState& s) {
+                s.phase = DuelPhase::countdown;
+                s.startAtLocal = platform::time::nowMs() + 2300;
+            });
+            time.advanceMs(20);
+            shoot(engine, QStringLiteral("countdown"));
+            set([](DuelState& s) {
+                s.phase = DuelPhase::playing;
+                s.rounds = {round(), round()};
+                s.index = 1;
+                s.lastAnswer = LastAnswer{0, 1, 1, true};
+                s.myScore = 3;
+                s.oppScore = 2;
+                s.remaining = 7400ms;
+            });
+            time.advanceMs(20);
+            shoot(engine, QStringLiteral("hud_question"));
+            duel->patch([](const DuelState& s) {
+                return s.copyWith([](DuelState& n) {
+                    n.phase = DuelPhase::ended;
+                    n.result = QStringLiteral("win");
+                    n.endReason = QStringLiteral("time");
+                    n.myScore = 7;
+                    n.oppScore = 5;
+                    n.stats = DuelStats{12, 4, 1};
+                    n.rematchTheirs = true;
+                });
+            });
+            QCoreApplication::processEvents();
+            time.advanceMs(600);
+            shoot(engine, QStringLiteral("stamp"));
+            time.advanceMs(1000);
+            shoot(engine, QStringLiteral("result"));
+            platform::state::service(socketServiceProvider).connected.setValue(false);
+            set([](DuelState& s) { s.phase = DuelPhase::playing; s.rounds = {round()}; });
+            time.advanceMs(20);
+            shoot(engine, QStringLiteral("veil"));
+            platform::state::service(socketServiceProvider).connected.setValue(true);
+        }
+
+        // The invite card of a stranger's biology invitation.
+        {
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            auto* stack = new platform::ui::Stack;
+            stack->add(new PaperPage);
+            DuelInvite invite;
+            invite.name = QStringLiteral("Тэмүүлэн");
+            invite.mode = DuelMode::rps;
+            invite.stranger = true;
+            invite.subject = QStringLiteral("bio");
+            stack->add(new DuelInviteCard(invite, QStringLiteral("Биологи"), [] {}, [] {}, [] {}),
+                       Qt::AlignCenter);
+            engine.setRoot(stack);
+            stack->setGeometry(canvas);
+            time.advanceMs(300);
+            shoot(engine, QStringLiteral("invite_card"));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
