@@ -135,6 +135,9 @@ void EeshRichTextView::setMark(const std::optional<QString>& mark)
         return;
     // Only the colours of the boxes follow the mark: sizes and line breaks stay, so nothing
     // around is laid out again; the kept blocks take the new box painters.
+    // Only the block at the shown width is kept (others are made again when asked for).
+    const double shown = size().width();
+    std::erase_if(m_rich, [&](const auto& entry) { return entry.first != shown; });
     for (auto& [w, rich] : m_rich) {
         platform::ui::TextBoxOptions options;
         options.maxWidth = w < 0 ? platform::ui::kUnbounded : std::max(1.0, w);
@@ -479,8 +482,10 @@ void EeshTaskText::setMarks(EeshTaskMarks marks)
     for (EeshRichTextView* view : m_marked)
         view->setMark(m_marks.activeSlot);
     if (optionsChanged) {
-        // The option looks change sizes (weights, labels): that part is built again.
-        m_builtWidth = -2;
+        // The option looks change sizes (weights, labels): the text is built again.
+        m_sizes.clear();
+        if (m_root)
+            build(m_builtWidth);
         updateGeometry();
     }
 }
@@ -742,6 +747,8 @@ QGraphicsWidget* EeshTaskText::options(double width)
 
 void EeshTaskText::build(double width)
 {
+    if (m_root)
+        release(m_root);
     delete m_root;
     m_root = nullptr;
     m_marked.clear();
@@ -786,13 +793,51 @@ void EeshTaskText::build(double width)
 
 QSizeF EeshTaskText::measureContent(QSizeF constraint) const
 {
+    const double width = constraint.width();
+    for (const auto& [w, size] : m_sizes)
+        if (w == width)
+            return size;
     auto* self = const_cast<EeshTaskText*>(this);
-    if (constraint.width() != m_builtWidth || !m_root)
-        self->build(constraint.width());
     if (!m_root)
-        return {0, 0};
-    const QSizeF s = measure(m_root, QSizeF(eesh_text::widthOf(constraint.width()), -1));
-    return {eesh_text::widthOf(constraint.width()), s.height()};
+        self->build(width);
+    QSizeF size(0, 0);
+    if (m_root && width == m_builtWidth) {
+        size = QSizeF(eesh_text::widthOf(width),
+                      measure(m_root, QSizeF(eesh_text::widthOf(width), -1)).height());
+    } else if (m_root) {
+        // Another width lays out differently (side figure, columns): measured on a tree of its
+        // own, so the one on screen stays as it is.
+        QGraphicsWidget* shown = m_root;
+        auto marked = std::move(self->m_marked);
+        auto options = std::move(self->m_options);
+        const bool side = m_side;
+        const int cols = m_optionColumns;
+        const double built = m_builtWidth;
+        self->m_root = nullptr;
+        self->build(width);
+        if (m_root) {
+            size = QSizeF(eesh_text::widthOf(width),
+                          measure(m_root, QSizeF(eesh_text::widthOf(width), -1)).height());
+            self->release(m_root);
+            delete m_root;
+        }
+        self->m_root = shown;
+        self->m_marked = std::move(marked);
+        self->m_options = std::move(options);
+        self->m_side = side;
+        self->m_optionColumns = cols;
+        self->m_builtWidth = built;
+    }
+    if (m_sizes.size() >= 4)
+        m_sizes.erase(m_sizes.begin());
+    m_sizes.emplace_back(width, size);
+    return size;
+}
+
+void EeshTaskText::updateGeometry()
+{
+    m_sizes.clear();
+    LayoutBox::updateGeometry();
 }
 
 void EeshTaskText::arrange(const QRectF& content)

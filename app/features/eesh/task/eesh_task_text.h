@@ -76,6 +76,8 @@ public:
     int optionColumns() const { return m_optionColumns; }
     // Opens the viewer at the figure with this address (the first one when none has it).
     void zoom(const QString& url);
+    // A part inside changed size: the measured sizes go.
+    void updateGeometry() override;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -95,6 +97,7 @@ private:
     std::vector<EeshImage> m_figures;
     QGraphicsWidget* m_root = nullptr;
     double m_builtWidth = -2;
+    mutable std::vector<std::pair<double, QSizeF>> m_sizes;  // measured, by width
     bool m_side = false;
     int m_optionColumns = 1;
     std::vector<EeshRichTextView*> m_marked;  // texts whose boxes follow the slot cursor
