@@ -127,6 +127,15 @@ QGraphicsWidget* lookBody()
     for (int r : {1, 2, 3, 4})
         bars->add(new EeshRankBadge(r, 30));
     col->add(bars);
+    auto* chips = new ui::LinearBox(Qt::Horizontal);
+    chips->setSpacing(10);
+    chips->setCrossAlign(ui::CrossAlign::Center);
+    chips->add(eeshChip("Химийн холбоо", kYellow, EeshIcon::info));
+    chips->add(eeshChip("12 зөв", 0xFFD5F0E8));
+    chips->add(eeshForecastPill("Таамаг", true));
+    chips->add(new EeshRowCard(EeshIcon::trophy, kGreen, kWhite, "7 хоногийн сорил", "Ням 22:00 хүртэл", [] {}))
+        ->setPreferredWidth(300);
+    col->add(chips);
     col->add(new EeshSegmented({.labels = {"Бүгд", "Зөв", "Буруу", "Хариулаагүй"},
                                 .semanticLabels = {"Бүгд", "Зөв", "Буруу", "Хариулаагүй"},
                                 .keys = {"a", "b", "c", "d"},

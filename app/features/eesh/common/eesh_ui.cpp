@@ -7,6 +7,7 @@
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -348,6 +349,135 @@ void EeshSegmented::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     p->setBrush(QColor::fromRgba(kWhite));
     p->setPen(QPen(QColor::fromRgba(kInk), 2.5));
     p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+}
+
+// ---- chips and row cards ---------------------------------------------------------------------
+
+namespace {
+
+// A box that paints a rounded fill and border behind its row.
+class ChipBox : public platform::ui::LayoutBox {
+public:
+    ChipBox(QGraphicsWidget* row, quint32 fill, double border, double radius, double minHeight)
+        : m_row(row)
+        , m_fill(fill)
+        , m_border(border)
+        , m_radius(radius)
+        , m_minHeight(minHeight)
+    {
+        adopt(row);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setBrush(QColor::fromRgba(m_fill));
+        p->setPen(QPen(QColor::fromRgba(kInk), m_border));
+        const double h = m_border / 2;
+        const QRectF r = rect().adjusted(h, h, -h, -h);
+        const double radius = std::min(m_radius, r.height() / 2);
+        p->drawRoundedRect(r, radius, radius);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override
+    {
+        QSizeF s = measure(m_row, c);
+        s.setHeight(std::max(s.height(), m_minHeight - padding().top() - padding().bottom()));
+        return s;
+    }
+    void arrange(const QRectF& content) override
+    {
+        const double h = std::min(content.height(), measure(m_row, content.size()).height());
+        place(m_row, QRectF(content.left(), content.center().y() - h / 2, content.width(), h));
+    }
+
+private:
+    QGraphicsWidget* m_row;
+    quint32 m_fill;
+    double m_border, m_radius, m_minHeight;
+};
+
+}  // namespace
+
+QGraphicsWidget* eeshChip(const QString& label, quint32 color, EeshIcon icon)
+{
+    auto* row = new LinearBox(Qt::Horizontal);
+    row->setCrossAlign(CrossAlign::Center);
+    if (icon != EeshIcon::none) {
+        row->add(new EeshIconView(icon, 16, kInk));
+        row->addSpacing(4);
+    }
+    auto* text = new FitText(label, eeshHead(14));
+    text->setMaxLines(2);
+    row->addFlex(text, 1, platform::ui::FlexFit::Loose);
+    auto* chip = new ChipBox(row, color, 2.5, 17, 34);
+    chip->setObjectName(QStringLiteral("eesh-chip"));
+    chip->setPadding(QMarginsF(12, 4, 12, 4));
+    return chip;
+}
+
+QGraphicsWidget* eeshForecastPill(const QString& label, bool star)
+{
+    auto* row = new LinearBox(Qt::Horizontal);
+    row->setCrossAlign(CrossAlign::Center);
+    if (star) {
+        row->add(new EeshIconView(EeshIcon::starOutline, 14, kViolet));
+        row->addSpacing(3);
+    }
+    row->add(new FitText(label, eeshText(12, kViolet, 1.1, 900)));
+    auto* pill = new ChipBox(row, kLilac, 2, 12, 24);
+    pill->setObjectName(QStringLiteral("eesh-forecast"));
+    pill->setPadding(QMarginsF(9, 0, 9, 0));
+    return pill;
+}
+
+EeshRowCard::EeshRowCard(EeshIcon icon, quint32 iconColor, quint32 color, QString title,
+                         QString subtitle, std::function<void()> onTap, QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    auto* row = new LinearBox(Qt::Horizontal);
+    row->setCrossAlign(CrossAlign::Center);
+    auto* iconRow = new LinearBox(Qt::Horizontal);
+    iconRow->add(new EeshIconView(icon, 24, iconColor));
+    iconRow->addSpacing(10);
+    m_icon = row->add(new platform::ui::SizedBox(QSizeF(34, 24), iconRow));
+    auto* texts = new LinearBox(Qt::Vertical);
+    texts->setCrossAlign(CrossAlign::Start);
+    auto* head = new FitText(title, eeshHead(16));
+    head->setMinFontSize(11);
+    texts->add(head);
+    auto* sub = new FitText(subtitle, eeshText(13, kMuted));
+    sub->setMinFontSize(10);
+    texts->add(sub);
+    row->addFlex(texts, 1);
+    row->addSpacing(4);
+    row->add(new EeshIconView(EeshIcon::chevronRight, 22, kInk));
+    m_row = row;
+    m_card = eeshCard(row, color, std::move(onTap), 5, QMarginsF(12, 10, 12, 10));
+    adopt(m_card);
+    platform::ui::setSemantics(this, {.label = title + QStringLiteral(". ") + subtitle,
+                                      .role = platform::ui::SemanticsRole::Button});
+}
+
+bool EeshRowCard::iconShown() const
+{
+    return m_icon->isVisible();
+}
+
+QSizeF EeshRowCard::measureContent(QSizeF constraint) const
+{
+    return measure(m_card, constraint);
+}
+
+void EeshRowCard::arrange(const QRectF& content)
+{
+    // Below 190 px of inner width the icon (and its gap) is left out.
+    const bool icon = content.width() - 24 >= 190;
+    if (m_icon->isVisible() != icon) {
+        m_icon->setVisible(icon);
+        static_cast<platform::ui::SizedBox*>(m_icon)->setFixedSize(QSizeF(icon ? 34 : 0, 24));
+    }
+    place(m_card, content);
 }
 
 // ---- message and loading ---------------------------------------------------------------------

@@ -119,6 +119,30 @@ private:
     std::vector<EeshKeyView*> m_segments;
 };
 
+// A label chip (at least 34 high, radius 17, ink border), an optional icon before it.
+QGraphicsWidget* eeshChip(const QString& label, quint32 color, EeshIcon icon = EeshIcon::none);
+// The lilac forecast pill, 24 high, with an optional star.
+QGraphicsWidget* eeshForecastPill(const QString& label, bool star);
+
+// A card row: icon (from 190 px of inner width on), title and subtitle shrunk to one line each,
+// and a chevron; one button labelled "title. subtitle".
+class EeshRowCard : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    EeshRowCard(EeshIcon icon, quint32 iconColor, quint32 color, QString title, QString subtitle,
+                std::function<void()> onTap, QGraphicsItem* parent = nullptr);
+    bool iconShown() const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    PaperCard* m_card;
+    QGraphicsWidget* m_icon;
+    QGraphicsWidget* m_row;
+};
+
 // The empty and error view: an icon, the text and, with a retry action, the retry pill.
 QGraphicsWidget* eeshMessage(const QString& text, EeshIcon icon,
                              std::function<void()> onRetry = {});

@@ -109,6 +109,28 @@ TEST(EeshUi, ConfirmIsTrueOnlyFromTheConfirmPill)
     }
 }
 
+TEST(EeshUi, RowCardsDropTheIconBelow190AndChipsKeepTheirHeight)
+{
+    kit_test::Window window;
+    int taps = 0;
+    auto* wide = new EeshRowCard(EeshIcon::trophy, kGreen, kWhite, "Сорил", "7 хоног", [&] { ++taps; });
+    auto* narrow = new EeshRowCard(EeshIcon::trophy, kGreen, kWhite, "Сорил", "7 хоног", {});
+    showOnPage(window, wide, QRectF(10, 10, 260, 64));
+    showOnPage(window, narrow, QRectF(10, 90, 200, 64));
+    EXPECT_TRUE(wide->iconShown());
+    EXPECT_FALSE(narrow->iconShown());
+    window.click(wide->mapToScene(wide->rect().center()));
+    window.settle();
+    EXPECT_EQ(taps, 1);
+
+    auto* chip = eeshChip("Холбоо", kYellow, EeshIcon::info);
+    chip->setParentItem(window.page);
+    EXPECT_GE(platform::ui::LayoutBox::measure(chip).height(), 34);
+    auto* forecast = eeshForecastPill("Таамаг", true);
+    forecast->setParentItem(window.page);
+    EXPECT_DOUBLE_EQ(platform::ui::LayoutBox::measure(forecast).height(), 24);
+}
+
 TEST(EeshUi, BarsFillByBand)
 {
     EeshBar bar(49);
