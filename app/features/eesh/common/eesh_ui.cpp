@@ -330,13 +330,23 @@ QSizeF EeshSegmented::measureContent(QSizeF constraint) const
 
 void EeshSegmented::arrange(const QRectF& content)
 {
+    // With room for every label, each segment is as wide as its label; otherwise the width is
+    // shared by the labels' lengths and the labels shrink.
+    const QFontMetricsF fm(eeshText(m_params.fontSize, kInk, 1.1, 900).font());
+    std::vector<double> natural;
+    double naturalTotal = 0;
     double weights = 0;
-    for (const QString& label : m_params.labels)
+    for (const QString& label : m_params.labels) {
+        natural.push_back(fm.horizontalAdvance(label) + 2 * m_params.segmentInset);
+        naturalTotal += natural.back();
         weights += std::max<qsizetype>(1, label.size());
+    }
     double x = content.left() + 2.5;
     const double free = content.width() - 5;
+    const bool roomy = free >= naturalTotal - 0.5;
     for (size_t i = 0; i < m_segments.size(); ++i) {
-        const double w = free * std::max<qsizetype>(1, m_params.labels[qsizetype(i)].size()) / weights;
+        const double w = roomy ? natural[i] * free / std::max(1.0, naturalTotal)
+                               : free * std::max<qsizetype>(1, m_params.labels[qsizetype(i)].size()) / weights;
         place(m_segments[i], QRectF(x, content.top() + 2.5, w, m_params.height - 5));
         x += w;
     }
