@@ -7,6 +7,7 @@
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/router/router.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
@@ -196,6 +197,31 @@ StickerButton* eeshTab(const QString& label, bool selected, std::function<void()
                      .textColor = kInk,
                      .height = 40,
                      .key = key});
+}
+
+void eeshGoBack(const std::function<void()>& onTap, const QString& fallback,
+                platform::router::Router* router)
+{
+    if (onTap) {
+        onTap();
+        return;
+    }
+    if (router)
+        router->popOrGo(fallback);
+}
+
+StickerButton* eeshBack(std::function<void()> onTap, QString fallback,
+                        platform::router::Router* router)
+{
+    QPointer<platform::router::Router> guard(router);
+    auto* button = eeshPill({.icon = EeshIcon::back,
+                             .onTap = [onTap = std::move(onTap), fallback = std::move(fallback), guard] {
+                                 eeshGoBack(onTap, fallback, guard.data());
+                             },
+                             .height = 44,
+                             .key = QStringLiteral("eesh-back")});
+    platform::ui::setSemantics(button, {.label = tr("Буцах"), .role = platform::ui::SemanticsRole::Button});
+    return button;
 }
 
 PaperCard* eeshCard(QGraphicsWidget* body, std::optional<quint32> color,

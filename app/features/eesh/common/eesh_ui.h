@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace platform::router {
+class Router;
+}
+
 namespace zirvel {
 
 class StickerButton;
@@ -49,6 +53,13 @@ struct EeshPillParams {
     QString key;
 };
 StickerButton* eeshPill(const EeshPillParams& params);
+// The back button (44 px, white, "eesh-back"): `onTap` when given, else one page back, else
+// the fallback location.
+StickerButton* eeshBack(std::function<void()> onTap, QString fallback,
+                        platform::router::Router* router);
+void eeshGoBack(const std::function<void()>& onTap, const QString& fallback,
+                platform::router::Router* router);
+
 // A tab: a plain pill 40 high, yellow when selected.
 StickerButton* eeshTab(const QString& label, bool selected, std::function<void()> onTap,
                        const QString& key = {});

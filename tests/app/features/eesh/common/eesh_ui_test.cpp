@@ -4,6 +4,7 @@
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_ui.h"
 #include "platform/http/http_error.h"
+#include "platform/router/router.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QUrl>
@@ -129,6 +130,32 @@ TEST(EeshUi, RowCardsDropTheIconBelow190AndChipsKeepTheirHeight)
     auto* forecast = eeshForecastPill("Таамаг", true);
     forecast->setParentItem(window.page);
     EXPECT_DOUBLE_EQ(platform::ui::LayoutBox::measure(forecast).height(), 24);
+}
+
+TEST(EeshUi, BackPopsOrGoesToTheFallback)
+{
+    using namespace platform::router;
+    auto route = [](const QString& pattern) {
+        RouteDef def;
+        def.pattern = pattern;
+        def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+        return def;
+    };
+    RouterConfig config;
+    config.routes = {route("/"), route("/eesh"), route("/eesh/result/:id")};
+    config.initialLocation = "/eesh/result/7";
+    Router router(config);
+    router.start();
+    // Opened directly: nothing to pop, so the fallback.
+    eeshGoBack({}, "/eesh", &router);
+    ASSERT_EQ(router.pages().size(), 1u);
+    EXPECT_EQ(router.pages().front().location().format(), "/eesh");
+    router.push("/eesh/result/8");
+    eeshGoBack({}, "/", &router);
+    EXPECT_EQ(router.pages().back().location().format(), "/eesh");
+    int taps = 0;
+    eeshGoBack([&] { ++taps; }, "/", &router);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(EeshUi, BarsFillByBand)
