@@ -6,6 +6,7 @@
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/task/eesh_pad_layout.h"
 #include "platform/state/services.h"
+#include "platform/ui/a11y/semantics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -85,10 +86,38 @@ void EeshKeyView::setLook(const Look& look)
     update();
 }
 
+void EeshKeyView::setSpokenLabel(QString label)
+{
+    if (label == m_spoken)
+        return;
+    m_spoken = std::move(label);
+    announce();
+}
+
+void EeshKeyView::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    announce();
+}
+
+void EeshKeyView::announce()
+{
+    platform::ui::setSemantics(
+        this, {.label = m_spoken.isEmpty() ? m_text : m_spoken,
+               .role = m_action ? platform::ui::SemanticsRole::Button : platform::ui::SemanticsRole::None,
+               .selected = m_selected ? std::optional<bool>(true) : std::nullopt,
+               .excludeDescendants = true});
+}
+
 void EeshKeyView::setAction(std::function<void()> action, bool sound)
 {
+    const bool had = bool(m_action);
     m_action = std::move(action);
     m_sound = sound;
+    if (had != bool(m_action))
+        announce();
     if (m_action)
         setOnTap([this] {
             if (m_sound)
@@ -523,6 +552,7 @@ void EeshChoiceRow::refresh()
         button->setLook(key);
         button->setText(letter);
         button->setSpokenLabel(trArgs("{0} хариулт", {letter}));
+        button->setSelected(chosen);
         if (m_params.onChoose)
             button->setAction([on = m_params.onChoose, letter] { on(letter); });
         else

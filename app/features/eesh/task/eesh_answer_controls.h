@@ -46,7 +46,10 @@ public:
     void setAction(std::function<void()> action, bool sound = true);
     void setLongPress(std::function<void()> action);
     bool isActive() const { return bool(m_action); }
-    void setSpokenLabel(QString label) { m_spoken = std::move(label); }
+    // What a screen reader announces: the label (the shown text without one), a button while
+    // the key has an action, selected when asked.
+    void setSpokenLabel(QString label);
+    void setSelected(bool selected);
     const QString& spokenLabel() const { return m_spoken; }
     // Text size after shrinking to the key's width.
     double fittedFontSize() const;
@@ -60,6 +63,8 @@ private:
     std::function<void()> m_action;
     std::function<void()> m_longPress;
     bool m_sound = true;
+    bool m_selected = false;
+    void announce();
 };
 
 struct EeshPadParams {

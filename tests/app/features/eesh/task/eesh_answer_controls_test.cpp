@@ -1,5 +1,6 @@
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/ui/pointer_scene_fixture.h"
 
@@ -107,6 +108,10 @@ TEST_F(EeshAnswerControlsTest, ChoiceRowChoosesStrikesAndShowsTheReview)
     EXPECT_DOUBLE_EQ(key("eesh-strike-C")->size().width(), 32);
     tapKey("eesh-choice-B");
     tapKey("eesh-strike-C");
+    const auto spoken = platform::ui::semanticsOf(key("eesh-strike-C"));
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->label, "C-г хасах");
+    EXPECT_EQ(spoken->role, platform::ui::SemanticsRole::Button);
     EXPECT_EQ(chosen, QStringList{"B"});
     EXPECT_EQ(struck, QStringList{"C"});
 
@@ -131,6 +136,7 @@ TEST_F(EeshAnswerControlsTest, ChoiceRowChoosesStrikesAndShowsTheReview)
     EXPECT_EQ(key("eesh-choice-B")->look().fill, kRed);
     EXPECT_TRUE(key("eesh-choice-B")->look().strike);
     EXPECT_EQ(key("eesh-choice-C")->look().fill, kCream);
+    EXPECT_EQ(platform::ui::semanticsOf(key("eesh-choice-B"))->selected, true);
     EXPECT_EQ(key("eesh-choice-E")->look().fill, kWhite);
     // No striking in review.
     press(at);
