@@ -11,6 +11,7 @@
 #include "app/features/eesh/task/eesh_answer_controls.h"
 #include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/features/eesh/task/eesh_task_image.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/linear_box.h"
@@ -157,6 +158,8 @@ QGraphicsWidget* lookBody()
     return col;
 }
 
+EeshScrollImage* g_body = nullptr;
+
 QGraphicsWidget* taskBody(double width)
 {
     auto* row = new ui::LinearBox(Qt::Horizontal);
@@ -168,6 +171,7 @@ QGraphicsWidget* taskBody(double width)
                                                 .onChoose = [](const QString&) {},
                                                 .activeSlot = QString("b")},
                                       .images = drawn()});
+    g_body = body;
     row->addFlex(eeshCard(body, std::nullopt, {}, 5, QMarginsF(4, 4, 4, 4)), 1);
     if (width > 1000) {
         EeshPadParams pad;
@@ -250,6 +254,10 @@ int main(int argc, char** argv)
             shot.page(taskBody(canvas.width()));
             settle(time);
             ok &= tools::shootWindow(&shot.scene, window, QDir(dir).filePath("eesh_task_" + size + ".png"));
+            // The end of the same task: the table, the choices and the options.
+            g_body->scroll()->jumpTo(g_body->scroll()->maxOffset());
+            settle(time);
+            ok &= tools::shootWindow(&shot.scene, window, QDir(dir).filePath("eesh_task_end_" + size + ".png"));
         }
         {
             Shot shot(canvas);

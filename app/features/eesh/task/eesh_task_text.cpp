@@ -9,6 +9,7 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
@@ -620,8 +621,9 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
             }
             table->addRow(cells, head ? std::optional<quint32>(kCream) : std::nullopt);
         }
-        auto* row = new LinearBox(Qt::Horizontal);
-        row->add(table);
+        // Columns as wide as their content: a table wider than its place scrolls sideways.
+        auto* row = new platform::ui::ScrollView(Qt::Horizontal);
+        row->setContent(table);
         return framed(row, QMarginsF(0, 0, 0, 8));
     }
     }
@@ -669,8 +671,9 @@ QGraphicsWidget* EeshTaskText::options(double width)
                 if (i < m_task.text->options.size())
                     on(m_task.text->options[i].key);
             };
-        auto* row = new LinearBox(Qt::Horizontal);
-        row->add(table);
+        // Columns as wide as their content: a table wider than its place scrolls sideways.
+        auto* row = new platform::ui::ScrollView(Qt::Horizontal);
+        row->setContent(table);
         return framed(row, QMarginsF(0, 2, 0, 0));
     }
 
