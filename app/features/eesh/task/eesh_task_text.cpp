@@ -237,6 +237,7 @@ public:
     std::vector<std::optional<quint32>> rowFills;
     bool equalColumns = false;
     bool allBorders = false;   // else only horizontal rules between rows
+    bool innerColumns = false;  // with rules between the columns too
     quint32 ruleColor = kRule;
     double ruleWidth = 1.5;
     std::optional<quint32> frame;  // an outer border with rounded corners
@@ -303,6 +304,13 @@ public:
                 p->fillRect(QRectF(0, y - (i > 0 ? ruleWidth / 2 : 0), all.width(), ruleWidth),
                             QColor::fromRgba(ruleColor));
             y += m_heights[i];
+        }
+        if (innerColumns && !allBorders) {
+            double x = 0;
+            for (size_t c = 0; c + 1 < m_widths.size(); ++c) {
+                x += m_widths[c];
+                p->fillRect(QRectF(x - ruleWidth / 2, 0, ruleWidth, all.height()), QColor::fromRgba(ruleColor));
+            }
         }
         if (allBorders) {
             p->fillRect(QRectF(0, all.height() - ruleWidth, all.width(), ruleWidth), QColor::fromRgba(ruleColor));
@@ -576,6 +584,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
         auto* table = new CellTable;
         table->equalColumns = true;
         table->allBorders = false;
+        table->innerColumns = true;
         table->frame = kInk;
         table->cellPadding = QMarginsF(6, 3, 6, 5);
         const int cols = std::max(1, c.cols);
