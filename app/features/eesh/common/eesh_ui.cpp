@@ -334,6 +334,7 @@ EeshSegmented::EeshSegmented(EeshSegmentedParams params, QGraphicsItem* parent)
         segment->setText(m_params.labels[i]);
         if (i < m_params.semanticLabels.size())
             segment->setSpokenLabel(m_params.semanticLabels[i]);
+        segment->setSelected(selected);
         if (m_params.onChanged)
             segment->setAction([on = m_params.onChanged, i, selected = m_params.selected, enabled] {
                 if (segmentTakesTap(i, selected, enabled))

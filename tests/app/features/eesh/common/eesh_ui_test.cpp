@@ -5,6 +5,7 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "platform/http/http_error.h"
 #include "platform/router/router.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QUrl>
@@ -61,6 +62,10 @@ TEST(EeshUi, SegmentedIgnoresTheSelectedAndDisabledSegments)
     window.tap("s2");
     window.tap("s1");
     EXPECT_EQ(changes, QList<int>{1});
+    const auto first = platform::ui::semanticsOf(window.find("s0"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->label, "Бүгд");
+    EXPECT_EQ(first->selected, true);
 }
 
 TEST(EeshUi, ErrorMessagesAndTheRetryPill)
