@@ -173,6 +173,26 @@ QCoro::Task<void> EeshLocalStore::clearAll() const
     }
 }
 
+QString EeshLocalStore::ownerKey()
+{
+    return QStringLiteral("eesh_attempt_owner_v1");
+}
+
+QCoro::Task<void> EeshLocalStore::keepOnlyFor(QString userId) const
+{
+    try {
+        auto& prefs = platform::storage::preferences();
+        const std::optional<QString> owner = co_await prefs.getString(ownerKey());
+        if (owner.value_or(QString()) == userId)
+            co_return;
+        // Copies from before owners were kept are taken to be the first user's.
+        if (owner)
+            co_await clearAll();
+        co_await prefs.setString(ownerKey(), userId);
+    } catch (...) {
+    }
+}
+
 QCoro::Task<std::optional<EeshLocalSnapshot>> EeshLocalStore::read(QString attemptId) const
 {
     co_await pruneOnce();

@@ -45,6 +45,10 @@ public:
     QCoro::Task<void> clear(QString attemptId) const;
     // Removes every stored attempt.
     QCoro::Task<void> clearAll() const;
+    // The copies belong to the user who wrote them: when the signed-in user ("" for nobody)
+    // differs from the one stored, every attempt is removed and the new one is kept.
+    QCoro::Task<void> keepOnlyFor(QString userId) const;
+    static QString ownerKey();
 
 private:
     QCoro::Task<void> pruneOnce() const;

@@ -169,5 +169,22 @@ TEST_F(EeshLocalStoreAgeTest, ClearAllRemovesEveryAttemptAndTheIndex)
     EXPECT_EQ(*runTask(prefs->getString("subject_v1")), "bio");  // nothing else goes
 }
 
+TEST_F(EeshLocalStoreAgeTest, SigningOutOrAnotherUserClearsTheCopies)
+{
+    runTask(store.write("a", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u1"));  // the first owner keeps what is there
+    EXPECT_TRUE(has("a"));
+    runTask(store.keepOnlyFor("u1"));
+    EXPECT_TRUE(has("a"));
+    runTask(store.keepOnlyFor(""));  // signed out
+    EXPECT_FALSE(has("a"));
+    runTask(store.write("b", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u2"));  // another user
+    EXPECT_FALSE(has("b"));
+    runTask(store.write("c", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u2"));
+    EXPECT_TRUE(has("c"));
+}
+
 }  // namespace
 }  // namespace zirvel::test
