@@ -3,8 +3,10 @@
 #include "app/data/repositories/eesh_repository.h"
 #include "platform/state/shared_future.h"
 #include "platform/storage/app_files.h"
+#include "platform/storage/cache_names.h"
 #include "platform/time/clock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <deque>
@@ -16,15 +18,16 @@
 namespace zirvel {
 
 using platform::state::SharedFuture;
-using platform::storage::StorageError;
 
 namespace {
 
-QByteArray readAllOf(const QString& path)
+// The disk copy, or nothing when there is none or it cannot be read: a copy that cannot be
+// read must not keep its image from downloading.
+QByteArray readCopy(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw StorageError(StorageError::Kind::Io, file.errorString());
+        return {};
     return file.readAll();
 }
 
@@ -35,10 +38,25 @@ void writeThroughPart(const QString& path, const QByteArray& bytes)
     writer.finish();
 }
 
+// A copy dated in the future (a clock put back) is stale, not fresh for ever.
 bool isFresh(const QByteArray& bytes, const QDateTime& modified)
 {
-    return !bytes.isEmpty() && modified.isValid()
-           && modified.msecsTo(platform::time::now()) < EeshImageCache::kFreshSeconds * 1000;
+    if (bytes.isEmpty() || !modified.isValid())
+        return false;
+    const qint64 age = modified.msecsTo(platform::time::now());
+    return age >= 0 && age < EeshImageCache::kFreshSeconds * 1000;
+}
+
+// Files (and ".part" leftovers) nobody has written for a month go, so the folder stops growing.
+void pruneOld(const QString& folder)
+{
+    const QDateTime now = platform::time::now();
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : files) {
+        const QDateTime modified = info.lastModified();
+        if (modified.isValid() && modified.msecsTo(now) > EeshImageCache::kPruneSeconds * 1000)
+            QFile::remove(info.absoluteFilePath());
+    }
 }
 
 }  // namespace
@@ -75,6 +93,7 @@ struct EeshImageCache::State {
                 const QString folder = EeshImageCache::folder();
                 platform::storage::makePath(folder);
                 dir = folder;
+                pruneOld(folder);
             } catch (...) {
                 dir.reset();
             }
@@ -95,28 +114,37 @@ QCoro::Task<QByteArray> EeshImageCache::State::run(std::shared_ptr<State> self, 
     const std::optional<QString> dir = self->cacheDir();
     const QString path = dir ? QString(*dir + u'/' + fileNameOf(name)) : QString();
     QByteArray older;
-    // Errors of the disk copy itself are not covered by the fallback below.
     if (dir && QFileInfo::exists(path)) {
-        older = readAllOf(path);
+        older = readCopy(path);
         if (isFresh(older, QFileInfo(path).lastModified())) {
             self->remember(name, older);
             co_return older;
         }
     }
-    std::exception_ptr failure;
+    QByteArray bytes;
     try {
-        const QByteArray bytes = co_await self->fetch(name);
-        if (dir)
-            writeThroughPart(path, bytes);
-        self->remember(name, bytes);
-        co_return bytes;
+        bytes = co_await self->fetch(name);
     } catch (...) {
-        failure = std::current_exception();
+        if (older.isEmpty())
+            throw;
     }
-    if (older.isEmpty())
-        std::rethrow_exception(failure);
-    self->remember(name, older);
-    co_return older;
+    if (bytes.isEmpty()) {
+        // The download failed (or came back empty) and the older copy stands in.
+        if (older.isEmpty())
+            throw EeshEmptyImageError();
+        self->remember(name, older);
+        co_return older;
+    }
+    // A disk that refuses the copy (full, read-only) costs the next start a download, not
+    // this image.
+    if (dir) {
+        try {
+            writeThroughPart(path, bytes);
+        } catch (...) {
+        }
+    }
+    self->remember(name, bytes);
+    co_return bytes;
 }
 
 SharedFuture<QByteArray> EeshImageCache::State::request(const std::shared_ptr<State>& self,
@@ -206,15 +234,7 @@ QString EeshImageCache::folder()
 
 QString EeshImageCache::fileNameOf(const QString& name)
 {
-    QString out = name;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        const bool kept = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-                          || u == '.' || u == '_' || u == '-';
-        if (!kept)
-            c = u'_';
-    }
-    return out;
+    return platform::storage::hashedCacheName(name);
 }
 
 }  // namespace zirvel

@@ -1,7 +1,8 @@
 #pragma once
 // Exam images by name (an absolute address or an API path): a memory of the 48 most recently
 // used, one shared load per name, and a disk copy in the app-support folder trusted for three
-// days and used past that when a download fails. It stores and returns bytes only.
+// days and used past that when a download fails. Copies nobody wrote for 30 days are deleted
+// when a cache first looks at the folder. It stores and returns bytes only.
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
@@ -27,6 +28,7 @@ public:
     static constexpr int kMemoryLimit = 48;
     static constexpr int kPrefetchLanes = 3;
     static constexpr qint64 kFreshSeconds = 3 * 24 * 3600;
+    static constexpr qint64 kPruneSeconds = 30 * 24 * 3600;
 
     using Fetch = std::function<QCoro::Task<QByteArray>(QString name)>;
 
@@ -41,7 +43,7 @@ public:
     bool inMemory(const QString& name) const;
     // The disk folder shared by every cache ("eesh_img" in the app-support folder).
     static QString folder();
-    // The disk file of a name: every character outside [A-Za-z0-9._-] becomes "_".
+    // The disk file of a name: the SHA-256 hex of the name and its extension.
     static QString fileNameOf(const QString& name);
 
 private:

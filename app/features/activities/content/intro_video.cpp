@@ -9,6 +9,7 @@
 #include "platform/media/reduce_motion.h"
 #include "platform/media/video_item.h"
 #include "platform/storage/app_files.h"
+#include "platform/storage/cache_names.h"
 #include "platform/time/async.h"
 
 #include <QFile>
@@ -176,16 +177,7 @@ void IntroVideoCache::prefetch(const QStringList& urls)
 
 QString IntroVideoCache::fileNameFor(const QString& url)
 {
-    const QString path = QUrl(url).path();
-    const QString last = path.mid(path.lastIndexOf(u'/') + 1);
-    const qsizetype dot = last.lastIndexOf(u'.');
-    QString extension;
-    if (dot >= 0)
-        for (const QChar c : last.mid(dot + 1))
-            if (extension.size() < 8 && c.unicode() < 128 && c.isLetterOrNumber())
-                extension += c.toLower();
-    const QString hash = platform::app::sha256Hex(url.toUtf8());
-    return extension.isEmpty() ? hash : hash + u'.' + extension;
+    return platform::storage::hashedCacheName(url);
 }
 
 QString IntroVideoCache::folder()

@@ -7,6 +7,7 @@
 #include "platform/time/clock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -108,7 +109,6 @@ private:
 TEST_F(EeshImageCacheTest, CallersShareOneLoadThatLeavesADiskCopy)
 {
     const QString name = "/eesh-img/a b.png";
-    EXPECT_EQ(EeshImageCache::fileNameOf(name), "_eesh-img_a_b.png");
     auto cache = makeCache();
     Outcome first, second;
     auto t1 = take(cache->load(name), &first);
@@ -141,6 +141,7 @@ TEST_F(EeshImageCacheTest, DiskCopiesAreTrustedForThreeDaysAndBackADownloadThatF
     const Case cases[] = {
         {"two days old", 2.0, "old", false, false, "old"},
         {"three days old", 3.0, "old", false, true, fresh},
+        {"dated tomorrow", -1.0, "old", false, true, fresh},
         {"stale and offline", 5.0, "old", true, true, "old"},
         {"empty and offline", 0.0, "", true, true, ""},
         {"none and offline", std::nullopt, "", true, true, ""},
@@ -169,6 +170,75 @@ TEST_F(EeshImageCacheTest, DiskCopiesAreTrustedForThreeDaysAndBackADownloadThatF
         EXPECT_EQ(loadNow(*cache, "/p.png").bytes, c.result);
         EXPECT_EQ(calls.size(), c.fetches ? 1 : 0);
     }
+}
+
+TEST_F(EeshImageCacheTest, NamesThatLookAlikeKeepTheirOwnShortFiles)
+{
+    const QString spaced = "/eesh-img/a b.png";
+    const QString underscored = "/eesh-img/a_b.png";
+    const QString longName = "/eesh-img/" + QString(300, u'x') + ".PNG";
+    const QString query = "https://cdn.example/img/q?v=1&x=../../evil";
+    EXPECT_NE(EeshImageCache::fileNameOf(spaced), EeshImageCache::fileNameOf(underscored));
+    EXPECT_TRUE(EeshImageCache::fileNameOf(longName).endsWith(".png"));
+    EXPECT_EQ(EeshImageCache::fileNameOf(longName).size(), 64 + 4);
+    EXPECT_FALSE(EeshImageCache::fileNameOf(query).contains(u'/'));
+
+    auto cache = makeCache();
+    for (const QString& name : {spaced, underscored, longName, query})
+        EXPECT_EQ(loadNow(*cache, name).bytes, "img:" + name.toUtf8());
+    for (const QString& name : {spaced, underscored, longName, query})
+        EXPECT_EQ(onDisk(name), "img:" + name.toUtf8()) << name.toStdString();
+}
+
+// The disk is a helper, never a reason to lose an image: a copy that cannot be read counts as
+// absent, and a download the disk will not take is still returned and kept in memory.
+TEST_F(EeshImageCacheTest, ADiskThatFailsStillGivesTheDownload)
+{
+    struct Case {
+        const char* label;
+        const char* blockedSuffix;  // a folder put where the cache wants a file
+    };
+    const Case cases[] = {
+        {"copy unreadable, rename refused", ""},
+        {"temporary file cannot be written", ".part"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(EeshImageCache::folder()).removeRecursively();
+        calls.clear();
+        const QString name = "/blocked.png";
+        ASSERT_TRUE(QDir().mkpath(diskPath(name) + QString::fromUtf8(c.blockedSuffix)));
+        auto cache = makeCache();
+        const Outcome out = loadNow(*cache, name);
+        EXPECT_EQ(out.bytes, "img:/blocked.png");
+        EXPECT_EQ(calls.size(), 1);
+        EXPECT_TRUE(cache->inMemory(name));
+    }
+}
+
+TEST_F(EeshImageCacheTest, FirstLookAtTheFolderDeletesWhatAMonthLeftUntouched)
+{
+    putOnDisk("/old.png", "old", 31);
+    putOnDisk("/kept.png", "kept", 29);
+    putOnDisk("/future.png", "future", -2);
+    // A leftover of an interrupted write and a file of the earlier naming.
+    const QString part = diskPath("/gone.png") + ".part";
+    const QString oldStyle = EeshImageCache::folder() + "/_eesh-img_a.png";
+    for (const QString& path : {part, oldStyle}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(platform::time::now().addDays(-40),
+                                     QFileDevice::FileModificationTime));
+    }
+    auto cache = makeCache();
+    loadNow(*cache, "/other.png");
+    EXPECT_FALSE(QFile::exists(diskPath("/old.png")));
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_FALSE(QFile::exists(oldStyle));
+    EXPECT_EQ(onDisk("/kept.png"), "kept");
+    EXPECT_EQ(onDisk("/future.png"), "future");
 }
 
 TEST_F(EeshImageCacheTest, MemoryKeepsThe48MostRecentlyUsed)

@@ -1,0 +1,63 @@
+#pragma once
+// The texts every exam-prep screen writes the same way: times left and clocks, exam-time hours
+// and days (always Mongolian time, whatever the device's zone), scores, task labels, paper
+// titles and chapter names. Pure functions of their arguments and the translation table.
+#include <QDateTime>
+#include <QString>
+#include <chrono>
+#include <optional>
+#include <span>
+
+namespace zirvel {
+
+struct EeshAttempt;
+struct EeshTask;
+struct Group;
+
+// A score or point value: a whole number as such ("12", "-3"), anything else with one decimal.
+QString formatScore(double value);
+
+// Time left, every part cut down: "0 мин" when negative, then days and hours, hours and
+// minutes, or minutes (at least 1).
+QString eeshLeft(std::chrono::milliseconds left);
+// "Ням 22:00 хүртэл".
+QString eeshUntil(const QDateTime& time);
+// "09:05" in exam time.
+QString eeshHm(const QDateTime& time);
+// The weekday name in exam time, Monday first.
+QString eeshWeekday(const QDateTime& time);
+// "03/08" for 8 March, in exam time.
+QString eeshMd(const QDateTime& time);
+// The running paper's clock "mm:ss", whole seconds, never negative, minutes not capped.
+QString eeshClock(std::chrono::milliseconds elapsed);
+// "1:05"; "—" when absent or negative.
+QString eeshMinSec(std::optional<int> seconds);
+
+// "72 / 100 · ≈650"; empty when there is nothing to show.
+QString eeshScoreText(std::optional<double> score, std::optional<double> max,
+                      std::optional<int> scaled = std::nullopt);
+// "2023 · A · 12-р даалгавар · 2 оноо" (the year and variant only with the source).
+QString eeshTaskLabel(const EeshTask& task, bool withSource = true);
+// "2023 оны A", "2023 он", or empty without a year.
+QString eeshTaskSource(const EeshTask& task);
+
+// The paper's title; other subjects than chemistry are named first ("Биологи · …").
+QString eeshPaperTitle(const EeshAttempt& attempt);
+
+// The short name of a chapter: the built-in chemistry names (translated), the biology ones (as
+// they are), a catalogue group's title, else the id itself.
+QString eeshChapterName(const std::optional<QString>& chapterId,
+                        std::span<const Group> groups = {});
+
+}  // namespace zirvel
+
+namespace zirvel {
+
+struct EeshChapterShortName {
+    const char* id;
+    const char* name;  // Mongolian source text
+};
+// The chemistry chapters in the order the progress map falls back to.
+std::span<const EeshChapterShortName> eeshChemChapters();
+
+}  // namespace zirvel

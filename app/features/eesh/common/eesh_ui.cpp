@@ -1,0 +1,499 @@
+#include "app/features/eesh/common/eesh_ui.h"
+
+#include "app/core/decorations/decorations.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/eesh/common/eesh_look.h"
+#include "app/features/eesh/common/eesh_styles.h"
+#include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/scene/overlay_host.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace zirvel {
+
+using namespace eesh_look;
+using platform::ui::CrossAlign;
+using platform::ui::LinearBox;
+using platform::ui::MainAlign;
+
+// ---- icons -----------------------------------------------------------------------------------
+
+EeshIconView::EeshIconView(EeshIcon icon, double size, quint32 color, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_icon(icon)
+    , m_size(size)
+    , m_color(color)
+{
+}
+
+QSizeF EeshIconView::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::MaximumSize)
+        return QGraphicsWidget::sizeHint(which, constraint);
+    return {m_size, m_size};
+}
+
+void EeshIconView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF r = rect();
+    const double s = std::min(r.width(), r.height());
+    paintIcon(p, m_icon, QRectF(r.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), m_color);
+}
+
+void EeshIconView::paintIcon(QPainter* p, EeshIcon icon, const QRectF& box, quint32 color)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const double s = box.width();
+    const QColor c = QColor::fromRgba(color);
+    QPen pen(c, std::max(1.5, s * 0.1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->translate(box.topLeft());
+    p->scale(s / 24.0, s / 24.0);
+    pen.setWidthF(2.2);
+    p->setPen(pen);
+    switch (icon) {
+    case EeshIcon::none:
+        break;
+    case EeshIcon::back:
+        p->drawLine(QPointF(19, 12), QPointF(5, 12));
+        p->drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
+        break;
+    case EeshIcon::close:
+        p->drawLine(QPointF(6, 6), QPointF(18, 18));
+        p->drawLine(QPointF(18, 6), QPointF(6, 18));
+        break;
+    case EeshIcon::wifiOff:
+    case EeshIcon::noImage: {
+        p->drawArc(QRectF(2, 6, 20, 20), 40 * 16, 100 * 16);
+        p->drawArc(QRectF(6, 10, 12, 12), 40 * 16, 100 * 16);
+        p->setBrush(c);
+        p->drawEllipse(QPointF(12, 19), 1.2, 1.2);
+        p->setBrush(Qt::NoBrush);
+        p->drawLine(QPointF(4, 3), QPointF(20, 21));
+        break;
+    }
+    case EeshIcon::errorOutline:
+        p->drawEllipse(QRectF(3, 3, 18, 18));
+        p->drawLine(QPointF(12, 7.5), QPointF(12, 13));
+        p->setBrush(c);
+        p->drawEllipse(QPointF(12, 16.5), 0.9, 0.9);
+        break;
+    case EeshIcon::info:
+        p->drawEllipse(QRectF(3, 3, 18, 18));
+        p->drawLine(QPointF(12, 11), QPointF(12, 16.5));
+        p->setBrush(c);
+        p->drawEllipse(QPointF(12, 7.5), 0.9, 0.9);
+        break;
+    case EeshIcon::trophy: {
+        QPainterPath cup;
+        cup.moveTo(7, 4);
+        cup.lineTo(17, 4);
+        cup.lineTo(16, 11);
+        cup.quadTo(12, 15, 8, 11);
+        cup.closeSubpath();
+        p->drawPath(cup);
+        p->drawArc(QRectF(3, 5, 5, 5), 90 * 16, 180 * 16);
+        p->drawArc(QRectF(16, 5, 5, 5), 90 * 16, -180 * 16);
+        p->drawLine(QPointF(12, 14), QPointF(12, 18));
+        p->drawLine(QPointF(8, 20), QPointF(16, 20));
+        break;
+    }
+    case EeshIcon::timerOff:
+        p->drawEllipse(QRectF(4, 5, 16, 16));
+        p->drawLine(QPointF(10, 2.5), QPointF(14, 2.5));
+        p->drawLine(QPointF(12, 13), QPointF(12, 9));
+        p->drawLine(QPointF(3, 3), QPointF(21, 22));
+        break;
+    case EeshIcon::zoomIn:
+        p->drawEllipse(QRectF(3, 3, 13, 13));
+        p->drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
+        p->drawLine(QPointF(9.5, 6.5), QPointF(9.5, 12.5));
+        p->drawLine(QPointF(6.5, 9.5), QPointF(12.5, 9.5));
+        break;
+    case EeshIcon::arrowDown:
+        p->drawLine(QPointF(12, 5), QPointF(12, 19));
+        p->drawPolyline(QPolygonF({QPointF(6, 13), QPointF(12, 19), QPointF(18, 13)}));
+        break;
+    case EeshIcon::starOutline: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double rad = i % 2 == 0 ? 9.5 : 4.2;
+            star << QPointF(12 + rad * std::cos(a), 12.8 + rad * std::sin(a));
+        }
+        p->drawPolygon(star);
+        break;
+    }
+    case EeshIcon::chevronRight:
+        p->drawPolyline(QPolygonF({QPointF(9, 5), QPointF(16, 12), QPointF(9, 19)}));
+        break;
+    }
+    p->restore();
+}
+
+// ---- pills and cards -------------------------------------------------------------------------
+
+StickerButton* eeshPill(const EeshPillParams& params)
+{
+    const bool enabled = bool(params.onTap);
+    const PillStyle style = pillStyle(enabled, params.primary, params.color, params.textColor);
+    auto* row = new LinearBox(Qt::Horizontal);
+    row->setCrossAlign(CrossAlign::Center);
+    row->setMainAlign(MainAlign::Center);
+    if (params.icon != EeshIcon::none)
+        row->add(new EeshIconView(params.icon, 20, style.foreground));
+    if (params.icon != EeshIcon::none && params.label)
+        row->addSpacing(6);
+    FitText* label = nullptr;
+    if (params.label) {
+        const TextStyle text = params.primary
+                                   ? eeshHead(16, style.foreground)
+                                   : eeshText(14, style.foreground, 1.1, 800);
+        label = new FitText(*params.label, text);
+        label->setMaxLines(std::clamp(params.maxLines, 1, 2));
+        label->setMinFontSize(10);
+        label->setTextAlign(Qt::AlignCenter);
+        row->addFlex(label, 1, platform::ui::FlexFit::Loose);
+    }
+    // The kit draws the border inside the button's box, so the content box is the full height.
+    const double inner = params.height;
+    auto* box = new platform::ui::SizedBox(
+        QSizeF(params.label ? -1 : inner, inner), row);
+    if (!params.label)
+        box->setAlignment(Qt::AlignCenter);
+    auto* button = new StickerButton(box, params.onTap);
+    if (!params.key.isEmpty())
+        button->setObjectName(params.key);
+    button->setRadius(999);
+    button->setBackground(style.background);
+    button->setForeground(style.foreground);
+    button->setBorderWidth(style.border);
+    button->setDepth(style.shadow);
+    const double side = params.label ? (params.primary ? 20 : 14) : 0;
+    button->setPadding(QMarginsF(side, 0, side, 0));
+    button->setEnabled(enabled);
+    return button;
+}
+
+StickerButton* eeshTab(const QString& label, bool selected, std::function<void()> onTap,
+                       const QString& key)
+{
+    return eeshPill({.label = label,
+                     .onTap = std::move(onTap),
+                     .color = selected ? kYellow : kWhite,
+                     .textColor = kInk,
+                     .height = 40,
+                     .key = key});
+}
+
+PaperCard* eeshCard(QGraphicsWidget* body, std::optional<quint32> color,
+                    std::function<void()> onTap, double lift, QMarginsF inset)
+{
+    auto* card = new PaperCard(body, std::move(onTap));
+    card->setColor(color.value_or(kWhite));
+    card->setRadius(16);
+    card->setTilt(0);
+    card->setBorderWidth(2.5);
+    card->setShadowOffset(QPointF(0, lift));
+    card->setPadding(inset);
+    return card;
+}
+
+// ---- bar and rank badge ----------------------------------------------------------------------
+
+EeshBar::EeshBar(int percent, double height, std::optional<quint32> color, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_percent(percent)
+    , m_height(height)
+    , m_color(color)
+{
+}
+
+void EeshBar::setPercent(int percent)
+{
+    m_percent = percent;
+    update();
+}
+
+quint32 EeshBar::fillColor() const
+{
+    return m_color.value_or(bandColor(m_percent));
+}
+
+QSizeF EeshBar::measureContent(QSizeF constraint) const
+{
+    return {constraint.width() >= 0 ? constraint.width() : 120, m_height};
+}
+
+void EeshBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
+    const double radius = r.height() / 2;
+    QPainterPath shape;
+    shape.addRoundedRect(r, radius, radius);
+    p->fillPath(shape, QColor::fromRgba(kCream));
+    p->save();
+    p->setClipPath(shape);
+    p->fillRect(QRectF(r.left(), r.top(), r.width() * barFill(m_percent), r.height()),
+                QColor::fromRgba(fillColor()));
+    p->restore();
+    p->setPen(QPen(QColor::fromRgba(kInk), 2.5));
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(shape);
+}
+
+EeshRankBadge::EeshRankBadge(int rank, double size, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_rank(rank)
+    , m_size(size)
+{
+}
+
+QSizeF EeshRankBadge::measureContent(QSizeF) const
+{
+    return {m_size, m_size};
+}
+
+void EeshRankBadge::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect().adjusted(1, 1, -1, -1);
+    p->setBrush(QColor::fromRgba(rankFill(m_rank)));
+    p->setPen(QPen(QColor::fromRgba(kInk), 2));
+    p->drawEllipse(r);
+    const QString text = QString::number(m_rank);
+    QFont font = eeshHead(13, kInk, 1.0).font();
+    const QRectF room = r.adjusted(2, 2, -2, -2);
+    const double w = QFontMetricsF(font).horizontalAdvance(text);
+    if (w > room.width())
+        font.setPixelSize(std::max(1, int(13 * room.width() / w)));
+    p->setFont(font);
+    p->setPen(QColor::fromRgba(kInk));
+    p->drawText(room, Qt::AlignCenter, text);
+}
+
+// ---- segmented switch ------------------------------------------------------------------------
+
+EeshSegmented::EeshSegmented(EeshSegmentedParams params, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_params(std::move(params))
+{
+    for (int i = 0; i < m_params.labels.size(); ++i) {
+        const QString key = i < m_params.keys.size() ? m_params.keys[i] : QString();
+        auto* segment = new EeshKeyView(key);
+        adopt(segment);
+        const bool selected = i == m_params.selected;
+        const bool enabled = !m_params.enabled || i >= m_params.enabled->size()
+                             || (*m_params.enabled)[i];
+        EeshKeyView::Look look;
+        look.fill = selected ? kInk : 0x00000000;
+        look.textColor = selected ? kPage : enabled ? kInk : kDisabled;
+        look.border = 0;
+        look.radius = (m_params.height - 5) / 2;
+        look.fontSize = m_params.fontSize;
+        segment->setLook(look);
+        segment->setText(m_params.labels[i]);
+        if (i < m_params.semanticLabels.size())
+            segment->setSpokenLabel(m_params.semanticLabels[i]);
+        if (m_params.onChanged)
+            segment->setAction([on = m_params.onChanged, i, selected = m_params.selected, enabled] {
+                if (segmentTakesTap(i, selected, enabled))
+                    on(i);
+            });
+        m_segments.push_back(segment);
+    }
+}
+
+QSizeF EeshSegmented::measureContent(QSizeF constraint) const
+{
+    const QFont font = eeshText(m_params.fontSize, kInk, 1.1, 900).font();
+    const QFontMetricsF fm(font);
+    double natural = 5;
+    for (const QString& label : m_params.labels)
+        natural += fm.horizontalAdvance(label) + 2 * m_params.segmentInset;
+    const double w = constraint.width() >= 0 ? std::min(constraint.width(), natural) : natural;
+    return {w, m_params.height};
+}
+
+void EeshSegmented::arrange(const QRectF& content)
+{
+    double weights = 0;
+    for (const QString& label : m_params.labels)
+        weights += std::max<qsizetype>(1, label.size());
+    double x = content.left() + 2.5;
+    const double free = content.width() - 5;
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        const double w = free * std::max<qsizetype>(1, m_params.labels[qsizetype(i)].size()) / weights;
+        place(m_segments[i], QRectF(x, content.top() + 2.5, w, m_params.height - 5));
+        x += w;
+    }
+}
+
+void EeshSegmented::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
+    p->setBrush(QColor::fromRgba(kWhite));
+    p->setPen(QPen(QColor::fromRgba(kInk), 2.5));
+    p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+}
+
+// ---- message and loading ---------------------------------------------------------------------
+
+QGraphicsWidget* eeshMessage(const QString& text, EeshIcon icon, std::function<void()> onRetry)
+{
+    auto* column = new LinearBox(Qt::Vertical);
+    column->setObjectName(QStringLiteral("eesh-message"));
+    column->setCrossAlign(CrossAlign::Center);
+    column->setMainAlign(MainAlign::Center);
+    column->setPadding(16);
+    column->add(new EeshIconView(icon, 30, kMuted));
+    column->addSpacing(8);
+    auto* label = new FitText(text, eeshText(15, kMuted));
+    label->setMaxLines(4);
+    label->setTextAlign(Qt::AlignCenter);
+    column->add(label);
+    if (onRetry) {
+        column->addSpacing(12);
+        column->add(eeshPill({.label = tr("Дахин оролдох"),
+                              .onTap = std::move(onRetry),
+                              .height = 44,
+                              .key = QStringLiteral("eesh-retry")}));
+    }
+    return column;
+}
+
+QGraphicsWidget* eeshErrorMessage(const std::exception_ptr& error, std::function<void()> onRetry)
+{
+    return eeshMessage(errorText(error),
+                       isNetworkError(error) ? EeshIcon::wifiOff : EeshIcon::errorOutline,
+                       std::move(onRetry));
+}
+
+EeshLoading::EeshLoading(QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_spinner(new platform::ui::Spinner(QColor::fromRgba(kOrange), 28))
+{
+    setObjectName(QStringLiteral("eesh-loading"));
+    adopt(m_spinner);
+}
+
+QSizeF EeshLoading::measureContent(QSizeF constraint) const
+{
+    return {constraint.width() >= 0 ? constraint.width() : 28,
+            constraint.height() >= 0 ? constraint.height() : 28};
+}
+
+void EeshLoading::arrange(const QRectF& content)
+{
+    place(m_spinner, QRectF(content.center() - QPointF(14, 14), QSizeF(28, 28)));
+}
+
+// ---- page ------------------------------------------------------------------------------------
+
+EeshPage::EeshPage(QGraphicsWidget* body, QMarginsF inset, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_dots(new DotPaperBackground(kInk, 28, 1.4))
+    , m_body(body)
+{
+    adopt(m_dots);
+    if (m_body)
+        adopt(m_body);
+    setPadding(inset);
+}
+
+QSizeF EeshPage::measureContent(QSizeF constraint) const
+{
+    return {std::max(0.0, constraint.width()), std::max(0.0, constraint.height())};
+}
+
+void EeshPage::arrange(const QRectF& content)
+{
+    place(m_dots, rect());
+    if (m_body)
+        place(m_body, content);
+}
+
+void EeshPage::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->fillRect(rect(), QColor::fromRgba(kPage));
+}
+
+// ---- confirmation ----------------------------------------------------------------------------
+
+QGraphicsWidget* eeshConfirmPanel(const QString& title, const QString& body,
+                                  const QString& confirmLabel, const QString& cancelLabel,
+                                  std::function<void(bool)> done)
+{
+    auto* column = new LinearBox(Qt::Vertical);
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* head = new FitText(title, eeshHead(20));
+    head->setMaxLines(3);
+    column->add(head);
+    column->addSpacing(8);
+    auto* text = new FitText(body, eeshText(15, kMuted, 1.35));
+    text->setMaxLines(8);
+    column->add(text);
+    column->addSpacing(16);
+    auto* pills = new platform::ui::Flow;
+    pills->setSpacing(10);
+    pills->setRunSpacing(10);
+    pills->setRunAlign(MainAlign::End);
+    pills->add(eeshPill({.label = cancelLabel,
+                         .onTap = [done] { done(false); },
+                         .height = 44,
+                         .key = QStringLiteral("eesh-confirm-cancel")}));
+    pills->add(eeshPill({.label = confirmLabel,
+                         .onTap = [done] { done(true); },
+                         .height = 44,
+                         .primary = true,
+                         .key = QStringLiteral("eesh-confirm-ok")}));
+    column->add(pills);
+    auto* card = new PaperCard(column);
+    card->setObjectName(QStringLiteral("eesh-confirm"));
+    card->setColor(kWhite);
+    card->setRadius(18);
+    card->setBorderWidth(3);
+    card->setShadowOffset(QPointF(0, 6));
+    card->setPadding(QMarginsF(18, 16, 18, 16));
+    auto* box = new platform::ui::SizedBox(QSizeF(-1, -1), card);
+    box->setMaxSize(QSizeF(460, -1));
+    return box;
+}
+
+QCoro::Task<bool> eeshConfirm(QGraphicsItem* context, QString title, QString body,
+                              QString confirmLabel, std::optional<QString> cancel)
+{
+    auto* host = platform::ui::OverlayHost::of(context);
+    if (!host)
+        co_return false;
+    // The pills may be pressed while the dialog fades out, after this frame has gone.
+    auto overlay = std::make_shared<QPointer<platform::ui::Overlay>>();
+    auto* panel = eeshConfirmPanel(title, body, confirmLabel, cancel.value_or(tr("Болих")),
+                                   [overlay](bool yes) {
+                                       if (*overlay)
+                                           (*overlay)->close(QVariant(yes));
+                                   });
+    platform::ui::DialogOptions options;
+    options.barrierValue = QVariant(false);
+    options.insets = QMarginsF(24, 16, 24, 16);
+    options.opener = context;
+    platform::ui::Overlay* open = host->openDialog(panel, options);
+    *overlay = open;
+    const platform::ui::OverlayValue value = co_await open->result();
+    co_return value && value->isValid() && value->toBool();
+}
+
+}  // namespace zirvel

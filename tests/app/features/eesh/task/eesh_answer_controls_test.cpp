@@ -1,0 +1,142 @@
+#include "app/features/eesh/common/eesh_look.h"
+#include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/ui/motion/find_item.h"
+#include "support/ui/pointer_scene_fixture.h"
+
+using namespace zirvel;
+using namespace zirvel::eesh_look;
+using platform::ui::findByKey;
+
+namespace {
+
+class EeshAnswerControlsTest : public test_support::ui::PointerSceneTest {
+protected:
+    template <class W> W* show(W* item, QRectF r)
+    {
+        scene.addItem(item);
+        item->setGeometry(r);
+        QCoreApplication::processEvents();
+        return item;
+    }
+    EeshKeyView* key(const QString& k) { return findByKey<EeshKeyView>(&scene, k); }
+    void tapKey(const QString& k)
+    {
+        EeshKeyView* item = key(k);
+        ASSERT_TRUE(item) << k.toStdString();
+        click(item->mapToScene(item->rect().center()));
+    }
+};
+
+TEST_F(EeshAnswerControlsTest, PadTapsReachTheCallerAndInertPadsAreCream)
+{
+    QStringList slotTaps;
+    QList<int> digits;
+    EeshPadParams params;
+    params.slots = {"a", "b"};
+    params.values = {{"a", 7}};
+    params.activeSlot = "b";
+    params.onSlot = [&](const QString& s) { slotTaps << s; };
+    params.onDigit = [&](int d) { digits << d; };
+    auto* pad = show(new EeshOpenPad(params), QRectF(0, 0, 300, 290));
+    EXPECT_EQ(pad->digitColumns(), 5);
+    EXPECT_DOUBLE_EQ(pad->keyHeight(), 50);  // (290 − 12 − 6) / 3 is over 50
+    EXPECT_EQ(key("eesh-slot-a")->text(), "a = 7");
+    EXPECT_EQ(key("eesh-slot-a")->look().fill, kLightGreen);
+    EXPECT_EQ(key("eesh-slot-b")->look().fill, kYellow);
+    EXPECT_EQ(key("eesh-slot-b")->text(), "b = –");
+    tapKey("eesh-digit-4");
+    tapKey("eesh-digit-0");
+    tapKey("eesh-slot-a");
+    EXPECT_EQ(digits, (QList<int>{4, 0}));
+    EXPECT_EQ(slotTaps, QStringList{"a"});
+
+    // Locked: the same keys, inert and cream instead of white.
+    params.onSlot = {};
+    params.onDigit = {};
+    params.values.clear();
+    params.activeSlot.reset();
+    pad->setParams(params);
+    EXPECT_EQ(key("eesh-digit-4")->look().fill, kCream);
+    EXPECT_EQ(key("eesh-slot-a")->look().fill, kCream);
+    EXPECT_FALSE(key("eesh-digit-4")->isActive());
+    tapKey("eesh-digit-4");
+    EXPECT_EQ(digits.size(), 2);
+}
+
+TEST_F(EeshAnswerControlsTest, GroupsFlowIntoRowsAndReviewShowsTheRightDigit)
+{
+    EeshPadParams params;
+    params.slots = {"a", "b", "c", "d", "e", "f", "g"};
+    params.groups = std::vector<QStringList>{{"a", "b"}, {"c", "d"}, {"e", "f", "g"}};
+    params.notation = {{"a", "a,b"}};
+    auto* pad = show(new EeshOpenPad(params), QRectF(0, 0, 300, 320));
+    auto* first = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-ab");
+    auto* second = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-cd");
+    auto* third = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-efg");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->separators(), QStringList{","});
+    EXPECT_EQ(second->separators(), QStringList{""});
+    EXPECT_DOUBLE_EQ(first->geometry().top(), second->geometry().top());
+    EXPECT_GT(third->geometry().top(), first->geometry().top());  // 2 + 2, then 3
+    EXPECT_DOUBLE_EQ(third->geometry().width(), 70.5 * 3 + 12);
+
+    // Review: a = 3 right, b = 4 where 5 was right.
+    params.values = {{"a", 3}, {"b", 4}};
+    params.correct = QHash<QString, int>{{"a", 3}, {"b", 5}};
+    pad->setParams(params);
+    first = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-ab");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->review(), false);
+    EXPECT_EQ(key("eesh-slot-a")->text(), "a = 3");
+    EXPECT_EQ(key("eesh-slot-b")->text(), "b = 4 → 5");
+    EXPECT_EQ(key("eesh-slot-a")->look().fill, kLightRed);  // the whole tile is red
+    EXPECT_EQ(key("eesh-slot-b")->look().fill, kLightRed);
+    EXPECT_FALSE(key("eesh-digit-1"));
+    EXPECT_EQ(EeshOpenPad::slotText("c", std::nullopt, std::nullopt, true), "c = – → ?");
+}
+
+TEST_F(EeshAnswerControlsTest, ChoiceRowChoosesStrikesAndShowsTheReview)
+{
+    QStringList chosen, struck;
+    EeshChoiceParams params;
+    params.onChoose = [&](const QString& l) { chosen << l; };
+    params.onStrike = [&](const QString& l) { struck << l; };
+    // Wide buttons: (400 − 32) / 5 = 73.6, a 32 px strike zone.
+    auto* row = show(new EeshChoiceRow(params), QRectF(0, 0, 400, 48));
+    EXPECT_TRUE(key("eesh-strike-C")->isVisible());
+    EXPECT_DOUBLE_EQ(key("eesh-strike-C")->size().width(), 32);
+    tapKey("eesh-choice-B");
+    tapKey("eesh-strike-C");
+    EXPECT_EQ(chosen, QStringList{"B"});
+    EXPECT_EQ(struck, QStringList{"C"});
+
+    // Narrow buttons (60 px): no zone, but a long press still strikes.
+    row->setGeometry(QRectF(0, 0, 332, 48));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(key("eesh-strike-D")->isVisible());
+    EeshKeyView* d = key("eesh-choice-D");
+    const QPointF at = d->mapToScene(d->rect().center());
+    press(at);
+    time.advanceMs(1500);
+    release(at);
+    EXPECT_EQ(struck, (QStringList{"C", "D"}));
+    EXPECT_EQ(chosen, QStringList{"B"});  // a long press is no tap
+
+    params.chosen = "B";
+    params.struck = {"B", "C", "A"};
+    params.correct = "A";
+    row->setParams(params);
+    EXPECT_EQ(key("eesh-choice-A")->look().fill, kGreen);
+    EXPECT_FALSE(key("eesh-choice-A")->look().strike);
+    EXPECT_EQ(key("eesh-choice-B")->look().fill, kRed);
+    EXPECT_TRUE(key("eesh-choice-B")->look().strike);
+    EXPECT_EQ(key("eesh-choice-C")->look().fill, kCream);
+    EXPECT_EQ(key("eesh-choice-E")->look().fill, kWhite);
+    // No striking in review.
+    press(at);
+    time.advanceMs(1500);
+    release(at);
+    EXPECT_EQ(struck.size(), 2);
+}
+
+}  // namespace
