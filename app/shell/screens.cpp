@@ -5,6 +5,7 @@
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
 #include "app/features/daily/daily_challenge_screen.h"
+#include "app/features/eesh/attempt/eesh_attempt_screen.h"
 #include "app/features/eesh/eesh_subject_gate.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
@@ -120,6 +121,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
                                          a.container, &a.router);
         return notBuiltPage(QStringLiteral("EeshHubScreen"), a.match, &a.router);
     });
+    add("/eesh/attempt/:id",
+        [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });
