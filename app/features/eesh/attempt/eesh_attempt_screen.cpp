@@ -450,6 +450,7 @@ void EeshAttemptScreen::rebuild()
 QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const EeshTask& task,
                                               QSizeF size)
 {
+    const double width = std::min(1240.0, size.width());
     const bool compact = eeshAttemptCompact(size.width());
     const double side = eeshAttemptSideWidth(size.width());
     auto* column = new Column;
@@ -458,10 +459,10 @@ QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const 
 
     const double bodyHeight = std::max(0.0, size.height() - 56);
     if (!task.isOpen()) {
-        auto* cardBox = new platform::ui::SizedBox(QSizeF(-1, -1), buildCard(task));
-        cardBox->setMaxSize(QSizeF(912, -1));
+        auto* cardBox =
+            new platform::ui::SizedBox(QSizeF(std::min(912.0, width), -1), buildCard(task));
         column->addFlex(new platform::ui::Align(Qt::AlignHCenter, cardBox));
-        column->add(buildBottomBar(task, compact, false), CrossAlign::Stretch);
+        column->add(buildBottomBar(task, compact, false, width), CrossAlign::Stretch);
     } else {
         const auto groups = eeshPadGroups(task);
         const eesh_pad::Fit fit =
@@ -491,19 +492,18 @@ QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const 
             auto* padColumn = new platform::ui::SizedBox(QSizeF(side, -1), pad);
             row->add(padColumn);
             column->addFlex(row);
-            column->add(buildBottomBar(task, compact, false), CrossAlign::Stretch);
+            column->add(buildBottomBar(task, compact, false, width), CrossAlign::Stretch);
         } else {
             auto* left = new Column;
             left->setSpacing(8);
             left->addFlex(buildCard(task));
-            left->add(buildBottomBar(task, compact, true), CrossAlign::Stretch);
+            left->add(buildBottomBar(task, compact, true, width), CrossAlign::Stretch);
             row->addFlex(left);
             row->add(new platform::ui::SizedBox(QSizeF(fit.width, -1), pad));
             column->addFlex(row);
         }
     }
-    auto* box = new platform::ui::SizedBox(QSizeF(-1, -1), column);
-    box->setMaxSize(QSizeF(1240, -1));
+    auto* box = new platform::ui::SizedBox(QSizeF(width, -1), column);
     return new platform::ui::Align(Qt::AlignHCenter, box);
 }
 
@@ -585,7 +585,8 @@ QGraphicsWidget* EeshAttemptScreen::buildCard(const EeshTask& task)
     return card;
 }
 
-QGraphicsWidget* EeshAttemptScreen::buildBottomBar(const EeshTask& task, bool compact, bool padTall)
+QGraphicsWidget* EeshAttemptScreen::buildBottomBar(const EeshTask& task, bool compact, bool padTall,
+                                                   double width)
 {
     const auto& c = *m_controller;
     auto ctl = m_controller;
@@ -641,8 +642,10 @@ QGraphicsWidget* EeshAttemptScreen::buildBottomBar(const EeshTask& task, bool co
              .onStrike = locked ? std::function<void(const QString&)>()
                                 : [ctl](const QString& l) { ctl->toggleStrike(l); },
              .height = 48});
-        auto* box = new platform::ui::SizedBox(QSizeF(-1, -1), choices);
-        box->setMaxSize(QSizeF(560, -1));
+        // Between the pills: what is left of the row once they have their room, at most 560.
+        const double pills = compact ? 64 + 64 + 64 + 24 : 130 + 64 + 190 + 24;
+        auto* box = new platform::ui::SizedBox(
+            QSizeF(std::clamp(width - pills, 0.0, 560.0), 48), choices);
         row->addFlex(new platform::ui::Align(Qt::AlignCenter, box));
     }
     if (c.isLast()) {

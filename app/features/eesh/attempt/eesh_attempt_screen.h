@@ -52,7 +52,7 @@ private:
     bool dialogOpen() const { return m_dialogs > 0; }
     QGraphicsWidget* buildExam(const EeshAttempt& attempt, const EeshTask& task, QSizeF size);
     QGraphicsWidget* buildTopBar(const EeshAttempt& attempt, bool compact);
-    QGraphicsWidget* buildBottomBar(const EeshTask& task, bool compact, bool padTall);
+    QGraphicsWidget* buildBottomBar(const EeshTask& task, bool compact, bool padTall, double width);
     QGraphicsWidget* buildCard(const EeshTask& task);
     QGraphicsWidget* buildOverlay();
 

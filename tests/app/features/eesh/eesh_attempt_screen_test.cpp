@@ -5,6 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/attempt/eesh_attempt_screen.h"
+#include "app/features/eesh/task/eesh_answer_controls.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/ui/a11y/semantics.h"
