@@ -65,7 +65,8 @@ EeshKeyView::EeshKeyView(QString key, QGraphicsItem* parent)
     : GestureArea(parent)
 {
     setObjectName(key);
-    setFlag(ItemClipsToShape, false);
+    // The gesture layer paints nothing of its own; a key does.
+    setFlag(ItemHasNoContents, false);
 }
 
 void EeshKeyView::setText(const QString& text)

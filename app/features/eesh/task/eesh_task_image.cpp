@@ -14,6 +14,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/view/pan_zoom_view.h"
 
@@ -288,7 +289,9 @@ public:
         m_card->setBorderWidth(2);
         m_card->setShadowOffset(QPointF(0, 0));
         m_card->setPadding(6);
-        m_pan->setContent(m_card);
+        // The zoom area takes its content at its natural size: the box fixes it to the page.
+        m_box = new platform::ui::SizedBox(QSizeF(-1, -1), m_card);
+        m_pan->setContent(m_box);
         m_pan->setBoundaryMargin(eesh_image::kPanMargin);
         adopt(m_pan);
     }
@@ -304,15 +307,14 @@ protected:
         place(m_pan, content);
         m_pan->setScaleLimits(eesh_image::minZoom(m_image, content.size()), eesh_image::kMaxZoom);
         const double w = std::max(0.0, content.width() - 2 * eesh_image::kPanMargin);
-        const QSizeF cardSize(w, measure(m_card, QSizeF(w, -1)).height());
-        m_card->resize(cardSize);
-        m_card->setPos(eesh_image::kPanMargin, eesh_image::kPanMargin);
+        m_box->setFixedSize(QSizeF(w, measure(m_card, QSizeF(w, -1)).height()));
     }
 
 private:
     EeshImage m_image;
     platform::ui::PanZoomView* m_pan;
     PaperCard* m_card;
+    platform::ui::SizedBox* m_box;
 };
 
 class EeshImageViewer : public platform::ui::LayoutBox {
@@ -362,9 +364,10 @@ public:
     }
 
 protected:
+    // The whole screen: a dialog clamps this to the room it has.
     QSizeF measureContent(QSizeF c) const override
     {
-        return {std::max(0.0, c.width()), std::max(0.0, c.height())};
+        return {c.width() >= 0 ? c.width() : 1e5, c.height() >= 0 ? c.height() : 1e5};
     }
     void arrange(const QRectF& content) override
     {
@@ -374,6 +377,9 @@ protected:
         place(m_pager, QRectF(r.left() - 12, r.top() + 56, r.width() + 24, r.height() - 56 - hint));
         if (m_hint)
             place(m_hint, QRectF(r.left(), r.bottom() - 22, r.width(), 22));
+        // Pages are placed by the pager's width: show the page asked for once it has one.
+        if (m_pager->currentPage() != m_page)
+            m_pager->jumpToPage(m_page);
     }
 
 private:

@@ -1,0 +1,150 @@
+#include "../../../core/widgets/overlay_fixture.h"
+
+#include "app/data/eesh/eesh_image_cache.h"
+#include "platform/time/async.h"
+#include "app/features/eesh/task/eesh_scroll_image.h"
+#include "app/features/eesh/task/eesh_task_text.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/scroll_view.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+
+EeshTask taskFrom(const char* json)
+{
+    return EeshTask::fromJson(boost::json::parse(json).as_object());
+}
+
+template <class T> void collect(QGraphicsItem* item, QList<T*>& out)
+{
+    if (auto* t = dynamic_cast<T*>(item))
+        out << t;
+    for (QGraphicsItem* child : item->childItems())
+        collect(child, out);
+}
+
+// Pictures on request: `release()` hands out what was asked so far.
+class SlowLoader : public EeshImageLoader {
+public:
+    QCoro::Task<QByteArray> load(QString) override
+    {
+        QImage picture(400, 800, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        co_await platform::time::sleepFor(std::chrono::milliseconds(500));
+        co_return bytes;
+    }
+    void prefetch(const QStringList&) override {}
+};
+
+class EeshTaskBodyTest : public ::testing::Test {
+protected:
+    template <class W> W* place(W* item, QRectF r)
+    {
+        item->setParentItem(window.page);
+        item->setGeometry(r);
+        window.settle();
+        return item;
+    }
+    kit_test::Window window{QSize(1000, 800)};
+};
+
+const char* kOpenTask = R"({"id":"bio-2023-A-31","no":"2.1","kind":"open","points":2,
+  "slots":[{"keys":["a","b"]}],
+  "text":{"title":"Тооцоо","blocks":[
+    {"t":"p","s":"m = [[a.b]] г, **бүдүүн** H_{2}O"},
+    {"t":"p","s":"Өөр мөр [[a]]"},
+    {"t":"table","rows":[["x","y","z","w"],["1","2"]],"head":true}]}})";
+
+TEST_F(EeshTaskBodyTest, MovingTheSlotCursorRecoloursBoxesWithoutALayout)
+{
+    auto* text = place(new EeshTaskText(taskFrom(kOpenTask), {.activeSlot = QString("b")}),
+                       QRectF(0, 0, 600, 400));
+    text->setGeometry(QRectF(QPointF(0, 0), platform::ui::LayoutBox::measure(text, {600, -1})));
+    window.settle();
+    window.settle();
+    QList<EeshRichTextView*> views;
+    collect(text, views);
+    ASSERT_GE(views.size(), 3);
+    QList<int> before;
+    for (auto* v : views)
+        before << v->layouts();
+    text->setMarks({.activeSlot = QString("a")});
+    window.settle();
+    QList<EeshRichTextView*> after;
+    collect(text, after);
+    EXPECT_EQ(after, views);  // nothing was built again
+    for (qsizetype i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i]->layouts(), before[i]) << views[i]->text().toStdString();
+}
+
+TEST_F(EeshTaskBodyTest, OptionsFollowTheWidthAndTapsChoose)
+{
+    const EeshTask task = taskFrom(R"({"id":"2023-A-1","no":"1","text":{"blocks":[{"t":"p","s":"?"}],
+        "optCols":5,"options":[{"k":"A","s":"1"},{"k":"B","s":"2"},{"k":"C","s":"3"},
+        {"k":"D","s":"4"},{"k":"E","s":"5"}]}})");
+    QStringList chosen;
+    auto* text = new EeshTaskText(task, {.onChoose = [&](const QString& l) { chosen << l; }});
+    for (const auto& [width, cols] : {std::pair{700.0, 3}, {500.0, 2}, {419.0, 1}}) {
+        place(text, QRectF(0, 0, width, 400));
+        EXPECT_EQ(text->optionColumns(), cols) << width;
+    }
+    place(text, QRectF(0, 0, 700, 400));
+    window.tap("eesh-opt-D");
+    EXPECT_EQ(chosen, QStringList{"D"});
+}
+
+TEST_F(EeshTaskBodyTest, TheMoreButtonShowsWhileOver24PixelsAreHidden)
+{
+    std::string blocks;
+    for (int i = 0; i < 30; ++i)
+        blocks += std::string(i ? "," : "") + R"({"t":"p","s":"Мөр )" + std::to_string(i) + R"("})";
+    const EeshTask tall = taskFrom(("{\"id\":\"2023-A-2\",\"no\":\"2\",\"text\":{\"blocks\":[" + blocks + "]}}").c_str());
+    auto* body = place(new EeshScrollImage({.task = tall}), QRectF(0, 0, 500, 300));
+    window.settle();
+    EXPECT_TRUE(body->moreShown());
+    ASSERT_TRUE(window.find("eesh-scroll-more"));
+    body->scroll()->jumpTo(body->scroll()->maxOffset() - 20);
+    window.settle();
+    EXPECT_FALSE(body->moreShown());
+
+    const EeshTask small = taskFrom(R"({"id":"2023-A-3","no":"3","text":{"blocks":[{"t":"p","s":"x"}]}})");
+    auto* fits = place(new EeshScrollImage({.task = small}), QRectF(510, 0, 400, 300));
+    EXPECT_FALSE(fits->moreShown());
+    delete body;
+    delete fits;
+
+    // An image without a size waits 160 high; when it arrives (400 × 800 in 380) the body
+    // grows and the button appears after that frame.
+    auto loader = std::make_shared<SlowLoader>();
+    EeshTask pictured = taskFrom(R"({"id":"2023-A-4","no":"4","imgs":[{"url":"/p.png"}]})");
+    auto* waiting = place(new EeshScrollImage({.task = pictured,
+                                               .images = [loader] { return std::static_pointer_cast<EeshImageLoader>(loader); }}),
+                          QRectF(0, 0, 400, 300));
+    EXPECT_FALSE(waiting->moreShown());
+    window.settle(600);
+    QList<EeshTaskImage*> images;
+    collect(waiting, images);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0]->phase(), EeshTaskImage::Phase::shown);
+    EXPECT_FALSE(waiting->moreShown());
+    // The record learns its size (a rebuild with the full record): the box grows to 760.
+    EeshImage sized = pictured.imgs[0];
+    sized.w = 400;
+    sized.h = 800;
+    images[0]->setImage(sized);
+    window.settle();
+    window.settle();
+    EXPECT_TRUE(waiting->moreShown());
+}
+
+}  // namespace
