@@ -11,6 +11,7 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
 #include "app/features/eesh/task/eesh_pad_layout.h"
+#include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/features/eesh/task/eesh_task_image.h"
 #include "app/state/eesh_providers.h"
 #include "platform/app/lifecycle.h"
@@ -342,6 +343,8 @@ EeshAttemptScreen::EeshAttemptScreen(QString attemptId,
 
 EeshAttemptScreen::~EeshAttemptScreen()
 {
+    if (m_card && !m_card->parentItem())
+        delete m_card.data();
     QObject::disconnect(m_lifecycle);
     m_ticker.cancel();
     m_sub.close();
@@ -410,6 +413,8 @@ void EeshAttemptScreen::rebuild()
     ++m_builds;
     const QSizeF size = rect().size();
     m_builtFor = size;
+    if (m_card)
+        m_card->setParentItem(nullptr);  // kept for the same task (see buildCard)
     if (m_content)
         delete m_content.data();
     m_clock.clear();
@@ -444,6 +449,8 @@ void EeshAttemptScreen::rebuild()
     if (c.attempt() && !c.result() && (c.timeUp() || c.finishing() || c.finishPending()))
         stack->add(buildOverlay());
     m_content = stack;
+    if (m_card && !m_card->parentItem())
+        delete m_card.data();  // no card on this page
     place(stack, rect());
 }
 
@@ -488,9 +495,9 @@ QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const 
         row->setSpacing(10);
         row->setCrossAlign(CrossAlign::Stretch);
         if (!fit.tall) {
-            row->addFlex(buildCard(task));
-            auto* padColumn = new platform::ui::SizedBox(QSizeF(side, -1), pad);
-            row->add(padColumn);
+            row->add(new platform::ui::SizedBox(QSizeF(std::max(0.0, width - side - 10), -1),
+                                                buildCard(task)));
+            row->add(new platform::ui::SizedBox(QSizeF(side, -1), pad));
             column->addFlex(row);
             column->add(buildBottomBar(task, compact, false, width), CrossAlign::Stretch);
         } else {
@@ -498,7 +505,7 @@ QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const 
             left->setSpacing(8);
             left->addFlex(buildCard(task));
             left->add(buildBottomBar(task, compact, true, width), CrossAlign::Stretch);
-            row->addFlex(left);
+            row->add(new platform::ui::SizedBox(QSizeF(std::max(0.0, width - fit.width - 10), -1), left));
             row->add(new platform::ui::SizedBox(QSizeF(fit.width, -1), pad));
             column->addFlex(row);
         }
@@ -569,19 +576,48 @@ QGraphicsWidget* EeshAttemptScreen::buildTopBar(const EeshAttempt& attempt, bool
 
 QGraphicsWidget* EeshAttemptScreen::buildCard(const EeshTask& task)
 {
-    auto* column = new Column;
-    column->setSpacing(10);
-    auto* label = new FitText(eeshTaskLabel(task, false), eeshHead(15, kMuted));
-    column->add(label);
+    const auto& c = *m_controller;
+    EeshTaskMarks marks;
+    if (const auto a = c.answers().find(task.id); a != c.answers().end())
+        marks.chosen = a->second.choice();
+    if (const auto st = c.struck().find(task.id); st != c.struck().end())
+        marks.struck.insert(st->second.begin(), st->second.end());
+    auto ctl = m_controller;
+    if (!c.locked())
+        marks.onChoose = [ctl](const QString& l) { ctl->choose(l); };
+    if (task.isOpen())
+        marks.activeSlot = c.slotFor(task);
+    // The same task keeps its card, and so its scroll position; only the marks change.
+    if (m_card && m_cardTask == task.id && m_body) {
+        m_body->setMarks(std::move(marks));
+        m_card->setParentItem(nullptr);
+        return m_card;
+    }
+    if (m_card)
+        delete m_card.data();
     EeshImageSource source = [h = m_container]() -> std::shared_ptr<EeshImageLoader> {
-        auto* c = h.get();
-        return c ? c->read(eeshImageLoaderProvider) : nullptr;
+        auto* container = h.get();
+        return container ? container->read(eeshImageLoaderProvider) : nullptr;
     };
-    for (const EeshImage& image : task.imgs)
-        column->add(new EeshTaskImage(image, {}, source), CrossAlign::Stretch);
-    column->addStretch();
-    auto* card = eeshCard(column);
+    const QPointer<EeshAttemptScreen> self(this);
+    auto* body = new EeshScrollImage({.task = task,
+                                      .onZoom =
+                                          [self, task, source] {
+                                              if (!self || task.imgs.empty())
+                                                  return;
+                                              platform::ui::launch([self, task, source] {
+                                                  return showEeshImageViewer(
+                                                      self.data(), task.imgs,
+                                                      eeshTaskLabel(task, false), 0, source);
+                                              });
+                                          },
+                                      .marks = std::move(marks),
+                                      .images = source});
+    auto* card = eeshCard(body);
     card->setObjectName(QStringLiteral("eesh-task-") + task.id);
+    m_card = card;
+    m_body = body;
+    m_cardTask = task.id;
     return card;
 }
 

@@ -18,6 +18,7 @@ class Router;
 namespace zirvel {
 
 class EeshClockView;
+class EeshScrollImage;
 
 class EeshAttemptScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -65,6 +66,9 @@ private:
     QMetaObject::Connection m_lifecycle;
     QPointer<QGraphicsWidget> m_content;
     QPointer<EeshClockView> m_clock;
+    QPointer<QGraphicsWidget> m_card;
+    QPointer<EeshScrollImage> m_body;
+    QString m_cardTask;
     QSizeF m_builtFor;
     int m_builds = 0;
     int m_dialogs = 0;
