@@ -383,6 +383,9 @@ void EeshAttemptScreen::changed()
         }
     }
     maybeShowResult();
+    // An answer typed or chosen on the same page changes its controls in place.
+    if (!m_buildQueued && m_shape == shapeNow() && refreshInPlace())
+        return;
     // Several changes in one step build once.
     if (m_buildQueued)
         return;
@@ -408,9 +411,65 @@ void EeshAttemptScreen::maybeShowResult()
         eeshHandOverLocation(m_attemptId, *m_controller->result(), m_controller->attempt()));
 }
 
+QString EeshAttemptScreen::shapeNow() const
+{
+    const auto& c = *m_controller;
+    if (c.loadError() || !c.attempt() || c.result() || !c.task())
+        return QStringLiteral("none");
+    const EeshTask& t = *c.task();
+    return QStringLiteral("%1|%2|%3|%4|%5%8%9|%6|%7")
+        .arg(t.id)
+        .arg(int(c.saveState()))
+        .arg(c.flagged().contains(t.id))
+        .arg(c.locked())
+        .arg(c.timeUp())
+        .arg(c.remaining().has_value())
+        .arg(c.unanswered() == 0)
+        .arg(c.finishing())
+        .arg(c.finishPending());
+}
+
+bool EeshAttemptScreen::refreshInPlace()
+{
+    const auto& c = *m_controller;
+    const EeshTask* t = c.task();
+    if (!t || !m_body)
+        return false;
+    EeshTaskMarks marks;
+    if (const auto a = c.answers().find(t->id); a != c.answers().end())
+        marks.chosen = a->second.choice();
+    if (const auto st = c.struck().find(t->id); st != c.struck().end())
+        marks.struck.insert(st->second.begin(), st->second.end());
+    auto ctl = m_controller;
+    if (!c.locked())
+        marks.onChoose = [ctl](const QString& l) { ctl->choose(l); };
+    if (t->isOpen()) {
+        if (!m_pad)
+            return false;
+        marks.activeSlot = c.slotFor(*t);
+        EeshPadParams params = m_pad->params();
+        params.values.clear();
+        if (const auto a = c.answers().find(t->id); a != c.answers().end() && !a->second.choice())
+            for (const auto& [k, v] : a->second.slots())
+                params.values.insert(k, v);
+        params.activeSlot = c.slotFor(*t);
+        m_pad->setParams(std::move(params));
+    } else {
+        if (!m_choices)
+            return false;
+        EeshChoiceParams params = m_choices->params();
+        params.chosen = marks.chosen;
+        params.struck = marks.struck;
+        m_choices->setParams(std::move(params));
+    }
+    m_body->setMarks(std::move(marks));
+    return true;
+}
+
 void EeshAttemptScreen::rebuild()
 {
     ++m_builds;
+    m_shape = shapeNow();
     const QSizeF size = rect().size();
     m_builtFor = size;
     if (m_card)
@@ -491,6 +550,7 @@ QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const 
                                      .groups = groups,
                                      .notation = eeshSlotNotation(task)});
         pad->setObjectName(QStringLiteral("eesh-open-pad"));
+        m_pad = pad;
         auto* row = new Row;
         row->setSpacing(10);
         row->setCrossAlign(CrossAlign::Stretch);
@@ -678,6 +738,7 @@ QGraphicsWidget* EeshAttemptScreen::buildBottomBar(const EeshTask& task, bool co
              .onStrike = locked ? std::function<void(const QString&)>()
                                 : [ctl](const QString& l) { ctl->toggleStrike(l); },
              .height = 48});
+        m_choices = choices;
         // Between the pills: what is left of the row once they have their room, at most 560.
         const double pills = compact ? 64 + 64 + 64 + 24 : 130 + 64 + 190 + 24;
         auto* box = new platform::ui::SizedBox(

@@ -19,6 +19,8 @@ namespace zirvel {
 
 class EeshClockView;
 class EeshScrollImage;
+class EeshOpenPad;
+class EeshChoiceRow;
 
 class EeshAttemptScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -49,6 +51,8 @@ protected:
 private:
     void changed();
     void rebuild();
+    QString shapeNow() const;
+    bool refreshInPlace();
     void maybeShowResult();
     bool dialogOpen() const { return m_dialogs > 0; }
     QGraphicsWidget* buildExam(const EeshAttempt& attempt, const EeshTask& task, QSizeF size);
@@ -69,6 +73,9 @@ private:
     QPointer<QGraphicsWidget> m_card;
     QPointer<EeshScrollImage> m_body;
     QString m_cardTask;
+    QPointer<EeshOpenPad> m_pad;
+    QPointer<EeshChoiceRow> m_choices;
+    QString m_shape;  // what the built page depends on besides the answers
     QSizeF m_builtFor;
     int m_builds = 0;
     int m_dialogs = 0;
