@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/invite_links.h"
+#include "app/features/eesh/eesh_assignment.h"
 #include "platform/http/http_error.h"
 #include "platform/router/location.h"
 
@@ -102,12 +103,8 @@ std::optional<QString> deepLinkLocation(const QVariantMap& payload)
         const auto id = textField(payload, "examId");
         return id ? QStringLiteral("/exam/") + encodeSegment(*id) : QStringLiteral("/daily");
     }
-    if (type == QLatin1String("eesh_assignment")) {
-        const auto subject = textField(payload, "subject");
-        if (subject && *subject != QLatin1String("chem"))
-            return QStringLiteral("/eesh?subject=") + encodeQueryComponent(*subject);
-        return QStringLiteral("/eesh");
-    }
+    if (type == QLatin1String("eesh_assignment"))
+        return eeshAssignmentPushLocation(payload);
     if (type == QLatin1String("open"))
         return pushOpenRoute(payload.value(QStringLiteral("to")));
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "app/shell/frame_pages.h"
 #include "app/shell/splash_screen.h"
 #include "app/state/auth_controller.h"
+#include "app/state/eesh_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 
@@ -153,7 +154,10 @@ QGraphicsWidget* buildScreen(const RouteRow& row, const ScreenArgs& args)
         it != registry().cend() && *it
             ? (*it)(args)
             : notBuiltPage(QLatin1String(row.screen), args.match, &args.router);
-    if ((row.flags & RouteFlag::eeshGate) && eeshWrapper())
+    // The subject switch opens the hub in another subject itself, so it stands outside the gate.
+    const bool subjectSwitch = qstrcmp(row.pattern, "/eesh") == 0
+                               && args.match.location.query(QStringLiteral("subject")).has_value();
+    if ((row.flags & RouteFlag::eeshGate) && eeshWrapper() && !subjectSwitch)
         screen = eeshWrapper()(screen, args);
     if (row.guard != ContentGuard::none) {
         const QString id = args.match.param(row.guardParam()).value_or(QString());
@@ -263,6 +267,9 @@ std::optional<QString> redirectFor(const QString& path, SignInSnapshot signIn)
         && (path == QLatin1String("/login") || path == QLatin1String("/register")
             || path == QLatin1String("/forgot")))
         return QStringLiteral("/");
+    if (!signIn.eeshVisible
+        && (path == QLatin1String("/eesh") || path.startsWith(QLatin1String("/eesh/"))))
+        return QStringLiteral("/");
     return std::nullopt;
 }
 
@@ -295,7 +302,7 @@ platform::router::RouterConfig buildRouterConfig(platform::state::ProviderContai
         SignInSnapshot snapshot;
         if (auto* c = handle.get()) {
             const AuthState auth = c->read(authControllerProvider);
-            snapshot = {auth.loading, auth.user.has_value()};
+            snapshot = {auth.loading, auth.user.has_value(), c->read(eeshVisibleProvider)};
         }
         return redirectFor(to.path(), snapshot);
     };

@@ -88,6 +88,8 @@ bool requiresAuth(const QString& path);
 struct SignInSnapshot {
     bool loading = false;
     bool signedIn = false;
+    // Exam practice is offered (Mongolian interface, not under 13); its pages lead home when not.
+    bool eeshVisible = true;
 };
 // The global redirect for a path (no query), in the rules' order.
 std::optional<QString> redirectFor(const QString& path, SignInSnapshot signIn);

@@ -7,6 +7,8 @@
 #include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/duel/duel_lobby_screen.h"
 #include "app/features/duel/duel_play_screen.h"
+#include "app/features/eesh/attempt/eesh_attempt_screen.h"
+#include "app/features/eesh/eesh_subject_gate.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -129,6 +131,19 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
             a.container, &a.router, a.match.param(QStringLiteral("activityId")).value_or(QString()),
             a.match.param(QStringLiteral("examId")), a.match.param(QStringLiteral("itemId")));
     });
+    // Every exam-prep page stands inside the subject gate; a link into another subject goes
+    // through the switch first, and the hub itself is still to come.
+    setEeshGateWrapper([](QGraphicsWidget* screen, const ScreenArgs& a) -> QGraphicsWidget* {
+        return new EeshSubjectGate(screen, a.container, &a.router);
+    });
+    add("/eesh", [](const ScreenArgs& a) -> QGraphicsWidget* {
+        if (const auto subject = a.match.location.query(QStringLiteral("subject")))
+            return new EeshSubjectSwitch(*subject, a.match.location.query(QStringLiteral("assignment")),
+                                         a.container, &a.router);
+        return notBuiltPage(QStringLiteral("EeshHubScreen"), a.match, &a.router);
+    });
+    add("/eesh/attempt/:id",
+        [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

@@ -19,8 +19,10 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
 #include "app/core/winter/winter_theme.h"
+#include "app/data/eesh/eesh_local_store.h"
 #include "app/data/models/chat_records.h"
 #include "app/data/models/tour_records.h"
+#include "app/features/eesh/eesh_prompt_texts.h"
 #include "app/features/update/force_update.h"
 #include "app/features/update/update_screens.h"
 #include "app/shell/frame_pages.h"
@@ -30,6 +32,8 @@
 #include "app/shell/routes.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
+#include "app/state/eesh_providers.h"
+#include "app/state/social/exam_prompt_controller.h"
 #include "platform/app/lifecycle.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
@@ -227,6 +231,23 @@ void ZirvelApp::wireSources()
         authControllerProvider.select([](const AuthState& s) { return s.user.has_value(); });
     m_subs.push_back(m_container->listen(
         signedIn, [this](bool on) { followSignIn(on); }, true));
+    // 4b. Practice-exam copies on the device belong to the signed-in user: signing out or another
+    // user removes them. Nothing happens while the sign-in state still loads.
+    const auto owner = authControllerProvider.select([](const AuthState& s) -> std::optional<QString> {
+        if (s.loading)
+            return std::nullopt;
+        return s.user ? s.user->id : QString();
+    });
+    m_subs.push_back(m_container->listen(
+        owner,
+        [this](const std::optional<QString>& id) {
+            if (!id)
+                return;
+            platform::ui::launch([store = m_container->read(eeshLocalStoreProvider), id = *id] {
+                return store->keepOnlyFor(id);
+            });
+        },
+        true));
     // 5. Back in the foreground: a sign-out's pending push unbinding is retried.
     QObject::connect(&platform::app::Lifecycle::instance(), &platform::app::Lifecycle::resumed, ctx,
                      [] { platform::ui::launch(retryPushUnbind); });
@@ -597,7 +618,9 @@ void ZirvelApp::resizeEvent(QGraphicsSceneResizeEvent* event)
 
 AppFrame::AppFrame(QGraphicsItem* parent)
     : QGraphicsWidget(parent)
-    , m_scope(std::make_unique<platform::state::ProviderScope>())
+    , m_scope(std::make_unique<platform::state::ProviderScope>(std::vector<platform::state::Override>{
+          // The state layer words prompts by title only; the app words them in full.
+          examPromptTextsProvider.overrideWithValue(ExamPromptTextsFn(&examPromptTextsOf))}))
     , m_context(std::make_unique<QObject>())
 {
     setObjectName(QStringLiteral("app-frame"));

@@ -160,9 +160,14 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->setRenderHint(QPainter::Antialiasing);
     if (WinterScope::isOn(this))
         painter->fillRect(QRectF(QPointF(), canvas), QColor::fromRgba(0xFFEAF2F9));
+    // Only the dots in the painted area: a clock's repaint should not outline the whole page.
+    const QRectF area = (painter->hasClipping() ? painter->clipBoundingRect()
+                                                 : QRectF(QPointF(), canvas))
+                            .adjusted(-m_dotRadius, -m_dotRadius, m_dotRadius, m_dotRadius);
     QPainterPath dotsPath;
     for (const QPointF& p : dots(canvas))
-        dotsPath.addEllipse(p, m_dotRadius, m_dotRadius);
+        if (area.contains(p))
+            dotsPath.addEllipse(p, m_dotRadius, m_dotRadius);
     painter->fillPath(dotsPath, withAlpha(m_color, 0.08));
     if (WinterScope::snowsOn(this))
         paintSnowDrift(*painter, canvas);

@@ -16,10 +16,11 @@ enum class ExamPromptKind { exam, eesh };
 // "exam" or "eesh": the prompt's kind in keys and analytics.
 QString examPromptWire(ExamPromptKind kind);
 
-struct ExamPromptBadge {
-    QString number;
+// The number shown large in the card's picture, with its unit in upper case.
+struct ExamPromptBigNumber {
+    int number = 0;
     QString unit;
-    bool operator==(const ExamPromptBadge&) const = default;
+    bool operator==(const ExamPromptBigNumber&) const = default;
 };
 
 // The card's texts, already worded for the prompt.
@@ -31,7 +32,7 @@ struct ExamPromptTexts {
     std::optional<QString> deadline;
     QString note;
     QString startLabel;
-    std::optional<ExamPromptBadge> badge;
+    std::optional<ExamPromptBigNumber> bigNumber;
     bool operator==(const ExamPromptTexts&) const = default;
 };
 

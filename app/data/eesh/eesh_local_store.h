@@ -27,15 +27,32 @@ struct EeshLocalSnapshot {
     std::map<QString, QStringList> struck;  // task id → struck-out option letters
     int index = 0;
     std::map<QString, int> timeMs;
+    // Server time minus device time at the last online load, so an offline resume measures the
+    // time left from the device clock; older entries have none.
+    std::optional<qint64> clockOffsetMs;
 };
 
+// An index entry lists every stored attempt with the time of its last write. Entries not written
+// for a week are dropped at the store's first read; signing out or another user clears them all.
 class EeshLocalStore {
 public:
+    static constexpr qint64 keepMs = 7LL * 24 * 3600 * 1000;
     static QString keyOf(const QString& attemptId);
+    static QString indexKey();
 
     QCoro::Task<std::optional<EeshLocalSnapshot>> read(QString attemptId) const;
     QCoro::Task<void> write(QString attemptId, EeshLocalSnapshot snapshot) const;
     QCoro::Task<void> clear(QString attemptId) const;
+    // Removes every stored attempt.
+    QCoro::Task<void> clearAll() const;
+    // The copies belong to the user who wrote them: when the signed-in user ("" for nobody)
+    // differs from the one stored, every attempt is removed and the new one is kept.
+    QCoro::Task<void> keepOnlyFor(QString userId) const;
+    static QString ownerKey();
+
+private:
+    QCoro::Task<void> pruneOnce() const;
+    mutable bool m_pruned = false;
 };
 
 }  // namespace zirvel

@@ -409,18 +409,16 @@ QCoro::Task<EeshPlaygroundNext> EeshRepository::playgroundNext(std::optional<QSt
                             get(kRoot + QStringLiteral("/playground/next"), query));
 }
 
-QCoro::Task<EeshStartResult> EeshRepository::start(EeshMode mode, std::optional<int> year,
-                                                   std::optional<QString> variant,
-                                                   std::optional<QString> assignmentId) const
+QCoro::Task<EeshStartResult> EeshRepository::start(EeshStartRequest request) const
 {
     json::object body;
-    body["mode"] = jsonf::jstr(eeshModeWire(mode));
-    if (year)
-        body["year"] = *year;
-    if (variant)
-        body["variant"] = jsonf::jstr(*variant);
-    if (assignmentId)
-        body["assignmentId"] = jsonf::jstr(*assignmentId);
+    body["mode"] = jsonf::jstr(eeshModeWire(request.mode));
+    if (request.year)
+        body["year"] = *request.year;
+    if (request.variant)
+        body["variant"] = jsonf::jstr(*request.variant);
+    if (request.assignmentId)
+        body["assignmentId"] = jsonf::jstr(*request.assignmentId);
     return doStart(
         Ctx{m_subject, m_onSubjectOff},
         withBody("POST", kRoot + QStringLiteral("/attempts"), json::value(std::move(body))));

@@ -71,6 +71,15 @@ public:
     }
 };
 
+// What an attempt is started with; the optional fields are sent only when given.
+struct EeshStartRequest {
+    EeshMode mode = EeshMode::full;
+    std::optional<int> year = std::nullopt;
+    std::optional<QString> variant = std::nullopt;
+    std::optional<QString> assignmentId = std::nullopt;
+    bool operator==(const EeshStartRequest&) const = default;
+};
+
 class EeshRepository {
 public:
     // The base subject: no subject header, replies taken as they come.
@@ -97,9 +106,7 @@ public:
     QCoro::Task<EeshPlan> plan() const;
     QCoro::Task<EeshPlaygroundNext> playgroundNext(std::optional<QString> chapter = std::nullopt,
                                                    std::optional<int> year = std::nullopt) const;
-    QCoro::Task<EeshStartResult> start(EeshMode mode, std::optional<int> year = std::nullopt,
-                                       std::optional<QString> variant = std::nullopt,
-                                       std::optional<QString> assignmentId = std::nullopt) const;
+    QCoro::Task<EeshStartResult> start(EeshStartRequest request) const;
     QCoro::Task<EeshTaskResult> reviewMistake(QString taskId, EeshAnswer answer) const;
     // The target the server kept.
     QCoro::Task<int> setTarget(int target) const;

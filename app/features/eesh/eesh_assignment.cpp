@@ -18,6 +18,16 @@ QString eeshAssignmentLocation(const QString& assignmentId, const QString& curre
            + QStringLiteral("&assignment=") + encode(assignmentId);
 }
 
+QString eeshAssignmentPushLocation(const QVariantMap& payload)
+{
+    const QVariant subject = payload.value(QStringLiteral("subject"));
+    if (subject.typeId() == QMetaType::QString && !subject.toString().isEmpty()
+        && subject.toString() != QLatin1String("chem"))
+        return QStringLiteral("/eesh?subject=")
+               + platform::router::encodeQueryComponent(subject.toString());
+    return QStringLiteral("/eesh");
+}
+
 void openEeshAssignment(platform::router::Router* router, const QString& currentSubjectId,
                         const QString& assignmentId, const std::optional<QString>& doneAttemptId,
                         const QString& subjectId)

@@ -2,6 +2,7 @@
 // A teacher's exam-practice assignment as other screens name and open it: the exam prompt, the
 // daily page's rows and the chat card share these, so the hub is reached the same way from each.
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace zirvel {
 // else "/eesh?subject=<subject>&assignment=<id>"; both values query-encoded.
 QString eeshAssignmentLocation(const QString& assignmentId, const QString& currentSubjectId,
                                const QString& assignmentSubjectId);
+
+// Where a notification about a new assignment leads: "/eesh?subject=<subject>" when it names a
+// subject other than the base one, else "/eesh". It carries no assignment id.
+QString eeshAssignmentPushLocation(const QVariantMap& payload);
 
 // Pushes the result of a finished attempt when it belongs to the subject served now (the result
 // page only reads that subject's repository), otherwise the assignment in the hub. Callers pass

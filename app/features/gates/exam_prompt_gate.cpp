@@ -78,7 +78,7 @@ public:
         else
             paintAnswerSheetScene(painter, box);
 
-        if (m_prompt.texts.badge)
+        if (m_prompt.texts.bigNumber)
             paintBadge(painter, r);
 
         painter->fillRect(QRectF(r.right() - 2.5, r.top(), 2.5, r.height()),
@@ -121,8 +121,8 @@ private:
                              {.color = AppColors::ink, .height = 0.95, .weight = 900});
         const TextStyle unitStyle =
             AppText::body(10, {.color = AppColors::ink, .letterSpacing = 1.5, .weight = 900});
-        const QString number = m_prompt.texts.badge->number;
-        const QString unit = zirvel::tr(m_prompt.texts.badge->unit);
+        const QString number = QString::number(m_prompt.texts.bigNumber->number);
+        const QString unit = m_prompt.texts.bigNumber->unit;  // worded by the prompt
         auto fitted = [room](const TextStyle& style, const QString& text) {
             QFont font = style.font();
             for (double size = style.size; size > 4; size -= 0.5) {

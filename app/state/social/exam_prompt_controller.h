@@ -29,7 +29,7 @@ std::optional<ExamPrompt> pickExamPrompt(const std::vector<SubjectEeshAssignment
 
 // Words the card for a prompt.
 using ExamPromptTextsFn = std::function<ExamPromptTexts(const ExamPrompt&)>;
-// Only the title, until the card's full wording is provided.
+// Only the title here; the app frame puts the full wording of the exam-prep screens in its place.
 extern const platform::state::Provider<ExamPromptTextsFn> examPromptTextsProvider;
 
 class ExamPromptController : public platform::state::Controller<std::optional<ExamPrompt>>,

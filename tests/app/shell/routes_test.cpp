@@ -67,6 +67,9 @@ TEST(Redirect, RulesInOrder)
     const SignInSnapshot loading{true, false};
     const SignInSnapshot guest{false, false};
     const SignInSnapshot user{false, true};
+    const SignInSnapshot userWithoutEesh{false, true, false};
+    const SignInSnapshot guestWithoutEesh{false, false, false};
+    const SignInSnapshot loadingWithoutEesh{true, false, false};
     struct Case {
         const char* path;
         SignInSnapshot signIn;
@@ -99,6 +102,15 @@ TEST(Redirect, RulesInOrder)
         {"/login", guest, std::nullopt},
         {"/login", loading, std::nullopt},
         {"/me", user, std::nullopt},
+        // Exam practice for nobody but Mongolian learners of 13 and over.
+        {"/eesh", user, std::nullopt},
+        {"/eesh/attempt/a1", user, std::nullopt},
+        {"/eesh", userWithoutEesh, QString("/")},
+        {"/eesh/attempt/a1", userWithoutEesh, QString("/")},
+        {"/eesh/contest/c/board", userWithoutEesh, QString("/")},
+        {"/eeshx", userWithoutEesh, std::nullopt},
+        {"/eesh", guestWithoutEesh, QString("/login")},
+        {"/eesh", loadingWithoutEesh, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(redirectFor(c.path, c.signIn), c.to) << c.path;

@@ -1,6 +1,7 @@
 #include "app/core/json/json_fields.h"
 #include "app/data/eesh/eesh_local_store.h"
 #include "platform/storage/preferences.h"
+#include "platform/time/fake_time.h"
 #include "support/run_task.h"
 
 #include <boost/json/parse.hpp>
@@ -106,6 +107,83 @@ TEST_F(EeshLocalStoreTest, StoreFailuresAreSwallowed)
     EXPECT_NO_THROW(runTask(store.clear("at7")));
     prefs->setFailing(false);
     EXPECT_EQ(read(), snapshot);  // the failed write and removal left it as it was
+}
+
+TEST_F(EeshLocalStoreTest, TheClockOffsetIsAnOptionalKeyAtTheEnd)
+{
+    EeshLocalSnapshot s;
+    s.clockOffsetMs = -30500;
+    runTask(store.write("at7", s));
+    EXPECT_EQ(*runTask(prefs->getString("eesh_attempt_v1_at7")),
+              R"({"answers":{},"dirty":[],"flagged":[],"flagsDirty":false,"struck":{},"index":0,)"
+              R"("clockOffsetMs":-30500})");
+    EXPECT_EQ(read(), s);
+    const std::pair<const char*, std::optional<qint64>> offsets[] = {
+        {R"({"clockOffsetMs":1200.9})", 1200}, {R"({"clockOffsetMs":"5"})", std::nullopt},
+        {R"({"clockOffsetMs":1e300})", std::nullopt}, {R"({})", std::nullopt}};
+    for (const auto& [text, offset] : offsets) {
+        putEntry(text);
+        EXPECT_EQ(read()->clockOffsetMs, offset) << text;
+    }
+}
+
+class EeshLocalStoreAgeTest : public EeshLocalStoreTest {
+protected:
+    platform::time::FakeTime time;
+    static constexpr qint64 dayMs = 24 * 3600 * 1000LL;
+    bool has(const char* id) { return runTask(prefs->getString(EeshLocalStore::keyOf(id))).has_value(); }
+};
+
+TEST_F(EeshLocalStoreAgeTest, EntriesUnwrittenForAWeekGoAtTheFirstRead)
+{
+    {
+        EeshLocalStore earlier;
+        runTask(earlier.write("old", EeshLocalSnapshot{}));
+        time.advanceMs(2 * dayMs);
+        runTask(earlier.write("recent", EeshLocalSnapshot{}));
+        runTask(earlier.write("gone", EeshLocalSnapshot{}));
+        runTask(earlier.clear("gone"));  // a cleared entry leaves the index too
+    }
+    time.advanceMs(7 * dayMs - 1);  // "old" is a week and a millisecond unwritten
+    EeshLocalStore later;
+    EXPECT_EQ(runTask(later.read("recent")), EeshLocalSnapshot{});
+    EXPECT_FALSE(has("old"));
+    EXPECT_TRUE(has("recent"));
+    const QString index = *runTask(prefs->getString(EeshLocalStore::indexKey()));
+    EXPECT_EQ(index, QString(R"({"recent":%1})").arg(time->nowMs() - 7 * dayMs + 1));
+
+    // Only the first read prunes; after that an entry lives as long as the app runs.
+    time.advanceMs(8 * dayMs);
+    EXPECT_TRUE(runTask(later.read("recent")).has_value());
+}
+
+TEST_F(EeshLocalStoreAgeTest, ClearAllRemovesEveryAttemptAndTheIndex)
+{
+    runTask(store.write("a", EeshLocalSnapshot{}));
+    runTask(store.write("b", EeshLocalSnapshot{}));
+    runTask(prefs->setString("subject_v1", "bio"));
+    runTask(store.clearAll());
+    EXPECT_FALSE(has("a"));
+    EXPECT_FALSE(has("b"));
+    EXPECT_FALSE(runTask(prefs->getString(EeshLocalStore::indexKey())).has_value());
+    EXPECT_EQ(*runTask(prefs->getString("subject_v1")), "bio");  // nothing else goes
+}
+
+TEST_F(EeshLocalStoreAgeTest, SigningOutOrAnotherUserClearsTheCopies)
+{
+    runTask(store.write("a", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u1"));  // the first owner keeps what is there
+    EXPECT_TRUE(has("a"));
+    runTask(store.keepOnlyFor("u1"));
+    EXPECT_TRUE(has("a"));
+    runTask(store.keepOnlyFor(""));  // signed out
+    EXPECT_FALSE(has("a"));
+    runTask(store.write("b", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u2"));  // another user
+    EXPECT_FALSE(has("b"));
+    runTask(store.write("c", EeshLocalSnapshot{}));
+    runTask(store.keepOnlyFor("u2"));
+    EXPECT_TRUE(has("c"));
 }
 
 }  // namespace

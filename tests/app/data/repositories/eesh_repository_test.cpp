@@ -124,7 +124,7 @@ void callEverything(const EeshRepository& repo)
     runTask(repo.progress());
     runTask(repo.plan());
     runTask(repo.playgroundNext("Хүчил", 2023));
-    runTask(repo.start(EeshMode::mini));
+    runTask(repo.start({.mode = EeshMode::mini}));
     runTask(repo.reviewMistake("2022-A-1", EeshAnswer::ofChoice("A")));
     runTask(repo.setTarget(30));
     runTask(repo.playgroundAnswer("2022-A-1", EeshAnswer::ofChoice("A")));
@@ -284,8 +284,8 @@ TEST_F(EeshRepositoryTest, RequestBodiesAndSmallReplies)
                              {{"2022-A-1", EeshAnswer::ofChoice("B")},
                               {"2022-A-2.1", EeshAnswer::ofSlots({{"b", 4}, {"a", 1}})}},
                              {"2022-A-3", "2022-A-1"}, {{"2022-A-1", 42}}));
-    runTask(chem.start(EeshMode::mini));
-    runTask(chem.start(EeshMode::assignment, 2023, "B", "as1"));
+    runTask(chem.start({.mode = EeshMode::mini}));
+    runTask(chem.start({.mode = EeshMode::assignment, .year = 2023, .variant = "B", .assignmentId = "as1"}));
     runTask(chem.reviewMistake("t", EeshAnswer::ofSlots({{"a", 3}})));
     std::vector<std::string> bodies;
     for (const Seen& s : seen)
@@ -317,12 +317,12 @@ TEST_F(EeshRepositoryTest, RequestBodiesAndSmallReplies)
     EXPECT_EQ(runTask(chem.setTarget(30)), 30);
 
     answerAll(R"({"resumed": true, "attempt": {"id": "s1"}, "tasks": [{"id": "2022-A-1"}]})");
-    const EeshStartResult started = runTask(chem.start(EeshMode::full));
+    const EeshStartResult started = runTask(chem.start({.mode = EeshMode::full}));
     EXPECT_TRUE(started.resumed);
     EXPECT_EQ(started.attempt.id, "s1");
     EXPECT_EQ(started.attempt.tasks.size(), 1u);
     answerAll(R"({"resumed": "true"})");
-    EXPECT_FALSE(runTask(chem.start(EeshMode::full)).resumed);
+    EXPECT_FALSE(runTask(chem.start({.mode = EeshMode::full})).resumed);
 
     answerAll(R"({"result": {"score": 1, "maxScore": 1}, "solution": "outer"})");
     const EeshTaskResult reviewed = runTask(chem.reviewMistake("t", EeshAnswer::ofChoice("D")));

@@ -99,7 +99,7 @@ inline zirvel::PendingExamPrompt examPrompt(zirvel::ExamPromptKind kind, QString
     p.texts.deadline = QString::fromUtf8("12-р сарын 20 хүртэл");
     p.texts.note = QString::fromUtf8("Шалгалтаа одоо эхлүүлэх үү? Дараа нь ч эхлүүлж болно.");
     p.texts.startLabel = QString::fromUtf8("ЭХЛЭХ");
-    p.texts.badge = zirvel::ExamPromptBadge{QStringLiteral("12"), QString::fromUtf8("АСУУЛТ")};
+    p.texts.bigNumber = zirvel::ExamPromptBigNumber{12, QString::fromUtf8("АСУУЛТ")};
     return p;
 }
 

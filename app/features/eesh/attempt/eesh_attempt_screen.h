@@ -1,0 +1,91 @@
+#pragma once
+// The page on which a learner takes a practice-exam paper against the clock: a top bar (back,
+// title, save state, task counter, reference sheets, clock), the current task in a card, the
+// answer controls, a bottom bar to move, flag and finish, the task navigator and the finish
+// overlay. A thin view over its attempt controller; once graded it hands over to the result.
+#include "app/features/eesh/attempt/eesh_exam_controller.h"
+#include "platform/state/container.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+namespace platform::router {
+class Router;
+}
+
+namespace zirvel {
+
+class EeshClockView;
+class EeshScrollImage;
+class EeshOpenPad;
+class EeshChoiceRow;
+
+class EeshAttemptScreen : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    // Without a controller one is made over the exam-prep repository and device store.
+    EeshAttemptScreen(QString attemptId, platform::state::ProviderContainer& container,
+                      platform::router::Router* router,
+                      std::shared_ptr<EeshExamController> controller = {},
+                      QGraphicsItem* parent = nullptr);
+    ~EeshAttemptScreen() override;
+
+    EeshExamController& controller() const { return *m_controller; }
+    // The one-second step: the time check, the hand-over, and the clock's new text.
+    void tick();
+    // How often the page's items were built again (not on a tick).
+    int builds() const { return m_builds; }
+    bool done() const { return m_done; }
+
+    // The back action: asks, saves for at most 3 s, and leaves.
+    void leave();
+    void openNavigator();
+    void confirmFinish();
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void changed();
+    void rebuild();
+    QString shapeNow() const;
+    bool refreshInPlace();
+    void maybeShowResult();
+    bool dialogOpen() const { return m_dialogs > 0; }
+    QGraphicsWidget* buildExam(const EeshAttempt& attempt, const EeshTask& task, QSizeF size);
+    QGraphicsWidget* buildTopBar(const EeshAttempt& attempt, bool compact);
+    QGraphicsWidget* buildBottomBar(const EeshTask& task, bool compact, bool padTall, double width);
+    QGraphicsWidget* buildCard(const EeshTask& task);
+    QGraphicsWidget* buildOverlay();
+
+    QString m_attemptId;
+    platform::state::ContainerHandle m_container;
+    QPointer<platform::router::Router> m_router;
+    std::shared_ptr<EeshExamController> m_controller;
+    platform::state::Subscription m_sub;
+    platform::time::Timer m_ticker;
+    QMetaObject::Connection m_lifecycle;
+    QPointer<QGraphicsWidget> m_content;
+    QPointer<EeshClockView> m_clock;
+    QPointer<QGraphicsWidget> m_card;
+    QPointer<EeshScrollImage> m_body;
+    QString m_cardTask;
+    QPointer<EeshOpenPad> m_pad;
+    QPointer<EeshChoiceRow> m_choices;
+    QString m_shape;  // what the built page depends on besides the answers
+    QSizeF m_builtFor;
+    int m_builds = 0;
+    int m_dialogs = 0;
+    bool m_done = false;
+    bool m_prefetched = false;
+    bool m_buildQueued = false;
+};
+
+QGraphicsWidget* makeEeshAttemptScreen(const QString& attemptId,
+                                       platform::state::ProviderContainer& container,
+                                       platform::router::Router* router);
+
+}  // namespace zirvel

@@ -1,0 +1,93 @@
+#include "app/features/eesh/eesh_prompt_texts.h"
+#include "app/state/exam_prompt.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+
+ExamPrompt examPrompt(int done, int total)
+{
+    TeacherExam exam;
+    exam.title = QStringLiteral("Органик хими");
+    exam.teacherName = QString::fromUtf8("Сараа");
+    exam.className = QStringLiteral("10б");
+    exam.doneCount = done;
+    exam.totalCount = total;
+    return ExamPrompt{QStringLiteral("u1"), exam, std::nullopt};
+}
+
+ExamPrompt assignmentPrompt(EeshAssignment a, const char* subject = "chem")
+{
+    return ExamPrompt{QStringLiteral("u1"), std::nullopt,
+                      SubjectEeshAssignment{QString::fromUtf8(subject), std::move(a)}};
+}
+
+}  // namespace
+
+TEST(ExamPromptTexts, TeacherExams)
+{
+    const ExamPromptTexts begun = examPromptTextsOf(examPrompt(2, 5));
+    EXPECT_EQ(begun.kicker, QString::fromUtf8("БАГШИЙН ШАЛГАЛТ"));
+    EXPECT_EQ(begun.title, QStringLiteral("Органик хими"));
+    EXPECT_EQ(begun.details, QStringList{QString::fromUtf8("2/5 хэсэг хийсэн")});
+    EXPECT_EQ(begun.startLabel, QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ"));
+    EXPECT_EQ(begun.note, QString::fromUtf8("Эхэлсэн шалгалтаа дуусгаарай."));
+    EXPECT_EQ(begun.bigNumber, (ExamPromptBigNumber{5, QString::fromUtf8("ХЭСЭГ")}));
+    EXPECT_EQ(begun.deadline, std::nullopt);
+
+    const ExamPromptTexts empty = examPromptTextsOf(examPrompt(0, 0));
+    EXPECT_EQ(empty.details, QStringList{QString::fromUtf8("0 хэсэг")});
+    EXPECT_EQ(empty.startLabel, QString::fromUtf8("ШАЛГАЛТ ӨГӨХ"));
+    EXPECT_EQ(empty.bigNumber, std::nullopt);
+
+    ExamPrompt dated = examPrompt(0, 3);
+    dated.exam->endsAt = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).toUTC();  // local noon
+    EXPECT_EQ(examPromptTextsOf(dated).deadline, QString::fromUtf8("3-р сарын 14 хүртэл"));
+}
+
+TEST(ExamPromptTexts, FullAssignmentWithLimitAndTasks)
+{
+    EeshAssignment a;
+    a.kind = QStringLiteral("full");
+    a.year = 2021;
+    a.variant = QStringLiteral("A");
+    a.taskCount = 44;
+    a.timeLimitSec = 6000;
+    a.teacherName = QString::fromUtf8("Болд");
+    const ExamPromptTexts t = examPromptTextsOf(assignmentPrompt(a));
+    EXPECT_EQ(t.kicker, QString::fromUtf8("ЭЕШ-ИЙН ШАЛГАЛТ"));
+    EXPECT_EQ(t.title, QString::fromUtf8("2021 оны A хувилбар"));
+    EXPECT_EQ(t.subtitle, QString::fromUtf8("Болд багш · бүтэн шалгалт"));
+    EXPECT_EQ(t.details, (QStringList{QString::fromUtf8("44 даалгавар"), QString::fromUtf8("100 минут")}));
+    EXPECT_EQ(t.note, QString::fromUtf8("«Шалгалт өгөх» дарахад 100 минутын хугацаа шууд эхэлнэ."));
+    EXPECT_EQ(t.bigNumber, (ExamPromptBigNumber{100, QString::fromUtf8("МИНУТ")}));
+
+    // Begun and not finished: resumed; in biology the subject joins the subtitle.
+    a.myAttempt = EeshContestMine{QStringLiteral("at1"), QStringLiteral("active"), {}, {}, {}};
+    const ExamPromptTexts bio = examPromptTextsOf(assignmentPrompt(a, "bio"));
+    EXPECT_EQ(bio.startLabel, QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ"));
+    EXPECT_EQ(bio.note, QString::fromUtf8("Эхэлсэн шалгалтаа дуусгаарай — хугацаа нь явж байна."));
+    EXPECT_EQ(bio.subtitle, QString::fromUtf8("Болд багш · Биологи · бүтэн шалгалт"));
+}
+
+TEST(ExamPromptTexts, MixAndBareAssignments)
+{
+    EeshAssignment mix;
+    mix.kind = QStringLiteral("mix");
+    mix.years = {2019, 2023, 2021};
+    mix.taskCount = 12;
+    const ExamPromptTexts t = examPromptTextsOf(assignmentPrompt(mix));
+    EXPECT_EQ(t.title, QString::fromUtf8("Холимог ЭЕШ · 2019–2023"));
+    EXPECT_EQ(t.subtitle, QString());
+    EXPECT_EQ(t.bigNumber, (ExamPromptBigNumber{12, QString::fromUtf8("ДААЛГАВАР")}));
+
+    EeshAssignment bare;
+    bare.kind = QStringLiteral("mini");
+    const ExamPromptTexts b = examPromptTextsOf(assignmentPrompt(bare));
+    EXPECT_TRUE(b.details.isEmpty());
+    EXPECT_EQ(b.bigNumber, std::nullopt);
+    EXPECT_EQ(b.note, QString::fromUtf8("Эхлэхэд хугацаа шууд эхэлнэ."));
+    EXPECT_EQ(b.deadline, std::nullopt);
+}
