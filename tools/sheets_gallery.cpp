@@ -99,7 +99,7 @@ PendingExamPrompt samplePrompt(ExamPromptKind kind)
     p.texts.deadline = QString::fromUtf8("12-р сарын 20 хүртэл");
     p.texts.note = QString::fromUtf8("Шалгалтаа одоо эхлүүлэх үү? Дараа нь ч эхлүүлж болно.");
     p.texts.startLabel = QString::fromUtf8("ЭХЛЭХ");
-    p.texts.badge = ExamPromptBadge{QStringLiteral("12"), QString::fromUtf8("АСУУЛТ")};
+    p.texts.bigNumber = ExamPromptBigNumber{12, QString::fromUtf8("АСУУЛТ")};
     return p;
 }
 
