@@ -54,7 +54,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
         EXPECT_FALSE(content->data.at("questions").as_array().empty()) << a.id.toStdString();
     }
     // The matching and sorting sets, the molecule and chalk builds and the materials scene with
-    // these ids are built into the app, so they have no content entry.
+    // these ids (and the periodic table) are built into the app, so they have no content entry.
     EXPECT_EQ(withoutContent,
               (QStringList{
                   "act-states-notes", "c29795da-d04f-4460-b092-a2ea34d9c9f5",
@@ -63,7 +63,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                   "6907c311-f80d-4762-8361-584d624bd74b", "106cbd10-91a5-4cf5-8e76-715dffe13ecd",
                   "986a6309-953b-4353-8662-ff87668abb96", "aaec3e55-4a9d-4083-82a6-ab2ae04f87b2",
                   "3af5b427-ba51-4489-a914-7ffe83e6a02e", "65c87957-36a7-4a3d-b6ff-0832a5a8e0c7",
-                  "ea2d3137-2442-4590-8bea-98331b132c43", "9d31615e-075f-46d0-9608-fa1201733d33"}));
+                  "ea2d3137-2442-4590-8bea-98331b132c43", "9d31615e-075f-46d0-9608-fa1201733d33",
+                  "0bbf6850-aa8c-4ad7-b908-5397b18fb2f9"}));
     EXPECT_EQ(otherKinds,
               (QStringList{"act-states-lesson", "act-states-cards", "act-particles-sim",
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
