@@ -82,4 +82,15 @@ QString xoElementSymbol(std::optional<int> number, const std::vector<QuizElement
     return u'#' + QString::number(*number);
 }
 
+std::optional<QString> xoWrongTrySymbol(const XoExt& xo, int i, bool liveBoard,
+                                        const std::vector<QuizElement>& elements)
+{
+    const auto& move = xo.lastMove;
+    if (!move || move->correct || move->timeout || move->cell != i || !liveBoard)
+        return std::nullopt;
+    if (i < 0 || i >= xo.cells.size() || !xo.cells[i].playable())
+        return std::nullopt;
+    return xoElementSymbol(move->number, elements);
+}
+
 }  // namespace zirvel

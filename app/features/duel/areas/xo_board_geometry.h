@@ -2,6 +2,7 @@
 // The noughts-and-crosses board: three columns of rule cells on a square, the winning line drawn
 // through the centres of its cells, and the small rules of the side panel.
 #include "app/data/elements/periodic_quiz.h"
+#include "app/state/duel_ext/xo_ext.h"
 
 #include <QLineF>
 #include <QList>
@@ -39,5 +40,11 @@ bool xoRingUrgent(bool myTurn, int secondsLeft);
 // An element's symbol as the board shows it: translated from the list, "#<n>" for a number the
 // list does not hold, empty for no number.
 QString xoElementSymbol(std::optional<int> number, const std::vector<QuizElement>& elements);
+
+// The symbol of the element wrongly named on cell i: only after a judged wrong answer (not a
+// timeout) on that cell, while the cell is still free and live on a live board. A judged move
+// replaces the last move and a new board clears it, which ends the badge.
+std::optional<QString> xoWrongTrySymbol(const XoExt& xo, int i, bool liveBoard,
+                                        const std::vector<QuizElement>& elements);
 
 }  // namespace zirvel

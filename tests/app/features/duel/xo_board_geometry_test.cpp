@@ -75,5 +75,39 @@ TEST(XoBoard, UnknownElementsShowTheirNumber)
     EXPECT_EQ(xoElementSymbol(std::nullopt, list), u"");
 }
 
+TEST(XoBoard, AWrongTryBadgeShowsOnlyAfterAJudgedWrongAnswerOnAFreeLiveCell)
+{
+    std::vector<QuizElement> list(1);
+    list[0].number = 11;
+    list[0].symbol = QStringLiteral("Na");
+    XoExt xo;
+    xo.board = 0;
+    xo.cells = QList<XoCell>(9);
+    XoMove wrong;
+    wrong.by = QStringLiteral("you");
+    wrong.cell = 4;
+    wrong.number = 11;
+    xo.lastMove = wrong;
+    EXPECT_EQ(xoWrongTrySymbol(xo, 4, true, list), u"Na");
+    EXPECT_EQ(xoWrongTrySymbol(xo, 3, true, list), std::nullopt);
+    EXPECT_EQ(xoWrongTrySymbol(xo, 4, false, list), std::nullopt);  // the board is over
+
+    XoExt timedOut = xo;
+    timedOut.lastMove->timeout = true;
+    EXPECT_EQ(xoWrongTrySymbol(timedOut, 4, true, list), std::nullopt);
+    XoExt right = xo;
+    right.lastMove->correct = true;
+    EXPECT_EQ(xoWrongTrySymbol(right, 4, true, list), std::nullopt);
+    XoExt taken = xo;
+    taken.cells[4].owner = QStringLiteral("opp");
+    EXPECT_EQ(xoWrongTrySymbol(taken, 4, true, list), std::nullopt);
+    XoExt dead = xo;
+    dead.cells[4].dead = true;
+    EXPECT_EQ(xoWrongTrySymbol(dead, 4, true, list), std::nullopt);
+    XoExt cleared = xo;
+    cleared.lastMove.reset();  // a new board
+    EXPECT_EQ(xoWrongTrySymbol(cleared, 4, true, list), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zirvel
