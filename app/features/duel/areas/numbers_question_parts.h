@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the number duel's question: the element label and the formula marked on an equation.
+// Bits of the number duel's question: the element label and the formula marked on an equation.
 #include "app/state/duel_ext/numbers_ext.h"
 
 #include <QHash>
