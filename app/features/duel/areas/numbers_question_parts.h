@@ -1,0 +1,24 @@
+#pragma once
+// Bits of the number duel's question: the element label and the formula marked on an equation.
+#include "app/state/duel_ext/numbers_ext.h"
+
+#include <QHash>
+#include <optional>
+
+namespace zirvel {
+
+// The symbol, followed by " (name)" when the map knows a name that is not empty and differs
+// from the symbol. For "neutrons" with a mass number the symbol is written as its isotope
+// ("³⁵Cl (Хлор)").
+QString numbersElementLabel(const NumQuestion& q, const QHash<QString, QString>& names);
+
+// The equation entry asked about: which side ('r' reactants, 'p' products) and its index. None
+// for any other side or an index outside its side, so no coefficient box is drawn.
+struct MarkedEntry {
+    char side = 'p';
+    int index = 0;
+    bool operator==(const MarkedEntry&) const = default;
+};
+std::optional<MarkedEntry> numbersMarkedEntry(const NumQuestion& q);
+
+}  // namespace zirvel

@@ -1,0 +1,55 @@
+// The element label and the marked equation entry of number duel questions.
+#include "app/features/duel/areas/numbers_question_parts.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+NumQuestion element(const char* kind, const char* sym, std::optional<int> a = std::nullopt)
+{
+    NumQuestion q;
+    q.kind = QString::fromLatin1(kind);
+    q.sym = QString::fromLatin1(sym);
+    q.a = a;
+    return q;
+}
+
+TEST(NumbersQuestion, ElementLabelsAddAKnownNameAndIsotopesTheirMassNumber)
+{
+    const QHash<QString, QString> names{{"Cl", "Хлор"}, {"Na", ""}, {"Xx", "Xx"}};
+    EXPECT_EQ(numbersElementLabel(element("neutrons", "Cl", 35), names), u"³⁵Cl (Хлор)");
+    EXPECT_EQ(numbersElementLabel(element("neutrons", "Cl", 35), {}), u"³⁵Cl");
+    EXPECT_EQ(numbersElementLabel(element("neutrons", "Cl"), names), u"Cl (Хлор)");
+    // Only neutron questions carry the mass number.
+    EXPECT_EQ(numbersElementLabel(element("protons", "Cl", 35), names), u"Cl (Хлор)");
+    // An empty name or one equal to the symbol adds nothing.
+    EXPECT_EQ(numbersElementLabel(element("protons", "Na"), names), u"Na");
+    EXPECT_EQ(numbersElementLabel(element("protons", "Xx"), names), u"Xx");
+    NumQuestion none = element("neutrons", "", 35);
+    none.sym.reset();
+    EXPECT_EQ(numbersElementLabel(none, names), u"");
+}
+
+TEST(NumbersQuestion, OnlyAnEntryInsideItsSideIsMarked)
+{
+    NumQuestion q;
+    q.kind = QStringLiteral("coef");
+    q.reactants = {"H2", "O2"};
+    q.products = {"H2O"};
+    struct Case {
+        const char* side;
+        int i;
+        std::optional<MarkedEntry> marked;
+    };
+    for (const Case& c : {Case{"r", 1, MarkedEntry{'r', 1}}, Case{"p", 0, MarkedEntry{'p', 0}},
+                          Case{"p", 1, std::nullopt}, Case{"r", -1, std::nullopt},
+                          Case{"x", 0, std::nullopt}, Case{"", 0, std::nullopt}}) {
+        q.side = QString::fromLatin1(c.side);
+        q.i = c.i;
+        EXPECT_EQ(numbersMarkedEntry(q), c.marked) << c.side << c.i;
+    }
+}
+
+}  // namespace
+}  // namespace zirvel
