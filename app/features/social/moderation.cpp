@@ -178,7 +178,7 @@ private:
             row->add(verbatim(mark.trimmed(), 14, 900, chosen ? AppColors::orange : kGrey));
             row->addFlex(text);
             tile.card->setChild(row);
-            tile.card->setColor(chosen ? 0xFFFDE4D8 : AppColors::white);  // orange at 14 %
+            tile.card->setColor(chosen ? 0xFFFDEAE1 : AppColors::white);  // orange at 14 %
             tile.card->setPadding(QMarginsF(10, 8, 10, 8));
         }
         m_detail->setEnabled(!m_draft.busy);

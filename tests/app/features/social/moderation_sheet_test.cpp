@@ -4,6 +4,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/social/moderation.h"
+#include "app/features/social/reactions.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/messenger.h"
@@ -176,6 +177,78 @@ TEST_F(ModerationSheet, ACallerGoneWhileTheQuestionIsOpenGetsNothing)
     ui();
     EXPECT_EQ(calls("/api/me/block"), 0);
     EXPECT_EQ(blocked, 0);
+}
+
+TEST_F(ModerationSheet, ReactionSheetGivesTheChoiceAndOpensOnlyWithSomethingToOffer)
+{
+    struct Case {
+        const char* name;
+        bool canReport;
+        bool canReact;
+        std::optional<QString> current;
+        const char* tapKey;  // none: dismiss
+        std::optional<ReactionSheetResult> result;
+    };
+    const Case cases[] = {
+        {"current kind clears", true, true, QString("like"), "reaction-pick-like",
+         ReactionSheetResult{}},
+        {"another kind replaces", false, true, QString("like"), "reaction-pick-sad",
+         ReactionSheetResult{QString("sad"), false}},
+        {"report row", true, true, std::nullopt, "reaction-report",
+         ReactionSheetResult{std::nullopt, true}},
+        {"dismissed", true, true, std::nullopt, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::optional<ReactionSheetResult>> got;
+        platform::ui::launch([&, c]() -> QCoro::Task<void> {
+            got = co_await showReactionSheet(page, c.canReport, c.canReact, c.current);
+        });
+        ui();
+        EXPECT_EQ(bool(key("reaction-report")), c.canReport);
+        if (c.tapKey)
+            tap(c.tapKey);
+        else
+            tapOutside();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, c.result);
+    }
+
+    // Only the report row; and with neither, no sheet at all and no result.
+    std::optional<std::optional<ReactionSheetResult>> got;
+    platform::ui::launch([&]() -> QCoro::Task<void> {
+        got = co_await showReactionSheet(page, true, false);
+    });
+    ui();
+    EXPECT_FALSE(key("reaction-picker"));
+    EXPECT_TRUE(key("reaction-report"));
+    tapOutside();
+    got.reset();
+    platform::ui::launch([&]() -> QCoro::Task<void> {
+        got = co_await showReactionSheet(page, false, false);
+    });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_FALSE(got->has_value());
+    EXPECT_EQ(root->topOverlay(), nullptr);
+}
+
+TEST_F(ModerationSheet, ChipsToggleOnlyWithATapAction)
+{
+    QStringList tapped;
+    auto* live = new ReactionChips({{"sad", 2}, {"heart", 1}}, QString("sad"),
+                                   [&](QString kind) { tapped << kind; }, page);
+    auto* locked = new ReactionChips({{"like", 1}}, std::nullopt, {}, page);
+    live->setGeometry(QRectF(100, 100, 300, 40));
+    locked->setGeometry(QRectF(100, 200, 300, 40));
+    ui();
+    ASSERT_EQ(live->chips().size(), 2u);
+    EXPECT_EQ(live->chips()[0].kind, "heart");
+    EXPECT_LT(key("reaction-chip-heart")->scenePos().x(), key("reaction-chip-sad")->scenePos().x());
+    tap("reaction-chip-sad");
+    EXPECT_EQ(tapped, QStringList{"sad"});
+    tap("reaction-chip-like");
+    EXPECT_EQ(tapped.size(), 1);
+    EXPECT_FALSE(locked->tappable());
 }
 
 }  // namespace
