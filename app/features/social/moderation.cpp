@@ -106,6 +106,7 @@ public:
     {
         setObjectName(QStringLiteral("report-form"));
         auto* column = new Column;
+        column->setCrossAlign(platform::ui::CrossAlign::Stretch);
         column->setSpacing(10);
         column->add(verbatim(trArgs(QStringLiteral("«{0}»-г мэдээлэх"), {name}), 18, 900,
                              AppColors::ink));
@@ -185,7 +186,9 @@ private:
         QGraphicsWidget* content =
             m_draft.busy ? static_cast<QGraphicsWidget*>(new platform::ui::Align(
                 Qt::AlignCenter, new platform::ui::Spinner(QColor::fromRgba(AppColors::white), 18)))
-                         : label(QStringLiteral("МЭДЭЭЛЭХ"), 15, 900, AppColors::white);
+                         : static_cast<QGraphicsWidget*>(new platform::ui::Align(
+                               Qt::AlignCenter,
+                               label(QStringLiteral("МЭДЭЭЛЭХ"), 15, 900, AppColors::white)));
         m_send->setChild(content);
         m_send->setEnabled(!m_draft.busy);
     }
@@ -254,6 +257,7 @@ QCoro::Task<void> showModerationSheet(QGraphicsItem* context, AliveToken::Guard 
         co_return;
     auto* column = new Column;
     column->setObjectName(QStringLiteral("moderation-sheet"));
+    column->setCrossAlign(platform::ui::CrossAlign::Stretch);
     column->setSpacing(10);
     column->setPadding(QMarginsF(16, 4, 16, 16));
     column->add(verbatim(name, 18, 900, AppColors::ink));

@@ -103,6 +103,7 @@ showReactionSheet(QGraphicsItem* context, bool canReport, bool canReact,
         co_return std::nullopt;
     auto* column = new platform::ui::Column;
     column->setObjectName(QStringLiteral("reaction-sheet"));
+    column->setCrossAlign(platform::ui::CrossAlign::Stretch);
     column->setSpacing(12);
     column->setPadding(QMarginsF(16, 4, 16, 16));
     QPointer<QGraphicsWidget> sheet(column);
@@ -119,6 +120,7 @@ showReactionSheet(QGraphicsItem* context, bool canReport, bool canReact,
         for (const QString& kind : reactionKinds()) {
             const bool own = current == kind;
             auto* body = new platform::ui::Column;
+            body->setCrossAlign(platform::ui::CrossAlign::Stretch);
             body->setSpacing(2);
             body->add(glyph(reactionEmoji(kind), 28, 400, AppColors::ink));
             auto* label = new FitText(reactionLabel(kind),

@@ -6,10 +6,12 @@
 #include "app/features/social/moderation.h"
 #include "app/features/social/reactions.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/paint/render_image.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
@@ -81,6 +83,24 @@ protected:
         auto* bar = root->messenger()->current();
         return bar ? bar->options().text : QString();
     }
+    // Saves the scene at the wide and the small window when ZIRVEL_SOCIAL_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_SOCIAL_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            engine->view()->resize(size);
+            ui();
+            platform::ui::saveScenePng(engine->scene(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        engine->view()->resize(1280, 720);
+        ui();
+    }
     void open(bool isFriend)
     {
         ModerationSheetOptions options;
@@ -129,6 +149,7 @@ TEST_F(ModerationSheet, RowsFollowTheFriendshipAndABlockRunsItsSteps)
 TEST_F(ModerationSheet, RemovalShowsNoMessage)
 {
     open(true);
+    shot("moderation-sheet");
     tap("moderation-remove");
     tap("remove-confirm-yes");
     ASSERT_TRUE(waitUntil([&] { return removed == 1; }));
@@ -143,6 +164,7 @@ TEST_F(ModerationSheet, AFailedReportKeepsTheFormAndTheSecondTryCloses)
     tap("moderation-report");
     ASSERT_TRUE(key("report-form"));
     tap("report-reason-hate");
+    shot("report-form");
     auto* detail = qobject_cast<platform::ui::TextArea*>(key("report-detail"));
     ASSERT_TRUE(detail);
     detail->setText("  rude  ");
@@ -205,6 +227,8 @@ TEST_F(ModerationSheet, ReactionSheetGivesTheChoiceAndOpensOnlyWithSomethingToOf
             got = co_await showReactionSheet(page, c.canReport, c.canReact, c.current);
         });
         ui();
+        if (c.current && c.canReport)
+            shot("reaction-sheet");
         EXPECT_EQ(bool(key("reaction-report")), c.canReport);
         if (c.tapKey)
             tap(c.tapKey);
