@@ -391,6 +391,25 @@ ForgotArgs forgotArgs(const QVariant& extra)
     return {};
 }
 
+bool isSafeRouteId(const QString& id)
+{
+    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
+        return false;
+    for (const QChar ch : id) {
+        if (ch == QLatin1Char('/') || ch.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> routeId(const RouteMatch& match, const QString& name)
+{
+    std::optional<QString> id = match.param(name);
+    if (!id || !isSafeRouteId(*id))
+        return std::nullopt;
+    return id;
+}
+
 }  // namespace route_args
 
 }  // namespace zirvel

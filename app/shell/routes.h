@@ -122,6 +122,12 @@ struct ForgotArgs {
     bool create = false;
 };
 ForgotArgs forgotArgs(const QVariant& extra);
+// An id taken from a path segment (a friend, a user, a tournament): not empty, not "." or "..",
+// no "/" and no control characters once decoded. Pages show not-found for anything else, so an
+// id never walks the API's paths.
+bool isSafeRouteId(const QString& id);
+// The named path parameter when it is a safe id, else none.
+std::optional<QString> routeId(const platform::router::RouteMatch& match, const QString& name);
 }  // namespace route_args
 
 }  // namespace zirvel

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 namespace zirvel {
 
@@ -74,6 +75,13 @@ QString UserAvatar::letterFor(const QString& name)
     return trimmed.left(end > 0 ? end : trimmed.size()).toUpper();
 }
 
+bool UserAvatar::fetchable(const QString& url)
+{
+    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+    return parsed.isValid() && parsed.scheme() == QLatin1String("https")
+           && !parsed.host().isEmpty();
+}
+
 void UserAvatar::setLoader(Loader next)
 {
     loader() = next ? std::move(next) : Loader(fetchOverHttp);
@@ -91,8 +99,8 @@ UserAvatar::UserAvatar(std::optional<QString> avatarUrl, QString name, double si
     setMinimumSize(size, size);
     setMaximumSize(size, size);
     resize(size, size);
-    if (avatarUrl && !avatarUrl->isEmpty())
-        load(*avatarUrl);
+    if (avatarUrl && fetchable(*avatarUrl))
+        load(avatarUrl->trimmed());
 }
 
 UserAvatar::~UserAvatar() = default;

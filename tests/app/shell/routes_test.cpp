@@ -160,6 +160,39 @@ TEST(RouteArguments, FallBackAsTheTableSays)
     EXPECT_EQ(forgotArgs(QVariant(42)).email, std::nullopt);
 }
 
+TEST(RouteArguments, IdsThatWouldLeaveTheirPathSegmentAreRefused)
+{
+    using namespace route_args;
+    struct Case {
+        const char* location;
+        std::optional<QString> id;
+    };
+    const Case cases[] = {
+        {"/chat/u-42", QString("u-42")},
+        {"/chat/%D0%91%D0%B0%D1%82", QString::fromUtf8("Бат")},
+        {"/chat/a.b", QString("a.b")},
+        {"/chat/...", QString("...")},
+        {"/chat/.", std::nullopt},
+        {"/chat/..", std::nullopt},
+        {"/chat/%2E%2E", std::nullopt},
+        {"/chat/a%2Fb", std::nullopt},
+        {"/chat/%2F", std::nullopt},
+        {"/chat/a%0Ab", std::nullopt},
+        {"/chat/%00", std::nullopt},
+        {"/chat/a%7F", std::nullopt},
+        {"/chat/a%C2%85", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        EXPECT_EQ(routeId(matchOf(c.location, "/chat/:friendId"), "friendId"), c.id);
+    }
+    // An empty id, or a parameter the pattern does not have.
+    RouteMatch empty;
+    empty.params.insert("friendId", QString());
+    EXPECT_EQ(routeId(empty, "friendId"), std::nullopt);
+    EXPECT_EQ(routeId(matchOf("/chat/u1", "/chat/:friendId"), "userId"), std::nullopt);
+}
+
 class RouterWiring : public test::FrameTest {};
 
 TEST_F(RouterWiring, GuardsRedirectsAndWrapsAtNavigation)

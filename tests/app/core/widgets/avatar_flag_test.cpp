@@ -73,6 +73,42 @@ TEST(UserAvatarPicture, LoadedPictureReplacesTheLetterAndABrokenOneKeepsIt)
     EXPECT_NEAR(tint.blue(), 255 - (255 - 0xC6) / 4, 3);
 }
 
+TEST(UserAvatarPicture, OnlyHttpsAddressesAreFetched)
+{
+    platform::time::FakeTime time;
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QStringList asked;
+    UserAvatar::setLoader([red, &asked](QString url) -> QCoro::Task<QImage> {
+        asked << url;
+        co_return red;
+    });
+    struct Case {
+        const char* url;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"https://cdn.example.mn/a.png", true},
+        {"HTTPS://cdn.example.mn/b.png", true},  // schemes are case-blind
+        {"http://cdn.example.mn/a.png", false},
+        {"file:///etc/passwd", false},
+        {"data:image/png;base64,iVBORw0KGgo=", false},
+        {"/home/user/a.png", false},
+        {"https:///no-host.png", false},
+        {"ftp://cdn.example.mn/a.png", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        UserAvatar avatar(QString::fromUtf8(c.url), QStringLiteral("Bat"), 40);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avatar.showsPicture(), c.picture);
+        EXPECT_EQ(avatar.letter(), QStringLiteral("B"));
+    }
+    UserAvatar::setLoader({});
+    EXPECT_EQ(asked.size(), 2);
+}
+
 TEST(CountryFlag, KnownCodesOnly)
 {
     EXPECT_EQ(CountryFlagBadge::normalise(QStringLiteral(" mn ")), QStringLiteral("MN"));
