@@ -19,6 +19,8 @@ packages=(
     # interpolation; symbolic algebra (null spaces of the equation matrices).
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
     python3-biopython python3-icu python3-networkx python3-numpy python3-sympy
+    # Unicode transliteration (uconv) for the search ranking check.
+    icu-devtools
     # Element and isotope data (the Blue Obelisk data repository).
     bodr
 )

@@ -1,0 +1,189 @@
+#include "app/core/search/search_text.h"
+
+#include <QHash>
+
+namespace zirvel::search {
+namespace {
+
+// Lower-case character → its replacement (possibly empty). "ө" and "ү" stay apart from "о" and
+// "у" on purpose.
+const QHash<char32_t, QString>& foldTable()
+{
+    static const QHash<char32_t, QString> table = [] {
+        QHash<char32_t, QString> t;
+        const auto add = [&t](const char16_t* chars, const char16_t* replacement) {
+            const QString all = QString::fromUtf16(chars);
+            for (char32_t c : all.toUcs4())
+                t.insert(c, QString::fromUtf16(replacement));
+        };
+        add(u"ё", u"е");
+        add(u"йі", u"и");
+        add(u"ә", u"а");
+        add(u"ғ", u"г");
+        add(u"қ", u"к");
+        add(u"ң", u"н");
+        add(u"ұ", u"у");
+        add(u"һ", u"х");
+        add(u"áàâäãåąā", u"a");
+        add(u"çćč", u"c");
+        add(u"éèêëęē", u"e");
+        add(u"íìîïı", u"i");
+        add(u"ł", u"l");
+        add(u"ñń", u"n");
+        add(u"óòôöõøō", u"o");
+        add(u"śšş", u"s");
+        add(u"ß", u"ss");
+        add(u"úùûüū", u"u");
+        add(u"ýÿ", u"y");
+        add(u"źżž", u"z");
+        add(u"ğ", u"g");
+        add(u"\u02BB\u02BC\u2019'", u"");
+        return t;
+    }();
+    return table;
+}
+
+// Folded Cyrillic letter → Latin. Absent characters pass unchanged.
+const QHash<char16_t, QString>& latinTable()
+{
+    static const QHash<char16_t, QString> table = [] {
+        QHash<char16_t, QString> t;
+        const char16_t* pairs[][2] = {
+            {u"а", u"a"},  {u"б", u"b"},  {u"в", u"w"},  {u"г", u"g"},  {u"д", u"d"},
+            {u"е", u"e"},  {u"ж", u"j"},  {u"з", u"z"},  {u"и", u"i"},  {u"к", u"k"},
+            {u"л", u"l"},  {u"м", u"m"},  {u"н", u"n"},  {u"о", u"o"},  {u"ө", u"o"},
+            {u"п", u"p"},  {u"р", u"r"},  {u"с", u"s"},  {u"т", u"t"},  {u"у", u"u"},
+            {u"ү", u"u"},  {u"ф", u"f"},  {u"х", u"h"},  {u"ц", u"c"},  {u"ч", u"ch"},
+            {u"ш", u"sh"}, {u"щ", u"sh"}, {u"ъ", u""},   {u"ы", u"i"},  {u"ь", u"i"},
+            {u"э", u"e"},  {u"ю", u"u"},  {u"я", u"a"},
+        };
+        for (const auto& p : pairs)
+            t.insert(p[0][0], QString::fromUtf16(p[1]));
+        return t;
+    }();
+    return table;
+}
+
+bool kept(char16_t c)
+{
+    return (c >= 0x30 && c <= 0x39) || (c >= 0x61 && c <= 0x7A) || (c >= 0x430 && c <= 0x4FF)
+        || (c >= 0xE0 && c <= 0x24F);
+}
+
+bool isVowel(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 'a' || u == 'e' || u == 'i' || u == 'o' || u == 'u';
+}
+
+}  // namespace
+
+QString searchFold(const QString& text)
+{
+    const QString lower = text.toLower();
+    const auto& table = foldTable();
+    QString out;
+    out.reserve(lower.size());
+    bool afterKept = false;
+    const auto emit = [&](char16_t unit) {
+        if (kept(unit)) {
+            out.append(QChar(unit));
+            afterKept = true;
+        } else if (afterKept) {
+            out.append(QLatin1Char(' '));
+            afterKept = false;
+        }
+    };
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const QChar c = lower.at(i);
+        char32_t cp = c.unicode();
+        qsizetype units = 1;
+        if (c.isHighSurrogate() && i + 1 < lower.size() && lower.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(c, lower.at(i + 1));
+            units = 2;
+        }
+        const auto hit = table.constFind(cp);
+        if (hit != table.constEnd()) {
+            for (QChar r : *hit)
+                emit(r.unicode());
+        } else {
+            for (qsizetype k = 0; k < units; ++k)
+                emit(lower.at(i + k).unicode());
+        }
+        i += units - 1;
+    }
+    if (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+QString searchSkeleton(const QString& text, const QString& v)
+{
+    const QString fold = searchFold(text);
+    const auto& latin = latinTable();
+    QString s;
+    s.reserve(fold.size() + 4);
+    for (QChar c : fold) {
+        const auto hit = latin.constFind(c.unicode());
+        if (hit != latin.constEnd())
+            s.append(*hit);
+        else
+            s.append(c);
+    }
+    s.replace(QStringLiteral("kh"), QStringLiteral("h"));
+    s.replace(QStringLiteral("ts"), QStringLiteral("c"));
+    s.replace(QStringLiteral("zh"), QStringLiteral("j"));
+    s.replace(QLatin1Char('x'), QLatin1Char('h'));
+    s.replace(QStringLiteral("v"), v);
+    s.replace(QLatin1Char('q'), QLatin1Char('o'));
+    s.remove(QLatin1Char('y'));
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        const bool collapsible = c != QLatin1Char(' ') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (collapsible && !out.isEmpty() && out.back() == c)
+            continue;
+        out.append(c);
+    }
+    return out.trimmed();
+}
+
+QStringList searchSkeletonVariants(const QString& text)
+{
+    const QString u = searchSkeleton(text, QStringLiteral("u"));
+    const QString w = searchSkeleton(text, QStringLiteral("w"));
+    return w == u ? QStringList{u} : QStringList{u, w};
+}
+
+QString searchConsonants(const QString& skeleton)
+{
+    QString out;
+    out.reserve(skeleton.size());
+    bool wordStart = true;
+    for (QChar c : skeleton) {
+        if (c == QLatin1Char(' ')) {
+            out.append(c);
+            wordStart = true;
+            continue;
+        }
+        if (wordStart || !isVowel(c))
+            out.append(c);
+        wordStart = false;
+    }
+    return out;
+}
+
+bool startsWordAt(const QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return false;
+    if (text.startsWith(part))
+        return true;
+    for (qsizetype at = text.indexOf(part, 1); at > 0; at = text.indexOf(part, at + 1)) {
+        if (text.at(at - 1) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace zirvel::search
