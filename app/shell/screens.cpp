@@ -10,6 +10,7 @@
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
+#include "app/features/glossary/glossary_screen.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
@@ -113,6 +114,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });
     add("/simulator/:id/run",
         [](const ScreenArgs& a) { return makeSimulatorRunScreen(shellOf(a), idOf(a)); });
+    add("/glossary", [](const ScreenArgs& a) {
+        return makeGlossaryScreen(shellOf(a), a.match.location.query(QStringLiteral("t")));
+    });
 }
 
 }  // namespace zirvel
