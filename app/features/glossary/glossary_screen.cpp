@@ -63,9 +63,8 @@ FitText* text(const QString& source, const TextStyle& style, int maxLines = 1)
 
 QGraphicsWidget* levelTag(GlossaryLevel level)
 {
-    auto* box = new DecoratedBox(new Padding(QMarginsF(10, 3, 10, 3),
-                                             text(glossary::levelLabel(level),
-                                                  AppText::body(12, {.weight = 800}))));
+    auto* box = new DecoratedBox(text(glossary::levelLabel(level), AppText::body(12, {.weight = 800})));
+    box->setPadding(QMarginsF(10, 3, 10, 3));
     BoxStyle style;
     style.fill = QColor::fromRgba(levelFill(level));
     style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -88,7 +87,8 @@ StickerButton* chip(const QString& label, std::optional<QString> count, bool sel
                                                                     : AppColors::muted,
                                                   .weight = 700})));
     }
-    auto* button = new StickerButton(new Padding(QMarginsF(12, 6, 12, 6), row), std::move(onTap));
+    auto* button = new StickerButton(row, std::move(onTap));
+    button->setPadding(QMarginsF(12, 6, 12, 6));
     button->setBackground(selected ? AppColors::ink : AppColors::white);
     button->setForeground(fg);
     button->setBorderWidth(2);
@@ -154,14 +154,7 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
     m_search = new LineInput(QStringLiteral("glossary-search"));
     m_search->setPlaceholder(zirvel::tr(QStringLiteral("Нэр томьёо хайх")));
     m_search->setClearButton(true);
-    auto* field = new DecoratedBox(new Padding(QMarginsF(16, 4, 12, 4), m_search));
-    BoxStyle fieldStyle;
-    fieldStyle.fill = Qt::white;
-    fieldStyle.borderColor = QColor::fromRgba(AppColors::ink);
-    fieldStyle.borderWidth = 2.5;
-    fieldStyle.radius = 999;
-    field->setBoxStyle(fieldStyle);
-    bar->addFlex(field);
+    bar->addFlex(m_search);
     m_topBar = new Padding(QMarginsF(16, 10, 16, 10), bar);
     m_topBar->setParentItem(frame);
 
@@ -302,9 +295,10 @@ void GlossaryScreen::build(platform::state::Consumer& consumer)
             col->addSpacing(12);
             auto* container = &consumer.container();
             auto* retry = new StickerButton(
-                new Padding(QMarginsF(18, 8, 18, 8),
+                (
                             text(QStringLiteral("Дахин оролдох"), AppText::body(15, {.weight = 800}))),
                 [container] { container->invalidate(bioGlossaryProvider); });
+            retry->setPadding(QMarginsF(18, 8, 18, 8));
             retry->setObjectName(QStringLiteral("glossary-retry"));
             col->add(retry);
             m_body->setChild(new Align(Qt::AlignCenter, col));
@@ -520,9 +514,10 @@ QGraphicsWidget* GlossaryScreen::makeFilters()
         if (m_level || m_group) {
             empty->addSpacing(12);
             auto* clear = new StickerButton(
-                new Padding(QMarginsF(16, 6, 16, 6),
+                (
                             text(QStringLiteral("Шүүлтүүрийг арилгах"), AppText::body(14, {.weight = 800}))),
                 [this] { clearFilters(); });
+            clear->setPadding(QMarginsF(16, 6, 16, 6));
             clear->setObjectName(QStringLiteral("glossary-clear-filters"));
             empty->add(clear);
         }
@@ -554,7 +549,8 @@ QGraphicsWidget* GlossaryScreen::makeRow(const GlossaryHit& hit)
     row->add(levelTag(t.level));
     const bool marked = m_wide && m_selectedId == t.id && selectedTerm();
     const QString id = t.id;
-    auto* card = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row), [this, id] { pick(id); });
+    auto* card = new PaperCard(row, [this, id] { pick(id); });
+    card->setPadding(QMarginsF(14, 10, 14, 10));
     card->setColor(marked ? 0xFFFFF1DD : AppColors::white);
     card->setBorderWidth(marked ? 3 : 2);
     card->setShadowOffset(marked ? QPointF(0, 4) : QPointF(0, 2));
@@ -602,7 +598,7 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
             const bool enabled = it != glossary.topics().end();
             std::optional<QString> slug = enabled ? it->second.slug : std::nullopt;
             auto* button = new StickerButton(
-                new Padding(QMarginsF(12, 6, 12, 6),
+                (
                             text(QStringLiteral("▶ ") + zirvel::tr(glossary.topicLabel(id)),
                                  AppText::body(13, {.color = enabled ? AppColors::ink : AppColors::muted,
                                                     .weight = 800}))),
@@ -610,6 +606,7 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
                     if (slug)
                         push(QStringLiteral("/topic/") + platform::router::encodeSegment(*slug));
                 });
+            button->setPadding(QMarginsF(12, 6, 12, 6));
             button->setEnabled(enabled);
             button->setBorderWidth(2);
             button->setDepth(3);
@@ -634,9 +631,10 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
         for (const GlossaryTerm* r : related) {
             const QString id = r->id;
             auto* button = new StickerButton(
-                new Padding(QMarginsF(12, 6, 12, 6),
+                (
                             text(zirvel::tr(r->term) + QStringLiteral(" →"), AppText::body(13, {.weight = 800}))),
                 [this, id] { follow(id); });
+            button->setPadding(QMarginsF(12, 6, 12, 6));
             button->setBackground(AppColors::cream);
             button->setBorderWidth(2);
             button->setDepth(3);
@@ -713,7 +711,8 @@ QGraphicsWidget* GlossaryScreen::makeDetail(const GlossaryTerm& t)
             inner->add(top);
             inner->addSpacing(8);
             inner->add(makeTermBody(*s, true));
-            auto* card = new DecoratedBox(new Padding(12, inner));
+            auto* card = new DecoratedBox(inner);
+            card->setPadding(12);
             BoxStyle cs;
             const bool selected = s->id == t.id;
             cs.fill = selected ? QColor::fromRgba(0xFFFFF8EE) : QColor(Qt::transparent);
