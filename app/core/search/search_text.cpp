@@ -1,6 +1,8 @@
 #include "app/core/search/search_text.h"
 
 #include <QHash>
+#include <array>
+#include <optional>
 
 namespace zirvel::search {
 namespace {
@@ -64,6 +66,41 @@ const QHash<char16_t, QString>& latinTable()
     return table;
 }
 
+// The fold table as a flat array over the code points it names (all below U+0500 but the
+// apostrophes U+02BB, U+02BC and U+2019): one index per character instead of a hash lookup.
+struct FoldEntry {
+    bool present = false;
+    QString replacement;
+};
+const std::array<FoldEntry, 0x500>& flatFold()
+{
+    static const std::array<FoldEntry, 0x500> flat = [] {
+        std::array<FoldEntry, 0x500> a;
+        for (auto it = foldTable().constBegin(); it != foldTable().constEnd(); ++it) {
+            if (it.key() < 0x500)
+                a[it.key()] = {true, it.value()};
+        }
+        return a;
+    }();
+    return flat;
+}
+
+const std::array<std::optional<QString>, 0x100>& flatLatin()
+{
+    static const std::array<std::optional<QString>, 0x100> flat = [] {
+        std::array<std::optional<QString>, 0x100> a;
+        for (auto it = latinTable().constBegin(); it != latinTable().constEnd(); ++it)
+            a[it.key() - 0x400] = it.value();
+        return a;
+    }();
+    return flat;
+}
+
+bool hasLatin(char16_t c)
+{
+    return c >= 0x430 && c <= 0x4FF && flatLatin()[c - 0x400].has_value();
+}
+
 bool kept(char16_t c)
 {
     return (c >= 0x30 && c <= 0x39) || (c >= 0x61 && c <= 0x7A) || (c >= 0x430 && c <= 0x4FF)
@@ -81,7 +118,8 @@ bool isVowel(QChar c)
 QString searchFold(const QString& text)
 {
     const QString lower = text.toLower();
-    const auto& table = foldTable();
+    const auto& flat = flatFold();
+    static const FoldEntry apostrophe{true, QString()};
     QString out;
     out.reserve(lower.size());
     bool afterKept = false;
@@ -102,9 +140,15 @@ QString searchFold(const QString& text)
             cp = QChar::surrogateToUcs4(c, lower.at(i + 1));
             units = 2;
         }
-        const auto hit = table.constFind(cp);
-        if (hit != table.constEnd()) {
-            for (QChar r : *hit)
+        const FoldEntry* hit = nullptr;
+        if (cp < 0x500) {
+            if (flat[cp].present)
+                hit = &flat[cp];
+        } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2019) {
+            hit = &apostrophe;
+        }
+        if (hit) {
+            for (QChar r : hit->replacement)
                 emit(r.unicode());
         } else {
             for (qsizetype k = 0; k < units; ++k)
@@ -119,32 +163,76 @@ QString searchFold(const QString& text)
 
 QString searchSkeleton(const QString& text, const QString& v)
 {
-    const QString fold = searchFold(text);
-    const auto& latin = latinTable();
+    return searchSkeletonOfFold(searchFold(text), v);
+}
+
+QString searchSkeletonOfFold(const QString& fold, const QString& v)
+{
+    const auto& latin = flatLatin();
     QString s;
-    s.reserve(fold.size() + 4);
+    s.reserve(fold.size() * 2);
     for (QChar c : fold) {
-        const auto hit = latin.constFind(c.unicode());
-        if (hit != latin.constEnd())
-            s.append(*hit);
+        if (hasLatin(c.unicode()))
+            s.append(*latin[c.unicode() - 0x400]);
         else
             s.append(c);
     }
-    s.replace(QStringLiteral("kh"), QStringLiteral("h"));
-    s.replace(QStringLiteral("ts"), QStringLiteral("c"));
-    s.replace(QStringLiteral("zh"), QStringLiteral("j"));
-    s.replace(QLatin1Char('x'), QLatin1Char('h'));
-    s.replace(QStringLiteral("v"), v);
-    s.replace(QLatin1Char('q'), QLatin1Char('o'));
-    s.remove(QLatin1Char('y'));
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        const bool collapsible = c != QLatin1Char(' ') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-        if (collapsible && !out.isEmpty() && out.back() == c)
-            continue;
-        out.append(c);
+    // The replacements in order, each over the whole output of the one before; all of them
+    // shorten or keep the text, so each is one pass in place.
+    const auto pairPass = [&s](char16_t a, char16_t b, char16_t to) {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        const qsizetype n = s.size();
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < n; ++r) {
+            if (d[r] == a && r + 1 < n && d[r + 1] == b) {
+                d[w++] = to;
+                ++r;
+            } else {
+                d[w++] = d[r];
+            }
+        }
+        s.truncate(w);
+    };
+    pairPass(u'k', u'h', u'h');
+    pairPass(u't', u's', u'c');
+    pairPass(u'z', u'h', u'j');
+    const char16_t vTo = v.size() == 1 ? v.at(0).unicode() : 0;
+    if (vTo == 0 && s.contains(QLatin1Char('v'))) {
+        s.replace(QLatin1Char('x'), QLatin1Char('h'));
+        s.replace(QStringLiteral("v"), v);
+        s.replace(QLatin1Char('q'), QLatin1Char('o'));
+        s.remove(QLatin1Char('y'));
+    } else {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < s.size(); ++r) {
+            char16_t c = d[r];
+            if (c == u'x')
+                c = u'h';
+            else if (c == u'v')
+                c = vTo;
+            else if (c == u'q')
+                c = u'o';
+            else if (c == u'y')
+                continue;
+            d[w++] = c;
+        }
+        s.truncate(w);
     }
+    // Doubled letters collapse; digits and spaces never do.
+    {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < s.size(); ++r) {
+            const char16_t c = d[r];
+            const bool collapsible = c != u' ' && !(c >= u'0' && c <= u'9');
+            if (collapsible && w > 0 && d[w - 1] == c)
+                continue;
+            d[w++] = c;
+        }
+        s.truncate(w);
+    }
+    QString& out = s;
     return out.trimmed();
 }
 

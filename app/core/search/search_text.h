@@ -16,6 +16,8 @@ namespace zirvel::search {
 QString searchFold(const QString& text);
 // `v` is what a Latin "v" becomes: typed Latin "v" may stand for Cyrillic "в" (written "w" here).
 QString searchSkeleton(const QString& text, const QString& v = QStringLiteral("u"));
+// The same from a text already folded (indexes fold every text once).
+QString searchSkeletonOfFold(const QString& fold, const QString& v = QStringLiteral("u"));
 // The "u" skeleton, then the "w" skeleton when it differs.
 QStringList searchSkeletonVariants(const QString& text);
 QString searchConsonants(const QString& skeleton);

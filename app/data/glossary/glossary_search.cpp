@@ -19,7 +19,7 @@ struct Field {
     {
         Field f;
         f.fold = searchFold(text);
-        f.skeleton = searchSkeleton(text);
+        f.skeleton = searchSkeletonOfFold(f.fold);
         f.consonants = searchConsonants(f.skeleton);
         return f;
     }
@@ -153,7 +153,8 @@ GlossarySearchIndex::GlossarySearchIndex(std::shared_ptr<const BioGlossary> glos
 {
     m_items.reserve(m_glossary->terms().size());
     for (const GlossaryTerm& t : m_glossary->terms()) {
-        Indexed item{&t, Field::of(t.term), {}, searchFold(t.definition), searchSkeleton(t.definition)};
+        const QString defFold = searchFold(t.definition);
+        Indexed item{&t, Field::of(t.term), {}, defFold, searchSkeletonOfFold(defFold)};
         for (const QString& a : t.also)
             item.variants.emplace_back(a, Field::of(a));
         m_items.push_back(std::move(item));
