@@ -330,8 +330,8 @@ void GlossaryScreen::refilter()
 
 void GlossaryScreen::rebuildList()
 {
-    m_list->setCount(0);
     m_list->setCount(int(m_items.size()) + 1);
+    m_list->rebuildAll();
 }
 
 void GlossaryScreen::relayoutBody()
