@@ -104,7 +104,7 @@ SearchForms SearchForms::of(const QString& text)
 void SearchEntry::derive(const QStringList& extra)
 {
     titleForms = SearchForms::of(title);
-    extraForms = SearchForms::of(extra.join(QLatin1Char(' ')));
+    extraForms = extra.isEmpty() ? SearchForms{} : SearchForms::of(extra.join(QLatin1Char(' ')));
 }
 
 QueryForms QueryForms::of(const QString& text)

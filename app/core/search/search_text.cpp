@@ -117,11 +117,14 @@ bool isVowel(QChar c)
 
 QString searchFold(const QString& text)
 {
-    const QString lower = text.toLower();
+    // Lower-cased code point by code point with the simple mapping, which for every character
+    // but U+0130 equals the full language-independent mapping; U+0130 lowers to "i" and a
+    // combining dot, and the dot is a separator.
     const auto& flat = flatFold();
     static const FoldEntry apostrophe{true, QString()};
+    static const FoldEntry dottedI{true, QStringLiteral("i\u0307")};
     QString out;
-    out.reserve(lower.size());
+    out.reserve(text.size());
     bool afterKept = false;
     const auto emit = [&](char16_t unit) {
         if (kept(unit)) {
@@ -132,29 +135,43 @@ QString searchFold(const QString& text)
             afterKept = false;
         }
     };
-    for (qsizetype i = 0; i < lower.size(); ++i) {
-        const QChar c = lower.at(i);
-        char32_t cp = c.unicode();
-        qsizetype units = 1;
-        if (c.isHighSurrogate() && i + 1 < lower.size() && lower.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(c, lower.at(i + 1));
-            units = 2;
+    const auto emitCodePoint = [&](char32_t cp) {
+        if (cp < 0x80) {
+            if (cp == '\'')
+                return;  // the apostrophe joins the word's halves
+            emit(cp >= 'A' && cp <= 'Z' ? char16_t(cp + 32) : char16_t(cp));
+            return;
         }
         const FoldEntry* hit = nullptr;
-        if (cp < 0x500) {
-            if (flat[cp].present)
-                hit = &flat[cp];
-        } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2019) {
-            hit = &apostrophe;
+        if (cp == 0x130) {
+            hit = &dottedI;
+        } else {
+            cp = QChar::toLower(cp);
+            if (cp < 0x500) {
+                if (flat[cp].present)
+                    hit = &flat[cp];
+            } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2019) {
+                hit = &apostrophe;
+            }
         }
         if (hit) {
             for (QChar r : hit->replacement)
                 emit(r.unicode());
+        } else if (QChar::requiresSurrogates(cp)) {
+            emit(QChar::highSurrogate(cp));
+            emit(QChar::lowSurrogate(cp));
         } else {
-            for (qsizetype k = 0; k < units; ++k)
-                emit(lower.at(i + k).unicode());
+            emit(char16_t(cp));
         }
-        i += units - 1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            emitCodePoint(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            emitCodePoint(c.unicode());
+        }
     }
     if (out.endsWith(QLatin1Char(' ')))
         out.chop(1);
@@ -232,8 +249,7 @@ QString searchSkeletonOfFold(const QString& fold, const QString& v)
         }
         s.truncate(w);
     }
-    QString& out = s;
-    return out.trimmed();
+    return std::move(s).trimmed();
 }
 
 QStringList searchSkeletonVariants(const QString& text)
