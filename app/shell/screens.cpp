@@ -16,6 +16,8 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
+#include "app/features/periodic/periodic_quiz_screens.h"
+#include "app/features/periodic/periodic_table_view.h"
 #include "app/features/profile/profile_screen.h"
 #include "app/features/progress/progress_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -116,6 +118,15 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         [](const ScreenArgs& a) { return makeSimulatorRunScreen(shellOf(a), idOf(a)); });
     add("/glossary", [](const ScreenArgs& a) {
         return makeGlossaryScreen(shellOf(a), a.match.location.query(QStringLiteral("t")));
+    });
+    add("/periodic", [](const ScreenArgs& a) {
+        return makePeriodicTableScreen(&a.router, route_args::periodicElement(a.match));
+    });
+    add("/periodic/quiz",
+        [](const ScreenArgs& a) { return makePeriodicQuizSetupScreen(&a.router); });
+    add("/periodic/quiz/play", [](const ScreenArgs& a) {
+        const route_args::PeriodicQuiz q = route_args::periodicQuiz(a.match);
+        return makePeriodicQuizPlayScreen(&a.router, q.type, q.scope);
     });
 }
 

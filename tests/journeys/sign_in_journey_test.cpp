@@ -61,7 +61,7 @@ TEST(JourneySignIn, TypingAfterComingBackByEscape)
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
     app.click("home-tile/periodic");
-    ASSERT_TRUE(app.waitFor("not-built-back"));
+    ASSERT_TRUE(app.waitFor("periodic-back"));
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor("home"));
     app.click("home-login");

@@ -38,7 +38,8 @@ TEST(RouteTable, ListsTheRoutesStillShowingTheNotBuiltPage)
          {"/login", "/register", "/forgot", "/simulators", "/simulator/:id", "/simulator/:id/run",
           "/language", "/onboarding", "/subject", "/heard-from", "/parents", "/feedback",
           "/privacy", "/", "/me", "/activity/:activityId",
-          "/exam/:examId/item/:itemId/activity/:activityId"})
+          "/exam/:examId/item/:itemId/activity/:activityId", "/periodic", "/periodic/quiz",
+          "/periodic/quiz/play"})
         EXPECT_FALSE(waiting.contains(built)) << built;
     // Progress report for whoever reads the test log.
     std::printf("%lld of %d routes still show the not-built page:\n%s\n",

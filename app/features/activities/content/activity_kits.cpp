@@ -29,6 +29,7 @@
 #include "app/features/activities/content/lewis_build_game.h"
 #include "app/features/activities/content/match_game.h"
 #include "app/features/activities/content/materials_scene.h"
+#include "app/features/periodic/periodic_table_view.h"
 #include "app/features/activities/content/molecule_builder.h"
 #include "app/features/activities/content/order_game.h"
 #include "app/features/activities/content/ph_ladder.h"
@@ -60,6 +61,7 @@ void registerActivityKits()
     registerMoleculeBuiltIns();
     registerCarbonateBuiltIn();
     registerMaterialsSceneBuiltIn();
+    registerPeriodicTableBuiltIn();
     registerArrowMapKind();
     // The round games.
     registerElementPassportKind();
