@@ -19,6 +19,7 @@
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
 #include "app/features/profile/profile_screen.h"
+#include "app/features/search/search_screen.h"
 #include "app/features/progress/progress_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
@@ -127,6 +128,16 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/periodic/quiz/play", [](const ScreenArgs& a) {
         const route_args::PeriodicQuiz q = route_args::periodicQuiz(a.match);
         return makePeriodicQuizPlayScreen(&a.router, q.type, q.scope);
+    });
+    add("/search", [](const ScreenArgs& a) {
+        std::optional<QString> scope;
+        switch (route_args::searchScope(a.match)) {
+        case route_args::SearchScope::simulator: scope = QStringLiteral("sim"); break;
+        case route_args::SearchScope::group: scope = QStringLiteral("group"); break;
+        case route_args::SearchScope::topic: scope = QStringLiteral("topic"); break;
+        case route_args::SearchScope::any: break;
+        }
+        return makeSearchScreen(shellOf(a), scope);
     });
 }
 
