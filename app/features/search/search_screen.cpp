@@ -207,7 +207,9 @@ QGraphicsWidget* SearchScreen::makeShortcuts()
         row->add(text(e.title, AppText::body(13, {.color = AppColors::ink, .weight = 800})));
         const SearchEntry* entry = &e;
         auto* button = new StickerButton(row, [this, entry] { open(*entry); });
+        button->setPadding(QMarginsF(12, 6, 12, 6));
         button->setBackground(AppColors::white);
+        button->setDepth(3);
         button->setObjectName(QStringLiteral("search-shortcut-") + e.id);
         flow->add(button);
     }
