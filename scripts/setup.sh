@@ -21,6 +21,8 @@ packages=(
     python3-biopython python3-icu python3-networkx python3-numpy python3-sympy
     # The time-zone database (exam times checked against Asia/Ulaanbaatar).
     tzdata
+    # Unicode transliteration (uconv) for the search ranking check.
+    icu-devtools
     # Element and isotope data (the Blue Obelisk data repository).
     bodr
 )

@@ -27,6 +27,8 @@ SOURCE_ONLY_FILES = {
     "app/features/simulators/sims/organic/data/org_lang_tables.cpp",
     # The formula builder's ions and kind words; they reach the screen as whole compound names.
     "app/features/simulators/sims/formula_builder/data/fb_ion_tables.cpp",
+    # The search fold and transliteration tables: letters, never shown.
+    "app/core/search/search_text.cpp",
 }
 
 CYRILLIC = re.compile("[\u0400-\u04FF]")

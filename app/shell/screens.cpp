@@ -14,6 +14,7 @@
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
+#include "app/features/glossary/glossary_screen.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
@@ -22,6 +23,7 @@
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
 #include "app/features/profile/profile_screen.h"
+#include "app/features/search/search_screen.h"
 #include "app/features/progress/progress_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
@@ -149,6 +151,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });
     add("/simulator/:id/run",
         [](const ScreenArgs& a) { return makeSimulatorRunScreen(shellOf(a), idOf(a)); });
+    add("/glossary", [](const ScreenArgs& a) {
+        return makeGlossaryScreen(shellOf(a), a.match.location.query(QStringLiteral("t")));
+    });
     add("/periodic", [](const ScreenArgs& a) {
         return makePeriodicTableScreen(&a.router, route_args::periodicElement(a.match));
     });
@@ -164,6 +169,16 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
                                    a.match.location.query(QStringLiteral("mode")));
     });
     add("/duel/play", [](const ScreenArgs& a) { return makeDuelPlayScreen(a.container, a.router); });
+    add("/search", [](const ScreenArgs& a) {
+        std::optional<QString> scope;
+        switch (route_args::searchScope(a.match)) {
+        case route_args::SearchScope::simulator: scope = QStringLiteral("sim"); break;
+        case route_args::SearchScope::group: scope = QStringLiteral("group"); break;
+        case route_args::SearchScope::topic: scope = QStringLiteral("topic"); break;
+        case route_args::SearchScope::any: break;
+        }
+        return makeSearchScreen(shellOf(a), scope);
+    });
 }
 
 }  // namespace zirvel

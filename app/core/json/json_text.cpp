@@ -4,6 +4,8 @@
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
+#include <charconv>
+#include <cmath>
 
 namespace zirvel::jsonf {
 
@@ -55,6 +57,36 @@ QString textForm(const json::value& v)
     if (v.is_string())
         return text(v.as_string());
     return jsonf::serialize(v);
+}
+
+QString scalarText(const json::value& v)
+{
+    switch (v.kind()) {
+    case json::kind::string:
+        return text(v.as_string());
+    case json::kind::int64:
+        return QString::number(v.as_int64());
+    case json::kind::uint64:
+        return QString::number(v.as_uint64());
+    case json::kind::null:
+        return QStringLiteral("null");
+    case json::kind::bool_:
+        return v.as_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case json::kind::double_: {
+        const double d = v.as_double();
+        if (!std::isfinite(d))
+            return std::isnan(d) ? QStringLiteral("NaN") : d > 0 ? QStringLiteral("Infinity")
+                                                                 : QStringLiteral("-Infinity");
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, d);
+        QString s = QString::fromLatin1(buf, r.ptr - buf);
+        if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
+            s += QStringLiteral(".0");
+        return s;
+    }
+    default:
+        return jsonf::serialize(v);
+    }
 }
 
 }  // namespace zirvel::jsonf

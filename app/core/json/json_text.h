@@ -22,5 +22,9 @@ std::optional<boost::json::object> parseObject(const QString& text);
 QString serialize(const boost::json::value& v);
 // A string as it is, anything else as its JSON text.
 QString textForm(const boost::json::value& v);
+// A scalar as a reader's messages and ids show it: a string as it is, an integer in digits
+// ("42"), a whole double with one decimal ("42.0"), other doubles in their shortest exact form,
+// null as "null", booleans as "true" and "false"; lists and objects as their JSON text.
+QString scalarText(const boost::json::value& v);
 
 }  // namespace zirvel::jsonf

@@ -1,0 +1,196 @@
+#include "app/core/search/global_search.h"
+
+#include "app/core/search/search_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::search {
+namespace {
+
+int roundHalfAway(double v)
+{
+    return int(std::lround(v));
+}
+
+int pairScore(const SearchForms& f, const QString& q, const QString& s, bool strict)
+{
+    if (q.isEmpty() || f.fold.isEmpty())
+        return 0;
+    if (f.fold == q)
+        return 100;
+    if (f.fold.startsWith(q))
+        return 88;
+    if (startsWordAt(f.fold, q))
+        return 76;
+    if (!strict && f.fold.contains(q))
+        return 58;
+    if (s.isEmpty() || f.skeleton.isEmpty())
+        return 0;
+    if (f.skeleton == s)
+        return 66;
+    if (f.skeleton.startsWith(s))
+        return 60;
+    if (startsWordAt(f.skeleton, s))
+        return 52;
+    if (!strict && s.size() >= 3 && f.skeleton.contains(s))
+        return 36;
+    return 0;
+}
+
+int fieldScore(const SearchForms& f, const QueryForms& q, bool strict)
+{
+    int best = 0;
+    for (const QString& s : q.skeletons)
+        best = std::max(best, pairScore(f, q.fold, s, strict));
+    if (best > 0)
+        return best;
+    for (const QString& c : q.consonants) {
+        if (QString(c).remove(QLatin1Char(' ')).size() < 3)
+            continue;
+        if (startsWordAt(f.consonants, c))
+            return 26;
+    }
+    return 0;
+}
+
+int entryScore(const SearchEntry& e, const QueryForms& q, bool strict)
+{
+    return std::max(fieldScore(e.titleForms, q, strict),
+                    roundHalfAway(fieldScore(e.extraForms, q, strict) * 0.6));
+}
+
+}  // namespace
+
+QString searchKindTitle(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::page: return QStringLiteral("Хуудас");
+    case SearchKind::simulator: return QStringLiteral("Симулятор");
+    case SearchKind::group: return QStringLiteral("Бүлгүүд");
+    case SearchKind::topic: return QStringLiteral("Сэдвүүд");
+    case SearchKind::activity: return QStringLiteral("Даалгаврууд");
+    case SearchKind::term: return QStringLiteral("Нэр томьёо");
+    case SearchKind::element: return QStringLiteral("Элементүүд");
+    case SearchKind::duel: return QStringLiteral("Дуэль");
+    }
+    return {};
+}
+
+int searchKindBonus(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::page: return 6;
+    case SearchKind::simulator: return 4;
+    case SearchKind::group: return 5;
+    case SearchKind::topic: return 3;
+    case SearchKind::activity: return 0;
+    case SearchKind::term: return -2;
+    case SearchKind::element: return 3;
+    case SearchKind::duel: return 2;
+    }
+    return 0;
+}
+
+SearchForms SearchForms::of(const QString& text)
+{
+    SearchForms f;
+    f.fold = searchFold(text);
+    f.skeleton = searchSkeletonOfFold(f.fold);
+    f.consonants = searchConsonants(f.skeleton);
+    return f;
+}
+
+void SearchEntry::derive(const QStringList& extra)
+{
+    titleForms = SearchForms::of(title);
+    extraForms = extra.isEmpty() ? SearchForms{} : SearchForms::of(extra.join(QLatin1Char(' ')));
+}
+
+QueryForms QueryForms::of(const QString& text)
+{
+    QueryForms q;
+    q.fold = searchFold(text);
+    q.skeletons = searchSkeletonVariants(text);
+    for (const QString& s : q.skeletons)
+        q.consonants << searchConsonants(s);
+    return q;
+}
+
+PreparedQuery PreparedQuery::of(const QString& text)
+{
+    PreparedQuery p;
+    p.trimmed = text.trimmed();
+    p.whole = QueryForms::of(text);
+    p.fold = p.whole.fold;
+    for (const QString& w : p.fold.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        p.words.push_back(QueryForms::of(w));
+    return p;
+}
+
+int scorePrepared(const SearchEntry& entry, const PreparedQuery& query)
+{
+    const QString& f = query.fold;
+    if (f.isEmpty())
+        return 0;
+    const bool strict = f.size() < 2;
+    const int bonus = searchKindBonus(entry.kind);
+    if (entry.number && *entry.number == f)
+        return bonus + 100;
+    if (entry.symbol && *entry.symbol == query.trimmed)
+        return bonus + 100;
+    const int b = entryScore(entry, query.whole, strict);
+    if (entry.symbol && searchFold(*entry.symbol) == f)
+        return std::max(bonus + 50, b + bonus);
+    if (b > 0)
+        return b + bonus;
+    if (query.words.size() < 2)
+        return 0;
+    int weakest = -1;
+    for (const QueryForms& w : query.words) {
+        const int s = entryScore(entry, w, w.fold.size() < 2);
+        if (s == 0)
+            return 0;
+        weakest = weakest < 0 ? s : std::min(weakest, s);
+    }
+    return roundHalfAway(weakest * 0.9) + bonus;
+}
+
+std::vector<SearchSection> SearchIndex::search(const QString& text, std::optional<SearchKind> scope,
+                                               const std::function<bool(const SearchEntry&)>& accept) const
+{
+    std::vector<SearchSection> sections;
+    const PreparedQuery query = PreparedQuery::of(text);
+    if (query.fold.isEmpty())
+        return sections;
+    std::vector<std::vector<SearchHit>> byKind(std::size(kSearchKinds));
+    for (const SearchEntry& e : m_entries) {
+        if (accept && !accept(e))
+            continue;
+        const int score = scorePrepared(e, query);
+        if (score > 0)
+            byKind[size_t(e.kind)].push_back({&e, score});
+    }
+    for (SearchKind kind : kSearchKinds) {
+        auto& hits = byKind[size_t(kind)];
+        if (hits.empty())
+            continue;
+        std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+            if (a.score != b.score)
+                return a.score > b.score;
+            return a.entry->title.size() < b.entry->title.size();
+        });
+        sections.push_back({kind, std::move(hits)});
+    }
+    std::stable_sort(sections.begin(), sections.end(),
+                     [&scope](const SearchSection& a, const SearchSection& b) {
+                         const bool aScope = scope && a.kind == *scope;
+                         const bool bScope = scope && b.kind == *scope;
+                         if (aScope != bScope)
+                             return aScope;
+                         return a.best() > b.best();
+                     });
+    return sections;
+}
+
+}  // namespace zirvel::search

@@ -1,0 +1,98 @@
+#pragma once
+// The app-wide search: entries of every kind (pages, simulators, groups, topics, activities,
+// glossary terms, elements, duel modes) with their derived text forms, and the scorer that turns
+// a typed text into sections of ranked hits. Pure; the index is built by the app's state.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zirvel::search {
+
+// In section order.
+enum class SearchKind { page, simulator, group, topic, activity, term, element, duel };
+inline constexpr SearchKind kSearchKinds[] = {SearchKind::page,     SearchKind::simulator,
+                                              SearchKind::group,    SearchKind::topic,
+                                              SearchKind::activity, SearchKind::term,
+                                              SearchKind::element,  SearchKind::duel};
+// The section title (a Mongolian source text) and the ranking bonus of a kind.
+QString searchKindTitle(SearchKind kind);
+int searchKindBonus(SearchKind kind);
+
+enum class SearchAction { push, parentGate, language };
+
+struct SearchForms {
+    QString fold;
+    QString skeleton;
+    QString consonants;
+    static SearchForms of(const QString& text);
+};
+
+struct SearchEntry {
+    SearchKind kind = SearchKind::page;
+    QString id;
+    QString title;  // already translated
+    std::optional<QString> subtitle;
+    std::optional<QString> route;
+    SearchAction action = SearchAction::push;
+    std::optional<QString> image;
+    std::optional<QString> emoji;
+    std::optional<QString> icon;
+    std::optional<QString> symbol;
+    std::optional<QString> number;
+    std::optional<QString> subject;
+    // Derived when built.
+    SearchForms titleForms;
+    SearchForms extraForms;
+
+    // Fills the derived forms from the title and the extra words.
+    void derive(const QStringList& extra = {});
+};
+
+struct SearchHit {
+    const SearchEntry* entry = nullptr;
+    int score = 0;
+};
+
+struct SearchSection {
+    SearchKind kind = SearchKind::page;
+    std::vector<SearchHit> hits;
+    int best() const { return hits.empty() ? 0 : hits.front().score; }
+};
+
+struct QueryForms {
+    QString fold;
+    QStringList skeletons;
+    QStringList consonants;
+    static QueryForms of(const QString& text);
+};
+
+struct PreparedQuery {
+    QString trimmed;
+    QString fold;
+    QueryForms whole;
+    std::vector<QueryForms> words;
+    static PreparedQuery of(const QString& text);
+};
+
+// 0: no match.
+int scorePrepared(const SearchEntry& entry, const PreparedQuery& query);
+
+class SearchIndex {
+public:
+    SearchIndex() = default;
+    explicit SearchIndex(std::vector<SearchEntry> entries)
+        : m_entries(std::move(entries))
+    {
+    }
+    const std::vector<SearchEntry>& entries() const { return m_entries; }
+    // Sections of hits: the scope's section first, then by best score, then in kind order.
+    std::vector<SearchSection> search(const QString& text, std::optional<SearchKind> scope,
+                                      const std::function<bool(const SearchEntry&)>& accept = {}) const;
+
+private:
+    std::vector<SearchEntry> m_entries;
+};
+
+}  // namespace zirvel::search

@@ -1,0 +1,293 @@
+#include "app/core/search/search_text.h"
+
+#include <QHash>
+#include <array>
+#include <optional>
+
+namespace zirvel::search {
+namespace {
+
+// Lower-case character → its replacement (possibly empty). "ө" and "ү" stay apart from "о" and
+// "у" on purpose.
+const QHash<char32_t, QString>& foldTable()
+{
+    static const QHash<char32_t, QString> table = [] {
+        QHash<char32_t, QString> t;
+        const auto add = [&t](const char16_t* chars, const char16_t* replacement) {
+            const QString all = QString::fromUtf16(chars);
+            for (char32_t c : all.toUcs4())
+                t.insert(c, QString::fromUtf16(replacement));
+        };
+        add(u"ё", u"е");
+        add(u"йі", u"и");
+        add(u"ә", u"а");
+        add(u"ғ", u"г");
+        add(u"қ", u"к");
+        add(u"ң", u"н");
+        add(u"ұ", u"у");
+        add(u"һ", u"х");
+        add(u"áàâäãåąā", u"a");
+        add(u"çćč", u"c");
+        add(u"éèêëęē", u"e");
+        add(u"íìîïı", u"i");
+        add(u"ł", u"l");
+        add(u"ñń", u"n");
+        add(u"óòôöõøō", u"o");
+        add(u"śšş", u"s");
+        add(u"ß", u"ss");
+        add(u"úùûüū", u"u");
+        add(u"ýÿ", u"y");
+        add(u"źżž", u"z");
+        add(u"ğ", u"g");
+        add(u"\u02BB\u02BC\u2019'", u"");
+        return t;
+    }();
+    return table;
+}
+
+// Folded Cyrillic letter → Latin. Absent characters pass unchanged.
+const QHash<char16_t, QString>& latinTable()
+{
+    static const QHash<char16_t, QString> table = [] {
+        QHash<char16_t, QString> t;
+        const char16_t* pairs[][2] = {
+            {u"а", u"a"},  {u"б", u"b"},  {u"в", u"w"},  {u"г", u"g"},  {u"д", u"d"},
+            {u"е", u"e"},  {u"ж", u"j"},  {u"з", u"z"},  {u"и", u"i"},  {u"к", u"k"},
+            {u"л", u"l"},  {u"м", u"m"},  {u"н", u"n"},  {u"о", u"o"},  {u"ө", u"o"},
+            {u"п", u"p"},  {u"р", u"r"},  {u"с", u"s"},  {u"т", u"t"},  {u"у", u"u"},
+            {u"ү", u"u"},  {u"ф", u"f"},  {u"х", u"h"},  {u"ц", u"c"},  {u"ч", u"ch"},
+            {u"ш", u"sh"}, {u"щ", u"sh"}, {u"ъ", u""},   {u"ы", u"i"},  {u"ь", u"i"},
+            {u"э", u"e"},  {u"ю", u"u"},  {u"я", u"a"},
+        };
+        for (const auto& p : pairs)
+            t.insert(p[0][0], QString::fromUtf16(p[1]));
+        return t;
+    }();
+    return table;
+}
+
+// The fold table as a flat array over the code points it names (all below U+0500 but the
+// apostrophes U+02BB, U+02BC and U+2019): one index per character instead of a hash lookup.
+struct FoldEntry {
+    bool present = false;
+    QString replacement;
+};
+const std::array<FoldEntry, 0x500>& flatFold()
+{
+    static const std::array<FoldEntry, 0x500> flat = [] {
+        std::array<FoldEntry, 0x500> a;
+        for (auto it = foldTable().constBegin(); it != foldTable().constEnd(); ++it) {
+            if (it.key() < 0x500)
+                a[it.key()] = {true, it.value()};
+        }
+        return a;
+    }();
+    return flat;
+}
+
+const std::array<std::optional<QString>, 0x100>& flatLatin()
+{
+    static const std::array<std::optional<QString>, 0x100> flat = [] {
+        std::array<std::optional<QString>, 0x100> a;
+        for (auto it = latinTable().constBegin(); it != latinTable().constEnd(); ++it)
+            a[it.key() - 0x400] = it.value();
+        return a;
+    }();
+    return flat;
+}
+
+bool hasLatin(char16_t c)
+{
+    return c >= 0x430 && c <= 0x4FF && flatLatin()[c - 0x400].has_value();
+}
+
+bool kept(char16_t c)
+{
+    return (c >= 0x30 && c <= 0x39) || (c >= 0x61 && c <= 0x7A) || (c >= 0x430 && c <= 0x4FF)
+        || (c >= 0xE0 && c <= 0x24F);
+}
+
+bool isVowel(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 'a' || u == 'e' || u == 'i' || u == 'o' || u == 'u';
+}
+
+}  // namespace
+
+QString searchFold(const QString& text)
+{
+    // Lower-cased code point by code point with the simple mapping, which for every character
+    // but U+0130 equals the full language-independent mapping; U+0130 lowers to "i" and a
+    // combining dot, and the dot is a separator.
+    const auto& flat = flatFold();
+    static const FoldEntry apostrophe{true, QString()};
+    static const FoldEntry dottedI{true, QStringLiteral("i\u0307")};
+    QString out;
+    out.reserve(text.size());
+    bool afterKept = false;
+    const auto emit = [&](char16_t unit) {
+        if (kept(unit)) {
+            out.append(QChar(unit));
+            afterKept = true;
+        } else if (afterKept) {
+            out.append(QLatin1Char(' '));
+            afterKept = false;
+        }
+    };
+    const auto emitCodePoint = [&](char32_t cp) {
+        if (cp < 0x80) {
+            if (cp == '\'')
+                return;  // the apostrophe joins the word's halves
+            emit(cp >= 'A' && cp <= 'Z' ? char16_t(cp + 32) : char16_t(cp));
+            return;
+        }
+        const FoldEntry* hit = nullptr;
+        if (cp == 0x130) {
+            hit = &dottedI;
+        } else {
+            cp = QChar::toLower(cp);
+            if (cp < 0x500) {
+                if (flat[cp].present)
+                    hit = &flat[cp];
+            } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2019) {
+                hit = &apostrophe;
+            }
+        }
+        if (hit) {
+            for (QChar r : hit->replacement)
+                emit(r.unicode());
+        } else if (QChar::requiresSurrogates(cp)) {
+            emit(QChar::highSurrogate(cp));
+            emit(QChar::lowSurrogate(cp));
+        } else {
+            emit(char16_t(cp));
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            emitCodePoint(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            emitCodePoint(c.unicode());
+        }
+    }
+    if (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+QString searchSkeleton(const QString& text, const QString& v)
+{
+    return searchSkeletonOfFold(searchFold(text), v);
+}
+
+QString searchSkeletonOfFold(const QString& fold, const QString& v)
+{
+    const auto& latin = flatLatin();
+    QString s;
+    s.reserve(fold.size() * 2);
+    for (QChar c : fold) {
+        if (hasLatin(c.unicode()))
+            s.append(*latin[c.unicode() - 0x400]);
+        else
+            s.append(c);
+    }
+    // The replacements in order, each over the whole output of the one before; all of them
+    // shorten or keep the text, so each is one pass in place.
+    const auto pairPass = [&s](char16_t a, char16_t b, char16_t to) {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        const qsizetype n = s.size();
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < n; ++r) {
+            if (d[r] == a && r + 1 < n && d[r + 1] == b) {
+                d[w++] = to;
+                ++r;
+            } else {
+                d[w++] = d[r];
+            }
+        }
+        s.truncate(w);
+    };
+    pairPass(u'k', u'h', u'h');
+    pairPass(u't', u's', u'c');
+    pairPass(u'z', u'h', u'j');
+    const char16_t vTo = v.size() == 1 ? v.at(0).unicode() : 0;
+    if (vTo == 0 && s.contains(QLatin1Char('v'))) {
+        s.replace(QLatin1Char('x'), QLatin1Char('h'));
+        s.replace(QStringLiteral("v"), v);
+        s.replace(QLatin1Char('q'), QLatin1Char('o'));
+        s.remove(QLatin1Char('y'));
+    } else {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < s.size(); ++r) {
+            char16_t c = d[r];
+            if (c == u'x')
+                c = u'h';
+            else if (c == u'v')
+                c = vTo;
+            else if (c == u'q')
+                c = u'o';
+            else if (c == u'y')
+                continue;
+            d[w++] = c;
+        }
+        s.truncate(w);
+    }
+    // Doubled letters collapse; digits and spaces never do.
+    {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        qsizetype w = 0;
+        for (qsizetype r = 0; r < s.size(); ++r) {
+            const char16_t c = d[r];
+            const bool collapsible = c != u' ' && !(c >= u'0' && c <= u'9');
+            if (collapsible && w > 0 && d[w - 1] == c)
+                continue;
+            d[w++] = c;
+        }
+        s.truncate(w);
+    }
+    return std::move(s).trimmed();
+}
+
+QStringList searchSkeletonVariants(const QString& text)
+{
+    const QString u = searchSkeleton(text, QStringLiteral("u"));
+    const QString w = searchSkeleton(text, QStringLiteral("w"));
+    return w == u ? QStringList{u} : QStringList{u, w};
+}
+
+QString searchConsonants(const QString& skeleton)
+{
+    QString out;
+    out.reserve(skeleton.size());
+    bool wordStart = true;
+    for (QChar c : skeleton) {
+        if (c == QLatin1Char(' ')) {
+            out.append(c);
+            wordStart = true;
+            continue;
+        }
+        if (wordStart || !isVowel(c))
+            out.append(c);
+        wordStart = false;
+    }
+    return out;
+}
+
+bool startsWordAt(const QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return false;
+    if (text.startsWith(part))
+        return true;
+    for (qsizetype at = text.indexOf(part, 1); at > 0; at = text.indexOf(part, at + 1)) {
+        if (text.at(at - 1) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace zirvel::search

@@ -1,0 +1,109 @@
+#include "app/core/search/search_text.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::search {
+namespace {
+
+QString q(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// The worked examples of the three forms; a row with several spellings of one word lists each
+// spelling as an input of its own, with the same skeleton.
+TEST(SearchText, FormsOfTheWorkedExamples)
+{
+    struct Case {
+        const char16_t* input;
+        const char16_t* fold;
+        QStringList skeletons;
+        QStringList consonants;
+    };
+    const Case cases[] = {
+        {u"  Хлорофилл-a! ", u"хлорофилл a", {"hlorofil a"}, {"hlrfl a"}},
+        {u"Үелэх хүснэгт", u"үелэх хүснэгт", {"ueleh husnegt"}, {"ulh hsngt"}},
+        {u"Хими", u"хими", {"himi"}, {"hm"}},
+        {u"khimi", u"khimi", {"himi"}, {"hm"}},
+        {u"ximi", u"ximi", {"himi"}, {"hm"}},
+        {u"Цэцэг", u"цэцэг", {"ceceg"}, {"ccg"}},
+        {u"tsetseg", u"tsetseg", {"ceceg"}, {"ccg"}},
+        {u"витамин", u"витамин", {"witamin"}, {"wtmn"}},
+        {u"vitamin", u"vitamin", {"uitamin", "witamin"}, {"utmn", "wtmn"}},
+        {u"Қазақша", u"казакша", {"kazaksha"}, {"kzksh"}},
+        {u"Нүүрсхүчлийн хий", u"нүүрсхүчлиин хии", {"nurshuchlin hi"}, {"nrshchln h"}},
+        {u"Straße", u"strasse", {"strase"}, {"strs"}},
+        {u"CO₂", u"co", {"co"}, {"c"}},
+        {u"H2O", u"h2o", {"h2o"}, {"h2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(q(c.input).toStdString());
+        EXPECT_EQ(searchFold(q(c.input)), q(c.fold));
+        const QStringList skeletons = searchSkeletonVariants(q(c.input));
+        EXPECT_EQ(skeletons, c.skeletons);
+        QStringList consonants;
+        for (const QString& s : skeletons)
+            consonants << searchConsonants(s);
+        EXPECT_EQ(consonants, c.consonants);
+    }
+}
+
+TEST(SearchText, SeparatorsApostrophesAndVariants)
+{
+    struct Case {
+        const char16_t* input;
+        const char16_t* fold;
+        const char16_t* skeleton;
+    };
+    const Case cases[] = {
+        {u"", u"", u""},
+        {u"!!!", u"", u""},
+        {u"   ", u"", u""},
+        {u"-", u"", u""},
+        // Apostrophes vanish without splitting the word; other separators split it once.
+        {u"O'zbekcha", u"ozbekcha", u"ozbekcha"},
+        {u"Oʻzbek’cha", u"ozbekcha", u"ozbekcha"},
+        {u"β-каротин", u"каротин", u"karotin"},
+        {u"хлор/натри", u"хлор натри", u"hlor natri"},
+        {u"эс🌱хана", u"эс хана", u"es hana"},
+        // Upper case folds like lower case; variants of one letter meet.
+        {u"ХИМИ", u"хими", u"himi"},
+        {u"ёс", u"ес", u"es"},
+        {u"ӘЙ", u"аи", u"ai"},
+        {u"өвс", u"өвс", u"ows"},
+        {u"үс", u"үс", u"us"},
+        // Digits are never collapsed; Latin "y" is dropped, also after folding "ý".
+        {u"1000", u"1000", u"1000"},
+        {u"ya", u"ya", u"a"},
+        {u"ýa", u"ya", u"a"},
+        {u"аллели", u"аллели", u"aleli"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(q(c.input).toStdString());
+        EXPECT_EQ(searchFold(q(c.input)), q(c.fold));
+        EXPECT_EQ(searchSkeleton(q(c.input)), q(c.skeleton));
+        EXPECT_EQ(searchConsonants(searchSkeleton(q(c.input))).isEmpty(), q(c.skeleton).isEmpty());
+    }
+    // "ө" and "о" fold apart but share the skeleton letter.
+    EXPECT_NE(searchFold(q(u"өвс")), searchFold(q(u"овс")));
+    EXPECT_EQ(searchSkeleton(q(u"өвс")), searchSkeleton(q(u"овс")));
+    // Only a Latin "v" gives a second skeleton.
+    EXPECT_EQ(searchSkeletonVariants(q(u"витамин")).size(), 1);
+    EXPECT_EQ(searchSkeletonVariants(q(u"vitamin")).size(), 2);
+    EXPECT_EQ(searchSkeletonVariants(q(u"himi")).size(), 1);
+}
+
+TEST(SearchText, StartsWordAt)
+{
+    const QString text = QStringLiteral("ueleh husnegt");
+    EXPECT_TRUE(startsWordAt(text, QStringLiteral("hus")));
+    EXPECT_TRUE(startsWordAt(text, QStringLiteral("uel")));
+    EXPECT_FALSE(startsWordAt(text, QStringLiteral("snegt")));
+    EXPECT_FALSE(startsWordAt(text, QString()));
+    EXPECT_FALSE(startsWordAt(QString(), QString()));
+    // A later word start counts even when an earlier occurrence is mid-word.
+    EXPECT_TRUE(startsWordAt(QStringLiteral("ahus hus"), QStringLiteral("hus")));
+}
+
+}  // namespace
+}  // namespace zirvel::search

@@ -1,0 +1,217 @@
+// The glossary page over a generated glossary of 3,000 terms: the reveal of a term given by the
+// route, the scroll rules of typing and filtering, the wide threshold and the narrow back order.
+#include "../../data/catalogue/catalogue_fixture.h"
+#include "app/features/glossary/glossary_screen.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/router/router.h"
+#include "platform/router/router_view.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/lists/lazy_list.h"
+#include "platform/ui/scene/screen_host.h"
+#include "support/generated_glossary.h"
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+class GlossaryScreenTest : public ::testing::Test {
+protected:
+    test_support::TestEnv env;
+    platform::time::FakeTime time;
+    catalogue_test::Catalogue catalogue;
+    std::unique_ptr<platform::state::ProviderContainer> container;
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::ScreenHost* screens = nullptr;
+    std::unique_ptr<platform::router::Router> router;
+    std::unique_ptr<platform::router::RouterView> routerView;
+    std::optional<MinAgeViewer> viewer;
+
+    GlossaryScreenTest() { catalogue.put(QStringLiteral("bio/glossary.json"), test_support::generatedGlossaryJson()); }
+    ~GlossaryScreenTest() override { close(); }
+
+    void close()
+    {
+        routerView.reset();
+        router.reset();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        container.reset();
+    }
+
+    void open(const QString& location, QSize size = {1280, 720})
+    {
+        close();
+        using namespace platform::state;
+        container = std::make_unique<ProviderContainer>(std::vector<Override>{
+            staticDataProvider.overrideWithValue(&catalogue.data),
+            minAgeViewerProvider.overrideWithValue(viewer),
+        });
+        platform::router::RouterConfig config;
+        const auto plain = [](const platform::router::RouteMatch& m) {
+            auto* w = new QGraphicsWidget;
+            w->setObjectName(QStringLiteral("page:") + m.location.path());
+            return w;
+        };
+        config.routes = {
+            {QStringLiteral("home"), QStringLiteral("/"), plain, {}, {}},
+            {QStringLiteral("glossary"), QStringLiteral("/glossary"),
+             [this](const platform::router::RouteMatch& m) {
+                 return makeGlossaryScreen({container.get(), router.get()},
+                                           m.location.query(QStringLiteral("t")));
+             },
+             {}, {}},
+        };
+        config.initialLocation = QStringLiteral("/");
+        engine = std::make_unique<platform::ui::Engine>();
+        screens = new platform::ui::ScreenHost;
+        engine->setRoot(screens);
+        engine->view()->resize(size);
+        engine->view()->show();
+        (void)QTest::qWaitForWindowExposed(engine->view());
+        router = std::make_unique<platform::router::Router>(config);
+        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        router->start();
+        settle();
+        router->push(location);
+        settle();
+        for (int i = 0; i < 50 && screen() && screen()->result().hits.empty(); ++i)
+            settle(40);
+        for (int i = 0; i < 40 && screen() && screen()->revealPending(); ++i)
+            settle(40);
+    }
+
+    void settle(qint64 ms = 300)
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            time->advanceMs(ms / 3);
+        }
+        screens->finishTransition();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    GlossaryScreen* screen() const { return qobject_cast<GlossaryScreen*>(screens->top()); }
+
+    const glossary::GlossaryTerm* termAt(int index) const
+    {
+        return screen()->result().hits.at(size_t(index)).term;
+    }
+
+    // Where the row of a term sits in the list's viewport: 0 with its top on the viewport's
+    // top, 1 with its bottom on the viewport's bottom.
+    double rowPlace(const QString& id) const
+    {
+        auto* list = screen()->list();
+        for (int i : list->builtIndexes()) {
+            QGraphicsWidget* item = list->itemAt(i);
+            if (item && item->objectName() == QStringLiteral("glossary-row-") + id) {
+                const QRectF r = item->mapRectToItem(list, item->rect());
+                return r.top() / (list->viewportExtent() - r.height());
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(GlossaryScreenTest, ARouteTermFarDownIsSelectedAndRevealedAtThreeTenths)
+{
+    open(QStringLiteral("/glossary"));
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_GT(screen()->result().hits.size(), 2500u) << screen()->result().hits.size();
+    const QString far = termAt(int(screen()->result().hits.size()) - 300)->id;
+    const QString first = termAt(0)->id;
+
+    open(QStringLiteral("/glossary?t=") + far);
+    EXPECT_EQ(screen()->selectedId(), far);
+    EXPECT_FALSE(screen()->revealPending());
+    EXPECT_LE(screen()->revealSteps(), 24);
+    EXPECT_NEAR(rowPlace(far), 0.3, 0.02);
+
+    // A row already in view does not move the list.
+    open(QStringLiteral("/glossary?t=") + first);
+    EXPECT_EQ(screen()->selectedId(), first);
+    EXPECT_EQ(screen()->list()->offset(), 0);
+}
+
+TEST_F(GlossaryScreenTest, AnAgeHiddenTermIsNeitherSelectedNorScrolledTo)
+{
+    const auto g = glossary::BioGlossary::parse(test_support::generatedGlossaryJson());
+    QString hidden;
+    for (auto it = g.terms().rbegin(); it != g.terms().rend() && hidden.isEmpty(); ++it) {
+        if (it->minAge == 13)
+            hidden = it->id;
+    }
+    ASSERT_FALSE(hidden.isEmpty());
+    viewer = MinAgeViewer{AgeBand::under13, std::nullopt};
+    open(QStringLiteral("/glossary?t=") + hidden);
+    EXPECT_EQ(screen()->selectedId(), std::nullopt);
+    EXPECT_EQ(screen()->list()->offset(), 0);
+    for (const auto& hit : screen()->result().hits)
+        ASSERT_NE(hit.term->minAge, 13);
+}
+
+TEST_F(GlossaryScreenTest, TypingAndChoosingFiltersScrollToTopClearingDoesNot)
+{
+    open(QStringLiteral("/glossary"));
+    auto* list = screen()->list();
+    list->jumpTo(2000);
+    screen()->searchField()->setText(QStringLiteral("ба"));
+    settle();
+    EXPECT_EQ(list->offset(), 0);
+
+    screen()->searchField()->setText(QString());
+    settle();
+    list->jumpTo(2000);
+    screen()->setLevel(glossary::GlossaryLevel::basic);
+    settle();
+    EXPECT_EQ(list->offset(), 0);
+
+    list->jumpTo(1500);
+    const double before = list->offset();
+    ASSERT_GT(before, 0);
+    screen()->clearFilters();
+    settle();
+    EXPECT_GT(list->offset(), 0);  // the rows change, the list stays where it was scrolled to
+}
+
+TEST_F(GlossaryScreenTest, WideFromSixHundredEightyAndTheNarrowBackOrder)
+{
+    open(QStringLiteral("/glossary"));
+    const double margin = 1280 - screen()->content()->size().width();
+    open(QStringLiteral("/glossary"), QSize(int(680 + margin), 720));
+    EXPECT_DOUBLE_EQ(screen()->content()->size().width(), 680);
+    EXPECT_TRUE(screen()->isWide());
+    open(QStringLiteral("/glossary"), QSize(int(679 + margin), 720));
+    EXPECT_FALSE(screen()->isWide());
+
+    const QString a = termAt(0)->id, b = termAt(1)->id, c = termAt(2)->id;
+    screen()->pick(a);
+    screen()->follow(b);
+    screen()->follow(c);
+    settle();
+    EXPECT_TRUE(screen()->detailIsPage());
+    const QStringList expected = {b, a};
+    for (const QString& id : expected) {
+        EXPECT_TRUE(router->requestBack());
+        settle();
+        EXPECT_EQ(screen()->selectedId(), id);
+    }
+    EXPECT_TRUE(router->requestBack());
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(screen()->detailIsPage());
+    router->requestBack();
+    settle();
+    EXPECT_EQ(router->currentPath(), QStringLiteral("/"));
+}
+
+}  // namespace
+}  // namespace zirvel

@@ -1,0 +1,247 @@
+// The search page over a small index: shortcuts by who is signed in, sections collapsed to five
+// hits until expanded and collapsed again by the next letter, the scope first, the empty state,
+// and Enter opening the top hit.
+#include "../../data/catalogue/catalogue_fixture.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/data/search/search_pages.h"
+#include "app/features/search/search_screen.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/router/router.h"
+#include "platform/router/router_view.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/screen_host.h"
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+using search::SearchEntry;
+using search::SearchKind;
+
+SearchEntry entry(SearchKind kind, const QString& id, const QString& title, const QString& route)
+{
+    SearchEntry e;
+    e.kind = kind;
+    e.id = id;
+    e.title = title;
+    e.route = route;
+    e.derive();
+    return e;
+}
+
+SearchIndexPtr sampleIndex()
+{
+    std::vector<SearchEntry> entries;
+    for (const char* id : {"login", "parents", "feedback", "me"}) {
+        const search::SearchPage* p = search::searchPageById(QString::fromLatin1(id));
+        entries.push_back(entry(SearchKind::page, p->id, p->title,
+                                p->route.value_or(QStringLiteral("/"))));
+    }
+    // Six topics and six groups with "атом"; the groups score higher.
+    for (int i = 1; i <= 6; ++i) {
+        entries.push_back(entry(SearchKind::topic, QStringLiteral("t%1").arg(i),
+                                QStringLiteral("Атомын бүтэц %1").arg(i),
+                                QStringLiteral("/topic/t%1").arg(i)));
+        entries.push_back(entry(SearchKind::group, QStringLiteral("g%1").arg(i),
+                                QStringLiteral("Атом %1").arg(i), QStringLiteral("/group/g%1").arg(i)));
+    }
+    // Exactly five simulators.
+    for (int i = 1; i <= 5; ++i)
+        entries.push_back(entry(SearchKind::simulator, QStringLiteral("s%1").arg(i),
+                                QStringLiteral("Молекул %1").arg(i),
+                                QStringLiteral("/simulator/s%1").arg(i)));
+    return std::make_shared<const search::SearchIndex>(std::move(entries));
+}
+
+class SearchScreenTest : public ::testing::Test {
+protected:
+    test_support::TestEnv env;
+    platform::time::FakeTime time;
+    catalogue_test::Catalogue catalogue;
+    std::unique_ptr<platform::state::ProviderContainer> container;
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::ScreenHost* screens = nullptr;
+    std::unique_ptr<platform::router::Router> router;
+    std::unique_ptr<platform::router::RouterView> routerView;
+    std::optional<AppUser> user;
+
+    ~SearchScreenTest() override { close(); }
+
+    void close()
+    {
+        routerView.reset();
+        router.reset();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        container.reset();
+    }
+
+    void open(const QString& location)
+    {
+        close();
+        using namespace platform::state;
+        container = std::make_unique<ProviderContainer>(std::vector<Override>{
+            staticDataProvider.overrideWithValue(&catalogue.data),
+            searchIndexProvider.overrideWithValue(sampleIndex()),
+            catalogueUserProvider.overrideWith([this](Ref&) { return user; }),
+            isUnder13Provider.overrideWithValue(false),
+            isAgeRestrictedProvider.overrideWithValue(false),
+        });
+        platform::router::RouterConfig config;
+        const auto plain = [](const platform::router::RouteMatch& m) {
+            auto* w = new QGraphicsWidget;
+            w->setObjectName(QStringLiteral("page:") + m.location.format());
+            return w;
+        };
+        config.routes = {
+            {QStringLiteral("home"), QStringLiteral("/"), plain, {}, {}},
+            {QStringLiteral("topic"), QStringLiteral("/topic/:slug"), plain, {}, {}},
+            {QStringLiteral("group"), QStringLiteral("/group/:slug"), plain, {}, {}},
+            {QStringLiteral("search"), QStringLiteral("/search"),
+             [this](const platform::router::RouteMatch& m) {
+                 return makeSearchScreen({container.get(), router.get()},
+                                         m.location.query(QStringLiteral("scope")));
+             },
+             {}, {}},
+        };
+        config.initialLocation = QStringLiteral("/");
+        engine = std::make_unique<platform::ui::Engine>();
+        screens = new platform::ui::ScreenHost;
+        engine->setRoot(screens);
+        engine->view()->resize(1280, 720);
+        engine->view()->show();
+        (void)QTest::qWaitForWindowExposed(engine->view());
+        router = std::make_unique<platform::router::Router>(config);
+        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        router->start();
+        settle();
+        router->push(location);
+        settle();
+    }
+
+    void settle(qint64 ms = 300)
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            time->advanceMs(ms / 3);
+        }
+        screens->finishTransition();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    SearchScreen* screen() const { return qobject_cast<SearchScreen*>(screens->top()); }
+
+    QGraphicsWidget* find(const QString& key) const
+    {
+        for (QGraphicsItem* item : engine->view()->scene()->items()) {
+            if (!item->isWidget() || !item->isVisible())
+                continue;
+            auto* w = static_cast<QGraphicsWidget*>(item);
+            if (w->objectName() == key && screen() && screen()->isAncestorOf(w))
+                return w;
+        }
+        return nullptr;
+    }
+
+    void type(const QString& text)
+    {
+        screen()->field()->setText(text);
+        settle();
+    }
+
+    void click(const QString& key)
+    {
+        QGraphicsWidget* w = find(key);
+        ASSERT_NE(w, nullptr) << key.toStdString();
+        QGraphicsView* view = engine->view();
+        const QPoint at = view->mapFromScene(w->mapToScene(w->rect().center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    QString shownText(const QString& key) const
+    {
+        auto* t = qobject_cast<FitText*>(find(key));
+        return t ? t->text() : QString();
+    }
+};
+
+TEST_F(SearchScreenTest, ShortcutsFollowTheSignIn)
+{
+    struct Case {
+        bool signedIn;
+        bool login, parents, feedback;
+    };
+    for (const Case c : {Case{false, true, false, false}, Case{true, false, true, true}}) {
+        SCOPED_TRACE(c.signedIn);
+        user.reset();
+        if (c.signedIn) {
+            AppUser u;
+            u.id = QStringLiteral("u1");
+            user = u;
+        }
+        open(QStringLiteral("/search"));
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(find(QStringLiteral("search-shortcut-login")) != nullptr, c.login);
+        EXPECT_EQ(find(QStringLiteral("search-shortcut-parents")) != nullptr, c.parents);
+        EXPECT_EQ(find(QStringLiteral("search-shortcut-feedback")) != nullptr, c.feedback);
+        EXPECT_NE(find(QStringLiteral("search-shortcut-me")), nullptr);
+    }
+}
+
+TEST_F(SearchScreenTest, SixHitsCollapseToFiveUntilExpandedAndTheNextLetterCollapses)
+{
+    open(QStringLiteral("/search"));
+    type(QStringLiteral("атом"));
+    ASSERT_GE(screen()->sections().size(), 2u);
+    EXPECT_EQ(screen()->sections().front().kind, SearchKind::group);
+    EXPECT_NE(find(QStringLiteral("search-hit-group-g5")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("search-hit-group-g6")), nullptr);
+    auto* more = find(QStringLiteral("search-more-topic"));
+    ASSERT_NE(more, nullptr);
+    click(QStringLiteral("search-more-group"));
+    EXPECT_TRUE(screen()->expanded(SearchKind::group));
+    EXPECT_NE(find(QStringLiteral("search-hit-group-g6")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("search-hit-topic-t6")), nullptr);
+    type(QStringLiteral("атомы"));
+    EXPECT_FALSE(screen()->expanded(SearchKind::group));
+
+    // Exactly five hits show all five and no button.
+    type(QStringLiteral("молекул"));
+    EXPECT_NE(find(QStringLiteral("search-hit-simulator-s5")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("search-more-simulator")), nullptr);
+}
+
+TEST_F(SearchScreenTest, TheScopeComesFirstAndEnterOpensTheTopHit)
+{
+    open(QStringLiteral("/search?scope=topic"));
+    type(QStringLiteral("атом"));
+    ASSERT_FALSE(screen()->sections().empty());
+    EXPECT_EQ(screen()->sections().front().kind, SearchKind::topic);
+    Q_EMIT screen()->field()->submitted(screen()->field()->text());
+    settle();
+    EXPECT_EQ(router->currentLocation().format(), QStringLiteral("/topic/t1"));
+}
+
+TEST_F(SearchScreenTest, PunctuationShowsTheEmptyStateAndEnterDoesNothing)
+{
+    open(QStringLiteral("/search"));
+    type(QStringLiteral("  ?! "));
+    EXPECT_TRUE(screen()->sections().empty());
+    EXPECT_EQ(shownText(QStringLiteral("search-empty")), QStringLiteral("«?!» олдсонгүй"));
+    Q_EMIT screen()->field()->submitted(screen()->field()->text());
+    settle();
+    EXPECT_EQ(router->currentLocation().path(), QStringLiteral("/search"));
+}
+
+}  // namespace
+}  // namespace zirvel
