@@ -258,15 +258,28 @@ TEST_F(TopicTestScreenTest, OnlyARefusedSaveShowsTheNoteAndDeepLinksLeaveToTheTo
     signIn();
     struct Case {
         const char* name;
-        int status;
-        bool note;
+        zirvel::test::ApiReply reply;
+        bool note;    // the not-saved note shows
+        bool queued;  // the result waits in the offline queue
     };
-    for (const Case& k : {Case{"refused", 400, true}, Case{"server down, queued", 503, false}}) {
-        testReply = {k.status, R"({"error":"x"})"};
+    const Case cases[] = {
+        {"refused", {400, R"({"error":"x"})"}, true, false},
+        {"server down", {503, R"({"error":"x"})"}, false, true},
+        {"connection dropped without a reply", {0, {}, true}, false, true},
+    };
+    for (const Case& k : cases) {
+        testReply = k.reply;
+        // A first test waits in the queue once per topic: start each case with it empty.
+        setPref(OfflineStore::kTopicTestsKey, QStringLiteral("[]"));
         openTest({}, true);
         take(5, 1000);
         ASSERT_TRUE(until([&] { return !posts("/api/me/progress/topic-test").empty(); })) << k.name;
+        const auto queued = [&] { return !queue(OfflineStore::kTopicTestsKey).empty(); };
+        if (k.queued) {
+            EXPECT_TRUE(until(queued)) << k.name;
+        }
         settle();
+        EXPECT_EQ(queued(), k.queued) << k.name;
         EXPECT_EQ(page()->saveFailed(), k.note) << k.name;
         EXPECT_EQ(find(QStringLiteral("topic-test-save-failed")) != nullptr, k.note) << k.name;
         tap(QStringLiteral("topic-test-done"));
@@ -312,6 +325,75 @@ TEST_F(TopicTestScreenTest, ChipsOpenTheReviewOnTheirQuestionWithTheirFilter)
         settle();
         ASSERT_TRUE(find(QStringLiteral("topic-test-result"))) << k.key;
     }
+}
+
+// The review lays itself out from the height it is given: from 600 high the card band is centred
+// below a roomier header, below that it hugs the header and fills the height down to the
+// navigation row.
+TEST(TopicTestReviewLayout, TallFrom600HighCompactBelow)
+{
+    std::vector<QuizQuestion> questions(3);
+    for (auto& q : questions) {
+        q.prompt = QStringLiteral("Q");
+        q.options = {QStringLiteral("a"), QStringLiteral("b")};
+    }
+    const auto named = [](QGraphicsItem* root, const QString& name) {
+        std::function<QGraphicsWidget*(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (auto* w = qgraphicsitem_cast<QGraphicsWidget*>(child); w && w->isVisible()) {
+                    if (w->objectName() == name)
+                        return w;
+                    if (QGraphicsWidget* found = walk(w))
+                        return found;
+                }
+            }
+            return static_cast<QGraphicsWidget*>(nullptr);
+        };
+        return walk(root);
+    };
+    struct Case {
+        double height;
+        bool tall;
+        double headerTop;  // the header row's top; the text sits inside it
+        double cardTop;
+        double cardHeight;
+        double navTop;  // the navigation row's top
+    };
+    for (const Case& k : {Case{600, true, 22, 76, 400, 486}, Case{599, false, 12, 48, 499, 553},
+                          Case{800, true, 22, 112, 520, 642}}) {
+        TopicTestReview review(QStringLiteral("T"), questions, {1, 1, 0}, 0, false);
+        review.setGeometry(QRectF(0, 0, 1000, k.height));
+        QCoreApplication::processEvents();
+        review.setGeometry(QRectF(0, 0, 1000, k.height));
+        EXPECT_EQ(review.tall(), k.tall) << k.height;
+        QGraphicsWidget* header = named(&review, QStringLiteral("topic-review-header"));
+        QGraphicsWidget* card = named(&review, QStringLiteral("topic-review-card-0"));
+        QGraphicsWidget* prev = named(&review, QStringLiteral("topic-review-prev"));
+        ASSERT_TRUE(header && card && prev) << k.height;
+        const QRectF headerBox = header->mapRectToItem(&review, header->rect());
+        const QRectF cardBox = card->mapRectToItem(&review, card->rect());
+        const QRectF prevBox = prev->mapRectToItem(&review, prev->rect());
+        EXPECT_GE(headerBox.top(), k.headerTop) << k.height;
+        EXPECT_LT(headerBox.bottom(), cardBox.top()) << k.height;
+        EXPECT_DOUBLE_EQ(cardBox.top(), k.cardTop) << k.height;
+        EXPECT_DOUBLE_EQ(cardBox.height(), k.cardHeight) << k.height;
+        EXPECT_GE(prevBox.top(), k.navTop) << k.height;
+        EXPECT_LE(prevBox.top(), k.navTop + 4) << k.height;
+        EXPECT_LE(prevBox.bottom(), k.height) << k.height;
+        // Both keep clear of the page's back button at the left.
+        EXPECT_GE(headerBox.left(), 86) << k.height;
+        EXPECT_GE(cardBox.left(), 70) << k.height;
+    }
+    // The header type is larger in the tall layout.
+    TopicTestReview tall(QStringLiteral("T"), questions, {1, 1, 0}, 0, false);
+    TopicTestReview compact(QStringLiteral("T"), questions, {1, 1, 0}, 0, false);
+    tall.setGeometry(QRectF(0, 0, 1000, 600));
+    compact.setGeometry(QRectF(0, 0, 1000, 599));
+    QCoreApplication::processEvents();
+    tall.setGeometry(QRectF(0, 0, 1000, 600));
+    compact.setGeometry(QRectF(0, 0, 1000, 599));
+    EXPECT_GT(named(&tall, QStringLiteral("topic-review-header"))->rect().height(),
+              named(&compact, QStringLiteral("topic-review-header"))->rect().height());
 }
 
 }  // namespace
