@@ -1,6 +1,7 @@
 #include "../activities/activity_screen_fixture.h"
 
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
 
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/topic_test/topic_test_review.h"
@@ -306,6 +307,12 @@ TEST_F(TopicTestScreenTest, ChipsOpenTheReviewOnTheirQuestionWithTheirFilter)
     ASSERT_TRUE(until([&] { return find(QStringLiteral("topic-test-result")) != nullptr; }));
     settle();
     EXPECT_EQ(text(QStringLiteral("topic-test-score")), "8 / 10");
+    // The pills hold one line inside the button's own padding (22 + 2 × 18), nothing more.
+    for (const char* key : {"topic-test-done", "topic-test-review"}) {
+        QGraphicsWidget* pill = find(QString::fromUtf8(key));
+        ASSERT_TRUE(pill) << key;
+        EXPECT_LE(pill->size().height(), 58.5) << key;
+    }
     // With wrong answers the review comes first and reads so.
     ASSERT_TRUE(find(QStringLiteral("topic-test-review")) && find(QStringLiteral("topic-test-done")));
     EXPECT_LT(find(QStringLiteral("topic-test-review"))->scenePos().x(),
