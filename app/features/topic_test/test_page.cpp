@@ -149,10 +149,9 @@ StickerButton* pillButton(const QString& label, quint32 fill, bool filled, const
     const quint32 ink = filled ? AppColors::white : AppColors::ink;
     auto* text = pageText(label, AppText::body(15, {.color = ink, .weight = 900}), 1, 10,
                           Qt::AlignCenter);
-    // The label keeps one line's height: a taller row must not stretch the pill.
-    auto* button = new StickerButton(
-        new Padding(QMarginsF(20, 11, 20, 11), new SizedBox(QSizeF(-1, 22), text)),
-        std::move(onPressed));
+    // The label keeps one line's height inside the button's own padding: a taller row must not
+    // stretch the pill.
+    auto* button = new StickerButton(new SizedBox(QSizeF(-1, 22), text), std::move(onPressed));
     button->setBackground(filled ? fill : AppColors::white);
     button->setForeground(ink);
     button->setDepth(4);

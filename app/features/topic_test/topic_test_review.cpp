@@ -7,6 +7,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/topic_test/test_page.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -56,6 +57,37 @@ DecoratedBox* box(QGraphicsWidget* child, const BoxStyle& style, QMarginsF paddi
     return b;
 }
 
+// An option tile with its label pill laid across the tile's top edge near the right corner;
+// the pill never changes the tile's size.
+class LabelledTile : public LayoutBox {
+public:
+    LabelledTile(QGraphicsWidget* tile, QGraphicsWidget* label)
+        : m_tile(tile)
+        , m_label(label)
+    {
+        adopt(m_tile);
+        if (m_label)
+            adopt(m_label);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override { return measure(m_tile, constraint); }
+    void arrange(const QRectF& content) override
+    {
+        place(m_tile, content);
+        if (!m_label)
+            return;
+        const QSizeF size = measure(m_label);
+        const double inside = 10;  // how far the pill reaches down over the tile
+        place(m_label, QRectF(std::max(content.left(), content.right() - 14 - size.width()),
+                              content.top() + inside - size.height(), size.width(), size.height()));
+    }
+
+private:
+    QGraphicsWidget* m_tile;
+    QGraphicsWidget* m_label;
+};
+
 QGraphicsWidget* optionTile(int i, const QString& text, Mark mark)
 {
     const bool marked = mark != Mark::none;
@@ -77,22 +109,20 @@ QGraphicsWidget* optionTile(int i, const QString& text, Mark mark)
     if (marked)
         row->add(pageText(mark == Mark::chosenWrong ? QStringLiteral("✕") : QStringLiteral("✓"),
                           AppText::body(16, {.color = AppColors::white, .weight = 900}), 1, 12));
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    if (marked) {
-        const QString label = mark == Mark::chosenRight ? QStringLiteral("Чиний хариулт — зөв")
-                              : mark == Mark::correct   ? QStringLiteral("Зөв хариулт")
-                                                        : QStringLiteral("Чиний хариулт");
-        auto* pill = box(pageText(label, AppText::body(10, {.color = fill, .weight = 900}), 1, 8),
-                         boxStyle(Qt::white, 1.5, 999), QMarginsF(8, 2, 8, 2));
-        column->add(new Align(Qt::AlignRight, pill));
-        column->addSpacing(4);
-    }
-    column->add(row);
-    auto* tile = box(column, boxStyle(QColor::fromRgba(fill), marked ? 3 : 1.5, 16, marked ? 3 : 0),
+    auto* tile = box(row, boxStyle(QColor::fromRgba(fill), marked ? 3 : 1.5, 16, marked ? 3 : 0),
                      QMarginsF(12, 10, 12, 10));
-    tile->setObjectName(QStringLiteral("topic-review-option-%1-%2").arg(i).arg(markName(mark)));
-    return tile;
+    QGraphicsWidget* label = nullptr;
+    if (marked) {
+        const QString text = mark == Mark::chosenRight ? QStringLiteral("Чиний хариулт — зөв")
+                             : mark == Mark::correct   ? QStringLiteral("Зөв хариулт")
+                                                       : QStringLiteral("Чиний хариулт");
+        label = box(pageText(text, AppText::body(10, {.color = fill, .weight = 900}), 1, 8),
+                    boxStyle(Qt::white, 1.5, 999), QMarginsF(8, 2, 8, 2));
+        label->setObjectName(QStringLiteral("topic-review-option-label"));
+    }
+    auto* labelled = new LabelledTile(tile, label);
+    labelled->setObjectName(QStringLiteral("topic-review-option-%1-%2").arg(i).arg(markName(mark)));
+    return labelled;
 }
 
 QGraphicsWidget* reviewCard(int q, int count, const QuizQuestion& question,
@@ -196,31 +226,84 @@ TopicTestReview::TopicTestReview(QString title, std::vector<QuizQuestion> questi
             onlyWrong)
 {
     setObjectName(QStringLiteral("topic-test-review-view"));
-    rebuild();
+    rebuildPager();
+    rebuildChrome();
+}
+
+int TopicTestReview::shownPage() const
+{
+    return m_pager ? m_pager->currentPage() : 0;
 }
 
 void TopicTestReview::goTo(int position)
 {
     m_nav.goTo(position);
-    rebuild();
+    if (m_pager)
+        m_pager->animateToPage(m_nav.position(), 260, platform::time::curves::easeOut);
+    rebuildChrome();
 }
 
 void TopicTestReview::setFilter(bool onlyWrong)
 {
+    const bool before = m_nav.onlyWrong();
     m_nav.setOnlyWrong(onlyWrong);
-    rebuild();
+    if (m_nav.onlyWrong() == before)
+        return;
+    // A fresh pager over the other list, already on the position of the shown question.
+    rebuildPager();
+    rebuildChrome();
 }
 
-void TopicTestReview::rebuild()
+void TopicTestReview::discard(QGraphicsWidget*& old)
 {
-    for (QGraphicsWidget* old : {m_header, m_card, m_navRow}) {
-        if (!old)
-            continue;
-        release(old);
-        old->setParentItem(nullptr);
-        old->setVisible(false);
-        old->deleteLater();
+    if (!old)
+        return;
+    release(old);
+    old->setParentItem(nullptr);
+    old->setVisible(false);
+    old->deleteLater();
+    old = nullptr;
+}
+
+void TopicTestReview::rebuildPager()
+{
+    QGraphicsWidget* old = m_pager;
+    discard(old);
+    m_pager = new Pager(Qt::Horizontal);
+    m_pager->setObjectName(QStringLiteral("topic-review-pager"));
+    m_pager->setSettleDuration(260);
+    for (const int q : m_nav.list()) {
+        std::optional<int> chosen;
+        if (q < m_answers.size())
+            chosen = m_answers[q];
+        m_pager->addPage(reviewCard(q, int(m_questions.size()), m_questions[std::size_t(q)], chosen));
     }
+    m_pager->jumpToPage(m_nav.position());
+    adopt(m_pager);
+    relayout();
+    // A pager only keeps a page once it has its size: jump again after this frame's layout, and
+    // only then let its page drive the position.
+    QMetaObject::invokeMethod(
+        this,
+        [this, pager = QPointer<Pager>(m_pager)] {
+            if (!pager || pager != m_pager)
+                return;
+            pager->jumpToPage(m_nav.position());
+            connect(pager, &Pager::currentPageChanged, this, [this](int page) {
+                if (page == m_nav.position())
+                    return;
+                m_nav.goTo(page);
+                // Rebuilt after the pager's own signal has run, as a chevron may have started it.
+                QMetaObject::invokeMethod(this, [this] { rebuildChrome(); }, Qt::QueuedConnection);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void TopicTestReview::rebuildChrome()
+{
+    discard(m_header);
+    discard(m_navRow);
     const TopicTestText head = m_nav.header(m_title);
     auto* header = new Row;
     header->setCrossAlign(CrossAlign::Center);
@@ -246,16 +329,6 @@ void TopicTestReview::rebuild()
     }
     m_header = header;
 
-    const int q = m_nav.question();
-    if (q >= 0) {
-        std::optional<int> chosen;
-        if (q < m_answers.size())
-            chosen = m_answers[q];
-        m_card = reviewCard(q, int(m_questions.size()), m_questions[std::size_t(q)], chosen);
-    } else {
-        m_card = new SizedBox(QSizeF(0, 0));
-    }
-
     auto* nav = new Row;
     nav->setCrossAlign(CrossAlign::Center);
     nav->setMainAlign(MainAlign::Center);
@@ -274,7 +347,6 @@ void TopicTestReview::rebuild()
     nav->add(chevron(QStringLiteral("Дараах"), false, m_nav.canGoOn(), [this, pos] { goTo(pos + 1); }));
     m_navRow = nav;
     adopt(m_header);
-    adopt(m_card);
     adopt(m_navRow);
     relayout();
 }
@@ -286,11 +358,13 @@ QSizeF TopicTestReview::measureContent(QSizeF constraint) const
 
 void TopicTestReview::arrange(const QRectF& content)
 {
+    if (!m_header || !m_pager || !m_navRow)
+        return;  // still being built
     const double H = content.height();
     const bool tall = topicReviewTall(H);
     if (tall != m_tall) {
         m_tall = tall;
-        QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { rebuildChrome(); }, Qt::QueuedConnection);
     }
     const double left = content.left();
     const double W = content.width();
@@ -311,7 +385,7 @@ void TopicTestReview::arrange(const QRectF& content)
     place(m_header, QRectF(left + 86, content.top() + headerTop, headerWidth, headerH));
     const double cardWidth = std::max(0.0, W - 70 - 24);
     const double cardW = std::min(cardWidth, 740.0);
-    place(m_card, QRectF(left + 70 + (cardWidth - cardW) / 2, content.top() + bandTop, cardW,
+    place(m_pager, QRectF(left + 70 + (cardWidth - cardW) / 2, content.top() + bandTop, cardW,
                          bandHeight));
     const double navH = measure(m_navRow, QSizeF(cardWidth, -1)).height();
     place(m_navRow,

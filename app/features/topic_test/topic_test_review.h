@@ -1,5 +1,5 @@
 #pragma once
-// The review after a topic test: one question card at a time with the chosen and the right
+// The review after a topic test: one question card at a time, swiped or slid between, with the chosen and the right
 // option and the explanation, a filter between the wrong answers and all questions, and the
 // previous and next chevrons with one dot per shown question.
 #include "app/data/quiz/quiz_question.h"
@@ -7,6 +7,10 @@
 #include "platform/ui/layout/layout_box.h"
 
 #include <QList>
+
+namespace platform::ui {
+class Pager;
+}
 
 namespace zirvel {
 
@@ -20,13 +24,17 @@ public:
     bool tall() const { return m_tall; }
     void goTo(int position);
     void setFilter(bool onlyWrong);
+    // The pager's page, which follows swipes and runs behind a chevron's slide.
+    int shownPage() const;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:
-    void rebuild();
+    void rebuildPager();
+    void rebuildChrome();
+    void discard(QGraphicsWidget*& old);
 
     QString m_title;
     std::vector<QuizQuestion> m_questions;
@@ -34,7 +42,7 @@ private:
     TopicReviewNav m_nav;
     bool m_tall = false;
     QGraphicsWidget* m_header = nullptr;
-    QGraphicsWidget* m_card = nullptr;
+    platform::ui::Pager* m_pager = nullptr;
     QGraphicsWidget* m_navRow = nullptr;
 };
 

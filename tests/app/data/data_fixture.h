@@ -43,6 +43,8 @@ struct ApiCall {
 struct ApiReply {
     int status = 200;
     std::string body = "{}";
+    // Hang up without any reply instead (status and body unused).
+    bool drop = false;
 };
 
 // Every request outside the test server's built-in routes goes to `handler`.
@@ -64,6 +66,10 @@ public:
                 call.idempotencyKey = request.value("Idempotency-Key");
                 calls.push_back(call);
                 const ApiReply reply = handler ? handler(call) : ApiReply{};
+                if (reply.drop) {
+                    test_support::http::TestHttpServer::dropConnection(responder);
+                    return;
+                }
                 responder.write(QByteArray::fromStdString(reply.body), "application/json",
                                 QHttpServerResponder::StatusCode(reply.status));
             });

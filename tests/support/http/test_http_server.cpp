@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QTcpSocket>
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/serialize.hpp>
@@ -56,6 +57,12 @@ TestHttpServer::TestHttpServer()
         return QHttpServerResponse("application/json", request.body());
     });
     m_port = m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+void TestHttpServer::dropConnection(QHttpServerResponder& responder)
+{
+    if (QTcpSocket* socket = responder.socket())
+        socket->abort();
 }
 
 QString TestHttpServer::baseUrl() const

@@ -5,6 +5,7 @@
 //   /raw    answers the request body itself, as application/json.
 // Add more with server().route(...).
 #include <QHttpServer>
+#include <QHttpServerResponder>
 #include <QString>
 #include <QUrl>
 
@@ -21,6 +22,9 @@ public:
     QString url(const QString& path) const { return baseUrl() + path; }
     // Requests that reached /echo or /raw.
     int hits() const { return m_hits; }
+    // Closes the request's connection without writing a reply: the client sees the peer hang up,
+    // as when the network drops mid-request.
+    static void dropConnection(QHttpServerResponder& responder);
 
 private:
     QHttpServer m_server;

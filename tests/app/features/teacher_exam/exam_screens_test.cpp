@@ -181,8 +181,8 @@ TEST_F(ExamScreensTest, ANotStartedRefusalShowsItsStartInLocalTime)
         return env;
     }());
     date.start("date", {"-d", "2026-03-15T01:05:00Z", "+%-m %-d %H:%M"});
-    if (date.waitForFinished(5000))
-        EXPECT_EQ(QString::fromUtf8(date.readAllStandardOutput()).trimmed(), "3 15 09:05");
+    ASSERT_TRUE(date.waitForFinished(5000));
+    EXPECT_EQ(QString::fromUtf8(date.readAllStandardOutput()).trimmed(), "3 15 09:05");
 
     examJson = R"({"error":"not yet","code":"EXAM_NOT_STARTED"})";
     c().invalidate(examByIdProvider(QStringLiteral("e1")));

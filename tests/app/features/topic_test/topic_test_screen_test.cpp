@@ -1,6 +1,7 @@
 #include "../activities/activity_screen_fixture.h"
 
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
 
 #include "app/features/activities/content/quiz_game.h"
 #include "app/features/topic_test/topic_test_review.h"
@@ -258,15 +259,28 @@ TEST_F(TopicTestScreenTest, OnlyARefusedSaveShowsTheNoteAndDeepLinksLeaveToTheTo
     signIn();
     struct Case {
         const char* name;
-        int status;
-        bool note;
+        zirvel::test::ApiReply reply;
+        bool note;    // the not-saved note shows
+        bool queued;  // the result waits in the offline queue
     };
-    for (const Case& k : {Case{"refused", 400, true}, Case{"server down, queued", 503, false}}) {
-        testReply = {k.status, R"({"error":"x"})"};
+    const Case cases[] = {
+        {"refused", {400, R"({"error":"x"})"}, true, false},
+        {"server down", {503, R"({"error":"x"})"}, false, true},
+        {"connection dropped without a reply", {0, {}, true}, false, true},
+    };
+    for (const Case& k : cases) {
+        testReply = k.reply;
+        // A first test waits in the queue once per topic: start each case with it empty.
+        setPref(OfflineStore::kTopicTestsKey, QStringLiteral("[]"));
         openTest({}, true);
         take(5, 1000);
         ASSERT_TRUE(until([&] { return !posts("/api/me/progress/topic-test").empty(); })) << k.name;
+        const auto queued = [&] { return !queue(OfflineStore::kTopicTestsKey).empty(); };
+        if (k.queued) {
+            EXPECT_TRUE(until(queued)) << k.name;
+        }
         settle();
+        EXPECT_EQ(queued(), k.queued) << k.name;
         EXPECT_EQ(page()->saveFailed(), k.note) << k.name;
         EXPECT_EQ(find(QStringLiteral("topic-test-save-failed")) != nullptr, k.note) << k.name;
         tap(QStringLiteral("topic-test-done"));
@@ -293,6 +307,12 @@ TEST_F(TopicTestScreenTest, ChipsOpenTheReviewOnTheirQuestionWithTheirFilter)
     ASSERT_TRUE(until([&] { return find(QStringLiteral("topic-test-result")) != nullptr; }));
     settle();
     EXPECT_EQ(text(QStringLiteral("topic-test-score")), "8 / 10");
+    // The pills hold one line inside the button's own padding (22 + 2 × 18), nothing more.
+    for (const char* key : {"topic-test-done", "topic-test-review"}) {
+        QGraphicsWidget* pill = find(QString::fromUtf8(key));
+        ASSERT_TRUE(pill) << key;
+        EXPECT_LE(pill->size().height(), 58.5) << key;
+    }
     // With wrong answers the review comes first and reads so.
     ASSERT_TRUE(find(QStringLiteral("topic-test-review")) && find(QStringLiteral("topic-test-done")));
     EXPECT_LT(find(QStringLiteral("topic-test-review"))->scenePos().x(),
