@@ -9,6 +9,9 @@
 // question (or the time ran out). After the end, a `duel:rematch` from one side is offered to the
 // other (`duel:rematch_offer`); when both asked (the bot always agrees) a new duel starts.
 //
+// With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
+// one learner, so that the app can be tried by hand against it; every other request gets 404.
+//
 // The bot answers a question `--bot-answer-ms` after the duel starts and then after each of its
 // answers, right on the even questions and wrong on the odd ones.
 "use strict";
@@ -35,7 +38,25 @@ const QUESTIONS = [
 ];
 const POINTS = 100;
 
-const httpServer = http.createServer();
+const LEARNER = {
+    _id: "learner-1", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
+    linkedProviders: [], canChangeName: true,
+};
+const httpServer = http.createServer((req, res) => {
+    const reply = (status, body) => {
+        res.writeHead(status, { "Content-Type": "application/json" });
+        res.end(JSON.stringify(body));
+    };
+    if (!args.includes("--sign-in")) return reply(404, {});
+    const path = req.url.split("?")[0];
+    req.resume();
+    req.on("end", () => {
+        if (req.method === "POST" && path === "/api/auth/login")
+            return reply(200, { token: "learner", user: LEARNER });
+        if (req.method === "GET" && path === "/api/me") return reply(200, { user: LEARNER });
+        reply(404, { message: "not here" });
+    });
+});
 const io = new Server(httpServer, { transports: ["websocket"] });
 
 let nextDuel = 1;
