@@ -40,7 +40,7 @@ bool SocketIoTestServer::start(quint16 port, QStringList extraArgs)
     m_process = std::make_unique<QProcess>();
     m_process->setWorkingDirectory(peersDir());
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    QStringList args{QStringLiteral("socketio_server.js"), QString::number(port)};
+    QStringList args{m_script, QString::number(port)};
     args += extraArgs;
     m_process->start(QStringLiteral("node"), args);
     if (!m_process->waitForStarted(5000)) {

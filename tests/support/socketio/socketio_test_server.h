@@ -25,6 +25,8 @@ public:
     // Starts with server pings five minutes apart, so tests on the fake clock can let minutes
     // pass without the client's own ping time-out.
     bool startWithQuietPings(quint16 port = 0);
+    // Another server script of tests/peers to run instead of the plain server (before start).
+    void setScript(QString fileName) { m_script = std::move(fileName); }
     // Kills the process at once, as a crash would.
     void kill();
     // Kills and starts again on the same port with the same arguments.
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
     QStringList m_extraArgs;
+    QString m_script = QStringLiteral("socketio_server.js");
     QString m_error;
 };
 

@@ -1,0 +1,233 @@
+// A small duel server for the realtime tests and for trying the app by hand on 127.0.0.1.
+// Usage: node duel_referee.js [port] [--bot-offer-ms ms] [--countdown-ms ms] [--bot-answer-ms ms]
+// Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
+//
+// It pairs two players who join the queue of the same mode (or one player with its bot when the
+// join asks for `vsBot`), sends each a `duel:start` with the same questions, judges every
+// `duel:answer` against the right option it keeps to itself, tells the other side the new score
+// (`duel:opponent_progress`), and ends the duel with `duel:end` once both sides answered every
+// question (or the time ran out). After the end, a `duel:rematch` from one side is offered to the
+// other (`duel:rematch_offer`); when both asked (the bot always agrees) a new duel starts.
+//
+// With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
+// one learner, so that the app can be tried by hand against it; every other request gets 404.
+//
+// The bot answers a question `--bot-answer-ms` after the duel starts and then after each of its
+// answers, right on the even questions and wrong on the odd ones.
+"use strict";
+const http = require("http");
+const { Server } = require("socket.io");
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+    const i = args.indexOf(name);
+    return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
+const botOfferMs = option("--bot-offer-ms", 20000);
+const countdownMs = option("--countdown-ms", 3000);
+const botAnswerMs = option("--bot-answer-ms", 1500);
+const durationMs = option("--duration-ms", 60000);
+
+// Questions of every duel: the right option is kept here and never sent.
+const QUESTIONS = [
+    { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил", "Спирт"], correct: 0 },
+    { q: "Na — аль элемент вэ?", options: ["Азот", "Натри", "Неон"], correct: 1 },
+    { q: "pH 7 — ямар орчин вэ?", options: ["Хүчиллэг", "Шүлтлэг", "Саармаг", "Тодорхойгүй"], correct: 2 },
+    { q: "CO₂ — хэдэн атомтай вэ?", options: ["1", "2", "3", "4"], correct: 2 },
+];
+const POINTS = 100;
+
+const LEARNER = {
+    _id: "learner-1", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
+    linkedProviders: [], canChangeName: true,
+};
+const httpServer = http.createServer((req, res) => {
+    const reply = (status, body) => {
+        res.writeHead(status, { "Content-Type": "application/json" });
+        res.end(JSON.stringify(body));
+    };
+    if (!args.includes("--sign-in")) return reply(404, {});
+    const path = req.url.split("?")[0];
+    req.resume();
+    req.on("end", () => {
+        if (req.method === "POST" && path === "/api/auth/login")
+            return reply(200, { token: "learner", user: LEARNER });
+        if (req.method === "GET" && path === "/api/me") return reply(200, { user: LEARNER });
+        reply(404, { message: "not here" });
+    });
+});
+const io = new Server(httpServer, { transports: ["websocket"] });
+
+let nextDuel = 1;
+const duels = new Map(); // duelId -> duel
+const queue = new Map(); // mode -> waiting side
+const playing = new Map(); // socket id -> duel
+
+const userOf = (socket) => {
+    const auth = socket.handshake.auth || {};
+    const token = typeof auth.token === "string" ? auth.token : "anon";
+    return { id: "user-" + token, name: auth.name || "Тоглогч " + token };
+};
+
+const send = (side, name, payload) => {
+    if (side.socket) side.socket.emit(name, payload);
+};
+
+function startDuel(mode, a, b) {
+    const duelId = "duel-" + nextDuel++;
+    const now = Date.now();
+    const duel = {
+        id: duelId,
+        mode,
+        sides: [a, b],
+        startAt: now + countdownMs,
+        endsAt: now + countdownMs + durationMs,
+        ended: false,
+        rematch: new Set(),
+    };
+    for (const side of duel.sides) {
+        side.score = 0;
+        side.answered = 0;
+        if (side.socket) playing.set(side.socket.id, duel);
+    }
+    duels.set(duelId, duel);
+    duel.sides.forEach((side, i) => {
+        const other = duel.sides[1 - i];
+        send(side, "duel:start", {
+            duelId,
+            mode,
+            serverNow: now,
+            startAt: duel.startAt,
+            endsAt: duel.endsAt,
+            opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
+            rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
+        });
+    });
+    duel.timer = setTimeout(() => endDuel(duel, "time"), countdownMs + durationMs);
+    const bot = duel.sides.find((side) => !side.socket);
+    if (bot) setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
+    return duel;
+}
+
+function judge(duel, side, round, choice) {
+    if (duel.ended) return { ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" };
+    if (Date.now() < duel.startAt) return { ok: false, code: "NOT_STARTED", message: "Эхлээгүй байна" };
+    if (round !== side.answered || round >= QUESTIONS.length)
+        return { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
+    const correct = QUESTIONS[round].correct;
+    const isCorrect = choice === correct;
+    if (isCorrect) side.score += POINTS;
+    side.answered += 1;
+    const other = duel.sides.find((s) => s !== side);
+    send(other, "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
+    if (duel.sides.every((s) => s.answered >= QUESTIONS.length)) setImmediate(() => endDuel(duel, "complete"));
+    return { ok: true, data: { correct, isCorrect, score: side.score } };
+}
+
+function botTurn(duel, bot) {
+    if (duel.ended || bot.answered >= QUESTIONS.length) return;
+    const round = bot.answered;
+    const choice = round % 2 === 0 ? QUESTIONS[round].correct : (QUESTIONS[round].correct + 1) % QUESTIONS[round].options.length;
+    judge(duel, bot, round, choice);
+    setTimeout(() => botTurn(duel, bot), botAnswerMs);
+}
+
+function endDuel(duel, endReason) {
+    if (duel.ended) return;
+    duel.ended = true;
+    clearTimeout(duel.timer);
+    duel.sides.forEach((side, i) => {
+        const other = duel.sides[1 - i];
+        const result = side.score > other.score ? "win" : side.score < other.score ? "lose" : "draw";
+        const payload = {
+            duelId: duel.id,
+            result,
+            endReason,
+            you: { score: side.score },
+            opponent: { score: other.score },
+        };
+        if (!other.socket) payload.xpGained = 0;
+        send(side, "duel:end", payload);
+        if (side.socket && playing.get(side.socket.id) === duel) playing.delete(side.socket.id);
+    });
+}
+
+io.on("connection", (socket) => {
+    const user = userOf(socket);
+
+    socket.on("duel:queue_watch", (...a) => {
+        const cb = typeof a[a.length - 1] === "function" ? a.pop() : null;
+        if (cb) cb({ ok: true, data: { counts: {} } });
+    });
+    socket.on("duel:queue_join", (payload, cb) => {
+        const mode = (payload && payload.mode) || "quiz_blitz";
+        const me = { socket, user };
+        const ack = typeof cb === "function" ? cb : () => {};
+        if (payload && payload.vsBot) {
+            if (queue.get(mode) && queue.get(mode).socket === socket) queue.delete(mode);
+            ack({ ok: true, data: {} });
+            startDuel(mode, me, { socket: null, user: { id: "bot-1", name: "Бот" } });
+            return;
+        }
+        const waiting = queue.get(mode);
+        if (waiting && waiting.socket !== socket && waiting.socket.connected) {
+            queue.delete(mode);
+            ack({ ok: true, data: {} });
+            startDuel(mode, waiting, me);
+            return;
+        }
+        const now = Date.now();
+        queue.set(mode, me);
+        ack({ ok: true, data: { queuedAt: now, botOfferAt: now + botOfferMs, timeoutAt: now + 3 * botOfferMs } });
+    });
+    socket.on("duel:queue_leave", () => {
+        for (const [mode, side] of queue) if (side.socket === socket) queue.delete(mode);
+    });
+    socket.on("duel:answer", (payload, cb) => {
+        const ack = typeof cb === "function" ? cb : () => {};
+        const duel = payload && duels.get(payload.duelId);
+        const side = duel && duel.sides.find((s) => s.socket === socket);
+        if (!side) return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
+        ack(judge(duel, side, Number(payload.round), Number(payload.choice)));
+    });
+    socket.on("duel:rematch", (payload, cb) => {
+        const ack = typeof cb === "function" ? cb : () => {};
+        const duel = payload && duels.get(payload.duelId);
+        const me = duel && duel.sides.find((s) => s.socket === socket);
+        if (!me || !duel.ended || duel.declined) return ack({ ok: false, code: "REMATCH_GONE", message: "Дахин тоглох боломжгүй" });
+        ack({ ok: true });
+        duel.rematch.add(me);
+        const other = duel.sides.find((s) => s !== me);
+        if (!other.socket) duel.rematch.add(other);
+        else if (!duel.rematch.has(other)) send(other, "duel:rematch_offer", { duelId: duel.id });
+        if (duel.rematch.size === 2) {
+            duel.declined = true; // a duel is rematched once
+            startDuel(duel.mode, ...duel.sides.map((s) => ({ socket: s.socket, user: s.user })));
+        }
+    });
+    socket.on("duel:rematch_decline", (payload) => {
+        const duel = payload && duels.get(payload.duelId);
+        if (!duel || duel.declined) return;
+        duel.declined = true;
+        for (const side of duel.sides) if (side.socket !== socket) send(side, "duel:rematch_decline", { duelId: duel.id });
+    });
+    socket.on("duel:leave", (duelId) => {
+        const duel = duels.get(typeof duelId === "string" ? duelId : duelId && duelId.duelId);
+        if (duel && !duel.ended) {
+            const me = duel.sides.find((s) => s.socket === socket);
+            if (me) me.score = -1;
+            endDuel(duel, "left");
+        }
+    });
+    socket.on("disconnect", () => {
+        for (const [mode, side] of queue) if (side.socket === socket) queue.delete(mode);
+    });
+});
+
+httpServer.listen(port, "127.0.0.1", () => {
+    process.stdout.write(`listening ${httpServer.address().port}\n`);
+});
+
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();
