@@ -38,13 +38,15 @@ void writeThroughPart(const QString& path, const QByteArray& bytes)
     writer.finish();
 }
 
-// A copy dated in the future (a clock put back) is stale, not fresh for ever.
+// A copy dated in the future (a clock put back) is stale, not fresh for ever. A few minutes
+// ahead still counts as just written: the file system's clock and ours need not agree exactly.
 bool isFresh(const QByteArray& bytes, const QDateTime& modified)
 {
     if (bytes.isEmpty() || !modified.isValid())
         return false;
+    constexpr qint64 kClockSlackMs = 5 * 60 * 1000;
     const qint64 age = modified.msecsTo(platform::time::now());
-    return age >= 0 && age < EeshImageCache::kFreshSeconds * 1000;
+    return age >= -kClockSlackMs && age < EeshImageCache::kFreshSeconds * 1000;
 }
 
 // Files (and ".part" leftovers) nobody has written for a month go, so the folder stops growing.

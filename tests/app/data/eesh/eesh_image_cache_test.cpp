@@ -142,6 +142,8 @@ TEST_F(EeshImageCacheTest, DiskCopiesAreTrustedForThreeDaysAndBackADownloadThatF
         {"two days old", 2.0, "old", false, false, "old"},
         {"three days old", 3.0, "old", false, true, fresh},
         {"dated tomorrow", -1.0, "old", false, true, fresh},
+        // A disk clock a minute ahead of ours: the copy was just written, not put back.
+        {"a minute ahead", -1.0 / (24 * 60), "old", false, false, "old"},
         {"stale and offline", 5.0, "old", true, true, "old"},
         {"empty and offline", 0.0, "", true, true, ""},
         {"none and offline", std::nullopt, "", true, true, ""},
