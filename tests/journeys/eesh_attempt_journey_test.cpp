@@ -37,6 +37,8 @@ public:
                 if (path == "/api/me") {
                     reply = R"({"user":{"_id":"u1","email":"a@b.mn","name":"Bat","hasPassword":true,
                         "linkedProviders":[],"birthYear":2008}})";
+                } else if (path == "/api/me/progress") {
+                    reply = R"({"starsTotal":0,"topicTests":[]})";
                 } else if (path == "/api/me/exams") {
                     reply = R"({"classes":[{"name":"11а"}],"exams":[]})";
                 } else if (path == "/api/eesh/assignments") {
@@ -49,7 +51,10 @@ public:
                 } else if (path == "/api/eesh/attempts/at1/answers"
                            && method == QHttpServerRequest::Method::Put) {
                     saves << QJsonDocument::fromJson(request.body()).object();
-                    m_answers = saves.back()["answers"].toObject();
+                    // A save carries the answers changed since the last one.
+                    const QJsonObject changed = saves.back()["answers"].toObject();
+                    for (auto it = changed.begin(); it != changed.end(); ++it)
+                        m_answers[it.key()] = it.value();
                     m_flagged = saves.back()["flagged"].toArray();
                 } else if (path == "/api/eesh/attempts/at1/finish"
                            && method == QHttpServerRequest::Method::Post) {
@@ -91,7 +96,7 @@ private:
                           {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}},
               {"id":"chem-2021-A-2","no":"2.1","kind":"open","points":2,
                "slots":[{"key":"a"},{"key":"b"}],
-               "text":{"blocks":[{"t":"p","s":"Нүүрстөрөгчийн атомын дугаар [a][b] байна."}]}}]})")
+               "text":{"blocks":[{"t":"p","s":"Нүүрстөрөгчийн атомын дугаар [[a]][[b]] байна."}]}}]})")
                             .object();
         a["status"] = finished ? "finished" : "active";
         a["serverNow"] = now.toString(Qt::ISODateWithMs);
@@ -189,17 +194,23 @@ TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
     EXPECT_EQ(server.starts.front()["mode"].toString(), "assignment");
     ASSERT_TRUE(app.waitFor("eesh-choice-B")) << app.visibleTexts().join(" | ").toStdString();
     const QString texts = app.visibleTexts().join(u' ');
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("хүчил вэ?"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("1-р даалгавар"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("1 / 2"))) << texts.toStdString();
     EXPECT_TRUE(app.shown("eesh-timer"));
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(' ').toStdString();
 
-    app.click("eesh-choice-B");
-    app.click("eesh-flag");
+    // The letter half of the key chooses (the other half strikes the letter out).
+    ASSERT_TRUE(app.reachable("eesh-choice-B"));
+    const QRectF letter = app.rectInView("eesh-choice-B");
+    app.clickAt(QPoint(int(letter.left() + letter.width() / 5), int(letter.center().y())));
+    app.run(300);
+    ASSERT_TRUE(app.click("eesh-flag"));
     ASSERT_TRUE(app.runUntil([&] {
         return !server.saves.empty()
                && server.saves.back()["answers"].toObject().contains("chem-2021-A-1")
                && server.saves.back()["flagged"].toArray().contains("chem-2021-A-1");
-    }));
+    })) << server.saves.size() << " saves; "
+        << (server.saves.isEmpty() ? "" : QJsonDocument(server.saves.back()).toJson().toStdString());
 
     // Back asks; staying keeps the page and its answer.
     app.pressKey(Qt::Key_Escape);
