@@ -8,6 +8,7 @@
 #include "app/features/duel/duel_lobby_screen.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/features/eesh/attempt/eesh_attempt_screen.h"
+#include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject_gate.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
@@ -142,7 +143,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         if (const auto subject = a.match.location.query(QStringLiteral("subject")))
             return new EeshSubjectSwitch(*subject, a.match.location.query(QStringLiteral("assignment")),
                                          a.container, &a.router);
-        return notBuiltPage(QStringLiteral("EeshHubScreen"), a.match, &a.router);
+        QGraphicsWidget* hub = notBuiltPage(QStringLiteral("EeshHubScreen"), a.match, &a.router);
+        // The hub's start of a teacher assignment it was opened with.
+        if (const auto assignment = a.match.location.query(QStringLiteral("assignment")))
+            autoStartEeshAssignment(hub, a.container, &a.router, *assignment);
+        return hub;
     });
     add("/eesh/attempt/:id",
         [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });

@@ -7,6 +7,7 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/container.h"
+#include "platform/time/clock.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsWidget>
@@ -121,6 +122,54 @@ std::optional<EeshAssignment> pickEeshAssignment(const std::vector<EeshAssignmen
     if (kept.empty())
         return std::nullopt;
     return *kept.front();
+}
+
+std::optional<EeshAutoStart> eeshAutoStartOf(const std::vector<EeshAssignment>& assignments,
+                                             const QString& assignmentId, const QDateTime& now)
+{
+    const auto it = std::find_if(assignments.begin(), assignments.end(),
+                                 [&](const EeshAssignment& a) { return a.id == assignmentId; });
+    if (it == assignments.end() || it->done() || !it->open(now))
+        return std::nullopt;
+    EeshAutoStart out;
+    if (it->inProgress() && !it->myAttempt->id.isEmpty())
+        out.attemptId = it->myAttempt->id;
+    out.request.mode = EeshMode::assignment;
+    out.request.assignmentId = it->id;
+    return out;
+}
+
+void autoStartEeshAssignment(QGraphicsWidget* view, platform::state::ProviderContainer& container,
+                             platform::router::Router* router, QString assignmentId)
+{
+    const QPointer<QGraphicsWidget> alive(view);
+    const platform::state::ContainerHandle handle = container.handle();
+    const QPointer<platform::router::Router> nav(router);
+    platform::ui::launch([alive, handle, nav, assignmentId]() -> QCoro::Task<void> {
+        std::vector<EeshAssignment> list;
+        if (auto* c = handle.get()) {
+            try {
+                EeshAssignments got = co_await c->future(eeshAssignmentsProvider);
+                list = std::move(got.items);
+            } catch (...) {
+            }
+        }
+        auto* c = handle.get();
+        if (alive.isNull() || !c || !nav)
+            co_return;
+        const std::optional<EeshAutoStart> next =
+            eeshAutoStartOf(list, assignmentId, platform::time::now().toUTC());
+        if (!next)
+            co_return;
+        if (next->attemptId) {
+            co_await nav->push(QStringLiteral("/eesh/attempt/")
+                               + platform::router::encodeSegment(*next->attemptId));
+            if (auto* again = handle.get(); again && !alive.isNull())
+                invalidateEesh(*again);
+            co_return;
+        }
+        startEeshAttempt(alive.data(), *c, nav.data(), next->request, [](bool) {});
+    });
 }
 
 }  // namespace zirvel

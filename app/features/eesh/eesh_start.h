@@ -52,4 +52,19 @@ void startEeshAttempt(QGraphicsWidget* view, platform::state::ProviderContainer&
 std::optional<EeshAssignment> pickEeshAssignment(const std::vector<EeshAssignment>& assignments,
                                                  const QDateTime& now);
 
+// What arriving with a teacher assignment's id does: continue the learner's unfinished attempt of
+// it, start it, or nothing (not in the list, done, or not open at `now`).
+struct EeshAutoStart {
+    // Set: open this attempt without asking the server.
+    std::optional<QString> attemptId;
+    EeshStartRequest request;
+};
+std::optional<EeshAutoStart> eeshAutoStartOf(const std::vector<EeshAssignment>& assignments,
+                                             const QString& assignmentId, const QDateTime& now);
+
+// Once, for a view that arrived with an assignment id: waits for the assignments (a failure counts
+// as an empty list), then continues or starts the assignment as above.
+void autoStartEeshAssignment(QGraphicsWidget* view, platform::state::ProviderContainer& container,
+                             platform::router::Router* router, QString assignmentId);
+
 }  // namespace zirvel

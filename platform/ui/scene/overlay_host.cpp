@@ -340,7 +340,10 @@ bool Overlay::event(QEvent* event)
 void Overlay::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && isOpen()) {
-        barrierTapped();
+        if (m_kind == Kind::Dialog && m_dialog.escapeCloses && !m_dialog.dismissible)
+            close(m_dialog.barrierValue);
+        else
+            barrierTapped();
         return;
     }
     QGraphicsWidget::keyPressEvent(event);

@@ -32,6 +32,9 @@ struct DialogOptions {
     // false for a yes/no question). A non-dismissible barrier swallows the tap.
     bool dismissible = true;
     OverlayValue barrierValue{};
+    // Escape closes it with `barrierValue` even when the barrier swallows taps (a full-screen
+    // dialog that stands for a page of its own).
+    bool escapeCloses = false;
     // Room kept free around the panel; the panel gets its preferred size within the rest.
     QMarginsF insets{40, 24, 40, 24};
     Qt::Alignment alignment = Qt::AlignCenter;

@@ -420,6 +420,7 @@ QCoro::Task<void> showEeshImageViewer(QGraphicsItem* context, std::vector<EeshIm
                                        });
     platform::ui::DialogOptions options;
     options.dismissible = false;
+    options.escapeCloses = true;  // the viewer stands for a page: back closes it
     options.barrierColor = QColor::fromRgba(kInk);
     options.barrierOpacity = 0.5;
     options.insets = QMarginsF(0, 0, 0, 0);

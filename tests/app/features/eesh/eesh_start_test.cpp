@@ -170,5 +170,52 @@ TEST(EeshStart, PicksTheOpenAssignmentThatEndsFirst)
     }
 }
 
+// Arriving with an assignment id: an unfinished attempt of it is continued, an open unstarted one
+// starts as an assignment, anything else starts nothing.
+TEST(EeshStart, ArrivingWithAnAssignmentContinuesOrStartsOnlyAnOpenOne)
+{
+    const QDateTime now(QDate(2026, 5, 10), QTime(9, 0), Qt::UTC);
+    auto make = [&](const char* id, std::optional<int> startsInH, std::optional<int> endsInH,
+                    const char* status = nullptr, const char* mine = nullptr) {
+        EeshAssignment a;
+        a.id = QString::fromUtf8(id);
+        if (startsInH)
+            a.startsAt = now.addSecs(*startsInH * 3600);
+        if (endsInH)
+            a.endsAt = now.addSecs(*endsInH * 3600);
+        if (status)
+            a.status = QString::fromUtf8(status);
+        if (mine)
+            a.myAttempt = EeshContestMine{QStringLiteral("at/7"), QString::fromUtf8(mine), {}, {}, {}};
+        return a;
+    };
+    const std::vector<EeshAssignment> list = {
+        make("fresh", -1, 5),         make("begun", {}, 4, nullptr, "active"),
+        make("done", {}, {}, nullptr, "finished"), make("closed", {}, {}, "closed"),
+        make("later", 3, 10),         make("over", {}, 0),
+    };
+    struct Row {
+        const char* id;
+        bool acts;
+        std::optional<QString> attempt;
+    };
+    const Row rows[] = {
+        {"fresh", true, std::nullopt}, {"begun", true, QStringLiteral("at/7")},
+        {"done", false, {}},           {"closed", false, {}},
+        {"later", false, {}},          {"over", false, {}},
+        {"unknown", false, {}},
+    };
+    for (const Row& r : rows) {
+        const auto got = eeshAutoStartOf(list, QString::fromUtf8(r.id), now);
+        ASSERT_EQ(got.has_value(), r.acts) << r.id;
+        if (!got)
+            continue;
+        EXPECT_EQ(got->attemptId, r.attempt) << r.id;
+        EXPECT_EQ(got->request.mode, EeshMode::assignment) << r.id;
+        EXPECT_EQ(got->request.assignmentId, std::optional<QString>(QString::fromUtf8(r.id))) << r.id;
+    }
+    EXPECT_FALSE(eeshAutoStartOf({}, QStringLiteral("fresh"), now));
+}
+
 }  // namespace
 }  // namespace zirvel::test

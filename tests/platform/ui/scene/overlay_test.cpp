@@ -276,6 +276,12 @@ TEST_P(OverlayTest, EscapeActsLikeABarrierTapAndFocusComesBack)
     EXPECT_TRUE(locked->isOpen());
     locked->close();
 
+    // A full-screen page-like dialog whose barrier swallows taps still closes on Escape.
+    Overlay* full = scene.overlays->openDialog(
+        new TapItem({300, 200}), {.dismissible = false, .barrierValue = 7, .escapeCloses = true});
+    QTest::keyClick(scene.viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(full->isOpen());
+
     capture(scene.overlays->showDialog(new TapItem({300, 200}), {.barrierValue = false}), &got);
     QTest::keyClick(scene.viewport(), Qt::Key_Escape);
     ASSERT_TRUE(got);

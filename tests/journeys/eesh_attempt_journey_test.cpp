@@ -1,0 +1,254 @@
+#include "journeys/journey_app.h"
+
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+#include "platform/storage/secure_store.h"
+#include "support/http/test_http_server.h"
+#include "support/run_task.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+// A learner's server holding one timed chemistry attempt of two tasks: a choice task with a
+// figure and an open task of two answer boxes. It keeps what the app saves, and grades on finish.
+class AttemptServer {
+public:
+    AttemptServer()
+    {
+        m_server.server().setMissingHandler(
+            [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                const QString path = request.url().path(QUrl::FullyEncoded);
+                const auto method = request.method();
+                QByteArray reply = "{}";
+                QByteArray type = "application/json";
+                int status = 200;
+                if (path == "/api/me") {
+                    reply = R"({"user":{"_id":"u1","email":"a@b.mn","name":"Bat","hasPassword":true,
+                        "linkedProviders":[],"birthYear":2008}})";
+                } else if (path == "/api/me/progress") {
+                    reply = R"({"starsTotal":0,"topicTests":[]})";
+                } else if (path == "/api/me/exams") {
+                    reply = R"({"classes":[{"name":"11а"}],"exams":[]})";
+                } else if (path == "/api/eesh/assignments") {
+                    reply = request.value("x-eesh-subject").isEmpty() ? assignments() : "[]";
+                } else if (path == "/api/eesh/attempts" && method == QHttpServerRequest::Method::Post) {
+                    starts << QJsonDocument::fromJson(request.body()).object();
+                    reply = "{\"resumed\":false,\"attempt\":" + attempt(false) + "}";
+                } else if (path == "/api/eesh/attempts/at1" && method == QHttpServerRequest::Method::Get) {
+                    reply = attempt(false);
+                } else if (path == "/api/eesh/attempts/at1/answers"
+                           && method == QHttpServerRequest::Method::Put) {
+                    saves << QJsonDocument::fromJson(request.body()).object();
+                    // A save carries the answers changed since the last one.
+                    const QJsonObject changed = saves.back()["answers"].toObject();
+                    for (auto it = changed.begin(); it != changed.end(); ++it)
+                        m_answers[it.key()] = it.value();
+                    m_flagged = saves.back()["flagged"].toArray();
+                } else if (path == "/api/eesh/attempts/at1/finish"
+                           && method == QHttpServerRequest::Method::Post) {
+                    ++finishes;
+                    reply = attempt(true);
+                } else if (path == "/eesh-img/fig1.png") {
+                    reply = figure();
+                    type = "image/png";
+                } else {
+                    status = 404;
+                }
+                responder.write(reply, type, QHttpServerResponder::StatusCode(status));
+            });
+    }
+    QString baseUrl() const { return m_server.baseUrl(); }
+
+    QList<QJsonObject> starts;
+    QList<QJsonObject> saves;
+    int finishes = 0;
+
+private:
+    // One open assignment of the class (in the journey's fake March), begun once started.
+    QByteArray assignments() const
+    {
+        QByteArray mine = starts.isEmpty() ? "" : R"(,"myAttempt":{"id":"at1","status":"active"})";
+        return R"({"assignments":[{"id":"as1","kind":"full","year":2021,"variant":"A",
+            "teacherName":"Сараа","startsAt":"2026-03-01T00:00:00Z","endsAt":"2026-03-30T00:00:00Z",
+            "status":"open","taskCount":2,"timeLimitSec":6000)" + mine + "}]}";
+    }
+    QByteArray attempt(bool finished) const
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QJsonObject a = QJsonDocument::fromJson(R"({"id":"at1","mode":"full","year":2021,"variant":"A",
+            "timeLimitSec":6000,"tasks":[
+              {"id":"chem-2021-A-1","no":"1","kind":"mc","points":1,"text":{"blocks":[
+                 {"t":"p","s":"**Аль нь** хүчил вэ? H_{2}SO_{4} ба NaOH"},
+                 {"t":"fig","src":"fig1.png","w":400,"h":200}],
+               "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"H_{2}SO_{4}"},{"k":"C","s":"NaCl"},
+                          {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}},
+              {"id":"chem-2021-A-2","no":"2.1","kind":"open","points":2,
+               "slots":[{"key":"a"},{"key":"b"}],
+               "text":{"blocks":[{"t":"p","s":"Нүүрстөрөгчийн атомын дугаар [[a]][[b]] байна."}]}}]})")
+                            .object();
+        a["status"] = finished ? "finished" : "active";
+        a["serverNow"] = now.toString(Qt::ISODateWithMs);
+        a["deadlineAt"] = now.addSecs(3000).toString(Qt::ISODateWithMs);
+        a["answers"] = m_answers;
+        a["flagged"] = m_flagged;
+        if (finished)
+            a["finishedAt"] = now.toString(Qt::ISODateWithMs);
+        return QJsonDocument(a).toJson(QJsonDocument::Compact);
+    }
+    static QByteArray figure()
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 6));
+        p.drawEllipse(QRect(40, 40, 120, 120));
+        p.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    test_support::http::TestHttpServer m_server;
+    QJsonObject m_answers;
+    QJsonArray m_flagged;
+};
+
+ZirvelApp* appRoot(const JourneyApp& app)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
+            return root;
+    return nullptr;
+}
+
+// Through the first run of a signed-in learner, the questions asked of a new account put off.
+void toHome(JourneyApp& app)
+{
+    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
+    app.click("pick-lang-mn");
+    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
+                               "birth-year-later", "exam-prompt-skip"};
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(app.runUntil([&] {
+            for (const QString& key : steps)
+                if (app.reachable(key))
+                    return true;
+            return app.reachable("home");
+        }));
+        bool clicked = false;
+        for (const QString& key : steps)
+            if (app.reachable(key)) {
+                app.waitFor(key);
+                app.click(key);
+                app.run(300);
+                clicked = true;
+                break;
+            }
+        if (!clicked) {
+            app.run(1500);
+            bool more = false;
+            for (const QString& key : steps)
+                more = more || app.reachable(key);
+            if (!more)
+                break;
+        }
+    }
+    ASSERT_TRUE(app.reachable("home"));
+}
+
+// A learner starts the teacher's assignment from the daily page, answers a choice task and an
+// open task, flags the first, asks to leave and stays, finishes from the last task, and is handed
+// over to the attempt's result.
+TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
+{
+    AttemptServer server;
+    JourneyOptions options;
+    options.backend = server.baseUrl();
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+    };
+    JourneyApp app(options);
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    // The teacher's assignment on the daily page starts the attempt.
+    app.click("home-tile/daily");
+    ASSERT_TRUE(app.waitFor("daily-eesh-as1")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("daily-eesh-as1");
+    ASSERT_TRUE(app.runUntil([&] { return server.starts.size() == 1; }));
+    EXPECT_EQ(server.starts.front()["assignmentId"].toString(), "as1");
+    EXPECT_EQ(server.starts.front()["mode"].toString(), "assignment");
+    ASSERT_TRUE(app.waitFor("eesh-choice-B")) << app.visibleTexts().join(" | ").toStdString();
+    const QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("1-р даалгавар"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("1 / 2"))) << texts.toStdString();
+    EXPECT_TRUE(app.shown("eesh-timer"));
+    EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(' ').toStdString();
+
+    // The letter half of the key chooses (the other half strikes the letter out).
+    ASSERT_TRUE(app.reachable("eesh-choice-B"));
+    const QRectF letter = app.rectInView("eesh-choice-B");
+    app.clickAt(QPoint(int(letter.left() + letter.width() / 5), int(letter.center().y())));
+    app.run(300);
+    ASSERT_TRUE(app.click("eesh-flag"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return !server.saves.empty()
+               && server.saves.back()["answers"].toObject().contains("chem-2021-A-1")
+               && server.saves.back()["flagged"].toArray().contains("chem-2021-A-1");
+    })) << server.saves.size() << " saves; "
+        << (server.saves.isEmpty() ? "" : QJsonDocument(server.saves.back()).toJson().toStdString());
+
+    // Back asks; staying keeps the page and its answer.
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("eesh-confirm-cancel"));
+    app.click("eesh-confirm-cancel");
+    app.run(500);
+    ASSERT_TRUE(app.reachable("eesh-choice-B"));
+
+    // The open task: two digits into the two boxes.
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-open-pad"));
+    app.click("eesh-digit-0");
+    app.click("eesh-digit-6");
+    ASSERT_TRUE(app.runUntil([&] {
+        return !server.saves.empty()
+               && server.saves.back()["answers"].toObject().contains("chem-2021-A-2");
+    }));
+    const QJsonObject open = server.saves.back()["answers"].toObject()["chem-2021-A-2"].toObject();
+    EXPECT_FALSE(open.isEmpty()) << QJsonDocument(server.saves.back()).toJson().toStdString();
+
+    // The navigator tells both tasks apart.
+    app.click("eesh-nav");
+    ASSERT_TRUE(app.waitFor("eesh-nav-cell-0"));
+    EXPECT_TRUE(app.shown("eesh-nav-cell-1"));
+    app.click("eesh-nav-close");
+    app.run(500);
+
+    // Finishing from the last task hands over to the result's location.
+    ASSERT_TRUE(app.waitFor("eesh-finish"));
+    app.click("eesh-finish");
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok"));
+    app.click("eesh-confirm-ok");
+    ASSERT_TRUE(app.runUntil([&] { return server.finishes == 1; }));
+    ASSERT_TRUE(app.runUntil(
+        [&] { return root->router().currentLocation().format() == "/eesh/result/at1"; }))
+        << root->router().currentLocation().format().toStdString();
+    EXPECT_TRUE(app.waitFor("not-built-EeshResultScreen") || app.waitFor("not-built-back"));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
