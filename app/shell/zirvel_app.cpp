@@ -232,7 +232,8 @@ void ZirvelApp::wireSources()
     m_subs.push_back(m_container->listen(
         signedIn, [this](bool on) { followSignIn(on); }, true));
     // 4b. Practice-exam copies on the device belong to the signed-in user: signing out or another
-    // user removes them. Nothing happens while the sign-in state still loads.
+    // user removes them. Nothing happens while the sign-in state still loads, nor when the app
+    // starts signed out (no kept token): the same learner signing in again keeps their copies.
     const auto owner = authControllerProvider.select([](const AuthState& s) -> std::optional<QString> {
         if (s.loading)
             return std::nullopt;
@@ -240,10 +241,14 @@ void ZirvelApp::wireSources()
     });
     m_subs.push_back(m_container->listen(
         owner,
-        [this](const std::optional<QString>& id) {
+        [this, before = std::optional<QString>()](const std::optional<QString>& id) mutable {
             if (!id)
                 return;
-            platform::ui::launch([store = m_container->read(eeshLocalStoreProvider), id = *id] {
+            const std::optional<QString> keep = EeshLocalStore::ownerToKeep(before, *id);
+            before = *id;
+            if (!keep)
+                return;
+            platform::ui::launch([store = m_container->read(eeshLocalStoreProvider), id = *keep] {
                 return store->keepOnlyFor(id);
             });
         },

@@ -178,6 +178,16 @@ QString EeshLocalStore::ownerKey()
     return QStringLiteral("eesh_attempt_owner_v1");
 }
 
+std::optional<QString> EeshLocalStore::ownerToKeep(const std::optional<QString>& before,
+                                                   const QString& now)
+{
+    if (!now.isEmpty())
+        return now;
+    if (before && !before->isEmpty())
+        return now;
+    return std::nullopt;
+}
+
 QCoro::Task<void> EeshLocalStore::keepOnlyFor(QString userId) const
 {
     try {

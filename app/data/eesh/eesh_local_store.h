@@ -49,6 +49,11 @@ public:
     // differs from the one stored, every attempt is removed and the new one is kept.
     QCoro::Task<void> keepOnlyFor(QString userId) const;
     static QString ownerKey();
+    // Which owner to keep when the signed-in user (`now`, "" for nobody) follows `before` (none at
+    // start-up): a user keeps their own; nobody counts only after a sign-out in this run, since
+    // an app that starts signed out (no kept token) has not been signed out by its learner.
+    static std::optional<QString> ownerToKeep(const std::optional<QString>& before,
+                                              const QString& now);
 
 private:
     QCoro::Task<void> pruneOnce() const;

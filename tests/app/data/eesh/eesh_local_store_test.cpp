@@ -186,5 +186,29 @@ TEST_F(EeshLocalStoreAgeTest, SigningOutOrAnotherUserClearsTheCopies)
     EXPECT_TRUE(has("c"));
 }
 
+// A start signed out (no kept token) is not a sign-out: the learner signing in again keeps the
+// answers made offline. A sign-out within the run still clears them.
+TEST(EeshLocalStoreOwner, OnlyASignOutInThisRunCountsAsNobody)
+{
+    struct Case {
+        std::optional<QString> before;
+        QString now;
+        std::optional<QString> keep;
+    };
+    const Case cases[] = {
+        {std::nullopt, "", std::nullopt},  // started signed out
+        {QString(), "", std::nullopt},
+        {std::nullopt, "u1", "u1"},
+        {QString(), "u1", "u1"},  // signed in after a start without a token
+        {"u1", "u1", "u1"},
+        {"u1", "", QString()},  // signed out in this run
+        {"u1", "u2", "u2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.value_or("<none>").toStdString() + " -> " + c.now.toStdString());
+        EXPECT_EQ(EeshLocalStore::ownerToKeep(c.before, c.now), c.keep);
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::test
