@@ -46,6 +46,8 @@ private:
     QString m_text;
     TextStyle m_style;
     std::optional<QString> m_mark;
+    // The mark the answer boxes of the laid-out blocks read when they paint.
+    std::shared_ptr<std::optional<QString>> m_markNow;
     Qt::Alignment m_align;
     bool m_strike;
     bool m_plain = false;
