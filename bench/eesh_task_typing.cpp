@@ -110,6 +110,9 @@ void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
     } else {
         // The view itself paints, as on screen, only the parts of items that asked for it
         // (the keys, the answer boxes whose colour changed).
+        // Set up as the app's root view is (platform/ui/engine.cpp): no item index.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
         view.setFrameShape(QFrame::NoFrame);
         view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -846,6 +846,9 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
     } else if (m_root) {
         // Another width lays out differently (side figure, columns): measured on a tree of its
         // own, so the one on screen stays as it is.
+        // Building and dropping that tree changes nothing here: it must not ask for a layout
+        // (which would measure again, build again, and so on every pass of the event loop).
+        self->m_measuring = true;
         QGraphicsWidget* shown = m_root;
         auto marked = std::move(self->m_marked);
         auto options = std::move(self->m_options);
@@ -866,6 +869,7 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
         self->m_side = side;
         self->m_optionColumns = cols;
         self->m_builtWidth = built;
+        self->m_measuring = false;
     }
     if (m_sizes.size() >= 4)
         m_sizes.erase(m_sizes.begin());
@@ -875,6 +879,8 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
 
 void EeshTaskText::updateGeometry()
 {
+    if (m_measuring)
+        return;
     m_sizes.clear();
     LayoutBox::updateGeometry();
 }

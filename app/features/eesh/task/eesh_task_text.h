@@ -99,6 +99,7 @@ private:
     std::vector<EeshImage> m_figures;
     QGraphicsWidget* m_root = nullptr;
     double m_builtWidth = -2;
+    bool m_measuring = false;  // a tree of another width is being measured
     mutable std::vector<std::pair<double, QSizeF>> m_sizes;  // measured, by width
     bool m_side = false;
     int m_optionColumns = 1;

@@ -173,6 +173,50 @@ TEST(EeshRichTextRepaint, AMovedCursorRepaintsOnlyTheBoxesThatChangeColour)
     }
 }
 
+// Counts the layout requests an item receives.
+struct LayoutSpy : QObject {
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            ++requests;
+        return false;
+    }
+};
+
+TEST(EeshTaskBodyIdle, ASettledTaskBodyAsksForNoMoreLayouts)
+{
+    // Measuring the text at a width other than the shown one builds a tree of its own; that
+    // must not ask for a layout again, or the body lays itself out on every event-loop pass.
+    const EeshTask task = taskFrom(R"({"id":"bio-2023-B-31","no":"2.1","kind":"open","points":3,
+      "slots":[{"keys":["a","b","c"]},{"keys":["d","e"]}],
+      "text":{"title":"Тооцоолол","blocks":[
+        {"t":"p","s":"Ургамал **CO_{2}** ба H_{2}O-оос глюкоз үүсгэнэ."},
+        {"t":"p","s":"180 г глюкоз үүсэхэд [[a.bc]] моль, [[d,e]] л ус зарцуулагдана."},
+        {"t":"table","head":true,"rows":[["Бодис","M"],["ус","18"],["глюкоз","180"]]},
+        {"t":"choices","cols":3,"items":[{"n":"1","s":"хлоропласт"},{"n":"2","s":"митохондри"},{"n":"3","s":"рибосом"}]}]}})");
+    for (const QSizeF size : {QSizeF(900, 696), QSizeF(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        QGraphicsScene scene(0, 0, 1280, 720);
+        auto* body = new EeshScrollImage({.task = task, .marks = {.activeSlot = QString("a")}});
+        scene.addItem(body);
+        body->setGeometry(QRectF(QPointF(12, 12), size));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        LayoutSpy spy;
+        body->installEventFilter(&spy);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(spy.requests, 0);
+        // Typing moves the cursor; that does not lay anything out either.
+        body->setMarks({.activeSlot = QString("d")});
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(spy.requests, 0);
+        body->removeEventFilter(&spy);
+    }
+}
+
 TEST_F(EeshTaskBodyTest, OptionsFollowTheWidthAndTapsChoose)
 {
     const EeshTask task = taskFrom(R"({"id":"2023-A-1","no":"1","text":{"blocks":[{"t":"p","s":"?"}],
