@@ -1,8 +1,9 @@
 // A digit typed into an answer box of an open task at 1280×720: the pad takes the digit and
 // moves its cursor, the task text recolours the answer boxes that follow the cursor, and the
-// frame is painted again where it changed. The other blocks of the text (a table, a note, a
-// formula line, paragraphs) are not laid out again: "layouts" counts the text layouts during
-// the timed frames and stays 0.
+// frame is painted again where it changed: by scene renders of the changed items, and on
+// screen by the view itself (its own partial repaint). The other blocks of the text (a table,
+// a note, a formula line, paragraphs) are not laid out again: "layouts" counts the text
+// layouts during the timed frames and stays 0.
 #include "app/core/services/click_sound.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
 #include "app/features/eesh/task/eesh_scroll_image.h"
@@ -17,8 +18,10 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <boost/json/parse.hpp>
 
 namespace {
@@ -44,7 +47,22 @@ void collectTexts(QGraphicsItem* item, std::vector<EeshRichTextView*>& out)
         collectTexts(child, out);
 }
 
-void BM_EeshTypeADigit(benchmark::State& state)
+// Counts the view's paint events and the pixels they cover.
+struct PaintSpy : QObject {
+    long paints = 0;
+    long pixels = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += long(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
 {
     platform::state::ServiceScope services;
     service(clickSoundProvider).init();
@@ -69,22 +87,45 @@ void BM_EeshTypeADigit(benchmark::State& state)
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
     QList<QRectF> dirty;
-    QObject::connect(&scene, &QGraphicsScene::changed, [&](const QList<QRectF>& rects) { dirty += rects; });
-    const auto paintChanged = [&] {
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        for (const QRectF& r : dirty) {
-            painter.save();
-            painter.setClipRect(r);
-            painter.fillRect(r, Qt::white);
-            scene.render(&painter, r, r);
-            painter.restore();
-        }
-        dirty.clear();
-    };
-    {
+    PaintSpy spy;
+    std::function<void()> paintChanged;
+    if (!onScreen) {
+        // The scene reports whole items; each changed item is painted into the frame.
+        QObject::connect(&scene, &QGraphicsScene::changed,
+                         [&](const QList<QRectF>& rects) { dirty += rects; });
+        paintChanged = [&] {
+            QPainter painter(&frame);
+            painter.setRenderHints(view.renderHints());
+            for (const QRectF& r : dirty) {
+                painter.save();
+                painter.setClipRect(r);
+                painter.fillRect(r, Qt::white);
+                scene.render(&painter, r, r);
+                painter.restore();
+            }
+            dirty.clear();
+        };
         QPainter painter(&frame);
         scene.render(&painter);
+    } else {
+        // The view itself paints, as on screen, only the parts of items that asked for it
+        // (the keys, the answer boxes whose colour changed).
+        // Set up as the app's root view is (platform/ui/engine.cpp): no item index.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(1280, 720);
+        view.viewport()->installEventFilter(&spy);
+        view.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        paintChanged = [] {
+            QCoreApplication::sendPostedEvents();  // the view asks for the changed region
+            QCoreApplication::processEvents();     // and paints it
+        };
     }
     QCoreApplication::processEvents();
     dirty.clear();
@@ -111,13 +152,25 @@ void BM_EeshTypeADigit(benchmark::State& state)
     };
     type();
     const long before = layoutsNow();
+    spy.paints = 0;
+    spy.pixels = 0;
     bench::FrameTimes frames;
     for (auto _ : state)
         frames.time(type);
     frames.report(state);
     state.counters["layouts"] = double(layoutsNow() - before);
+    if (onScreen) {
+        // Every digit is painted once, over a small part of the window.
+        state.counters["paints"] = double(spy.paints) / double(state.iterations());
+        state.counters["painted_px"] = double(spy.pixels) / double(state.iterations());
+    }
 }
-BENCHMARK(BM_EeshTypeADigit)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EeshTypeADigit, scene_render, false)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EeshTypeADigit, on_screen, true)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -331,9 +332,16 @@ EeshSegmented::EeshSegmented(EeshSegmentedParams params, QGraphicsItem* parent)
         look.radius = (m_params.height - 5) / 2;
         look.fontSize = m_params.fontSize;
         segment->setLook(look);
-        segment->setText(m_params.labels[i]);
-        if (i < m_params.semanticLabels.size())
-            segment->setSpokenLabel(m_params.semanticLabels[i]);
+        // The label is the kit's shrinking text, down to 8 px, inside the key that takes the tap.
+        auto* label = new FitText(m_params.labels[i],
+                                  eeshText(m_params.fontSize, look.textColor, 1.1, 900), segment);
+        label->setMinFontSize(8);
+        label->setMaxLines(1);
+        label->setTextAlign(Qt::AlignCenter);
+        label->setAcceptedMouseButtons(Qt::NoButton);
+        m_labels.push_back(label);
+        segment->setSpokenLabel(i < m_params.semanticLabels.size() ? m_params.semanticLabels[i]
+                                                                   : m_params.labels[i]);
         segment->setSelected(selected);
         if (m_params.onChanged)
             segment->setAction([on = m_params.onChanged, i, selected = m_params.selected, enabled] {
@@ -374,7 +382,10 @@ void EeshSegmented::arrange(const QRectF& content)
     for (size_t i = 0; i < m_segments.size(); ++i) {
         const double w = roomy ? natural[i] * free / std::max(1.0, naturalTotal)
                                : free * std::max<qsizetype>(1, m_params.labels[qsizetype(i)].size()) / weights;
-        place(m_segments[i], QRectF(x, content.top() + 2.5, w, m_params.height - 5));
+        const double h = m_params.height - 5;
+        place(m_segments[i], QRectF(x, content.top() + 2.5, w, h));
+        const double inset = std::min(m_params.segmentInset, w / 2);
+        place(m_labels[i], QRectF(inset, 0, w - 2 * inset, h));
         x += w;
     }
 }
@@ -522,7 +533,7 @@ void EeshRowCard::arrange(const QRectF& content)
 QGraphicsWidget* eeshMessage(const QString& text, EeshIcon icon, std::function<void()> onRetry)
 {
     auto* column = new LinearBox(Qt::Vertical);
-    column->setObjectName(QStringLiteral("eesh-message"));
+    column->setObjectName(QStringLiteral("eesh-message-column"));
     column->setCrossAlign(CrossAlign::Center);
     column->setMainAlign(MainAlign::Center);
     column->setPadding(16);
@@ -539,7 +550,12 @@ QGraphicsWidget* eeshMessage(const QString& text, EeshIcon icon, std::function<v
                               .height = 44,
                               .key = QStringLiteral("eesh-retry")}));
     }
-    return column;
+    // Centred in its space; scrolls when the space is too low for it.
+    auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("eesh-message"));
+    scroll->setFillViewport(true);
+    scroll->setContent(column);
+    return scroll;
 }
 
 QGraphicsWidget* eeshErrorMessage(const std::exception_ptr& error, std::function<void()> onRetry)
@@ -611,7 +627,7 @@ QGraphicsWidget* eeshConfirmPanel(const QString& title, const QString& body,
     column->add(head);
     column->addSpacing(8);
     auto* text = new FitText(body, eeshText(15, kMuted, 1.35));
-    text->setMaxLines(8);
+    text->setMaxLines(1000);
     column->add(text);
     column->addSpacing(16);
     auto* pills = new platform::ui::Flow;
@@ -628,7 +644,11 @@ QGraphicsWidget* eeshConfirmPanel(const QString& title, const QString& body,
                          .primary = true,
                          .key = QStringLiteral("eesh-confirm-ok")}));
     column->add(pills);
-    auto* card = new PaperCard(column);
+    // A dialog taller than the screen keeps its frame and scrolls its content.
+    auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("eesh-confirm-scroll"));
+    scroll->setContent(column);
+    auto* card = new PaperCard(scroll);
     card->setObjectName(QStringLiteral("eesh-confirm"));
     card->setColor(kWhite);
     card->setRadius(18);

@@ -18,6 +18,7 @@ namespace zirvel {
 
 class StickerButton;
 class PaperCard;
+class FitText;
 class EeshKeyView;
 
 // Icons of the look, drawn in code.
@@ -128,6 +129,7 @@ protected:
 private:
     EeshSegmentedParams m_params;
     std::vector<EeshKeyView*> m_segments;
+    std::vector<FitText*> m_labels;
 };
 
 // A label chip (at least 34 high, radius 17, ink border), an optional icon before it.

@@ -7,6 +7,7 @@
 #include "app/features/eesh/task/eesh_pad_layout.h"
 #include "platform/state/services.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -276,11 +277,50 @@ void EeshGroupTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
 
 // ---- pad -------------------------------------------------------------------------------------
 
+namespace {
+
+// The scrolled column of the pad's keys; the pad decides where they go.
+class PadBody : public platform::ui::LayoutBox {
+public:
+    std::function<double(double)> heightFor;
+    std::function<void(double)> arrangeAt;
+    using LayoutBox::adopt;
+
+protected:
+    QSizeF measureContent(QSizeF c) const override
+    {
+        const double w = c.width() >= 0 ? c.width() : 300;
+        return {w, heightFor ? heightFor(w) : 0};
+    }
+    void arrange(const QRectF& content) override
+    {
+        if (arrangeAt)
+            arrangeAt(content.width());
+    }
+};
+
+}  // namespace
+
 EeshOpenPad::EeshOpenPad(EeshPadParams params, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_params(std::move(params))
+    , m_scroll(new platform::ui::ScrollView(Qt::Vertical))
 {
     setObjectName(QStringLiteral("eesh-pad"));
+    auto* body = new PadBody;
+    body->heightFor = [this](double w) {
+        const int cols = m_cols;
+        const double kh = m_keyHeight;
+        const double h = layoutFor(w, m_boxHeight, false);
+        m_cols = cols;
+        m_keyHeight = kh;
+        return h;
+    };
+    body->arrangeAt = [this](double w) { layoutFor(w, m_boxHeight, true); };
+    m_body = body;
+    m_scroll->setObjectName(QStringLiteral("eesh-pad-scroll"));
+    m_scroll->setContent(body);
+    adopt(m_scroll);
     rebuild();
 }
 
@@ -320,7 +360,7 @@ void EeshOpenPad::rebuild()
             if (group.size() < 2) {
                 for (const QString& k : group) {
                     auto* key = new EeshKeyView(QStringLiteral("eesh-slot-") + k);
-                    adopt(key);
+                    static_cast<PadBody*>(m_body)->adopt(key);
                     m_slotItems.push_back(key);
                 }
                 continue;
@@ -329,13 +369,13 @@ void EeshOpenPad::rebuild()
                                    ? std::optional<QString>(m_params.notation.value(group.front()))
                                    : std::nullopt;
             auto* tile = new EeshGroupTile(group, eeshNotationSeparators(token, group));
-            adopt(tile);
+            static_cast<PadBody*>(m_body)->adopt(tile);
             m_slotItems.push_back(tile);
         }
     } else {
         for (const QString& k : m_params.slots) {
             auto* key = new EeshKeyView(QStringLiteral("eesh-slot-") + k);
-            adopt(key);
+            static_cast<PadBody*>(m_body)->adopt(key);
             m_slotItems.push_back(key);
         }
     }
@@ -343,10 +383,11 @@ void EeshOpenPad::rebuild()
         for (int i = 0; i < 10; ++i) {
             const int d = (i + 1) % 10;
             auto* key = new EeshKeyView(QStringLiteral("eesh-digit-") + QString::number(d));
-            adopt(key);
+            static_cast<PadBody*>(m_body)->adopt(key);
             m_digits.push_back(key);
         }
     refresh();
+    m_body->updateGeometry();
     updateGeometry();
 }
 
@@ -490,7 +531,10 @@ QSizeF EeshOpenPad::measureContent(QSizeF constraint) const
 
 void EeshOpenPad::arrange(const QRectF& content)
 {
-    layoutFor(content.width(), content.height(), true);
+    // The key height follows the pad's own height; the column is as tall as its keys.
+    m_boxHeight = content.height();
+    place(m_scroll, content);
+    layoutFor(content.width(), m_boxHeight, true);
 }
 
 // ---- choice row ------------------------------------------------------------------------------

@@ -13,6 +13,10 @@
 #include <set>
 #include <vector>
 
+namespace platform::ui {
+class ScrollView;
+}
+
 namespace zirvel {
 
 // One painted key: a rounded box with a border, a line of text shrunk to fit, an optional icon
@@ -111,6 +115,8 @@ public:
     const EeshPadParams& params() const { return m_params; }
     int digitColumns() const { return m_cols; }
     double keyHeight() const { return m_keyHeight; }
+    // The column of keys, scrolled vertically when it is taller than the pad.
+    platform::ui::ScrollView* scrollView() const { return m_scroll; }
 
     // What a slot key shows for the answer state.
     static QString slotText(const QString& key, std::optional<int> value,
@@ -129,6 +135,10 @@ private:
     double layoutFor(double width, double height, bool place);
 
     EeshPadParams m_params;
+    // The keys sit in a column of their own that scrolls when taller than the pad.
+    platform::ui::ScrollView* m_scroll;
+    platform::ui::LayoutBox* m_body;
+    double m_boxHeight = -1;
     std::vector<QGraphicsWidget*> m_slotItems;  // slot keys and group tiles, in order
     std::vector<EeshKeyView*> m_digits;
     int m_cols = 5;

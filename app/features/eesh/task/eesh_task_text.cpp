@@ -31,8 +31,11 @@ using platform::ui::TextSpan;
 
 namespace {
 
+// Answer boxes read the mark when they paint, so a moved mark repaints them without a new layout.
+using SharedMark = std::shared_ptr<const std::optional<QString>>;
+
 void appendSpans(const std::vector<EeshRichRun>& runs, const TextStyle& style, double size,
-                 double factor, double shift, const std::optional<QString>& mark,
+                 double factor, double shift, const SharedMark& mark,
                  bool strike, std::vector<TextSpan>& out)
 {
     for (const EeshRichRun& run : runs) {
@@ -60,12 +63,11 @@ void appendSpans(const std::vector<EeshRichRun>& runs, const TextStyle& style, d
         const double w = fm.horizontalAdvance(run.text) + 12 + 4 + 4;
         const double h = size * factor * 1.2 + 4;
         span.inlineBox = QSizeF(w, h);
-        span.paintBox = [text = run.text, font, fill = run.highlighted ? kYellow : kCream](
-                            QPainter& p, const QRectF& r) {
+        span.paintBox = [text = run.text, font, mark](QPainter& p, const QRectF& r) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             const QRectF box = r.adjusted(3, 1, -3, -1);
-            p.setBrush(QColor::fromRgba(fill));
+            p.setBrush(QColor::fromRgba(eeshBoxHolds(text, *mark) ? kYellow : kCream));
             p.setPen(QPen(QColor::fromRgba(kInk), 2));
             p.drawRoundedRect(box, 6, 6);
             p.setFont(font);
@@ -90,6 +92,7 @@ EeshRichTextView::EeshRichTextView(QString text, TextStyle style, std::optional<
 {
     setAcceptedMouseButtons(Qt::NoButton);
     m_hasBoxes = m_text.contains(QStringLiteral("[["));
+    m_markNow = std::make_shared<std::optional<QString>>(m_mark);
 }
 
 void EeshRichTextView::setPlain(bool plain)
@@ -108,7 +111,7 @@ std::vector<TextSpan> EeshRichTextView::spans() const
         return out;
     }
     appendSpans(eeshRichRuns(m_text, m_mark), m_style, m_style.size > 0 ? m_style.size : 15, 1.0,
-                0, m_mark, m_strike, out);
+                0, m_markNow, m_strike, out);
     return out;
 }
 
@@ -127,24 +130,48 @@ const platform::ui::RichText& EeshRichTextView::laidOut(double width) const
     return *rich;
 }
 
+namespace {
+
+void collectBoxes(const std::vector<EeshRichRun>& runs, QStringList& out)
+{
+    for (const EeshRichRun& run : runs) {
+        if (run.kind == EeshRichRun::Kind::box)
+            out << run.text;
+        collectBoxes(run.inner, out);
+    }
+}
+
+}  // namespace
+
 void EeshRichTextView::setMark(const std::optional<QString>& mark)
 {
     if (mark == m_mark)
         return;
+    const std::optional<QString> before = m_mark;
     m_mark = mark;
+    *m_markNow = mark;
     if (!m_hasBoxes)
         return;
-    // Only the colours of the boxes follow the mark: sizes and line breaks stay, so nothing
-    // around is laid out again; the kept blocks take the new box painters.
-    // Only the block at the shown width is kept (others are made again when asked for).
+    // Only the colours of the boxes follow the mark: sizes and line breaks stay, and the laid
+    // out blocks paint their boxes from the mark, so only the boxes whose colour changes are
+    // painted again.
     const double shown = size().width();
-    std::erase_if(m_rich, [&](const auto& entry) { return entry.first != shown; });
-    for (auto& [w, rich] : m_rich) {
-        platform::ui::TextBoxOptions options;
-        options.maxWidth = w < 0 ? platform::ui::kUnbounded : std::max(1.0, w);
-        rich = std::make_shared<platform::ui::RichText>(spans(), m_style.toUi(m_align), options);
+    const auto it = std::find_if(m_rich.begin(), m_rich.end(),
+                                 [&](const auto& entry) { return entry.first == shown; });
+    if (it == m_rich.end()) {
+        update();
+        return;
     }
-    update();
+    QStringList boxes;
+    collectBoxes(eeshRichRuns(m_text, std::nullopt), boxes);
+    const QList<QRectF> rects = it->second->inlineBoxRects();
+    if (rects.size() != boxes.size()) {
+        update();
+        return;
+    }
+    for (qsizetype i = 0; i < rects.size(); ++i)
+        if (eeshBoxHolds(boxes[i], before) != eeshBoxHolds(boxes[i], mark))
+            update(rects[i].adjusted(-2, -2, 2, 2));
 }
 
 QSizeF EeshRichTextView::measureContent(QSizeF constraint) const
@@ -819,6 +846,9 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
     } else if (m_root) {
         // Another width lays out differently (side figure, columns): measured on a tree of its
         // own, so the one on screen stays as it is.
+        // Building and dropping that tree changes nothing here: it must not ask for a layout
+        // (which would measure again, build again, and so on every pass of the event loop).
+        self->m_measuring = true;
         QGraphicsWidget* shown = m_root;
         auto marked = std::move(self->m_marked);
         auto options = std::move(self->m_options);
@@ -839,6 +869,7 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
         self->m_side = side;
         self->m_optionColumns = cols;
         self->m_builtWidth = built;
+        self->m_measuring = false;
     }
     if (m_sizes.size() >= 4)
         m_sizes.erase(m_sizes.begin());
@@ -848,6 +879,8 @@ QSizeF EeshTaskText::measureContent(QSizeF constraint) const
 
 void EeshTaskText::updateGeometry()
 {
+    if (m_measuring)
+        return;
     m_sizes.clear();
     LayoutBox::updateGeometry();
 }

@@ -46,6 +46,8 @@ private:
     QString m_text;
     TextStyle m_style;
     std::optional<QString> m_mark;
+    // The mark the answer boxes of the laid-out blocks read when they paint.
+    std::shared_ptr<std::optional<QString>> m_markNow;
     Qt::Alignment m_align;
     bool m_strike;
     bool m_plain = false;
@@ -97,6 +99,7 @@ private:
     std::vector<EeshImage> m_figures;
     QGraphicsWidget* m_root = nullptr;
     double m_builtWidth = -2;
+    bool m_measuring = false;  // a tree of another width is being measured
     mutable std::vector<std::pair<double, QSizeF>> m_sizes;  // measured, by width
     bool m_side = false;
     int m_optionColumns = 1;

@@ -9,6 +9,11 @@ namespace zirvel {
 
 using namespace eesh_look;
 
+bool eeshBoxHolds(const QString& box, const std::optional<QString>& mark)
+{
+    return mark && QString(box).remove(u'.').contains(*mark);
+}
+
 std::vector<EeshRichRun> eeshRichRuns(const QString& s, const std::optional<QString>& mark,
                                       bool bold, bool underline)
 {
@@ -63,7 +68,7 @@ std::vector<EeshRichRun> eeshRichRuns(const QString& s, const std::optional<QStr
                 run.text = s.mid(i + 2, close - i - 2);
                 run.bold = true;
                 run.underline = underline;
-                run.highlighted = mark && QString(run.text).remove(u'.').contains(*mark);
+                run.highlighted = eeshBoxHolds(run.text, mark);
                 out.push_back(std::move(run));
                 i = close + 2;
                 continue;

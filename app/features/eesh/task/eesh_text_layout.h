@@ -28,6 +28,8 @@ struct EeshRichRun {
 // (yellow when, without its dots, it holds `mark`). Markers that never close are characters.
 std::vector<EeshRichRun> eeshRichRuns(const QString& text, const std::optional<QString>& mark,
                                       bool bold = false, bool underline = false);
+// Whether the answer box with this inside holds the slot `mark` (its dots left out).
+bool eeshBoxHolds(const QString& box, const std::optional<QString>& mark);
 
 namespace eesh_text {
 

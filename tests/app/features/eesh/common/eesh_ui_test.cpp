@@ -1,5 +1,6 @@
 #include "../../../core/widgets/overlay_fixture.h"
 
+#include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_ui.h"
@@ -7,6 +8,7 @@
 #include "platform/router/router.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -66,6 +68,107 @@ TEST(EeshUi, SegmentedIgnoresTheSelectedAndDisabledSegments)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->label, "Бүгд");
     EXPECT_EQ(first->selected, true);
+}
+
+TEST(EeshUi, SegmentLabelsShrinkByTheirShareDownToEightPixels)
+{
+    struct Case {
+        double width;
+        bool shrunk;
+        bool atMinimum;
+    };
+    for (const Case& c : {Case{400, false, false}, Case{150, true, false}, Case{40, true, true}}) {
+        SCOPED_TRACE(c.width);
+        kit_test::Window window;
+        auto* seg = new EeshSegmented({.labels = {"Бүгд", "Зөв хариултууд", "Буруу"},
+                                       .keys = {"s0", "s1", "s2"},
+                                       .onChanged = [](int) {},
+                                       .fontSize = 14,
+                                       .segmentInset = 6});
+        showOnPage(window, seg, QRectF(10, 10, c.width, 40));
+        std::vector<FitText*> labels;
+        for (const char* k : {"s0", "s1", "s2"}) {
+            const auto kids = window.find(k)->childItems();
+            ASSERT_EQ(kids.size(), 1);
+            labels.push_back(dynamic_cast<FitText*>(kids.front()));
+            ASSERT_TRUE(labels.back());
+        }
+        for (FitText* label : labels) {
+            EXPECT_GE(label->fittedSize(), 8);
+            EXPECT_EQ(label->fittedSize() < 14, c.shrunk);
+            if (c.atMinimum)
+                EXPECT_DOUBLE_EQ(label->fittedSize(), 8);
+        }
+        // Without room, the long label gets the larger share: 14 characters against 4 and 5.
+        if (c.shrunk) {
+            const double w0 = window.find("s0")->size().width();
+            const double w1 = window.find("s1")->size().width();
+            EXPECT_NEAR(w1 / w0, 14.0 / 4.0, 0.01);
+        }
+        // The segment, not its text, is what a screen reader and the finger meet.
+        const auto node = platform::ui::semanticsOf(window.find("s1"));
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->label, "Зөв хариултууд");
+        EXPECT_TRUE(node->excludeDescendants);
+    }
+}
+
+TEST(EeshUi, MessagesAndTheConfirmDialogScrollWhenTooTall)
+{
+    // A message in a low space scrolls to its retry pill; in a high one it sits centred.
+    {
+        kit_test::Window window;
+        int retries = 0;
+        auto* low = eeshMessage("Алга", EeshIcon::info, [&] { ++retries; });
+        showOnPage(window, low, QRectF(0, 0, 400, 60));
+        auto* scroll = dynamic_cast<platform::ui::ScrollView*>(window.find("eesh-message"));
+        ASSERT_TRUE(scroll);
+        EXPECT_GT(scroll->maxOffset(), 40);
+        scroll->setOffset(scroll->maxOffset());
+        window.settle();
+        window.tap("eesh-retry");
+        EXPECT_EQ(retries, 1);
+        delete low;
+        auto* high = eeshMessage("Алга", EeshIcon::info, [] {});
+        showOnPage(window, high, QRectF(0, 0, 400, 400));
+        scroll = dynamic_cast<platform::ui::ScrollView*>(window.find("eesh-message"));
+        ASSERT_TRUE(scroll);
+        EXPECT_DOUBLE_EQ(scroll->maxOffset(), 0);
+        // As much room above the icon as below the pill.
+        auto* pill = window.find("eesh-retry");
+        const QRectF icon = window.find("eesh-message-column")->childItems().front()->sceneBoundingRect();
+        const QRectF frame = scroll->mapRectToScene(scroll->rect());
+        EXPECT_GT(icon.top() - frame.top(), 100);
+        EXPECT_NEAR(icon.top() - frame.top(), frame.bottom() - pill->mapRectToScene(pill->rect()).bottom(), 2);
+    }
+    // A dialog with a long body on a low window keeps its frame inside the window and
+    // scrolls its content to the pills, which still answer.
+    {
+        kit_test::Window window(QSize(360, 260));
+        QString body;
+        for (int i = 0; i < 30; ++i)
+            body += "Хариултууд илгээгдэнэ. ";
+        std::optional<bool> got;
+        capture(eeshConfirm(window.page, "Шалгалт дуусгах уу?", body, "Дуусгах"), &got);
+        window.settle();
+        auto* card = window.find("eesh-confirm");
+        ASSERT_TRUE(card);
+        const QRectF frame = card->mapRectToScene(card->rect());
+        EXPECT_GE(frame.top(), 16 - 0.5);
+        EXPECT_LE(frame.bottom(), 260 - 16 + 0.5);
+        auto* scroll = dynamic_cast<platform::ui::ScrollView*>(window.find("eesh-confirm-scroll"));
+        ASSERT_TRUE(scroll);
+        EXPECT_GT(scroll->maxOffset(), 100);
+        scroll->setOffset(scroll->maxOffset());
+        window.settle();
+        auto* ok = window.find("eesh-confirm-ok");
+        EXPECT_LE(ok->mapRectToScene(ok->rect()).bottom(), frame.bottom());
+        window.tap("eesh-confirm-ok");
+        window.settle();
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(*got);
+        window.settle(500);
+    }
 }
 
 TEST(EeshUi, ErrorMessagesAndTheRetryPill)

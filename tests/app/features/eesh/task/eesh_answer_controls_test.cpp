@@ -1,6 +1,7 @@
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/ui/pointer_scene_fixture.h"
 
@@ -94,6 +95,48 @@ TEST_F(EeshAnswerControlsTest, GroupsFlowIntoRowsAndReviewShowsTheRightDigit)
     EXPECT_EQ(key("eesh-slot-b")->look().fill, kLightRed);
     EXPECT_FALSE(key("eesh-digit-1"));
     EXPECT_EQ(EeshOpenPad::slotText("c", std::nullopt, std::nullopt, true), "c = – → ?");
+}
+
+TEST_F(EeshAnswerControlsTest, APadTallerThanItsBoxScrollsItsOwnKeys)
+{
+    struct Case {
+        const char* name;
+        int slots;
+        double height;
+        bool scrolls;
+    };
+    // Twelve slots make three slot rows over two digit rows: at 200 px the keys stop at their
+    // smallest height (38) and the column is 220 tall.
+    for (const Case& c : {Case{"fits", 2, 290, false}, Case{"too tall", 12, 200, true},
+                          Case{"just fits", 12, 220, false}}) {
+        SCOPED_TRACE(c.name);
+        QList<int> digits;
+        EeshPadParams params;
+        for (int i = 0; i < c.slots; ++i)
+            params.slots << QString(QChar('a' + i));
+        params.onSlot = [](const QString&) {};
+        params.onDigit = [&](int d) { digits << d; };
+        auto* pad = show(new EeshOpenPad(params), QRectF(20, 20, 300, c.height));
+        auto* scroll = pad->scrollView();
+        ASSERT_TRUE(scroll);
+        EXPECT_EQ(scroll->maxOffset() > 0.5, c.scrolls) << scroll->maxOffset();
+        const QRectF box = pad->mapRectToScene(pad->rect());
+        EeshKeyView* zero = key("eesh-digit-0");
+        ASSERT_TRUE(zero);
+        if (c.scrolls) {
+            EXPECT_NEAR(scroll->maxOffset(), 20, 0.5);
+            EXPECT_GT(zero->mapRectToScene(zero->rect()).bottom(), box.bottom() + 1);
+            // Dragging the keys up brings the last row inside the box, and it still types.
+            drag(QPointF(170, box.bottom() - 10), QPointF(170, box.top() + 10));
+            QCoreApplication::processEvents();
+            EXPECT_NEAR(scroll->offset(), scroll->maxOffset(), 0.5);
+        }
+        EXPECT_LE(zero->mapRectToScene(zero->rect()).bottom(), box.bottom() + 0.5);
+        digits.clear();
+        tapKey("eesh-digit-0");
+        EXPECT_EQ(digits, QList<int>{0});
+        delete pad;
+    }
 }
 
 TEST_F(EeshAnswerControlsTest, ChoiceRowChoosesStrikesAndShowsTheReview)

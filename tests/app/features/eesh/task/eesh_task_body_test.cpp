@@ -6,6 +6,15 @@
 #include "app/features/eesh/task/eesh_task_text.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "app/features/eesh/common/eesh_look.h"
+#include "app/features/eesh/common/eesh_styles.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEvent>
+#include <QTest>
+#include <QPainter>
+#include <QRegion>
 
 #include <QBuffer>
 #include <QImage>
@@ -85,6 +94,127 @@ TEST_F(EeshTaskBodyTest, MovingTheSlotCursorRecoloursBoxesWithoutALayout)
     EXPECT_EQ(after, views);  // nothing was built again
     for (qsizetype i = 0; i < views.size(); ++i)
         EXPECT_EQ(views[i]->layouts(), before[i]) << views[i]->text().toStdString();
+}
+
+struct RegionSpy : QObject {
+    QList<QRect> rects;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                rects << r;
+        return false;
+    }
+};
+
+TEST(EeshRichTextRepaint, AMovedCursorRepaintsOnlyTheBoxesThatChangeColour)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> from, to;
+        int repainted;
+    };
+    for (const Case& c : {Case{"to the next box", QString("a"), QString("b"), 2},
+                          Case{"off every box", QString("a"), std::nullopt, 1},
+                          Case{"onto a box", std::nullopt, QString("c"), 1},
+                          Case{"to a slot in no box", QString("x"), QString("y"), 0}}) {
+        SCOPED_TRACE(c.name);
+        QGraphicsScene scene(0, 0, 420, 120);
+        // What the screen repaints: the regions of the view's paint events.
+        QGraphicsView screen(&scene);
+        screen.setFrameShape(QFrame::NoFrame);
+        screen.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        screen.resize(420, 120);
+        RegionSpy spy;
+        screen.viewport()->installEventFilter(&spy);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        auto* view = new EeshRichTextView("Хариу [[a]] ба [[b]], дараа нь [[c]].",
+                                          eeshText(15, eesh_look::kInk), c.from);
+        scene.addItem(view);
+        view->setGeometry(QRectF(10, 10, 400, platform::ui::LayoutBox::measure(view, {400, -1}).height()));
+        QCoreApplication::processEvents();
+        const auto render = [&] {
+            QImage image(420, 120, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            scene.render(&p, QRectF(0, 0, 420, 120), QRectF(0, 0, 420, 120));
+            return image;
+        };
+        const QImage before = render();
+        const int layouts = view->layouts();
+        QCoreApplication::processEvents();
+        spy.rects.clear();
+        view->setMark(c.to);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage after = render();
+        // Each repainted rectangle is one box, not the line or the block.
+        QRegion region;
+        for (const QRect& r : spy.rects)
+            region += r;
+        // The boxes that change colour, not the line (the view may join near boxes into one).
+        double area = 0;
+        for (const QRect& r : region)
+            area += r.width() * r.height();
+        const double block = view->size().width() * view->size().height();
+        EXPECT_LT(area, 0.2 * block * std::max(1, c.repainted)) << area;
+        EXPECT_EQ(region.isEmpty(), c.repainted == 0);
+        // What changed on screen lies inside what was repainted, and something did change there.
+        int changedInside = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 420; ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ASSERT_TRUE(region.contains(QPoint(x, y))) << x << "," << y;
+                    ++changedInside;
+                }
+        EXPECT_EQ(changedInside > 0, c.repainted > 0);
+        EXPECT_EQ(view->layouts(), layouts);
+    }
+}
+
+// Counts the layout requests an item receives.
+struct LayoutSpy : QObject {
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            ++requests;
+        return false;
+    }
+};
+
+TEST(EeshTaskBodyIdle, ASettledTaskBodyAsksForNoMoreLayouts)
+{
+    // Measuring the text at a width other than the shown one builds a tree of its own; that
+    // must not ask for a layout again, or the body lays itself out on every event-loop pass.
+    const EeshTask task = taskFrom(R"({"id":"bio-2023-B-31","no":"2.1","kind":"open","points":3,
+      "slots":[{"keys":["a","b","c"]},{"keys":["d","e"]}],
+      "text":{"title":"Тооцоолол","blocks":[
+        {"t":"p","s":"Ургамал **CO_{2}** ба H_{2}O-оос глюкоз үүсгэнэ."},
+        {"t":"p","s":"180 г глюкоз үүсэхэд [[a.bc]] моль, [[d,e]] л ус зарцуулагдана."},
+        {"t":"table","head":true,"rows":[["Бодис","M"],["ус","18"],["глюкоз","180"]]},
+        {"t":"choices","cols":3,"items":[{"n":"1","s":"хлоропласт"},{"n":"2","s":"митохондри"},{"n":"3","s":"рибосом"}]}]}})");
+    for (const QSizeF size : {QSizeF(900, 696), QSizeF(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        QGraphicsScene scene(0, 0, 1280, 720);
+        auto* body = new EeshScrollImage({.task = task, .marks = {.activeSlot = QString("a")}});
+        scene.addItem(body);
+        body->setGeometry(QRectF(QPointF(12, 12), size));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        LayoutSpy spy;
+        body->installEventFilter(&spy);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(spy.requests, 0);
+        // Typing moves the cursor; that does not lay anything out either.
+        body->setMarks({.activeSlot = QString("d")});
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(spy.requests, 0);
+        body->removeEventFilter(&spy);
+    }
 }
 
 TEST_F(EeshTaskBodyTest, OptionsFollowTheWidthAndTapsChoose)
