@@ -197,8 +197,10 @@ QGraphicsWidget* EeshResultScreen::buildFinished(const EeshAttempt& a, QSizeF si
     }
     column->add(top);
     const QSizeF body(std::min(size.width(), 1100.0), std::max(0.0, size.height() - 54));
-    if (hidden)
-        column->addFlex(buildHidden(a));
+    if (hidden) {
+        column->add(buildHidden(a));
+        column->addStretch();
+    }
     else if (m_timing && timing)
         column->addFlex(buildTiming(a));
     else

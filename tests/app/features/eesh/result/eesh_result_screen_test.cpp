@@ -5,6 +5,9 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/state/eesh_providers.h"
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
@@ -47,6 +50,25 @@ protected:
                     return w;
         return nullptr;
     }
+    // Saves the page at 1280 × 720 and 854 × 480 when ZIRVEL_EESH_SHOTS names a folder.
+    void shot(EeshResultScreen* screen, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_EESH_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        const QSizeF before = screen->size();
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(30);
+            platform::ui::saveScenePng(scene.get(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + QStringLiteral("/result-") + name + u'-' +
+                                           QString::number(size.width()) + QStringLiteral(".png"),
+                                       1.0);
+        }
+        screen->resize(before);
+        settle(30);
+    }
     QString textOf(const QString& key) const
     {
         auto* t = qobject_cast<FitText*>(shown(key));
@@ -87,23 +109,46 @@ TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
     before.mode = EeshMode::random;
     before.percent = 60;
     before.finishedAt = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
-    open(finished(), {before});
+    auto* screen = open(finished(), {before});
+    shot(screen, "summary");
     EXPECT_EQ(textOf("eesh-result-percent"), "73");
     EXPECT_EQ(textOf("eesh-result-change"), QString::fromUtf8("Өмнөхөөс +13 оноо"));
     EXPECT_TRUE(shown("eesh-result-tab-score"));
     EXPECT_TRUE(shown("eesh-result-tab-review"));
     EXPECT_FALSE(shown("eesh-result-tab-timing"));  // no time recorded
     EXPECT_TRUE(shown("eesh-result-review"));
+    EXPECT_FALSE(shown("eesh-result-weak"));  // no task names a chapter
+}
+
+TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
+{
+    EeshAttempt a = finished();
+    a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
+    open(a);
+    EXPECT_TRUE(shown("eesh-result-weak"));
 }
 
 TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
 {
     EeshAttempt a = finished();
     a.timeSpent["t1"] = 95;
+    const int seconds[] = {40, 60, 0, 20};
+    for (int i = 0; i < 4; ++i) {
+        EeshTask t = a.tasks.front();
+        t.id = QStringLiteral("t%1").arg(i + 2);
+        t.no = QString::number(i + 2);
+        a.tasks.push_back(t);
+        EeshTaskResult wrong = a.results["t1"];
+        wrong.correct = false;
+        wrong.score = 0;
+        a.results[t.id] = wrong;
+        a.timeSpent[t.id] = seconds[i];
+    }
     auto* screen = open(a);
     ASSERT_TRUE(shown("eesh-result-tab-timing"));
     screen->showTiming(true);
     settle(30);
+    shot(screen, "timing");
     EXPECT_TRUE(shown("eesh-timing-chart"));
     EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
     // Narrow keeps the tab.
@@ -117,7 +162,7 @@ TEST_F(EeshResultScreenTest, RunningAndWithheldAttempts)
     {
         EeshAttempt running = finished();
         running.finished = false;
-        open(running);
+        shot(open(running), "running");
         EXPECT_TRUE(shown("eesh-result-continue"));
         EXPECT_FALSE(shown("eesh-result-title"));
     }
@@ -128,7 +173,7 @@ TEST_F(EeshResultScreenTest, RunningAndWithheldAttempts)
     hidden.mode = EeshMode::contest;
     hidden.results["t1"].answer.reset();
     ASSERT_TRUE(hidden.resultsHidden());
-    open(hidden);
+    shot(open(hidden), "withheld");
     EXPECT_TRUE(shown("eesh-result-hidden"));
     EXPECT_TRUE(shown("eesh-result-board"));
     EXPECT_FALSE(shown("eesh-result-tab-score"));
