@@ -313,6 +313,11 @@ QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a)
         });
     });
     chart->addFlex(bars);
+    auto* axis = new Row;
+    axis->setMainAlign(platform::ui::MainAlign::SpaceBetween);
+    for (const QString& label : eesh_timing::axisLabels(timing->bars))
+        axis->add(text(label, eeshText(11, kDisabled), 8));
+    chart->add(axis);
     const EeshTimingBar& bar = timing->bars[selected];
     auto* line = new Row;
     line->setSpacing(10);
@@ -332,7 +337,48 @@ QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a)
     chart->add(line);
     auto* card = eeshCard(chart);
     card->setObjectName(QStringLiteral("eesh-timing-chart"));
-    return card;
+
+    auto numbers = [](const std::vector<EeshTimingBar>& list) {
+        if (list.empty())
+            return zirvel::tr(QStringLiteral("Алга"));
+        QStringList nos;
+        for (const EeshTimingBar& b : list)
+            nos << trArgs(QStringLiteral("{0}-р даалгавар"), {b.task.no});
+        return nos.join(QStringLiteral(", "));
+    };
+    auto insight = [](const QString& title, const QString& value, std::optional<quint32> fill,
+                      const QString& key) {
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        column->setSpacing(2);
+        column->add(text(title, eeshText(12, kMuted), 10));
+        column->add(text(value, eeshHead(14), 10, Qt::AlignLeft, 2));
+        auto* c = eeshCard(column, fill, {}, 3, QMarginsF(10, 6, 10, 6));
+        c->setObjectName(key);
+        return new SizedBox(QSizeF(-1, 60), c);
+    };
+    QString slowest = QStringLiteral("—");
+    if (const auto i = timing->slowest()) {
+        const EeshTimingBar& b = timing->bars[*i];
+        slowest = trArgs(QStringLiteral("{0} — {1} ({2} оноо)"),
+                         {b.task.no, eeshDur(b.sec), formatScore(b.task.points)});
+    }
+    const auto rushed = timing->rushedWrong();
+    auto* insights = new Row;
+    insights->setSpacing(10);
+    insights->addFlex(insight(QStringLiteral("Хамгийн удаан"), slowest, std::nullopt,
+                              QStringLiteral("eesh-timing-slowest")));
+    insights->addFlex(insight(QStringLiteral("1 оноотойд 3+ мин"), numbers(timing->slowEasy()),
+                              std::nullopt, QStringLiteral("eesh-timing-slow-easy")));
+    insights->addFlex(insight(QStringLiteral("Яарч алдсан (30 с хүрэхгүй)"), numbers(rushed),
+                              rushed.empty() ? std::nullopt : std::optional<quint32>(kCream),
+                              QStringLiteral("eesh-timing-rushed")));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->setSpacing(10);
+    column->addFlex(card);
+    column->add(insights);
+    return column;
 }
 
 QGraphicsWidget* EeshResultScreen::buildHidden(const EeshAttempt& a)

@@ -151,6 +151,14 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     shot(screen, "timing");
     EXPECT_TRUE(shown("eesh-timing-chart"));
     EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
+    EXPECT_TRUE(shown("eesh-timing-slowest"));
+    EXPECT_TRUE(shown("eesh-timing-rushed"));
+    // Task 5 was wrong in 20 s, task 4 (0 s) too.
+    bool rushedListed = false;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+            rushedListed |= t->text() == QString::fromUtf8("4-р даалгавар, 5-р даалгавар");
+    EXPECT_TRUE(rushedListed);
     // Narrow keeps the tab.
     screen->resize(854, 480);
     settle(30);
