@@ -10,6 +10,7 @@
 #include "app/features/eesh/attempt/eesh_attempt_screen.h"
 #include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject_gate.h"
+#include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -151,6 +152,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     });
     add("/eesh/attempt/:id",
         [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });
+    add("/eesh/result/:id",
+        [](const ScreenArgs& a) { return makeEeshResultScreen(idOf(a), a.container, &a.router); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

@@ -1,0 +1,191 @@
+// The result page over provider values the test sets, in a plain scene.
+#include "../../../state/state_fixture.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/eesh/result/eesh_result_screen.h"
+#include "app/state/eesh_providers.h"
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
+
+#include <QGraphicsScene>
+#include <QGraphicsWidget>
+
+namespace zirvel::test {
+namespace {
+
+class EeshResultScreenTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        applyAppTheme();
+    }
+    void TearDown() override
+    {
+        scene.reset();
+        StateTest::TearDown();
+    }
+
+    EeshResultScreen* open(const EeshAttempt& attempt, std::vector<EeshAttemptSummary> history = {},
+                           QSizeF size = QSizeF(1280, 720))
+    {
+        overrides.push_back(eeshAttemptProvider(QStringLiteral("at1")).overrideWithValue(attempt));
+        overrides.push_back(eeshHistoryProvider.overrideWithValue(EeshHistory{std::move(history)}));
+        overrides.push_back(eeshGroupsProvider.overrideWithValue({}));
+        overrides.push_back(eeshRawTargetProvider.overrideWithValue(std::nullopt));
+        scene = std::make_unique<QGraphicsScene>();
+        auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), nullptr);
+        scene->addItem(screen);
+        screen->resize(size);
+        settle(60);
+        return screen;
+    }
+    QGraphicsWidget* shown(const QString& key) const
+    {
+        for (QGraphicsItem* item : scene->items())
+            if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject()))
+                if (w->objectName() == key && w->isVisible())
+                    return w;
+        return nullptr;
+    }
+    // Saves the page at 1280 × 720 and 854 × 480 when ZIRVEL_EESH_SHOTS names a folder.
+    void shot(EeshResultScreen* screen, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_EESH_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        const QSizeF before = screen->size();
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(30);
+            platform::ui::saveScenePng(scene.get(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + QStringLiteral("/result-") + name + u'-' +
+                                           QString::number(size.width()) + QStringLiteral(".png"),
+                                       1.0);
+        }
+        screen->resize(before);
+        settle(30);
+    }
+    QString textOf(const QString& key) const
+    {
+        auto* t = qobject_cast<FitText*>(shown(key));
+        return t ? t->text() : QString();
+    }
+
+    static EeshAttempt finished()
+    {
+        EeshAttempt a;
+        a.id = "at1";
+        a.mode = EeshMode::full;
+        a.finished = true;
+        a.finishedAt = QDateTime(QDate(2026, 12, 10), QTime(12, 0), Qt::UTC);
+        a.score = 36.5;
+        a.maxScore = 50;
+        EeshTask t;
+        t.id = "t1";
+        t.no = "1";
+        t.points = 1;
+        a.tasks = {t};
+        EeshTaskResult r;
+        r.answered = true;
+        r.correct = true;
+        r.score = 1;
+        r.maxScore = 1;
+        r.answer = EeshAnswer::ofChoice("A");  // revealed, so not withheld
+        a.results["t1"] = r;
+        return a;
+    }
+
+    std::unique_ptr<QGraphicsScene> scene;
+};
+
+TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
+{
+    EeshAttemptSummary before;
+    before.id = "old";
+    before.mode = EeshMode::random;
+    before.percent = 60;
+    before.finishedAt = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    auto* screen = open(finished(), {before});
+    shot(screen, "summary");
+    EXPECT_EQ(textOf("eesh-result-percent"), "73");
+    EXPECT_EQ(textOf("eesh-result-change"), QString::fromUtf8("Өмнөхөөс +13 оноо"));
+    EXPECT_TRUE(shown("eesh-result-tab-score"));
+    EXPECT_TRUE(shown("eesh-result-tab-review"));
+    EXPECT_FALSE(shown("eesh-result-tab-timing"));  // no time recorded
+    EXPECT_TRUE(shown("eesh-result-review"));
+    EXPECT_FALSE(shown("eesh-result-weak"));  // no task names a chapter
+}
+
+TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
+{
+    EeshAttempt a = finished();
+    a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
+    open(a);
+    EXPECT_TRUE(shown("eesh-result-weak"));
+}
+
+TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
+{
+    EeshAttempt a = finished();
+    a.timeSpent["t1"] = 95;
+    const int seconds[] = {40, 60, 0, 20};
+    for (int i = 0; i < 4; ++i) {
+        EeshTask t = a.tasks.front();
+        t.id = QStringLiteral("t%1").arg(i + 2);
+        t.no = QString::number(i + 2);
+        a.tasks.push_back(t);
+        EeshTaskResult wrong = a.results["t1"];
+        wrong.correct = false;
+        wrong.score = 0;
+        a.results[t.id] = wrong;
+        a.timeSpent[t.id] = seconds[i];
+    }
+    auto* screen = open(a);
+    ASSERT_TRUE(shown("eesh-result-tab-timing"));
+    screen->showTiming(true);
+    settle(30);
+    shot(screen, "timing");
+    EXPECT_TRUE(shown("eesh-timing-chart"));
+    EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
+    EXPECT_TRUE(shown("eesh-timing-slowest"));
+    EXPECT_TRUE(shown("eesh-timing-rushed"));
+    // Task 5 was wrong in 20 s, task 4 (0 s) too.
+    bool rushedListed = false;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+            rushedListed |= t->text() == QString::fromUtf8("4-р даалгавар, 5-р даалгавар");
+    EXPECT_TRUE(rushedListed);
+    // Narrow keeps the tab.
+    screen->resize(854, 480);
+    settle(30);
+    EXPECT_TRUE(shown("eesh-timing-chart"));
+}
+
+TEST_F(EeshResultScreenTest, RunningAndWithheldAttempts)
+{
+    {
+        EeshAttempt running = finished();
+        running.finished = false;
+        shot(open(running), "running");
+        EXPECT_TRUE(shown("eesh-result-continue"));
+        EXPECT_FALSE(shown("eesh-result-title"));
+    }
+    scene.reset();
+    container.reset();
+    overrides.clear();
+    EeshAttempt hidden = finished();
+    hidden.mode = EeshMode::contest;
+    hidden.results["t1"].answer.reset();
+    ASSERT_TRUE(hidden.resultsHidden());
+    shot(open(hidden), "withheld");
+    EXPECT_TRUE(shown("eesh-result-hidden"));
+    EXPECT_TRUE(shown("eesh-result-board"));
+    EXPECT_FALSE(shown("eesh-result-tab-score"));
+}
+
+}  // namespace
+}  // namespace zirvel::test
