@@ -4,6 +4,7 @@
 // a typed text into sections of ranked hits. Pure; the index is built by the app's state.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,11 +23,19 @@ int searchKindBonus(SearchKind kind);
 
 enum class SearchAction { push, parentGate, language };
 
+// The three forms of a text, kept back to back in one string (one allocation per field of an
+// index of thousands of entries).
 struct SearchForms {
-    QString fold;
-    QString skeleton;
-    QString consonants;
-    static SearchForms of(const QString& text);
+    QString forms;
+    qsizetype skeletonAt = 0;
+    qsizetype consonantsAt = 0;
+    QStringView fold() const { return QStringView(forms).first(skeletonAt); }
+    QStringView skeleton() const
+    {
+        return QStringView(forms).sliced(skeletonAt, consonantsAt - skeletonAt);
+    }
+    QStringView consonants() const { return QStringView(forms).sliced(consonantsAt); }
+    static SearchForms of(QStringView text);
 };
 
 struct SearchEntry {
