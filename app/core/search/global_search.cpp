@@ -94,43 +94,78 @@ int searchKindBonus(SearchKind kind)
     return 0;
 }
 
+namespace {
+
+// Scratch buffers kept per thread: building an index derives thousands of forms, and only the
+// joined result is allocated.
+struct FormScratch {
+    QString fold;
+    QString skeleton;
+    QString consonants;
+    void derive(QStringView text)
+    {
+        searchFoldInto(text, fold);
+        searchSkeletonInto(fold, skeleton);
+        searchConsonantsInto(skeleton, consonants);
+    }
+    qsizetype size() const
+    {
+        return fold.isEmpty() ? 0 : fold.size() + skeleton.size() + consonants.size();
+    }
+    // Appends the three forms to `into` and describes where they are.
+    void appendTo(QString& into, SearchForms& f) const
+    {
+        f.foldAt = into.size();
+        if (!fold.isEmpty())
+            into.append(fold);
+        f.skeletonAt = into.size();
+        if (!fold.isEmpty())
+            into.append(skeleton);
+        f.consonantsAt = into.size();
+        if (!fold.isEmpty())
+            into.append(consonants);
+        f.endAt = into.size();
+    }
+};
+
+}  // namespace
+
 SearchForms SearchForms::of(QStringView text)
 {
-    // Scratch buffers kept per thread: building an index derives thousands of forms, and only
-    // the joined result is allocated for each.
-    thread_local QString fold;
-    thread_local QString skeleton;
-    thread_local QString consonants;
-    searchFoldInto(text, fold);
-    searchSkeletonInto(fold, skeleton);
-    searchConsonantsInto(skeleton, consonants);
+    thread_local FormScratch scratch;
+    scratch.derive(text);
     SearchForms f;
-    if (fold.isEmpty())
-        return f;
-    f.forms.reserve(fold.size() + skeleton.size() + consonants.size());
-    f.forms.append(fold).append(skeleton).append(consonants);
-    f.skeletonAt = fold.size();
-    f.consonantsAt = fold.size() + skeleton.size();
+    f.forms.reserve(scratch.size());
+    scratch.appendTo(f.forms, f);
     return f;
 }
 
 void SearchEntry::derive(const QStringList& extra)
 {
-    titleForms = SearchForms::of(title);
-    if (extra.isEmpty()) {
-        extraForms = {};
-        return;
-    }
-    if (extra.size() == 1) {
-        extraForms = SearchForms::of(extra.front());
-        return;
-    }
-    // The words joined by spaces; a space folds to the separator the joined text would have.
+    thread_local FormScratch title;
+    thread_local FormScratch more;
     thread_local QString joined;
-    joined.clear();
-    for (const QString& word : extra)
-        joined.append(word).append(QLatin1Char(' '));
-    extraForms = SearchForms::of(joined);
+    title.derive(this->title);
+    const bool hasExtra = !extra.isEmpty();
+    if (extra.size() == 1) {
+        more.derive(extra.front());
+    } else if (hasExtra) {
+        // The words joined by spaces; a space folds to the separator the joined text would have.
+        joined.resize(0);
+        for (const QString& word : extra)
+            joined.append(word).append(QLatin1Char(' '));
+        more.derive(joined);
+    }
+    QString forms;
+    forms.reserve(title.size() + (hasExtra ? more.size() : 0));
+    titleForms = {};
+    extraForms = {};
+    title.appendTo(forms, titleForms);
+    if (hasExtra)
+        more.appendTo(forms, extraForms);
+    titleForms.forms = forms;
+    if (hasExtra)
+        extraForms.forms = forms;
 }
 
 QueryForms QueryForms::of(const QString& text)

@@ -23,18 +23,23 @@ int searchKindBonus(SearchKind kind);
 
 enum class SearchAction { push, parentGate, language };
 
-// The three forms of a text, kept back to back in one string (one allocation per field of an
-// index of thousands of entries).
+// The three forms of a text, kept back to back in a string that an entry's title and extra
+// forms share (one allocation per entry of an index of thousands).
 struct SearchForms {
     QString forms;
+    qsizetype foldAt = 0;
     qsizetype skeletonAt = 0;
     qsizetype consonantsAt = 0;
-    QStringView fold() const { return QStringView(forms).first(skeletonAt); }
+    qsizetype endAt = 0;
+    QStringView fold() const { return QStringView(forms).sliced(foldAt, skeletonAt - foldAt); }
     QStringView skeleton() const
     {
         return QStringView(forms).sliced(skeletonAt, consonantsAt - skeletonAt);
     }
-    QStringView consonants() const { return QStringView(forms).sliced(consonantsAt); }
+    QStringView consonants() const
+    {
+        return QStringView(forms).sliced(consonantsAt, endAt - consonantsAt);
+    }
     static SearchForms of(QStringView text);
 };
 
