@@ -15,25 +15,27 @@ int roundHalfAway(double v)
 
 int pairScore(const SearchForms& f, const QString& q, const QString& s, bool strict)
 {
-    if (q.isEmpty() || f.fold.isEmpty())
+    const QStringView fold = f.fold();
+    if (q.isEmpty() || fold.isEmpty())
         return 0;
-    if (f.fold == q)
+    if (fold == q)
         return 100;
-    if (f.fold.startsWith(q))
+    if (fold.startsWith(q))
         return 88;
-    if (startsWordAt(f.fold, q))
+    if (startsWordAt(fold, q))
         return 76;
-    if (!strict && f.fold.contains(q))
+    if (!strict && fold.contains(q))
         return 58;
-    if (s.isEmpty() || f.skeleton.isEmpty())
+    const QStringView skeleton = f.skeleton();
+    if (s.isEmpty() || skeleton.isEmpty())
         return 0;
-    if (f.skeleton == s)
+    if (skeleton == s)
         return 66;
-    if (f.skeleton.startsWith(s))
+    if (skeleton.startsWith(s))
         return 60;
-    if (startsWordAt(f.skeleton, s))
+    if (startsWordAt(skeleton, s))
         return 52;
-    if (!strict && s.size() >= 3 && f.skeleton.contains(s))
+    if (!strict && s.size() >= 3 && skeleton.contains(s))
         return 36;
     return 0;
 }
@@ -46,9 +48,9 @@ int fieldScore(const SearchForms& f, const QueryForms& q, bool strict)
     if (best > 0)
         return best;
     for (const QString& c : q.consonants) {
-        if (QString(c).remove(QLatin1Char(' ')).size() < 3)
+        if (c.size() - c.count(QLatin1Char(' ')) < 3)
             continue;
-        if (startsWordAt(f.consonants, c))
+        if (startsWordAt(f.consonants(), c))
             return 26;
     }
     return 0;
@@ -92,19 +94,78 @@ int searchKindBonus(SearchKind kind)
     return 0;
 }
 
-SearchForms SearchForms::of(const QString& text)
+namespace {
+
+// Scratch buffers kept per thread: building an index derives thousands of forms, and only the
+// joined result is allocated.
+struct FormScratch {
+    QString fold;
+    QString skeleton;
+    QString consonants;
+    void derive(QStringView text)
+    {
+        searchFoldInto(text, fold);
+        searchSkeletonInto(fold, skeleton);
+        searchConsonantsInto(skeleton, consonants);
+    }
+    qsizetype size() const
+    {
+        return fold.isEmpty() ? 0 : fold.size() + skeleton.size() + consonants.size();
+    }
+    // Appends the three forms to `into` and describes where they are.
+    void appendTo(QString& into, SearchForms& f) const
+    {
+        f.foldAt = into.size();
+        if (!fold.isEmpty())
+            into.append(fold);
+        f.skeletonAt = into.size();
+        if (!fold.isEmpty())
+            into.append(skeleton);
+        f.consonantsAt = into.size();
+        if (!fold.isEmpty())
+            into.append(consonants);
+        f.endAt = into.size();
+    }
+};
+
+}  // namespace
+
+SearchForms SearchForms::of(QStringView text)
 {
+    thread_local FormScratch scratch;
+    scratch.derive(text);
     SearchForms f;
-    f.fold = searchFold(text);
-    f.skeleton = searchSkeletonOfFold(f.fold);
-    f.consonants = searchConsonants(f.skeleton);
+    f.forms.reserve(scratch.size());
+    scratch.appendTo(f.forms, f);
     return f;
 }
 
 void SearchEntry::derive(const QStringList& extra)
 {
-    titleForms = SearchForms::of(title);
-    extraForms = extra.isEmpty() ? SearchForms{} : SearchForms::of(extra.join(QLatin1Char(' ')));
+    thread_local FormScratch title;
+    thread_local FormScratch more;
+    thread_local QString joined;
+    title.derive(this->title);
+    const bool hasExtra = !extra.isEmpty();
+    if (extra.size() == 1) {
+        more.derive(extra.front());
+    } else if (hasExtra) {
+        // The words joined by spaces; a space folds to the separator the joined text would have.
+        joined.resize(0);
+        for (const QString& word : extra)
+            joined.append(word).append(QLatin1Char(' '));
+        more.derive(joined);
+    }
+    QString forms;
+    forms.reserve(title.size() + (hasExtra ? more.size() : 0));
+    titleForms = {};
+    extraForms = {};
+    title.appendTo(forms, titleForms);
+    if (hasExtra)
+        more.appendTo(forms, extraForms);
+    titleForms.forms = forms;
+    if (hasExtra)
+        extraForms.forms = forms;
 }
 
 QueryForms QueryForms::of(const QString& text)

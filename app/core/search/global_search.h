@@ -4,6 +4,7 @@
 // a typed text into sections of ranked hits. Pure; the index is built by the app's state.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,11 +23,24 @@ int searchKindBonus(SearchKind kind);
 
 enum class SearchAction { push, parentGate, language };
 
+// The three forms of a text, kept back to back in a string that an entry's title and extra
+// forms share (one allocation per entry of an index of thousands).
 struct SearchForms {
-    QString fold;
-    QString skeleton;
-    QString consonants;
-    static SearchForms of(const QString& text);
+    QString forms;
+    qsizetype foldAt = 0;
+    qsizetype skeletonAt = 0;
+    qsizetype consonantsAt = 0;
+    qsizetype endAt = 0;
+    QStringView fold() const { return QStringView(forms).sliced(foldAt, skeletonAt - foldAt); }
+    QStringView skeleton() const
+    {
+        return QStringView(forms).sliced(skeletonAt, consonantsAt - skeletonAt);
+    }
+    QStringView consonants() const
+    {
+        return QStringView(forms).sliced(consonantsAt, endAt - consonantsAt);
+    }
+    static SearchForms of(QStringView text);
 };
 
 struct SearchEntry {

@@ -96,11 +96,6 @@ const std::array<std::optional<QString>, 0x100>& flatLatin()
     return flat;
 }
 
-bool hasLatin(char16_t c)
-{
-    return c >= 0x430 && c <= 0x4FF && flatLatin()[c - 0x400].has_value();
-}
-
 bool kept(char16_t c)
 {
     return (c >= 0x30 && c <= 0x39) || (c >= 0x61 && c <= 0x7A) || (c >= 0x430 && c <= 0x4FF)
@@ -115,7 +110,7 @@ bool isVowel(QChar c)
 
 }  // namespace
 
-QString searchFold(const QString& text)
+void searchFoldInto(QStringView text, QString& out)
 {
     // Lower-cased code point by code point with the simple mapping, which for every character
     // but U+0130 equals the full language-independent mapping; U+0130 lowers to "i" and a
@@ -123,15 +118,18 @@ QString searchFold(const QString& text)
     const auto& flat = flatFold();
     static const FoldEntry apostrophe{true, QString()};
     static const FoldEntry dottedI{true, QStringLiteral("i\u0307")};
-    QString out;
-    out.reserve(text.size());
+    // Written through a pointer into a buffer sized for the longest result (no character gives
+    // more than two units); resize keeps the capacity of a reused buffer.
+    out.resize(text.size() * 2);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    qsizetype w = 0;
     bool afterKept = false;
     const auto emit = [&](char16_t unit) {
         if (kept(unit)) {
-            out.append(QChar(unit));
+            d[w++] = unit;
             afterKept = true;
         } else if (afterKept) {
-            out.append(QLatin1Char(' '));
+            d[w++] = u' ';
             afterKept = false;
         }
     };
@@ -146,7 +144,11 @@ QString searchFold(const QString& text)
         if (cp == 0x130) {
             hit = &dottedI;
         } else {
-            cp = QChar::toLower(cp);
+            // The basic Cyrillic capitals lower by a fixed step; the rest go through Qt.
+            if (cp >= 0x410 && cp <= 0x42F)
+                cp += 0x20;
+            else if (cp < 0x430 || cp > 0x44F)
+                cp = QChar::toLower(cp);
             if (cp < 0x500) {
                 if (flat[cp].present)
                     hit = &flat[cp];
@@ -173,8 +175,15 @@ QString searchFold(const QString& text)
             emitCodePoint(c.unicode());
         }
     }
-    if (out.endsWith(QLatin1Char(' ')))
-        out.chop(1);
+    if (w > 0 && d[w - 1] == u' ')
+        --w;
+    out.resize(w);
+}
+
+QString searchFold(const QString& text)
+{
+    QString out;
+    searchFoldInto(text, out);
     return out;
 }
 
@@ -185,14 +194,29 @@ QString searchSkeleton(const QString& text, const QString& v)
 
 QString searchSkeletonOfFold(const QString& fold, const QString& v)
 {
-    const auto& latin = flatLatin();
     QString s;
-    s.reserve(fold.size() * 2);
-    for (QChar c : fold) {
-        if (hasLatin(c.unicode()))
-            s.append(*latin[c.unicode() - 0x400]);
-        else
-            s.append(c);
+    searchSkeletonInto(fold, s, v);
+    return s;
+}
+
+void searchSkeletonInto(QStringView fold, QString& s, const QString& v)
+{
+    const auto& latin = flatLatin();
+    // No letter has a Latin form longer than two.
+    s.resize(fold.size() * 2);
+    {
+        char16_t* d = reinterpret_cast<char16_t*>(s.data());
+        qsizetype w = 0;
+        for (QChar c : fold) {
+            const char16_t u = c.unicode();
+            if (u >= 0x430 && u <= 0x4FF && latin[u - 0x400]) {
+                for (QChar r : *latin[u - 0x400])
+                    d[w++] = r.unicode();
+            } else {
+                d[w++] = u;
+            }
+        }
+        s.resize(w);
     }
     // The replacements in order, each over the whole output of the one before; all of them
     // shorten or keep the text, so each is one pass in place.
@@ -220,6 +244,8 @@ QString searchSkeletonOfFold(const QString& fold, const QString& v)
         s.replace(QLatin1Char('q'), QLatin1Char('o'));
         s.remove(QLatin1Char('y'));
     } else {
+        // The letter swaps and the collapse of doubled letters (digits and spaces never
+        // collapse) in one pass: the collapse looks at what was written last.
         char16_t* d = reinterpret_cast<char16_t*>(s.data());
         qsizetype w = 0;
         for (qsizetype r = 0; r < s.size(); ++r) {
@@ -232,12 +258,15 @@ QString searchSkeletonOfFold(const QString& fold, const QString& v)
                 c = u'o';
             else if (c == u'y')
                 continue;
+            const bool collapsible = c != u' ' && !(c >= u'0' && c <= u'9');
+            if (collapsible && w > 0 && d[w - 1] == c)
+                continue;
             d[w++] = c;
         }
         s.truncate(w);
     }
-    // Doubled letters collapse; digits and spaces never do.
-    {
+    // Doubled letters collapse after the replacements of a longer "v".
+    if (vTo == 0) {
         char16_t* d = reinterpret_cast<char16_t*>(s.data());
         qsizetype w = 0;
         for (qsizetype r = 0; r < s.size(); ++r) {
@@ -249,7 +278,16 @@ QString searchSkeletonOfFold(const QString& fold, const QString& v)
         }
         s.truncate(w);
     }
-    return std::move(s).trimmed();
+    // A word of letters without a Latin form (a lone "ъ") leaves spaces at the ends.
+    qsizetype first = 0;
+    while (first < s.size() && s.at(first) == QLatin1Char(' '))
+        ++first;
+    qsizetype last = s.size();
+    while (last > first && s.at(last - 1) == QLatin1Char(' '))
+        --last;
+    s.truncate(last);
+    if (first > 0)
+        s.remove(0, first);
 }
 
 QStringList searchSkeletonVariants(const QString& text)
@@ -262,22 +300,30 @@ QStringList searchSkeletonVariants(const QString& text)
 QString searchConsonants(const QString& skeleton)
 {
     QString out;
-    out.reserve(skeleton.size());
+    searchConsonantsInto(skeleton, out);
+    return out;
+}
+
+void searchConsonantsInto(QStringView skeleton, QString& out)
+{
+    out.resize(skeleton.size());
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    qsizetype w = 0;
     bool wordStart = true;
     for (QChar c : skeleton) {
         if (c == QLatin1Char(' ')) {
-            out.append(c);
+            d[w++] = u' ';
             wordStart = true;
             continue;
         }
         if (wordStart || !isVowel(c))
-            out.append(c);
+            d[w++] = c.unicode();
         wordStart = false;
     }
-    return out;
+    out.resize(w);
 }
 
-bool startsWordAt(const QString& text, const QString& part)
+bool startsWordAt(QStringView text, QStringView part)
 {
     if (part.isEmpty())
         return false;

@@ -10,6 +10,7 @@
 // Pure functions, safe on any thread.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace zirvel::search {
 
@@ -21,7 +22,12 @@ QString searchSkeletonOfFold(const QString& fold, const QString& v = QStringLite
 // The "u" skeleton, then the "w" skeleton when it differs.
 QStringList searchSkeletonVariants(const QString& text);
 QString searchConsonants(const QString& skeleton);
+// The same forms written into a caller's buffer (cleared first), so an index that derives
+// thousands of them reuses one allocation per form instead of making three strings per text.
+void searchFoldInto(QStringView text, QString& out);
+void searchSkeletonInto(QStringView fold, QString& out, const QString& v = QStringLiteral("u"));
+void searchConsonantsInto(QStringView skeleton, QString& out);
 // True when `part` is not empty and `text` begins with it or holds it right after a space.
-bool startsWordAt(const QString& text, const QString& part);
+bool startsWordAt(QStringView text, QStringView part);
 
 }  // namespace zirvel::search

@@ -2,22 +2,27 @@
 // hits until expanded and collapsed again by the next letter, the scope first, the empty state,
 // and Enter opening the top hit.
 #include "../../data/catalogue/catalogue_fixture.h"
+#include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/search/search_pages.h"
 #include "app/features/search/search_screen.h"
+#include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
+#include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/screen_host.h"
+#include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
+#include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -45,11 +50,12 @@ SearchIndexPtr sampleIndex()
         entries.push_back(entry(SearchKind::page, p->id, p->title,
                                 p->route.value_or(QStringLiteral("/"))));
     }
-    // Six topics and six groups with "атом"; the groups score higher.
+    // Six biology topics and six groups with "атом"; the groups score higher.
     for (int i = 1; i <= 6; ++i) {
         entries.push_back(entry(SearchKind::topic, QStringLiteral("t%1").arg(i),
                                 QStringLiteral("Атомын бүтэц %1").arg(i),
                                 QStringLiteral("/topic/t%1").arg(i)));
+        entries.back().subject = QStringLiteral("bio");
         entries.push_back(entry(SearchKind::group, QStringLiteral("g%1").arg(i),
                                 QStringLiteral("Атом %1").arg(i), QStringLiteral("/group/g%1").arg(i)));
     }
@@ -72,6 +78,9 @@ protected:
     std::unique_ptr<platform::router::Router> router;
     std::unique_ptr<platform::router::RouterView> routerView;
     std::optional<AppUser> user;
+    std::vector<platform::state::Override> extraOverrides;
+    // The current subject each pushed page saw when it was built.
+    QStringList subjectAtPush;
 
     ~SearchScreenTest() override { close(); }
 
@@ -88,15 +97,19 @@ protected:
     {
         close();
         using namespace platform::state;
-        container = std::make_unique<ProviderContainer>(std::vector<Override>{
+        std::vector<Override> overrides{
             staticDataProvider.overrideWithValue(&catalogue.data),
             searchIndexProvider.overrideWithValue(sampleIndex()),
             catalogueUserProvider.overrideWith([this](Ref&) { return user; }),
             isUnder13Provider.overrideWithValue(false),
             isAgeRestrictedProvider.overrideWithValue(false),
-        });
+        };
+        overrides.insert(overrides.end(), extraOverrides.begin(), extraOverrides.end());
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         platform::router::RouterConfig config;
-        const auto plain = [](const platform::router::RouteMatch& m) {
+        const auto plain = [this](const platform::router::RouteMatch& m) {
+            if (container->read(multiSubjectProvider))
+                subjectAtPush << container->read(currentSubjectProvider).id;
             auto* w = new QGraphicsWidget;
             w->setObjectName(QStringLiteral("page:") + m.location.format());
             return w;
@@ -241,6 +254,71 @@ TEST_F(SearchScreenTest, PunctuationShowsTheEmptyStateAndEnterDoesNothing)
     Q_EMIT screen()->field()->submitted(screen()->field()->text());
     settle();
     EXPECT_EQ(router->currentLocation().path(), QStringLiteral("/search"));
+}
+
+TEST_F(SearchScreenTest, ABiologyHitWithTwoSubjectsSwitchesTheSubjectBeforeItsPageOpens)
+{
+    const auto prefs = std::make_shared<platform::storage::MemoryPreferences>();
+    const auto previousPrefs = platform::storage::setPreferences(prefs);
+    test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
+    // Both subjects visible; biology's pack counts as installed (nothing to download).
+    Subject chem = subjectById(QStringLiteral("chem"));
+    Subject bio = subjectById(QStringLiteral("bio"));
+    bio.downloadable = false;
+    extraOverrides = {
+        subjectRegistryProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        visibleSubjectsProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        subjectReadyProvider.overrideWithValue([](const Subject&) { return true; }),
+    };
+    const auto switches = [] {
+        std::vector<boost::json::object> out;
+        for (const auto& r : service(analyticsProvider).queuedRecords()) {
+            if (r.at("event").as_string() == "subject_switch")
+                out.push_back(r);
+        }
+        return out;
+    };
+    struct Case {
+        const char* startIn;
+        const char* typed;
+        const char* opens;
+        const char* subjectAfter;
+        size_t switchesLogged;
+    };
+    // A biology topic from chemistry switches; a hit of the current subject or one without a
+    // subject never does.
+    const Case cases[] = {
+        {"chem", "атомын бүтэц 2", "/topic/t2", "bio", 1},
+        {"bio", "атомын бүтэц 2", "/topic/t2", "bio", 0},
+        {"chem", "атом 3", "/group/g3", "chem", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startIn);
+        const size_t before = switches().size();
+        subjectAtPush.clear();
+        open(QStringLiteral("/search"));
+        ASSERT_TRUE(container->read(multiSubjectProvider));
+        test::runTask(container->notifier(currentSubjectProvider)
+                    ->set(subjectById(QString::fromLatin1(c.startIn))));
+        ASSERT_EQ(container->read(currentSubjectProvider).id, QString::fromLatin1(c.startIn));
+        subjectAtPush.clear();
+        type(QString::fromUtf8(c.typed));
+        Q_EMIT screen()->field()->submitted(screen()->field()->text());
+        settle();
+        EXPECT_EQ(router->currentLocation().format(), QString::fromLatin1(c.opens));
+        EXPECT_EQ(container->read(currentSubjectProvider).id, QString::fromLatin1(c.subjectAfter));
+        // The page was built after the switch.
+        EXPECT_EQ(subjectAtPush, QStringList{QString::fromLatin1(c.subjectAfter)});
+        const auto logged = switches();
+        ASSERT_EQ(logged.size() - before, c.switchesLogged);
+        if (c.switchesLogged) {
+            const auto& props = logged.back().at("props").as_object();
+            EXPECT_EQ(props.at("subject").as_string(), "bio") << boost::json::serialize(props);
+            EXPECT_EQ(props.at("place").as_string(), "search") << boost::json::serialize(props);
+        }
+    }
+    close();
+    platform::storage::setPreferences(previousPrefs);
 }
 
 }  // namespace
