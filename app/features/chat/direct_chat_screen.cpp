@@ -1,6 +1,7 @@
 #include "app/features/chat/direct_chat_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -94,9 +95,7 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     composer->add(m_sendButton);
     column->add(composer);
 
-    auto* bounded = new SizedBox(QSizeF(-1, -1), new Padding(QMarginsF(24, 14, 24, 14), column));
-    bounded->setMaximumWidth(860);
-    setContent(new Align(Qt::AlignHCenter, bounded));
+    setContent(new BoundedPanel(860, new Padding(QMarginsF(24, 14, 24, 14), column)));
 
     m_consumer = std::make_unique<platform::state::Consumer>(
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });

@@ -5,6 +5,9 @@
 
 #include "app/features/chat/direct_chat_screen.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 
 #include <QGraphicsScene>
 
@@ -43,6 +46,22 @@ protected:
                     return t;
         return nullptr;
     }
+    // Saves the page at the wide and the small window when ZIRVEL_CHAT_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_CHAT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+    }
     QGraphicsScene scene;
     QPointer<DirectChatScreen> screen;
 };
@@ -68,6 +87,9 @@ TEST_F(DirectChatScreenTest, ARefusedSendKeepsTheTextAndASentOneEmptiesTheCompos
     ASSERT_TRUE(waitUntil([&] { return input->text().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("bubble-m1")) != nullptr; }));
     EXPECT_EQ(sent("chat:send").size(), 2u);
+    push("chat:message", R"({"id":"m2","fromUserId":"f1","text":"Сайн уу! 👋","at":"2026-03-04T01:05:00Z"})");
+    EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("bubble-m2")) != nullptr; }));
+    shot(QStringLiteral("direct-chat"));
 
     // A blank composer sends nothing.
     input->setText(QStringLiteral("   "));
