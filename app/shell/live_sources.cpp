@@ -6,6 +6,7 @@
 #include "app/features/gates/exam_prompt_gate.h"
 #include "app/features/gates/mod_notice_gate.h"
 #include "app/features/gates/poll_gate.h"
+#include "app/features/social/moderation.h"
 #include "app/shell/routes.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/duel/duel_mode_offer.h"
@@ -18,6 +19,7 @@
 #include "platform/router/router.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QPointer>
 
@@ -62,8 +64,24 @@ ZirvelApp::InviteDialog duelInviteDialog(QPointer<ZirvelApp> app, DuelInvite inv
             else
                 app->showNotice(DuelController::picturesMissingText());
         };
-        // The moderation sheet is not part of this build; reporting declines the invitation.
-        auto report = decline;
+        // Reporting declines the invitation first, then offers the actions for the inviter.
+        auto report = [close, duel, invite, app] {
+            close();
+            platform::ui::launch([duel] { return answerDuel(duel, false); });
+            if (!app)
+                return;
+            ZirvelApp* host = app.data();
+            const bool isFriend = host->container()
+                                      .notifier(friendsControllerProvider)
+                                      ->friendName(invite.id)
+                                      .has_value();
+            // The sheet opens over the pages, from the app's screen host.
+            QGraphicsItem* context = host->screens();
+            platform::ui::launch([host, context, guard = host->aliveGuard(), invite, isFriend] {
+                return showModerationSheet(context, guard, host->container(), invite.name, invite.id,
+                                           ModerationSheetOptions{isFriend, {}, {}});
+            });
+        };
         return new DuelInviteCard(invite, subjectLabel, decline, accept, report);
     };
 }

@@ -13,6 +13,7 @@
 #include "platform/state/notifier.h"
 #include "platform/state/subscription.h"
 #include "platform/time/clock.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsWidget>
 #include <QPointer>
@@ -86,6 +87,8 @@ public:
 
     // The root view holding the item (through overlay openers), else the live one.
     static ZirvelApp* of(const QGraphicsItem* item);
+    // False once the app view is gone; for flows that start from the app itself.
+    platform::ui::AliveToken::Guard aliveGuard() const { return m_viewAlive.guard(); }
     static ZirvelApp* current();
 
     platform::state::ProviderContainer& container() const { return *m_container; }
@@ -157,6 +160,7 @@ private:
     bool m_raceDialogOpen = false;
     bool m_loginAfterSignOut = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    platform::ui::AliveToken m_viewAlive;
 };
 
 // The engine's root item: the provider scope keyed by the interface language, and the root view

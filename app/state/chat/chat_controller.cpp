@@ -79,17 +79,17 @@ void ChatController::onReaction(const SocketEvent& event)
     setState(std::move(next));
 }
 
-QCoro::Task<bool> ChatController::send(QString text)
+QCoro::Task<AckResult> ChatController::send(QString text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || state().sending)
-        co_return false;
+        co_return AckResult{};
     bj::object fields;
     fields["text"] = jsonf::jstr(trimmed);
     const AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         service(analyticsProvider).log(QStringLiteral("chat_send"));
-    co_return result.ok;
+    co_return result;
 }
 
 bj::object ChatController::address() const
@@ -116,9 +116,9 @@ void ChatController::logEvent(const QString& event, bj::object props) const
     service(analyticsProvider).log(event, props);
 }
 
-std::optional<QString> ChatController::sendErrorText() const
+std::optional<QString> ChatController::sendErrorText(const AckResult& result) const
 {
-    return sendFailedText();
+    return sendRefusalText(result);
 }
 
 QCoro::Task<void> ChatController::loadMore()

@@ -30,8 +30,9 @@ public:
 
     const QString& peerId() const { return m_peerId; }
 
-    // True when the trimmed text was sent and acknowledged.
-    QCoro::Task<bool> send(QString text);
+    // Sends the trimmed text; ok when it was acknowledged. A blank text, or one sent while
+    // another is on its way, gives a result without code or message and sends nothing.
+    QCoro::Task<AckResult> send(QString text);
     // The next older page; a call while one loads does nothing.
     QCoro::Task<void> loadMore();
 
@@ -41,7 +42,7 @@ private:
     ChatMessage withReaction(const ChatMessage& message, const ReactionCounts& counts,
                              const std::optional<QString>& mine) const override;
     void logEvent(const QString& event, boost::json::object props) const override;
-    std::optional<QString> sendErrorText() const override;
+    std::optional<QString> sendErrorText(const AckResult& result) const override;
     void markRead() override;
     void onMessage(const SocketEvent& event);
     void onReaction(const SocketEvent& event);

@@ -11,7 +11,24 @@ namespace bj = boost::json;
 
 QString sendFailedText()
 {
-    return tr(QStringLiteral("Илгээж чадсангүй"));
+    return tr(QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."));
+}
+
+QString sendRefusalText(const AckResult& result)
+{
+    if (result.message && !result.message->trimmed().isEmpty())
+        return tr(*result.message);
+    if (!result.code)
+        return result.message ? tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."))
+                              : sendFailedText();
+    return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой.")) + QStringLiteral(" (")
+        + *result.code + QLatin1Char(')');
+}
+
+bool refusalHasOwnPath(const AckResult& result)
+{
+    return result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED")
+        || result.code == QLatin1String("NOT_MEMBER");
 }
 
 QString loadFailedText(const std::exception_ptr& failure)

@@ -21,6 +21,13 @@ namespace zirvel {
 
 // The text for the user when a send was not acknowledged.
 QString sendFailedText();
+// The text for a refused send: the server's message when it is not blank, else the general
+// failure with the code in brackets; only a missing acknowledgement (no code, no message) is
+// told as a connection problem.
+QString sendRefusalText(const AckResult& result);
+// Refusals that the room chat answers in its own way (the mute notice, the join prompt) rather
+// than with a failure text.
+bool refusalHasOwnPath(const AckResult& result);
 // The text of a failed history load: the server's "error" when it gave one.
 QString loadFailedText(const std::exception_ptr& failure);
 
@@ -95,7 +102,7 @@ protected:
     virtual void logEvent(const QString& event, boost::json::object props) const = 0;
     virtual void markRead() = 0;
     // The error the chat shows for a refused send; none leaves the text to the caller.
-    virtual std::optional<QString> sendErrorText() const { return std::nullopt; }
+    virtual std::optional<QString> sendErrorText(const AckResult&) const { return std::nullopt; }
     virtual void sendRefused(const AckResult&, const std::optional<boost::json::object>&) {}
     virtual void reactRefused(const AckResult&, const std::optional<boost::json::object>&) {}
     virtual void firstPageArrived(const std::vector<Message>&) {}
@@ -154,7 +161,7 @@ protected:
             this->setState(std::move(next));
             co_return result;
         }
-        next.error = sendErrorText();
+        next.error = sendErrorText(result);
         this->setState(std::move(next));
         sendRefused(result, ack);
         co_return result;

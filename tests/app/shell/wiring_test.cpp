@@ -378,6 +378,28 @@ TEST_F(RootView, DuelInvitationOpensTheCardUntilWithdrawnAndAnUnknownModeIsDecli
     EXPECT_EQ(app->router().currentPath(), "/duel/play");
 }
 
+TEST_F(RootView, ReportingAnInvitationClosesItDeclinesAndOffersTheInvitersActions)
+{
+    platform::time::FakeTime time;
+    PlayScreen play("/duel/play");
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
+    say("duel:invited",
+        R"({"inviteId":"i3","from":{"id":"s1","name":"Stranger"},"mode":"tug","stranger":true})");
+    ASSERT_TRUE(shown("duel-invite-report"));
+    tap(shown("duel-invite-report"));
+    settle(time);
+    EXPECT_FALSE(app->duelDialogOpen());
+    EXPECT_FALSE(shown("duel-invite"));
+    EXPECT_FALSE(c().read(duelControllerProvider).incomingInvite) << "the invitation is declined";
+    EXPECT_TRUE(shown("moderation-sheet"));
+    EXPECT_TRUE(shown("moderation-report"));
+    EXPECT_TRUE(shown("moderation-block"));
+    EXPECT_FALSE(shown("moderation-remove")) << "the inviter is not a friend";
+    EXPECT_EQ(app->router().currentPath(), "/groups");
+}
+
 TEST_F(RootView, RaceInvitationOpensItsCard)
 {
     platform::time::FakeTime time;

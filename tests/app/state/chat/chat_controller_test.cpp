@@ -91,13 +91,13 @@ TEST_F(DirectChatTest, SendTrimsRefusesWhileSendingAndTakesOwnMessagesOnlyFromTh
            R"([{"ok":true,"data":{"message":{"id":"m9","fromUserId":"u1","text":"salam"}}}])");
     auto ctl = chat();
 
-    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("  \n "))));
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("  \n "))).ok);
     auto first = ctl->send(QStringLiteral("  salam "));
     EXPECT_TRUE(ctl->state().sending);
-    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("again"))));
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("again"))).ok);
     EXPECT_EQ(runTask(ctl->sendReward(ChatReward{"badge", "b1"}, QStringLiteral("🏅"))),
               AckResult{});
-    EXPECT_TRUE(runTask(std::move(first)));
+    EXPECT_TRUE(runTask(std::move(first)).ok);
     EXPECT_FALSE(state().sending);
     EXPECT_EQ(ids(), qsl({"m9"}));
 
@@ -138,13 +138,13 @@ TEST_F(DirectChatTest, MissingOrRefusedAckFailsWithTextUntilTheNextChange)
     auto task = ctl->send(QStringLiteral("hi"));
     settle(100);
     time.advanceMs(SocketService::ackLimit.count());
-    EXPECT_FALSE(runTask(std::move(task)));
+    EXPECT_EQ(runTask(std::move(task)), AckResult{});
     EXPECT_FALSE(state().sending);
-    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."));
 
     EXPECT_EQ(runTask(ctl->sendReward(ChatReward{"sticker", "s1"}, QStringLiteral("x"))),
               (AckResult{false, QStringLiteral("NOT_EARNED"), QStringLiteral("Not yours")}));
-    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+    EXPECT_EQ(state().error, QStringLiteral("Not yours"));
     EXPECT_TRUE(state().messages.empty());
 
     push("chat:message", R"({"id":"m1","fromUserId":"f1","text":"?"})");
@@ -153,8 +153,60 @@ TEST_F(DirectChatTest, MissingOrRefusedAckFailsWithTextUntilTheNextChange)
 
     // Without a connection nothing goes out and the send fails at once.
     socket().disconnect();
-    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("hi")), 100));
-    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй"));
+    EXPECT_FALSE(runTask(ctl->send(QStringLiteral("hi")), 100).ok);
+    EXPECT_EQ(state().error, QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."));
+}
+
+TEST_F(DirectChatTest, ARefusedSendGivesItsCodeAndTheServersTextOrTheGeneralOneWithTheCode)
+{
+    connect();
+    auto sub = open("f1");
+    ASSERT_TRUE(loaded());
+    script("chat:send", R"([{"ok":false,"code":"RATE_LIMITED","message":"Slow down"},
+        {"ok":false,"code":"BLOCKED","message":"  "},
+        {"ok":false,"code":"PEER_GONE"},
+        {"ok":false,"message":"No code here"}])");
+    struct Case {
+        const char* code;
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"RATE_LIMITED", "Slow down", "Slow down"},
+        {"BLOCKED", "  ", "Алдаа гарлаа. Дахин оролдоорой. (BLOCKED)"},
+        {"PEER_GONE", nullptr, "Алдаа гарлаа. Дахин оролдоорой. (PEER_GONE)"},
+        {nullptr, "No code here", "No code here"},
+    };
+    auto ctl = chat();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const AckResult result = runTask(ctl->send(QStringLiteral("hi")));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.code, c.code ? std::optional(QString::fromUtf8(c.code)) : std::nullopt);
+        EXPECT_EQ(result.message,
+                  c.message ? std::optional(QString::fromUtf8(c.message)) : std::nullopt);
+        EXPECT_EQ(state().error, QString::fromUtf8(c.shown));
+    }
+    EXPECT_TRUE(state().messages.empty());
+}
+
+TEST(SendRefusal, OnlyAMissingAckIsAConnectionProblemAndThreeCodesHaveTheirOwnPath)
+{
+    const QString general = QStringLiteral("Алдаа гарлаа. Дахин оролдоорой.");
+    const QString connection = QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай.");
+    EXPECT_EQ(sendRefusalText(AckResult{}), connection);
+    EXPECT_EQ(sendRefusalText(AckResult{false, std::nullopt, QStringLiteral(" \n")}), general);
+    EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("X"), QStringLiteral("")}),
+              general + QStringLiteral(" (X)"));
+    EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("X"), QStringLiteral(" Why ")}),
+              QStringLiteral(" Why "));
+    for (const char* code : {"PROFANITY", "MUTED", "NOT_MEMBER"})
+        EXPECT_TRUE(refusalHasOwnPath(AckResult{false, QString::fromUtf8(code), std::nullopt}))
+            << code;
+    for (const char* code : {"RATE_LIMITED", "muted", "NOT_EARNED"})
+        EXPECT_FALSE(refusalHasOwnPath(AckResult{false, QString::fromUtf8(code), std::nullopt}))
+            << code;
+    EXPECT_FALSE(refusalHasOwnPath(AckResult{}));
 }
 
 TEST_F(DirectChatTest, ReactionsAreOptimisticAndRollBackExactly)
@@ -214,7 +266,7 @@ TEST_F(DirectChatTest, FirstPageKeepsWhatArrivedMeanwhileAndOlderPagesLoadOneAtA
     auto sub = open("f1");
     auto send = chat()->send(QStringLiteral("mine"));
     ASSERT_TRUE(loaded());
-    EXPECT_TRUE(runTask(std::move(send)));
+    EXPECT_TRUE(runTask(std::move(send)).ok);
     EXPECT_EQ(ids(), qsl({"m7", "m8", "m2", "m1"}));
 
     auto ctl = chat();

@@ -1,0 +1,31 @@
+#include "app/features/chat/direct_chat_rules.h"
+
+#include "app/core/l10n/l10n_string.h"
+
+namespace zirvel {
+
+platform::ui::TextFilter directComposerFilter()
+{
+    platform::ui::TextFilter filter;
+    filter.maxLength = kDirectChatMaxGraphemes;
+    return filter;
+}
+
+DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId)
+{
+    for (const Friend& f : friends) {
+        if (f.id != peerId)
+            continue;
+        return DirectPeer{f.name, f.name, f.avatarUrl, f.online, f.statusLabel()};
+    }
+    return DirectPeer{tr(QStringLiteral("Найз")), QStringLiteral("?"), std::nullopt, false, {}};
+}
+
+QString chatTimeText(const std::optional<QDateTime>& at)
+{
+    if (!at || !at->isValid())
+        return {};
+    return at->toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace zirvel

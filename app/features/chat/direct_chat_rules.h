@@ -1,0 +1,32 @@
+#pragma once
+// What the direct chat shows about its peer and its messages, and its composer's rules, apart
+// from the view.
+#include "app/data/models/friends.h"
+#include "platform/ui/layout/text_input.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zirvel {
+
+// The composer takes at most this many graphemes (an emoji with its modifiers counts once).
+inline constexpr int kDirectChatMaxGraphemes = 500;
+platform::ui::TextFilter directComposerFilter();
+
+// The header's picture of the peer. A peer missing from the friend list (not loaded yet, or no
+// longer a friend) is "Найз" with "?" in the avatar, offline, without a presence line.
+struct DirectPeer {
+    QString name;          // shown as written, never translated (except the fallback)
+    QString avatarName;    // the avatar's letter comes from this
+    std::optional<QString> avatarUrl;
+    bool online = false;
+    QString statusLine;    // empty without a friend record
+};
+DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId);
+
+// A message's time of day in local time, "HH:mm"; empty without a time.
+QString chatTimeText(const std::optional<QDateTime>& at);
+
+}  // namespace zirvel

@@ -1,0 +1,206 @@
+#include "app/features/chat/direct_chat_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/user_avatar.h"
+#include "app/features/chat/direct_chat_rules.h"
+#include "app/features/simulators/sim_shell.h"
+#include "app/state/chat/chat_controller.h"
+#include "app/state/social/friends_controller.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/guarded_task.h"
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr quint32 kOnline = 0xFF1A936F;
+constexpr quint32 kOffline = 0xFF7A6B63;
+
+QGraphicsWidget* bubble(const ChatMessage& message, bool mine)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::End);
+    column->setSpacing(2);
+    const quint32 ink = mine ? AppColors::white : AppColors::ink;
+    column->add(verbatimText(message.text, AppText::body(14.5, {.color = ink, .height = 1.35,
+                                                                 .weight = 600})));
+    QColor timeColour = mine ? QColor(255, 255, 255, 178) : AppColors::color(kOffline);
+    column->add(verbatimText(chatTimeText(message.at),
+                             AppText::body(10, {.color = timeColour.rgba()})));
+    auto* box = new DecoratedBox(column);
+    BoxStyle style;
+    style.fill = mine ? AppColors::color(AppColors::orange) : QColor(Qt::white);
+    style.borderColor = AppColors::color(AppColors::ink);
+    style.borderWidth = 2;
+    style.radius = 18;
+    box->setBoxStyle(style);
+    box->setPadding(QMarginsF(16, 10, 16, 10));
+    box->setObjectName(QStringLiteral("bubble-") + message.id);
+    auto* bounded = new SizedBox(QSizeF(-1, -1), box);
+    bounded->setMaximumWidth(480);
+    return bounded;
+}
+
+}  // namespace
+
+DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container,
+                                   platform::router::Router* router, QString friendId,
+                                   QGraphicsItem* parent)
+    : AccountPaperPage(0xFF3D84C6, 0xFFE95A8F, parent)
+    , m_container(container)
+    , m_router(router)
+    , m_friendId(std::move(friendId))
+{
+    setObjectName(QStringLiteral("direct-chat"));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->setSpacing(10);
+    m_header = column->add(new Row);
+    m_header->setCrossAlign(CrossAlign::Center);
+    m_header->setSpacing(10);
+
+    m_list = new Column;
+    m_list->setCrossAlign(CrossAlign::Stretch);
+    m_list->setSpacing(8);
+    auto* scroll = new ScrollView;
+    scroll->setContent(m_list);
+    column->addFlex(scroll);
+
+    auto* composer = new Row;
+    composer->setCrossAlign(CrossAlign::Center);
+    composer->setSpacing(10);
+    m_input = new LineInput(QStringLiteral("chat-input"));
+    m_input->setPlaceholder(zirvel::tr(QString::fromUtf8("Бичих…")));
+    m_input->setFilter(directComposerFilter());
+    connect(m_input, &LineInput::submitted, this, [this] { send(); });
+    composer->addFlex(m_input);
+    m_sendButton = new StickerButton(
+        kitText(QString::fromUtf8("➤"), AppText::body(18, {.color = AppColors::white})),
+        [this] { send(); });
+    m_sendButton->setObjectName(QStringLiteral("chat-send"));
+    m_sendButton->setBackground(AppColors::orange);
+    m_sendButton->setForeground(AppColors::white);
+    composer->add(m_sendButton);
+    column->add(composer);
+
+    setContent(new BoundedPanel(860, new Padding(QMarginsF(24, 14, 24, 14), column)));
+
+    m_consumer = std::make_unique<platform::state::Consumer>(
+        m_container, [this](platform::state::Consumer& c) { rebuild(c); });
+    m_consumer->rebuild();
+}
+
+DirectChatScreen::~DirectChatScreen() = default;
+
+void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
+{
+    const ChatState chat = consumer.watch(chatControllerProvider(m_friendId));
+    const auto friends = consumer.watch(friendsControllerProvider);
+    const FriendsSnapshot* snapshot = friends.valueOrNull();
+    const DirectPeer peer = directPeer(snapshot ? snapshot->friends : std::vector<Friend>{},
+                                       m_friendId);
+
+    m_header->clear();
+    auto* back = m_header->add(new StickerButton(
+        kitText(QString::fromUtf8("←"), AppText::body(18, {.color = AppColors::ink})),
+        [router = m_router] { leavePage(router, QStringLiteral("/friends")); }));
+    back->setObjectName(QStringLiteral("chat-back"));
+    back->setBackground(AppColors::white);
+    m_header->add(new UserAvatar(peer.avatarUrl, peer.avatarName, 42));
+    auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
+    BoxStyle dotStyle;
+    dotStyle.fill = AppColors::color(peer.online ? kOnline : kOffline);
+    dotStyle.borderColor = QColor(Qt::white);
+    dotStyle.borderWidth = 2;
+    dotStyle.radius = 6;
+    dot->setBoxStyle(dotStyle);
+    dot->setObjectName(peer.online ? QStringLiteral("chat-presence-online")
+                                   : QStringLiteral("chat-presence-offline"));
+    m_header->add(dot);
+    auto* names = new Column;
+    auto* name = names->add(verbatimText(peer.name, AppText::display(20, {.weight = 900}), 1));
+    name->setObjectName(QStringLiteral("chat-peer-name"));
+    names->add(verbatimText(peer.statusLine,
+                            AppText::body(11, {.color = peer.online ? kOnline : kOffline,
+                                               .weight = 700}),
+                            1));
+    m_header->addFlex(names);
+
+    m_list->clear();
+    if (chat.loading) {
+        m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
+    } else if (chat.messages.empty()) {
+        auto* empty = kitText(QString::fromUtf8("Анхны мессежээ бичээрэй! 💬"),
+                              AppText::body(14, {.color = kOffline}));
+        empty->setObjectName(QStringLiteral("chat-empty"));
+        m_list->add(new Align(Qt::AlignHCenter, empty));
+    } else {
+        if (chat.hasMore) {
+            auto* more = new StickerButton(
+                kitText(QString::fromUtf8("Өмнөхийг ачаалах"),
+                        AppText::body(12, {.color = kOffline})),
+                [this] {
+                    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+                    platform::ui::launch([controller] { return controller->loadMore(); });
+                });
+            more->setObjectName(QStringLiteral("chat-load-more"));
+            m_list->add(new Align(Qt::AlignHCenter, more));
+        }
+        // A direct chat holds only the two sides: what the peer did not write is mine.
+        for (auto it = chat.messages.rbegin(); it != chat.messages.rend(); ++it) {
+            const bool mine = it->fromUserId != m_friendId;
+            m_list->add(bubble(*it, mine), mine ? CrossAlign::End : CrossAlign::Start);
+        }
+    }
+    m_input->setEnabled(!chat.sending);
+    m_sendButton->setEnabled(!chat.sending);
+}
+
+void DirectChatScreen::send()
+{
+    const QString text = m_input->text();
+    if (text.trimmed().isEmpty())
+        return;
+    platform::ui::launch([self = QPointer<DirectChatScreen>(this), text] {
+        return sendTask(self, text);
+    });
+}
+
+QCoro::Task<void> DirectChatScreen::sendTask(QPointer<DirectChatScreen> self, QString text)
+{
+    auto controller = self->m_container.notifier(chatControllerProvider(self->m_friendId));
+    const AckResult result = co_await controller->send(text);
+    if (!self)
+        co_return;
+    if (result.ok) {
+        self->m_input->clear();
+        co_return;
+    }
+    // The text stays in the composer for another try.
+    showAccountSnack(self.data(), sendRefusalText(result), true);
+}
+
+QGraphicsWidget* makeDirectChatScreen(platform::state::ProviderContainer& container,
+                                      platform::router::Router* router,
+                                      const std::optional<QString>& friendId)
+{
+    if (!friendId)
+        return simNotFoundView([router = QPointer<platform::router::Router>(router)] {
+            leavePage(router, QStringLiteral("/friends"));
+        });
+    return new DirectChatScreen(container, router, *friendId);
+}
+
+}  // namespace zirvel

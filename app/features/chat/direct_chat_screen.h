@@ -1,0 +1,56 @@
+#pragma once
+// The one-to-one chat with a friend: the peer's header, the messages newest at the bottom and a
+// composer that keeps its text when a send fails.
+#include "app/features/first_run/account_screen.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <memory>
+
+namespace platform::router {
+class Router;
+}
+namespace platform::state {
+class Consumer;
+class ProviderContainer;
+}  // namespace platform::state
+namespace platform::ui {
+class Column;
+class LineInput;
+class Row;
+}  // namespace platform::ui
+
+namespace zirvel {
+
+class StickerButton;
+
+class DirectChatScreen : public AccountPaperPage {
+    Q_OBJECT
+public:
+    DirectChatScreen(platform::state::ProviderContainer& container,
+                     platform::router::Router* router, QString friendId,
+                     QGraphicsItem* parent = nullptr);
+    ~DirectChatScreen() override;
+
+    void send();
+
+private:
+    void rebuild(platform::state::Consumer& consumer);
+    static QCoro::Task<void> sendTask(QPointer<DirectChatScreen> self, QString text);
+
+    platform::state::ProviderContainer& m_container;
+    QPointer<platform::router::Router> m_router;
+    QString m_friendId;
+    platform::ui::Row* m_header = nullptr;
+    platform::ui::Column* m_list = nullptr;
+    platform::ui::LineInput* m_input = nullptr;
+    StickerButton* m_sendButton = nullptr;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+};
+
+// The page of "/chat/:friendId"; an id that could leave its path segment shows not-found.
+QGraphicsWidget* makeDirectChatScreen(platform::state::ProviderContainer& container,
+                                      platform::router::Router* router,
+                                      const std::optional<QString>& friendId);
+
+}  // namespace zirvel
