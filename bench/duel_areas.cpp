@@ -90,8 +90,10 @@ std::vector<QuizElement> shippedElements()
 // One refresh: every look asked, one cell changed, and (when `paint`) the repaint it causes.
 void boardRefresh(benchmark::State& state, bool paint)
 {
-    static const DuelCellLook calm{.tappable = true};
-    static const DuelCellLook hot{.fill = QColor::fromRgba(0xFFFF5A4E), .tappable = true};
+    DuelCellLook calm;
+    calm.tappable = true;
+    DuelCellLook hot = calm;
+    hot.fill = QColor::fromRgba(0xFFFF5A4E);
     int hotNumber = 1;
     DuelElementBoard board({.elements = shippedElements(),
                             .max = 118,

@@ -6,6 +6,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace zirvel {
 
@@ -65,6 +66,7 @@ void DuelElementBoard::setParams(Params params)
             m_shown.push_back(&e);
     m_height = duelBoardHeight(m_params.elements, m_params.max);
     m_looks.assign(m_shown.size(), DuelCellLook{});
+    m_images.assign(m_shown.size(), CellImage{});
     if (m_params.look)
         for (std::size_t i = 0; i < m_shown.size(); ++i)
             m_looks[i] = m_params.look(*m_shown[i]);
@@ -143,8 +145,38 @@ void DuelElementBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidg
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setTransform(boardTransform(), true);
-    for (std::size_t i = 0; i < m_shown.size(); ++i)
-        paintDuelCell(*p, *m_shown[i], m_looks[i]);
+    const double dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const double scale = std::max(1e-3, std::abs(p->transform().m11()) * dpr);
+    if (scale != m_imageScale) {
+        m_imageScale = scale;
+        m_images.assign(m_shown.size(), CellImage{});
+    }
+    // Room around the cell for its shadow and the badge standing out of its corner.
+    constexpr double kMargin = 8;
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        const QuizElement& e = *m_shown[i];
+        const QRectF box = QuizGrid::cellRect(e.row, e.col).adjusted(-kMargin, -kMargin, kMargin,
+                                                                     kMargin);
+        CellImage& cell = m_images[i];
+        DuelCellLook opaque = m_looks[i];
+        opaque.opacity = 1;
+        if (cell.image.isNull() || !(cell.look == opaque)) {
+            cell.look = opaque;
+            cell.image = QImage(QSize(int(std::ceil(box.width() * scale)),
+                                      int(std::ceil(box.height() * scale))),
+                                QImage::Format_ARGB32_Premultiplied);
+            cell.image.fill(Qt::transparent);
+            QPainter ip(&cell.image);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.scale(scale, scale);
+            ip.translate(-box.topLeft());
+            paintDuelCell(ip, e, opaque);
+        }
+        p->setOpacity(m_looks[i].opacity);
+        p->drawImage(QRectF(box.topLeft(), QSizeF(cell.image.width() / scale,
+                                                  cell.image.height() / scale)),
+                     cell.image);
+    }
     p->restore();
 }
 

@@ -7,6 +7,7 @@
 #include "app/features/duel/areas/duel_board_geometry.h"
 
 #include <QGraphicsWidget>
+#include <QImage>
 #include <functional>
 #include <vector>
 
@@ -49,10 +50,19 @@ private:
     Params m_params;
     std::vector<const QuizElement*> m_shown;
     std::vector<DuelCellLook> m_looks;  // as last read, one per shown cell
+    // Each cell drawn once as an image for the look it had then, at the painter's scale: a
+    // refresh that changes one look draws one cell again and blits the others.
+    struct CellImage {
+        DuelCellLook look;
+        QImage image;
+    };
+    std::vector<CellImage> m_images;
+    double m_imageScale = 0;
     double m_height = 80;
 };
 
-// Paints one cell of the board in board units (the look's opacity covers the badge too).
+// Paints one cell of the board in board units (the look's opacity covers the badge too). The
+// board draws each cell through an image of it, blitted at the look's opacity.
 void paintDuelCell(QPainter& p, const QuizElement& element, const DuelCellLook& look);
 
 }  // namespace zirvel

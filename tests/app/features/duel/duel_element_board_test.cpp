@@ -41,25 +41,41 @@ TEST(DuelElementBoardView, TheLooksOpacityDimsTheWholeCellBadgeIncluded)
     const DuelCellLook plain{};
     const DuelCellLook dimmed{.opacity = 0.35, .badge = QStringLiteral("X"), .badgeFill = kBadge};
     const DuelCellLook bright{.badge = QStringLiteral("O"), .badgeFill = kBadge};
-    DuelElementBoard board({.elements = table(), .max = 10, .look = [&](const QuizElement& e)
-                                                                -> const DuelCellLook& {
-                                return e.number == 1 ? dimmed : e.number == 2 ? bright : plain;
-                            }});
-    board.resize(board.boardSize());
-    const auto device = paintBoard(board);
+    // One cell drawn: the badge and every text of it (number, symbol, badge letter) are dimmed.
+    RecordingDevice device(QSize(200, 200));
+    {
+        QPainter p(&device);
+        paintDuelCell(p, table()[0], dimmed);
+        paintDuelCell(p, table()[1], bright);
+    }
     std::vector<const PaintRecord*> badges;
-    for (const PaintRecord* r : device->ofKind(PaintRecord::Kind::Ellipse))
+    for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
         if (r->filled() && r->fillColor() == kBadge)
             badges.push_back(r);
     ASSERT_EQ(badges.size(), 2u);
     EXPECT_DOUBLE_EQ(badges[0]->opacity, 0.35);  // hydrogen's badge
     EXPECT_DOUBLE_EQ(badges[1]->opacity, 1.0);
-    // Every text of hydrogen's cell (number, symbol, badge letter) is dimmed the same.
     int dimmedTexts = 0;
-    for (const PaintRecord* r : device->ofKind(PaintRecord::Kind::Text))
+    for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Text))
         if (r->opacity == 0.35)
             ++dimmedTexts;
     EXPECT_EQ(dimmedTexts, 3);
+
+    // The board blits each cell's image, badge included, at its look's opacity.
+    DuelElementBoard board({.elements = table(), .max = 10, .look = [&](const QuizElement& e)
+                                                                -> const DuelCellLook& {
+                                return e.number == 1 ? dimmed : e.number == 2 ? bright : plain;
+                            }});
+    board.resize(board.boardSize());
+    const auto drawn = paintBoard(board);
+    const auto images = drawn->ofKind(PaintRecord::Kind::Image);
+    ASSERT_EQ(images.size(), 10u);
+    EXPECT_DOUBLE_EQ(images[0]->opacity, 0.35);
+    for (std::size_t i = 1; i < images.size(); ++i)
+        EXPECT_DOUBLE_EQ(images[i]->opacity, 1.0) << i;
+    // The badge stands out of the cell's corner and is inside its image.
+    const QRectF hydrogen = QuizGrid::cellRect(table()[0].row, table()[0].col);
+    EXPECT_TRUE(images[0]->rect.contains(QRectF(hydrogen.right() - 20, hydrogen.top() - 6, 26, 26)));
 }
 
 TEST(DuelElementBoardView, TapsReachTheCallerOnlyWithATapFunctionAndThroughTheScale)
@@ -105,12 +121,19 @@ TEST(DuelElementBoardView, RefreshRepaintsOnlyWhenALookChangedAndPaintsTheNewLoo
     hotNumber = 26;
     EXPECT_TRUE(board.refresh());
     EXPECT_FALSE(board.refresh());
+    // Iron's cell is drawn in its new fill; its neighbour keeps the old one.
     const auto device = paintBoard(board);
-    int hotCells = 0;
-    for (const PaintRecord& r : device->records())
-        if (r.kind != PaintRecord::Kind::Text && r.filled() && r.fillColor() == hot.fill)
-            ++hotCells;
-    EXPECT_EQ(hotCells, 1);
+    auto fillOf = [&](int number) {
+        const QuizElement& e = table()[number - 1];
+        const QRectF cell = QuizGrid::cellRect(e.row, e.col);
+        for (const PaintRecord* r : device->ofKind(PaintRecord::Kind::Image))
+            if (r->rect.contains(cell))
+                return r->image.pixelColor((QPointF(cell.left() + 6, cell.bottom() - 4) -
+                                            r->rect.topLeft()).toPoint());
+        return QColor();
+    };
+    EXPECT_EQ(fillOf(26), hot.fill);
+    EXPECT_EQ(fillOf(27), calm.fill);
     // Fewer elements shown: only they are asked.
     board.setParams({.elements = table(), .max = 54, .look = board.params().look});
     calls = 0;
