@@ -30,7 +30,6 @@ public:
     {
         setObjectName(QStringLiteral("duel-measure-cylinder"));
         setAcceptedMouseButtons(Qt::NoButton);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     void set(const CylinderInputs& in)
     {
@@ -47,7 +46,8 @@ public:
     }
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
     {
-        return which == Qt::MinimumSize ? QSizeF(60, 120) : QSizeF(240, 420);
+        // As wide as the tube and its scale need (2.3 tubes), any height.
+        return which == Qt::MinimumSize ? QSizeF(239, 120) : QSizeF(239, 420);
     }
 
 private:
@@ -75,7 +75,8 @@ public:
     {
         setObjectName(QStringLiteral("duel-measure-area"));
         auto* row = new ui::Row;
-        row->setSpacing(16);
+        row->setSpacing(40);
+        row->setMainAlign(ui::MainAlign::Center);
         m_cylinder = new CylinderItem;
         auto* side = new ui::Column;
         side->setSpacing(12);
@@ -111,8 +112,8 @@ public:
         side->add(m_pour);
         side->add(m_drop);
         side->add(m_done);
-        row->addFlex(m_cylinder);
-        row->add(side);
+        row->add(m_cylinder, ui::CrossAlign::Stretch);
+        row->add(side, ui::CrossAlign::Center);
         setChild(row);
         setState(state);
     }
