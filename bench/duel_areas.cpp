@@ -1,13 +1,19 @@
 // The measuring duel's cylinder drawn while a pour runs (the level moves every frame), at the
 // size the area gives it on a 1280×720 window (tube 104, box 239×520). Goal: under 4 ms a
 // frame. Also the balloon sky's frame content for 50 balloons rising and bursting (positions,
-// flashes and bursts, without drawing).
+// flashes and bursts, without drawing). And the element board's refresh several times a second
+// with all 118 cells shown: asking every look (one cell changing each time) and repainting the
+// board at the size of a 1280×720 play area. Goal: under 1 ms a refresh.
+#include "app/data/elements/element_data.h"
 #include "app/features/duel/areas/balloon_sky_frame.h"
+#include "app/features/duel/areas/duel_element_board.h"
 #include "app/features/duel/areas/measure_cylinder_painter.h"
 #include "app_setup.h"
 #include "frame_times.h"
+#include "platform/app/assets.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -74,11 +80,66 @@ void BM_BalloonSkyFrameOfFifty(benchmark::State& state)
 }
 BENCHMARK(BM_BalloonSkyFrameOfFifty)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
+std::vector<QuizElement> shippedElements()
+{
+    QFile f(platform::app::assetPath(QStringLiteral("data/periodic_table.json")));
+    f.open(QIODevice::ReadOnly);
+    return readPeriodicTableText(QString::fromUtf8(f.readAll()), ElementReading::tolerant).elements;
+}
+
+// One refresh: every look asked, one cell changed, and (when `paint`) the repaint it causes.
+void boardRefresh(benchmark::State& state, bool paint)
+{
+    DuelCellLook calm;
+    calm.tappable = true;
+    DuelCellLook hot = calm;
+    hot.fill = QColor::fromRgba(0xFFFF5A4E);
+    int hotNumber = 1;
+    DuelElementBoard board({.elements = shippedElements(),
+                            .max = 118,
+                            .look = [&](const QuizElement& e) -> const DuelCellLook& {
+                                return e.number == hotNumber ? hot : calm;
+                            },
+                            .onTap = [](int) {}});
+    board.resize(1200, 560);
+    QImage image(board.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        hotNumber = hotNumber % 118 + 1;
+        times.time([&] {
+            const bool changed = board.refresh();
+            if (paint && changed) {
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                board.paint(&p, nullptr, nullptr);
+            }
+            benchmark::DoNotOptimize(changed);
+        });
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.counters["cells"] = board.shownCells();
+    times.report(state);
+}
+
+void BM_DuelBoardRefreshOf118Looks(benchmark::State& state)
+{
+    boardRefresh(state, false);
+}
+BENCHMARK(BM_DuelBoardRefreshOf118Looks)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_DuelBoardRefreshAndRepaintOf118(benchmark::State& state)
+{
+    boardRefresh(state, true);
+}
+BENCHMARK(BM_DuelBoardRefreshAndRepaintOf118)
+    ->Iterations(bench::kFrames)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

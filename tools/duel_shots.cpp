@@ -19,6 +19,8 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/stack.h"
 #include "shot_setup.h"
+#include "app/state/duel_ext/measure_ext.h"
+#include "app/state/duel_ext/numbers_ext.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -165,6 +167,46 @@ int main(int argc, char** argv)
             time.advanceMs(20);
             shoot(engine, QStringLiteral("veil"));
             platform::state::service(socketServiceProvider).connected.setValue(true);
+        }
+
+        // The measuring duel with an overfull cylinder and the number duel's keypad.
+        {
+            platform::state::ProviderContainer container;
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto duel = container.notifier(duelControllerProvider);
+            const auto play = [&](const QString& id, DuelMode mode, DuelExtPtr ext) {
+                duel->patch([&](const DuelState&) {
+                    DuelState s = base();
+                    s.duelId = id;
+                    s.mode = mode;
+                    s.phase = DuelPhase::playing;
+                    s.remaining = 9s;
+                    s.ext = ext;
+                    return s;
+                });
+                QCoreApplication::processEvents();
+            };
+            MeasureExt m;
+            m.round = 1;
+            m.target = 37;
+            m.pours = {7200};
+            play(QStringLiteral("m1"), DuelMode::measure, std::make_shared<MeasureExt>(m));
+            auto* page = makeDuelPlayScreen(container, router);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            time.advanceMs(250);
+            shoot(engine, QStringLiteral("measure_spilled"));
+            NumbersExt n;
+            NumQuestion q;
+            q.kind = QStringLiteral("protons");
+            q.sym = QStringLiteral("Cl");
+            n.q = q;
+            n.input = QStringLiteral("17");
+            play(QStringLiteral("n1"), DuelMode::numbers, std::make_shared<NumbersExt>(n));
+            time.advanceMs(250);
+            shoot(engine, QStringLiteral("numbers_keypad"));
         }
 
         // The invite card of a stranger's biology invitation.

@@ -2,6 +2,8 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/measure_area.h"
+#include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -33,6 +35,14 @@ QHash<int, DuelPlayAreaFactory>& registry()
         for (DuelMode m : {DuelMode::elementName, DuelMode::quizBlitz, DuelMode::compare,
                            DuelMode::riddle})
             built.insert(int(m), mcqArea);
+        built.insert(int(DuelMode::measure),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeMeasureArea(s, c);
+                     });
+        built.insert(int(DuelMode::numbers),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeNumbersArea(s, c);
+                     });
         return built;
     }();
     return areas;

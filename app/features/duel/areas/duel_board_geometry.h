@@ -5,6 +5,7 @@
 #include "app/data/elements/periodic_quiz.h"
 
 #include <QColor>
+#include <QString>
 #include <QPointF>
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ struct DuelCellLook {
     bool tappable = false;                       // only when the board has a tap function
     bool raised = false;                         // a hard ink shadow 2 below
     double opacity = 1;                          // of the whole cell, badge included
+    QString badge;                               // a short mark in the cell's top right corner
+    QColor badgeFill = QColor::fromRgba(0xFF2A1F1D);
     bool operator==(const DuelCellLook&) const = default;
 };
 

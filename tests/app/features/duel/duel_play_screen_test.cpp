@@ -205,8 +205,10 @@ TEST(DuelPlayArea, ModesWithoutTheirAreaAreListed)
     for (DuelMode m : missing)
         wires << m.wire();
     // The question duels play multiple choice; every other mode brings its own area.
-    EXPECT_EQ(missing.size(), DuelMode::count - 4) << wires.join(", ").toStdString();
+    EXPECT_EQ(missing.size(), DuelMode::count - 6) << wires.join(", ").toStdString();
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::riddle));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::measure));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::numbers));
     std::cout << "modes still without a play area: " << wires.join(", ").toStdString() << "\n";
 }
 

@@ -1,0 +1,176 @@
+#include "app/features/duel/areas/numbers_area.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/duel/areas/numbers_keypad.h"
+#include "app/features/duel/areas/numbers_question_parts.h"
+#include "app/state/duel/duel_controller.h"
+#include "app/state/duel/duel_mode_hooks.h"
+#include "app/state/duel_ext/numbers_ext.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/input/keyboard.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <cmath>
+
+namespace zirvel {
+
+namespace {
+
+namespace ui = platform::ui;
+
+QString keyFace(const QString& key)
+{
+    if (key == QLatin1String("back"))
+        return QStringLiteral("⌫");
+    if (key == QLatin1String("submit"))
+        return QStringLiteral("✓");
+    return key;
+}
+
+// The display over the twelve keys, placed by the keypad's layout for the box it gets.
+class KeypadBox : public ui::LayoutBox {
+public:
+    KeypadBox(FitText* display, std::vector<QGraphicsWidget*> keys)
+        : m_display(display)
+        , m_keys(std::move(keys))
+    {
+        adopt(m_display);
+        for (QGraphicsWidget* k : m_keys)
+            adopt(k);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const NumbersLayout l = numbersLayout(constraint);
+        return {l.keypadWidth(), l.display + 4 * (l.keyHeight + l.gap)};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const NumbersLayout l = numbersLayout(content.size());
+        const double left = content.left() + std::max(0.0, (content.width() - l.keypadWidth()) / 2);
+        m_display->setGeometry(QRectF(left, content.top(), l.keypadWidth(), l.display));
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                m_keys[std::size_t(r * 3 + c)]->setGeometry(
+                    QRectF(left + c * (l.keyWidth + l.gap),
+                           content.top() + l.display + l.gap + r * (l.keyHeight + l.gap),
+                           l.keyWidth, l.keyHeight));
+    }
+
+private:
+    FitText* m_display;
+    std::vector<QGraphicsWidget*> m_keys;
+};
+
+class NumbersBody : public DuelLiveView {
+public:
+    NumbersBody(const DuelState& state, NumbersActions actions)
+        : m_actions(std::move(actions))
+    {
+        setObjectName(QStringLiteral("duel-numbers-area"));
+        m_display = kitText(QString(), AppText::display(44, {.color = AppColors::ink, .weight = 900}));
+        m_display->setObjectName(QStringLiteral("duel-numbers-display"));
+        m_display->setTextAlign(Qt::AlignHCenter);
+        std::vector<QGraphicsWidget*> keys;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                keys.push_back(makeKey(numbersKeyAt(r, c)));
+        m_focus = new ui::KeyFocusArea;
+        m_focus->setObjectName(QStringLiteral("numbers-keys"));
+        m_focus->setAutofocus(true);
+        m_focus->setOnKey([this](const ui::KeyPress& k) { return onKey(k); });
+        m_focus->setContent(new KeypadBox(m_display, std::move(keys)));
+        setChild(m_focus);
+        setState(state);
+    }
+
+    void setState(const DuelState& s) override
+    {
+        const auto* n = extAs<NumbersExt>(s);
+        m_canType = n && n->canType() && !n->locked();
+        const QString input = n ? n->input : QString();
+        m_display->setText(input.isEmpty() ? QStringLiteral("–") : input);
+    }
+
+private:
+    QGraphicsWidget* makeKey(const QString& key)
+    {
+        auto* label = kitText(keyFace(key), AppText::display(28, {.color = AppColors::ink, .weight = 900}));
+        label->setTextAlign(Qt::AlignHCenter);
+        auto* face = new StickerButton(label, {});
+        face->setBackground(key == QLatin1String("submit") ? AppColors::green : AppColors::white);
+        face->setAcceptedMouseButtons(Qt::NoButton);
+        auto* area = new ui::GestureArea;
+        area->setObjectName(numbersKeyId(key));
+        area->setContent(face);
+        area->setOnTap([this, key] { press(key); });
+        if (key == QLatin1String("back"))
+            area->setOnLongPress([this](QPointF) { press(QStringLiteral("clear")); });
+        return area;
+    }
+    void press(const QString& key)
+    {
+        if (!m_canType)
+            return;
+        if (key == QLatin1String("submit")) {
+            if (m_actions.submit)
+                m_actions.submit();
+        } else if (m_actions.key) {
+            m_actions.key(key);
+        }
+    }
+    bool onKey(const ui::KeyPress& k)
+    {
+        const NumbersKeyAction a = numbersKeyAction(k.key, k.text, k.repeat);
+        switch (a.kind) {
+        case NumbersKeyAction::Kind::None:
+            return false;
+        case NumbersKeyAction::Kind::Consumed:
+            return true;
+        case NumbersKeyAction::Kind::Submit:
+            press(QStringLiteral("submit"));
+            return true;
+        case NumbersKeyAction::Kind::Key:
+            press(a.key);
+            return true;
+        }
+        return false;
+    }
+
+    NumbersActions m_actions;
+    bool m_canType = false;
+    FitText* m_display = nullptr;
+    ui::KeyFocusArea* m_focus = nullptr;
+};
+
+}  // namespace
+
+DuelLiveView* makeNumbersArea(const DuelState& state, NumbersActions actions)
+{
+    return new NumbersBody(state, std::move(actions));
+}
+
+QGraphicsWidget* makeNumbersArea(const DuelState& state,
+                                 const std::shared_ptr<DuelController>& controller)
+{
+    const std::weak_ptr<DuelController> weak = controller;
+    NumbersActions actions;
+    actions.key = [weak](const QString& key) {
+        if (auto c = weak.lock())
+            numbersKeyImpl(*c, key);
+    };
+    actions.submit = [weak] {
+        platform::ui::launch([weak]() -> QCoro::Task<void> {
+            if (auto c = weak.lock())
+                return numbersSubmitImpl(*c);
+            return []() -> QCoro::Task<void> { co_return; }();
+        });
+    };
+    return makeNumbersArea(state, std::move(actions));
+}
+
+}  // namespace zirvel

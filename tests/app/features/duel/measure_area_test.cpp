@@ -1,0 +1,132 @@
+// The measuring duel's play area on an offscreen scene: which presses reach the controller's
+// moves, and what the cylinder shows for the mode's state.
+#include "app/features/duel/areas/measure_area.h"
+#include "app/features/duel/duel_play_area.h"
+#include "app/state/duel_ext/measure_ext.h"
+
+#include "tests/support/ui/pointer_scene_fixture.h"
+
+#include <QCoreApplication>
+
+namespace zirvel {
+namespace {
+
+struct Calls {
+    int pourStart = 0, pourStop = 0, drop = 0, submit = 0;
+};
+
+DuelState measureState(const std::function<void(MeasureExt&)>& edit)
+{
+    MeasureExt m;
+    m.round = 0;
+    m.target = 37;
+    edit(m);
+    DuelState s;
+    s.duelId = QStringLiteral("d1");
+    s.mode = DuelMode::measure;
+    s.phase = DuelPhase::playing;
+    s.ext = std::make_shared<MeasureExt>(m);
+    return s;
+}
+
+QGraphicsWidget* named(QGraphicsItem* root, const QString& name)
+{
+    for (QGraphicsItem* child : root->childItems()) {
+        if (auto* w = child->isWidget() ? static_cast<QGraphicsWidget*>(child) : nullptr;
+            w && w->objectName() == name)
+            return w;
+        if (QGraphicsWidget* found = named(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class MeasureAreaTest : public test_support::ui::PointerSceneTest {
+protected:
+    void show(const DuelState& s)
+    {
+        MeasureActions a;
+        a.pourStart = [this] { ++calls.pourStart; };
+        a.pourStop = [this] { ++calls.pourStop; };
+        a.drop = [this] { ++calls.drop; };
+        a.submit = [this] { ++calls.submit; };
+        area = makeMeasureArea(s, std::move(a));
+        scene.addItem(area);
+        area->resize(400, 300);
+        QCoreApplication::processEvents();
+    }
+    QPointF centre(const QString& name)
+    {
+        QGraphicsWidget* w = named(area, name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w ? w->sceneBoundingRect().center() : QPointF();
+    }
+    Calls calls;
+    DuelLiveView* area = nullptr;
+};
+
+TEST_F(MeasureAreaTest, TheButtonsSendTheirMovesOnlyWhileTheRoundIsOpen)
+{
+    show(measureState([](MeasureExt&) {}));
+    click(centre(QStringLiteral("duel-measure-done")));
+    click(centre(QStringLiteral("duel-measure-drop")));
+    click(centre(QStringLiteral("duel-measure-drop")));
+    EXPECT_EQ(calls.submit, 1);
+    EXPECT_EQ(calls.drop, 2);
+    // Handed in: nothing more goes out.
+    area->setState(measureState([](MeasureExt& m) { m.submitted = true; }));
+    click(centre(QStringLiteral("duel-measure-done")));
+    click(centre(QStringLiteral("duel-measure-drop")));
+    press(centre(QStringLiteral("duel-measure-pour")));
+    release(centre(QStringLiteral("duel-measure-pour")));
+    EXPECT_EQ(calls.submit, 1);
+    EXPECT_EQ(calls.drop, 2);
+    EXPECT_EQ(calls.pourStart, 0);
+}
+
+TEST_F(MeasureAreaTest, HoldingThePourButtonPoursUntilItIsLetGoOrRemoved)
+{
+    show(measureState([](MeasureExt&) {}));
+    const QPointF pour = centre(QStringLiteral("duel-measure-pour"));
+    press(pour);
+    EXPECT_EQ(calls.pourStart, 1);
+    EXPECT_EQ(calls.pourStop, 0);
+    release(pour);
+    EXPECT_EQ(calls.pourStop, 1);
+    // Taken off the scene while held: the pour still stops.
+    press(pour);
+    scene.removeItem(area);
+    QCoreApplication::processEvents();
+    time.advanceMs(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.pourStart, 2);
+    EXPECT_EQ(calls.pourStop, 2);
+    delete area;
+}
+
+TEST_F(MeasureAreaTest, AnOverfullCylinderSaysItSpilledAndAnEmptyOneDoesNot)
+{
+    struct Case {
+        int pouredMs;  // at 50/6 ml a second: 7200 ms make 60 ml, 1.2 × the capacity
+        bool spilled;
+    };
+    for (const Case c : {Case{7200, true}, Case{0, false}, Case{3000, false}}) {
+        show(measureState([&](MeasureExt& m) { m.pours = {c.pouredMs}; }));
+        auto* cylinder = named(area, QStringLiteral("duel-measure-cylinder"));
+        ASSERT_TRUE(cylinder);
+        EXPECT_EQ(named(area, QStringLiteral("duel-measure-spilled"))->isVisible(), c.spilled)
+            << c.pouredMs;
+        scene.removeItem(area);
+        delete area;
+    }
+}
+
+TEST(DuelPlayArea, TheMeasuringDuelPlaysInItsOwnArea)
+{
+    const DuelState s = measureState([](MeasureExt&) {});
+    std::unique_ptr<QGraphicsWidget> area(makeDuelPlayArea(s, nullptr));
+    EXPECT_EQ(area->objectName(), QStringLiteral("duel-measure-area"));
+}
+
+}  // namespace
+}  // namespace zirvel

@@ -1,0 +1,123 @@
+// The number duel's play area on an offscreen scene: keypad taps, the back key's long press and
+// the physical keyboard, each reaching the controller's moves only while typing is allowed.
+#include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/duel_play_area.h"
+#include "app/state/duel_ext/numbers_ext.h"
+
+#include "tests/support/ui/pointer_scene_fixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace zirvel {
+namespace {
+
+DuelState numbersState(const std::function<void(NumbersExt&)>& edit)
+{
+    NumbersExt n;
+    NumQuestion q;
+    q.kind = QStringLiteral("protons");
+    q.sym = QStringLiteral("Cl");
+    n.q = q;
+    edit(n);
+    DuelState s;
+    s.duelId = QStringLiteral("d1");
+    s.mode = DuelMode::numbers;
+    s.phase = DuelPhase::playing;
+    s.ext = std::make_shared<NumbersExt>(n);
+    return s;
+}
+
+QGraphicsWidget* named(QGraphicsItem* root, const QString& name)
+{
+    for (QGraphicsItem* child : root->childItems()) {
+        if (auto* w = child->isWidget() ? static_cast<QGraphicsWidget*>(child) : nullptr;
+            w && w->objectName() == name)
+            return w;
+        if (QGraphicsWidget* found = named(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class NumbersAreaTest : public test_support::ui::PointerSceneTest {
+protected:
+    void show(const DuelState& s)
+    {
+        NumbersActions a;
+        a.key = [this](const QString& k) { sent << k; };
+        a.submit = [this] { sent << QStringLiteral("SUBMIT"); };
+        area = makeNumbersArea(s, std::move(a));
+        scene.addItem(area);
+        area->resize(400, 300);
+        QCoreApplication::processEvents();
+        named(area, QStringLiteral("numbers-keys"))->setFocus();
+    }
+    QPointF centre(const QString& name)
+    {
+        QGraphicsWidget* w = named(area, name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w ? w->sceneBoundingRect().center() : QPointF();
+    }
+    void keyDown(int key, const QString& text, Qt::KeyboardModifiers mods = {}, bool repeat = false)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
+        QCoreApplication::sendEvent(&scene, &e);
+    }
+    QStringList sent;
+    DuelLiveView* area = nullptr;
+};
+
+TEST_F(NumbersAreaTest, KeypadTapsSendDigitsBackAndSubmitAndALongPressOnBackClears)
+{
+    show(numbersState([](NumbersExt&) {}));
+    click(centre(QStringLiteral("num-key-3")));
+    click(centre(QStringLiteral("num-key-5")));
+    click(centre(QStringLiteral("num-key-back")));
+    const QPointF back = centre(QStringLiteral("num-key-back"));
+    press(back);
+    time.advanceMs(900);
+    QCoreApplication::processEvents();
+    release(back);
+    click(centre(QStringLiteral("num-key-submit")));
+    EXPECT_EQ(sent, (QStringList{"3", "5", "back", "clear", "SUBMIT"}));
+}
+
+TEST_F(NumbersAreaTest, ThePhysicalKeyboardTypesSubmitsOnceAndLetsOtherKeysPass)
+{
+    show(numbersState([](NumbersExt&) {}));
+    keyDown(Qt::Key_5, QStringLiteral("5"), Qt::KeypadModifier);
+    keyDown(Qt::Key_7, QStringLiteral("7"));
+    keyDown(Qt::Key_A, QStringLiteral("a"));
+    keyDown(Qt::Key_Backspace, {});
+    keyDown(Qt::Key_Return, {});
+    keyDown(Qt::Key_Return, {}, {}, true);  // held: repeats do not submit again
+    keyDown(Qt::Key_Return, {}, {}, true);
+    EXPECT_EQ(sent, (QStringList{"5", "7", "back", "SUBMIT"}));
+}
+
+TEST_F(NumbersAreaTest, NothingIsSentOnceTheTriesAreUsedUpOrWhileLocked)
+{
+    for (const auto& edit : std::vector<std::function<void(NumbersExt&)>>{
+             [](NumbersExt& n) { n.tries = n.maxTries; },
+             [](NumbersExt& n) { n.lockedUntil = std::numeric_limits<qint64>::max(); },
+             [](NumbersExt& n) { n.correct = true; }}) {
+        sent.clear();
+        show(numbersState(edit));
+        click(centre(QStringLiteral("num-key-3")));
+        keyDown(Qt::Key_4, QStringLiteral("4"));
+        keyDown(Qt::Key_Return, {});
+        EXPECT_TRUE(sent.isEmpty()) << sent.join(",").toStdString();
+        scene.removeItem(area);
+        delete area;
+    }
+}
+
+TEST(DuelPlayArea, TheNumberDuelPlaysOnItsKeypad)
+{
+    std::unique_ptr<QGraphicsWidget> area(makeDuelPlayArea(numbersState([](NumbersExt&) {}), nullptr));
+    EXPECT_EQ(area->objectName(), QStringLiteral("duel-numbers-area"));
+}
+
+}  // namespace
+}  // namespace zirvel
