@@ -13,7 +13,8 @@ enum class Way { backButton, escape, mouseBack };
 // The back controls of the pages a home control can open.
 const QStringList kBackKeys = {"not-built-back",     "auth-back", "page-back",       "back",
                                "profile-back",       "sim-back",  "sim-detail-back", "min-age-back",
-                               "sim-not-found-back", "topic-back", "periodic-back"};
+                               "sim-not-found-back", "topic-back", "periodic-back",
+                               "search-back"};
 
 QStringList homeControls(const JourneyApp& app)
 {

@@ -238,7 +238,7 @@ TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
     app.click("eesh-nav-close");
     app.run(500);
 
-    // Finishing from the last task hands over to the result's location.
+    // Finishing from the last task hands over to the result page.
     ASSERT_TRUE(app.waitFor("eesh-finish"));
     app.click("eesh-finish");
     ASSERT_TRUE(app.waitFor("eesh-confirm-ok"));
@@ -247,7 +247,7 @@ TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
     ASSERT_TRUE(app.runUntil(
         [&] { return root->router().currentLocation().format() == "/eesh/result/at1"; }))
         << root->router().currentLocation().format().toStdString();
-    EXPECT_TRUE(app.waitFor("not-built-EeshResultScreen") || app.waitFor("not-built-back"));
+    EXPECT_TRUE(app.waitFor("eesh-result-screen"));
 }
 
 }  // namespace
