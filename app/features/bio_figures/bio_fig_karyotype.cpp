@@ -248,7 +248,8 @@ void KaryotypeFigure::paint(QPainter& painter, QSizeF size,
         }
         const auto& inked = outlines(v, ink);
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const auto& [placed, path] = all[i];
+            const auto& placed = all[i].first;
+            const QPainterPath& path = all[i].second;
             const bool satellite = hasSatellite(placed.chromosome.name);
             const QPointF t = placed.tube.spine().front();
             // Both of a pair look alike, and every paint draws the same: each chromosome is

@@ -80,7 +80,9 @@ std::optional<DuelState> BubblesExt::onEvent(const DuelState& state, const Socke
         return std::nullopt;
     const BalloonPop pop{asText(d, "by").value_or(QStringLiteral("opp")), isTrue(d, "good"),
                          platform::time::nowMs()};
-    const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+    const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+    const int mine = scores.first;
+    const int theirs = scores.second;
     auto next = extWith(*ext, [&](BubblesExt& n) {
         n.popped.insert(*id, pop);
         n.pending.remove(*id);

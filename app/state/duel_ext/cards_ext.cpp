@@ -125,7 +125,9 @@ std::optional<DuelState> CardsExt::onEvent(const DuelState& state, const SocketE
     }
     if (event.name == QLatin1String("duel:cards_reveal")) {
         const CardsReveal reveal = CardsReveal::fromJson(d);
-        const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+        const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+        const int mine = scores.first;
+        const int theirs = scores.second;
         auto next = extWith(*ext, [&](CardsExt& n) {
             n.history.append(reveal);
             n.reveal = reveal;

@@ -94,7 +94,9 @@ std::optional<DuelState> HotColdExt::onEvent(const DuelState& state, const Socke
                        }));
     }
     if (event.name == QLatin1String("duel:hc_result")) {
-        const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+        const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+        const int mine = scores.first;
+        const int theirs = scores.second;
         HcResult result;
         result.round = asInt(d, "round").value_or(ext->round);
         result.winner = jsonf::lenient::string(d, "winner").value_or(QStringLiteral("none"));

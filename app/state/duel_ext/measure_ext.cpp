@@ -118,7 +118,9 @@ std::optional<DuelState> MeasureExt::onEvent(const DuelState& state, const Socke
         return withExt(state, extWith(*ext, [](MeasureExt& n) { n.oppSubmitted = true; }));
     }
     if (event.name == QLatin1String("duel:measure_result")) {
-        const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+        const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+        const int mine = scores.first;
+        const int theirs = scores.second;
         MeasureResult result{asInt(d, "round").value_or(ext->round),
                              asDouble(d, "target").value_or(ext->target),
                              MeasureSide::fromJson(jsonf::present(d, "you")),

@@ -120,7 +120,9 @@ std::optional<DuelState> NumbersExt::onEvent(const DuelState& state, const Socke
         return withExt(state, extWith(*ext, [wrong](NumbersExt& n) { n.oppWrong = wrong; }));
     }
     if (event.name == QLatin1String("duel:num_result")) {
-        const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+        const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+        const int mine = scores.first;
+        const int theirs = scores.second;
         NumResult result;
         result.round = asInt(d, "round").value_or(ext->questionRound());
         result.winner = lenientText(d, "winner").value_or(QStringLiteral("none"));

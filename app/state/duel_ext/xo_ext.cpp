@@ -122,7 +122,9 @@ std::optional<DuelState> XoExt::onEvent(const DuelState& state, const SocketEven
     move.turn = asInt(d, "turn").value_or(0);
     const json::array* dead = array(d, "dead");
     const json::array* line = array(d, "line");
-    const auto [mine, theirs] = scoresOf(state, jsonf::present(d, "scores"));
+    const std::pair<int, int> scores = scoresOf(state, jsonf::present(d, "scores"));
+    const int mine = scores.first;
+    const int theirs = scores.second;
     auto next = extWith(*ext, [&](XoExt& n) {
         const bool inside = move.cell && *move.cell >= 0 && *move.cell < n.cells.size();
         if (move.correct && inside) {
