@@ -2,6 +2,8 @@
 // hits until expanded and collapsed again by the next letter, the scope first, the empty state,
 // and Enter opening the top hit.
 #include "../../data/catalogue/catalogue_fixture.h"
+#include "app/core/content/content_store.h"
+#include "app/core/content/subject_pack_service.h"
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/search/search_pages.h"
@@ -10,17 +12,24 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
+#include "platform/app/hashing.h"
 #include "platform/storage/preferences.h"
+#include "platform/time/async.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
 #include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
@@ -75,6 +84,7 @@ protected:
     std::unique_ptr<platform::state::ProviderContainer> container;
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::ScreenHost* screens = nullptr;
+    platform::ui::OverlayHost* overlays = nullptr;
     std::unique_ptr<platform::router::Router> router;
     std::unique_ptr<platform::router::RouterView> routerView;
     std::optional<AppUser> user;
@@ -128,12 +138,15 @@ protected:
         config.initialLocation = QStringLiteral("/");
         engine = std::make_unique<platform::ui::Engine>();
         screens = new platform::ui::ScreenHost;
-        engine->setRoot(screens);
+        overlays = new platform::ui::OverlayHost;
+        overlays->setContent(screens);
+        engine->setRoot(overlays);
         engine->view()->resize(1280, 720);
         engine->view()->show();
         (void)QTest::qWaitForWindowExposed(engine->view());
         router = std::make_unique<platform::router::Router>(config);
-        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        routerView =
+            std::make_unique<platform::router::RouterView>(router.get(), screens, overlays);
         router->start();
         settle();
         router->push(location);
@@ -317,6 +330,120 @@ TEST_F(SearchScreenTest, ABiologyHitWithTwoSubjectsSwitchesTheSubjectBeforeItsPa
             EXPECT_EQ(props.at("place").as_string(), "search") << boost::json::serialize(props);
         }
     }
+    close();
+    platform::storage::setPreferences(previousPrefs);
+}
+
+// A content store on a temporary folder with no built-in files, opened as at a start.
+struct TemporaryContentStore {
+    QTemporaryDir dir;
+    std::unique_ptr<ContentStore> store;
+
+    TemporaryContentStore()
+    {
+        QDir().mkpath(dir.path() + QStringLiteral("/assets"));
+        QDir().mkpath(dir.path() + QStringLiteral("/support"));
+        QFile baseline(dir.path() + QStringLiteral("/baseline.json"));
+        EXPECT_TRUE(baseline.open(QIODevice::WriteOnly));
+        baseline.write(R"({"schema": 3, "builtAt": "2026-01-01T00:00:00Z", "files": {}})");
+        baseline.close();
+        ContentStoreOptions options;
+        options.assetsDir = dir.path() + QStringLiteral("/assets");
+        options.baselinePath = baseline.fileName();
+        options.supportDir = dir.path() + QStringLiteral("/support");
+        store = std::make_unique<ContentStore>(options);
+        test::runTask(store->init());
+        store->seal();
+    }
+};
+
+TEST_F(SearchScreenTest, ABiologyHitWaitsForBiologysDownloadThenSwitchesAndOpens)
+{
+    const auto prefs = std::make_shared<platform::storage::MemoryPreferences>();
+    const auto previousPrefs = platform::storage::setPreferences(prefs);
+    test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
+    TemporaryContentStore content;
+    ContentStore* store = content.store.get();
+    // Biology's pack is one file, served after a short wait by a fake manifest and file server.
+    const QByteArray topics = R"([{"_id": "t2", "title": "Атомын бүтэц 2"}])";
+    SubjectPackService packs(store);
+    packs.language = [] { return QStringLiteral("mn"); };
+    int manifestRequests = 0;
+    QStringList fetched;
+    packs.fetchManifest = [&](const Subject& subject, const QString&,
+                              std::optional<QString>) -> QCoro::Task<ManifestResponse> {
+        ++manifestRequests;
+        co_await platform::time::sleepFor(std::chrono::milliseconds(50));
+        boost::json::object files;
+        files["assets/data/bio/topics.json"] = boost::json::array{
+            QString::fromLatin1(platform::app::sha256(topics).toHex()).toStdString(),
+            topics.size(), "topics-1"};
+        ManifestResponse r;
+        r.status = 200;
+        r.body = boost::json::object{{"subject", subject.id.toStdString()},
+                                     {"schema", 3},
+                                     {"publishedAt", "2026-03-01T00:00:00Z"},
+                                     {"base", contentCdnPrefix().toStdString()},
+                                     {"files", files}};
+        co_return r;
+    };
+    packs.fetchBlob = [&](QString url, BlobLimits) -> QCoro::Task<QByteArray> {
+        fetched << url.section(QLatin1Char('/'), -1);
+        co_await platform::time::sleepFor(std::chrono::milliseconds(50));
+        co_return topics;
+    };
+    const Subject chem = subjectById(QStringLiteral("chem"));
+    const Subject bio = subjectById(QStringLiteral("bio"));
+    ASSERT_TRUE(bio.downloadable);
+    extraOverrides = {
+        subjectRegistryProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        visibleSubjectsProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        contentStoreProvider.overrideWithValue(store),
+        subjectPackServiceProvider.overrideWithValue(&packs),
+        // As in the app: a subject can be chosen once its content is on the device.
+        subjectReadyProvider.overrideWithValue(
+            std::function<bool(const Subject&)>([store](const Subject& s) { return store->isReady(s); })),
+    };
+    open(QStringLiteral("/search"));
+    ASSERT_TRUE(container->read(multiSubjectProvider));
+    ASSERT_EQ(container->read(currentSubjectProvider).id, QStringLiteral("chem"));
+    ASSERT_FALSE(store->isReady(bio));
+    subjectAtPush.clear();
+
+    type(QStringLiteral("атомын бүтэц 2"));
+    Q_EMIT screen()->field()->submitted(screen()->field()->text());
+    // While the pack downloads its page covers the search, and nothing has switched or opened.
+    QCoreApplication::processEvents();
+    time->advanceMs(20);
+    QCoreApplication::processEvents();
+    EXPECT_NE(platform::ui::findByKey(engine->view()->scene(), QStringLiteral("subject-download-page")),
+              nullptr);
+    EXPECT_EQ(container->read(currentSubjectProvider).id, QStringLiteral("chem"));
+    EXPECT_EQ(router->currentLocation().path(), QStringLiteral("/search"));
+    EXPECT_TRUE(subjectAtPush.isEmpty());
+
+    for (int i = 0; i < 40 && router->currentLocation().path() == QLatin1String("/search"); ++i)
+        settle();
+    EXPECT_EQ(manifestRequests, 1);
+    EXPECT_EQ(fetched, QStringList{QStringLiteral("topics-1")});
+    EXPECT_TRUE(store->isReady(bio));
+    EXPECT_EQ(router->currentLocation().format(), QStringLiteral("/topic/t2"));
+    EXPECT_EQ(container->read(currentSubjectProvider).id, QStringLiteral("bio"));
+    // The topic page was built once, after the switch, and the download page has faded out.
+    EXPECT_EQ(subjectAtPush, QStringList{QStringLiteral("bio")});
+    settle();
+    const QGraphicsItem* page =
+        platform::ui::findByKey(engine->view()->scene(), QStringLiteral("subject-download-page"));
+    EXPECT_TRUE(page == nullptr || !page->isVisible());
+    std::vector<boost::json::object> switches;
+    for (const auto& r : service(analyticsProvider).queuedRecords()) {
+        if (r.at("event").as_string() == "subject_switch")
+            switches.push_back(r);
+    }
+    ASSERT_EQ(switches.size(), 1u);
+    const auto& props = switches.back().at("props").as_object();
+    EXPECT_EQ(props.at("subject").as_string(), "bio") << boost::json::serialize(props);
+    EXPECT_EQ(props.at("place").as_string(), "search") << boost::json::serialize(props);
     close();
     platform::storage::setPreferences(previousPrefs);
 }
