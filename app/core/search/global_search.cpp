@@ -2,6 +2,10 @@
 
 #include "app/core/search/search_text.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +83,43 @@ QString searchKindTitle(SearchKind kind)
     return {};
 }
 
+QString searchKindName(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::page: return QStringLiteral("page");
+    case SearchKind::simulator: return QStringLiteral("simulator");
+    case SearchKind::group: return QStringLiteral("group");
+    case SearchKind::topic: return QStringLiteral("topic");
+    case SearchKind::activity: return QStringLiteral("activity");
+    case SearchKind::term: return QStringLiteral("term");
+    case SearchKind::element: return QStringLiteral("element");
+    case SearchKind::duel: return QStringLiteral("duel");
+    }
+    return {};
+}
+
+QByteArray searchEntriesJson(const std::vector<SearchEntry>& entries)
+{
+    QJsonArray out;
+    for (const SearchEntry& e : entries) {
+        QJsonObject o{{QStringLiteral("kind"), searchKindName(e.kind)},
+                      {QStringLiteral("id"), e.id},
+                      {QStringLiteral("title"), e.title},
+                      {QStringLiteral("extra"), QJsonArray::fromStringList(e.extra)}};
+        const auto put = [&o](const char* key, const std::optional<QString>& value) {
+            if (value)
+                o.insert(QLatin1String(key), *value);
+        };
+        put("symbol", e.symbol);
+        put("number", e.number);
+        put("subtitle", e.subtitle);
+        put("route", e.route);
+        put("subject", e.subject);
+        out.append(o);
+    }
+    return QJsonDocument(out).toJson(QJsonDocument::Compact);
+}
+
 int searchKindBonus(SearchKind kind)
 {
     switch (kind) {
@@ -140,19 +181,20 @@ SearchForms SearchForms::of(QStringView text)
     return f;
 }
 
-void SearchEntry::derive(const QStringList& extra)
+void SearchEntry::derive(const QStringList& words)
 {
     thread_local FormScratch title;
     thread_local FormScratch more;
     thread_local QString joined;
+    extra = words;
     title.derive(this->title);
-    const bool hasExtra = !extra.isEmpty();
-    if (extra.size() == 1) {
-        more.derive(extra.front());
+    const bool hasExtra = !words.isEmpty();
+    if (words.size() == 1) {
+        more.derive(words.front());
     } else if (hasExtra) {
         // The words joined by spaces; a space folds to the separator the joined text would have.
         joined.resize(0);
-        for (const QString& word : extra)
+        for (const QString& word : words)
             joined.append(word).append(QLatin1Char(' '));
         more.derive(joined);
     }

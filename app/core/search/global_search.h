@@ -2,6 +2,7 @@
 // The app-wide search: entries of every kind (pages, simulators, groups, topics, activities,
 // glossary terms, elements, duel modes) with their derived text forms, and the scorer that turns
 // a typed text into sections of ranked hits. Pure; the index is built by the app's state.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -19,6 +20,8 @@ inline constexpr SearchKind kSearchKinds[] = {SearchKind::page,     SearchKind::
                                               SearchKind::element,  SearchKind::duel};
 // The section title (a Mongolian source text) and the ranking bonus of a kind.
 QString searchKindTitle(SearchKind kind);
+// The kind's name in keys and dumps: "page", "simulator", …
+QString searchKindName(SearchKind kind);
 int searchKindBonus(SearchKind kind);
 
 enum class SearchAction { push, parentGate, language };
@@ -56,13 +59,19 @@ struct SearchEntry {
     std::optional<QString> symbol;
     std::optional<QString> number;
     std::optional<QString> subject;
+    // The extra words the extra forms were derived from (shared, not copied).
+    QStringList extra;
     // Derived when built.
     SearchForms titleForms;
     SearchForms extraForms;
 
     // Fills the derived forms from the title and the extra words.
-    void derive(const QStringList& extra = {});
+    void derive(const QStringList& words = {});
 };
+
+// The entries' texts as a JSON array (kind name, id, title, extra words, symbol, number,
+// subtitle, route, subject), so that tools and outside checks can read the index as built.
+QByteArray searchEntriesJson(const std::vector<SearchEntry>& entries);
 
 struct SearchHit {
     const SearchEntry* entry = nullptr;

@@ -34,21 +34,6 @@ namespace {
 
 constexpr int kCollapsedHits = 5;
 
-QString kindName(SearchKind kind)
-{
-    switch (kind) {
-    case SearchKind::page: return QStringLiteral("page");
-    case SearchKind::simulator: return QStringLiteral("simulator");
-    case SearchKind::group: return QStringLiteral("group");
-    case SearchKind::topic: return QStringLiteral("topic");
-    case SearchKind::activity: return QStringLiteral("activity");
-    case SearchKind::term: return QStringLiteral("term");
-    case SearchKind::element: return QStringLiteral("element");
-    case SearchKind::duel: return QStringLiteral("duel");
-    }
-    return QString();
-}
-
 FitText* text(const QString& shown, const TextStyle& style, int maxLines = 1)
 {
     auto* t = new FitText(shown, style);
@@ -242,7 +227,7 @@ QGraphicsWidget* SearchScreen::makeResults()
                      AppText::body(13, {.color = AppColors::ink, .weight = 800})),
                 [this, kind] { expand(kind); });
             more->setBackground(AppColors::white);
-            more->setObjectName(QStringLiteral("search-more-") + kindName(kind));
+            more->setObjectName(QStringLiteral("search-more-") + search::searchKindName(kind));
             header->add(more);
         }
         column->add(header);
@@ -278,7 +263,8 @@ QGraphicsWidget* SearchScreen::makeRow(const SearchEntry& e)
     button->setPadding(QMarginsF(12, 8, 12, 8));
     button->setBackground(0xE6FFFFFF);
     button->setDepth(0);
-    button->setObjectName(QStringLiteral("search-hit-") + kindName(e.kind) + QLatin1Char('-') + e.id);
+    button->setObjectName(QStringLiteral("search-hit-") + search::searchKindName(e.kind)
+                          + QLatin1Char('-') + e.id);
     return button;
 }
 
