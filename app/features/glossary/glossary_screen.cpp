@@ -5,6 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/search_field.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/glossary/glossary_items.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -151,10 +152,10 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
     auto* titleBox = new SizedBox(QSizeF(200, -1), titles);
     bar->add(titleBox);
     bar->addSpacing(12);
-    m_search = new LineInput(QStringLiteral("glossary-search"));
-    m_search->setPlaceholder(zirvel::tr(QStringLiteral("Нэр томьёо хайх")));
-    m_search->setClearButton(true);
-    bar->addFlex(m_search);
+    auto* search = new SearchField(QStringLiteral("glossary-search"),
+                                   zirvel::tr(QStringLiteral("Нэр томьёо хайх")));
+    m_search = search->input();
+    bar->addFlex(search);
     m_topBar = new Padding(QMarginsF(16, 10, 16, 10), bar);
     m_topBar->setParentItem(frame);
 

@@ -5,7 +5,9 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/parental_gate.h"
+#include "app/core/widgets/search_field.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/auth/account_sheets.h"
 #include "app/features/subjects/subject_download.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace zirvel {
@@ -39,6 +42,35 @@ FitText* text(const QString& shown, const TextStyle& style, int maxLines = 1)
     auto* t = new FitText(shown, style);
     t->setMaxLines(maxLines);
     return t;
+}
+
+// The named icons of pages, activities and terms.
+std::optional<KitIcon> kitIconNamed(const QString& name)
+{
+    static const QHash<QString, KitIcon> table = {
+        {QStringLiteral("block"), KitIcon::blocked},
+        {QStringLiteral("quiz"), KitIcon::ballot},
+        {QStringLiteral("search"), KitIcon::search},
+    };
+    const auto it = table.find(name);
+    return it == table.end() ? std::nullopt : std::optional<KitIcon>(*it);
+}
+
+std::optional<QString> emojiNamed(const QString& name)
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("translate"), QStringLiteral("🌐")},
+        {QStringLiteral("family"), QStringLiteral("👪")},
+        {QStringLiteral("chat"), QStringLiteral("💬")},
+        {QStringLiteral("privacy-tip"), QStringLiteral("🛡️")},
+        {QStringLiteral("login"), QStringLiteral("🔑")},
+        {QStringLiteral("open-book"), QStringLiteral("📖")},
+        {QStringLiteral("menu-book"), QStringLiteral("📖")},
+        {QStringLiteral("game-controller"), QStringLiteral("🎮")},
+        {QStringLiteral("edit"), QStringLiteral("✏️")},
+    };
+    const auto it = table.find(name);
+    return it == table.end() ? std::nullopt : std::optional<QString>(*it);
 }
 
 QGraphicsWidget* entryIcon(const SearchEntry& e, double size)
@@ -61,11 +93,24 @@ QGraphicsWidget* entryIcon(const SearchEntry& e, double size)
     const QString fallback = e.emoji.value_or(QStringLiteral("🔎"));
     if (e.image)
         return new EntityIcon(e.image, fallback, size, size * 0.72);
+    if (e.icon) {
+        if (const auto kit = kitIconNamed(*e.icon))
+            return new SizedBox(QSizeF(size, size),
+                                new Align(Qt::AlignCenter, kitIcon(*kit, size * 0.78, AppColors::ink)));
+        if (const auto emoji = emojiNamed(*e.icon))
+            return new SizedBox(QSizeF(size, size),
+                                new Align(Qt::AlignCenter, new EmojiIcon(*emoji, size * 0.78)));
+    }
     return new SizedBox(QSizeF(size, size),
                         new Align(Qt::AlignCenter, new EmojiIcon(fallback, size * 0.7)));
 }
 
 }  // namespace
+
+bool searchIconKnown(const QString& name)
+{
+    return kitIconNamed(name) || emojiNamed(name);
+}
 
 std::optional<SearchKind> searchScopeOf(const std::optional<QString>& scope)
 {
@@ -93,11 +138,12 @@ SearchScreen::SearchScreen(SimShell shell, std::optional<SearchKind> scope, QGra
     back->setObjectName(QStringLiteral("search-back"));
     bar->add(back);
     bar->addSpacing(12);
-    m_field = new LineInput(QStringLiteral("search-field"));
-    m_field->setPlaceholder(zirvel::tr(QStringLiteral("Бүлэг, сэдэв, симулятор хайх")));
-    m_field->setClearButton(true);
+    auto* field = new SearchField(QStringLiteral("search-field"),
+                                  zirvel::tr(QStringLiteral("Бүлэг, сэдэв, симулятор хайх")));
+    field->clearButton()->setObjectName(QStringLiteral("search-clear"));
+    m_field = field->input();
     m_field->setAutofocus(true);
-    bar->addFlex(m_field);
+    bar->addFlex(field);
     column->add(new Padding(QMarginsF(16, 10, 16, 10), bar));
     m_body = new Slot;
     column->addFlex(new Padding(QMarginsF(16, 0, 16, 0), m_body));

@@ -20,6 +20,10 @@ namespace zirvel {
 
 std::optional<search::SearchKind> searchScopeOf(const std::optional<QString>& scope);
 
+// Whether an entry's named icon ("translate", "quiz", …) has a picture: a drawn line icon where
+// the kit has one, else an emoji of the same meaning.
+bool searchIconKnown(const QString& name);
+
 class SearchScreen : public SimShellPage {
     Q_OBJECT
 public:

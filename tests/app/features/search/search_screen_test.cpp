@@ -6,6 +6,7 @@
 #include "app/core/content/subject_pack_service.h"
 #include "app/core/services/analytics.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/data/search/search_index_builder.h"
 #include "app/data/search/search_pages.h"
 #include "app/features/search/search_screen.h"
 #include "app/state/catalogue/current_subject.h"
@@ -332,6 +333,52 @@ TEST_F(SearchScreenTest, ABiologyHitWithTwoSubjectsSwitchesTheSubjectBeforeItsPa
     }
     close();
     platform::storage::setPreferences(previousPrefs);
+}
+
+TEST_F(SearchScreenTest, TheClearButtonShowsWithTextAndEmptiesTheFieldKeepingTheFocus)
+{
+    open(QStringLiteral("/search"));
+    EXPECT_EQ(find(QStringLiteral("search-clear")), nullptr);
+    type(QStringLiteral("атом"));
+    ASSERT_NE(find(QStringLiteral("search-clear")), nullptr);
+    ASSERT_TRUE(screen()->field()->isFocused());
+    click(QStringLiteral("search-clear"));
+    EXPECT_EQ(screen()->field()->text(), QString());
+    EXPECT_TRUE(screen()->field()->isFocused());
+    EXPECT_EQ(find(QStringLiteral("search-clear")), nullptr);
+    EXPECT_NE(find(QStringLiteral("search-shortcut-me")), nullptr);
+}
+
+// A named icon without a picture would show the magnifier of entries that have no icon at all.
+TEST(SearchIcons, EveryNamedIconOfTheIndexHasAPicture)
+{
+    QStringList names;
+    for (const search::SearchPage& p : search::searchPages())
+        if (p.icon)
+            names << *p.icon;
+    search::SearchIndexInputs in;
+    in.language = QStringLiteral("mn");
+    in.subjects = kSubjects;
+    in.visibleSubjects = {QStringLiteral("chem"), QStringLiteral("bio")};
+    for (ActivityType type : {ActivityType::onol, ActivityType::game, ActivityType::practice,
+                              ActivityType::quiz}) {
+        Activity a;
+        a.id = toString(type);
+        a.title = QStringLiteral("Даалгавар");
+        a.type = type;
+        a.subjectId = QStringLiteral("chem");
+        in.activities.push_back(a);
+    }
+    const auto glossary = glossary::BioGlossary::parse(QString::fromUtf8(
+        R"([{"id": "chl", "term": "Хлорофилл", "def": "Ногоон пигмент.", "level": "S"}])"));
+    in.glossary = &glossary;
+    for (const SearchEntry& e : search::buildSearchEntries(in))
+        if (e.icon && !e.image)
+            names << *e.icon;
+    names.removeDuplicates();
+    EXPECT_GE(names.size(), 10);
+    for (const QString& name : names)
+        EXPECT_TRUE(searchIconKnown(name)) << name.toStdString();
 }
 
 // A content store on a temporary folder with no built-in files, opened as at a start.
