@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 
+#include <QGraphicsView>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -36,6 +37,54 @@ TEST(JourneySearch, FromTheHomePillToIronsDrawerAndBack)
     ASSERT_TRUE(app.waitFor("search-empty"));
     EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("«?!» олдсонгүй")))
         << app.visibleTexts().join(" | ").toStdString();
+}
+
+// Zoomed in, the search page still fits its field, rows and clear button; the language page of
+// the search opens the language sheet, and after English is picked the search speaks English.
+TEST(JourneySearch, ZoomedInAndAfterALanguageSwitchFromItsOwnPage)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.waitFor("search-pill"));
+    app.click("search-pill");
+    ASSERT_TRUE(app.waitFor("search-field"));
+    app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+    app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+    app.run(300);
+    app.typeText(QStringLiteral("fe"));
+    ASSERT_TRUE(app.waitFor("search-hit-element-26"));
+    const QRectF view(QPointF(0, 0), QSizeF(app.view()->viewport()->size()));
+    for (const char* key : {"search-field", "search-clear", "search-back", "search-hit-element-26"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(app.reachable(QString::fromLatin1(key)));
+        EXPECT_TRUE(view.contains(app.rectInView(QString::fromLatin1(key))))
+            << app.rectInView(QString::fromLatin1(key)).width();
+    }
+    for (const QString& key : app.keyedItemsOutsideView())
+        EXPECT_FALSE(key.startsWith(QLatin1String("search"))) << key.toStdString();
+    ASSERT_TRUE(app.click("search-clear"));
+    ASSERT_TRUE(app.waitFor("search-shortcut-periodic"));
+    app.pressKey(Qt::Key_0, Qt::ControlModifier);
+    app.run(300);
+
+    app.typeText(QStringLiteral("hel"));
+    ASSERT_TRUE(app.waitFor("search-hit-page-language"));
+    app.click("search-hit-page-language");
+    ASSERT_TRUE(app.waitFor("language-sheet"));
+    ASSERT_TRUE(app.click("lang-en"));
+    // A new language rebuilds the app from home.
+    ASSERT_TRUE(app.waitFor("home", 5000));
+    ASSERT_TRUE(app.waitFor("search-pill"));
+    app.click("search-pill");
+    ASSERT_TRUE(app.waitFor("search-field"));
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Search chapters, topics, simulators")))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.typeText(QStringLiteral("iron"));
+    ASSERT_TRUE(app.waitFor("search-hit-element-26"));
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Iron")))
+        << app.visibleTexts().join(" | ").toStdString();
+    for (const QString& text : app.visibleTexts())
+        EXPECT_FALSE(hasCyrillic(text)) << text.toStdString();
 }
 
 }  // namespace

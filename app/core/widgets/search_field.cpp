@@ -47,7 +47,9 @@ SearchField::SearchField(const QString& key, const QString& hint, QGraphicsItem*
             m_input->clear();
             m_input->focus();
         },
-        AppColors::white, AppColors::ink, 34);
+        AppColors::white, AppColors::ink, 30);
+    m_clear->setDepth(3);
+    m_clear->setBorderWidth(2);
     m_clear->setObjectName(key + QStringLiteral("-clear"));
     setSemantics(m_clear, {.label = zirvel::tr(QStringLiteral("Арилгах")),
                            .role = SemanticsRole::Button,
@@ -55,7 +57,7 @@ SearchField::SearchField(const QString& key, const QString& hint, QGraphicsItem*
     m_clearTip = new TooltipArea(zirvel::tr(QStringLiteral("Арилгах")));
     m_clearTip->setContent(m_clear);
     // The button's place stays while it is hidden, so typing never moves the text.
-    row->add(new SizedBox(QSizeF(40, 40), m_clearTip));
+    row->add(new SizedBox(QSizeF(36, 36), m_clearTip));
     setChild(row);
     showClear(false);
     connect(m_input, &LineInput::textChanged, this,
