@@ -13,6 +13,7 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -76,7 +77,7 @@ QGraphicsWidget* levelTag(GlossaryLevel level)
 }
 
 StickerButton* chip(const QString& label, std::optional<QString> count, bool selected,
-                    const QString& key, std::function<void()> onTap)
+                    const QString& key, const QString& spoken, std::function<void()> onTap)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
@@ -95,13 +96,31 @@ StickerButton* chip(const QString& label, std::optional<QString> count, bool sel
     button->setBorderWidth(2);
     button->setDepth(3);
     button->setObjectName(key);
+    setSemantics(button, {.label = spoken,
+                          .role = SemanticsRole::Button,
+                          .selected = selected,
+                          .excludeDescendants = true});
     return button;
+}
+
+QGraphicsWidget* heading(QGraphicsWidget* w, const QString& source)
+{
+    setSemantics(w, {.label = zirvel::tr(source), .role = SemanticsRole::Heading});
+    return w;
 }
 
 QGraphicsWidget* sectionLabel(const QString& source)
 {
-    return text(source, AppText::body(11, {.color = AppColors::orange, .letterSpacing = 1.5,
-                                           .weight = 900}));
+    return heading(text(source, AppText::body(11, {.color = AppColors::orange, .letterSpacing = 1.5,
+                                                   .weight = 900})),
+                   source);
+}
+
+// What a screen reader says for a level chip: the level and its count as a plain number.
+QString levelChipSpoken(const QString& levelSource, int count)
+{
+    return trArgs(QStringLiteral("Түвшин: {0}, {1} нэр томьёо"),
+                  {zirvel::tr(levelSource), QString::number(count)});
 }
 
 // Places the top bar above the body and asks the screen to lay the body out.
@@ -137,6 +156,9 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
     bar->setCrossAlign(CrossAlign::Center);
     auto* back = makeStickerIconButton(QStringLiteral("←"), [this] { leave(QStringLiteral("/")); });
     back->setObjectName(QStringLiteral("glossary-back"));
+    setSemantics(back, {.label = zirvel::tr(QStringLiteral("Буцах")),
+                        .role = SemanticsRole::Button,
+                        .excludeDescendants = true});
     bar->add(back);
     bar->addSpacing(12);
     auto* titles = new Column;
@@ -145,6 +167,9 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
                            AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2,
                                               .weight = 900})),
                       QStringLiteral("glossary-kicker")));
+    setSemantics(titles, {.label = zirvel::tr(QStringLiteral("Нэр томьёоны толь")),
+                          .role = SemanticsRole::Heading,
+                          .excludeDescendants = true});
     auto* title = text(QStringLiteral("Нэр томьёоны толь"),
                        AppText::display(24, {.color = AppColors::ink, .weight = 900}), 2);
     title->setMinFontSize(15);
@@ -172,8 +197,9 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
         if (item.isHeader()) {
             auto* row = new Row;
             row->setCrossAlign(CrossAlign::Center);
-            row->add(text(item.letter, AppText::display(20, {.color = AppColors::orange,
-                                                             .weight = 900})));
+            row->add(heading(text(item.letter, AppText::display(20, {.color = AppColors::orange,
+                                                                     .weight = 900})),
+                             item.letter));
             row->addSpacing(10);
             auto* rule = new DecoratedBox;
             BoxStyle s;
@@ -468,11 +494,16 @@ QGraphicsWidget* GlossaryScreen::makeFilters()
     levels->setRunSpacing(8);
     levels->setCrossAlign(CrossAlign::Center);
     levels->add(sectionLabel(QStringLiteral("ТҮВШИН")));
+    int allLevels = 0;
+    for (GlossaryLevel l : glossary::kGlossaryLevels)
+        allLevels += m_result.count(l);
     levels->add(chip(QStringLiteral("Бүгд"), std::nullopt, !m_level, QStringLiteral("glossary-level-all"),
+                     levelChipSpoken(QStringLiteral("Бүгд"), allLevels),
                      [this] { setLevel(std::nullopt); }));
     for (GlossaryLevel l : glossary::kGlossaryLevels) {
         levels->add(chip(glossary::levelLabel(l), formatGlossaryCount(m_result.count(l)), m_level == l,
                          QStringLiteral("glossary-level-") + glossary::levelCode(l),
+                         levelChipSpoken(glossary::levelLabel(l), m_result.count(l)),
                          [this, l] { setLevel(l); }));
     }
     col->add(levels);
@@ -486,6 +517,7 @@ QGraphicsWidget* GlossaryScreen::makeFilters()
         row->setCrossAlign(CrossAlign::Center);
         row->add(sectionLabel(QStringLiteral("БҮЛЭГ")));
         row->add(chip(QStringLiteral("Бүгд"), std::nullopt, !m_group, QStringLiteral("glossary-group-all"),
+                      zirvel::tr(QStringLiteral("Бүлэг: бүгд")),
                       [this] { setGroup(std::nullopt); }));
         for (const auto& [order, group] : groups) {
             if (hiddenByMinAge(group.minAge, m_viewer))
@@ -493,6 +525,8 @@ QGraphicsWidget* GlossaryScreen::makeFilters()
             const int o = order;
             row->add(chip(glossaryGroupChipText(group), std::nullopt, m_group == o,
                           QStringLiteral("glossary-group-") + QString::number(o),
+                          trArgs(QStringLiteral("Бүлэг {0}: {1}"),
+                                 {QString::number(o), zirvel::tr(group.title)}),
                           [this, o] { setGroup(m_group == o ? std::nullopt : std::optional(o)); }));
         }
         col->add(row);
@@ -538,11 +572,16 @@ QGraphicsWidget* GlossaryScreen::makeRow(const GlossaryHit& hit)
     auto* texts = new Column;
     texts->setCrossAlign(CrossAlign::Stretch);
     texts->add(text(t.term, AppText::display(17, {.weight = 900}), 2));
-    if (hit.via == GlossaryMatchVia::definition)
+    // Spoken: the term, the level's label as stored, and the line under the term.
+    QString spoken = zirvel::tr(t.term) + QStringLiteral(", ") + glossary::levelLabel(t.level);
+    if (hit.via == GlossaryMatchVia::definition) {
         texts->add(text(QStringLiteral("Тайлбараас олдсон"), AppText::body(12, {.color = AppColors::muted})));
-    else if (hit.via == GlossaryMatchVia::variant)
-        texts->add(text(trArgs(QStringLiteral("«{0}» гэж бас бичдэг"), {hit.variant}),
-                        AppText::body(12, {.color = AppColors::muted})));
+        spoken += QStringLiteral(", ") + zirvel::tr(QStringLiteral("Тайлбараас олдсон"));
+    } else if (hit.via == GlossaryMatchVia::variant) {
+        const QString under = trArgs(QStringLiteral("«{0}» гэж бас бичдэг"), {hit.variant});
+        texts->add(text(under, AppText::body(12, {.color = AppColors::muted})));
+        spoken += QStringLiteral(", ") + under;
+    }
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->addFlex(texts);
@@ -557,6 +596,10 @@ QGraphicsWidget* GlossaryScreen::makeRow(const GlossaryHit& hit)
     card->setShadowOffset(marked ? QPointF(0, 4) : QPointF(0, 2));
     card->setTilt(0);
     card->setObjectName(QStringLiteral("glossary-row-") + t.id);
+    setSemantics(card, {.label = spoken,
+                        .role = SemanticsRole::Button,
+                        .selected = marked,
+                        .excludeDescendants = true});
     return card;
 }
 
@@ -612,6 +655,11 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
             button->setBorderWidth(2);
             button->setDepth(3);
             button->setObjectName(QStringLiteral("glossary-topic-") + t.id + QLatin1Char('-') + id);
+            setSemantics(button, {.label = trArgs(QStringLiteral("Хичээл үзэх: {0}"),
+                                                  {zirvel::tr(glossary.topicLabel(id))}),
+                                  .role = SemanticsRole::Button,
+                                  .enabled = enabled,
+                                  .excludeDescendants = true});
             flow->add(button);
         }
         col->add(flow);
@@ -640,6 +688,9 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
             button->setBorderWidth(2);
             button->setDepth(3);
             button->setObjectName(QStringLiteral("glossary-see-") + t.id + QLatin1Char('-') + id);
+            setSemantics(button, {.label = trArgs(QStringLiteral("Мөн үзэх: {0}"), {zirvel::tr(r->term)}),
+                                  .role = SemanticsRole::Button,
+                                  .excludeDescendants = true});
             flow->add(button);
         }
         col->add(flow);
@@ -674,14 +725,15 @@ QGraphicsWidget* GlossaryScreen::makeDetail(const GlossaryTerm& t)
         }
         col->add(line);
         col->addSpacing(10);
-        col->add(keyed(text(t.term, AppText::display(30, {.weight = 900}), 3),
+        col->add(keyed(heading(text(t.term, AppText::display(30, {.weight = 900}), 3), t.term),
                        QStringLiteral("glossary-detail-title")));
         col->addSpacing(10);
         col->add(makeTermBody(t, false));
     } else {
         auto* head = new Row;
         head->setCrossAlign(CrossAlign::Center);
-        head->addFlex(keyed(text(t.headword, AppText::display(30, {.weight = 900}), 2),
+        head->addFlex(keyed(heading(text(t.headword, AppText::display(30, {.weight = 900}), 2),
+                                    t.headword),
                             QStringLiteral("glossary-detail-title")));
         head->addSpacing(10);
         head->add(text(trArgs(QStringLiteral("{0} утгатай"), {QString::number(senses.size())}),
@@ -698,6 +750,9 @@ QGraphicsWidget* GlossaryScreen::makeDetail(const GlossaryTerm& t)
             ds.fill = QColor::fromRgba(AppColors::ink);
             ds.radius = 13;
             disc->setBoxStyle(ds);
+            setSemantics(disc, {.label = trArgs(QStringLiteral("{0}-р утга"), {QString::number(n)}),
+                                .role = SemanticsRole::Text,
+                                .excludeDescendants = true});
             top->add(disc);
             top->addSpacing(10);
             if (s->qualifier)
@@ -769,6 +824,9 @@ void GlossaryScreen::rebuildDetail()
     row->setCrossAlign(CrossAlign::Start);
     auto* back = makeStickerIconButton(QStringLiteral("←"), [this] { closeDetail(); });
     back->setObjectName(QStringLiteral("glossary-detail-back"));
+    setSemantics(back, {.label = zirvel::tr(QStringLiteral("Буцах")),
+                        .role = SemanticsRole::Button,
+                        .excludeDescendants = true});
     row->add(back);
     row->addSpacing(12);
     row->addFlex(card);

@@ -15,6 +15,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -136,6 +137,9 @@ SearchScreen::SearchScreen(SimShell shell, std::optional<SearchKind> scope, QGra
     bar->setCrossAlign(CrossAlign::Center);
     auto* back = makeStickerIconButton(QStringLiteral("←"), [this] { leave(QStringLiteral("/")); });
     back->setObjectName(QStringLiteral("search-back"));
+    setSemantics(back, {.label = zirvel::tr(QStringLiteral("Буцах")),
+                        .role = SemanticsRole::Button,
+                        .excludeDescendants = true});
     bar->add(back);
     bar->addSpacing(12);
     auto* field = new SearchField(QStringLiteral("search-field"),
@@ -242,6 +246,8 @@ QGraphicsWidget* SearchScreen::makeShortcuts()
         button->setBackground(AppColors::white);
         button->setDepth(3);
         button->setObjectName(QStringLiteral("search-shortcut-") + e.id);
+        setSemantics(button,
+                     {.label = e.title, .role = SemanticsRole::Button, .excludeDescendants = true});
         flow->add(button);
     }
     column->add(flow);
@@ -261,10 +267,12 @@ QGraphicsWidget* SearchScreen::makeResults()
         const int count = int(section.hits.size());
         auto* header = new Row;
         header->setCrossAlign(CrossAlign::Center);
-        header->addFlex(text(zirvel::tr(search::searchKindTitle(section.kind)).toUpper() +
-                                 QStringLiteral(" · ") + QString::number(count),
-                             AppText::body(12, {.color = AppColors::orange, .letterSpacing = 1.5,
-                                                .weight = 900})));
+        const QString title = zirvel::tr(search::searchKindTitle(section.kind)).toUpper() +
+                              QStringLiteral(" · ") + QString::number(count);
+        auto* titleText = text(title, AppText::body(12, {.color = AppColors::orange,
+                                                         .letterSpacing = 1.5, .weight = 900}));
+        setSemantics(titleText, {.label = title, .role = SemanticsRole::Heading});
+        header->addFlex(titleText);
         const bool open = expanded(section.kind);
         if (!open && count > kCollapsedHits) {
             const SearchKind kind = section.kind;
@@ -311,6 +319,11 @@ QGraphicsWidget* SearchScreen::makeRow(const SearchEntry& e)
     button->setDepth(0);
     button->setObjectName(QStringLiteral("search-hit-") + search::searchKindName(e.kind)
                           + QLatin1Char('-') + e.id);
+    QString spoken = e.title;
+    if (e.subtitle && !e.subtitle->isEmpty())
+        spoken += QStringLiteral(", ") + *e.subtitle;
+    setSemantics(button,
+                 {.label = spoken, .role = SemanticsRole::Button, .excludeDescendants = true});
     return button;
 }
 

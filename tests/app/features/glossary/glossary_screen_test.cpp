@@ -6,6 +6,7 @@
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/lists/lazy_list.h"
@@ -211,6 +212,44 @@ TEST_F(GlossaryScreenTest, WideFromSixHundredEightyAndTheNarrowBackOrder)
     router->requestBack();
     settle();
     EXPECT_EQ(router->currentPath(), QStringLiteral("/"));
+}
+
+// What a screen reader gets: chips are buttons with their counts and selected flags, the rows
+// name the term and its level, and the title and letter headers are headings.
+TEST_F(GlossaryScreenTest, ChipsRowsAndHeadingsCarryTheirAccessibilityNodes)
+{
+    open(QStringLiteral("/glossary"));
+    ASSERT_NE(screen(), nullptr);
+    const glossary::GlossaryTerm* first = termAt(0);
+    screen()->pick(first->id);
+    settle();
+    const platform::ui::SemanticsNode tree = platform::ui::semanticsTree(engine->view()->scene());
+    const auto node = [&](const QString& label) { return tree.find(label); };
+    const auto* all = node(QStringLiteral("Түвшин: Бүгд, %1 нэр томьёо")
+                               .arg(screen()->result().hits.size()));
+    ASSERT_NE(all, nullptr) << tree.dump().toStdString();
+    EXPECT_EQ(all->semantics.role, platform::ui::SemanticsRole::Button);
+    EXPECT_EQ(all->semantics.selected, true);
+    const auto* basic = node(QStringLiteral("Түвшин: %1, %2 нэр томьёо")
+                                 .arg(glossary::levelLabel(glossary::GlossaryLevel::basic))
+                                 .arg(screen()->result().count(glossary::GlossaryLevel::basic)));
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->semantics.selected, false);
+    const auto* row = node(first->term + QStringLiteral(", ") + glossary::levelLabel(first->level));
+    ASSERT_NE(row, nullptr) << tree.dump().toStdString();
+    EXPECT_EQ(row->semantics.role, platform::ui::SemanticsRole::Button);
+    EXPECT_EQ(row->semantics.selected, true);
+    int headings = 0;
+    bool titleHeading = false;
+    for (const platform::ui::SemanticsNode* n : tree.flatten()) {
+        if (n->semantics.role != platform::ui::SemanticsRole::Heading)
+            continue;
+        ++headings;
+        titleHeading = titleHeading || n->semantics.label.contains(QStringLiteral("Нэр томьёоны толь"));
+    }
+    EXPECT_TRUE(titleHeading) << tree.dump().toStdString();
+    // The title, the level and group labels, a letter header and the detail's title at least.
+    EXPECT_GE(headings, 4);
 }
 
 }  // namespace
