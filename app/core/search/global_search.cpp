@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace zirvel::search {
@@ -181,12 +182,22 @@ SearchForms SearchForms::of(QStringView text)
     return f;
 }
 
+namespace {
+std::atomic<bool> keepExtraWords{false};
+}  // namespace
+
+void keepSearchExtraWords(bool on)
+{
+    keepExtraWords.store(on, std::memory_order_relaxed);
+}
+
 void SearchEntry::derive(const QStringList& words)
 {
     thread_local FormScratch title;
     thread_local FormScratch more;
     thread_local QString joined;
-    extra = words;
+    if (keepExtraWords.load(std::memory_order_relaxed)) [[unlikely]]
+        extra = words;
     title.derive(this->title);
     const bool hasExtra = !words.isEmpty();
     if (words.size() == 1) {
@@ -198,16 +209,17 @@ void SearchEntry::derive(const QStringList& words)
             joined.append(word).append(QLatin1Char(' '));
         more.derive(joined);
     }
-    QString forms;
+    // Written straight into the title's string, which the extra forms then share.
+    QString& forms = titleForms.forms;
+    forms.resize(0);
     forms.reserve(title.size() + (hasExtra ? more.size() : 0));
-    titleForms = {};
-    extraForms = {};
     title.appendTo(forms, titleForms);
-    if (hasExtra)
+    if (hasExtra) {
         more.appendTo(forms, extraForms);
-    titleForms.forms = forms;
-    if (hasExtra)
         extraForms.forms = forms;
+    } else {
+        extraForms = {};
+    }
 }
 
 QueryForms QueryForms::of(const QString& text)

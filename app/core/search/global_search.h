@@ -59,7 +59,8 @@ struct SearchEntry {
     std::optional<QString> symbol;
     std::optional<QString> number;
     std::optional<QString> subject;
-    // The extra words the extra forms were derived from (shared, not copied).
+    // The extra words the extra forms were derived from, kept only while
+    // keepSearchExtraWords(true) is in force (for dumps of the index).
     QStringList extra;
     // Derived when built.
     SearchForms titleForms;
@@ -68,6 +69,10 @@ struct SearchEntry {
     // Fills the derived forms from the title and the extra words.
     void derive(const QStringList& words = {});
 };
+
+// Whether derive() keeps the extra words in `extra`. Off by default: the app reads only the
+// derived forms, and keeping the words costs time in an index of thousands.
+void keepSearchExtraWords(bool on);
 
 // The entries' texts as a JSON array (kind name, id, title, extra words, symbol, number,
 // subtitle, route, subject), so that tools and outside checks can read the index as built.

@@ -281,6 +281,10 @@ QGraphicsWidget* SearchScreen::makeResults()
                      AppText::body(13, {.color = AppColors::ink, .weight = 800})),
                 [this, kind] { expand(kind); });
             more->setBackground(AppColors::white);
+            // A text button inside the header line: it keeps the line low.
+            more->setPadding(QMarginsF(12, 4, 12, 4));
+            more->setBorderWidth(2);
+            more->setDepth(2);
             more->setObjectName(QStringLiteral("search-more-") + search::searchKindName(kind));
             header->add(more);
         }

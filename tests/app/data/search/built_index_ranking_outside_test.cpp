@@ -81,7 +81,9 @@ TEST(SearchRankingOutside, PythonTranscriptionAgreesOverTheBuiltIndex)
     ASSERT_EQ(in.elements.size(), 118u);
     in.glossary = &glossary;
     in.examAvailable = [](const QString&) { return true; };
+    keepSearchExtraWords(true);
     const std::vector<SearchEntry> entries = buildSearchEntries(in);
+    keepSearchExtraWords(false);
     std::map<SearchKind, int> perKind;
     for (const SearchEntry& e : entries)
         ++perKind[e.kind];
