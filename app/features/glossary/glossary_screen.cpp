@@ -109,6 +109,14 @@ QGraphicsWidget* heading(QGraphicsWidget* w, const QString& source)
     return w;
 }
 
+QGraphicsWidget* makeKicker()
+{
+    return keyed(text(QStringLiteral("БИОЛОГИ"),
+                      AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2,
+                                         .weight = 900})),
+                 QStringLiteral("glossary-kicker"));
+}
+
 QGraphicsWidget* sectionLabel(const QString& source)
 {
     return heading(text(source, AppText::body(11, {.color = AppColors::orange, .letterSpacing = 1.5,
@@ -163,10 +171,9 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
     bar->addSpacing(12);
     auto* titles = new Column;
     titles->setCrossAlign(CrossAlign::Stretch);
-    titles->add(keyed(text(QStringLiteral("БИОЛОГИ"),
-                           AppText::body(11, {.color = AppColors::orange, .letterSpacing = 2,
-                                              .weight = 900})),
-                      QStringLiteral("glossary-kicker")));
+    m_kicker = new Slot;
+    m_kicker->setChild(makeKicker());
+    titles->add(m_kicker);
     setSemantics(titles, {.label = zirvel::tr(QStringLiteral("Нэр томьёоны толь")),
                           .role = SemanticsRole::Heading,
                           .excludeDescendants = true});
@@ -215,7 +222,11 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
 
     frame->onArrange = [this](const QRectF& r) {
         const bool wide = r.width() >= kWideWidth;
+        const bool wasCompact = m_compact;
         m_compact = r.height() < 320;
+        // A low window leaves out the kicker, so the bar keeps its height for the list.
+        if (m_compact != wasCompact)
+            m_kicker->setChild(m_compact ? nullptr : makeKicker());
         const qreal barH = LayoutBox::measure(m_topBar, QSizeF(r.width(), -1)).height();
         LayoutBox::place(m_topBar, QRectF(r.left(), r.top(), r.width(), barH));
         const QRectF body(r.left() + 16, r.top() + barH, r.width() - 32, r.height() - barH);

@@ -82,6 +82,8 @@ private:
     platform::ui::LayoutBox* m_root = nullptr;
     platform::ui::LineInput* m_search = nullptr;
     QGraphicsWidget* m_topBar = nullptr;
+    // Holds the kicker above the title; empty when compact.
+    platform::ui::Slot* m_kicker = nullptr;
     platform::ui::Slot* m_body = nullptr;
     platform::ui::LazyList* m_list = nullptr;
     platform::ui::Slot* m_detail = nullptr;

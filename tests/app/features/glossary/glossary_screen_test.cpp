@@ -7,6 +7,7 @@
 #include "platform/router/router_view.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/motion/find_item.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/lists/lazy_list.h"
@@ -250,6 +251,22 @@ TEST_F(GlossaryScreenTest, ChipsRowsAndHeadingsCarryTheirAccessibilityNodes)
     EXPECT_TRUE(titleHeading) << tree.dump().toStdString();
     // The title, the level and group labels, a letter header and the detail's title at least.
     EXPECT_GE(headings, 4);
+}
+
+// A window lower than 320 leaves out the kicker above the title; a taller one shows it again.
+TEST_F(GlossaryScreenTest, ALowWindowLeavesOutTheKicker)
+{
+    const auto kickerShown = [&] {
+        const QGraphicsItem* k =
+            platform::ui::findByKey(engine->view()->scene(), QStringLiteral("glossary-kicker"));
+        return k && k->isVisible();
+    };
+    open(QStringLiteral("/glossary"), QSize(1280, 300));
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(kickerShown());
+    engine->view()->resize(1280, 720);
+    settle();
+    EXPECT_TRUE(kickerShown());
 }
 
 }  // namespace
