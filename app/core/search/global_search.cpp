@@ -154,19 +154,24 @@ struct FormScratch {
     {
         return fold.isEmpty() ? 0 : fold.size() + skeleton.size() + consonants.size();
     }
-    // Appends the three forms to `into` and describes where they are.
-    void appendTo(QString& into, SearchForms& f) const
+    // Copies the three forms to `to` + `at` (room for size() units) and describes where they
+    // are; `at` moves past them.
+    void writeTo(char16_t* to, qsizetype& at, SearchForms& f) const
     {
-        f.foldAt = into.size();
+        const auto put = [&](const QString& part) {
+            std::copy_n(reinterpret_cast<const char16_t*>(part.constData()), part.size(), to + at);
+            at += part.size();
+        };
+        f.foldAt = at;
         if (!fold.isEmpty())
-            into.append(fold);
-        f.skeletonAt = into.size();
+            put(fold);
+        f.skeletonAt = at;
         if (!fold.isEmpty())
-            into.append(skeleton);
-        f.consonantsAt = into.size();
+            put(skeleton);
+        f.consonantsAt = at;
         if (!fold.isEmpty())
-            into.append(consonants);
-        f.endAt = into.size();
+            put(consonants);
+        f.endAt = at;
     }
 };
 
@@ -177,8 +182,10 @@ SearchForms SearchForms::of(QStringView text)
     thread_local FormScratch scratch;
     scratch.derive(text);
     SearchForms f;
-    f.forms.reserve(scratch.size());
-    scratch.appendTo(f.forms, f);
+    f.forms.resize(scratch.size());
+    qsizetype at = 0;
+    scratch.writeTo(f.forms.isEmpty() ? nullptr : reinterpret_cast<char16_t*>(f.forms.data()),
+                    at, f);
     return f;
 }
 
@@ -209,13 +216,15 @@ void SearchEntry::derive(const QStringList& words)
             joined.append(word).append(QLatin1Char(' '));
         more.derive(joined);
     }
-    // Written straight into the title's string, which the extra forms then share.
+    // Written straight into the title's string (one allocation), which the extra forms share.
     QString& forms = titleForms.forms;
-    forms.resize(0);
-    forms.reserve(title.size() + (hasExtra ? more.size() : 0));
-    title.appendTo(forms, titleForms);
+    forms = QString();
+    forms.resize(title.size() + (hasExtra ? more.size() : 0));
+    char16_t* to = forms.isEmpty() ? nullptr : reinterpret_cast<char16_t*>(forms.data());
+    qsizetype at = 0;
+    title.writeTo(to, at, titleForms);
     if (hasExtra) {
-        more.appendTo(forms, extraForms);
+        more.writeTo(to, at, extraForms);
         extraForms.forms = forms;
     } else {
         extraForms = {};
