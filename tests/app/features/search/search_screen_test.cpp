@@ -495,5 +495,53 @@ TEST_F(SearchScreenTest, ABiologyHitWaitsForBiologysDownloadThenSwitchesAndOpens
     platform::storage::setPreferences(previousPrefs);
 }
 
+TEST_F(SearchScreenTest, ABiologyHitWhosePackIsRefusedLeavesTheSubjectAndTheRoute)
+{
+    const auto prefs = std::make_shared<platform::storage::MemoryPreferences>();
+    const auto previousPrefs = platform::storage::setPreferences(prefs);
+    test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
+    TemporaryContentStore content;
+    ContentStore* store = content.store.get();
+    SubjectPackService packs(store);
+    packs.language = [] { return QStringLiteral("mn"); };
+    // The server has no biology pack.
+    packs.fetchManifest = [](const Subject&, const QString&,
+                             std::optional<QString>) -> QCoro::Task<ManifestResponse> {
+        co_await platform::time::sleepFor(std::chrono::milliseconds(20));
+        ManifestResponse r;
+        r.status = 404;
+        co_return r;
+    };
+    const Subject chem = subjectById(QStringLiteral("chem"));
+    const Subject bio = subjectById(QStringLiteral("bio"));
+    extraOverrides = {
+        subjectRegistryProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        visibleSubjectsProvider.overrideWithValue(std::vector<Subject>{chem, bio}),
+        contentStoreProvider.overrideWithValue(store),
+        subjectPackServiceProvider.overrideWithValue(&packs),
+        subjectReadyProvider.overrideWithValue(
+            std::function<bool(const Subject&)>([store](const Subject& s) { return store->isReady(s); })),
+    };
+    open(QStringLiteral("/search"));
+    subjectAtPush.clear();
+    type(QStringLiteral("атомын бүтэц 2"));
+    Q_EMIT screen()->field()->submitted(screen()->field()->text());
+    settle();
+    settle();
+    // The download page stays with its failure until the learner leaves it.
+    EXPECT_NE(platform::ui::findByKey(engine->view()->scene(), QStringLiteral("subject-download-page")),
+              nullptr);
+    EXPECT_TRUE(router->requestBack());
+    settle();
+    settle();
+    EXPECT_EQ(router->currentLocation().path(), QStringLiteral("/search"));
+    EXPECT_EQ(container->read(currentSubjectProvider).id, QStringLiteral("chem"));
+    EXPECT_TRUE(subjectAtPush.isEmpty());
+    for (const auto& r : service(analyticsProvider).queuedRecords())
+        EXPECT_NE(r.at("event").as_string(), "subject_switch");
+    close();
+    platform::storage::setPreferences(previousPrefs);
+}
+
 }  // namespace
 }  // namespace zirvel
