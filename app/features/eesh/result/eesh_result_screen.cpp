@@ -8,6 +8,7 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_breakdown.h"
 #include "app/features/eesh/result/eesh_result_figures.h"
+#include "app/features/eesh/result/eesh_task_grid.h"
 #include "app/features/eesh/result/eesh_timing.h"
 #include "app/features/eesh/result/eesh_timing_bars.h"
 #include "app/state/eesh_providers.h"
@@ -100,6 +101,12 @@ void EeshResultScreen::build(platform::state::Consumer& c)
 void EeshResultScreen::showTiming(bool on)
 {
     m_timing = on;
+    rebuild();
+}
+
+void EeshResultScreen::showChapters(bool on)
+{
+    m_chapters = on;
     rebuild();
 }
 
@@ -263,13 +270,7 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
                                .maxLines = 2,
                                .key = QStringLiteral("eesh-result-review")}));
     if (!breakdown.chapters.empty()) {
-        const QString chapter = breakdown.chapters.front().chapter;
-        QString location = QStringLiteral("/groups");
-        for (const Group& g : m_groups)
-            if (g.id == chapter) {
-                location = QStringLiteral("/group/") + g.slug;
-                break;
-            }
+        const QString location = eeshChapterLocation(breakdown.chapters.front().chapter, m_groups);
         actions->addFlex(eeshPill({.label = QStringLiteral("Сул сэдвээ давтах"),
                                    .onTap = [this, location] { push(location); },
                                    .height = 50,
@@ -289,10 +290,51 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
     row->setSpacing(12);
     row->setCrossAlign(CrossAlign::Stretch);
     row->add(new SizedBox(QSizeF(leftWidth, -1), left));
+    auto openTask = [this, id = a.id](const EeshTask& task) {
+        push(QStringLiteral("/eesh/review/") + encoded(id) + QStringLiteral("?task=") + encoded(task.id));
+    };
+    auto openChapter = [this](const QString& chapter) { push(eeshChapterLocation(chapter, m_groups)); };
+    if (wide) {
+        const double gridWidth = std::clamp(size.width() * 0.4, 300.0, 400.0);
+        auto* gridCard = eeshCard(new EeshTaskGrid(a, openTask, true), std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+        gridCard->setObjectName(QStringLiteral("eesh-result-grid"));
+        row->add(new SizedBox(QSizeF(gridWidth, -1), gridCard));
+        const double restWidth = std::max(0.0, size.width() - leftWidth - gridWidth - 24);
+        auto* chaptersCard = eeshCard(makeEeshChapters(breakdown.chapters, m_groups, restWidth - 28, openChapter),
+                                      std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+        chaptersCard->setObjectName(QStringLiteral("eesh-result-chapters"));
+        auto* right = new Column;
+        right->setCrossAlign(CrossAlign::Stretch);
+        right->setSpacing(12);
+        right->addFlex(chaptersCard);
+        right->add(actions);
+        row->addFlex(right);
+        return row;
+    }
+    // Narrow: one card whose switch picks the task grid or the chapters.
+    const double restWidth = std::max(0.0, size.width() - leftWidth - 12);
+    auto* pane = new EeshSegmented({.labels = {zirvel::tr(QStringLiteral("Даалгавар")),
+                                               zirvel::tr(QStringLiteral("Бүлгээр"))},
+                                    .semanticLabels = {zirvel::tr(QStringLiteral("Даалгавар бүрээр")),
+                                                       zirvel::tr(QStringLiteral("Бүлгээр"))},
+                                    .keys = {QStringLiteral("eesh-result-pane-tasks"),
+                                             QStringLiteral("eesh-result-pane-chapters")},
+                                    .selected = m_chapters ? 1 : 0,
+                                    .onChanged = [this](int k) {
+                                        later([this, k] { showChapters(k == 1); });
+                                    },
+                                    .height = size.height() < 260 ? 30.0 : 34.0,
+                                    .fontSize = 12.5,
+                                    .segmentInset = 12});
+    pane->setObjectName(QStringLiteral("eesh-result-pane"));
+    QGraphicsWidget* body = m_chapters ? makeEeshChapters(breakdown.chapters, m_groups, restWidth - 24, openChapter, pane)
+                                       : static_cast<QGraphicsWidget*>(new EeshTaskGrid(a, openTask, false, pane));
+    auto* card = eeshCard(body, std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+    card->setObjectName(QStringLiteral("eesh-result-grid"));
     auto* right = new Column;
     right->setCrossAlign(CrossAlign::Stretch);
     right->setSpacing(10);
-    right->addStretch();
+    right->addFlex(card);
     right->add(actions);
     row->addFlex(right);
     return row;

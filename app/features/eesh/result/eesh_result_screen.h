@@ -33,6 +33,9 @@ public:
     ~EeshResultScreen() override;
 
     bool timingShown() const { return m_timing; }
+    bool chaptersShown() const { return m_chapters; }
+    // The narrow layout's pane: the chapters, else the task grid.
+    void showChapters(bool on);
     void showTiming(bool on);
 
 protected:
@@ -61,6 +64,7 @@ private:
     QPointer<QGraphicsWidget> m_content;
     QSizeF m_builtFor;
     bool m_timing = false;
+    bool m_chapters = false;  // the narrow layout shows the chapters instead of the grid
     std::optional<size_t> m_selectedBar;
 };
 

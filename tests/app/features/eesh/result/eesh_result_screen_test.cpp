@@ -128,6 +128,34 @@ TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
     EXPECT_TRUE(shown("eesh-result-weak"));
 }
 
+TEST_F(EeshResultScreenTest, WideAndNarrowSummary)
+{
+    EeshAttempt a = finished();
+    a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
+    // 720 px for the body (the page keeps 14 px each side): grid and chapters side by side.
+    auto* screen = open(a, {}, QSizeF(748, 600));
+    EXPECT_TRUE(shown("eesh-result-grid"));
+    EXPECT_TRUE(shown("eesh-result-chapters"));
+    EXPECT_TRUE(shown("eesh-grid-t1"));
+    EXPECT_FALSE(shown("eesh-result-pane"));
+    // 719: one card with the switch, the grid first; the choice of pane survives widening.
+    screen->resize(QSizeF(747, 600));
+    settle(30);
+    EXPECT_TRUE(shown("eesh-result-pane"));
+    EXPECT_FALSE(shown("eesh-result-chapters"));
+    EXPECT_TRUE(shown("eesh-grid-t1"));
+    screen->showChapters(true);
+    settle(30);
+    EXPECT_FALSE(shown("eesh-grid-t1"));
+    EXPECT_TRUE(shown("eesh-chapter-grp-himiin-holboo"));
+    screen->resize(QSizeF(1280, 720));
+    settle(30);
+    screen->resize(QSizeF(747, 600));
+    settle(30);
+    EXPECT_TRUE(shown("eesh-chapter-grp-himiin-holboo"));
+    EXPECT_FALSE(shown("eesh-grid-t1"));
+}
+
 TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
 {
     EeshAttempt a = finished();
