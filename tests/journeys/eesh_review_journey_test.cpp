@@ -41,8 +41,8 @@ public:
                     reply = R"({"task":{"id":"chem-2021-A/9","no":"9","kind":"mc","points":1,
                         "text":{"blocks":[{"t":"p","s":"Аль нь суурь вэ?"}],
                         "options":[{"k":"A","s":"HCl"},{"k":"B","s":"NaOH"},{"k":"C","s":"NaCl"},
-                                   {"k":"D","s":"H_{2}O"},{"k":"E","s":"CO_{2}"}]}},
-                        "answer":"B","solution":"NaOH усанд OH⁻ өгнө."})";
+                                   {"k":"D","s":"H_{2}O"},{"k":"E","s":"CO_{2}"}]},
+                        "answer":"B","solution":"NaOH усанд OH⁻ өгнө."}})";
                 } else {
                     status = 404;
                 }
@@ -185,11 +185,13 @@ TEST(JourneyEeshReview, ResultGridReviewLinkAndSingleTask)
 
     // A task by its link: the id's "/" stays inside one path segment of the request.
     (void)root->router().push(QStringLiteral("/eesh/task/chem-2021-A%2F9"));
-    ASSERT_TRUE(app.waitFor("eesh-task-correct")) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("eesh-task-correct"))
+        << location().toStdString() << " | " << server.paths.join(' ').toStdString() << " | "
+        << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(server.paths.contains("/api/eesh/tasks/chem-2021-A%2F9")) << server.paths.join(' ').toStdString();
     texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Зөв: B"))) << texts.toStdString();
-    app.click("eesh-back");
+    app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh/result/at1"; })) << location().toStdString();
 }
 

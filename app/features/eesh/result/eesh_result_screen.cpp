@@ -1,6 +1,7 @@
 #include "app/features/eesh/result/eesh_result_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/common/eesh_styles.h"
@@ -209,7 +210,7 @@ QGraphicsWidget* EeshResultScreen::buildFinished(const EeshAttempt& a, QSizeF si
         column->addStretch();
     }
     else if (m_timing && timing)
-        column->addFlex(buildTiming(a));
+        column->addFlex(buildTiming(a, body.width()));
     else
         column->addFlex(buildSummary(a, body));
     auto* box = new SizedBox;
@@ -340,14 +341,42 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
     return row;
 }
 
-QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a)
+QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a, double width)
 {
     auto timing = std::make_shared<const EeshTiming>(EeshTiming::of(a));
+    // Times that name no task of the paper, or none at all: nothing to chart.
+    if (timing->isEmpty() || timing->bars.empty()) {
+        auto* empty = eeshCard(eeshMessage(zirvel::tr(QStringLiteral("Хугацааны мэдээлэл алга.")), EeshIcon::timerOff));
+        empty->setObjectName(QStringLiteral("eesh-timing-empty"));
+        return empty;
+    }
     const size_t selected = eesh_timing::selectedBar(*timing, m_selectedBar);
     auto* chart = new Column;
     chart->setCrossAlign(CrossAlign::Stretch);
     chart->setSpacing(4);
-    chart->add(text(QStringLiteral("Даалгавар бүрт зарцуулсан хугацаа"), eeshHead(14), 10));
+    auto* legend = new Row;
+    legend->setCrossAlign(CrossAlign::Center);
+    legend->addFlex(text(QStringLiteral("Даалгавар бүрт зарцуулсан хугацаа"), eeshHead(14), 10));
+    // The swatches of the outcome colours, from 380 px of legend on (the card's inset aside).
+    if (width - 28 >= 380) {
+        legend->setObjectName(QStringLiteral("eesh-timing-legend"));
+        for (const auto& [status, label] : {std::pair{EeshTimeStatus::ok, QStringLiteral("Зөв")},
+                                            std::pair{EeshTimeStatus::bad, QStringLiteral("Буруу")},
+                                            std::pair{EeshTimeStatus::none, QStringLiteral("Хариулаагүй")}}) {
+            legend->addSpacing(10);
+            auto* swatch = new platform::ui::SizedBox(QSizeF(12, 12));
+            auto* box = new DecoratedBox(swatch);
+            box->setBoxStyle({.fill = QColor::fromRgba(eesh_timing::outcomeColor(status)),
+                              .borderColor = QColor::fromRgba(kInk),
+                              .borderWidth = 1.5,
+                              .radius = 3});
+            box->setPadsBorder(false);
+            legend->add(box);
+            legend->addSpacing(4);
+            legend->add(text(label, eeshText(11, kMuted), 8));
+        }
+    }
+    chart->add(legend);
     auto* bars = new EeshTimingBars(timing, selected, [this](size_t i) {
         later([this, i] {
             m_selectedBar = i;

@@ -47,7 +47,7 @@ private:
     void rebuild();
     QGraphicsWidget* buildFinished(const EeshAttempt& attempt, QSizeF size);
     QGraphicsWidget* buildSummary(const EeshAttempt& attempt, QSizeF size);
-    QGraphicsWidget* buildTiming(const EeshAttempt& attempt);
+    QGraphicsWidget* buildTiming(const EeshAttempt& attempt, double width);
     QGraphicsWidget* buildHidden(const EeshAttempt& attempt);
     void push(const QString& location);
     void later(std::function<void()> step);

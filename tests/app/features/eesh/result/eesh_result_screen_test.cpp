@@ -156,6 +156,18 @@ TEST_F(EeshResultScreenTest, WideAndNarrowSummary)
     EXPECT_FALSE(shown("eesh-grid-t1"));
 }
 
+TEST_F(EeshResultScreenTest, TimesThatNameNoTaskGiveTheNoTimingCard)
+{
+    EeshAttempt a = finished();
+    a.timeSpent["other-task"] = 50;
+    auto* screen = open(a);
+    ASSERT_TRUE(shown("eesh-result-tab-timing"));
+    screen->showTiming(true);
+    settle(30);
+    EXPECT_TRUE(shown("eesh-timing-empty"));
+    EXPECT_FALSE(shown("eesh-timing-chart"));
+}
+
 TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
 {
     EeshAttempt a = finished();
@@ -178,6 +190,7 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     settle(30);
     shot(screen, "timing");
     EXPECT_TRUE(shown("eesh-timing-chart"));
+    EXPECT_TRUE(shown("eesh-timing-legend"));  // 1280 wide: the swatches fit
     EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
     EXPECT_TRUE(shown("eesh-timing-slowest"));
     EXPECT_TRUE(shown("eesh-timing-rushed"));
