@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/common/eesh_styles.h"
+#include "app/features/eesh/eesh_subject.h"
 #include "app/features/eesh/common/eesh_texts.h"
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_breakdown.h"
@@ -242,6 +243,15 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
                             eeshHead(15), 10, Qt::AlignHCenter);
         scaled->setObjectName(QStringLiteral("eesh-result-scaled"));
         score->add(scaled);
+    }
+    if (m_target) {
+        auto* target = new FitText(QString(), eeshText(13, percent >= *m_target ? kGreen : kInk));
+        target->setText(eeshRawTargetResultText(percent, *m_target));
+        target->setMaxLines(2);
+        target->setMinFontSize(9);
+        target->setTextAlign(Qt::AlignHCenter);
+        target->setObjectName(QStringLiteral("eesh-result-target"));
+        score->add(target);
     }
     if (delta) {
         const auto line = eesh_result::changeLine(*delta);

@@ -70,6 +70,45 @@ private:
     EeshStatusLook m_look;
 };
 
+// One chapter line: the name in its column, 10 px, the bar taking the free width, the percent
+// right-aligned in 52 px; at least 36 px high.
+class ChapterLine : public platform::ui::LayoutBox {
+public:
+    ChapterLine(double nameWidth, FitText* name, QGraphicsWidget* bar, FitText* percent)
+        : m_nameWidth(nameWidth), m_name(name), m_bar(bar), m_percent(percent)
+    {
+        for (QGraphicsWidget* w : {static_cast<QGraphicsWidget*>(name), bar, static_cast<QGraphicsWidget*>(percent)})
+            w->setParentItem(this);
+    }
+
+protected:
+    // The name column is 0.38 of the line within 110..200 (the given width before the line is laid out).
+    double nameWidth(double width) const { return width > 0 ? std::clamp(width * 0.38, 110.0, 200.0) : m_nameWidth; }
+    QSizeF measureContent(QSizeF c) const override
+    {
+        const double nw = nameWidth(c.width());
+        const double h = measure(m_name, QSizeF(nw, -1)).height();
+        return {c.width() > 0 ? c.width() : nw + 10 + 120 + 52, std::max(36.0, h)};
+    }
+    void arrange(const QRectF& r) override
+    {
+        const double nw = nameWidth(r.width());
+        const double nh = std::min(r.height(), measure(m_name, QSizeF(nw, -1)).height());
+        place(m_name, QRectF(r.left(), r.center().y() - nh / 2, nw, nh));
+        const double barLeft = r.left() + nw + 10;
+        const double barWidth = std::max(0.0, r.width() - nw - 10 - 52);
+        place(m_bar, QRectF(barLeft, r.center().y() - 8, barWidth, 16));
+        const double ph = measure(m_percent, QSizeF(52, -1)).height();
+        place(m_percent, QRectF(r.right() - 52, r.center().y() - ph / 2, 52, ph));
+    }
+
+private:
+    double m_nameWidth;
+    FitText* m_name;
+    QGraphicsWidget* m_bar;
+    FitText* m_percent;
+};
+
 }  // namespace
 
 QGraphicsWidget* makeEeshGridLegend(bool hint)
@@ -264,22 +303,14 @@ QGraphicsWidget* makeEeshChapters(const std::vector<EeshChapterScore>& chapters,
     list->setCrossAlign(CrossAlign::Stretch);
     list->setSpacing(8);
     for (const EeshChapterScore& ch : chapters) {
-        auto* row = new Row;
-        row->setCrossAlign(CrossAlign::Center);
         auto* name = new FitText(QString(), eeshText(13));
         name->setText(eeshChapterName(ch.chapter, groups));
         name->setMaxLines(2);
         name->setMinFontSize(9);
-        row->add(new SizedBox(QSizeF(nameWidth, -1), name));
-        row->addSpacing(10);
-        row->addFlex(new EeshBar(ch.percent(), 16));
         auto* pct = new FitText(QString(), eeshHead(13));
         pct->setText(QString::number(ch.percent()) + u'%');
         pct->setTextAlign(Qt::AlignRight);
-        row->add(new SizedBox(QSizeF(52, -1), pct));
-        auto* box = new SizedBox;
-        box->setMinSize(QSizeF(-1, 36));
-        box->setChild(row);
+        auto* box = new ChapterLine(nameWidth, name, new EeshBar(ch.percent(), 16), pct);
         auto* tap = new PaperCard(box, [onChapter, id = ch.chapter] {
             if (onChapter)
                 onChapter(id);

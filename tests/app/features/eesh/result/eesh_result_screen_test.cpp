@@ -34,7 +34,7 @@ protected:
         overrides.push_back(eeshAttemptProvider(QStringLiteral("at1")).overrideWithValue(attempt));
         overrides.push_back(eeshHistoryProvider.overrideWithValue(EeshHistory{std::move(history)}));
         overrides.push_back(eeshGroupsProvider.overrideWithValue({}));
-        overrides.push_back(eeshRawTargetProvider.overrideWithValue(std::nullopt));
+        overrides.push_back(eeshRawTargetProvider.overrideWithValue(rawTarget));
         scene = std::make_unique<QGraphicsScene>();
         auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), nullptr);
         scene->addItem(screen);
@@ -100,6 +100,7 @@ protected:
     }
 
     std::unique_ptr<QGraphicsScene> scene;
+    std::optional<int> rawTarget;
 };
 
 TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
@@ -120,6 +121,16 @@ TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
     EXPECT_FALSE(shown("eesh-result-weak"));  // no task names a chapter
 }
 
+TEST_F(EeshResultScreenTest, RawTargetLineOfAFullPaper)
+{
+    rawTarget = 80;
+    open(finished());  // 73 of 100
+    auto* line = qobject_cast<FitText*>(shown("eesh-result-target"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), QString::fromUtf8("Зорилго 80 / 100 · 7 оноо дутуу"));
+    EXPECT_EQ(line->style().color, 0xFF2A1F1Du);
+}
+
 TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
 {
     EeshAttempt a = finished();
@@ -134,6 +145,7 @@ TEST_F(EeshResultScreenTest, WideAndNarrowSummary)
     a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
     // 720 px for the body (the page keeps 14 px each side): grid and chapters side by side.
     auto* screen = open(a, {}, QSizeF(748, 600));
+    shot(screen, "chapters");
     EXPECT_TRUE(shown("eesh-result-grid"));
     EXPECT_TRUE(shown("eesh-result-chapters"));
     EXPECT_TRUE(shown("eesh-grid-t1"));
