@@ -9,11 +9,14 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_grid_layout.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 
+#include <QGraphicsSceneMouseEvent>
+#include <QCursor>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -74,11 +77,20 @@ private:
 // right-aligned in 52 px; at least 36 px high.
 class ChapterLine : public platform::ui::LayoutBox {
 public:
-    ChapterLine(double nameWidth, FitText* name, QGraphicsWidget* bar, FitText* percent)
-        : m_nameWidth(nameWidth), m_name(name), m_bar(bar), m_percent(percent)
+    ChapterLine(double nameWidth, FitText* name, QGraphicsWidget* bar, FitText* percent, std::function<void()> onTap)
+        : m_nameWidth(nameWidth), m_name(name), m_bar(bar), m_percent(percent), m_onTap(std::move(onTap))
     {
         for (QGraphicsWidget* w : {static_cast<QGraphicsWidget*>(name), bar, static_cast<QGraphicsWidget*>(percent)})
             w->setParentItem(this);
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setCursor(QCursor(Qt::PointingHandCursor));
+        platform::ui::setSemantics(this, {.label = name->shownText() + QStringLiteral(", ") + percent->shownText(),
+                                          .role = platform::ui::SemanticsRole::Button});
+    }
+    void tap()
+    {
+        if (m_onTap)
+            m_onTap();
     }
 
 protected:
@@ -102,11 +114,37 @@ protected:
         place(m_percent, QRectF(r.right() - 52, r.center().y() - ph / 2, 52, ph));
     }
 
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (!m_pressed)
+            return;
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0x2A, 0x1F, 0x1D, 28));  // the ink of a pressed row
+        p->drawRoundedRect(rect(), 8, 8);
+    }
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        m_pressed = true;
+        update();
+        e->accept();
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        const bool inside = rect().contains(e->pos());
+        m_pressed = false;
+        update();
+        if (inside)
+            tap();
+    }
+
 private:
     double m_nameWidth;
     FitText* m_name;
     QGraphicsWidget* m_bar;
     FitText* m_percent;
+    std::function<void()> m_onTap;
+    bool m_pressed = false;
 };
 
 }  // namespace
@@ -310,15 +348,10 @@ QGraphicsWidget* makeEeshChapters(const std::vector<EeshChapterScore>& chapters,
         auto* pct = new FitText(QString(), eeshHead(13));
         pct->setText(QString::number(ch.percent()) + u'%');
         pct->setTextAlign(Qt::AlignRight);
-        auto* box = new ChapterLine(nameWidth, name, new EeshBar(ch.percent(), 16), pct);
-        auto* tap = new PaperCard(box, [onChapter, id = ch.chapter] {
+        auto* tap = new ChapterLine(nameWidth, name, new EeshBar(ch.percent(), 16), pct, [onChapter, id = ch.chapter] {
             if (onChapter)
                 onChapter(id);
         });
-        tap->setColor(kWhite);
-        tap->setRadius(8);
-        tap->setBorderWidth(0);
-        tap->setShadowOffset(QPointF(0, 0));
         tap->setObjectName(QStringLiteral("eesh-chapter-") + ch.chapter);
         list->add(tap);
     }

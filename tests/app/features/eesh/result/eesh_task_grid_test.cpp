@@ -3,10 +3,12 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_task_grid.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 
 namespace zirvel::test {
 namespace {
@@ -121,6 +123,23 @@ TEST_F(EeshTaskGridTest, ChaptersOpenTheirGroupOrTheGroupList)
     settle(20);
     EXPECT_TRUE(shown("eesh-chapter-g-unknown"));
     EXPECT_TRUE(shown("eesh-chapter-g-acids"));
+    // A press and release on a line opens its chapter.
+    QGraphicsWidget* line = shown("eesh-chapter-g-unknown");
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent e(type);
+        e.setButton(Qt::LeftButton);
+        e.setPos(line->rect().center());
+        e.setScenePos(line->mapToScene(line->rect().center()));
+        scene->sendEvent(line, &e);
+    }
+    EXPECT_EQ(opened, QStringList{"g-unknown"});
+    // The bar takes what the name column (0.38 of the line within 110..200) and the percent leave.
+    const auto bars = line->childItems();
+    double barWidth = 0;
+    for (QGraphicsItem* item : bars)
+        if (auto* bar = qobject_cast<EeshBar*>(item->toGraphicsObject()))
+            barWidth = bar->size().width();
+    EXPECT_NEAR(barWidth, line->size().width() - std::clamp(line->size().width() * 0.38, 110.0, 200.0) - 62, 0.5);
     auto* none = makeEeshChapters({}, groups, 400, {});
     scene->addItem(none);
     none->resize(400, 200);
