@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/review/eesh_solve_view.h"
+#include "app/features/eesh/task/eesh_answer_controls.h"
 #include "platform/http/http_error.h"
 #include "platform/ui/paint/render_image.h"
 
@@ -159,6 +160,14 @@ TEST_F(EeshSolveViewTest, AWrongReplyNamesTheRightLetter)
     answerNow();
     EXPECT_EQ(textOf("eesh-verdict"), QString::fromUtf8("Зөв хариу: A"));
     EXPECT_EQ(view->answer()->choice(), QStringLiteral("C"));
+    // A is marked right in the answer row (C then shows as the learner's wrong letter).
+    auto* row = qobject_cast<EeshChoiceRow*>(shown("eesh-solve-choices"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->params().correct, QStringLiteral("A"));
+    EXPECT_EQ(row->params().chosen, QStringLiteral("C"));
+    EXPECT_FALSE(row->params().onChoose);
+    // The verdict panel: 0.36 of 1000 is above 320, so 320.
+    EXPECT_NEAR(shown("eesh-reveal")->size().width(), 320, 0.5);
     shot("wrong");
 }
 
