@@ -5,9 +5,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/state/eesh_providers.h"
+#include "platform/router/router.h"
 #include "platform/ui/paint/render_image.h"
 
 #include <QDir>
+#include <QGraphicsSceneMouseEvent>
 
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
@@ -29,14 +31,14 @@ protected:
     }
 
     EeshResultScreen* open(const EeshAttempt& attempt, std::vector<EeshAttemptSummary> history = {},
-                           QSizeF size = QSizeF(1280, 720))
+                           QSizeF size = QSizeF(1280, 720), platform::router::Router* router = nullptr)
     {
         overrides.push_back(eeshAttemptProvider(QStringLiteral("at1")).overrideWithValue(attempt));
         overrides.push_back(eeshHistoryProvider.overrideWithValue(EeshHistory{std::move(history)}));
         overrides.push_back(eeshGroupsProvider.overrideWithValue({}));
         overrides.push_back(eeshRawTargetProvider.overrideWithValue(rawTarget));
         scene = std::make_unique<QGraphicsScene>();
-        auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), nullptr);
+        auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), router);
         scene->addItem(screen);
         screen->resize(size);
         settle(60);
@@ -216,6 +218,40 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     screen->resize(854, 480);
     settle(30);
     EXPECT_TRUE(shown("eesh-timing-chart"));
+}
+
+TEST_F(EeshResultScreenTest, ContinuingARunningAttemptReplacesThePage)
+{
+    using namespace platform::router;
+    auto route = [](const QString& pattern) {
+        RouteDef def;
+        def.pattern = pattern;
+        def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+        return def;
+    };
+    RouterConfig config;
+    config.routes = {route("/"), route("/eesh/result/:id"), route("/eesh/attempt/:id")};
+    config.initialLocation = "/";
+    Router router(config);
+    router.start();
+    router.push("/eesh/result/at%2F1");
+    EeshAttempt running = finished();
+    running.id = "at/1";
+    running.finished = false;
+    open(running, {}, QSizeF(1280, 720), &router);
+    QGraphicsWidget* pill = shown("eesh-result-continue");
+    ASSERT_TRUE(pill);
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent e(type);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        e.setPos(pill->rect().center());
+        e.setScenePos(pill->mapToScene(pill->rect().center()));
+        scene->sendEvent(pill, &e);
+    }
+    settle(30);
+    ASSERT_EQ(router.pages().size(), 2u);  // replaced, not pushed on top
+    EXPECT_EQ(router.pages().back().location().format(), "/eesh/attempt/at%2F1");
 }
 
 TEST_F(EeshResultScreenTest, RunningAndWithheldAttempts)
