@@ -12,6 +12,8 @@
 #include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject_gate.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
+#include "app/features/eesh/review/eesh_review_screen.h"
+#include "app/features/eesh/review/eesh_task_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -155,6 +157,12 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });
     add("/eesh/result/:id",
         [](const ScreenArgs& a) { return makeEeshResultScreen(idOf(a), a.container, &a.router); });
+    add("/eesh/review/:id", [](const ScreenArgs& a) {
+        return makeEeshReviewScreen(idOf(a), a.match.location.query(QStringLiteral("task")), a.container,
+                                    &a.router);
+    });
+    add("/eesh/task/:id",
+        [](const ScreenArgs& a) { return makeEeshTaskScreen(idOf(a), a.container, &a.router); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

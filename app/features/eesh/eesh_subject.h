@@ -14,4 +14,7 @@ int eeshFullMinutes(const QString& subjectId, std::optional<int> timeLimitSec);
 // within 10..100.
 int eeshRawTargetStart(std::optional<double> currentRaw);
 
+// The line under a result's score: the target reached, or how many points are still missing.
+QString eeshRawTargetResultText(int points, int target);
+
 }  // namespace zirvel

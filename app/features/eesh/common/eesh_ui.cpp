@@ -141,6 +141,60 @@ void EeshIconView::paintIcon(QPainter* p, EeshIcon icon, const QRectF& box, quin
     case EeshIcon::chevronRight:
         p->drawPolyline(QPolygonF({QPointF(9, 5), QPointF(16, 12), QPointF(9, 19)}));
         break;
+    case EeshIcon::chevronLeft:
+        p->drawPolyline(QPolygonF({QPointF(15, 5), QPointF(8, 12), QPointF(15, 19)}));
+        break;
+    case EeshIcon::check:
+        p->drawPolyline(QPolygonF({QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19, 7)}));
+        break;
+    case EeshIcon::cross:
+        p->drawLine(QPointF(7, 7), QPointF(17, 17));
+        p->drawLine(QPointF(17, 7), QPointF(7, 17));
+        break;
+    case EeshIcon::minus:
+        p->drawLine(QPointF(6, 12), QPointF(18, 12));
+        break;
+    case EeshIcon::checkCircle:
+        p->drawEllipse(QRectF(3, 3, 18, 18));
+        p->drawPolyline(QPolygonF({QPointF(8, 12.5), QPointF(11, 15.5), QPointF(16.5, 9)}));
+        break;
+    case EeshIcon::cancel:
+        p->drawEllipse(QRectF(3, 3, 18, 18));
+        p->drawLine(QPointF(9, 9), QPointF(15, 15));
+        p->drawLine(QPointF(15, 9), QPointF(9, 15));
+        break;
+    case EeshIcon::book:
+        // An open book: two pages meeting at the spine.
+        p->drawPolyline(QPolygonF({QPointF(12, 7), QPointF(7, 5), QPointF(3, 5.5), QPointF(3, 18.5),
+                                   QPointF(7, 18), QPointF(12, 20), QPointF(17, 18), QPointF(21, 18.5),
+                                   QPointF(21, 5.5), QPointF(17, 5), QPointF(12, 7)}));
+        p->drawLine(QPointF(12, 7), QPointF(12, 20));
+        break;
+    case EeshIcon::notes:
+        p->drawRoundedRect(QRectF(5, 3, 14, 18), 2, 2);
+        for (double y : {8.0, 12.0, 16.0})
+            p->drawLine(QPointF(8.5, y), QPointF(15.5, y));
+        break;
+    case EeshIcon::play: {
+        p->setBrush(c);
+        p->drawPolygon(QPolygonF({QPointF(8, 5), QPointF(19, 12), QPointF(8, 19)}));
+        break;
+    }
+    case EeshIcon::flask: {
+        QPainterPath f;
+        f.moveTo(9.5, 3);
+        f.lineTo(9.5, 9);
+        f.lineTo(4, 19);
+        f.quadTo(3.5, 21, 6, 21);
+        f.lineTo(18, 21);
+        f.quadTo(20.5, 21, 20, 19);
+        f.lineTo(14.5, 9);
+        f.lineTo(14.5, 3);
+        p->drawPath(f);
+        p->drawLine(QPointF(8, 3), QPointF(16, 3));
+        p->drawLine(QPointF(6.5, 15), QPointF(17.5, 15));
+        break;
+    }
     }
     p->restore();
 }

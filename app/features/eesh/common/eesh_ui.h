@@ -23,7 +23,10 @@ class EeshKeyView;
 
 // Icons of the look, drawn in code.
 enum class EeshIcon { none, back, close, wifiOff, errorOutline, info, trophy, timerOff, zoomIn,
-                      arrowDown, starOutline, chevronRight, noImage };
+                      arrowDown, starOutline, chevronRight, noImage,
+                      // the review's chips, pager, notebook pill and link tiles
+                      check, cross, minus, chevronLeft, book, notes, play, flask, checkCircle,
+                      cancel };
 
 class EeshIconView : public QGraphicsWidget {
     Q_OBJECT

@@ -1,13 +1,16 @@
 #include "app/features/eesh/result/eesh_result_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/common/eesh_styles.h"
+#include "app/features/eesh/eesh_subject.h"
 #include "app/features/eesh/common/eesh_texts.h"
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_breakdown.h"
 #include "app/features/eesh/result/eesh_result_figures.h"
+#include "app/features/eesh/result/eesh_task_grid.h"
 #include "app/features/eesh/result/eesh_timing.h"
 #include "app/features/eesh/result/eesh_timing_bars.h"
 #include "app/state/eesh_providers.h"
@@ -100,6 +103,12 @@ void EeshResultScreen::build(platform::state::Consumer& c)
 void EeshResultScreen::showTiming(bool on)
 {
     m_timing = on;
+    rebuild();
+}
+
+void EeshResultScreen::showChapters(bool on)
+{
+    m_chapters = on;
     rebuild();
 }
 
@@ -202,7 +211,7 @@ QGraphicsWidget* EeshResultScreen::buildFinished(const EeshAttempt& a, QSizeF si
         column->addStretch();
     }
     else if (m_timing && timing)
-        column->addFlex(buildTiming(a));
+        column->addFlex(buildTiming(a, body.width()));
     else
         column->addFlex(buildSummary(a, body));
     auto* box = new SizedBox;
@@ -235,6 +244,15 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
         scaled->setObjectName(QStringLiteral("eesh-result-scaled"));
         score->add(scaled);
     }
+    if (m_target) {
+        auto* target = new FitText(QString(), eeshText(13, percent >= *m_target ? kGreen : kInk));
+        target->setText(eeshRawTargetResultText(percent, *m_target));
+        target->setMaxLines(2);
+        target->setMinFontSize(9);
+        target->setTextAlign(Qt::AlignHCenter);
+        target->setObjectName(QStringLiteral("eesh-result-target"));
+        score->add(target);
+    }
     if (delta) {
         const auto line = eesh_result::changeLine(*delta);
         auto* change = text(line.text, eeshText(13, line.color), 9, Qt::AlignHCenter, 2);
@@ -263,13 +281,7 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
                                .maxLines = 2,
                                .key = QStringLiteral("eesh-result-review")}));
     if (!breakdown.chapters.empty()) {
-        const QString chapter = breakdown.chapters.front().chapter;
-        QString location = QStringLiteral("/groups");
-        for (const Group& g : m_groups)
-            if (g.id == chapter) {
-                location = QStringLiteral("/group/") + g.slug;
-                break;
-            }
+        const QString location = eeshChapterLocation(breakdown.chapters.front().chapter, m_groups);
         actions->addFlex(eeshPill({.label = QStringLiteral("Сул сэдвээ давтах"),
                                    .onTap = [this, location] { push(location); },
                                    .height = 50,
@@ -289,23 +301,92 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
     row->setSpacing(12);
     row->setCrossAlign(CrossAlign::Stretch);
     row->add(new SizedBox(QSizeF(leftWidth, -1), left));
+    auto openTask = [this, id = a.id](const EeshTask& task) {
+        push(QStringLiteral("/eesh/review/") + encoded(id) + QStringLiteral("?task=") + encoded(task.id));
+    };
+    auto openChapter = [this](const QString& chapter) { push(eeshChapterLocation(chapter, m_groups)); };
+    if (wide) {
+        const double gridWidth = std::clamp(size.width() * 0.4, 300.0, 400.0);
+        auto* gridCard = eeshCard(new EeshTaskGrid(a, openTask, true), std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+        gridCard->setObjectName(QStringLiteral("eesh-result-grid"));
+        row->add(new SizedBox(QSizeF(gridWidth, -1), gridCard));
+        const double restWidth = std::max(0.0, size.width() - leftWidth - gridWidth - 24);
+        auto* chaptersCard = eeshCard(makeEeshChapters(breakdown.chapters, m_groups, restWidth - 28, openChapter),
+                                      std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+        chaptersCard->setObjectName(QStringLiteral("eesh-result-chapters"));
+        auto* right = new Column;
+        right->setCrossAlign(CrossAlign::Stretch);
+        right->setSpacing(12);
+        right->addFlex(chaptersCard);
+        right->add(actions);
+        row->addFlex(right);
+        return row;
+    }
+    // Narrow: one card whose switch picks the task grid or the chapters.
+    const double restWidth = std::max(0.0, size.width() - leftWidth - 12);
+    auto* pane = new EeshSegmented({.labels = {zirvel::tr(QStringLiteral("Даалгавар")),
+                                               zirvel::tr(QStringLiteral("Бүлгээр"))},
+                                    .semanticLabels = {zirvel::tr(QStringLiteral("Даалгавар бүрээр")),
+                                                       zirvel::tr(QStringLiteral("Бүлгээр"))},
+                                    .keys = {QStringLiteral("eesh-result-pane-tasks"),
+                                             QStringLiteral("eesh-result-pane-chapters")},
+                                    .selected = m_chapters ? 1 : 0,
+                                    .onChanged = [this](int k) {
+                                        later([this, k] { showChapters(k == 1); });
+                                    },
+                                    .height = size.height() < 260 ? 30.0 : 34.0,
+                                    .fontSize = 12.5,
+                                    .segmentInset = 12});
+    pane->setObjectName(QStringLiteral("eesh-result-pane"));
+    QGraphicsWidget* body = m_chapters ? makeEeshChapters(breakdown.chapters, m_groups, restWidth - 24, openChapter, pane)
+                                       : static_cast<QGraphicsWidget*>(new EeshTaskGrid(a, openTask, false, pane));
+    auto* card = eeshCard(body, std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
+    card->setObjectName(QStringLiteral("eesh-result-grid"));
     auto* right = new Column;
     right->setCrossAlign(CrossAlign::Stretch);
     right->setSpacing(10);
-    right->addStretch();
+    right->addFlex(card);
     right->add(actions);
     row->addFlex(right);
     return row;
 }
 
-QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a)
+QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a, double width)
 {
     auto timing = std::make_shared<const EeshTiming>(EeshTiming::of(a));
+    // Times that name no task of the paper, or none at all: nothing to chart.
+    if (timing->isEmpty() || timing->bars.empty()) {
+        auto* empty = eeshCard(eeshMessage(zirvel::tr(QStringLiteral("Хугацааны мэдээлэл алга.")), EeshIcon::timerOff));
+        empty->setObjectName(QStringLiteral("eesh-timing-empty"));
+        return empty;
+    }
     const size_t selected = eesh_timing::selectedBar(*timing, m_selectedBar);
     auto* chart = new Column;
     chart->setCrossAlign(CrossAlign::Stretch);
     chart->setSpacing(4);
-    chart->add(text(QStringLiteral("Даалгавар бүрт зарцуулсан хугацаа"), eeshHead(14), 10));
+    auto* legend = new Row;
+    legend->setCrossAlign(CrossAlign::Center);
+    legend->addFlex(text(QStringLiteral("Даалгавар бүрт зарцуулсан хугацаа"), eeshHead(14), 10));
+    // The swatches of the outcome colours, from 380 px of legend on (the card's inset aside).
+    if (width - 28 >= 380) {
+        legend->setObjectName(QStringLiteral("eesh-timing-legend"));
+        for (const auto& [status, label] : {std::pair{EeshTimeStatus::ok, QStringLiteral("Зөв")},
+                                            std::pair{EeshTimeStatus::bad, QStringLiteral("Буруу")},
+                                            std::pair{EeshTimeStatus::none, QStringLiteral("Хариулаагүй")}}) {
+            legend->addSpacing(10);
+            auto* swatch = new platform::ui::SizedBox(QSizeF(12, 12));
+            auto* box = new DecoratedBox(swatch);
+            box->setBoxStyle({.fill = QColor::fromRgba(eesh_timing::outcomeColor(status)),
+                              .borderColor = QColor::fromRgba(kInk),
+                              .borderWidth = 1.5,
+                              .radius = 3});
+            box->setPadsBorder(false);
+            legend->add(box);
+            legend->addSpacing(4);
+            legend->add(text(label, eeshText(11, kMuted), 8));
+        }
+    }
+    chart->add(legend);
     auto* bars = new EeshTimingBars(timing, selected, [this](size_t i) {
         later([this, i] {
             m_selectedBar = i;

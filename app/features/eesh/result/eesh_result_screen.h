@@ -33,6 +33,9 @@ public:
     ~EeshResultScreen() override;
 
     bool timingShown() const { return m_timing; }
+    bool chaptersShown() const { return m_chapters; }
+    // The narrow layout's pane: the chapters, else the task grid.
+    void showChapters(bool on);
     void showTiming(bool on);
 
 protected:
@@ -44,7 +47,7 @@ private:
     void rebuild();
     QGraphicsWidget* buildFinished(const EeshAttempt& attempt, QSizeF size);
     QGraphicsWidget* buildSummary(const EeshAttempt& attempt, QSizeF size);
-    QGraphicsWidget* buildTiming(const EeshAttempt& attempt);
+    QGraphicsWidget* buildTiming(const EeshAttempt& attempt, double width);
     QGraphicsWidget* buildHidden(const EeshAttempt& attempt);
     void push(const QString& location);
     void later(std::function<void()> step);
@@ -61,6 +64,7 @@ private:
     QPointer<QGraphicsWidget> m_content;
     QSizeF m_builtFor;
     bool m_timing = false;
+    bool m_chapters = false;  // the narrow layout shows the chapters instead of the grid
     std::optional<size_t> m_selectedBar;
 };
 

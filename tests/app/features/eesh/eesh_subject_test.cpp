@@ -25,6 +25,13 @@ TEST(EeshSubject, RawTargetStartsNearTheCurrentScore)
         EXPECT_EQ(eeshRawTargetStart(raw), start) << raw.value_or(-1);
 }
 
+TEST(EeshSubject, RawTargetLineReachedOrShort)
+{
+    EXPECT_EQ(eeshRawTargetResultText(80, 80), QString::fromUtf8("Зорилго 80 / 100 · хүрсэн"));
+    EXPECT_EQ(eeshRawTargetResultText(91, 80), QString::fromUtf8("Зорилго 80 / 100 · хүрсэн"));
+    EXPECT_EQ(eeshRawTargetResultText(73, 80), QString::fromUtf8("Зорилго 80 / 100 · 7 оноо дутуу"));
+}
+
 TEST(EeshSubject, AssignmentNotificationsLeadToTheHubOfTheirSubject)
 {
     const std::pair<QVariantMap, const char*> rows[] = {

@@ -5,9 +5,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/state/eesh_providers.h"
+#include "platform/router/router.h"
 #include "platform/ui/paint/render_image.h"
 
 #include <QDir>
+#include <QGraphicsSceneMouseEvent>
 
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
@@ -29,14 +31,14 @@ protected:
     }
 
     EeshResultScreen* open(const EeshAttempt& attempt, std::vector<EeshAttemptSummary> history = {},
-                           QSizeF size = QSizeF(1280, 720))
+                           QSizeF size = QSizeF(1280, 720), platform::router::Router* router = nullptr)
     {
         overrides.push_back(eeshAttemptProvider(QStringLiteral("at1")).overrideWithValue(attempt));
         overrides.push_back(eeshHistoryProvider.overrideWithValue(EeshHistory{std::move(history)}));
         overrides.push_back(eeshGroupsProvider.overrideWithValue({}));
-        overrides.push_back(eeshRawTargetProvider.overrideWithValue(std::nullopt));
+        overrides.push_back(eeshRawTargetProvider.overrideWithValue(rawTarget));
         scene = std::make_unique<QGraphicsScene>();
-        auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), nullptr);
+        auto* screen = new EeshResultScreen(QStringLiteral("at1"), c(), router);
         scene->addItem(screen);
         screen->resize(size);
         settle(60);
@@ -100,6 +102,7 @@ protected:
     }
 
     std::unique_ptr<QGraphicsScene> scene;
+    std::optional<int> rawTarget;
 };
 
 TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
@@ -120,12 +123,63 @@ TEST_F(EeshResultScreenTest, SummaryShowsThePercentAndTheChange)
     EXPECT_FALSE(shown("eesh-result-weak"));  // no task names a chapter
 }
 
+TEST_F(EeshResultScreenTest, RawTargetLineOfAFullPaper)
+{
+    rawTarget = 80;
+    open(finished());  // 73 of 100
+    auto* line = qobject_cast<FitText*>(shown("eesh-result-target"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), QString::fromUtf8("Зорилго 80 / 100 · 7 оноо дутуу"));
+    EXPECT_EQ(line->style().color, 0xFF2A1F1Du);
+}
+
 TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
 {
     EeshAttempt a = finished();
     a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
     open(a);
     EXPECT_TRUE(shown("eesh-result-weak"));
+}
+
+TEST_F(EeshResultScreenTest, WideAndNarrowSummary)
+{
+    EeshAttempt a = finished();
+    a.tasks.front().chapter = QStringLiteral("grp-himiin-holboo");
+    // 720 px for the body (the page keeps 14 px each side): grid and chapters side by side.
+    auto* screen = open(a, {}, QSizeF(748, 600));
+    shot(screen, "chapters");
+    EXPECT_TRUE(shown("eesh-result-grid"));
+    EXPECT_TRUE(shown("eesh-result-chapters"));
+    EXPECT_TRUE(shown("eesh-grid-t1"));
+    EXPECT_FALSE(shown("eesh-result-pane"));
+    // 719: one card with the switch, the grid first; the choice of pane survives widening.
+    screen->resize(QSizeF(747, 600));
+    settle(30);
+    EXPECT_TRUE(shown("eesh-result-pane"));
+    EXPECT_FALSE(shown("eesh-result-chapters"));
+    EXPECT_TRUE(shown("eesh-grid-t1"));
+    screen->showChapters(true);
+    settle(30);
+    EXPECT_FALSE(shown("eesh-grid-t1"));
+    EXPECT_TRUE(shown("eesh-chapter-grp-himiin-holboo"));
+    screen->resize(QSizeF(1280, 720));
+    settle(30);
+    screen->resize(QSizeF(747, 600));
+    settle(30);
+    EXPECT_TRUE(shown("eesh-chapter-grp-himiin-holboo"));
+    EXPECT_FALSE(shown("eesh-grid-t1"));
+}
+
+TEST_F(EeshResultScreenTest, TimesThatNameNoTaskGiveTheNoTimingCard)
+{
+    EeshAttempt a = finished();
+    a.timeSpent["other-task"] = 50;
+    auto* screen = open(a);
+    ASSERT_TRUE(shown("eesh-result-tab-timing"));
+    screen->showTiming(true);
+    settle(30);
+    EXPECT_TRUE(shown("eesh-timing-empty"));
+    EXPECT_FALSE(shown("eesh-timing-chart"));
 }
 
 TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
@@ -150,6 +204,7 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     settle(30);
     shot(screen, "timing");
     EXPECT_TRUE(shown("eesh-timing-chart"));
+    EXPECT_TRUE(shown("eesh-timing-legend"));  // 1280 wide: the swatches fit
     EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
     EXPECT_TRUE(shown("eesh-timing-slowest"));
     EXPECT_TRUE(shown("eesh-timing-rushed"));
@@ -163,6 +218,40 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     screen->resize(854, 480);
     settle(30);
     EXPECT_TRUE(shown("eesh-timing-chart"));
+}
+
+TEST_F(EeshResultScreenTest, ContinuingARunningAttemptReplacesThePage)
+{
+    using namespace platform::router;
+    auto route = [](const QString& pattern) {
+        RouteDef def;
+        def.pattern = pattern;
+        def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+        return def;
+    };
+    RouterConfig config;
+    config.routes = {route("/"), route("/eesh/result/:id"), route("/eesh/attempt/:id")};
+    config.initialLocation = "/";
+    Router router(config);
+    router.start();
+    router.push("/eesh/result/at%2F1");
+    EeshAttempt running = finished();
+    running.id = "at/1";
+    running.finished = false;
+    open(running, {}, QSizeF(1280, 720), &router);
+    QGraphicsWidget* pill = shown("eesh-result-continue");
+    ASSERT_TRUE(pill);
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent e(type);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        e.setPos(pill->rect().center());
+        e.setScenePos(pill->mapToScene(pill->rect().center()));
+        scene->sendEvent(pill, &e);
+    }
+    settle(30);
+    ASSERT_EQ(router.pages().size(), 2u);  // replaced, not pushed on top
+    EXPECT_EQ(router.pages().back().location().format(), "/eesh/attempt/at%2F1");
 }
 
 TEST_F(EeshResultScreenTest, RunningAndWithheldAttempts)
