@@ -181,8 +181,18 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     const double textW = m_text.isEmpty() ? 0 : fm.horizontalAdvance(m_text);
     const double iconW = m_look.icon == Icon::none ? 0 : m_look.iconSize;
     const double gap = textW > 0 && iconW > 0 ? 3 : 0;
-    double x = box.left() + (box.width() - m_look.textRight) / 2 - (textW + gap + iconW) / 2;
+    const double contentW = textW + gap + iconW;
+    const double centreX = box.left() + (box.width() - m_look.textRight) / 2;
     const double cy = box.center().y();
+    // Still too wide at the smallest type (a review key such as "e = 7 → 5" on a narrow pad):
+    // the text and its icon shrink together, so nothing runs past the key's edges.
+    const double room = std::max(1.0, box.width() - 8 - m_look.textRight);
+    const double scale = contentW > room ? room / contentW : 1.0;
+    p->save();
+    p->translate(centreX, cy);
+    p->scale(scale, scale);
+    p->translate(-centreX, -cy);
+    double x = centreX - contentW / 2;
     if (textW > 0) {
         p->setFont(font);
         p->setPen(color);
@@ -196,6 +206,7 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     }
     if (iconW > 0)
         paintIcon(p, m_look.icon, QRectF(x, cy - iconW / 2, iconW, iconW), color);
+    p->restore();
 }
 
 // ---- group tile ------------------------------------------------------------------------------
