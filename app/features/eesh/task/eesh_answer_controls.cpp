@@ -142,14 +142,20 @@ void EeshKeyView::setLongPress(std::function<void()> action)
         setOnLongPress({});
 }
 
+double EeshKeyView::contentScale() const
+{
+    // The text at its full size and the icon shrink together, as one picture, to fit the key.
+    const double textW =
+        m_text.isEmpty() ? 0 : QFontMetricsF(keyFont(m_look.fontSize)).horizontalAdvance(m_text);
+    const double iconW = m_look.icon == Icon::none ? 0 : m_look.iconSize;
+    const double contentW = textW + (textW > 0 && iconW > 0 ? 3 : 0) + iconW;
+    const double room = std::max(1.0, size().width() - m_look.border - 8 - m_look.textRight);
+    return contentW > room ? room / contentW : 1.0;
+}
+
 double EeshKeyView::fittedFontSize() const
 {
-    const double iconRoom = m_look.icon == Icon::none ? 0 : m_look.iconSize + 3;
-    const double room = std::max(1.0, size().width() - 8 - iconRoom - m_look.textRight);
-    double s = m_look.fontSize;
-    while (s > 8 && QFontMetricsF(keyFont(s)).horizontalAdvance(m_text) > room)
-        s -= 0.5;
-    return s;
+    return m_look.fontSize * contentScale();
 }
 
 void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
@@ -175,8 +181,7 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         p->fillRect(QRectF(r.left(), r.top(), 2, r.height()), QColor::fromRgba(m_look.ink));
 
     const QColor color = QColor::fromRgba(m_look.textColor);
-    const double size = fittedFontSize();
-    const QFont font = keyFont(size);
+    const QFont font = keyFont(m_look.fontSize);
     const QFontMetricsF fm(font);
     const double textW = m_text.isEmpty() ? 0 : fm.horizontalAdvance(m_text);
     const double iconW = m_look.icon == Icon::none ? 0 : m_look.iconSize;
@@ -184,10 +189,9 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     const double contentW = textW + gap + iconW;
     const double centreX = box.left() + (box.width() - m_look.textRight) / 2;
     const double cy = box.center().y();
-    // Still too wide at the smallest type (a review key such as "e = 7 → 5" on a narrow pad):
-    // the text and its icon shrink together, so nothing runs past the key's edges.
-    const double room = std::max(1.0, box.width() - 8 - m_look.textRight);
-    const double scale = contentW > room ? room / contentW : 1.0;
+    // Drawn at full size and scaled down as a whole when the key is too narrow, so a long review
+    // text such as "e = 7 → 5" never runs past the key's edges.
+    const double scale = contentScale();
     p->save();
     p->translate(centreX, cy);
     p->scale(scale, scale);

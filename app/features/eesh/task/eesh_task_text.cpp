@@ -609,6 +609,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
     case EeshBlock::Type::choices: {
         const auto& c = static_cast<const EeshChoicesBlock&>(*b);
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-choices-grid"));
         table->equalColumns = true;
         table->allBorders = false;
         table->innerColumns = true;
@@ -642,6 +643,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
     case EeshBlock::Type::table: {
         const auto& t = static_cast<const EeshTableBlock&>(*b);
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-text-table"));
         table->allBorders = true;
         table->ruleColor = kInk;
         const auto rows = eesh_text::paddedRows(t.rows);
@@ -675,6 +677,7 @@ QGraphicsWidget* EeshTaskText::options(double width)
     const bool review = m_marks.correct.has_value();
     if (eesh_text::optionTable(m_task)) {
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-option-table"));
         const auto rows = eesh_text::optionTableRows(m_task);
         const bool hasHead = rows.size() > text.options.size();
         for (size_t r = 0; r < rows.size(); ++r) {
