@@ -257,6 +257,12 @@ protected:
     }
 };
 
+// What fills up a last row that is not full: a bare widget would ask for its default 50 × 50.
+QGraphicsWidget* emptyCell()
+{
+    return new platform::ui::SizedBox(QSizeF(0, 0));
+}
+
 // Cells in rows, columns as wide as their widest cell (or equal), with rules and row fills.
 class CellTable : public platform::ui::LayoutBox {
 public:
@@ -619,7 +625,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
         std::vector<QGraphicsWidget*> row;
         auto flush = [&] {
             while (!row.empty() && int(row.size()) < cols)
-                row.push_back(new QGraphicsWidget);
+                row.push_back(emptyCell());
             if (!row.empty())
                 table->addRow(row);
             row.clear();
@@ -729,7 +735,7 @@ QGraphicsWidget* EeshTaskText::options(double width)
         for (int c = 0; c < cols; ++c) {
             const size_t i = start + size_t(c);
             if (i >= text.options.size()) {
-                line->addFlex(new QGraphicsWidget, 1);
+                line->addFlex(emptyCell(), 1);
                 continue;
             }
             const EeshOption& o = text.options[i];
