@@ -215,6 +215,32 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 
 // ---- group tile ------------------------------------------------------------------------------
 
+namespace {
+
+// A group tile's review check or cross.
+class GroupMark : public QGraphicsWidget {
+public:
+    explicit GroupMark(const std::optional<bool>* review)
+        : m_review(review)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(1);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (!*m_review)
+            return;
+        p->setRenderHint(QPainter::Antialiasing);
+        paintIcon(p, **m_review ? EeshKeyView::Icon::check : EeshKeyView::Icon::cross, rect(),
+                  QColor::fromRgba(kInk));
+    }
+
+private:
+    const std::optional<bool>* m_review;
+};
+
+}  // namespace
+
 EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_keys(std::move(keys))
@@ -226,6 +252,9 @@ EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphics
         adopt(cell);
         m_cells.push_back(cell);
     }
+    m_mark = new GroupMark(&m_review);
+    m_mark->setParentItem(this);
+    m_mark->setVisible(false);
 }
 
 void EeshGroupTile::setReview(std::optional<bool> allRight)
@@ -233,6 +262,8 @@ void EeshGroupTile::setReview(std::optional<bool> allRight)
     if (allRight == m_review)
         return;
     m_review = allRight;
+    m_mark->setVisible(m_review.has_value());
+    m_mark->update();
     update();
 }
 
@@ -260,6 +291,7 @@ void EeshGroupTile::arrange(const QRectF& content)
         place(m_cells[i], QRectF(x, inner.top(), cellW, inner.height()));
         x += cellW;
     }
+    m_mark->setGeometry(QRectF(content.right() - 4 - 15, content.top() + 2, 15, 15));
     update();
 }
 
@@ -284,10 +316,6 @@ void EeshGroupTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     p->setBrush(Qt::NoBrush);
     p->setPen(QPen(ink, 2.5));
     p->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 12, 12);
-    if (m_review) {
-        const QRectF icon(rect().right() - 4 - 15, rect().top() + 2, 15, 15);
-        paintIcon(p, *m_review ? EeshKeyView::Icon::check : EeshKeyView::Icon::cross, icon, ink);
-    }
 }
 
 // ---- pad -------------------------------------------------------------------------------------

@@ -105,6 +105,8 @@ private:
     std::vector<EeshKeyView*> m_cells;
     std::optional<bool> m_review;
     std::vector<QRectF> m_separatorRects;
+    // The review's check or cross, an item of its own so that it lies over the cells.
+    QGraphicsWidget* m_mark;
 };
 
 class EeshOpenPad : public platform::ui::LayoutBox {

@@ -145,6 +145,34 @@ TEST_F(EeshAnswerControlsTest, KeyTextStaysInsideTheKeyEvenPastTheSmallestType)
     }
 }
 
+// In review a group tile's check or cross is drawn at its top right corner over its cells, not
+// hidden under the last cell's fill.
+TEST_F(EeshAnswerControlsTest, AReviewedGroupShowsItsMarkOverItsCells)
+{
+    EeshPadParams params;
+    params.slots = {"a", "b"};
+    params.groups = std::vector<QStringList>{{"a", "b"}};
+    params.values = {{"a", 3}, {"b", 4}};
+    params.correct = QHash<QString, int>{{"a", 3}, {"b", 5}};
+    show(new EeshOpenPad(params), QRectF(0, 0, 300, 200));
+    auto* tile = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-ab");
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->review(), false);
+    // The middle of the 15 px cross, 2 px from the top and 4 px from the right.
+    const QRectF box = tile->mapRectToScene(tile->rect());
+    const QPointF centre(box.right() - 4 - 7.5, box.top() + 2 + 7.5);
+    QImage image(9, 9, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 9, 9), QRectF(centre - QPointF(4.5, 4.5), QSizeF(9, 9)));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GE(dark, 5) << "no cross drawn at the corner";
+}
+
 TEST_F(EeshAnswerControlsTest, APadTallerThanItsBoxScrollsItsOwnKeys)
 {
     struct Case {
