@@ -25,7 +25,9 @@ namespace {
 // figure and an open task of two answer boxes. It keeps what the app saves, and grades on finish.
 class AttemptServer {
 public:
-    AttemptServer()
+    // `moreTasks`: a JSON array of tasks put after the two.
+    explicit AttemptServer(QByteArray moreTasks = "[]")
+        : m_moreTasks(QJsonDocument::fromJson(moreTasks).array())
     {
         m_server.server().setMissingHandler(
             [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -60,8 +62,8 @@ public:
                            && method == QHttpServerRequest::Method::Post) {
                     ++finishes;
                     reply = attempt(true);
-                } else if (path == "/eesh-img/fig1.png") {
-                    reply = figure();
+                } else if (path == "/eesh-img/fig1.png" || path == "/eesh-img/fig2.png") {
+                    reply = figure(path.endsWith("2.png") ? QSize(300, 300) : QSize(400, 200));
                     type = "image/png";
                 } else {
                     status = 404;
@@ -98,6 +100,10 @@ private:
                "slots":[{"key":"a"},{"key":"b"}],
                "text":{"blocks":[{"t":"p","s":"Нүүрстөрөгчийн атомын дугаар [[a]][[b]] байна."}]}}]})")
                             .object();
+        QJsonArray tasks = a["tasks"].toArray();
+        for (const QJsonValue& task : m_moreTasks)
+            tasks.append(task);
+        a["tasks"] = tasks;
         a["status"] = finished ? "finished" : "active";
         a["serverNow"] = now.toString(Qt::ISODateWithMs);
         a["deadlineAt"] = now.addSecs(3000).toString(Qt::ISODateWithMs);
@@ -107,9 +113,9 @@ private:
             a["finishedAt"] = now.toString(Qt::ISODateWithMs);
         return QJsonDocument(a).toJson(QJsonDocument::Compact);
     }
-    static QByteArray figure()
+    static QByteArray figure(QSize size)
     {
-        QImage image(400, 200, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
         p.setPen(QPen(Qt::black, 6));
@@ -123,6 +129,7 @@ private:
     }
 
     test_support::http::TestHttpServer m_server;
+    QJsonArray m_moreTasks;
     QJsonObject m_answers;
     QJsonArray m_flagged;
 };
@@ -248,6 +255,91 @@ TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
         [&] { return root->router().currentLocation().format() == "/eesh/result/at1"; }))
         << root->router().currentLocation().format().toStdString();
     EXPECT_TRUE(app.waitFor("eesh-result-screen"));
+}
+
+// The task kinds beyond plain text and a figure, each met in the attempt as a learner pages
+// through it: options laid out as a table, a text table with a labelled choices grid, a task
+// made of two pictures opened in the viewer, and an open biology task whose boxes are grouped.
+TEST(JourneyEeshAttempt, TablesGridsPicturesAndGroupedBoxesShowInTheAttempt)
+{
+    AttemptServer server(R"([
+      {"id":"chem-2021-A-3","no":"3","kind":"mc","points":1,"text":{
+        "blocks":[{"t":"p","s":"Бодис ба ангиллыг зөв холбосон мөр"}],
+        "optHead":["Бодис","Ангилал"],
+        "options":[{"k":"A","cells":["NaCl","давс"]},{"k":"B","cells":["H_{2}SO_{4}","хүчил"]},
+                   {"k":"C","cells":["NaOH","шүлт"]},{"k":"D","cells":["H_{2}O","исэл"]},
+                   {"k":"E","cells":["NH_{3}"]}]}},
+      {"id":"chem-2021-A-4","no":"4","kind":"mc","points":1,"text":{"blocks":[
+        {"t":"table","head":true,"rows":[["Уусмал","pH"],["HCl","1"],["NaOH","13"]]},
+        {"t":"choices","cols":3,"items":[{"n":"1","s":"хүчил"},{"n":"2","s":"шүлт"},
+                                         {"n":"3","s":"саармаг"},{"n":"4","s":"исэл"}]}],
+        "options":[{"k":"A","s":"1, 2"},{"k":"B","s":"2, 3"},{"k":"C","s":"1, 3"},
+                   {"k":"D","s":"3, 4"},{"k":"E","s":"1, 4"}]}},
+      {"id":"chem-2021-A-5","no":"5","kind":"mc","points":1,
+       "imgs":[{"src":"fig1.png","w":400,"h":200},{"src":"fig2.png","w":300,"h":300}]},
+      {"id":"bio-2021-A-6","no":"6.1","kind":"open","points":3,
+       "slots":[{"keys":["a","b"]},{"keys":["c","d"]},{"keys":["e","f","g"]}],
+       "text":{"blocks":[{"t":"p","s":"Харьцаа [[a,b]], хувь [[c.d]], тоо [[efg]]"}]}}])");
+    JourneyOptions options;
+    options.backend = server.baseUrl();
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+    };
+    JourneyApp app(options);
+    toHome(app);
+    app.click("home-tile/daily");
+    ASSERT_TRUE(app.waitFor("daily-eesh-as1")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("daily-eesh-as1");
+    ASSERT_TRUE(app.waitFor("eesh-choice-B")) << app.visibleTexts().join(" | ").toStdString();
+    const auto saved = [&](const char* task) {
+        return app.runUntil([&] {
+            return !server.saves.empty() && server.saves.back()["answers"].toObject().contains(task);
+        });
+    };
+    const auto chooseLetter = [&](const QString& key) {
+        const QRectF letter = app.rectInView(key);
+        app.clickAt(QPoint(int(letter.left() + letter.width() / 5), int(letter.center().y())));
+        app.run(300);
+    };
+
+    // Past the open task to the options in a table; a letter chosen below is saved.
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-open-pad"));
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-option-table")) << app.visibleTexts().join(" | ").toStdString();
+    chooseLetter("eesh-choice-B");
+    EXPECT_TRUE(saved("chem-2021-A-3"));
+
+    // A text table and the labelled choices grid.
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-text-table"));
+    EXPECT_TRUE(app.shown("eesh-choices-grid"));
+
+    // Two pictures: the first opens the viewer, which counts them; a click on its title, which
+    // takes no focus, leaves Escape to close the viewer rather than to ask about leaving.
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-img-/eesh-img/fig1.png"));
+    ASSERT_TRUE(app.click("eesh-img-/eesh-img/fig1.png"));
+    ASSERT_TRUE(app.waitFor("eesh-viewer-counter"));
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("1 / 2")))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.click("eesh-viewer-counter");
+    app.run(300);
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("eesh-viewer"); }));
+    app.run(300);
+    EXPECT_FALSE(app.shown("eesh-confirm-cancel"));
+
+    // The grouped boxes of the open biology task, typed into from the pad.
+    ASSERT_TRUE(app.reachable("eesh-next"));
+    app.click("eesh-next");
+    ASSERT_TRUE(app.waitFor("eesh-slot-group-ab")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.shown("eesh-slot-group-cd"));
+    EXPECT_TRUE(app.shown("eesh-slot-group-efg"));
+    app.click("eesh-digit-3");
+    app.click("eesh-digit-4");
+    EXPECT_TRUE(saved("bio-2021-A-6"));
+    EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(' ').toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/features/topic_test/test_page.h"
 
+#include "app/core/decorations/atom_buddy.h"
 #include "app/core/decorations/decorations.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
@@ -118,13 +119,82 @@ void TestPage::arrange(const QRectF& content)
         place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));
 }
 
-QGraphicsWidget* centredCard(QGraphicsWidget* card, double maxWidth)
+namespace {
+
+constexpr QMarginsF kCardMargins(24, 78, 24, 22);
+
+// The centred card with the mascot at its left, both centred on the page: the mascot shows only
+// while the page is 720 wide or more.
+class MascotBeside : public LayoutBox {
+public:
+    MascotBeside(QGraphicsWidget* card, double maxWidth)
+        : m_card(card)
+        , m_maxWidth(maxWidth)
+        , m_buddy(new AtomBuddy(AtomBuddySize::md))
+    {
+        m_buddy->setObjectName(QStringLiteral("test-page-mascot"));
+        adopt(m_card);
+        adopt(m_buddy);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const QSizeF group = groupSize(constraint.width());
+        const double w = constraint.width() >= 0
+                             ? constraint.width()
+                             : group.width() + kCardMargins.left() + kCardMargins.right();
+        return {w, group.height() + kCardMargins.top() + kCardMargins.bottom()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const bool wide = isWide(content.width());
+        m_buddy->setVisible(wide);
+        const QSizeF group = groupSize(content.width());
+        const QRectF inner = content.marginsRemoved(kCardMargins);
+        const QRectF box(inner.left() + std::max(0.0, (inner.width() - group.width()) / 2),
+                         inner.top() + std::max(0.0, (inner.height() - group.height()) / 2),
+                         group.width(), group.height());
+        const double side = wide ? diameter() + kGap : 0;
+        const double cardH = measure(m_card, QSizeF(group.width() - side, -1)).height();
+        place(m_card, QRectF(box.left() + side, box.center().y() - cardH / 2,
+                             group.width() - side, cardH));
+        if (wide)
+            place(m_buddy, QRectF(box.left(), box.center().y() - diameter() / 2, diameter(),
+                                  diameter()));
+    }
+
+private:
+    static constexpr double kGap = 18;
+    static double diameter() { return atomBuddyDiameter(AtomBuddySize::md); }
+    static bool isWide(double width) { return width >= 720; }
+    // The mascot and the card side by side (or the card alone) for a page `width` wide.
+    QSizeF groupSize(double width) const
+    {
+        const double side = isWide(width) ? diameter() + kGap : 0;
+        const double room =
+            width >= 0 ? std::max(0.0, width - kCardMargins.left() - kCardMargins.right() - side)
+                       : -1;
+        const double cardW = room >= 0 ? std::min(m_maxWidth, room) : m_maxWidth;
+        const double cardH = measure(m_card, QSizeF(cardW, -1)).height();
+        return {side + cardW, std::max(cardH, side > 0 ? diameter() : 0.0)};
+    }
+    QGraphicsWidget* m_card;
+    double m_maxWidth;
+    AtomBuddy* m_buddy;
+};
+
+}  // namespace
+
+QGraphicsWidget* centredCard(QGraphicsWidget* card, double maxWidth, bool mascot)
 {
     auto* scroll = new ScrollView(Qt::Vertical);
     scroll->setFillViewport(true);
-    scroll->setContent(
-        new Padding(QMarginsF(24, 78, 24, 22),
-                    new Align(Qt::AlignCenter, new BoundedPanel(maxWidth, card))));
+    if (mascot)
+        scroll->setContent(new MascotBeside(card, maxWidth));
+    else
+        scroll->setContent(new Padding(kCardMargins, new Align(Qt::AlignCenter,
+                                                               new BoundedPanel(maxWidth, card))));
     return scroll;
 }
 

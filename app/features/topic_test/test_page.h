@@ -36,8 +36,9 @@ private:
 };
 
 // A card at most `maxWidth` wide, centred in a scrolling area with margins 24, 78, 24, 22 (room
-// for the back button) that is at least as tall as the page.
-QGraphicsWidget* centredCard(QGraphicsWidget* card, double maxWidth);
+// for the back button) that is at least as tall as the page. With `mascot`, the atom mascot
+// stands left of the card, 18 apart, while the page is 720 wide or more.
+QGraphicsWidget* centredCard(QGraphicsWidget* card, double maxWidth, bool mascot = false);
 QGraphicsWidget* pageSpinner(double diameter = 28);
 FitText* pageText(const QString& source, const TextStyle& style, int lines, double minSize,
                   Qt::Alignment align = Qt::AlignLeft);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/activities/content/page_dots_bar.h"
 #include "app/features/topic_test/test_page.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
@@ -280,6 +281,23 @@ void TopicTestReview::rebuildPager()
     }
     m_pager->jumpToPage(m_nav.position());
     adopt(m_pager);
+    // A fresh row of dots for the new list; the old one counted the old list.
+    if (auto* row = static_cast<Row*>(m_navRow); row && m_dots)
+        row->remove(m_dots);
+    QGraphicsWidget* oldDots = m_dots;
+    discard(oldDots);
+    PageDotsBar::Look look;
+    look.chevrons = false;
+    m_dots = new PageDotsBar(
+        QStringLiteral("topic-review"), int(m_nav.list().size()),
+        {.current = [this] { return m_nav.position(); },
+         .dotColor =
+             [this](int k) {
+                 return m_nav.isWrong(m_nav.list()[std::size_t(k)]) ? AppColors::red
+                                                                    : AppColors::green;
+             },
+         .goTo = [this](int k) { goTo(k); }},
+        look);
     relayout();
     // A pager only keeps a page once it has its size: jump again after this frame's layout, and
     // only then let its page drive the position.
@@ -303,6 +321,8 @@ void TopicTestReview::rebuildPager()
 void TopicTestReview::rebuildChrome()
 {
     discard(m_header);
+    if (auto* row = static_cast<Row*>(m_navRow); row && m_dots)
+        row->remove(m_dots);
     discard(m_navRow);
     const TopicTestText head = m_nav.header(m_title);
     auto* header = new Row;
@@ -335,15 +355,8 @@ void TopicTestReview::rebuildChrome()
     nav->setSpacing(6);
     const int pos = m_nav.position();
     nav->add(chevron(QStringLiteral("Өмнөх"), true, m_nav.canGoBack(), [this, pos] { goTo(pos - 1); }));
-    const auto& list = m_nav.list();
-    for (int k = 0; k < int(list.size()); ++k) {
-        const bool wrong = m_nav.isWrong(list[std::size_t(k)]);
-        auto* dot = box(new SizedBox(QSizeF(k == pos ? 22 : 12, 12) - QSizeF(3, 3)),
-                        boxStyle(QColor::fromRgba(wrong ? AppColors::red : AppColors::green), 1.5, 999),
-                        QMarginsF(0, 0, 0, 0));
-        auto* press = tapArea(dot, [this, k] { goTo(k); }, QStringLiteral("topic-review-dot-%1").arg(k));
-        nav->add(press);
-    }
+    nav->add(m_dots);
+    m_dots->refresh();
     nav->add(chevron(QStringLiteral("Дараах"), false, m_nav.canGoOn(), [this, pos] { goTo(pos + 1); }));
     m_navRow = nav;
     adopt(m_header);

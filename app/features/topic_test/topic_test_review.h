@@ -14,6 +14,8 @@ class Pager;
 
 namespace zirvel {
 
+class PageDotsBar;
+
 class TopicTestReview : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ private:
     QGraphicsWidget* m_header = nullptr;
     platform::ui::Pager* m_pager = nullptr;
     QGraphicsWidget* m_navRow = nullptr;
+    // Kept across rebuilds of the row around it, so its dots change width smoothly.
+    PageDotsBar* m_dots = nullptr;
 };
 
 }  // namespace zirvel

@@ -71,7 +71,7 @@ QGraphicsWidget* TopicTestScreen::notice(const QString& text)
                            QStringLiteral("topic-test-notice-back"), [this] { pop(); }));
     auto* card = new PaperCard(column);
     card->setPadding(QMarginsF(24, 22, 24, 22));
-    return centredCard(card, 600);
+    return centredCard(card, 600, true);
 }
 
 void TopicTestScreen::build(platform::state::Consumer& consumer)
@@ -161,7 +161,7 @@ void TopicTestScreen::build(platform::state::Consumer& consumer)
                  auto* card = new PaperCard(column);
                  card->setPadding(QMarginsF(24, 22, 24, 22));
                  card->setObjectName(QStringLiteral("topic-test-intro-card"));
-                 return centredCard(card, 600);
+                 return centredCard(card, 600, true);
              });
         return;
     }
@@ -200,7 +200,7 @@ void TopicTestScreen::build(platform::state::Consumer& consumer)
             in.saveFailed = m_saveFailed;
             in.onDone = [this] { pop(); };
             in.onReview = [this](std::optional<int> q) { openReview(q); };
-            return centredCard(makeTopicTestResultCard(in), 600);
+            return centredCard(makeTopicTestResultCard(in), 600, true);
         });
         return;
     }

@@ -176,6 +176,9 @@ void Scrollable::press(QPointF scenePos)
     m_pressPos = mapFromScene(scenePos);
     m_pressOffset = m_offset;
     m_samples.clear();
+    // The press is where the gesture's speed starts: a quick flick may reach us as a single
+    // move, which alone would tell no speed at all.
+    m_samples.push_back({time::monotonicUs(), m_offset});
 }
 
 bool Scrollable::move(QPointF scenePos)
@@ -214,12 +217,16 @@ qreal Scrollable::releaseVelocity() const
 {
     if (m_samples.size() < 2)
         return 0;
-    const Sample& first = m_samples.front();
     const Sample& last = m_samples.back();
+    // Only the last stretch counts: a press held long before a single move tells nothing of
+    // how fast the pointer went.
+    auto first = m_samples.begin();
+    while (first != m_samples.end() && last.at - first->at > kVelocityWindowUs)
+        ++first;
     const time::Micros now = time::monotonicUs();
-    if (now - last.at > kRestUs || last.at <= first.at)
+    if (now - last.at > kRestUs || last.at <= first->at)
         return 0;
-    const qreal v = (last.offset - first.offset) * 1e6 / qreal(last.at - first.at);
+    const qreal v = (last.offset - first->offset) * 1e6 / qreal(last.at - first->at);
     return std::abs(v) < kMinFlingVelocity ? 0 : v;
 }
 

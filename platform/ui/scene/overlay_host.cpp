@@ -232,8 +232,11 @@ Overlay::Overlay(OverlayHost* host, Kind kind, QGraphicsWidget* content, QGraphi
     , m_panelLink(std::make_unique<detail::LayoutLink>(this))
 {
     setObjectName(kind == Kind::Dialog ? QStringLiteral("dialog") : QStringLiteral("sheet"));
-    // Holding the focus keeps typing away from the page below and lets Escape reach us.
+    // Holding the focus keeps typing away from the page below and lets Escape reach us; a click
+    // inside on something that takes no focus (a picture, a card) leaves the focus here instead
+    // of clearing it, so Escape does not go on to the page below.
     setFlag(ItemIsFocusable);
+    setFocusPolicy(Qt::ClickFocus);
     // Plain items cannot be watched; their nearest object ancestor stands in for them.
     for (auto* it = opener; it; it = it->parentItem()) {
         if (auto* object = it->toGraphicsObject()) {

@@ -142,14 +142,20 @@ void EeshKeyView::setLongPress(std::function<void()> action)
         setOnLongPress({});
 }
 
+double EeshKeyView::contentScale() const
+{
+    // The text at its full size and the icon shrink together, as one picture, to fit the key.
+    const double textW =
+        m_text.isEmpty() ? 0 : QFontMetricsF(keyFont(m_look.fontSize)).horizontalAdvance(m_text);
+    const double iconW = m_look.icon == Icon::none ? 0 : m_look.iconSize;
+    const double contentW = textW + (textW > 0 && iconW > 0 ? 3 : 0) + iconW;
+    const double room = std::max(1.0, size().width() - m_look.border - 8 - m_look.textRight);
+    return contentW > room ? room / contentW : 1.0;
+}
+
 double EeshKeyView::fittedFontSize() const
 {
-    const double iconRoom = m_look.icon == Icon::none ? 0 : m_look.iconSize + 3;
-    const double room = std::max(1.0, size().width() - 8 - iconRoom - m_look.textRight);
-    double s = m_look.fontSize;
-    while (s > 8 && QFontMetricsF(keyFont(s)).horizontalAdvance(m_text) > room)
-        s -= 0.5;
-    return s;
+    return m_look.fontSize * contentScale();
 }
 
 void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
@@ -175,14 +181,22 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         p->fillRect(QRectF(r.left(), r.top(), 2, r.height()), QColor::fromRgba(m_look.ink));
 
     const QColor color = QColor::fromRgba(m_look.textColor);
-    const double size = fittedFontSize();
-    const QFont font = keyFont(size);
+    const QFont font = keyFont(m_look.fontSize);
     const QFontMetricsF fm(font);
     const double textW = m_text.isEmpty() ? 0 : fm.horizontalAdvance(m_text);
     const double iconW = m_look.icon == Icon::none ? 0 : m_look.iconSize;
     const double gap = textW > 0 && iconW > 0 ? 3 : 0;
-    double x = box.left() + (box.width() - m_look.textRight) / 2 - (textW + gap + iconW) / 2;
+    const double contentW = textW + gap + iconW;
+    const double centreX = box.left() + (box.width() - m_look.textRight) / 2;
     const double cy = box.center().y();
+    // Drawn at full size and scaled down as a whole when the key is too narrow, so a long review
+    // text such as "e = 7 → 5" never runs past the key's edges.
+    const double scale = contentScale();
+    p->save();
+    p->translate(centreX, cy);
+    p->scale(scale, scale);
+    p->translate(-centreX, -cy);
+    double x = centreX - contentW / 2;
     if (textW > 0) {
         p->setFont(font);
         p->setPen(color);
@@ -196,9 +210,36 @@ void EeshKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     }
     if (iconW > 0)
         paintIcon(p, m_look.icon, QRectF(x, cy - iconW / 2, iconW, iconW), color);
+    p->restore();
 }
 
 // ---- group tile ------------------------------------------------------------------------------
+
+namespace {
+
+// A group tile's review check or cross.
+class GroupMark : public QGraphicsWidget {
+public:
+    explicit GroupMark(const std::optional<bool>* review)
+        : m_review(review)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(1);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (!*m_review)
+            return;
+        p->setRenderHint(QPainter::Antialiasing);
+        paintIcon(p, **m_review ? EeshKeyView::Icon::check : EeshKeyView::Icon::cross, rect(),
+                  QColor::fromRgba(kInk));
+    }
+
+private:
+    const std::optional<bool>* m_review;
+};
+
+}  // namespace
 
 EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -211,6 +252,9 @@ EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphics
         adopt(cell);
         m_cells.push_back(cell);
     }
+    m_mark = new GroupMark(&m_review);
+    m_mark->setParentItem(this);
+    m_mark->setVisible(false);
 }
 
 void EeshGroupTile::setReview(std::optional<bool> allRight)
@@ -218,6 +262,8 @@ void EeshGroupTile::setReview(std::optional<bool> allRight)
     if (allRight == m_review)
         return;
     m_review = allRight;
+    m_mark->setVisible(m_review.has_value());
+    m_mark->update();
     update();
 }
 
@@ -245,6 +291,7 @@ void EeshGroupTile::arrange(const QRectF& content)
         place(m_cells[i], QRectF(x, inner.top(), cellW, inner.height()));
         x += cellW;
     }
+    m_mark->setGeometry(QRectF(content.right() - 4 - 15, content.top() + 2, 15, 15));
     update();
 }
 
@@ -269,10 +316,6 @@ void EeshGroupTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     p->setBrush(Qt::NoBrush);
     p->setPen(QPen(ink, 2.5));
     p->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 12, 12);
-    if (m_review) {
-        const QRectF icon(rect().right() - 4 - 15, rect().top() + 2, 15, 15);
-        paintIcon(p, *m_review ? EeshKeyView::Icon::check : EeshKeyView::Icon::cross, icon, ink);
-    }
 }
 
 // ---- pad -------------------------------------------------------------------------------------

@@ -55,12 +55,13 @@ public:
     void setSpokenLabel(QString label);
     void setSelected(bool selected);
     const QString& spokenLabel() const { return m_spoken; }
-    // Text size after shrinking to the key's width.
+    // Text size after the content (text and icon together) shrank to the key's width.
     double fittedFontSize() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    double contentScale() const;
     QString m_text;
     QString m_spoken;
     Look m_look;
@@ -104,6 +105,8 @@ private:
     std::vector<EeshKeyView*> m_cells;
     std::optional<bool> m_review;
     std::vector<QRectF> m_separatorRects;
+    // The review's check or cross, an item of its own so that it lies over the cells.
+    QGraphicsWidget* m_mark;
 };
 
 class EeshOpenPad : public platform::ui::LayoutBox {

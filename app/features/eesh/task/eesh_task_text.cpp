@@ -257,6 +257,12 @@ protected:
     }
 };
 
+// What fills up a last row that is not full: a bare widget would ask for its default 50 × 50.
+QGraphicsWidget* emptyCell()
+{
+    return new platform::ui::SizedBox(QSizeF(0, 0));
+}
+
 // Cells in rows, columns as wide as their widest cell (or equal), with rules and row fills.
 class CellTable : public platform::ui::LayoutBox {
 public:
@@ -609,6 +615,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
     case EeshBlock::Type::choices: {
         const auto& c = static_cast<const EeshChoicesBlock&>(*b);
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-choices-grid"));
         table->equalColumns = true;
         table->allBorders = false;
         table->innerColumns = true;
@@ -618,7 +625,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
         std::vector<QGraphicsWidget*> row;
         auto flush = [&] {
             while (!row.empty() && int(row.size()) < cols)
-                row.push_back(new QGraphicsWidget);
+                row.push_back(emptyCell());
             if (!row.empty())
                 table->addRow(row);
             row.clear();
@@ -642,6 +649,7 @@ QGraphicsWidget* EeshTaskText::block(const EeshBlockPtr& b, double width)
     case EeshBlock::Type::table: {
         const auto& t = static_cast<const EeshTableBlock&>(*b);
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-text-table"));
         table->allBorders = true;
         table->ruleColor = kInk;
         const auto rows = eesh_text::paddedRows(t.rows);
@@ -675,6 +683,7 @@ QGraphicsWidget* EeshTaskText::options(double width)
     const bool review = m_marks.correct.has_value();
     if (eesh_text::optionTable(m_task)) {
         auto* table = new CellTable;
+        table->setObjectName(QStringLiteral("eesh-option-table"));
         const auto rows = eesh_text::optionTableRows(m_task);
         const bool hasHead = rows.size() > text.options.size();
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -726,7 +735,7 @@ QGraphicsWidget* EeshTaskText::options(double width)
         for (int c = 0; c < cols; ++c) {
             const size_t i = start + size_t(c);
             if (i >= text.options.size()) {
-                line->addFlex(new QGraphicsWidget, 1);
+                line->addFlex(emptyCell(), 1);
                 continue;
             }
             const EeshOption& o = text.options[i];

@@ -125,7 +125,7 @@ TEST_F(TopicTestReviewView, ChevronsDotsAndSwipesMoveTheCardsAndTheFilterKeepsTh
     EXPECT_EQ(review->shownPage(), 2);
     EXPECT_EQ(header(review), QString::fromUtf8("T · асуулт 3/5"));
 
-    tap(review, QStringLiteral("topic-review-dot-4"));
+    tap(review, QStringLiteral("topic-review-dot/4"));
     EXPECT_EQ(review->shownPage(), 4);
     EXPECT_EQ(header(review), QString::fromUtf8("T · асуулт 5/5"));
     EXPECT_FALSE(enabled(review, QStringLiteral("topic-review-next")));
@@ -145,6 +145,48 @@ TEST_F(TopicTestReviewView, ChevronsDotsAndSwipesMoveTheCardsAndTheFilterKeepsTh
     tap(review, QStringLiteral("topic-review-all"));
     EXPECT_EQ(review->shownPage(), 1);
     EXPECT_EQ(header(review), QString::fromUtf8("T · асуулт 2/5"));
+}
+
+// The dot of the shown card is the wide one, and the widths change over 160 ms rather than at
+// once, whether a chevron or a swipe moved the card.
+TEST_F(TopicTestReviewView, TheShownDotWidensOver160Milliseconds)
+{
+    TopicTestReview* review = show(makeQuestions(3), {0, 1, 0}, 0, false);
+    const auto width = [&](int k) {
+        QGraphicsWidget* dot = named(review, QStringLiteral("topic-review-dot/%1").arg(k));
+        return dot ? dot->size().width() : -1.0;
+    };
+    const auto after = [&](int ms) {
+        for (int left = ms; left > 0; left -= 20) {
+            time.advanceMs(std::min(20, left));
+            QCoreApplication::processEvents();
+        }
+    };
+    EXPECT_EQ(width(0), 22);
+    EXPECT_EQ(width(1), 12);
+    QGraphicsWidget* next = named(review, QStringLiteral("topic-review-next"));
+    ASSERT_TRUE(next);
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at(next, next->rect().center()));
+    after(80);
+    EXPECT_GT(width(0), 12);
+    EXPECT_LT(width(0), 22);
+    EXPECT_GT(width(1), 12);
+    EXPECT_LT(width(1), 22);
+    EXPECT_NEAR(width(0) + width(1), 34, 0.01);
+    after(120);
+    EXPECT_EQ(width(0), 12);
+    EXPECT_EQ(width(1), 22);
+    EXPECT_EQ(width(2), 12);
+
+    // A swipe back: the dots follow the pager's page.
+    auto* pager = qobject_cast<platform::ui::Pager*>(named(review, QStringLiteral("topic-review-pager")));
+    ASSERT_TRUE(pager);
+    const QPointF mid = pager->rect().center();
+    drag(at(pager, mid - QPointF(200, 0)), at(pager, mid + QPointF(200, 0)), 6, 16);
+    after(400);
+    EXPECT_EQ(review->shownPage(), 0);
+    EXPECT_EQ(width(0), 22);
+    EXPECT_EQ(width(1), 12);
 }
 
 // The label of a marked option lies across the tile's top edge, 10 inside it, and leaves the

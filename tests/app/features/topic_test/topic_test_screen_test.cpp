@@ -158,6 +158,33 @@ TEST_F(TopicTestScreenTest, AnyPhaseButPostIsTheFirstTestAndDecliningRecordsItOn
     EXPECT_EQ(skips().size(), 2);
 }
 
+// From a 720 wide page the atom mascot stands left of the card, 18 apart and centred on its
+// height, the two centred together; a narrower page shows the card alone, centred.
+TEST_F(TopicTestScreenTest, TheMascotStandsLeftOfTheCardFrom720Wide)
+{
+    signIn();
+    for (const int width : {1280, 720, 719, 560}) {
+        SCOPED_TRACE(width);
+        openTest(QString(), false, QSize(width, 600));
+        QGraphicsWidget* card = find(QStringLiteral("topic-test-intro-card"));
+        ASSERT_TRUE(card);
+        const QRectF cardBox = card->mapRectToScene(card->rect());
+        QGraphicsWidget* mascot = find(QStringLiteral("test-page-mascot"));
+        ASSERT_EQ(mascot != nullptr, width >= 720);
+        QRectF group = cardBox;
+        if (mascot) {
+            const QRectF m = mascot->mapRectToScene(mascot->rect());
+            EXPECT_DOUBLE_EQ(m.width(), 110);
+            EXPECT_DOUBLE_EQ(cardBox.left() - m.right(), 18);
+            EXPECT_NEAR(m.center().y(), cardBox.center().y(), 0.5);
+            group = group.united(m);
+        }
+        EXPECT_LE(cardBox.width(), 600);
+        EXPECT_GE(group.left(), 24);
+        EXPECT_NEAR(group.left(), width - group.right(), 1);
+    }
+}
+
 TEST_F(TopicTestScreenTest, BackDuringTheQuizSendsNothingAndCountsAsDeclining)
 {
     signIn();

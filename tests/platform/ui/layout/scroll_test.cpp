@@ -340,6 +340,68 @@ TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
     EXPECT_EQ(scene.mouseGrabberItem(), nullptr);
 }
 
+// Pages that are vertical scroll views, as cards whose text may run long: the pointer pressed
+// on the card's text, moved and released as a window delivers it (a quick flick often arrives
+// as a single move). A quick sideways flick turns the page however few moves it had; a drag
+// that rested, or whose only move came long after the press, settles on the nearest page; an
+// up-and-down drag scrolls the card and leaves the pager alone.
+TEST_F(SceneTest, QuickFlicksTurnPagesWhoseCardsScrollUpAndDown)
+{
+    auto* pager = new Pager;
+    std::vector<ScrollView*> cards;
+    std::vector<TapProbe*> texts;
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new ScrollView;
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        texts.push_back(column->add(new TapProbe({300, 150})));
+        column->add(hinted({300, 350}));
+        card->setContent(column); // 500 high in 200
+        cards.push_back(card);
+        pager->addPage(card);
+    }
+    scene.addItem(pager);
+    pager->setGeometry(0, 0, 300, 200);
+    ASSERT_EQ(cards[0]->maxOffset(), 300);
+
+    struct Case {
+        const char* name;
+        int from;             // the page shown at the press
+        int restBeforeMoveMs; // from the press to the one move
+        int dx, dy;
+        int restBeforeReleaseMs;
+        int page;
+        qreal cardOffset; // of the card pressed on
+    };
+    const qreal slop = pager->dragSlop();
+    const std::vector<Case> cases = {
+        {"quick flick with one move", 0, 16, -100, 0, 0, 1, 0},
+        {"same flick, rested before release", 0, 16, -100, 0, 200, 0, 0},
+        {"held still, then one late move", 0, 1000, -100, 0, 0, 0, 0},
+        {"quick flick back", 1, 16, 100, 0, 0, 0, 0},
+        {"up and down drag", 1, 16, 4, -80, 0, 1, 80 - slop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager->jumpToPage(c.from);
+        ScrollView* card = cards[std::size_t(c.from)];
+        card->setOffset(0);
+        const QPoint start = at(texts[std::size_t(c.from)], {150, 75});
+        press(start);
+        time.advanceMs(c.restBeforeMoveMs);
+        moveTo(start + QPoint(c.dx, c.dy));
+        time.advanceMs(c.restBeforeReleaseMs);
+        release(start + QPoint(c.dx, c.dy));
+        time.advanceMs(400);
+        EXPECT_FALSE(pager->isAnimating());
+        EXPECT_EQ(pager->currentPage(), c.page);
+        EXPECT_EQ(pager->offset(), c.page * 300.0);
+        EXPECT_EQ(card->offset(), c.cardOffset);
+    }
+    for (auto* text : texts)
+        EXPECT_EQ(text->taps, 0);
+}
+
 TEST_F(SceneTest, BouncingEndsFollowTheDragAtHalfSpeedAndSpringBack)
 {
     auto* strip = new ScrollView(Qt::Horizontal);

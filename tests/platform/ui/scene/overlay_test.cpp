@@ -276,9 +276,13 @@ TEST_P(OverlayTest, EscapeActsLikeABarrierTapAndFocusComesBack)
     EXPECT_TRUE(locked->isOpen());
     locked->close();
 
-    // A full-screen page-like dialog whose barrier swallows taps still closes on Escape.
+    // A full-screen page-like dialog whose barrier swallows taps still closes on Escape, also
+    // after a click on something inside it that takes no focus of its own (a picture).
+    auto* picture = new TapItem({300, 200});
     Overlay* full = scene.overlays->openDialog(
-        new TapItem({300, 200}), {.dismissible = false, .barrierValue = 7, .escapeCloses = true});
+        picture, {.dismissible = false, .barrierValue = 7, .escapeCloses = true});
+    QTest::mouseClick(scene.viewport(), Qt::LeftButton, {},
+                      scene.engine.view()->mapFromScene(picture->mapToScene(picture->rect().center())));
     QTest::keyClick(scene.viewport(), Qt::Key_Escape);
     EXPECT_FALSE(full->isOpen());
 

@@ -5,6 +5,9 @@
 #include "platform/ui/motion/find_item.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QImage>
+#include <QPainter>
+
 using namespace zirvel;
 using namespace zirvel::eesh_look;
 using platform::ui::findByKey;
@@ -95,6 +98,79 @@ TEST_F(EeshAnswerControlsTest, GroupsFlowIntoRowsAndReviewShowsTheRightDigit)
     EXPECT_EQ(key("eesh-slot-b")->look().fill, kLightRed);
     EXPECT_FALSE(key("eesh-digit-1"));
     EXPECT_EQ(EeshOpenPad::slotText("c", std::nullopt, std::nullopt, true), "c = – → ?");
+}
+
+// A key's text (and its icon) never runs past the key: once the type is at its smallest the
+// whole content shrinks further, as a review key on a narrow pad needs.
+TEST_F(EeshAnswerControlsTest, KeyTextStaysInsideTheKeyEvenPastTheSmallestType)
+{
+    struct Case {
+        double width;
+        const char* text;
+        EeshKeyView::Icon icon;
+    };
+    for (const Case& c : {Case{57, "e = 7 → 5", EeshKeyView::Icon::cross},
+                          Case{57, "e = 7", EeshKeyView::Icon::check},
+                          Case{37, "a = 3", EeshKeyView::Icon::none},
+                          Case{120, "b = 4 → 5", EeshKeyView::Icon::cross}}) {
+        SCOPED_TRACE(c.text);
+        EeshKeyView key(QStringLiteral("k"));
+        key.setText(QString::fromUtf8(c.text));
+        EeshKeyView::Look look;
+        look.textColor = 0xFFFF0000;  // told apart from the ink border and the white fill
+        look.icon = c.icon;
+        key.setLook(look);
+        key.resize(c.width, 40);
+        // The key drawn 20 px in from the left of a wider picture.
+        QImage image(int(c.width) + 40, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(20, 0);
+        key.paint(&painter, nullptr, nullptr);
+        painter.end();
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor px = image.pixelColor(x, y);
+                if (px.alpha() > 128 && px.red() > 160 && px.green() < 110 && px.blue() < 110) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GE(left, 20 + 2);
+        EXPECT_LE(right, 20 + int(c.width) - 3);
+        if (c.width >= 120)
+            EXPECT_EQ(key.fittedFontSize(), 15);  // room enough: full size
+    }
+}
+
+// In review a group tile's check or cross is drawn at its top right corner over its cells, not
+// hidden under the last cell's fill.
+TEST_F(EeshAnswerControlsTest, AReviewedGroupShowsItsMarkOverItsCells)
+{
+    EeshPadParams params;
+    params.slots = {"a", "b"};
+    params.groups = std::vector<QStringList>{{"a", "b"}};
+    params.values = {{"a", 3}, {"b", 4}};
+    params.correct = QHash<QString, int>{{"a", 3}, {"b", 5}};
+    show(new EeshOpenPad(params), QRectF(0, 0, 300, 200));
+    auto* tile = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-ab");
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->review(), false);
+    // The middle of the 15 px cross, 2 px from the top and 4 px from the right.
+    const QRectF box = tile->mapRectToScene(tile->rect());
+    const QPointF centre(box.right() - 4 - 7.5, box.top() + 2 + 7.5);
+    QImage image(9, 9, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 9, 9), QRectF(centre - QPointF(4.5, 4.5), QSizeF(9, 9)));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GE(dark, 5) << "no cross drawn at the corner";
 }
 
 TEST_F(EeshAnswerControlsTest, APadTallerThanItsBoxScrollsItsOwnKeys)

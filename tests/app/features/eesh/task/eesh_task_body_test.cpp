@@ -233,6 +233,35 @@ TEST_F(EeshTaskBodyTest, OptionsFollowTheWidthAndTapsChoose)
     EXPECT_EQ(chosen, QStringList{"D"});
 }
 
+// A last row that is not full (options in rows, the labelled choices grid) is filled with empty
+// cells that take no height: the text is as tall as with every cell of that row in use.
+TEST_F(EeshTaskBodyTest, EmptyCellsOfALastRowTakeNoHeight)
+{
+    const auto heightOf = [&](const std::string& json) {
+        auto* text = new EeshTaskText(taskFrom(json.c_str()), {});
+        place(text, QRectF(0, 0, 700, 600));
+        const double h = text->effectiveSizeHint(Qt::PreferredSize, QSizeF(700, -1)).height();
+        delete text;
+        return h;
+    };
+    const auto options = [](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += std::string(i ? "," : "") + "{\"k\":\"" + char('A' + i) + "\",\"s\":\"x\"}";
+        return "{\"id\":\"2023-A-1\",\"no\":\"1\",\"text\":{\"blocks\":[{\"t\":\"p\",\"s\":\"?\"}],"
+               "\"optCols\":3,\"options\":[" + out + "]}}";
+    };
+    const auto grid = [](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += std::string(i ? "," : "") + "{\"n\":\"" + std::to_string(i + 1) + "\",\"s\":\"x\"}";
+        return "{\"id\":\"2023-A-2\",\"no\":\"2\",\"text\":{\"blocks\":[{\"t\":\"choices\",\"cols\":3,"
+               "\"items\":[" + out + "]}]}}";
+    };
+    EXPECT_DOUBLE_EQ(heightOf(options(4)), heightOf(options(6)));
+    EXPECT_DOUBLE_EQ(heightOf(grid(4)), heightOf(grid(6)));
+}
+
 TEST_F(EeshTaskBodyTest, TheMoreButtonShowsWhileOver24PixelsAreHidden)
 {
     std::string blocks;
