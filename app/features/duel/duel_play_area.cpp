@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/areas/periodic_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -42,6 +43,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::numbers),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeNumbersArea(s, c);
+                     });
+        built.insert(int(DuelMode::periodic),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePeriodicArea(s, c);
                      });
         return built;
     }();
