@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/hotcold_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/areas/periodic_area.h"
@@ -47,6 +48,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::periodic),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makePeriodicArea(s, c);
+                     });
+        built.insert(int(DuelMode::hotcold),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeHotColdArea(s, c);
                      });
         return built;
     }();
