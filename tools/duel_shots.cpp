@@ -21,6 +21,7 @@
 #include "shot_setup.h"
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
+#include "app/state/duel_ext/hotcold_ext.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -207,6 +208,57 @@ int main(int argc, char** argv)
             play(QStringLiteral("n1"), DuelMode::numbers, std::make_shared<NumbersExt>(n));
             time.advanceMs(250);
             shoot(engine, QStringLiteral("numbers_keypad"));
+
+            // Hot/cold in the middle of a round, then decided; the periodic duel just after a
+            // wrong tap. The element table loads first.
+            const auto settle = [&] {
+                for (int i = 0; i < 20; ++i) {
+                    QCoreApplication::processEvents();
+                    time.advanceMs(20);
+                }
+            };
+            HotColdExt hc;
+            hc.round = 2;
+            hc.clue = DuelRule{QStringLiteral("metal"), std::nullopt};
+            hc.roundEndsLocal = platform::time::nowMs() + 14000;
+            hc.taps = {HcTap{12, 1, false}, HcTap{20, 2, false}, HcTap{26, 3, false},
+                       HcTap{8, 1, true}, HcTap{27, 4, false}};
+            hc.oppTaps = 4;
+            hc.oppHeat = 3;
+            play(QStringLiteral("h1"), DuelMode::hotcold, std::make_shared<HotColdExt>(hc));
+            settle();
+            shoot(engine, QStringLiteral("hotcold_round"));
+            hc.taps.append(HcTap{28, 0, false});
+            hc.result = HcResult{2, QStringLiteral("you"), 28};
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<HotColdExt>(hc); });
+            });
+            settle();
+            shoot(engine, QStringLiteral("hotcold_found"));
+            duel->patch([&](const DuelState&) {
+                DuelState st = base();
+                st.duelId = QStringLiteral("p1");
+                st.mode = DuelMode::periodic;
+                st.phase = DuelPhase::playing;
+                st.remaining = 30s;
+                auto setup = std::make_shared<PeriodicDuelData>();
+                setup->scopeMax = 36;
+                for (int number : {8, 11, 26, 17, 30})
+                    setup->rounds.push_back(PeriodicDuelRound{number, QString()});
+                st.periodic = setup;
+                st.index = 2;
+                return st;
+            });
+            settle();
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) {
+                    n.lastAnswer = LastAnswer{2, 27, 26, false};
+                    n.index = 3;
+                });
+            });
+            time.advanceMs(100);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("periodic_wrong"));
         }
 
         // The invite card of a stranger's biology invitation.
