@@ -6,6 +6,7 @@
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/areas/periodic_area.h"
+#include "app/features/duel/areas/xo_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -52,6 +53,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::hotcold),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeHotColdArea(s, c);
+                     });
+        built.insert(int(DuelMode::xo),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeXoArea(s, c);
                      });
         return built;
     }();
