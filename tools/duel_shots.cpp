@@ -22,6 +22,7 @@
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/hotcold_ext.h"
+#include "app/state/duel_ext/xo_ext.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -259,6 +260,81 @@ int main(int argc, char** argv)
             time.advanceMs(100);
             QCoreApplication::processEvents();
             shoot(engine, QStringLiteral("periodic_wrong"));
+        }
+
+        // Noughts and crosses, signed in as "me": a won board with its line, then the picker
+        // open on a chosen cell.
+        {
+            platform::state::ProviderContainer container(
+                {duelUserIdProvider.overrideWith(
+                    [](platform::state::Ref&) { return std::optional<QString>(QStringLiteral("me")); })});
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto duel = container.notifier(duelControllerProvider);
+            XoExt xo;
+            xo.board = 1;
+            xo.scopeMax = 36;
+            const char* kinds[] = {"period", "group", "metal", "nonmetal", "gas", "period",
+                                   "even", "group", "zmax"};
+            const int values[] = {2, 1, 0, 0, 0, 3, 0, 17, 20};
+            for (int i = 0; i < 9; ++i)
+                xo.cells.append(XoCell{DuelRule{QString::fromLatin1(kinds[i]),
+                                                values[i] ? std::optional<boost::json::value>(values[i])
+                                                          : std::nullopt}});
+            const auto own = [&](int i, const char* who, int number) {
+                xo.cells[i].owner = QString::fromLatin1(who);
+                xo.cells[i].number = number;
+                xo.used.insert(number);
+            };
+            own(0, "you", 3);
+            own(4, "you", 26);
+            own(1, "opp", 1);
+            own(2, "opp", 12);
+            own(8, "you", 18);
+            xo.cells[5].dead = true;
+            xo.line = QList<int>{0, 4, 8};
+            xo.lastMove = XoMove{QStringLiteral("you"), 8, 18, true, false, 7};
+            duel->patch([&](const DuelState&) {
+                DuelState st = base();
+                st.duelId = QStringLiteral("x1");
+                st.mode = DuelMode::xo;
+                st.phase = DuelPhase::playing;
+                st.remaining = 40s;
+                st.turnUserId = QStringLiteral("me");
+                st.turnEndsLocal = platform::time::nowMs() + 9000;
+                st.ext = std::make_shared<XoExt>(xo);
+                return st;
+            });
+            auto* page = makeDuelPlayScreen(container, router);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                time.advanceMs(20);
+            }
+            shoot(engine, QStringLiteral("xo_line"));
+            XoExt next = xo;
+            next.line.reset();
+            next.cells[8].owner.reset();
+            next.cells[8].number.reset();
+            next.used.remove(18);
+            next.selectedCell = 8;
+            next.lastMove = XoMove{QStringLiteral("opp"), 6, 30, false, false, 6};
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<XoExt>(next); });
+            });
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                time.advanceMs(20);
+            }
+            shoot(engine, QStringLiteral("xo_picker"));
+            next.selectedCell.reset();
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<XoExt>(next); });
+            });
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("xo_wrong_try"));
         }
 
         // The invite card of a stranger's biology invitation.
