@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/bubbles_area.h"
 #include "app/features/duel/areas/hotcold_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
@@ -57,6 +58,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::xo),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeXoArea(s, c);
+                     });
+        built.insert(int(DuelMode::bubbles),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeBubblesArea(s, c);
                      });
         return built;
     }();
