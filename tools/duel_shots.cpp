@@ -22,6 +22,7 @@
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/hotcold_ext.h"
+#include "app/state/duel_ext/bubbles_ext.h"
 #include "app/state/duel_ext/xo_ext.h"
 
 #include <QApplication>
@@ -260,6 +261,28 @@ int main(int argc, char** argv)
             time.advanceMs(100);
             QCoreApplication::processEvents();
             shoot(engine, QStringLiteral("periodic_wrong"));
+
+            // Balloons rising with a press flashing and two pops bursting.
+            auto sky = std::make_shared<BubblesExt>();
+            sky->phase = 1;
+            sky->rule = DuelRule{QStringLiteral("metal"), std::nullopt};
+            sky->endsLocal = platform::time::nowMs() + 11000;
+            const char* labels[] = {"Na", "Cl", "Fe", "H2O", "Mg", "NaCl", "S", "Cu", "O2", "K"};
+            for (int i = 0; i < 10; ++i) {
+                Balloon b;
+                b.id = i + 1;
+                b.label = QString::fromLatin1(labels[i]);
+                b.x = (i * 7 % 10) / 9.0;
+                b.at = platform::time::nowMs() - 400 * i - 300;
+                b.colorIndex = i;
+                sky->balloons.append(b);
+            }
+            sky->popped.insert(3, BalloonPop{QStringLiteral("you"), true, platform::time::nowMs() - 150});
+            sky->popped.insert(6, BalloonPop{QStringLiteral("opp"), false, platform::time::nowMs() - 250});
+            play(QStringLiteral("b1"), DuelMode::bubbles, sky);
+            time.advanceMs(40);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("balloons"));
         }
 
         // Noughts and crosses, signed in as "me": a won board with its line, then the picker

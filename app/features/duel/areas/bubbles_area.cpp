@@ -209,18 +209,47 @@ void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
-    QPainterPath frameShape;
-    frameShape.addRoundedRect(r, 18, 18);
-    p->save();
-    p->setOpacity(0.6);
-    p->fillPath(frameShape, periodic::tintOverWhite(kMode, 0.16));
-    p->restore();
+    const double scale = std::max(1.0, std::hypot(p->transform().m11(), p->transform().m12()));
+    // The still background, drawn once per size.
+    if (m_background.isNull() || m_backgroundSize != r.size() || m_background.devicePixelRatio() != scale) {
+        m_backgroundSize = r.size();
+        m_background = QImage((r.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_background.setDevicePixelRatio(scale);
+        m_background.fill(Qt::transparent);
+        QPainter bp(&m_background);
+        bp.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(r, 18, 18);
+        bp.setOpacity(0.6);
+        bp.fillPath(shape, periodic::tintOverWhite(kMode, 0.16));
+    }
+    p->drawImage(r.topLeft(), m_background);
     if (!m_ext || m_ext->phase < 0)
         return;
-    p->setClipPath(frameShape);
     const qint64 now = platform::time::nowMs();
     const SkyFrame frame = skyFrame(*m_ext, m_presses, now, size());
-    const double scale = std::max(1.0, std::hypot(p->transform().m11(), p->transform().m12()));
+    // Clipped to the rounded box only when something reaches into a corner; a plain rectangle
+    // clip costs next to nothing.
+    const double k = 18;
+    const QRectF corners[] = {QRectF(r.left(), r.top(), k, k), QRectF(r.right() - k, r.top(), k, k),
+                              QRectF(r.left(), r.bottom() - k, k, k),
+                              QRectF(r.right() - k, r.bottom() - k, k, k)};
+    bool inCorner = false;
+    const auto touches = [&](const QRectF& box) {
+        for (const QRectF& c : corners)
+            inCorner = inCorner || c.intersects(box);
+    };
+    for (const SkyBalloon& sb : frame.balloons)
+        touches(sb.box);
+    for (const SkyBurst& b : frame.bursts)
+        touches(b.box);
+    if (inCorner) {
+        QPainterPath frameShape;
+        frameShape.addRoundedRect(r, 18, 18);
+        p->setClipPath(frameShape, Qt::IntersectClip);
+    } else {
+        p->setClipRect(r, Qt::IntersectClip);
+    }
     QHash<int, const Balloon*> byId;
     for (const Balloon& b : m_ext->balloons)
         byId.insert(b.id, &b);
@@ -300,12 +329,12 @@ protected:
     {
         const BubblesBands b = bubblesBands(r.height());
         m_bandsBanner = b.banner;
+        m_bannerKey.clear();
+        showBanner();
         place(m_banner, QRectF(r.left(), r.top(), r.width(), b.banner));
         const QRectF sky(r.left(), r.top() + b.banner + b.gap, r.width(), b.sky);
         m_sky->setGeometry(sky);
         place(m_ready, sky.adjusted(20, 20, -20, -20));
-        m_bannerKey.clear();
-        showBanner();
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -350,6 +379,8 @@ private:
             time->setObjectName(QStringLiteral("bubbles-seconds"));
             m_banner->add(time);
         }
+        if (!m_banner->geometry().isEmpty())
+            place(m_banner, m_banner->geometry());
     }
 
     // The mode colour behind the "pop" word.

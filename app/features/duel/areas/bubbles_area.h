@@ -50,6 +50,8 @@ private:
         QImage image;
     };
     QHash<int, View> m_cache;
+    QImage m_background;
+    QSizeF m_backgroundSize;
     struct TickerHolder;
     std::unique_ptr<TickerHolder> m_ticker;
 };
