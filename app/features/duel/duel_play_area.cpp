@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/bubbles_area.h"
+#include "app/features/duel/areas/cards_area.h"
 #include "app/features/duel/areas/hotcold_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
@@ -62,6 +63,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::bubbles),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeBubblesArea(s, c);
+                     });
+        built.insert(int(DuelMode::cards),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeCardsArea(s, c);
                      });
         return built;
     }();
