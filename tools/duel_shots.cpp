@@ -22,6 +22,7 @@
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/hotcold_ext.h"
+#include "app/state/duel_ext/cards_ext.h"
 #include "app/state/duel_ext/bubbles_ext.h"
 #include "app/state/duel_ext/xo_ext.h"
 
@@ -283,6 +284,40 @@ int main(int argc, char** argv)
             time.advanceMs(40);
             QCoreApplication::processEvents();
             shoot(engine, QStringLiteral("balloons"));
+
+            // The card battle just after the reveal, both slots mid-flip.
+            CardsExt cards;
+            const auto make = [](int n, const char* sym, double mass, std::optional<double> density,
+                                 double melt, double boil) {
+                DuelCard cd;
+                cd.number = n;
+                cd.symbol = QString::fromLatin1(sym);
+                cd.stats = {mass, density, melt, boil};
+                return cd;
+            };
+            cards.hand = {make(3, "Li", 6.94, 0.534, 180.5, 1342), make(26, "Fe", 55.85, 7.87, 1538, 2862),
+                          make(80, "Hg", 200.59, 13.53, -38.83, 356.7), make(6, "C", 12.01, 2.27, 3550, 4027),
+                          make(18, "Ar", 39.95, std::nullopt, -189.3, -185.8)};
+            cards.round = 2;
+            cards.stat = QStringLiteral("melting");
+            cards.dir = QStringLiteral("high");
+            cards.roundEndsLocal = platform::time::nowMs() + 2500;
+            cards.selected = 26;
+            play(QStringLiteral("c1"), DuelMode::cards, std::make_shared<CardsExt>(cards));
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("cards_pick"));
+            cards.myPick = 6;
+            cards.oppPicked = true;
+            cards.reveal = CardsReveal{2, QStringLiteral("melting"), cards.hand[3],
+                                       make(74, "W", 183.84, 19.25, 3422, 5555), QStringLiteral("you"), false};
+            cards.hand.removeAt(3);
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<CardsExt>(cards); });
+            });
+            time.advanceMs(130);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("cards_flip"));
         }
 
         // Noughts and crosses, signed in as "me": a won board with its line, then the picker

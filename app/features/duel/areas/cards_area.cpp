@@ -157,11 +157,13 @@ public:
         const auto* e = extAs<CardsExt>(s);
         m_ext = e ? std::make_shared<CardsExt>(*e) : std::make_shared<CardsExt>();
         const SlotShows mine = mineShows(), theirs = theirsShows();
-        // A played card that turns into the same revealed card does not flip.
-        if (!(mine == m_mine))
+        // A played card that turns into the same revealed card does not flip; nor does what
+        // the area first shows.
+        if (m_shown && !(mine == m_mine))
             m_flipMine->forward(0.0);
-        if (!(theirs == m_theirs))
+        if (m_shown && !(theirs == m_theirs))
             m_flipTheirs->forward(0.0);
+        m_shown = true;
         m_mine = mine;
         m_theirs = theirs;
         update();
@@ -428,6 +430,7 @@ private:
     std::shared_ptr<const CardsExt> m_ext;
     std::unique_ptr<platform::time::AnimationController> m_flipMine, m_flipTheirs;
     SlotShows m_mine, m_theirs;
+    bool m_shown = false;
     std::vector<std::pair<int, QRectF>> m_handRects;
     QString m_bannerText, m_resultText;
     bool m_timerUrgent = false;
