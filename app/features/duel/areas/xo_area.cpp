@@ -135,7 +135,7 @@ void drawRule(QPainter& p, const QRectF& box, const QString& text, double size, 
     shown.replace(QStringLiteral("≤ "), QStringLiteral("≤\u00A0"));
     for (double s = size; s >= minSize; s -= 0.5) {
         const QFont f = style.fontAt(s);
-        const QFontMetricsF fm(f);
+        const QFontMetricsF fm(f, p.device());
         const QRectF need = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, shown);
         if ((need.width() <= box.width() + 0.5 && need.height() <= fm.lineSpacing() * lines + 0.5)
             || s - 0.5 < minSize) {
