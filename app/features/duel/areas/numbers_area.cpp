@@ -17,6 +17,9 @@
 #include "app/features/duel/areas/duel_area_rules.h"
 #include "app/data/elements/periodic_quiz.h"
 #include <QPointer>
+#include <QPainter>
+#include <QPainterPath>
+#include "app/features/periodic/periodic_paint.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <cmath>
@@ -80,6 +83,49 @@ private:
     QGraphicsWidget* m_question;
 };
 
+// The question card: white with an ink outline and the mode's orange band behind its first row.
+class QuestionCard : public ui::LayoutBox {
+public:
+    QuestionCard(QGraphicsWidget* band, QGraphicsWidget* body) : m_band(band), m_body(body)
+    {
+        setObjectName(QStringLiteral("num-question-card"));
+        adopt(band);
+        adopt(body);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(1.5, 1.5, -1.5, -4.5);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(AppColors::ink));
+        p->drawRoundedRect(r.translated(0, 3), 18, 18);
+        p->setBrush(Qt::white);
+        p->drawRoundedRect(r, 18, 18);
+        QPainterPath band;
+        band.addRoundedRect(r, 18, 18);
+        QPainterPath top;
+        top.addRect(QRectF(r.left(), r.top(), r.width(), kBand));
+        p->setBrush(periodic::tintOverWhite(0xFFE97A2B, 0.9));
+        p->drawPath(band.intersected(top));
+        p->setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(r, 18, 18);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return QSizeF(c.width() < 0 ? 300 : c.width(), 200); }
+    void arrange(const QRectF& r) override
+    {
+        place(m_band, QRectF(r.left() + 18, r.top() + 4, r.width() - 36, kBand - 8));
+        place(m_body, QRectF(r.left() + 18, r.top() + kBand + 10, r.width() - 36, r.height() - kBand - 22));
+    }
+
+private:
+    static constexpr double kBand = 44;
+    QGraphicsWidget* m_band;
+    QGraphicsWidget* m_body;
+};
+
 class NumbersBody : public DuelLiveView {
 public:
     NumbersBody(const DuelState& state, NumbersActions actions)
@@ -97,12 +143,13 @@ public:
         m_focus->setObjectName(QStringLiteral("numbers-keys"));
         m_focus->setAutofocus(true);
         m_focus->setOnKey([this](const ui::KeyPress& k) { return onKey(k); });
-        auto* question = new ui::Column;
-        question->setSpacing(8);
+        auto* body = new ui::Column;
+        body->setSpacing(8);
         auto* band = new ui::Row;
         band->setSpacing(8);
-        m_round = kitText(QString(), AppText::body(16, {.color = 0xFFE97A2B, .weight = 900}));
-        m_seconds = kitText(QString(), AppText::body(16, {.color = AppColors::ink, .weight = 900}));
+        band->setCrossAlign(ui::CrossAlign::Center);
+        m_round = kitText(QString(), AppText::body(18, {.color = AppColors::white, .weight = 900}));
+        m_seconds = kitText(QString(), AppText::body(18, {.color = AppColors::white, .weight = 900}));
         m_seconds->setTextAlign(Qt::AlignRight);
         band->addFlex(m_round);
         band->add(m_seconds);
@@ -111,9 +158,11 @@ public:
         m_sentence->setMinFontSize(10);
         m_hint = kitText(QString(), AppText::body(15, {.color = AppColors::muted, .weight = 800}));
         m_hint->setObjectName(QStringLiteral("num-hint"));
-        question->add(band, ui::CrossAlign::Stretch);
-        question->addFlex(m_sentence, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-        question->add(m_hint, ui::CrossAlign::Stretch);
+        m_sentence->setTextAlign(Qt::AlignCenter);
+        m_hint->setTextAlign(Qt::AlignHCenter);
+        body->addFlex(m_sentence, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+        body->add(m_hint, ui::CrossAlign::Stretch);
+        auto* question = new QuestionCard(band, body);
         m_focus->setContent(new KeypadBox(m_display, std::move(keys), question));
         setChild(m_focus);
         setState(state);
