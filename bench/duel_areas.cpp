@@ -6,11 +6,13 @@
 // board at the size of a 1280×720 play area. Goal: under 1 ms a refresh.
 #include "app/data/elements/element_data.h"
 #include "app/features/duel/areas/balloon_sky_frame.h"
+#include "app/features/duel/areas/bubbles_area.h"
 #include "app/features/duel/areas/duel_element_board.h"
 #include "app/features/duel/areas/measure_cylinder_painter.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
+#include "platform/time/fake_time.h"
 
 #include <QApplication>
 #include <QFile>
@@ -79,6 +81,52 @@ void BM_BalloonSkyFrameOfFifty(benchmark::State& state)
     times.report(state);
 }
 BENCHMARK(BM_BalloonSkyFrameOfFifty)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+
+// The drawn sky at 1280 × 720: 50 balloons rising (each through its kept image) while one pop
+// of every five bursts, one frame per iteration.
+void BM_BalloonSkyDrawnOfFifty(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    const qint64 t0 = platform::time::nowMs();
+    auto ext = std::make_shared<BubblesExt>();
+    ext->phase = 0;
+    for (int i = 0; i < 50; ++i) {
+        Balloon b;
+        b.id = i;
+        b.label = i % 3 ? QStringLiteral("NaCl") : QStringLiteral("H2SO4");
+        b.x = (i % 10) / 9.0;
+        b.at = t0 - 90 * i;
+        b.riseMs = 20000;  // all fifty stay in the air through the run
+        b.colorIndex = i;
+        ext->balloons.push_back(b);
+    }
+    BalloonSky sky;
+    sky.resize(1280, 600);  // the sky under the banner in a 1280 × 720 window
+    sky.set(ext, [](int) {});
+    QImage image(1280, 600, QImage::Format_ARGB32_Premultiplied);
+    bench::FrameTimes times;
+    int frame = 0;
+    for (auto _ : state) {
+        time.advanceMs(16);
+        if (++frame % 12 == 0) {  // a burst starts every 12 frames and lasts 700 ms
+            auto next = std::make_shared<BubblesExt>(*ext);
+            const int id = (frame / 12) % 50;
+            next->popped.insert(id, {frame % 24 ? QStringLiteral("opp") : QStringLiteral("you"), true,
+                                     platform::time::nowMs()});
+            if (next->popped.size() > 12)
+                next->popped.remove(next->popped.begin().key());
+            ext = next;
+            sky.set(ext, [](int) {});
+        }
+        times.time([&] {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            sky.paint(&p, nullptr, nullptr);
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_BalloonSkyDrawnOfFifty)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 std::vector<QuizElement> shippedElements()
 {

@@ -21,6 +21,10 @@
 #include "shot_setup.h"
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
+#include "app/state/duel_ext/hotcold_ext.h"
+#include "app/state/duel_ext/cards_ext.h"
+#include "app/state/duel_ext/bubbles_ext.h"
+#include "app/state/duel_ext/xo_ext.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -207,6 +211,188 @@ int main(int argc, char** argv)
             play(QStringLiteral("n1"), DuelMode::numbers, std::make_shared<NumbersExt>(n));
             time.advanceMs(250);
             shoot(engine, QStringLiteral("numbers_keypad"));
+
+            // Hot/cold in the middle of a round, then decided; the periodic duel just after a
+            // wrong tap. The element table loads first.
+            const auto settle = [&] {
+                for (int i = 0; i < 20; ++i) {
+                    QCoreApplication::processEvents();
+                    time.advanceMs(20);
+                }
+            };
+            HotColdExt hc;
+            hc.round = 2;
+            hc.clue = DuelRule{QStringLiteral("metal"), std::nullopt};
+            hc.roundEndsLocal = platform::time::nowMs() + 14000;
+            hc.taps = {HcTap{12, 1, false}, HcTap{20, 2, false}, HcTap{26, 3, false},
+                       HcTap{8, 1, true}, HcTap{27, 4, false}};
+            hc.oppTaps = 4;
+            hc.oppHeat = 3;
+            play(QStringLiteral("h1"), DuelMode::hotcold, std::make_shared<HotColdExt>(hc));
+            settle();
+            shoot(engine, QStringLiteral("hotcold_round"));
+            hc.taps.append(HcTap{28, 0, false});
+            hc.result = HcResult{2, QStringLiteral("you"), 28};
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<HotColdExt>(hc); });
+            });
+            settle();
+            shoot(engine, QStringLiteral("hotcold_found"));
+            duel->patch([&](const DuelState&) {
+                DuelState st = base();
+                st.duelId = QStringLiteral("p1");
+                st.mode = DuelMode::periodic;
+                st.phase = DuelPhase::playing;
+                st.remaining = 30s;
+                auto setup = std::make_shared<PeriodicDuelData>();
+                setup->scopeMax = 36;
+                for (int number : {8, 11, 26, 17, 30})
+                    setup->rounds.push_back(PeriodicDuelRound{number, QString()});
+                st.periodic = setup;
+                st.index = 2;
+                return st;
+            });
+            settle();
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) {
+                    n.lastAnswer = LastAnswer{2, 27, 26, false};
+                    n.index = 3;
+                });
+            });
+            time.advanceMs(100);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("periodic_wrong"));
+
+            // Balloons rising with a press flashing and two pops bursting.
+            auto sky = std::make_shared<BubblesExt>();
+            sky->phase = 1;
+            sky->rule = DuelRule{QStringLiteral("metal"), std::nullopt};
+            sky->endsLocal = platform::time::nowMs() + 11000;
+            const char* labels[] = {"Na", "Cl", "Fe", "H2O", "Mg", "NaCl", "S", "Cu", "O2", "K"};
+            for (int i = 0; i < 10; ++i) {
+                Balloon b;
+                b.id = i + 1;
+                b.label = QString::fromLatin1(labels[i]);
+                b.x = (i * 7 % 10) / 9.0;
+                b.at = platform::time::nowMs() - 400 * i - 300;
+                b.colorIndex = i;
+                sky->balloons.append(b);
+            }
+            sky->popped.insert(3, BalloonPop{QStringLiteral("you"), true, platform::time::nowMs() - 150});
+            sky->popped.insert(6, BalloonPop{QStringLiteral("opp"), false, platform::time::nowMs() - 250});
+            play(QStringLiteral("b1"), DuelMode::bubbles, sky);
+            time.advanceMs(40);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("balloons"));
+
+            // The card battle just after the reveal, both slots mid-flip.
+            CardsExt cards;
+            const auto make = [](int n, const char* sym, double mass, std::optional<double> density,
+                                 double melt, double boil) {
+                DuelCard cd;
+                cd.number = n;
+                cd.symbol = QString::fromLatin1(sym);
+                cd.stats = {mass, density, melt, boil};
+                return cd;
+            };
+            cards.hand = {make(3, "Li", 6.94, 0.534, 180.5, 1342), make(26, "Fe", 55.85, 7.87, 1538, 2862),
+                          make(80, "Hg", 200.59, 13.53, -38.83, 356.7), make(6, "C", 12.01, 2.27, 3550, 4027),
+                          make(18, "Ar", 39.95, std::nullopt, -189.3, -185.8)};
+            cards.round = 2;
+            cards.stat = QStringLiteral("melting");
+            cards.dir = QStringLiteral("high");
+            cards.roundEndsLocal = platform::time::nowMs() + 2500;
+            cards.selected = 26;
+            play(QStringLiteral("c1"), DuelMode::cards, std::make_shared<CardsExt>(cards));
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("cards_pick"));
+            cards.myPick = 6;
+            cards.oppPicked = true;
+            cards.reveal = CardsReveal{2, QStringLiteral("melting"), cards.hand[3],
+                                       make(74, "W", 183.84, 19.25, 3422, 5555), QStringLiteral("you"), false};
+            cards.hand.removeAt(3);
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<CardsExt>(cards); });
+            });
+            time.advanceMs(130);
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("cards_flip"));
+        }
+
+        // Noughts and crosses, signed in as "me": a won board with its line, then the picker
+        // open on a chosen cell.
+        {
+            platform::state::ProviderContainer container(
+                {duelUserIdProvider.overrideWith(
+                    [](platform::state::Ref&) { return std::optional<QString>(QStringLiteral("me")); })});
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto duel = container.notifier(duelControllerProvider);
+            XoExt xo;
+            xo.board = 1;
+            xo.scopeMax = 36;
+            const char* kinds[] = {"period", "group", "metal", "nonmetal", "gas", "period",
+                                   "even", "group", "zmax"};
+            const int values[] = {2, 1, 0, 0, 0, 3, 0, 17, 20};
+            for (int i = 0; i < 9; ++i)
+                xo.cells.append(XoCell{DuelRule{QString::fromLatin1(kinds[i]),
+                                                values[i] ? std::optional<boost::json::value>(values[i])
+                                                          : std::nullopt}});
+            const auto own = [&](int i, const char* who, int number) {
+                xo.cells[i].owner = QString::fromLatin1(who);
+                xo.cells[i].number = number;
+                xo.used.insert(number);
+            };
+            own(0, "you", 3);
+            own(4, "you", 26);
+            own(1, "opp", 1);
+            own(2, "opp", 12);
+            own(8, "you", 18);
+            xo.cells[5].dead = true;
+            xo.line = QList<int>{0, 4, 8};
+            xo.lastMove = XoMove{QStringLiteral("you"), 8, 18, true, false, 7};
+            duel->patch([&](const DuelState&) {
+                DuelState st = base();
+                st.duelId = QStringLiteral("x1");
+                st.mode = DuelMode::xo;
+                st.phase = DuelPhase::playing;
+                st.remaining = 40s;
+                st.turnUserId = QStringLiteral("me");
+                st.turnEndsLocal = platform::time::nowMs() + 9000;
+                st.ext = std::make_shared<XoExt>(xo);
+                return st;
+            });
+            auto* page = makeDuelPlayScreen(container, router);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                time.advanceMs(20);
+            }
+            shoot(engine, QStringLiteral("xo_line"));
+            XoExt next = xo;
+            next.line.reset();
+            next.cells[8].owner.reset();
+            next.cells[8].number.reset();
+            next.used.remove(18);
+            next.selectedCell = 8;
+            next.lastMove = XoMove{QStringLiteral("opp"), 6, 30, false, false, 6};
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<XoExt>(next); });
+            });
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                time.advanceMs(20);
+            }
+            shoot(engine, QStringLiteral("xo_picker"));
+            next.selectedCell.reset();
+            duel->patch([&](const DuelState& st) {
+                return st.copyWith([&](DuelState& n) { n.ext = std::make_shared<XoExt>(next); });
+            });
+            QCoreApplication::processEvents();
+            shoot(engine, QStringLiteral("xo_wrong_try"));
         }
 
         // The invite card of a stranger's biology invitation.

@@ -2,8 +2,13 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/bubbles_area.h"
+#include "app/features/duel/areas/cards_area.h"
+#include "app/features/duel/areas/hotcold_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/areas/periodic_area.h"
+#include "app/features/duel/areas/xo_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -42,6 +47,26 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::numbers),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeNumbersArea(s, c);
+                     });
+        built.insert(int(DuelMode::periodic),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePeriodicArea(s, c);
+                     });
+        built.insert(int(DuelMode::hotcold),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeHotColdArea(s, c);
+                     });
+        built.insert(int(DuelMode::xo),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeXoArea(s, c);
+                     });
+        built.insert(int(DuelMode::bubbles),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeBubblesArea(s, c);
+                     });
+        built.insert(int(DuelMode::cards),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeCardsArea(s, c);
                      });
         return built;
     }();

@@ -3,7 +3,6 @@
 #include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
-#include "platform/time/async.h"
 
 namespace zirvel {
 
@@ -173,21 +172,11 @@ QCoro::Task<void> cardsTapImpl(DuelController& controller, int number)
         const auto* now = extAs<CardsExt>(controller.state());
         return now && now->round == round && !now->revealed() ? now : nullptr;
     };
-    auto task = duelEmitAck(QStringLiteral("duel:pick"), payload);
-    std::optional<json::object> ack = co_await std::move(task);
+    auto task = duelEmitAckOnceMoreIfLimited(QStringLiteral("duel:pick"), payload, kRateLimitPause,
+                                             alive, [&] { return stillOpen() != nullptr; });
+    const std::optional<json::object> ack = co_await std::move(task);
     if (!alive)
         co_return;
-    if (ackCode(ack) == QLatin1String("RATE_LIMITED")) {
-        co_await platform::time::sleepFor(kRateLimitPause);
-        if (!alive)
-            co_return;
-        if (stillOpen()) {
-            auto again = duelEmitAck(QStringLiteral("duel:pick"), payload);
-            ack = co_await std::move(again);
-            if (!alive)
-                co_return;
-        }
-    }
     const CardsExt* now = stillOpen();
     if (!now)
         co_return;

@@ -12,6 +12,7 @@
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/xo_ext.h"
+#include "platform/time/async.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/serialize.hpp>
@@ -215,6 +216,19 @@ QCoro::Task<std::optional<json::object>> duelEmitAck(QString event, json::object
     auto task = platform::state::service(socketServiceProvider)
                     .emitAck(std::move(event), std::move(payload));
     co_return co_await std::move(task);
+}
+
+QCoro::Task<std::optional<json::object>>
+duelEmitAckOnceMoreIfLimited(QString event, json::object payload, std::chrono::milliseconds pause,
+                             platform::state::AliveToken alive, std::function<bool()> stillWanted)
+{
+    std::optional<json::object> ack = co_await duelEmitAck(event, payload);
+    if (!alive || ackCode(ack) != QLatin1String("RATE_LIMITED"))
+        co_return ack;
+    co_await platform::time::sleepFor(pause);
+    if (!alive || !stillWanted())
+        co_return ack;
+    co_return co_await duelEmitAck(std::move(event), std::move(payload));
 }
 
 bool ackOk(const std::optional<json::object>& ack)

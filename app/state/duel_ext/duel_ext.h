@@ -8,10 +8,14 @@
 // reports it.
 #include "app/state/duel/duel_state.h"
 
+#include "platform/state/providers.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -88,6 +92,13 @@ inline DuelState withExt(const DuelState& state, DuelExtPtr ext)
 // The acknowledged request of a mode action: the server's answer, none when it never came.
 QCoro::Task<std::optional<boost::json::object>> duelEmitAck(QString event,
                                                             boost::json::object payload);
+// The same request, sent once more after `pause` when the server answered "RATE_LIMITED" and
+// `stillWanted()` still holds then (the move's round is still open). Once `alive` is gone it asks
+// nothing more and gives the answer it has; the caller checks `alive` before using it.
+QCoro::Task<std::optional<boost::json::object>>
+duelEmitAckOnceMoreIfLimited(QString event, boost::json::object payload,
+                             std::chrono::milliseconds pause, platform::state::AliveToken alive,
+                             std::function<bool()> stillWanted);
 // True when the answer says "ok": true.
 bool ackOk(const std::optional<boost::json::object>& ack);
 // The answer's "code" text, empty without one.

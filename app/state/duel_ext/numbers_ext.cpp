@@ -3,7 +3,6 @@
 #include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
-#include "platform/time/async.h"
 #include "platform/time/clock.h"
 
 namespace zirvel {
@@ -190,21 +189,12 @@ QCoro::Task<void> numbersSubmitImpl(DuelController& controller)
         const auto* now = extAs<NumbersExt>(controller.state());
         return now && now->questionRound() == round ? now : nullptr;
     };
-    auto task = duelEmitAck(QStringLiteral("duel:answer"), payload);
-    std::optional<json::object> ack = co_await std::move(task);
+    auto task = duelEmitAckOnceMoreIfLimited(QStringLiteral("duel:answer"), payload,
+                                             kRateLimitPause, alive,
+                                             [&] { return sameRound() != nullptr; });
+    const std::optional<json::object> ack = co_await std::move(task);
     if (!alive)
         co_return;
-    if (ackCode(ack) == QLatin1String("RATE_LIMITED")) {
-        co_await platform::time::sleepFor(kRateLimitPause);
-        if (!alive)
-            co_return;
-        if (sameRound()) {
-            auto again = duelEmitAck(QStringLiteral("duel:answer"), payload);
-            ack = co_await std::move(again);
-            if (!alive)
-                co_return;
-        }
-    }
     const NumbersExt* now = sameRound();
     if (!now)
         co_return;

@@ -4,7 +4,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
-#include "platform/time/async.h"
 
 namespace zirvel {
 
@@ -188,26 +187,18 @@ QCoro::Task<void> xoPlaceImpl(DuelController& controller, int number)
     controller.patch([&](const DuelState& st) {
         return withExt(st, extWith(*ext, [](XoExt& n) { n.awaiting = true; }));
     });
-    auto task = duelEmitAck(QStringLiteral("duel:xo_move"), payload);
-    std::optional<json::object> ack = co_await std::move(task);
-    if (!alive)
-        co_return;
     const auto pending = [&]() -> const XoExt* {
         const auto* now = extAs<XoExt>(controller.state());
         return now && now->awaiting ? now : nullptr;
     };
-    if (ackCode(ack) == QLatin1String("RATE_LIMITED")) {
-        co_await platform::time::sleepFor(kRateLimitPause);
-        if (!alive)
-            co_return;
-        const XoExt* now = pending();
-        if (now && now->board == board) {
-            auto again = duelEmitAck(QStringLiteral("duel:xo_move"), payload);
-            ack = co_await std::move(again);
-            if (!alive)
-                co_return;
-        }
-    }
+    auto task = duelEmitAckOnceMoreIfLimited(QStringLiteral("duel:xo_move"), payload,
+                                             kRateLimitPause, alive, [&] {
+                                                 const XoExt* now = pending();
+                                                 return now && now->board == board;
+                                             });
+    const std::optional<json::object> ack = co_await std::move(task);
+    if (!alive)
+        co_return;
     if (ackOk(ack))
         co_return;  // the result, the next turn or a new board releases the wait
     const XoExt* now = pending();

@@ -153,6 +153,11 @@ void DuelElementBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidg
     }
     // Room around the cell for its shadow and the badge standing out of its corner.
     constexpr double kMargin = 8;
+    // Without rotation or shear each image goes on whole device pixels untransformed, the
+    // fastest blit there is; the images are already made at the device scale.
+    const QTransform world = p->worldTransform();
+    const bool plainBlit = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0
+                           && std::abs(world.m11() * dpr - world.m22() * dpr) < 1e-9;
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         const QuizElement& e = *m_shown[i];
         const QRectF box = QuizGrid::cellRect(e.row, e.col).adjusted(-kMargin, -kMargin, kMargin,
@@ -173,6 +178,16 @@ void DuelElementBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidg
             paintDuelCell(ip, e, opaque);
         }
         p->setOpacity(m_looks[i].opacity);
+        if (plainBlit) {
+            const QPointF at = world.map(box.topLeft());
+            p->save();
+            p->resetTransform();
+            cell.image.setDevicePixelRatio(dpr);
+            p->drawImage(QPointF(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr), cell.image);
+            p->restore();
+            continue;
+        }
+        cell.image.setDevicePixelRatio(1);
         p->drawImage(QRectF(box.topLeft(), QSizeF(cell.image.width() / scale,
                                                   cell.image.height() / scale)),
                      cell.image);

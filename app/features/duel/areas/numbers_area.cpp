@@ -11,6 +11,15 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/keyboard.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/time/clock.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/duel/areas/duel_area_rules.h"
+#include "app/data/elements/periodic_quiz.h"
+#include <QPointer>
+#include <QPainter>
+#include <QPainterPath>
+#include "app/features/periodic/periodic_paint.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <cmath>
@@ -33,10 +42,12 @@ QString keyFace(const QString& key)
 // The display over the twelve keys, placed by the keypad's layout for the box it gets.
 class KeypadBox : public ui::LayoutBox {
 public:
-    KeypadBox(FitText* display, std::vector<QGraphicsWidget*> keys)
+    KeypadBox(FitText* display, std::vector<QGraphicsWidget*> keys, QGraphicsWidget* question)
         : m_display(display)
         , m_keys(std::move(keys))
+        , m_question(question)
     {
+        adopt(m_question);
         adopt(m_display);
         for (QGraphicsWidget* k : m_keys)
             adopt(k);
@@ -46,12 +57,17 @@ protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
         const NumbersLayout l = numbersLayout(constraint);
-        return {l.keypadWidth(), l.display + 4 * (l.keyHeight + l.gap)};
+        return {l.width, l.display + 4 * (l.keyHeight + l.gap)};
     }
     void arrange(const QRectF& content) override
     {
         const NumbersLayout l = numbersLayout(content.size());
-        const double left = content.left() + std::max(0.0, (content.width() - l.keypadWidth()) / 2);
+        // The question column on the left, the keypad on the right, the pair centred.
+        const double pair = std::min(content.width(), l.width);
+        const double start = content.left() + std::max(0.0, (content.width() - pair) / 2);
+        const double left = start + std::max(0.0, pair - l.keypadWidth());
+        const double padHeight = l.display + 4 * (l.keyHeight + l.gap);
+        place(m_question, QRectF(start, content.top(), std::max(0.0, left - l.columnGap - start), padHeight));
         m_display->setGeometry(QRectF(left, content.top(), l.keypadWidth(), l.display));
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
@@ -64,6 +80,50 @@ protected:
 private:
     FitText* m_display;
     std::vector<QGraphicsWidget*> m_keys;
+    QGraphicsWidget* m_question;
+};
+
+// The question card: white with an ink outline and the mode's orange band behind its first row.
+class QuestionCard : public ui::LayoutBox {
+public:
+    QuestionCard(QGraphicsWidget* band, QGraphicsWidget* body) : m_band(band), m_body(body)
+    {
+        setObjectName(QStringLiteral("num-question-card"));
+        adopt(band);
+        adopt(body);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(1.5, 1.5, -1.5, -4.5);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(AppColors::ink));
+        p->drawRoundedRect(r.translated(0, 3), 18, 18);
+        p->setBrush(Qt::white);
+        p->drawRoundedRect(r, 18, 18);
+        QPainterPath band;
+        band.addRoundedRect(r, 18, 18);
+        QPainterPath top;
+        top.addRect(QRectF(r.left(), r.top(), r.width(), kBand));
+        p->setBrush(periodic::tintOverWhite(0xFFE97A2B, 0.9));
+        p->drawPath(band.intersected(top));
+        p->setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(r, 18, 18);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return QSizeF(c.width() < 0 ? 300 : c.width(), 200); }
+    void arrange(const QRectF& r) override
+    {
+        place(m_band, QRectF(r.left() + 18, r.top() + 4, r.width() - 36, kBand - 8));
+        place(m_body, QRectF(r.left() + 18, r.top() + kBand + 10, r.width() - 36, r.height() - kBand - 22));
+    }
+
+private:
+    static constexpr double kBand = 44;
+    QGraphicsWidget* m_band;
+    QGraphicsWidget* m_body;
 };
 
 class NumbersBody : public DuelLiveView {
@@ -83,7 +143,27 @@ public:
         m_focus->setObjectName(QStringLiteral("numbers-keys"));
         m_focus->setAutofocus(true);
         m_focus->setOnKey([this](const ui::KeyPress& k) { return onKey(k); });
-        m_focus->setContent(new KeypadBox(m_display, std::move(keys)));
+        auto* body = new ui::Column;
+        body->setSpacing(8);
+        auto* band = new ui::Row;
+        band->setSpacing(8);
+        band->setCrossAlign(ui::CrossAlign::Center);
+        m_round = kitText(QString(), AppText::body(18, {.color = AppColors::white, .weight = 900}));
+        m_seconds = kitText(QString(), AppText::body(18, {.color = AppColors::white, .weight = 900}));
+        m_seconds->setTextAlign(Qt::AlignRight);
+        band->addFlex(m_round);
+        band->add(m_seconds);
+        m_sentence = kitText(QString(), AppText::display(28, {.color = AppColors::ink, .weight = 900}), 4);
+        m_sentence->setObjectName(QStringLiteral("num-question"));
+        m_sentence->setMinFontSize(10);
+        m_hint = kitText(QString(), AppText::body(15, {.color = AppColors::muted, .weight = 800}));
+        m_hint->setObjectName(QStringLiteral("num-hint"));
+        m_sentence->setTextAlign(Qt::AlignCenter);
+        m_hint->setTextAlign(Qt::AlignHCenter);
+        body->addFlex(m_sentence, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+        body->add(m_hint, ui::CrossAlign::Stretch);
+        auto* question = new QuestionCard(band, body);
+        m_focus->setContent(new KeypadBox(m_display, std::move(keys), question));
         setChild(m_focus);
         setState(state);
     }
@@ -94,6 +174,13 @@ public:
         m_canType = n && n->canType() && !n->locked();
         const QString input = n ? n->input : QString();
         m_display->setText(input.isEmpty() ? QStringLiteral("–") : input);
+        m_state = n ? std::make_shared<NumbersExt>(*n) : nullptr;
+        showQuestion();
+    }
+    void setNames(QHash<QString, QString> names)
+    {
+        m_names = std::move(names);
+        showQuestion();
     }
 
 private:
@@ -141,7 +228,33 @@ private:
         return false;
     }
 
+    void showQuestion()
+    {
+        const NumbersExt* n = m_state.get();
+        if (!n || !n->q) {
+            m_round->setText(QString());
+            m_seconds->setText(QString());
+            m_sentence->setText(n ? QStringLiteral("Түр хүлээгээрэй…") : QString());
+            m_hint->setText(QString());
+            return;
+        }
+        const NumQuestion& q = *n->q;
+        m_round->setText(trArgs(QStringLiteral("{0}-р асуулт"), {QString::number(q.round + 1)}));
+        const bool decided = n->resolved();
+        m_seconds->setText(decided ? QString()
+                                   : QStringLiteral("⏱ ")
+                                         + QString::number(duelSecondsLeft(n->roundEndsLocal, platform::time::nowMs())));
+        m_sentence->setText(numbersQuestionText(q, m_names));
+        m_hint->setText(numbersHint(q));
+    }
+
     NumbersActions m_actions;
+    std::shared_ptr<const NumbersExt> m_state;
+    QHash<QString, QString> m_names;
+    FitText* m_round = nullptr;
+    FitText* m_seconds = nullptr;
+    FitText* m_sentence = nullptr;
+    FitText* m_hint = nullptr;
     bool m_canType = false;
     FitText* m_display = nullptr;
     ui::KeyFocusArea* m_focus = nullptr;
@@ -170,7 +283,19 @@ QGraphicsWidget* makeNumbersArea(const DuelState& state,
             return []() -> QCoro::Task<void> { co_return; }();
         });
     };
-    return makeNumbersArea(state, std::move(actions));
+    auto* area = static_cast<NumbersBody*>(makeNumbersArea(state, std::move(actions)));
+    // Names come when the element list arrives; the sentence shows the symbols until then.
+    QPointer<NumbersBody> self(area);
+    const platform::state::SharedFuture<QuizElements> future = loadQuizElements();
+    future.then([self, future] {
+        if (!self || !future.hasValue())
+            return;
+        QHash<QString, QString> names;
+        for (const QuizElement& e : future.value())
+            names.insert(e.symbol, e.name);
+        self->setNames(std::move(names));
+    });
+    return area;
 }
 
 }  // namespace zirvel

@@ -12,6 +12,12 @@ namespace zirvel {
 // ("³⁵Cl (Хлор)").
 QString numbersElementLabel(const NumQuestion& q, const QHash<QString, QString>& names);
 
+// The question sentence, translated and filled: the element label, the formula with subscript
+// digits, or the formula asked about on an equation; empty for a kind it does not know.
+QString numbersQuestionText(const NumQuestion& q, const QHash<QString, QString>& names);
+// "Бүхэл тоогоор" under a "mass" question; empty otherwise (a source text).
+QString numbersHint(const NumQuestion& q);
+
 // The equation entry asked about: which side ('r' reactants, 'p' products) and its index. None
 // for any other side or an index outside its side, so no coefficient box is drawn.
 struct MarkedEntry {

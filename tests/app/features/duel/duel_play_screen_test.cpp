@@ -205,10 +205,15 @@ TEST(DuelPlayArea, ModesWithoutTheirAreaAreListed)
     for (DuelMode m : missing)
         wires << m.wire();
     // The question duels play multiple choice; every other mode brings its own area.
-    EXPECT_EQ(missing.size(), DuelMode::count - 6) << wires.join(", ").toStdString();
+    EXPECT_EQ(missing.size(), DuelMode::count - 11) << wires.join(", ").toStdString();
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::riddle));
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::measure));
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::numbers));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::periodic));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::hotcold));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::xo));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::bubbles));
+    EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::cards));
     std::cout << "modes still without a play area: " << wires.join(", ").toStdString() << "\n";
 }
 

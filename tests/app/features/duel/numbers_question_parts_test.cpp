@@ -51,5 +51,43 @@ TEST(NumbersQuestion, OnlyAnEntryInsideItsSideIsMarked)
     }
 }
 
+TEST(NumbersQuestion, SentencesFillTheLabelOrTheFormulaOfTheirKind)
+{
+    const QHash<QString, QString> names{{QStringLiteral("Cl"), QStringLiteral("Хлор")}};
+    const auto q = [](const char* kind, std::function<void(NumQuestion&)> edit = {}) {
+        NumQuestion n;
+        n.kind = QString::fromLatin1(kind);
+        n.sym = QStringLiteral("Cl");
+        if (edit)
+            edit(n);
+        return n;
+    };
+    struct Case {
+        NumQuestion question;
+        const char* sentence;
+    };
+    const std::vector<Case> cases{
+        {q("protons"), "Cl (Хлор) атомд хэдэн протон байдаг вэ?"},
+        {q("neutrons", [](NumQuestion& n) { n.a = 35; }), "³⁵Cl (Хлор) атомд хэдэн нейтрон байдаг вэ?"},
+        {q("molar", [](NumQuestion& n) { n.f = QStringLiteral("H2SO4"); }), "H₂SO₄ бодисын молийн масс хэд вэ?"},
+        {q("coef", [](NumQuestion& n) {
+             n.reactants = {QStringLiteral("H2"), QStringLiteral("O2")};
+             n.products = {QStringLiteral("H2O")};
+             n.side = QStringLiteral("r");
+             n.i = 1;
+         }),
+         "Тэгшитгэлийг тэнцүүлэхэд O₂ бодисын өмнө ямар коэффициент тавих вэ?"},
+        // An index outside its side: the formula is empty.
+        {q("coef", [](NumQuestion& n) { n.i = 3; }),
+         "Тэгшитгэлийг тэнцүүлэхэд  бодисын өмнө ямар коэффициент тавих вэ?"},
+        {q("period", [](NumQuestion& n) { n.sym.reset(); }), " элемент хэддүгээр үед байрладаг вэ?"},
+        {q("colour"), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numbersQuestionText(c.question, names), QString::fromUtf8(c.sentence)) << c.sentence;
+    EXPECT_EQ(numbersHint(q("mass")), QStringLiteral("Бүхэл тоогоор"));
+    EXPECT_TRUE(numbersHint(q("protons")).isEmpty());
+}
+
 }  // namespace
 }  // namespace zirvel

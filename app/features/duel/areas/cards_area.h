@@ -1,0 +1,26 @@
+#pragma once
+// The card battle's play area: the round banner, the arena with both players' slots and the
+// comparison sign, and the player's hand of element cards with the property legend and a hint.
+#include "app/features/duel/duel_frame_views.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+namespace zirvel {
+
+class DuelController;
+struct CardsExt;
+
+// The player may pick: an open round, nothing played yet and no pick on its way.
+bool cardsCanPick(const CardsExt& ext);
+// The hint under the hand as a source text.
+QString cardsHint(const CardsExt& ext);
+
+// `names`: element names by atomic number (empty until the element list has loaded).
+DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onTap,
+                            QHash<int, QString> names = {});
+QGraphicsWidget* makeCardsArea(const DuelState& state,
+                               const std::shared_ptr<DuelController>& controller);
+
+}  // namespace zirvel

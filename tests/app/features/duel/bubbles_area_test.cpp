@@ -1,0 +1,118 @@
+// The balloon sky as a view: presses pop on pointer down and flash where they hit, nothing
+// happens while popping is not allowed, balloon images are kept per balloon and size, and the
+// frame ticker runs only while something moves.
+#include "app/features/duel/areas/bubbles_area.h"
+
+#include "tests/support/ui/pointer_scene_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+namespace zirvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::shared_ptr<BubblesExt> phaseOf(qint64 now, int count)
+{
+    auto ext = std::make_shared<BubblesExt>();
+    ext->phase = 0;
+    for (int i = 0; i < count; ++i) {
+        Balloon b;
+        b.id = i + 1;
+        b.label = QStringLiteral("Na");
+        b.x = count > 1 ? double(i) / (count - 1) : 0.5;
+        b.at = now - 2500;  // half way up
+        ext->balloons.append(b);
+    }
+    return ext;
+}
+
+class BubblesAreaTest : public test_support::ui::PointerSceneTest {
+protected:
+    void SetUp() override
+    {
+        sky = new BalloonSky;
+        scene.addItem(sky);
+        sky->setGeometry(QRectF(0, 0, 400, 300));
+    }
+    // The centre of a balloon's body now.
+    QPointF centreOf(const BubblesExt& ext, int index)
+    {
+        const Balloon& b = ext.balloons[index];
+        const double base = balloonBaseSize(300);
+        const BalloonGeom g = balloonGeom(b.label.size(), b.x, base, 400, 300);
+        return g.center(b.progressAt(platform::time::nowMs()));
+    }
+    void paintOnce()
+    {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        sky->paint(&p, nullptr, nullptr);
+    }
+    BalloonSky* sky = nullptr;
+    std::vector<int> pops;
+};
+
+TEST_F(BubblesAreaTest, APressPopsOnPointerDownOnlyWhilePoppingIsAllowed)
+{
+    auto ext = phaseOf(platform::time::nowMs(), 3);
+    sky->set(ext, {});
+    press(centreOf(*ext, 1));
+    EXPECT_TRUE(sky->presses().isEmpty());  // not allowed: no flash either
+    release(centreOf(*ext, 1));
+
+    sky->set(ext, [this](int id) { pops.push_back(id); });
+    press(centreOf(*ext, 1));  // no release needed
+    EXPECT_EQ(pops, std::vector<int>{2});
+    EXPECT_TRUE(sky->presses().contains(2));
+    release(centreOf(*ext, 1));
+    EXPECT_FALSE(sky->pressAt(QPointF(200, 5)));  // empty sky
+
+    // Waiting for its outcome, the balloon takes no second press.
+    auto pending = std::make_shared<BubblesExt>(*ext);
+    pending->pending.insert(2);
+    sky->set(pending, [this](int id) { pops.push_back(id); });
+    EXPECT_FALSE(sky->pressAt(centreOf(*ext, 1)));
+    EXPECT_EQ(pops.size(), 1u);
+}
+
+TEST_F(BubblesAreaTest, BalloonImagesAreKeptPerBalloonUntilTheFontsChange)
+{
+    auto ext = phaseOf(platform::time::nowMs(), 4);
+    sky->set(ext, {});
+    paintOnce();
+    EXPECT_EQ(sky->cachedViews(), 4);
+    time.advanceMs(100);
+    paintOnce();
+    EXPECT_EQ(sky->cachedViews(), 4);
+    // A new phase with two of them left drops the others.
+    auto fewer = std::make_shared<BubblesExt>(*ext);
+    fewer->balloons.resize(2);
+    sky->set(fewer, {});
+    EXPECT_EQ(sky->cachedViews(), 2);
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(sky, &fontChange);
+    EXPECT_EQ(sky->cachedViews(), 0);
+}
+
+TEST_F(BubblesAreaTest, TheTickerRunsWhileABalloonIsStillToRiseAndStopsInAnIdleSky)
+{
+    const qint64 now = platform::time::nowMs();
+    auto ext = std::make_shared<BubblesExt>();
+    ext->phase = 0;
+    Balloon later;
+    later.id = 1;
+    later.label = QStringLiteral("O");
+    later.at = now + 3000;  // released in 3 s
+    ext->balloons.append(later);
+    sky->set(ext, {});
+    EXPECT_TRUE(sky->ticking());
+    time.advanceMs(3000 + Balloon::kDefaultRiseMs + 50);  // risen and gone
+    EXPECT_FALSE(sky->ticking());
+}
+
+}  // namespace
+}  // namespace zirvel
