@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
+#include "app/features/duel/countdown_number.h"
 #include "app/features/duel/duel_clock.h"
 #include "app/features/duel/duel_hud_motion.h"
 #include "app/features/duel/duel_mcq_layout.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
-#include "platform/ui/motion/keyed_switcher.h"
 
 #include <QPainter>
 
@@ -223,15 +223,6 @@ QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
 
 namespace {
 
-FitText* countdownText(int n)
-{
-    auto* number = centred(shown(duelCountdownText(n),
-                                 AppText::display(n < 1 ? 54 : 96, {.color = AppColors::orange,
-                                                                    .weight = 900})));
-    number->setObjectName(QStringLiteral("duel-count-%1").arg(n));
-    return number;
-}
-
 int countdownOf(const DuelState& s, qint64 nowLocal)
 {
     return duelCountdownNumber(s.startAtLocal ? std::optional<qint64>(*s.startAtLocal - nowLocal)
@@ -259,12 +250,8 @@ public:
                                               {QString::number(*myWins)})
                              : QStringLiteral(""),
                       220, 20));
-        m_number = new KeyedSwitcher;
-        m_number->setTransition(transitions::fadeScale(1.6));
-        m_number->setDuration(std::chrono::milliseconds(250));
-        m_number->setFillChildren(false);
-        show(countdownOf(state, nowLocal));
-        row->add(new SizedBox(QSizeF(150, 120), m_number));
+        m_number = row->add(new CountdownNumber(countdownOf(state, nowLocal),
+                                                CountdownNumber::duelLook()));
         const QString oppName = state.opponent ? state.opponent->name : QStringLiteral("?");
         row->add(side(new UserAvatar(state.opponent ? state.opponent->avatarUrl : std::nullopt,
                                      oppName, 96, 3),
@@ -284,15 +271,13 @@ public:
         }
         setChild(scaledDown(column));
     }
-    void setState(const DuelState& s) override { show(countdownOf(s, platform::time::nowMs())); }
+    void setState(const DuelState& s) override
+    {
+        m_number->setNumber(countdownOf(s, platform::time::nowMs()));
+    }
 
 private:
-    void show(int n)
-    {
-        // Keyed by the number: a rebuild with the same number changes nothing.
-        m_number->show(QString::number(n), [n] { return countdownText(n); });
-    }
-    KeyedSwitcher* m_number = nullptr;
+    CountdownNumber* m_number = nullptr;
 };
 
 }  // namespace
