@@ -112,6 +112,23 @@ private:
     platform::time::Timer m_timer;
 };
 
+// One request at a time: a second press while the first is on its way sends nothing.
+class RaceInFlight {
+public:
+    bool tryBegin()
+    {
+        if (m_busy)
+            return false;
+        m_busy = true;
+        return true;
+    }
+    void end() { m_busy = false; }
+    bool busy() const { return m_busy; }
+
+private:
+    bool m_busy = false;
+};
+
 // ---- Overlays ----
 // Whole seconds to the start, rounded up, 0 … 3; 0 without a start.
 int raceCountdownSeconds(const std::optional<QDateTime>& playStartsLocal, const QDateTime& now);

@@ -408,3 +408,13 @@ TEST(RacePlay, ClosesOnTheFirstCurrentIdleBuildAfterARunningRace)
     EXPECT_FALSE(fresh.onBuild(RacePhase::idle, true));
     EXPECT_TRUE((fresh.onBuild(RacePhase::lobby, true), fresh.onBuild(RacePhase::idle, true)));
 }
+
+TEST(RacePlay, AChoiceInFlightTakesNoSecondPress)
+{
+    RaceInFlight choosing;
+    EXPECT_TRUE(choosing.tryBegin());
+    EXPECT_TRUE(choosing.busy());
+    EXPECT_FALSE(choosing.tryBegin());  // the second press sends nothing
+    choosing.end();
+    EXPECT_TRUE(choosing.tryBegin());
+}
