@@ -199,7 +199,7 @@ private:
     {
         auto* b = makeStickerIconButton(QStringLiteral("←"), [this] { back(); }, AppColors::white,
                                         AppColors::ink, 40);
-        b->setObjectName(QStringLiteral("back"));
+        b->setObjectName(QStringLiteral("race-back"));
         return b;
     }
 

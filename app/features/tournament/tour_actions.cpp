@@ -96,7 +96,8 @@ QCoro::Task<void> tourUnregister(TourActionContext ctx, Tournament t)
     if (!ctx.router)
         co_return;
     const QPointer<platform::router::Router> router = ctx.router;
-    const QVariant answer = co_await router->showDialog([router](const platform::router::RouteMatch&) {
+    // Built in a local: a temporary inside the awaited expression would be destroyed twice.
+    const platform::router::PageBuilder builder = [router](const platform::router::RouteMatch&) {
         auto* col = new Column;
         col->setSpacing(10);
         col->setCrossAlign(CrossAlign::Stretch);
@@ -131,8 +132,10 @@ QCoro::Task<void> tourUnregister(TourActionContext ctx, Tournament t)
         card->setPadding(22);
         auto* dialog = new Align(Qt::AlignCenter, new SizedBox(QSizeF(380, -1), card));
         dialog->setObjectName(QStringLiteral("tour-unregister-dialog"));
-        return dialog;
-    });
+        return static_cast<QGraphicsWidget*>(dialog);
+    };
+    QCoro::Task<QVariant> shown = router->showDialog(builder);
+    const QVariant answer = co_await shown;
     if (!answer.toBool() || !ctx.view)
         co_return;
     auto controller = liveController(ctx, t.id);
