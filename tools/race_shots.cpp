@@ -5,6 +5,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/features/race/race_lobby_screen.h"
 #include "app/features/race/race_play_screen.h"
+#include "app/features/tournament/tour_bracket_views.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/state/auth_controller.h"
@@ -17,6 +18,9 @@
 #include "platform/time/clock.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
+#include "app/core/decorations/decorations.h"
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/layout/stack.h"
 #include "shot_setup.h"
 
 #include <QApplication>
@@ -209,6 +213,114 @@ int main(int argc, char** argv)
                 time.advanceMs(100);
             }
             shoot(engine, QStringLiteral("tour_list"));
+        }
+
+        // The duel and race brackets.
+        {
+            Tournament duel = tournament("d", "Дуэлийн цом", TourStatus::running, TourKind::duel);
+            duel.rounds = {{0, QString::fromUtf8("Шөвгийн 8"), {}}, {1, QString::fromUtf8("Хагас финал"), {}},
+                           {2, QString::fromUtf8("Финал"), {}}};
+            const char* names[] = {"Анар", "Бат", "Болд", "Дулмаа", "Эрдэнэ", "Ганаа", "Хулан", "Идэр"};
+            const TourMatchStatus first[] = {TourMatchStatus::done, TourMatchStatus::walkover, TourMatchStatus::live,
+                                             TourMatchStatus::ready};
+            for (int i = 0; i < 4; ++i) {
+                TourMatch m;
+                m.idx = i;
+                m.pos = i;
+                m.round = 0;
+                m.label = QString::fromUtf8("%1-р тоглолт").arg(i + 1);
+                m.status = first[i];
+                TourPlayer a, b;
+                a.id = i == 2 ? QStringLiteral("me") : QStringLiteral("a%1").arg(i);
+                a.name = QString::fromUtf8(names[2 * i]);
+                b.id = QStringLiteral("b%1").arg(i);
+                b.name = QString::fromUtf8(names[2 * i + 1]);
+                if (m.status == TourMatchStatus::done) {
+                    a.score = 6;
+                    b.score = 3;
+                    m.winnerId = a.id;
+                }
+                if (m.status == TourMatchStatus::walkover) {
+                    m.winnerId = a.id;
+                    m.endReason = QStringLiteral("no_show");
+                }
+                if (m.status == TourMatchStatus::ready)
+                    a.joined = true;
+                m.deadline = platform::time::now().addSecs(540);
+                m.players = {a, b};
+                duel.matches.push_back(m);
+            }
+            for (int i = 0; i < 2; ++i) {
+                TourMatch m;
+                m.idx = 4 + i;
+                m.round = 1;
+                m.pos = i;
+                m.feeders = {2 * i, 2 * i + 1};
+                m.players = {std::nullopt, std::nullopt};
+                if (i == 0)
+                    m.players[0] = duel.matches[0].players[0];
+                duel.matches.push_back(m);
+            }
+            TourMatch f;
+            f.idx = 6;
+            f.round = 2;
+            f.feeders = {4, 5};
+            f.players = {std::nullopt, std::nullopt};
+            duel.matches.push_back(f);
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            auto* page = new platform::ui::Stack;
+            page->add(new DotPaperBackground(AppColors::ink, 28, 1.4));
+            page->add(makeDuelBracketView(duel, QStringLiteral("me"), {}, canvas.height() - 40, {}),
+                      Qt::AlignLeft | Qt::AlignTop);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            QCoreApplication::processEvents();
+            time.advanceMs(100);
+            shoot(engine, QStringLiteral("tour_bracket_duel"));
+
+            Tournament race = tournament("r", "Шоо уралдааны цом", TourStatus::running, TourKind::race);
+            race.windowMs = 10 * 60000;
+            race.rounds = {{0, QString::fromUtf8("1-р шат"), {}}, {1, QString::fromUtf8("Финал"), {}}};
+            const TourMatchStatus groups[] = {TourMatchStatus::done, TourMatchStatus::live, TourMatchStatus::ready,
+                                              TourMatchStatus::voided};
+            const char* letters[] = {"A", "B", "C", "D"};
+            for (int i = 0; i < 4; ++i) {
+                TourMatch m;
+                m.idx = i;
+                m.pos = i;
+                m.label = QString::fromUtf8("1-р шат · %1 бүлэг").arg(QString::fromUtf8(letters[i]));
+                m.status = groups[i];
+                for (int k = 0; k < 4; ++k) {
+                    TourPlayer p;
+                    p.id = i == 1 && k == 0 ? QStringLiteral("me") : QStringLiteral("p%1%2").arg(i).arg(k);
+                    p.name = QString::fromUtf8(names[(i * 2 + k) % 8]);
+                    p.joined = k < 2;
+                    m.players.push_back(p);
+                }
+                if (m.status == TourMatchStatus::done)
+                    m.winnerId = m.players[0]->id;
+                m.deadline = platform::time::now().addSecs(300);
+                race.matches.push_back(m);
+            }
+            TourMatch fin;
+            fin.idx = 4;
+            fin.round = 1;
+            fin.feeders = {0, 1, 2, 3};
+            fin.players = {race.matches[0].players[0], std::nullopt, std::nullopt, std::nullopt};
+            race.matches.push_back(fin);
+            platform::ui::Engine engine2;
+            engine2.view()->resize(window);
+            auto* page2 = new platform::ui::Stack;
+            page2->add(new DotPaperBackground(AppColors::ink, 28, 1.4));
+            auto* bracket = makeRaceBracketView(race, QStringLiteral("me"), canvas.width() - 40, {});
+            page2->add(bracket, Qt::AlignLeft | Qt::AlignTop);
+            engine2.setRoot(page2);
+            page2->setGeometry(canvas);
+            bracket->setGeometry(QRectF(20, 20, canvas.width() - 40, canvas.height() - 40));
+            QCoreApplication::processEvents();
+            time.advanceMs(100);
+            shoot(engine2, QStringLiteral("tour_bracket_race"));
         }
 
         // A round of a big tournament.

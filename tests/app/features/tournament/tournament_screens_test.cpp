@@ -2,6 +2,8 @@
 
 #include "app/data/data_analytics.h"
 #include "app/features/tournament/tour_actions.h"
+#include "app/features/tournament/tour_bracket_views.h"
+#include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_views.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
@@ -195,3 +197,54 @@ TEST(TourViews, DashedOutlineOfAPerimeterOf25)
 }
 
 }  // namespace
+
+namespace {
+
+QGraphicsObject* keyed(QGraphicsItem* root, const QString& key)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key)
+        return o;
+    for (QGraphicsItem* child : root->childItems())
+        if (auto* found = keyed(child, key))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
+{
+    Tournament t;
+    t.rounds = {{0, {}, {}}};
+    const TourMatchStatus statuses[] = {TourMatchStatus::pending, TourMatchStatus::ready, TourMatchStatus::live,
+                                        TourMatchStatus::done,    TourMatchStatus::walkover, TourMatchStatus::voided,
+                                        TourMatchStatus::bye};
+    for (int i = 0; i < 7; ++i) {
+        TourMatch m;
+        m.idx = i;
+        m.pos = i;
+        m.status = statuses[i];
+        m.players = {TourPlayer{QStringLiteral("a%1").arg(i), QStringLiteral("A")}, std::nullopt};
+        t.matches.push_back(m);
+    }
+    // The race draw: the same seven as groups, and a final that is not live.
+    Tournament r = t;
+    r.kind = TourKind::race;
+    r.rounds.push_back({1, {}, {}});
+    TourMatch final;
+    final.idx = 7;
+    final.round = 1;
+    final.players = {std::nullopt, std::nullopt};
+    r.matches.push_back(final);
+    std::unique_ptr<QGraphicsWidget> duel(makeDuelBracketView(t, std::nullopt, {}, 600, {}));
+    std::unique_ptr<QGraphicsWidget> race(makeRaceBracketView(r, std::nullopt, 800, {}));
+    ASSERT_TRUE(keyed(race.get(), QStringLiteral("tour-match-7")));
+    EXPECT_FALSE(qobject_cast<PressableBox*>(keyed(race.get(), QStringLiteral("tour-match-7"))));
+    for (QGraphicsWidget* view : {duel.get(), race.get()}) {
+        for (int i = 0; i < 7; ++i) {
+            QGraphicsObject* card = keyed(view, QStringLiteral("tour-match-%1").arg(i));
+            ASSERT_TRUE(card) << i;
+            EXPECT_EQ(qobject_cast<PressableBox*>(card) != nullptr, statuses[i] == TourMatchStatus::live) << i;
+        }
+    }
+}
