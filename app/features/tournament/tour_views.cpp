@@ -71,6 +71,7 @@ StickerButton* makeTourButton(const QString& key, const QString& source, std::fu
     text->setTextAlign(Qt::AlignHCenter);
     auto* b = new StickerButton(new FitBox(FitBox::Fit::ScaleDown, text), std::move(onTap));
     b->setObjectName(key);
+    b->setProperty("active", enabled);
     b->setBackground(enabled ? fill : cream);
     b->setForeground(enabled ? textColor : muted);
     b->setBorderWidth(2.5);

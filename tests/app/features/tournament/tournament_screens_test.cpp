@@ -3,6 +3,8 @@
 #include "app/data/data_analytics.h"
 #include "app/features/tournament/tour_actions.h"
 #include "app/features/tournament/tour_bracket_views.h"
+#include "app/features/tournament/tour_checkin_card.h"
+#include "support/test_env.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_views.h"
 #include "app/features/tournament/tournament_list_screen.h"
@@ -247,4 +249,41 @@ TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
             EXPECT_EQ(qobject_cast<PressableBox*>(card) != nullptr, statuses[i] == TourMatchStatus::live) << i;
         }
     }
+}
+
+TEST(TourCheckInCardView, OpensWithinASecondOfTheOpeningAndClosesAtTheStart)
+{
+    test_support::TestEnv env;
+    auto& time = env.fakeTime();
+    Tournament t;
+    t.id = QStringLiteral("t");
+    t.kind = TourKind::duel;
+    t.status = TourStatus::registration;
+    t.registered = true;
+    t.checkInMin = 10;
+    t.startAt = platform::time::now().addSecs(10 * 60 + 5);
+    t.checkInOpensAt = *t.startAt - std::chrono::minutes(10);
+    int checkIns = 0;
+    TourCheckInCard card(t, [&](std::function<void()>) { ++checkIns; }, {});
+    card.resize(320, 300);
+    const auto text = [&](const QString& key) {
+        QGraphicsObject* o = keyed(&card, key);
+        auto* fit = o ? qobject_cast<FitText*>(o) : nullptr;
+        return fit ? fit->shownText() : QString();
+    };
+    const auto active = [&] { return keyed(&card, QStringLiteral("tour-checkin"))->property("active").toBool(); };
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("«БИ БЭЛЭН» НЭЭГДЭХЭД"));
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-clock")), QStringLiteral("0:05"));
+    EXPECT_FALSE(active());
+    EXPECT_TRUE(keyed(&card, QStringLiteral("tour-unregister")));
+    time.advanceMs(5000);  // the opening; the card follows by its next tick
+    time.advanceMs(1000);
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("ЭХЛЭХЭД"));
+    EXPECT_TRUE(active());
+    EXPECT_FALSE(keyed(&card, QStringLiteral("tour-unregister")));
+    time.advanceMs(10 * 60000);
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-note")), QString::fromUtf8("«Би бэлэн» товч хаагдсан."));
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-clock")), QStringLiteral("0:00"));
+    EXPECT_FALSE(active());
+    EXPECT_EQ(checkIns, 0);
 }
