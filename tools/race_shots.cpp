@@ -6,6 +6,7 @@
 #include "app/features/race/race_lobby_screen.h"
 #include "app/features/race/race_play_screen.h"
 #include "app/features/tournament/tour_bracket_views.h"
+#include "app/features/tournament/tour_checkin_card.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/state/auth_controller.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/engine.h"
 #include "app/core/decorations/decorations.h"
 #include "app/core/theme/app_theme.h"
+#include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "shot_setup.h"
 
@@ -213,6 +215,35 @@ int main(int argc, char** argv)
                 time.advanceMs(100);
             }
             shoot(engine, QStringLiteral("tour_list"));
+        }
+
+        // The check-in card before the opening, while open and after the check-in.
+        {
+            Tournament t = tournament("c", "Өвлийн аварга", TourStatus::registration, TourKind::duel);
+            t.registered = true;
+            t.checkInMin = 10;
+            t.startAt = platform::time::now().addSecs(25 * 60);
+            t.checkInOpensAt = *t.startAt - std::chrono::minutes(10);
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            auto* page = new platform::ui::Stack;
+            page->add(new DotPaperBackground(AppColors::ink, 28, 1.4));
+            auto* row = new platform::ui::Row;
+            row->setSpacing(14);
+            row->setCrossAlign(platform::ui::CrossAlign::Start);
+            Tournament open = t;
+            open.checkInOpensAt = platform::time::now().addSecs(-60);
+            Tournament done = open;
+            done.checkedIn = true;
+            for (const Tournament& x : {t, open, done})
+                row->addFlex(new TourCheckInCard(x, [](std::function<void()>) {}, [] {}));
+            page->add(row, Qt::AlignCenter);
+            engine.setRoot(page);
+            page->setGeometry(canvas);
+            row->setGeometry(QRectF(20, 20, canvas.width() - 40, canvas.height() - 40));
+            QCoreApplication::processEvents();
+            time.advanceMs(100);
+            shoot(engine, QStringLiteral("tour_checkin"));
         }
 
         // The duel and race brackets.
