@@ -14,6 +14,7 @@
 #include "app/features/race/race_rules.h"
 #include "app/state/auth_controller.h"
 #include "app/state/race/race_controller.h"
+#include "app/state/tournament/tournament_view_controller.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/services.h"
@@ -583,6 +584,12 @@ private:
             const TournamentTag tag = *s.tournament;
             std::optional<int> round, rounds;
             // The tournament page's record, when it is open, says whether this was the final.
+            if (m_container.exists(tournamentViewProvider(tag.id)))
+                if (const auto& t = m_container.read(tournamentViewProvider(tag.id)).tournament) {
+                    rounds = t->roundCount();
+                    if (const TourMatch* m = t->matchAt(tag.idx))
+                        round = m->round;
+                }
             auto* line = text(raceTournamentLine(place, round, rounds), 13, AppColors::inkSoft, 800, 2, Qt::AlignHCenter);
             line->setObjectName(QStringLiteral("race-result-tournament-line"));
             col->add(line);

@@ -3,6 +3,7 @@
 #include "app/features/race/race_lobby_screen.h"
 #include "app/features/race/race_play_screen.h"
 #include "app/state/race/race_controller.h"
+#include "app/state/tournament/tournament_view_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,35 @@ TEST_F(RaceScreensTest, PlayShowsCountdownCoverAndEndWithoutCover)
     EXPECT_TRUE(find(QStringLiteral("race-result-tournament-line")));
     tap(QStringLiteral("race-result-tournament"));
     EXPECT_EQ(location(), QStringLiteral("/tournament/cup"));
+}
+
+TEST_F(RaceScreensTest, TheWinnerOfTheLastRoundIsTheChampion)
+{
+    signIn(QStringLiteral("me"));
+    // The tournament page's record is alive: the tagged match is in the last round.
+    platform::state::Subscription keep = c().listen(tournamentViewProvider(QStringLiteral("cup")),
+                                                            [](const TourViewState&) {});
+    Tournament t;
+    t.id = QStringLiteral("cup");
+    t.kind = TourKind::race;
+    t.rounds = {{0, {}, {}}, {1, {}, {}}};
+    TourMatch final;
+    final.idx = 3;
+    final.round = 1;
+    t.matches = {final};
+    auto view = c().notifier(tournamentViewProvider(QStringLiteral("cup")));
+    view->setState(view->state().copyWith({.tournament = t, .loading = false}));
+    RaceRankEntry first;
+    first.id = QStringLiteral("me");
+    first.place = 1;
+    TournamentTag tag;
+    tag.id = QStringLiteral("cup");
+    tag.idx = 3;
+    setRace({.phase = RacePhase::ended, .players = QList<RacePlayer>{person("me")},
+             .ranking = QList<RaceRankEntry>{first}, .tournament = tag});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-end"));
+    EXPECT_EQ(textsIn(QStringLiteral("race-result-tournament-line")).join(""),
+              QString::fromUtf8("Баяр хүргэе — та аварга боллоо!"));
 }
 
 TEST_F(RaceScreensTest, PlayClosesWhenItComesBackOnTopAfterTheRaceWasGivenUp)
