@@ -23,6 +23,8 @@ packages=(
     tzdata
     # Unicode transliteration (uconv) for the search ranking check.
     icu-devtools
+    # The Unicode break tests (first letters of names).
+    unicode-data
     # Element and isotope data (the Blue Obelisk data repository).
     bodr
 )

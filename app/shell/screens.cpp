@@ -30,6 +30,8 @@
 #include "app/features/profile/profile_screen.h"
 #include "app/features/search/search_screen.h"
 #include "app/features/progress/progress_screen.h"
+#include "app/features/race/race_lobby_screen.h"
+#include "app/features/race/race_play_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/simulator_detail_screen.h"
 #include "app/features/simulators/simulator_list_screen.h"
@@ -38,6 +40,8 @@
 #include "app/features/teacher_exam/exam_quiz_screen.h"
 #include "app/features/teacher_exam/exam_screen.h"
 #include "app/features/topic_test/topic_test_screen.h"
+#include "app/features/tournament/tournament_list_screen.h"
+#include "app/features/tournament/tournament_round_screen.h"
 #include "app/shell/live_wiring.h"
 #include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
@@ -186,6 +190,14 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
                                    a.match.location.query(QStringLiteral("mode")));
     });
     add("/duel/play", [](const ScreenArgs& a) { return makeDuelPlayScreen(a.container, a.router); });
+    add("/race", [](const ScreenArgs& a) { return makeRaceLobbyScreen(a.container, a.router); });
+    add("/race/play", [](const ScreenArgs& a) { return makeRacePlayScreen(a.container, a.router); });
+    add("/tournaments",
+        [](const ScreenArgs& a) { return makeTournamentListScreen(a.container, a.router); });
+    add("/tournament/:id/round/:r", [](const ScreenArgs& a) {
+        return makeTournamentRoundScreen(a.container, a.router, idOf(a),
+                                         route_args::roundNumber(a.match));
+    });
     add("/chat/:friendId", [](const ScreenArgs& a) {
         return makeDirectChatScreen(a.container, &a.router,
                                     route_args::routeId(a.match, QStringLiteral("friendId")));

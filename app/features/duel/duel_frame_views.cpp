@@ -7,10 +7,12 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
+#include "app/features/duel/countdown_number.h"
 #include "app/features/duel/duel_clock.h"
 #include "app/features/duel/duel_hud_motion.h"
 #include "app/features/duel/duel_mcq_layout.h"
 #include "app/features/duel/duel_mode_icon.h"
+#include "app/features/duel/duel_view_parts.h"
 #include "app/features/duel/duel_result_texts.h"
 #include "app/features/duel/duel_waiting_face.h"
 #include "platform/time/clock.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
-#include "platform/ui/motion/keyed_switcher.h"
 
 #include <QPainter>
 
@@ -28,20 +29,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr quint32 kDark = 0xFF4F3E38;
-
-// A text that is already in the shown language (names, composed lines).
-FitText* shown(const QString& text, const TextStyle& style, int lines = 1)
-{
-    // FitText looks its text up too; a text not in the table shows as it is.
-    return kitText(text, style, lines);
-}
-
-FitText* centred(FitText* text)
-{
-    text->setTextAlign(Qt::AlignHCenter);
-    return text;
-}
+using namespace duel_parts;
 
 StickerButton* pillButton(const QString& key, const QString& source, quint32 background,
                           quint32 foreground, std::function<void()> onTap, double side = 24)
@@ -56,21 +44,6 @@ StickerButton* pillButton(const QString& key, const QString& source, quint32 bac
     if (!button->isEnabled())
         button->setDepth(0);
     return button;
-}
-
-DecoratedBox* pill(QGraphicsWidget* child, quint32 fill, double radius, double border = 2.5,
-                   QMarginsF padding = QMarginsF(12, 6, 12, 6))
-{
-    auto* box = new DecoratedBox(child);
-    BoxStyle style;
-    style.fill = QColor::fromRgba(fill);
-    style.borderColor = QColor::fromRgba(AppColors::ink);
-    style.borderWidth = border;
-    style.radius = radius;
-    box->setBoxStyle(style);
-    box->setPadsBorder(true);
-    box->setPadding(padding);
-    return box;
 }
 
 QGraphicsWidget* modeChip(const DuelState& state, double iconSize, double textSize)
@@ -223,15 +196,6 @@ QGraphicsWidget* makeDuelWaitingView(const DuelState& state, const DuelMe& me,
 
 namespace {
 
-FitText* countdownText(int n)
-{
-    auto* number = centred(shown(duelCountdownText(n),
-                                 AppText::display(n < 1 ? 54 : 96, {.color = AppColors::orange,
-                                                                    .weight = 900})));
-    number->setObjectName(QStringLiteral("duel-count-%1").arg(n));
-    return number;
-}
-
 int countdownOf(const DuelState& s, qint64 nowLocal)
 {
     return duelCountdownNumber(s.startAtLocal ? std::optional<qint64>(*s.startAtLocal - nowLocal)
@@ -259,12 +223,8 @@ public:
                                               {QString::number(*myWins)})
                              : QStringLiteral(""),
                       220, 20));
-        m_number = new KeyedSwitcher;
-        m_number->setTransition(transitions::fadeScale(1.6));
-        m_number->setDuration(std::chrono::milliseconds(250));
-        m_number->setFillChildren(false);
-        show(countdownOf(state, nowLocal));
-        row->add(new SizedBox(QSizeF(150, 120), m_number));
+        m_number = row->add(new CountdownNumber(countdownOf(state, nowLocal),
+                                                CountdownNumber::duelLook()));
         const QString oppName = state.opponent ? state.opponent->name : QStringLiteral("?");
         row->add(side(new UserAvatar(state.opponent ? state.opponent->avatarUrl : std::nullopt,
                                      oppName, 96, 3),
@@ -284,15 +244,13 @@ public:
         }
         setChild(scaledDown(column));
     }
-    void setState(const DuelState& s) override { show(countdownOf(s, platform::time::nowMs())); }
+    void setState(const DuelState& s) override
+    {
+        m_number->setNumber(countdownOf(s, platform::time::nowMs()));
+    }
 
 private:
-    void show(int n)
-    {
-        // Keyed by the number: a rebuild with the same number changes nothing.
-        m_number->show(QString::number(n), [n] { return countdownText(n); });
-    }
-    KeyedSwitcher* m_number = nullptr;
+    CountdownNumber* m_number = nullptr;
 };
 
 }  // namespace
@@ -305,182 +263,11 @@ DuelLiveView* makeDuelCountdownView(const DuelState& state, const DuelMe& me,
 
 namespace {
 
-class TimeBarItem : public LayoutBox {
-public:
-    TimeBarItem(DuelTimeBar bar, double pulse)
-        : m_bar(bar)
-        , m_pulse(pulse)
-    {
-        setObjectName(QStringLiteral("duel-hud-bar"));
-    }
-    void set(DuelTimeBar bar, double pulse)
-    {
-        if (bar.fraction == m_bar.fraction && bar.danger == m_bar.danger
-            && bar.glow == m_bar.glow && pulse == m_pulse)
-            return;
-        m_bar = bar;
-        m_pulse = pulse;
-        update();
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF track = rect().adjusted(1.25, 1.25, -1.25, -1.25);
-        if (m_bar.glow) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(QColor(0xD9, 0x4B, 0x3D, 60));
-            p->drawRoundedRect(track.adjusted(-4, -4, 4, 4), 10, 10);
-        }
-        p->setPen(Qt::NoPen);
-        p->setBrush(Qt::white);
-        p->drawRoundedRect(track, 7, 7);
-        QPainterPath clip;
-        clip.addRoundedRect(track, 7, 7);
-        p->save();
-        p->setClipPath(clip);
-        p->fillRect(QRectF(track.left(), track.top(), track.width() * m_bar.fraction,
-                           track.height()),
-                    duelTimeBarFill(m_bar, m_pulse));
-        p->restore();
-        p->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(track, 7, 7);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {constraint.width() > 0 ? constraint.width() : 120, 12};
-    }
-    void arrange(const QRectF&) override {}
-
-private:
-    DuelTimeBar m_bar;
-    double m_pulse;
-};
-
-struct PillParts {
-    QGraphicsWidget* box = nullptr;
-    FitText* name = nullptr;
-    FitText* score = nullptr;
-};
-
-PillParts playerPill(const QString& key, const QString& name, int score, quint32 color, bool bot,
-                     bool mirrored, bool crown)
-{
-    PillParts parts;
-    auto* row = new Row;
-    row->setSpacing(8);
-    row->setCrossAlign(CrossAlign::Center);
-    parts.score = centred(shown(QString::number(score),
-                                AppText::display(17, {.color = AppColors::white, .weight = 900})));
-    auto* badge = pill(parts.score, color, 15, 2, QMarginsF(8, 3, 8, 3));
-    badge->setObjectName(key + QStringLiteral("-score"));
-    parts.name = shown((crown ? QString::fromUtf8("👑 ") : QString()) + name,
-                       AppText::body(14, {.color = AppColors::ink, .weight = 800}));
-    if (mirrored) {
-        row->add(badge);
-        row->addFlex(parts.name);
-        if (bot)
-            row->add(kitText(QStringLiteral("бот"), AppText::body(11, {.color = AppColors::muted})));
-    } else {
-        row->addFlex(parts.name);
-        row->add(badge);
-    }
-    parts.box = pill(row, AppColors::white, 22, 2.5, QMarginsF(12, 4, 6, 4));
-    parts.box->setObjectName(key);
-    return parts;
-}
-
 void setIfChanged(FitText* text, const QString& value)
 {
     if (text->text() != value)
         text->setText(value);
 }
-
-double pulseNow(const DuelTimeBar& bar)
-{
-    // The pulse follows the clock: its phase is the time within the current period.
-    return bar.pulseMs > 0 ? double(platform::time::nowMs() % bar.pulseMs) / bar.pulseMs : 0.0;
-}
-
-class HudView : public DuelLiveView {
-public:
-    HudView(const DuelState& state, std::function<void()> onExit)
-    {
-        setObjectName(QStringLiteral("duel-hud"));
-        auto* row = new Row;
-        row->setSpacing(10);
-        row->setCrossAlign(CrossAlign::Center);
-        auto* exit = makeStickerIconButton(QString::fromUtf8("✕"), std::move(onExit),
-                                           AppColors::red, AppColors::white, 38);
-        exit->setObjectName(QStringLiteral("duel-exit"));
-        row->add(exit);
-        const int lead = duelLead(state);
-        m_me = playerPill(QStringLiteral("duel-hud-me"), zirvel::tr(QStringLiteral("Та")),
-                          state.myScore, kDuelMeColor, false, false, lead == 1);
-        row->addFlex(m_me.box, 0.7);
-
-        auto* middle = new Column;
-        middle->setSpacing(4);
-        middle->setCrossAlign(CrossAlign::Stretch);
-        auto* line = new Row;
-        line->setSpacing(8);
-        m_mode = shown(state.mode ? zirvel::tr(state.mode->title()) : QString(),
-                       AppText::body(12.5, {.color = kDark, .weight = 800}));
-        m_mode->setObjectName(QStringLiteral("duel-hud-mode"));
-        line->addFlex(m_mode);
-        const DuelTimeBar bar = barOf(state);
-        m_danger = bar.danger;
-        m_clock = shown(duelClock(state.remaining), clockStyle(bar.danger));
-        m_clock->setObjectName(QStringLiteral("duel-hud-clock"));
-        line->add(m_clock);
-        middle->add(line);
-        m_bar = new TimeBarItem(bar, pulseNow(bar));
-        middle->add(m_bar);
-        row->addFlex(middle, 1);
-
-        m_opp = playerPill(QStringLiteral("duel-hud-opp"), duelOpponentName(state),
-                           state.oppScore, kDuelOppColor,
-                           state.opponent && state.opponent->isBot, true, lead == -1);
-        row->addFlex(m_opp.box, 0.7);
-        setChild(new SizedBox(QSizeF(-1, 48), row));
-    }
-
-    void setState(const DuelState& s) override
-    {
-        const int lead = duelLead(s);
-        const QString crown = QString::fromUtf8("👑 ");
-        setIfChanged(m_me.name, (lead == 1 ? crown : QString()) + zirvel::tr(QStringLiteral("Та")));
-        setIfChanged(m_opp.name, (lead == -1 ? crown : QString()) + duelOpponentName(s));
-        setIfChanged(m_me.score, QString::number(s.myScore));
-        setIfChanged(m_opp.score, QString::number(s.oppScore));
-        setIfChanged(m_clock, duelClock(s.remaining));
-        const DuelTimeBar bar = barOf(s);
-        if (bar.danger != m_danger) {
-            m_danger = bar.danger;
-            m_clock->setStyle(clockStyle(bar.danger));
-        }
-        m_bar->set(bar, pulseNow(bar));
-    }
-
-private:
-    static DuelTimeBar barOf(const DuelState& s)
-    {
-        return duelTimeBar(s.remaining, s.duration, s.phase == DuelPhase::playing, false);
-    }
-    static TextStyle clockStyle(bool danger)
-    {
-        return AppText::body(13, {.color = danger ? AppColors::red : AppColors::ink, .weight = 900});
-    }
-
-    PillParts m_me;
-    PillParts m_opp;
-    FitText* m_mode = nullptr;
-    FitText* m_clock = nullptr;
-    TimeBarItem* m_bar = nullptr;
-    bool m_danger = false;
-};
 
 // What the multiple-choice area's items are made of: while it stays, a new state only changes
 // texts, colours and the lock in place.
@@ -591,11 +378,6 @@ void DuelLiveView::arrange(const QRectF& content)
 {
     if (m_child)
         place(m_child, content);
-}
-
-DuelLiveView* makeDuelHud(const DuelState& state, std::function<void()> onExit)
-{
-    return new HudView(state, std::move(onExit));
 }
 
 DuelLiveView* makeDuelMcqView(const DuelState& state, std::function<void(int)> onAnswer)

@@ -1,16 +1,78 @@
 #include "platform/ui/text/unicode.h"
 
+#include <utility>
+
 #include <QTextBoundaryFinder>
 
 namespace platform::ui {
+
+namespace {
+
+// Marks that never start a cluster of their own: extending marks, the zero-width joiner and
+// spacing marks (Qt 6.4's tables break before some spacing marks, U+0903 among them).
+bool joinsPrevious(char32_t c)
+{
+    if (c == 0x200D || c == 0x200C || c == 0x0E33 || c == 0x0EB3)
+        return true;
+    if ((c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F))
+        return true;  // emoji modifiers and tag characters are extending
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing: return true;
+    case QChar::Mark_SpacingCombining: break;
+    default: return false;
+    }
+    // Spacing marks that the break rules leave out.
+    static const std::pair<char32_t, char32_t> notSpacing[] = {
+        {0x102B, 0x102C}, {0x1038, 0x1038}, {0x1062, 0x1064}, {0x1067, 0x106D},
+        {0x1083, 0x1083}, {0x1087, 0x108C}, {0x108F, 0x108F}, {0x109A, 0x109C},
+        {0x1A61, 0x1A61}, {0x1A63, 0x1A64}, {0xAA7B, 0xAA7B}, {0xAA7D, 0xAA7D},
+        {0x11720, 0x11721},
+    };
+    for (const auto& [a, b] : notSpacing)
+        if (c >= a && c <= b)
+            return false;
+    return true;
+}
+
+bool isControl(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    case QChar::Other_Format: return c != 0x200C && c != 0x200D && !(c >= 0xE0020 && c <= 0xE007F)
+                                     && !(c >= 0x0600 && c <= 0x0605) && c != 0x06DD
+                                     && c != 0x070F && c != 0x0890 && c != 0x0891 && c != 0x08E2
+                                     && c != 0x110BD && c != 0x110CD;
+    default: return false;
+    }
+}
+
+}  // namespace
 
 QString firstGrapheme(const QString& text)
 {
     if (text.isEmpty())
         return {};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype end = finder.toNextBoundary();
-    return text.left(end > 0 ? end : text.size());
+    qsizetype end = finder.toNextBoundary();
+    if (end <= 0)
+        end = text.size();
+    // Qt 6.4 can end a lone regional indicator before a mark in the middle of its surrogate pair.
+    if (end < text.size() && text.at(end).isLowSurrogate() && text.at(end - 1).isHighSurrogate())
+        ++end;
+    if (isControl(QStringView(text).left(end).toUcs4().value(0)))
+        return text.left(end);
+    // Marks after the cluster always belong to it.
+    while (end < text.size()) {
+        const qsizetype width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const QList<uint> next = QStringView(text).mid(end, width).toUcs4();
+        if (next.isEmpty() || !joinsPrevious(next.front()))
+            break;
+        end += width;
+    }
+    return text.left(end);
 }
 
 QString initialOf(const QString& text, const QString& empty)

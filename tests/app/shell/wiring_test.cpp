@@ -311,10 +311,8 @@ struct PlayScreen {
     QString pattern;
 };
 
-// Nothing live leads into a page that cannot be played in: without the race's play screen its
-// invitations are answered no at once. The duel's play screen is built, so a duel invitation
-// opens its card and a started challenge leads into the duel.
-TEST_F(RootView, RaceInvitationsWithoutAPlayScreenAreDeclinedWhileDuelsLeadIn)
+// The race's play screen is built, so a race invitation opens its card where the user is.
+TEST_F(RootView, RaceInvitationsOpenTheirCard)
 {
     platform::time::FakeTime time;
     build();
@@ -323,9 +321,18 @@ TEST_F(RootView, RaceInvitationsWithoutAPlayScreenAreDeclinedWhileDuelsLeadIn)
     say("race:invited",
         R"({"inviteId":"r1","roomId":"room1","from":{"id":"f1","name":"Bold"},"goal":30})");
     settle(time);
-    EXPECT_FALSE(app->raceDialogOpen());
-    EXPECT_FALSE(shown("race-invite"));
+    EXPECT_TRUE(app->raceDialogOpen());
     EXPECT_EQ(app->router().currentPath(), "/groups");
+}
+
+// The duel's play screen is built, so a duel invitation opens its card and a started challenge
+// leads into the duel.
+TEST_F(RootView, DuelInvitationsAndChallengesLeadIn)
+{
+    platform::time::FakeTime time;
+    build();
+    signIn(QString("me"));
+    app->router().go("/groups");
     say("duel:invited", R"({"inviteId":"i1","from":{"id":"f1","name":"Bold"},"mode":"tug"})");
     settle(time);
     EXPECT_TRUE(app->duelDialogOpen());

@@ -1,0 +1,212 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/features/race/race_lobby_screen.h"
+#include "app/features/race/race_play_screen.h"
+#include "app/state/race/race_controller.h"
+#include "app/state/tournament/tournament_view_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+
+RacePlayer person(const QString& id, int pos = 1)
+{
+    RacePlayer p;
+    p.id = id;
+    p.name = id.toUpper();
+    p.pos = pos;
+    return p;
+}
+
+class RaceScreensTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        plainRoutes << "/home-stub" << "/tournament/:id";
+        screensUnderTest = {
+            {"/race", [this](const platform::router::RouteMatch&) { return makeRaceLobbyScreen(c(), *router); }},
+            {"/race/play", [this](const platform::router::RouteMatch&) { return makeRacePlayScreen(c(), *router); }},
+        };
+    }
+    void signIn(const QString& id)
+    {
+        boost::json::object json;
+        json["_id"] = id.toStdString();
+        json["email"] = "a@b.mn";
+        json["name"] = "Bat";
+        AuthState s;
+        s.user = AppUser::fromJson(json);
+        controller()->publish(s);
+    }
+    std::shared_ptr<RaceController> race() { return c().notifier(raceControllerProvider); }
+    void setRace(const RaceChanges& changes)
+    {
+        race()->setState(race()->state().copyWith(changes));
+        if (screens)
+            settle();
+    }
+    int pagesAt(const QString& path) const
+    {
+        int n = 0;
+        for (const auto& page : router->pages())
+            n += page.location().path() == path;
+        return n;
+    }
+};
+
+TEST_F(RaceScreensTest, LobbyShowsSetUpThenRoomControlsAndHandsOverOnceOnStart)
+{
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+    EXPECT_TRUE(find(QStringLiteral("race-goal-50")));
+    EXPECT_TRUE(find(QStringLiteral("race-theme-lab")));
+    EXPECT_TRUE(find(QStringLiteral("race-create")));
+
+    // The host alone: the inert start button and both add cards.
+    setRace({.phase = RacePhase::lobby, .hostId = QStringLiteral("me"), .players = QList<RacePlayer>{person("me")}});
+    ASSERT_TRUE(find(QStringLiteral("race-start")));
+    EXPECT_EQ(textsIn(QStringLiteral("race-start")).join(""), QString::fromUtf8("Дор хаяж 2 тоглогч хэрэгтэй"));
+    EXPECT_TRUE(find(QStringLiteral("race-invite")));
+    EXPECT_TRUE(find(QStringLiteral("race-add-bot")));
+    tap(QStringLiteral("race-start"));  // inert: nothing happens
+    EXPECT_EQ(location(), QStringLiteral("/race"));
+
+    // Five players: no more invitations or bots.
+    setRace({.players = QList<RacePlayer>{person("me"), person("a"), person("b"), person("c"), person("d")}});
+    EXPECT_FALSE(find(QStringLiteral("race-invite")));
+    EXPECT_FALSE(find(QStringLiteral("race-add-bot")));
+    EXPECT_EQ(textsIn(QStringLiteral("race-start")).join(""), QString::fromUtf8("ЭХЛҮҮЛЭХ 🚦"));
+
+    // A sheet is open when the race starts: it closes and the play screen opens, once.
+    (void)router->showDialog([](const platform::router::RouteMatch&) {
+        auto* w = new QGraphicsWidget;
+        w->setObjectName(QStringLiteral("some-sheet"));
+        return w;
+    });
+    settle();
+    ASSERT_TRUE(router->top()->dialog);
+    setRace({.phase = RacePhase::countdown, .playStartsLocal = platform::time::now().addMSecs(2100)});
+    EXPECT_EQ(location(), QStringLiteral("/race/play"));
+    EXPECT_FALSE(router->top()->dialog);
+    EXPECT_FALSE(std::any_of(router->pages().begin(), router->pages().end(),
+                             [](const auto& page) { return page.dialog; }));
+    setRace({.phase = RacePhase::playing});
+    EXPECT_EQ(pagesAt(QStringLiteral("/race/play")), 1);
+}
+
+TEST_F(RaceScreensTest, LobbyBackLeavesTheRoomInsteadOfClosing)
+{
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+    setRace({.phase = RacePhase::lobby, .hostId = QStringLiteral("me"), .players = QList<RacePlayer>{person("me")}});
+    router->requestBack();
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/race"));
+    EXPECT_EQ(race()->state().phase, RacePhase::idle);
+    EXPECT_TRUE(find(QStringLiteral("race-create")));
+}
+
+TEST_F(RaceScreensTest, PlayShowsCountdownCoverAndEndWithoutCover)
+{
+    signIn(QStringLiteral("me"));
+    setRace({.phase = RacePhase::countdown, .players = QList<RacePlayer>{person("me"), person("bo")},
+             .tiles = QList<RaceTile>(25), .playStartsLocal = platform::time::now().addMSecs(2100)});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-play"));
+    EXPECT_TRUE(find(QStringLiteral("race-countdown")));
+    EXPECT_TRUE(find(QStringLiteral("countdown-3")));
+    // The realtime channel is not connected in this test: the cover shows while running.
+    EXPECT_TRUE(find(QStringLiteral("race-offline")));
+    EXPECT_FALSE(find(QStringLiteral("race-roll")));
+
+    RaceRankEntry first;
+    first.id = QStringLiteral("me");
+    first.place = 1;
+    first.pos = 25;
+    RaceRankEntry fourth;
+    fourth.id = QStringLiteral("bo");
+    fourth.name = QStringLiteral("BO");
+    fourth.place = 4;
+    TournamentTag tag;
+    tag.id = QStringLiteral("cup");
+    setRace({.phase = RacePhase::ended, .ranking = QList<RaceRankEntry>{first, fourth}, .tournament = tag});
+    EXPECT_FALSE(find(QStringLiteral("race-offline")));
+    EXPECT_EQ(textsIn(QStringLiteral("race-end-title")).join(""), QString::fromUtf8("ТА ТҮРҮҮЛЛЭЭ!"));
+    EXPECT_TRUE(textsIn(QStringLiteral("race-rank-bo")).contains(QStringLiteral("4.")));
+    EXPECT_TRUE(find(QStringLiteral("race-result-tournament-line")));
+    tap(QStringLiteral("race-result-tournament"));
+    EXPECT_EQ(location(), QStringLiteral("/tournament/cup"));
+}
+
+TEST_F(RaceScreensTest, TheWinnerOfTheLastRoundIsTheChampion)
+{
+    signIn(QStringLiteral("me"));
+    // The tournament page's record is alive: the tagged match is in the last round.
+    platform::state::Subscription keep = c().listen(tournamentViewProvider(QStringLiteral("cup")),
+                                                            [](const TourViewState&) {});
+    Tournament t;
+    t.id = QStringLiteral("cup");
+    t.kind = TourKind::race;
+    t.rounds = {{0, {}, {}}, {1, {}, {}}};
+    TourMatch final;
+    final.idx = 3;
+    final.round = 1;
+    t.matches = {final};
+    auto view = c().notifier(tournamentViewProvider(QStringLiteral("cup")));
+    view->setState(view->state().copyWith({.tournament = t, .loading = false}));
+    RaceRankEntry first;
+    first.id = QStringLiteral("me");
+    first.place = 1;
+    TournamentTag tag;
+    tag.id = QStringLiteral("cup");
+    tag.idx = 3;
+    setRace({.phase = RacePhase::ended, .players = QList<RacePlayer>{person("me")},
+             .ranking = QList<RaceRankEntry>{first}, .tournament = tag});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-end"));
+    EXPECT_EQ(textsIn(QStringLiteral("race-result-tournament-line")).join(""),
+              QString::fromUtf8("Баяр хүргэе — та аварга боллоо!"));
+}
+
+TEST_F(RaceScreensTest, PlayClosesWhenItComesBackOnTopAfterTheRaceWasGivenUp)
+{
+    signIn(QStringLiteral("me"));
+    (void)0;
+    open(QStringLiteral("/home-stub"), QStringLiteral("page:/home-stub"));
+    setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("bo")},
+             .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("bo")});
+    (void)router->push(QStringLiteral("/race/play"));
+    settle();
+    ASSERT_EQ(location(), QStringLiteral("/race/play"));
+    // The leave dialog is open when the controller gives the race up.
+    router->requestBack();
+    settle();
+    ASSERT_TRUE(router->top()->dialog);
+    setRace({.phase = RacePhase::idle});
+    EXPECT_TRUE(find(QStringLiteral("race-play")));
+    router->pop();  // "Үргэлжлүүлэх"
+    settle();
+    EXPECT_EQ(location(), QStringLiteral("/home-stub"));
+}
+
+TEST_F(RaceScreensTest, TheChoiceOverlayShowsOnlyForTheChooser)
+{
+    signIn(QStringLiteral("me"));
+    RaceChoice choice;
+    choice.byUserId = QStringLiteral("bo");
+    choice.options = {{QStringLiteral("me"), QStringLiteral("ME"), 7}};
+    choice.deadline = platform::time::now().addSecs(10);
+    setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("bo")},
+             .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("bo"), .pendingChoice = choice});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-play"));
+    EXPECT_FALSE(find(QStringLiteral("race-choice")));
+    EXPECT_EQ(textsIn(QStringLiteral("race-waiting")).join(""), QString::fromUtf8("BO хаяна… 0с"));
+    choice.byUserId = QStringLiteral("me");
+    setRace({.turnUserId = QStringLiteral("me"), .pendingChoice = choice});
+    ASSERT_TRUE(find(QStringLiteral("race-choice")));
+    EXPECT_TRUE(find(QStringLiteral("race-deadline-bar")));
+    EXPECT_FALSE(find(QStringLiteral("race-choose-me"))->property("busy").toBool());
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "../catalogue_screen_fixture.h"
+
+#include "app/data/data_analytics.h"
+#include "app/features/tournament/tour_actions.h"
+#include "app/features/tournament/tour_bracket_views.h"
+#include "app/features/tournament/tour_checkin_card.h"
+#include "support/test_env.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tournament_list_screen.h"
+#include "app/features/tournament/tournament_round_screen.h"
+#include "app/state/tournament/tournament_view_controller.h"
+
+#include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/paint/path_measure.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogue_screen_test;
+
+const char* kList = R"({"items":[
+  {"id":"t1","name":"Winter cup","kind":"duel","mode":"quiz_blitz","status":"registration",
+   "maxPlayers":8,"participantCount":3,"startAt":"2030-03-03T09:05:00Z"},
+  {"id":"t2","name":"Dice cup","kind":"race","status":"registration","maxPlayers":8,
+   "participantCount":12,"startAt":"2030-03-03T09:05:00Z"}]})";
+
+class TournamentScreensTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueScreenTest::SetUp();
+        plainRoutes << "/login" << "/tournament/:id" << "/tournament/:id/match/:idx"
+                    << "/tournament/:id/live/:idx";
+        screensUnderTest = {
+            {"/tournaments", [this](const platform::router::RouteMatch&) { return makeTournamentListScreen(c(), *router); }},
+            {"/tournament/:id/round/:r",
+             [this](const platform::router::RouteMatch& m) {
+                 return makeTournamentRoundScreen(c(), *router, m.param("id").value_or(QString()),
+                                                  m.param("r").value_or("0").toInt());
+             }},
+        };
+        setDataEventHook([this](const QString& name, const boost::json::object&) { events << name; });
+    }
+    void TearDown() override
+    {
+        setDataEventHook({});
+        CatalogueScreenTest::TearDown();
+    }
+    zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
+    {
+        if (call.path == QLatin1String("/api/tournaments"))
+            return {200, listBody};
+        if (call.path.endsWith(QLatin1String("/register")))
+            return {200, R"({"ok":true})"};
+        return {404, "{}"};
+    }
+    void signIn(const QString& id)
+    {
+        boost::json::object json;
+        json["_id"] = id.toStdString();
+        json["email"] = "a@b.mn";
+        json["name"] = "Bat";
+        AuthState s;
+        s.user = AppUser::fromJson(json);
+        controller()->publish(s);
+    }
+    std::string listBody = kList;
+    QStringList events;
+};
+
+TEST_F(TournamentScreensTest, AGuestRegisteringIsSentToSignIn)
+{
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
+    EXPECT_EQ(textsIn(QStringLiteral("tour-card-register-t1")).join(""), QString::fromUtf8("БҮРТГҮҮЛЭХ"));
+    EXPECT_EQ(textsIn(QStringLiteral("tour-card-open-t2")).join(""), QString::fromUtf8("ДҮҮРСЭН · ҮЗЭХ"));
+    tap(QStringLiteral("tour-card-register-t1"));
+    EXPECT_EQ(location(), QStringLiteral("/login"));
+    EXPECT_EQ(calls(QStringLiteral("/api/tournaments/t1/register")), 0);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(TournamentScreensTest, RegisteringFromTheListLogsOnceAndFetchesTheListAgain)
+{
+    signIn(QStringLiteral("u1"));
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
+    const int before = calls(QStringLiteral("/api/tournaments"));
+    tap(QStringLiteral("tour-card-register-t1"));
+    EXPECT_TRUE(waitUntil([&] { return calls(QStringLiteral("/api/tournaments/t1/register")) == 1; }));
+    settle();
+    EXPECT_EQ(events.count(QStringLiteral("tournament_register")), 1);
+    EXPECT_GT(calls(QStringLiteral("/api/tournaments")), before);
+    EXPECT_EQ(location(), QStringLiteral("/tournaments"));
+}
+
+TEST_F(TournamentScreensTest, AnEmptyListSaysSo)
+{
+    listBody = R"({"items":[]})";
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-list-message"));
+    EXPECT_EQ(textsIn(QStringLiteral("tour-list-message")).join(""),
+              QString::fromUtf8("Одоогоор тэмцээн зарлагдаагүй байна. Удахгүй!"));
+}
+
+TEST_F(TournamentScreensTest, DecliningTheUnregisterDialogSendsNothing)
+{
+    signIn(QStringLiteral("u1"));
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
+    Tournament t;
+    t.id = QStringLiteral("t1");
+    // "Үгүй", a tap outside (a dismissal) and back all close it without an answer of yes.
+    for (int way = 0; way < 3; ++way) {
+        TourActionContext ctx{&c(), router.get(), find(QStringLiteral("tour-list-screen"))};
+        platform::ui::launch([ctx, t] { return tourUnregister(ctx, t); });
+        settle();
+        ASSERT_TRUE(router->top()->dialog) << way;
+        if (way == 0)
+            router->pop(false);
+        else if (way == 1)
+            router->closeDialogs();
+        else
+            router->requestBack();
+        settle();
+        EXPECT_FALSE(router->top()->dialog) << way;
+    }
+    EXPECT_EQ(calls(QStringLiteral("/api/tournaments/t1/unregister")), 0);
+}
+
+TEST_F(TournamentScreensTest, RoundRowsOpenTheWaitingRoomOrTheLiveScreen)
+{
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/tournament/cup/round/0"), QStringLiteral("tour-round-screen"));
+    Tournament t;
+    t.id = QStringLiteral("cup");
+    t.rounds = {{0, {}, {}}};
+    TourPlayer me{QStringLiteral("me"), QStringLiteral("Me")};
+    TourPlayer bo{QStringLiteral("bo"), QStringLiteral("Bo")};
+    TourMatch ready;
+    ready.idx = 4;
+    ready.pos = 1;
+    ready.status = TourMatchStatus::ready;
+    ready.players = {me, bo};
+    TourMatch done;
+    done.idx = 2;
+    done.pos = 0;
+    done.status = TourMatchStatus::done;
+    done.players = {bo, TourPlayer{QStringLiteral("cy"), QStringLiteral("Cy")}};
+    t.matches = {ready, done};
+    auto view = c().notifier(tournamentViewProvider(QStringLiteral("cup")));
+    view->setState(view->state().copyWith({.tournament = t, .loading = false}));
+    settle();
+    ASSERT_TRUE(find(QStringLiteral("tour-round-match-4")));
+    tap(QStringLiteral("tour-round-match-4"));
+    EXPECT_EQ(location(), QStringLiteral("/tournament/cup/match/4"));
+    router->pop();
+    settle();
+    tap(QStringLiteral("tour-round-match-2"));
+    EXPECT_EQ(location(), QStringLiteral("/tournament/cup/live/2"));
+    router->pop();
+    settle();
+    tap(QStringLiteral("tour-round-chip-live"));
+    EXPECT_TRUE(find(QStringLiteral("tour-round-empty")));
+}
+
+TEST(TourViews, ACard249HighIsCompactAnd250IsNot)
+{
+    Tournament t;
+    t.id = QStringLiteral("x");
+    auto* compact = makeTournamentCard(t, 249, std::nullopt, {}, {});
+    auto* full = makeTournamentCard(t, 250, std::nullopt, {}, {});
+    EXPECT_TRUE(compact->property("compact").toBool());
+    EXPECT_FALSE(full->property("compact").toBool());
+    const auto hasIcon = [](QGraphicsItem* root) {
+        std::function<bool(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* o = item->toGraphicsObject(); o && o->objectName() == QStringLiteral("tour-card-icon-x"))
+                return true;
+            for (QGraphicsItem* child : item->childItems())
+                if (walk(child))
+                    return true;
+            return false;
+        };
+        return walk(root);
+    };
+    EXPECT_FALSE(hasIcon(compact));
+    EXPECT_TRUE(hasIcon(full));
+    delete compact;
+    delete full;
+}
+
+TEST(TourViews, DashedOutlineOfAPerimeterOf25)
+{
+    // A 5 × 7.5 box with a stroke of 0 and no rounding has a perimeter of 25.
+    const QPainterPath dashes = tourDashedOutline(QSizeF(5, 7.5), 0, 0);
+    const platform::ui::PathMeasure pieces(dashes);
+    ASSERT_EQ(pieces.contours().size(), 3u);
+    EXPECT_NEAR(pieces.contours()[0].length(), 6, 1e-6);
+    EXPECT_NEAR(pieces.contours()[1].length(), 6, 1e-6);
+    EXPECT_NEAR(pieces.contours()[2].length(), 5, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+QGraphicsObject* keyed(QGraphicsItem* root, const QString& key)
+{
+    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key)
+        return o;
+    for (QGraphicsItem* child : root->childItems())
+        if (auto* found = keyed(child, key))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
+{
+    Tournament t;
+    t.rounds = {{0, {}, {}}};
+    const TourMatchStatus statuses[] = {TourMatchStatus::pending, TourMatchStatus::ready, TourMatchStatus::live,
+                                        TourMatchStatus::done,    TourMatchStatus::walkover, TourMatchStatus::voided,
+                                        TourMatchStatus::bye};
+    for (int i = 0; i < 7; ++i) {
+        TourMatch m;
+        m.idx = i;
+        m.pos = i;
+        m.status = statuses[i];
+        m.players = {TourPlayer{QStringLiteral("a%1").arg(i), QStringLiteral("A")}, std::nullopt};
+        t.matches.push_back(m);
+    }
+    // The race draw: the same seven as groups, and a final that is not live.
+    Tournament r = t;
+    r.kind = TourKind::race;
+    r.rounds.push_back({1, {}, {}});
+    TourMatch final;
+    final.idx = 7;
+    final.round = 1;
+    final.players = {std::nullopt, std::nullopt};
+    r.matches.push_back(final);
+    std::unique_ptr<QGraphicsWidget> duel(makeDuelBracketView(t, std::nullopt, {}, 600, {}));
+    std::unique_ptr<QGraphicsWidget> race(makeRaceBracketView(r, std::nullopt, 800, {}));
+    ASSERT_TRUE(keyed(race.get(), QStringLiteral("tour-match-7")));
+    EXPECT_FALSE(qobject_cast<PressableBox*>(keyed(race.get(), QStringLiteral("tour-match-7"))));
+    for (QGraphicsWidget* view : {duel.get(), race.get()}) {
+        for (int i = 0; i < 7; ++i) {
+            QGraphicsObject* card = keyed(view, QStringLiteral("tour-match-%1").arg(i));
+            ASSERT_TRUE(card) << i;
+            EXPECT_EQ(qobject_cast<PressableBox*>(card) != nullptr, statuses[i] == TourMatchStatus::live) << i;
+        }
+    }
+}
+
+TEST(TourCheckInCardView, OpensWithinASecondOfTheOpeningAndClosesAtTheStart)
+{
+    test_support::TestEnv env;
+    auto& time = env.fakeTime();
+    Tournament t;
+    t.id = QStringLiteral("t");
+    t.kind = TourKind::duel;
+    t.status = TourStatus::registration;
+    t.registered = true;
+    t.checkInMin = 10;
+    t.startAt = platform::time::now().addSecs(10 * 60 + 5);
+    t.checkInOpensAt = *t.startAt - std::chrono::minutes(10);
+    int checkIns = 0;
+    TourCheckInCard card(t, [&](std::function<void()>) { ++checkIns; }, {});
+    card.resize(320, 300);
+    const auto text = [&](const QString& key) {
+        QGraphicsObject* o = keyed(&card, key);
+        auto* fit = o ? qobject_cast<FitText*>(o) : nullptr;
+        return fit ? fit->shownText() : QString();
+    };
+    const auto active = [&] { return keyed(&card, QStringLiteral("tour-checkin"))->property("active").toBool(); };
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("«БИ БЭЛЭН» НЭЭГДЭХЭД"));
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-clock")), QStringLiteral("0:05"));
+    EXPECT_FALSE(active());
+    EXPECT_TRUE(keyed(&card, QStringLiteral("tour-unregister")));
+    time.advanceMs(5000);  // the opening; the card follows by its next tick
+    time.advanceMs(1000);
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("ЭХЛЭХЭД"));
+    EXPECT_TRUE(active());
+    EXPECT_FALSE(keyed(&card, QStringLiteral("tour-unregister")));
+    time.advanceMs(10 * 60000);
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-note")), QString::fromUtf8("«Би бэлэн» товч хаагдсан."));
+    EXPECT_EQ(text(QStringLiteral("tour-checkin-clock")), QStringLiteral("0:00"));
+    EXPECT_FALSE(active());
+    EXPECT_EQ(checkIns, 0);
+}
