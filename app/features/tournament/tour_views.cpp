@@ -270,9 +270,9 @@ QGraphicsWidget* makeTournamentCard(const Tournament& t, double height,
         col->add(bar);
     }
     col->addStretch();
-    const TourCardButton spec = tourCardButton(t, myId);
-    auto* button = makeTourButton(spec.key, spec.label, spec.registers ? onRegister : onOpen, spec.fill,
-                                  spec.text, compact ? 38 : 46, 14);
+    const TourCardButton look = tourCardButton(t, myId);
+    auto* button = makeTourButton(look.key, look.label, look.registers ? onRegister : onOpen, look.fill,
+                                  look.text, compact ? 38 : 46, 14);
     col->add(button);
 
     auto* card = new PaperCard(col, std::move(onOpen));
