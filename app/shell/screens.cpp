@@ -4,6 +4,7 @@
 #include "app/features/activities/activity_list_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
+#include "app/features/chat/chats_screen.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/duel/duel_lobby_screen.h"
@@ -178,6 +179,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
                                    a.match.location.query(QStringLiteral("mode")));
     });
     add("/duel/play", [](const ScreenArgs& a) { return makeDuelPlayScreen(a.container, a.router); });
+    add("/chats", [](const ScreenArgs& a) {
+        return makeChatsScreen(a.container, &a.router, a.match.location.query(QStringLiteral("room")));
+    });
     add("/chat/:friendId", [](const ScreenArgs& a) {
         return makeDirectChatScreen(a.container, &a.router,
                                     route_args::routeId(a.match, QStringLiteral("friendId")));

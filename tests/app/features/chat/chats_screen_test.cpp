@@ -1,0 +1,311 @@
+// The room chats page in a real scene against the socket peer and the scripted API: which room
+// shows and what its controls count, what a locked room and an age-restricted user may do, the
+// cards that messages carry, and what a refused text leaves behind.
+#include "../../state/chat/chat_fixture.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/pill_menu.h"
+#include "app/features/chat/chat_cards.h"
+#include "app/features/chat/chats_screen.h"
+#include "app/features/social/reactions.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
+
+#include <QDir>
+#include <QGraphicsView>
+
+namespace zirvel::test {
+namespace {
+
+// The wall clock of the fake time source; challenge expiries are written against it.
+QString at(qint64 secondsFromNow)
+{
+    return platform::time::now().addSecs(secondsFromNow).toUTC().toString(Qt::ISODate);
+}
+
+class ChatsScreenTest : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        applyAppTheme();
+        api.handler = [this](const ApiCall& call) {
+            if (call.method == "GET" && call.path == "/api/me")
+                return ApiReply{200, userReply()};
+            if (call.method == "GET" && call.path == "/api/me/rooms")
+                return ApiReply{200, roomsJson};
+            if (call.method == "GET" && call.path.endsWith("/messages"))
+                return ApiReply{200, historyJson};
+            if (call.method == "GET" && call.path.endsWith("/members"))
+                return ApiReply{200, membersJson};
+            return ApiReply{200, R"({"items":[]})"};
+        };
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        ChatTest::TearDown();
+    }
+    ChatsScreen* open(std::optional<QString> query = std::nullopt)
+    {
+        storeCachedUser();
+        EXPECT_TRUE(restored().user) << "signed in as u1";
+        engine = std::make_unique<platform::ui::Engine>();
+        engine->view()->resize(1280, 720);
+        engine->view()->show();
+        root = new platform::ui::OverlayHost;
+        screen = new ChatsScreen(c(), nullptr, std::move(query));
+        root->setContent(screen);
+        engine->setRoot(root);
+        return screen;
+    }
+    QGraphicsWidget* key(const QString& k) const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject()))
+                if (w->objectName() == k && w->isVisible())
+                    return w;
+        return nullptr;
+    }
+    template <typename T> T* keyed(const QString& k) const { return qobject_cast<T*>(key(k)); }
+    template <typename T> T* first() const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<T*>(item->toGraphicsObject()); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    bool shows(const char* k) { return waitUntil([&] { return key(QString::fromUtf8(k)); }); }
+    QString snack() const
+    {
+        auto* bar = root->messenger()->current();
+        return bar ? bar->options().text : QString();
+    }
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_CHAT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            engine->view()->resize(size);
+            settle(120);
+            platform::ui::saveScenePng(engine->scene(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        engine->view()->resize(1280, 720);
+        settle(50);
+    }
+
+    std::string roomsJson = R"({"rooms":[
+        {"room":"global","kind":"global","name":"Бүх хүүхэд","unread":2,"online":5},
+        {"room":"class:c1","kind":"class","name":"8а","unread":3,"classId":"c1"},
+        {"room":"local:mn","kind":"local","name":"Монгол","lang":"mn","unread":4}]})";
+    std::string historyJson = R"({"items":[]})";
+    std::string membersJson = R"({"members":[]})";
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::OverlayHost* root = nullptr;
+    QPointer<ChatsScreen> screen;
+};
+
+TEST_F(ChatsScreenTest, TheQueryRoomThenTheMenuChoiceWithTheirControls)
+{
+    connect();
+    open(QStringLiteral("local:mn"));
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("local:mn"));
+    auto* menu = first<PillMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(key(QStringLiteral("room-menu")));
+    EXPECT_EQ(menu->badgeTotal(), 5) << "the other rooms' 2 and 3, not this room's 4";
+    EXPECT_FALSE(key(QStringLiteral("room-online"))) << "no online count for this room";
+    EXPECT_FALSE(key(QStringLiteral("members-toggle")));
+
+    auto* input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+    ASSERT_TRUE(input);
+    input->setText(QStringLiteral("half written"));
+    screen->chooseRoom(QStringLiteral("global"));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("global"));
+    EXPECT_TRUE(input->text().isEmpty()) << "a pick clears the composer";
+    EXPECT_TRUE(shows("room-online"));
+    screen->chooseRoom(QStringLiteral("class:c1"));
+    EXPECT_TRUE(shows("members-toggle"));
+    EXPECT_FALSE(key(QStringLiteral("room-online"))) << "class rooms count members instead";
+
+    std::vector<std::string> kinds;
+    for (const auto& props : logged("room_open"))
+        kinds.emplace_back(props.at("room_kind").as_string());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"local", "global", "class"}));
+}
+
+TEST_F(ChatsScreenTest, OneRoomHasNoMenuAndTheOnlineCountRefreshesFirstAfterThirtySeconds)
+{
+    roomsJson = R"({"rooms":[{"room":"global","kind":"global","name":"Бүх","online":3}]})";
+    connect();
+    script("room:online", R"([{"ok":true,"data":{"online":7}}])");
+    open(QStringLiteral("nowhere"));
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_FALSE(first<PillMenu>());
+    EXPECT_TRUE(shows("room-online"));
+    time.advanceMs(29000);
+    settle(100);
+    EXPECT_TRUE(sent("room:online").empty());
+    time.advanceMs(1000);
+    EXPECT_TRUE(waitUntil([&] { return sent("room:online").size() == 1; }));
+}
+
+TEST_F(ChatsScreenTest, ALockedPublicRoomReadsButNeitherWritesNorReacts)
+{
+    overrides.push_back(isAgeRestrictedProvider.overrideWithValue(true));
+    historyJson = R"({"items":[
+        {"id":"g1","room":"global","fromUserId":"u7","name":"Сараа","text":"Сайн уу",
+         "reactions":{"sad":2,"heart":1}},
+        {"id":"g2","room":"global","fromUserId":"u7","name":"Сараа","text":"Дуэл!",
+         "challenge":{"mode":"tug","subject":"chem","status":"open","expiresAt":")"
+                  + at(300).toStdString() + R"("}}]})";
+    connect();
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("bubble-g1"));
+    EXPECT_TRUE(key(QStringLiteral("age-banner")));
+    EXPECT_FALSE(key(QStringLiteral("room-composer")));
+    EXPECT_FALSE(key(QStringLiteral("react-add-g1")));
+    auto* heart = key(QStringLiteral("reaction-chip-heart"));
+    ASSERT_TRUE(heart);
+    EXPECT_FALSE(heart->isEnabled()) << "chips are inert in a locked room";
+    EXPECT_TRUE(key(QStringLiteral("challenge-card-g2")));
+    EXPECT_FALSE(key(QStringLiteral("challenge-play-g2"))) << "no play button for this user";
+    shot(QStringLiteral("room-locked"));
+
+    // In a class room the same user writes, without the challenge button.
+    screen->chooseRoom(QStringLiteral("class:c1"));
+    ASSERT_TRUE(shows("room-composer"));
+    EXPECT_FALSE(key(QStringLiteral("age-banner")));
+    EXPECT_FALSE(key(QStringLiteral("challenge-button")));
+}
+
+TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
+{
+    historyJson = R"({"items":[
+        {"id":"m7","room":"class:c1","fromUserId":"u8","name":"Бат","text":"Натри",
+         "riddle":{"kind":"answer"}},
+        {"id":"m6","room":"class:c1","fromUserId":"u1","name":"Би","text":"🏅",
+         "reward":{"kind":"badge","slug":"first"}},
+        {"id":"m5","room":"class:c1","fromUserId":"t1","name":"Багш","role":"teacher","text":"ЭЕШ",
+         "eesh":{"id":"a1","kind":"full","year":2023,"variant":"A","taskCount":40,"timeLimitSec":5400}},
+        {"id":"m4","room":"class:c1","fromUserId":"t1","name":"Багш","role":"teacher","text":"Шалгалт",
+         "exam":{"id":"e1","title":"Атомын бүтэц","itemCount":5}},
+        {"id":"m3","room":"class:c1","fromUserId":"bot","name":"Zirvel","text":"?",
+         "riddle":{"kind":"question","question":"Хамгийн хөнгөн металл аль вэ?"}},
+        {"id":"m2","room":"class:c1","fromUserId":"u8","name":"Бат","text":"Ирээрэй",
+         "challenge":{"mode":"quiz_blitz","subject":"bio","status":"open","expiresAt":")"
+                  + at(125).toStdString() + R"("}},
+        {"id":"m1","room":"class:c1","fromUserId":"u1","name":"Би","text":"Тоглох уу",
+         "challenge":{"mode":"tug","status":"taken","takenBy":{"name":"Бат"},
+                      "result":{"winner":{"name":"Бат"},"scores":[{"name":"Бат","score":7},{"name":"Би","score":4}]}}}]})";
+    membersJson = R"({"members":[{"id":"t1","name":"Багш","role":"teacher","online":true},
+        {"id":"u1","name":"Би","online":true},{"id":"u8","name":"Бат","online":false}]})";
+    connect();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("class:c1")) << "the first class room";
+    ASSERT_TRUE(shows("bubble-m1"));
+    for (const char* k : {"challenge-card-m1", "challenge-result-m1", "challenge-score-m1",
+                          "challenge-card-m2", "challenge-play-m2", "challenge-left-m2",
+                          "riddle-card-m3", "exam-card-e1", "exam-card-open-e1", "reward-m6",
+                          "riddle-answer-m7", "react-add-m1", "challenge-button"})
+        EXPECT_TRUE(key(QString::fromUtf8(k))) << k;
+    shot(QStringLiteral("room-class"));
+    ASSERT_TRUE(shows("members-online"));
+    platform::ui::launch([this] { return screen->openMembers(); });
+    ASSERT_TRUE(shows("members-panel"));
+    settle(400);
+    shot(QStringLiteral("room-members"));
+}
+
+TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText)
+{
+    connect();
+    script("room:send", R"([{"ok":false,"code":"RATE_LIMITED","message":"Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой."},
+        {"ok":false,"code":"BUSY"},
+        {"ok":false,"code":"PROFANITY"}])");
+    open(QStringLiteral("global"));
+    auto* input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+    ASSERT_TRUE(waitUntil([&] {
+        input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+        return input != nullptr;
+    }));
+    struct Step {
+        const char* snack;
+        bool kept;
+    } steps[] = {
+        {"Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой.", true},
+        {"Алдаа гарлаа. Дахин оролдоорой. (BUSY)", true},
+        {"Хараалын үг хориотой.", false},
+    };
+    size_t count = 0;
+    for (const Step& step : steps) {
+        input->setText(QStringLiteral("сайн уу"));
+        screen->send();
+        ++count;
+        ASSERT_TRUE(waitUntil([&] { return sent("room:send").size() == count; }));
+        // The shown bar leaves before the next enters, on the fake clock.
+        ASSERT_TRUE(waitUntil([&] {
+            time.advanceMs(50);
+            return snack() == QString::fromUtf8(step.snack);
+        }))
+            << step.snack << " / " << snack().toStdString();
+        const auto* bar = root->messenger()->current();
+        EXPECT_EQ(bar->options().durationMs, 5000);
+        EXPECT_EQ(bar->options().policy, platform::ui::SnackPolicy::ClearAll);
+        EXPECT_EQ(input->text().isEmpty(), !step.kept) << step.snack;
+    }
+    // Blank text sends nothing.
+    input->setText(QStringLiteral("   "));
+    screen->send();
+    settle(100);
+    EXPECT_EQ(sent("room:send").size(), count);
+}
+
+class ChallengeCardClock : public ::testing::Test {
+protected:
+    platform::time::FakeTime time;
+};
+
+TEST_F(ChallengeCardClock, CountsDownEachSecondAndTurnsGreyWithinASecondOfExpiryThenStops)
+{
+    RoomChallenge challenge;
+    challenge.mode = QStringLiteral("tug");
+    challenge.status = QStringLiteral("open");
+    challenge.expiresAt = platform::time::now().addSecs(125);
+    ChallengeChatCard card(QStringLiteral("m1"), challenge, DuelMode::tug, false, true, {}, {});
+    EXPECT_EQ(card.look().sideNote, QString::fromUtf8("2:05 үлдлээ"));
+    EXPECT_TRUE(card.ticking());
+    time.advanceMs(1000);
+    EXPECT_EQ(card.look().sideNote, QString::fromUtf8("2:04 үлдлээ"));
+    time.advanceMs(123000);
+    EXPECT_TRUE(card.look().live);
+    time.advanceMs(1000);
+    EXPECT_FALSE(card.look().live) << "grey within a second of the expiry";
+    EXPECT_TRUE(card.look().grey);
+    EXPECT_EQ(card.look().chipText, QString::fromUtf8("Хугацаа дууссан"));
+    EXPECT_FALSE(card.ticking()) << "the timer stops";
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 0);
+
+    // A server update that closes a live card stops its timer too.
+    challenge.expiresAt = platform::time::now().addSecs(60);
+    card.setChallenge(challenge);
+    EXPECT_TRUE(card.ticking());
+    challenge.status = QStringLiteral("cancelled");
+    card.setChallenge(challenge);
+    EXPECT_FALSE(card.ticking());
+    EXPECT_EQ(card.look().chipText, QString::fromUtf8("Цуцалсан"));
+}
+
+}  // namespace
+}  // namespace zirvel::test
