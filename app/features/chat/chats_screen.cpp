@@ -737,12 +737,12 @@ QCoro::Task<void> ChatsScreen::openMembers()
                     if (router)
                         (void)router->push(QStringLiteral("/user/") + id);
                 };
-            auto* card = new PaperCard(new Padding(QMarginsF(8, 6, 8, 6), tile), tap);
+            auto* card = new PaperCard(new Padding(QMarginsF(4, 2, 4, 2), tile), tap);
             card->setRadius(14);
             card->setShadowOffset({0, 2});
             card->setColor(AppColors::white);
             card->setObjectName(QStringLiteral("member-") + m.id);
-            auto* bounded = new SizedBox(QSizeF(-1, 54), card);
+            auto* bounded = new SizedBox(QSizeF(-1, -1), card);
             bounded->setMaximumWidth(230);
             grid->add(bounded);
         }

@@ -79,7 +79,23 @@ protected:
                 return w;
         return nullptr;
     }
-    bool shows(const char* k) { return waitUntil([&] { return key(QString::fromUtf8(k)); }); }
+    bool shows(const char* k)
+    {
+        return waitUntil([&] {
+            ui();
+            return key(QString::fromUtf8(k));
+        });
+    }
+    // Lets frames, layouts and deferred deletions run on the fake clock.
+    void ui(int ms = 120)
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            time.advanceMs(ms / 4);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCoreApplication::processEvents();
+    }
     QString snack() const
     {
         auto* bar = root->messenger()->current();
@@ -93,7 +109,8 @@ protected:
         QDir().mkpath(dir);
         for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
             engine->view()->resize(size);
-            settle(120);
+            settle(60);
+            ui(600);
             platform::ui::saveScenePng(engine->scene(), QRectF(QPointF(0, 0), QSizeF(size)),
                                        dir + u'/' + name + u'-' + QString::number(size.width())
                                            + QStringLiteral(".png"),
@@ -220,6 +237,7 @@ TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
                           "riddle-card-m3", "exam-card-e1", "exam-card-open-e1", "reward-m6",
                           "riddle-answer-m7", "react-add-m1", "challenge-button"})
         EXPECT_TRUE(key(QString::fromUtf8(k))) << k;
+    ui(600);
     shot(QStringLiteral("room-class"));
     ASSERT_TRUE(shows("members-online"));
     platform::ui::launch([this] { return screen->openMembers(); });
