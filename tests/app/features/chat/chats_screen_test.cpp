@@ -9,6 +9,7 @@
 #include "app/features/chat/chats_screen.h"
 #include "app/features/social/reactions.h"
 #include "app/state/catalogue/subject_providers.h"
+#include "platform/socketio/socket_io_client.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/paint/render_image.h"
@@ -288,6 +289,126 @@ TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText
     screen->send();
     settle(100);
     EXPECT_EQ(sent("room:send").size(), count);
+}
+
+// Two members of one class room through the relay peer: this page (the app's socket) and a
+// second client that writes, reacts and throws a challenge from the outside.
+class RoomRelayTest : public ChatsScreenTest {
+protected:
+    void SetUp() override
+    {
+        ChatsScreenTest::SetUp();
+        server.setScript(QStringLiteral("room_relay.js"));
+        ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+        AppConfig::setBackendBaseUrl(server.url().toString());
+        roomsJson = R"({"rooms":[{"room":"class:8a","kind":"class","name":"8а","classId":"8a"}]})";
+        // The app's duel controller is a stand-in here: an accept goes to the relay as the app
+        // sends it.
+        hooks.acceptChallenge = [](QString id, DuelMode, QString) -> QCoro::Task<AckResult> {
+            boost::json::object payload{{"messageId", id.toStdString()}};
+            const auto ack = co_await socket().emitAck(QStringLiteral("room:challenge_accept"),
+                                                       std::move(payload));
+            co_return AckResult::from(ack);
+        };
+        overrides.pop_back();  // the fixture's hooks, set before this change
+        overrides.push_back(chatHooksProvider.overrideWithValue(hooks));
+        platform::socketio::SocketIoOptions options;
+        options.url = server.url();
+        other = std::make_unique<platform::socketio::SocketIoClient>(options);
+        other->setAuth(boost::json::object{{"token", "sara"}});
+        events = other->subscribe([this](const platform::socketio::SocketEvent& e) {
+            otherGot.emplace_back(e.name, e.data());
+        });
+        other->connect();
+        ASSERT_TRUE(waitUntil([&] { return other->isConnected(); }, 5000));
+    }
+    void TearDown() override
+    {
+        events = {};
+        other.reset();
+        ChatsScreenTest::TearDown();
+    }
+    boost::json::object otherAsks(const char* event, boost::json::object payload)
+    {
+        const auto ack = runTask(other->emitWithAck(QString::fromUtf8(event), std::move(payload),
+                                                    std::chrono::seconds(5)),
+                                 6000);
+        EXPECT_TRUE(ack && ack->is_object()) << event;
+        return ack && ack->is_object() ? ack->as_object() : boost::json::object();
+    }
+    int otherCount(const char* name) const
+    {
+        return int(std::count_if(otherGot.begin(), otherGot.end(),
+                                 [&](const auto& e) { return e.first == QString::fromUtf8(name); }));
+    }
+    bool until(const std::function<bool()>& done)
+    {
+        return waitUntil(
+            [&] {
+                ui(40);
+                return done();
+            },
+            6000);
+    }
+
+    std::unique_ptr<platform::socketio::SocketIoClient> other;
+    platform::socketio::Subscription events;
+    std::vector<std::pair<QString, boost::json::value>> otherGot;
+};
+
+TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
+{
+    connect();
+    open();
+    auto* input = static_cast<platform::ui::LineInput*>(nullptr);
+    ASSERT_TRUE(until([&] {
+        input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+        return input != nullptr;
+    }));
+
+    // The other member writes; the message appears here.
+    const auto sent = otherAsks("room:send", {{"room", "class:8a"}, {"text", "Сайн уу, анги!"}});
+    ASSERT_TRUE(sent.at("ok").as_bool());
+    const QString theirs = QString::fromUtf8(
+        sent.at("data").at("message").at("id").as_string().c_str());
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("bubble-") + theirs); }));
+
+    // This page writes; the other member gets it.
+    input->setText(QStringLiteral("Сайн уу!"));
+    screen->send();
+    ASSERT_TRUE(until([&] { return otherCount("room:message") == 1 && input->text().isEmpty(); }));
+
+    // A refusal with a code and no message names the code; one with a message shows it.
+    input->setText(QStringLiteral("/refuse BLOCKED"));
+    screen->send();
+    ASSERT_TRUE(until([&] { return snack() == QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой. (BLOCKED)"); }))
+        << snack().toStdString();
+    EXPECT_EQ(input->text(), QStringLiteral("/refuse BLOCKED")) << "the text stays for another try";
+
+    // The other member's reaction reaches this page's chips.
+    otherAsks("room:react", {{"room", "class:8a"}, {"messageId", theirs.toStdString()}, {"kind", "haha"}});
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("reaction-chip-haha")); }));
+
+    // The other member throws a challenge; it is taken here and both sides hear of it.
+    const auto thrown = otherAsks("room:challenge", {{"room", "class:8a"}, {"mode", "quiz_blitz"}});
+    ASSERT_TRUE(thrown.at("ok").as_bool());
+    const QString card = QString::fromUtf8(thrown.at("data").at("message").at("id").as_string().c_str());
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("challenge-play-") + card); }));
+    shot(QStringLiteral("room-relay"));
+    auto* play = key(QStringLiteral("challenge-play-") + card);
+    const QPoint at = engine->view()->mapFromScene(play->mapToScene(play->rect().center()));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(until([&] { return otherCount("duel:start") == 1; })) << "the author's duel starts";
+    EXPECT_TRUE(until([&] { return key(QStringLiteral("challenge-taken-") + card); }))
+        << "the card here follows the update";
+    EXPECT_GE(otherCount("room:challenge_update"), 1);
+
+    // A second accept of the taken card is refused as closed.
+    const auto late = runTask(socket().emitAck(QStringLiteral("room:challenge_accept"),
+                                               boost::json::object{{"messageId", card.toStdString()}}),
+                              6000);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(AckResult::from(late).code, QStringLiteral("CHALLENGE_CLOSED"));
 }
 
 class ChallengeCardClock : public ::testing::Test {
