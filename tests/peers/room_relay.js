@@ -38,6 +38,7 @@ const iso = (ms) => new Date(ms).toISOString();
 const history = new Map(ROOMS.map((r) => [r.room, []])); // newest first
 const reactions = new Map(); // message id -> Map(user id -> kind)
 const sockets = new Set();
+const authors = new Map(); // challenge message id -> the author's socket (never sent)
 
 function seed() {
     const now = Date.now();
@@ -193,18 +194,16 @@ io.on("connection", (socket) => {
         const message = { id: newId(), room: payload.room, fromUserId: user.id, name: user.name, text: "⚔️",
             at: iso(Date.now()), challenge: { mode: payload.mode, subject: payload.subject || "chem", status: "open",
                 expiresAt: iso(Date.now() + 120000) } };
-        message.author = socket;
+        authors.set(message.id, socket);
         history.get(payload.room).unshift(message);
-        const shown = { ...message };
-        delete shown.author;
-        ack({ ok: true, data: { message: shown } });
-        for (const s of sockets) if (s !== socket) s.emit("room:message", shown);
+        ack({ ok: true, data: { message } });
+        for (const s of sockets) if (s !== socket) s.emit("room:message", message);
     });
     socket.on("room:challenge_cancel", (...a) => {
         const ack = ackOf(a);
         for (const list of history.values())
             for (const m of list)
-                if (m.author === socket && m.challenge.status === "open") {
+                if (authors.get(m.id) === socket && m.challenge.status === "open") {
                     m.challenge.status = "cancelled";
                     everyone("room:challenge_update", { room: m.room, messageId: m.id, challenge: m.challenge });
                 }
@@ -213,14 +212,15 @@ io.on("connection", (socket) => {
     socket.on("room:challenge_accept", (...a) => {
         const ack = ackOf(a);
         const message = find((a[0] || {}).messageId);
-        if (!message || !message.challenge || message.challenge.status !== "open" || message.author === socket)
+        const authorSocket = message && authors.get(message.id);
+        if (!message || !message.challenge || message.challenge.status !== "open" || authorSocket === socket)
             return ack({ ok: false, code: "CHALLENGE_CLOSED" });
         message.challenge.status = "taken";
         message.challenge.takenBy = { name: user.name };
         ack({ ok: true, data: {} });
         everyone("room:challenge_update", { room: message.room, messageId: message.id, challenge: message.challenge });
-        const author = message.author && message.author.connected
-            ? { socket: message.author, user: userOf(message.author) }
+        const author = authorSocket && authorSocket.connected
+            ? { socket: authorSocket, user: userOf(authorSocket) }
             : { socket: null, user: { id: message.fromUserId, name: message.name } };
         startDuel(message.challenge.mode, [author, { socket, user }]);
     });

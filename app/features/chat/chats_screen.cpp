@@ -109,6 +109,8 @@ ChatsScreen::ChatsScreen(platform::state::ProviderContainer& container,
     m_column->setCrossAlign(CrossAlign::Stretch);
     m_column->setSpacing(6);
     m_controls = m_column->add(new Row);
+    // The room menu opens over the list, so the controls stand above it.
+    m_controls->setZValue(5);
     m_controls->setCrossAlign(CrossAlign::Center);
     m_controls->setSpacing(8);
 
