@@ -385,6 +385,15 @@ TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
         << snack().toStdString();
     EXPECT_EQ(input->text(), QStringLiteral("/refuse BLOCKED")) << "the text stays for another try";
 
+    // An acknowledgement later than 4 s counts as none: the connection text, the text kept.
+    input->setText(QStringLiteral("/late"));
+    screen->send();
+    ASSERT_TRUE(until([&] {
+        time.advanceMs(200);
+        return snack() == QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай.");
+    })) << snack().toStdString();
+    EXPECT_EQ(input->text(), QStringLiteral("/late"));
+
     // The other member's reaction reaches this page's chips.
     otherAsks("room:react", {{"room", "class:8a"}, {"messageId", theirs.toStdString()}, {"kind", "haha"}});
     ASSERT_TRUE(until([&] { return key(QStringLiteral("reaction-chip-haha")); }));
