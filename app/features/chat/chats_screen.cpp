@@ -15,6 +15,7 @@
 #include "app/features/eesh/eesh_assignment.h"
 #include "app/features/social/moderation.h"
 #include "app/features/social/reactions.h"
+#include "app/features/social/reward_picker.h"
 #include "app/features/social/teacher_badge.h"
 #include "app/core/services/auth_session.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -137,6 +138,12 @@ ChatsScreen::ChatsScreen(platform::state::ProviderContainer& container,
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(8);
+    m_rewardButton = row->add(makeRewardPickerButton([this] {
+        platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await pickReward();
+        });
+    }));
     m_challengeButton = makeChallengeButton([this] {
         platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
             if (guard)
@@ -166,6 +173,10 @@ ChatsScreen::ChatsScreen(platform::state::ProviderContainer& container,
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });
     m_connection = platform::state::service(socketServiceProvider).connected.listen(
         [this](const bool&) { m_consumer->rebuild(); });
+    // The reward pictures and the picker need the catalogues; they load from the start.
+    m_catalogues.push_back(m_container.listen(badgeDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(stickerDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(userProgressProvider, [](const auto&) {}));
     // The list is fresh on every visit.
     auto rooms = m_container.notifier(roomsProvider);
     platform::ui::launch([rooms] { return rooms->load(); });
@@ -534,6 +545,7 @@ void ChatsScreen::buildComposer(const RoomInfo& room, const std::optional<ChatMu
     }
     m_challengeSlot->setOpen(!ageRestricted);
     m_challengeButton->setEnabled(!sending);
+    m_rewardButton->setEnabled(!sending);
     m_input->setPlaceholder(zirvel::tr(room.isClass() ? QStringLiteral("Ангийнхандаа бичих…")
                                                       : QString::fromUtf8("Бичих…")));
     m_input->setEnabled(!sending);
@@ -630,6 +642,25 @@ QCoro::Task<void> ChatsScreen::challenge()
         co_return;
     const QString text = challengeFailureText(result);
     failed({false, result.code, text}, text);
+}
+
+QCoro::Task<void> ChatsScreen::pickReward()
+{
+    if (!m_shown)
+        co_return;
+    const auto guard = m_alive.guard();
+    const QString room = m_shown->room;
+    const std::optional<RewardPick> pick = co_await showRewardPicker(this, m_container);
+    if (!pick || !guard)
+        co_return;
+    auto controller = m_container.notifier(roomChatProvider(room));
+    const AckResult result = co_await controller->sendReward(pick->reward, pick->fallbackText);
+    if (!guard || result.ok)
+        co_return;
+    // The picker then shows what the server counts as earned.
+    if (result.code == QLatin1String("NOT_EARNED"))
+        m_container.invalidate(userProgressProvider);
+    failed(result, rewardSendError(result.code, result.message));
 }
 
 QCoro::Task<void> ChatsScreen::accept(RoomMessage message, DuelMode mode)

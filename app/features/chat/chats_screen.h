@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <memory>
+#include <vector>
 #include <optional>
 
 namespace platform::router {
@@ -64,6 +65,7 @@ private:
     QCoro::Task<void> openReactions(RoomMessage message, bool own, bool allowed);
     QCoro::Task<void> setReaction(QString messageId, std::optional<QString> kind);
     QCoro::Task<void> challenge();
+    QCoro::Task<void> pickReward();
     QCoro::Task<void> accept(RoomMessage message, DuelMode mode);
     static QCoro::Task<void> sendTask(QPointer<ChatsScreen> self, QString text);
 
@@ -83,12 +85,14 @@ private:
     Collapsible* m_composerRow = nullptr;
     Collapsible* m_challengeSlot = nullptr;
     StickerButton* m_challengeButton = nullptr;
+    StickerButton* m_rewardButton = nullptr;
     StickerButton* m_sendButton = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     bool m_atBottom = true;
     platform::ui::AliveToken m_alive;
     platform::time::Timer m_online;
     platform::state::Subscription m_connection;
+    std::vector<platform::state::Subscription> m_catalogues;
     std::unique_ptr<platform::state::Consumer> m_consumer;
 };
 

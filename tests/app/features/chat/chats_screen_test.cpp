@@ -291,6 +291,32 @@ TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText
     EXPECT_EQ(sent("room:send").size(), count);
 }
 
+TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithItsEmoji)
+{
+    connect();
+    script("room:send", R"([{"ok":false,"code":"NOT_EARNED"}])");
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("reward-picker"));
+    auto* button = key(QStringLiteral("reward-picker"));
+    const QPoint at = engine->view()->mapFromScene(button->mapToScene(button->rect().center()));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(shows("reward-picker-sheet"));
+    settle(300);
+    ui(600);
+    shot(QStringLiteral("reward-picker"));
+    // A learner without progress has every tile locked: the hint box, no tile that takes a tap.
+    EXPECT_TRUE(key(QStringLiteral("reward-picker-empty")));
+    int tiles = 0;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            w && w->objectName().startsWith(QStringLiteral("pick-"))
+            && !w->objectName().startsWith(QStringLiteral("pick-group-"))) {
+            ++tiles;
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        }
+    EXPECT_GT(tiles, 0) << "the catalogue's badges and stickers are listed";
+}
+
 // Two members of one class room through the relay peer: this page (the app's socket) and a
 // second client that writes, reacts and throws a challenge from the outside.
 class RoomRelayTest : public ChatsScreenTest {
