@@ -118,6 +118,7 @@ StickerButton* cardButton(quint32 fill, quint32 colour, const QString& key, cons
     button->setBackground(fill);
     button->setForeground(colour);
     button->setRadius(12);
+    button->setPadding(0);
     button->setObjectName(key);
     return button;
 }
@@ -312,6 +313,7 @@ StickerButton* pill(QGraphicsWidget* content, quint32 fill, quint32 colour, cons
     button->setBackground(fill);
     button->setForeground(colour);
     button->setRadius(999);
+    button->setPadding(0);
     button->setObjectName(key);
     return button;
 }
@@ -454,6 +456,7 @@ StickerButton* makeChallengeButton(std::function<void()> onTap, double size)
     button->setBackground(AppColors::white);
     button->setForeground(AppColors::ink);
     button->setRadius(24);
+    button->setPadding(0);
     button->setObjectName(QStringLiteral("challenge-button"));
     button->setToolTip(tr(QStringLiteral("ДУЭЛД УРИХ")));
     button->setEnabled(enabled);
@@ -480,6 +483,7 @@ QGraphicsWidget* modeTile(DuelMode mode, std::function<void()> onTap)
     auto* tile = new StickerButton(new Padding(8, column), std::move(onTap));
     tile->setBackground(AppColors::white);
     tile->setRadius(18);
+    tile->setPadding(0);
     tile->setObjectName(QStringLiteral("challenge-mode-") + mode.wire());
     return tile;
 }

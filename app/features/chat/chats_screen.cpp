@@ -156,8 +156,11 @@ ChatsScreen::ChatsScreen(platform::state::ProviderContainer& container,
     connect(m_input, &LineInput::submitted, this, [this] { send(); });
     row->addFlex(m_input);
     m_sendButton = new StickerButton(
-        kitText(QStringLiteral("➤"), AppText::body(18, {.color = AppColors::white})),
+        new SizedBox(QSizeF(40, 40), new Align(Qt::AlignCenter,
+                                               kitText(QStringLiteral("➤"),
+                                                       AppText::body(18, {.color = AppColors::white})))),
         [this] { send(); });
+    m_sendButton->setPadding(0);
     m_sendButton->setObjectName(QStringLiteral("room-send"));
     m_sendButton->setBackground(AppColors::orange);
     m_sendButton->setForeground(AppColors::white);
@@ -311,6 +314,7 @@ void ChatsScreen::buildControls(const RoomsSnapshot& rooms, const RoomInfo& room
             });
         });
         toggle->setBackground(AppColors::white);
+        toggle->setPadding(QMarginsF(4, 6, 4, 6));
         toggle->setObjectName(QStringLiteral("members-toggle"));
         m_controls->add(toggle);
     }

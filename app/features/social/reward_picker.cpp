@@ -31,6 +31,7 @@ StickerButton* makeRewardPickerButton(std::function<void()> onTap, double size)
     auto* button = new StickerButton(new Padding(6, icon), std::move(onTap));
     button->setBackground(AppColors::white);
     button->setRadius(24);
+    button->setPadding(0);
     button->setObjectName(QStringLiteral("reward-picker"));
     button->setToolTip(zirvel::tr(QStringLiteral("ТЭМДЭГ, СТИКЕР")));
     button->setEnabled(enabled);

@@ -11,6 +11,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/socketio/socket_io_client.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/scene/messenger.h"
@@ -240,6 +241,11 @@ TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
         EXPECT_TRUE(key(QString::fromUtf8(k))) << k;
     ui(600);
     shot(QStringLiteral("room-class"));
+    if (auto* list = first<platform::ui::ScrollView>()) {
+        list->jumpTo(0);
+        ui();
+        shot(QStringLiteral("room-class-top"));
+    }
     ASSERT_TRUE(shows("members-online"));
     platform::ui::launch([this] { return screen->openMembers(); });
     ASSERT_TRUE(shows("members-panel"));
