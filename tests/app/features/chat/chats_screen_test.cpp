@@ -3,6 +3,7 @@
 // cards that messages carry, and what a refused text leaves behind.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/pill_menu.h"
 #include "app/features/chat/chat_cards.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/paragraph.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 
@@ -321,6 +323,29 @@ TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithI
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         }
     EXPECT_GT(tiles, 0) << "the catalogue's badges and stickers are listed";
+}
+
+TEST_F(ChatsScreenTest, MessageTextsAndNamesStayAsWrittenWhileTheAppsTextsAreTranslated)
+{
+    // Texts that happen to be source texts of the app's own table.
+    historyJson = R"({"items":[{"id":"g1","room":"global","fromUserId":"u7","name":"Хими",
+        "text":"Бүтэн"}]})";
+    L10n::current().setTable(QStringLiteral("en"), {{QStringLiteral("Бүтэн"), QStringLiteral("Full")},
+                                                    {QStringLiteral("Хими"), QStringLiteral("Chemistry")},
+                                                    {QStringLiteral("{0} онлайн"), QStringLiteral("{0} online")}});
+    connect();
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("bubble-g1"));
+    QStringList texts;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* paragraph = dynamic_cast<platform::ui::Paragraph*>(item); paragraph && item->isVisible())
+            texts << paragraph->paragraphText();
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Бүтэн"))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Хими")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Full")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Chemistry")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5 online"))) << "the app's own texts are translated";
 }
 
 // Two members of one class room through the relay peer: this page (the app's socket) and a
