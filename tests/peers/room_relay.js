@@ -8,7 +8,7 @@
 // `room:reaction` with the new counts; `room:challenge` posts an open duel card for two
 // minutes; `room:challenge_accept` takes it for the first taker (a later one gets
 // CHALLENGE_CLOSED), pushes `room:challenge_update` and starts a duel for both sides with
-// `duel:start`, judging `duel:answer` like the duel referee. `room:online` answers the number
+// `duel:start` (matched by "challenge", so the author's app opens it too), judging `duel:answer` like the duel referee. `room:online` answers the number
 // of connected clients.
 //
 // Texts that drive refusals: "/refuse CODE [message]" is refused with that code (and message),
@@ -94,7 +94,7 @@ function startDuel(mode, sides) {
     duel.sides.forEach((side, i) => {
         const other = duel.sides[1 - i];
         if (side.socket) side.socket.emit("duel:start", {
-            duelId: duel.id, mode, serverNow: now, startAt: duel.startAt, endsAt: duel.endsAt,
+            duelId: duel.id, mode, matchedBy: "challenge", serverNow: now, startAt: duel.startAt, endsAt: duel.endsAt,
             opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
             rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
         });
@@ -218,11 +218,12 @@ io.on("connection", (socket) => {
         message.challenge.status = "taken";
         message.challenge.takenBy = { name: user.name };
         ack({ ok: true, data: {} });
-        everyone("room:challenge_update", { room: message.room, messageId: message.id, challenge: message.challenge });
         const author = authorSocket && authorSocket.connected
             ? { socket: authorSocket, user: userOf(authorSocket) }
             : { socket: null, user: { id: message.fromUserId, name: message.name } };
+        // The duel starts before the cards change: the author's app still knows its open card.
         startDuel(message.challenge.mode, [author, { socket, user }]);
+        everyone("room:challenge_update", { room: message.room, messageId: message.id, challenge: message.challenge });
     });
     socket.on("duel:answer", (...a) => {
         const ack = ackOf(a);
