@@ -4,6 +4,7 @@
 #include "app/features/activities/activity_list_screen.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/auth/forgot_password_screen.h"
+#include "app/features/chat/chats_screen.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/duel/duel_lobby_screen.h"
@@ -197,6 +198,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/tournament/:id/round/:r", [](const ScreenArgs& a) {
         return makeTournamentRoundScreen(a.container, a.router, idOf(a),
                                          route_args::roundNumber(a.match));
+    });
+    add("/chats", [](const ScreenArgs& a) {
+        return makeChatsScreen(a.container, &a.router, a.match.location.query(QStringLiteral("room")));
     });
     add("/chat/:friendId", [](const ScreenArgs& a) {
         return makeDirectChatScreen(a.container, &a.router,

@@ -1,0 +1,10 @@
+#pragma once
+// The teacher's mark beside a name: a purple pill reading "БАГШ".
+#include <QGraphicsWidget>
+
+namespace zirvel {
+
+// `size` is the text's size: 9 beside a message's name, 8 in member tiles, 10 on a profile.
+QGraphicsWidget* teacherBadge(double size = 9);
+
+}  // namespace zirvel

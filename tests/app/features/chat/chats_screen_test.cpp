@@ -1,0 +1,516 @@
+// The room chats page in a real scene against the socket peer and the scripted API: which room
+// shows and what its controls count, what a locked room and an age-restricted user may do, the
+// cards that messages carry, and what a refused text leaves behind.
+#include "../../state/chat/chat_fixture.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/pill_menu.h"
+#include "app/features/chat/chat_cards.h"
+#include "app/features/chat/chats_screen.h"
+#include "app/features/social/reactions.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/socketio/socket_io_client.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/paragraph.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
+
+#include <QDir>
+#include <QGraphicsView>
+
+namespace zirvel::test {
+namespace {
+
+// The wall clock of the fake time source; challenge expiries are written against it.
+QString at(qint64 secondsFromNow)
+{
+    return platform::time::now().addSecs(secondsFromNow).toUTC().toString(Qt::ISODate);
+}
+
+class ChatsScreenTest : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        applyAppTheme();
+        api.handler = [this](const ApiCall& call) {
+            if (call.method == "GET" && call.path == "/api/me")
+                return ApiReply{200, userReply()};
+            if (call.method == "GET" && call.path == "/api/me/rooms")
+                return ApiReply{200, roomsJson};
+            if (call.method == "GET" && call.path.endsWith("/messages"))
+                return ApiReply{200, historyJson};
+            if (call.method == "GET" && call.path.endsWith("/members"))
+                return ApiReply{200, membersJson};
+            return ApiReply{200, R"({"items":[]})"};
+        };
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        ChatTest::TearDown();
+    }
+    ChatsScreen* open(std::optional<QString> query = std::nullopt)
+    {
+        storeCachedUser();
+        EXPECT_TRUE(restored().user) << "signed in as u1";
+        engine = std::make_unique<platform::ui::Engine>();
+        engine->view()->resize(1280, 720);
+        engine->view()->show();
+        root = new platform::ui::OverlayHost;
+        screen = new ChatsScreen(c(), nullptr, std::move(query));
+        root->setContent(screen);
+        engine->setRoot(root);
+        return screen;
+    }
+    QGraphicsWidget* key(const QString& k) const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject()))
+                if (w->objectName() == k && w->isVisible())
+                    return w;
+        return nullptr;
+    }
+    template <typename T> T* keyed(const QString& k) const { return qobject_cast<T*>(key(k)); }
+    template <typename T> T* first() const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<T*>(item->toGraphicsObject()); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    bool shows(const char* k)
+    {
+        return waitUntil([&] {
+            ui();
+            return key(QString::fromUtf8(k));
+        });
+    }
+    // Lets frames, layouts and deferred deletions run on the fake clock.
+    void ui(int ms = 120)
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            time.advanceMs(ms / 4);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCoreApplication::processEvents();
+    }
+    QString snack() const
+    {
+        auto* bar = root->messenger()->current();
+        return bar ? bar->options().text : QString();
+    }
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_CHAT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            engine->view()->resize(size);
+            settle(60);
+            ui(600);
+            platform::ui::saveScenePng(engine->scene(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        engine->view()->resize(1280, 720);
+        settle(50);
+    }
+
+    std::string roomsJson = R"({"rooms":[
+        {"room":"global","kind":"global","name":"Бүх хүүхэд","unread":2,"online":5},
+        {"room":"class:c1","kind":"class","name":"8а","unread":3,"classId":"c1"},
+        {"room":"local:mn","kind":"local","name":"Монгол","lang":"mn","unread":4}]})";
+    std::string historyJson = R"({"items":[]})";
+    std::string membersJson = R"({"members":[]})";
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::OverlayHost* root = nullptr;
+    QPointer<ChatsScreen> screen;
+};
+
+TEST_F(ChatsScreenTest, TheQueryRoomThenTheMenuChoiceWithTheirControls)
+{
+    connect();
+    open(QStringLiteral("local:mn"));
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("local:mn"));
+    auto* menu = first<PillMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(key(QStringLiteral("room-menu")));
+    EXPECT_EQ(menu->badgeTotal(), 5) << "the other rooms' 2 and 3, not this room's 4";
+    EXPECT_FALSE(key(QStringLiteral("room-online"))) << "no online count for this room";
+    EXPECT_FALSE(key(QStringLiteral("members-toggle")));
+
+    auto* input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+    ASSERT_TRUE(input);
+    input->setText(QStringLiteral("half written"));
+    screen->chooseRoom(QStringLiteral("global"));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("global"));
+    EXPECT_TRUE(input->text().isEmpty()) << "a pick clears the composer";
+    EXPECT_TRUE(shows("room-online"));
+    screen->chooseRoom(QStringLiteral("class:c1"));
+    EXPECT_TRUE(shows("members-toggle"));
+    EXPECT_FALSE(key(QStringLiteral("room-online"))) << "class rooms count members instead";
+
+    std::vector<std::string> kinds;
+    for (const auto& props : logged("room_open"))
+        kinds.emplace_back(props.at("room_kind").as_string());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"local", "global", "class"}));
+}
+
+TEST_F(ChatsScreenTest, OneRoomHasNoMenuAndTheOnlineCountRefreshesFirstAfterThirtySeconds)
+{
+    roomsJson = R"({"rooms":[{"room":"global","kind":"global","name":"Бүх","online":3}]})";
+    connect();
+    script("room:online", R"([{"ok":true,"data":{"online":7}}])");
+    open(QStringLiteral("nowhere"));
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_FALSE(first<PillMenu>());
+    EXPECT_TRUE(shows("room-online"));
+    time.advanceMs(29000);
+    settle(100);
+    EXPECT_TRUE(sent("room:online").empty());
+    time.advanceMs(1000);
+    EXPECT_TRUE(waitUntil([&] { return sent("room:online").size() == 1; }));
+}
+
+TEST_F(ChatsScreenTest, ALockedPublicRoomReadsButNeitherWritesNorReacts)
+{
+    overrides.push_back(isAgeRestrictedProvider.overrideWithValue(true));
+    historyJson = R"({"items":[
+        {"id":"g1","room":"global","fromUserId":"u7","name":"Сараа","text":"Сайн уу",
+         "reactions":{"sad":2,"heart":1}},
+        {"id":"g2","room":"global","fromUserId":"u7","name":"Сараа","text":"Дуэл!",
+         "challenge":{"mode":"tug","subject":"chem","status":"open","expiresAt":")"
+                  + at(300).toStdString() + R"("}}]})";
+    connect();
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("bubble-g1"));
+    EXPECT_TRUE(key(QStringLiteral("age-banner")));
+    EXPECT_FALSE(key(QStringLiteral("room-composer")));
+    EXPECT_FALSE(key(QStringLiteral("react-add-g1")));
+    auto* heart = key(QStringLiteral("reaction-chip-heart"));
+    ASSERT_TRUE(heart);
+    EXPECT_FALSE(heart->isEnabled()) << "chips are inert in a locked room";
+    EXPECT_TRUE(key(QStringLiteral("challenge-card-g2")));
+    EXPECT_FALSE(key(QStringLiteral("challenge-play-g2"))) << "no play button for this user";
+    shot(QStringLiteral("room-locked"));
+
+    // In a class room the same user writes, without the challenge button.
+    screen->chooseRoom(QStringLiteral("class:c1"));
+    ASSERT_TRUE(shows("room-composer"));
+    EXPECT_FALSE(key(QStringLiteral("age-banner")));
+    EXPECT_FALSE(key(QStringLiteral("challenge-button")));
+}
+
+TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
+{
+    historyJson = R"({"items":[
+        {"id":"m7","room":"class:c1","fromUserId":"u8","name":"Бат","text":"Натри",
+         "riddle":{"kind":"answer"}},
+        {"id":"m6","room":"class:c1","fromUserId":"u1","name":"Би","text":"🏅",
+         "reward":{"kind":"badge","slug":"first"}},
+        {"id":"m5","room":"class:c1","fromUserId":"t1","name":"Багш","role":"teacher","text":"ЭЕШ",
+         "eesh":{"id":"a1","kind":"full","year":2023,"variant":"A","taskCount":40,"timeLimitSec":5400}},
+        {"id":"m4","room":"class:c1","fromUserId":"t1","name":"Багш","role":"teacher","text":"Шалгалт",
+         "exam":{"id":"e1","title":"Атомын бүтэц","itemCount":5}},
+        {"id":"m3","room":"class:c1","fromUserId":"bot","name":"Zirvel","text":"?",
+         "riddle":{"kind":"question","question":"Хамгийн хөнгөн металл аль вэ?"}},
+        {"id":"m2","room":"class:c1","fromUserId":"u8","name":"Бат","text":"Ирээрэй",
+         "challenge":{"mode":"quiz_blitz","subject":"bio","status":"open","expiresAt":")"
+                  + at(125).toStdString() + R"("}},
+        {"id":"m1","room":"class:c1","fromUserId":"u1","name":"Би","text":"Тоглох уу",
+         "challenge":{"mode":"tug","status":"taken","takenBy":{"name":"Бат"},
+                      "result":{"winner":{"name":"Бат"},"scores":[{"name":"Бат","score":7},{"name":"Би","score":4}]}}}]})";
+    membersJson = R"({"members":[{"id":"t1","name":"Багш","role":"teacher","online":true},
+        {"id":"u1","name":"Би","online":true},{"id":"u8","name":"Бат","online":false}]})";
+    connect();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    EXPECT_EQ(screen->shownRoom()->room, QStringLiteral("class:c1")) << "the first class room";
+    ASSERT_TRUE(shows("bubble-m1"));
+    for (const char* k : {"challenge-card-m1", "challenge-result-m1", "challenge-score-m1",
+                          "challenge-card-m2", "challenge-play-m2", "challenge-left-m2",
+                          "riddle-card-m3", "exam-card-e1", "exam-card-open-e1", "reward-m6",
+                          "riddle-answer-m7", "react-add-m1", "challenge-button"})
+        EXPECT_TRUE(key(QString::fromUtf8(k))) << k;
+    ui(600);
+    shot(QStringLiteral("room-class"));
+    if (auto* list = first<platform::ui::ScrollView>()) {
+        list->jumpTo(0);
+        ui();
+        shot(QStringLiteral("room-class-top"));
+    }
+    ASSERT_TRUE(shows("members-online"));
+    platform::ui::launch([this] { return screen->openMembers(); });
+    ASSERT_TRUE(shows("members-panel"));
+    settle(400);
+    shot(QStringLiteral("room-members"));
+}
+
+TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText)
+{
+    connect();
+    script("room:send", R"([{"ok":false,"code":"RATE_LIMITED","message":"Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой."},
+        {"ok":false,"code":"BUSY"},
+        {"ok":false,"code":"PROFANITY"}])");
+    open(QStringLiteral("global"));
+    auto* input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+    ASSERT_TRUE(waitUntil([&] {
+        input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+        return input != nullptr;
+    }));
+    struct Step {
+        const char* snack;
+        bool kept;
+    } steps[] = {
+        {"Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой.", true},
+        {"Алдаа гарлаа. Дахин оролдоорой. (BUSY)", true},
+        {"Хараалын үг хориотой.", false},
+    };
+    size_t count = 0;
+    for (const Step& step : steps) {
+        input->setText(QStringLiteral("сайн уу"));
+        screen->send();
+        ++count;
+        ASSERT_TRUE(waitUntil([&] { return sent("room:send").size() == count; }));
+        // The shown bar leaves before the next enters, on the fake clock.
+        ASSERT_TRUE(waitUntil([&] {
+            time.advanceMs(50);
+            return snack() == QString::fromUtf8(step.snack);
+        }))
+            << step.snack << " / " << snack().toStdString();
+        const auto* bar = root->messenger()->current();
+        EXPECT_EQ(bar->options().durationMs, 5000);
+        EXPECT_EQ(bar->options().policy, platform::ui::SnackPolicy::ClearAll);
+        EXPECT_EQ(input->text().isEmpty(), !step.kept) << step.snack;
+    }
+    // Blank text sends nothing.
+    input->setText(QStringLiteral("   "));
+    screen->send();
+    settle(100);
+    EXPECT_EQ(sent("room:send").size(), count);
+}
+
+TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithItsEmoji)
+{
+    connect();
+    script("room:send", R"([{"ok":false,"code":"NOT_EARNED"}])");
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("reward-picker"));
+    auto* button = key(QStringLiteral("reward-picker"));
+    const QPoint at = engine->view()->mapFromScene(button->mapToScene(button->rect().center()));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(shows("reward-picker-sheet"));
+    settle(300);
+    ui(600);
+    shot(QStringLiteral("reward-picker"));
+    // A learner without progress has every tile locked: the hint box, no tile that takes a tap.
+    EXPECT_TRUE(key(QStringLiteral("reward-picker-empty")));
+    int tiles = 0;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            w && w->objectName().startsWith(QStringLiteral("pick-"))
+            && !w->objectName().startsWith(QStringLiteral("pick-group-"))) {
+            ++tiles;
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        }
+    EXPECT_GT(tiles, 0) << "the catalogue's badges and stickers are listed";
+}
+
+TEST_F(ChatsScreenTest, MessageTextsAndNamesStayAsWrittenWhileTheAppsTextsAreTranslated)
+{
+    // Texts that happen to be source texts of the app's own table.
+    historyJson = R"({"items":[{"id":"g1","room":"global","fromUserId":"u7","name":"Хими",
+        "text":"Бүтэн"}]})";
+    L10n::current().setTable(QStringLiteral("en"), {{QStringLiteral("Бүтэн"), QStringLiteral("Full")},
+                                                    {QStringLiteral("Хими"), QStringLiteral("Chemistry")},
+                                                    {QStringLiteral("{0} онлайн"), QStringLiteral("{0} online")}});
+    connect();
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("bubble-g1"));
+    QStringList texts;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* paragraph = dynamic_cast<platform::ui::Paragraph*>(item); paragraph && item->isVisible())
+            texts << paragraph->paragraphText();
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Бүтэн"))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Хими")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Full")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Chemistry")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5 online"))) << "the app's own texts are translated";
+}
+
+// Two members of one class room through the relay peer: this page (the app's socket) and a
+// second client that writes, reacts and throws a challenge from the outside.
+class RoomRelayTest : public ChatsScreenTest {
+protected:
+    void SetUp() override
+    {
+        ChatsScreenTest::SetUp();
+        server.setScript(QStringLiteral("room_relay.js"));
+        ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+        AppConfig::setBackendBaseUrl(server.url().toString());
+        roomsJson = R"({"rooms":[{"room":"class:8a","kind":"class","name":"8а","classId":"8a"}]})";
+        // The app's duel controller is a stand-in here: an accept goes to the relay as the app
+        // sends it.
+        hooks.acceptChallenge = [](QString id, DuelMode, QString) -> QCoro::Task<AckResult> {
+            boost::json::object payload{{"messageId", id.toStdString()}};
+            const auto ack = co_await socket().emitAck(QStringLiteral("room:challenge_accept"),
+                                                       std::move(payload));
+            co_return AckResult::from(ack);
+        };
+        overrides.pop_back();  // the fixture's hooks, set before this change
+        overrides.push_back(chatHooksProvider.overrideWithValue(hooks));
+        platform::socketio::SocketIoOptions options;
+        options.url = server.url();
+        other = std::make_unique<platform::socketio::SocketIoClient>(options);
+        other->setAuth(boost::json::object{{"token", "sara"}});
+        events = other->subscribe([this](const platform::socketio::SocketEvent& e) {
+            otherGot.emplace_back(e.name, e.data());
+        });
+        other->connect();
+        ASSERT_TRUE(waitUntil([&] { return other->isConnected(); }, 5000));
+    }
+    void TearDown() override
+    {
+        events = {};
+        other.reset();
+        ChatsScreenTest::TearDown();
+    }
+    boost::json::object otherAsks(const char* event, boost::json::object payload)
+    {
+        const auto ack = runTask(other->emitWithAck(QString::fromUtf8(event), std::move(payload),
+                                                    std::chrono::seconds(5)),
+                                 6000);
+        EXPECT_TRUE(ack && ack->is_object()) << event;
+        return ack && ack->is_object() ? ack->as_object() : boost::json::object();
+    }
+    int otherCount(const char* name) const
+    {
+        return int(std::count_if(otherGot.begin(), otherGot.end(),
+                                 [&](const auto& e) { return e.first == QString::fromUtf8(name); }));
+    }
+    bool until(const std::function<bool()>& done)
+    {
+        return waitUntil(
+            [&] {
+                ui(40);
+                return done();
+            },
+            6000);
+    }
+
+    std::unique_ptr<platform::socketio::SocketIoClient> other;
+    platform::socketio::Subscription events;
+    std::vector<std::pair<QString, boost::json::value>> otherGot;
+};
+
+TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
+{
+    connect();
+    open();
+    auto* input = static_cast<platform::ui::LineInput*>(nullptr);
+    ASSERT_TRUE(until([&] {
+        input = keyed<platform::ui::LineInput>(QStringLiteral("room-composer"));
+        return input != nullptr;
+    }));
+
+    // The other member writes; the message appears here.
+    const auto sent = otherAsks("room:send", {{"room", "class:8a"}, {"text", "Сайн уу, анги!"}});
+    ASSERT_TRUE(sent.at("ok").as_bool());
+    const QString theirs = QString::fromUtf8(
+        sent.at("data").at("message").at("id").as_string().c_str());
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("bubble-") + theirs); }));
+
+    // This page writes; the other member gets it.
+    input->setText(QStringLiteral("Сайн уу!"));
+    screen->send();
+    ASSERT_TRUE(until([&] { return otherCount("room:message") == 1 && input->text().isEmpty(); }));
+
+    // A refusal with a code and no message names the code; one with a message shows it.
+    input->setText(QStringLiteral("/refuse BLOCKED"));
+    screen->send();
+    ASSERT_TRUE(until([&] { return snack() == QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой. (BLOCKED)"); }))
+        << snack().toStdString();
+    EXPECT_EQ(input->text(), QStringLiteral("/refuse BLOCKED")) << "the text stays for another try";
+
+    // An acknowledgement later than 4 s counts as none: the connection text, the text kept.
+    input->setText(QStringLiteral("/late"));
+    screen->send();
+    ASSERT_TRUE(until([&] {
+        time.advanceMs(200);
+        return snack() == QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай.");
+    })) << snack().toStdString();
+    EXPECT_EQ(input->text(), QStringLiteral("/late"));
+
+    // The other member's reaction reaches this page's chips.
+    otherAsks("room:react", {{"room", "class:8a"}, {"messageId", theirs.toStdString()}, {"kind", "haha"}});
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("reaction-chip-haha")); }));
+
+    // The other member throws a challenge; it is taken here and both sides hear of it.
+    const auto thrown = otherAsks("room:challenge", {{"room", "class:8a"}, {"mode", "quiz_blitz"}});
+    ASSERT_TRUE(thrown.at("ok").as_bool());
+    const QString card = QString::fromUtf8(thrown.at("data").at("message").at("id").as_string().c_str());
+    ASSERT_TRUE(until([&] { return key(QStringLiteral("challenge-play-") + card); }));
+    shot(QStringLiteral("room-relay"));
+    auto* play = key(QStringLiteral("challenge-play-") + card);
+    const QPoint at = engine->view()->mapFromScene(play->mapToScene(play->rect().center()));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(until([&] { return otherCount("duel:start") == 1; })) << "the author's duel starts";
+    EXPECT_TRUE(until([&] { return key(QStringLiteral("challenge-taken-") + card); }))
+        << "the card here follows the update";
+    EXPECT_GE(otherCount("room:challenge_update"), 1);
+
+    // A second accept of the taken card is refused as closed.
+    const auto late = runTask(socket().emitAck(QStringLiteral("room:challenge_accept"),
+                                               boost::json::object{{"messageId", card.toStdString()}}),
+                              6000);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(AckResult::from(late).code, QStringLiteral("CHALLENGE_CLOSED"));
+}
+
+class ChallengeCardClock : public ::testing::Test {
+protected:
+    platform::time::FakeTime time;
+};
+
+TEST_F(ChallengeCardClock, CountsDownEachSecondAndTurnsGreyWithinASecondOfExpiryThenStops)
+{
+    RoomChallenge challenge;
+    challenge.mode = QStringLiteral("tug");
+    challenge.status = QStringLiteral("open");
+    challenge.expiresAt = platform::time::now().addSecs(125);
+    ChallengeChatCard card(QStringLiteral("m1"), challenge, DuelMode::tug, false, true, {}, {});
+    EXPECT_EQ(card.look().sideNote, QString::fromUtf8("2:05 үлдлээ"));
+    EXPECT_TRUE(card.ticking());
+    time.advanceMs(1000);
+    EXPECT_EQ(card.look().sideNote, QString::fromUtf8("2:04 үлдлээ"));
+    time.advanceMs(123000);
+    EXPECT_TRUE(card.look().live);
+    time.advanceMs(1000);
+    EXPECT_FALSE(card.look().live) << "grey within a second of the expiry";
+    EXPECT_TRUE(card.look().grey);
+    EXPECT_EQ(card.look().chipText, QString::fromUtf8("Хугацаа дууссан"));
+    EXPECT_FALSE(card.ticking()) << "the timer stops";
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 0);
+
+    // A server update that closes a live card stops its timer too.
+    challenge.expiresAt = platform::time::now().addSecs(60);
+    card.setChallenge(challenge);
+    EXPECT_TRUE(card.ticking());
+    challenge.status = QStringLiteral("cancelled");
+    card.setChallenge(challenge);
+    EXPECT_FALSE(card.ticking());
+    EXPECT_EQ(card.look().chipText, QString::fromUtf8("Цуцалсан"));
+}
+
+}  // namespace
+}  // namespace zirvel::test

@@ -1,0 +1,122 @@
+// A signed-in learner opens the chats from home against the room relay: the class room with its
+// cards at the small and the wide window, duel challenges taken either way with a second member,
+// the room menu to the public room, and the way back home by Escape and by the back button.
+#include "journeys/journey_app.h"
+
+#include "platform/socketio/socket_io_client.h"
+#include "platform/storage/secure_store.h"
+#include "support/run_task.h"
+#include "support/socketio/socketio_test_server.h"
+
+#include "platform/ui/motion/guarded_task.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuAndBackHome)
+{
+    test_support::SocketIoTestServer relay;
+    if (!test_support::SocketIoTestServer::nodeAvailable())
+        GTEST_SKIP() << "node is missing";
+    relay.setScript(QStringLiteral("room_relay.js"));
+    ASSERT_TRUE(relay.start(0, {QStringLiteral("--sign-in")})) << relay.errorText().toStdString();
+    JourneyOptions options;
+    options.backend = relay.url().toString();
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "bat"), 2000);
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    // Signed in, the app asks once where the learner heard of it.
+    if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+        app.click("heard-from-skip");
+    ASSERT_TRUE(app.waitFor("home-tile/chats"));
+    app.click("home-tile/chats");
+    ASSERT_TRUE(app.waitFor("chats")) << app.visibleTexts().join(" | ").toStdString();
+    // The class room is the first pick; its seeded cards are there.
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable("members-toggle"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    // The newest message, where the list starts, is Сараа's open challenge.
+    EXPECT_TRUE(app.reachable("challenge-play-m5"));
+    EXPECT_TRUE(app.reachable("room-composer"));
+    EXPECT_TRUE(app.reachable("challenge-button"));
+
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        app.run(400);
+        EXPECT_TRUE(app.shown("room-menu")) << size.width();
+        EXPECT_TRUE(app.shown("chats-back")) << size.width();
+    }
+
+    // A challenge goes both ways with a second member of the class room: the app takes a card
+    // of the other member and lands in the duel; the app throws one, the other member takes it,
+    // and the root view opens the duel for its author.
+    platform::socketio::SocketIoOptions peerOptions;
+    peerOptions.url = relay.url();
+    platform::socketio::SocketIoClient sara(peerOptions);
+    sara.setAuth(boost::json::object{{"token", "sara"}});
+    std::vector<std::pair<QString, boost::json::value>> heard;
+    auto listening = sara.subscribe([&](const platform::socketio::SocketEvent& e) {
+        heard.emplace_back(e.name, e.data());
+    });
+    sara.connect();
+    ASSERT_TRUE(app.runUntil([&] { return sara.isConnected(); }));
+
+    // Сараа's card, taken here.
+    ASSERT_TRUE(app.waitFor("challenge-play-m5"));
+    app.click("challenge-play-m5");
+    ASSERT_TRUE(app.waitFor("duel-play")) << app.visibleTexts().join(" | ").toStdString();
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("duel-leave-confirm"));
+    app.click("duel-leave-confirm");
+    ASSERT_TRUE(app.waitFor("chats"));
+    EXPECT_TRUE(app.waitFor("challenge-taken-m5"));
+
+    // The app's own card, taken by Сараа.
+    ASSERT_TRUE(app.waitFor("challenge-button"));
+    app.click("challenge-button");
+    ASSERT_TRUE(app.waitFor("challenge-mode-quiz_blitz"));
+    app.click("challenge-mode-quiz_blitz");
+    QString card;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (const auto& [name, data] : heard)
+            if (name == QLatin1String("room:message") && data.as_object().contains("challenge"))
+                card = QString::fromUtf8(data.at("id").as_string().c_str());
+        return !card.isEmpty();
+    })) << "the other member hears of the card";
+    EXPECT_TRUE(app.waitFor(QStringLiteral("challenge-cancel-") + card));
+    auto accepted = std::make_shared<bool>(false);
+    boost::json::object payload;
+    payload["messageId"] = card.toStdString();
+    auto* peer = &sara;
+    platform::ui::launch([peer, payload, accepted]() -> QCoro::Task<void> {
+        const auto ack = co_await peer->emitWithAck(QStringLiteral("room:challenge_accept"), payload,
+                                                    std::chrono::seconds(5));
+        *accepted = ack && ack->is_object() && ack->as_object().at("ok").as_bool();
+    });
+    ASSERT_TRUE(app.runUntil([&] { return *accepted; }));
+    ASSERT_TRUE(app.waitFor("duel-play")) << "the author is taken to the duel: "
+                                          << app.visibleTexts().join(" | ").toStdString();
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("duel-leave-confirm"));
+    app.click("duel-leave-confirm");
+    ASSERT_TRUE(app.waitFor("chats"));
+
+    // The room menu leads to the public room.
+    app.click("room-menu");
+    ASSERT_TRUE(app.waitFor("room-item-global"));
+    app.click("room-item-global");
+    EXPECT_TRUE(app.runUntil([&] { return !app.reachable("members-toggle"); }));
+
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(app.waitFor("home"));
+    app.click("home-tile/chats");
+    ASSERT_TRUE(app.waitFor("chats-back"));
+    app.click("chats-back");
+    EXPECT_TRUE(app.waitFor("home"));
+}
+
+}  // namespace
+}  // namespace zirvel::journey

@@ -1,0 +1,255 @@
+// A small chat-room server for the room tests and for trying the room chats by hand on
+// 127.0.0.1. Usage: node room_relay.js [port] [--sign-in]
+// Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
+//
+// Every connected client is a member of one class room "class:8a" and of the public room
+// "global". A `room:send` is acknowledged with the stored message and relayed as `room:message`
+// to every client (the sender included); `room:react` keeps one reaction per user and pushes
+// `room:reaction` with the new counts; `room:challenge` posts an open duel card for two
+// minutes; `room:challenge_accept` takes it for the first taker (a later one gets
+// CHALLENGE_CLOSED), pushes `room:challenge_update` and starts a duel for both sides with
+// `duel:start` (matched by "challenge", so the author's app opens it too), judging `duel:answer` like the duel referee. `room:online` answers the number
+// of connected clients.
+//
+// Texts that drive refusals: "/refuse CODE [message]" is refused with that code (and message),
+// "/late" is acknowledged after 4.5 s, past the app's 4 s wait.
+//
+// With --sign-in the same port answers the app's sign-in for any e-mail address (the part before
+// "@" becomes the user id and the name) and the REST reads of the rooms: the list, each room's
+// history (seeded with a riddle, a teacher exam, an exam-practice assignment, a badge and an
+// open challenge from "Сараа"), the class members and the read marks; every other request gets
+// 404.
+"use strict";
+const http = require("http");
+const { Server } = require("socket.io");
+
+const args = process.argv.slice(2);
+const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
+const signIn = args.includes("--sign-in");
+const ACK_WAIT_PAST_MS = 4500;
+
+const ROOMS = [
+    { room: "class:8a", kind: "class", name: "8а", classId: "8a", memberCount: 3 },
+    { room: "global", kind: "global", name: "Бүх сурагчид" },
+];
+let nextId = 1;
+const newId = () => "m" + nextId++;
+const iso = (ms) => new Date(ms).toISOString();
+const history = new Map(ROOMS.map((r) => [r.room, []])); // newest first
+const reactions = new Map(); // message id -> Map(user id -> kind)
+const sockets = new Set();
+const authors = new Map(); // challenge message id -> the author's socket (never sent)
+
+function seed() {
+    const now = Date.now();
+    const cls = history.get("class:8a");
+    const add = (room, fields) => history.get(room).unshift({ id: newId(), room, at: iso(now), ...fields });
+    add("class:8a", { fromUserId: "riddle", name: "Zirvel", text: "Өдрийн оньсого",
+        riddle: { kind: "question", question: "Хамгийн хөнгөн металл аль вэ?" } });
+    add("class:8a", { fromUserId: "teacher-1", name: "Дорж багш", role: "teacher", text: "Шалгалт",
+        exam: { id: "exam-1", title: "Атомын бүтэц", itemCount: 5, endsAt: iso(now + 3 * 86400000) } });
+    add("class:8a", { fromUserId: "teacher-1", name: "Дорж багш", role: "teacher", text: "ЭЕШ",
+        eesh: { id: "as-1", kind: "full", year: 2023, variant: "A", taskCount: 40, timeLimitSec: 5400,
+                endsAt: iso(now + 5 * 86400000) } });
+    add("class:8a", { fromUserId: "sara", name: "Сараа", text: "🏅", reward: { kind: "badge", slug: "first_lesson" } });
+    add("class:8a", { fromUserId: "sara", name: "Сараа", text: "Хэн тоглох вэ?",
+        challenge: { mode: "quiz_blitz", subject: "chem", status: "open", expiresAt: iso(now + 10 * 60000) } });
+    add("global", { fromUserId: "sara", name: "Сараа", text: "Сайн байцгаана уу!", reactions: { heart: 1, sad: 2 } });
+    void cls;
+}
+seed();
+
+const userOf = (socket) => {
+    const auth = socket.handshake.auth || {};
+    const token = typeof auth.token === "string" && auth.token ? auth.token : "anon";
+    return { id: token, name: token.charAt(0).toUpperCase() + token.slice(1) };
+};
+const everyone = (name, payload) => { for (const s of sockets) s.emit(name, payload); };
+const find = (id) => {
+    for (const list of history.values()) {
+        const m = list.find((x) => x.id === id);
+        if (m) return m;
+    }
+    return null;
+};
+const countsOf = (id) => {
+    const counts = {};
+    for (const kind of (reactions.get(id) || new Map()).values()) counts[kind] = (counts[kind] || 0) + 1;
+    return counts;
+};
+
+// --- the duel a taken challenge starts (the referee's rules in short) ---
+const QUESTIONS = [
+    { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил", "Спирт"], correct: 0 },
+    { q: "Na — аль элемент вэ?", options: ["Азот", "Натри", "Неон"], correct: 1 },
+];
+const duels = new Map();
+let nextDuel = 1;
+function startDuel(mode, sides) {
+    const duel = { id: "duel-" + nextDuel++, mode, sides: sides.map((s) => ({ ...s, score: 0, answered: 0 })), ended: false };
+    duels.set(duel.id, duel);
+    const now = Date.now();
+    duel.startAt = now + 3000;
+    duel.endsAt = duel.startAt + 60000;
+    duel.sides.forEach((side, i) => {
+        const other = duel.sides[1 - i];
+        if (side.socket) side.socket.emit("duel:start", {
+            duelId: duel.id, mode, matchedBy: "challenge", serverNow: now, startAt: duel.startAt, endsAt: duel.endsAt,
+            opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
+            rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
+        });
+    });
+    duel.timer = setTimeout(() => endDuel(duel, "time"), duel.endsAt - now);
+    return duel;
+}
+function endDuel(duel, endReason) {
+    if (duel.ended) return;
+    duel.ended = true;
+    clearTimeout(duel.timer);
+    duel.sides.forEach((side, i) => {
+        const other = duel.sides[1 - i];
+        const result = side.score > other.score ? "win" : side.score < other.score ? "lose" : "draw";
+        if (side.socket) side.socket.emit("duel:end", { duelId: duel.id, result, endReason,
+            you: { score: side.score }, opponent: { score: other.score } });
+    });
+}
+
+const httpServer = http.createServer((req, res) => {
+    const reply = (status, body) => {
+        res.writeHead(status, { "Content-Type": "application/json" });
+        res.end(JSON.stringify(body));
+    };
+    if (!signIn) return reply(404, {});
+    const path = decodeURIComponent(req.url.split("?")[0]);
+    const auth = (req.headers.authorization || "").replace(/^Bearer\s+/, "") || "anon";
+    const user = { _id: auth, email: auth + "@example.mn", name: auth.charAt(0).toUpperCase() + auth.slice(1),
+        birthYear: 2008, hasPassword: true, linkedProviders: [], canChangeName: true };
+    let body = "";
+    req.on("data", (chunk) => { body += chunk; });
+    req.on("end", () => {
+        if (req.method === "POST" && path === "/api/auth/login") {
+            let email = "learner@example.mn";
+            try { email = JSON.parse(body).email || email; } catch (e) { /* keep */ }
+            const token = String(email).split("@")[0].toLowerCase() || "learner";
+            return reply(200, { token, user: { ...user, _id: token, email, name: token.charAt(0).toUpperCase() + token.slice(1) } });
+        }
+        if (req.method === "GET" && path === "/api/me") return reply(200, { user });
+        if (req.method === "GET" && path === "/api/me/rooms")
+            return reply(200, { rooms: ROOMS.map((r) => ({ ...r, online: sockets.size + 1, unread: 0 })) });
+        const m = path.match(/^\/api\/me\/rooms\/([^/]+)\/(messages|members|read)$/);
+        if (m && history.has(m[1])) {
+            if (m[2] === "messages")
+                return reply(200, { items: history.get(m[1]).map((x) => ({ ...x, reactions: { ...(x.reactions || {}), ...countsOf(x.id) } })), hasMore: false });
+            if (m[2] === "members")
+                return reply(200, { members: [
+                    { id: "teacher-1", name: "Дорж багш", role: "teacher", online: true },
+                    { id: "sara", name: "Сараа", online: true },
+                    { id: auth, name: user.name, online: true },
+                ] });
+            return reply(200, { ok: true });
+        }
+        reply(404, { message: "not here" });
+    });
+});
+const io = new Server(httpServer, { transports: ["websocket"] });
+
+io.on("connection", (socket) => {
+    const user = userOf(socket);
+    sockets.add(socket);
+    const ackOf = (a) => (typeof a[a.length - 1] === "function" ? a.pop() : () => {});
+
+    socket.on("room:send", (...a) => {
+        const ack = ackOf(a);
+        const payload = a[0] || {};
+        const text = String(payload.text || "").trim();
+        const refuse = text.match(/^\/refuse\s+(\S+)\s*(.*)$/);
+        if (refuse) return ack({ ok: false, code: refuse[1], ...(refuse[2] ? { message: refuse[2] } : {}) });
+        if (!history.has(payload.room)) return ack({ ok: false, code: "NOT_MEMBER" });
+        const message = { id: newId(), room: payload.room, fromUserId: user.id, name: user.name, text, at: iso(Date.now()) };
+        if (payload.reward) message.reward = payload.reward;
+        history.get(payload.room).unshift(message);
+        const answer = () => {
+            ack({ ok: true, data: { message } });
+            for (const s of sockets) if (s !== socket) s.emit("room:message", message);
+        };
+        if (text === "/late") setTimeout(answer, ACK_WAIT_PAST_MS);
+        else answer();
+    });
+    socket.on("room:react", (...a) => {
+        const ack = ackOf(a);
+        const { messageId, kind } = a[0] || {};
+        const message = find(messageId);
+        if (!message) return ack({ ok: false, code: "NOT_FOUND" });
+        if (!reactions.has(messageId)) reactions.set(messageId, new Map());
+        if (kind) reactions.get(messageId).set(user.id, kind);
+        else reactions.get(messageId).delete(user.id);
+        const counts = { ...(message.reactions || {}), ...countsOf(messageId) };
+        ack({ ok: true, data: { reactions: counts, myReaction: kind || null } });
+        everyone("room:reaction", { room: message.room, messageId, reactions: counts, userId: user.id, kind: kind || null });
+    });
+    socket.on("room:challenge", (...a) => {
+        const ack = ackOf(a);
+        const payload = a[0] || {};
+        if (!history.has(payload.room)) return ack({ ok: false, code: "NOT_MEMBER" });
+        const message = { id: newId(), room: payload.room, fromUserId: user.id, name: user.name, text: "⚔️",
+            at: iso(Date.now()), challenge: { mode: payload.mode, subject: payload.subject || "chem", status: "open",
+                expiresAt: iso(Date.now() + 120000) } };
+        authors.set(message.id, socket);
+        history.get(payload.room).unshift(message);
+        ack({ ok: true, data: { message } });
+        for (const s of sockets) if (s !== socket) s.emit("room:message", message);
+    });
+    socket.on("room:challenge_cancel", (...a) => {
+        const ack = ackOf(a);
+        for (const list of history.values())
+            for (const m of list)
+                if (authors.get(m.id) === socket && m.challenge.status === "open") {
+                    m.challenge.status = "cancelled";
+                    everyone("room:challenge_update", { room: m.room, messageId: m.id, challenge: m.challenge });
+                }
+        ack({ ok: true });
+    });
+    socket.on("room:challenge_accept", (...a) => {
+        const ack = ackOf(a);
+        const message = find((a[0] || {}).messageId);
+        const authorSocket = message && authors.get(message.id);
+        if (!message || !message.challenge || message.challenge.status !== "open" || authorSocket === socket)
+            return ack({ ok: false, code: "CHALLENGE_CLOSED" });
+        message.challenge.status = "taken";
+        message.challenge.takenBy = { name: user.name };
+        ack({ ok: true, data: {} });
+        const author = authorSocket && authorSocket.connected
+            ? { socket: authorSocket, user: userOf(authorSocket) }
+            : { socket: null, user: { id: message.fromUserId, name: message.name } };
+        // The duel starts before the cards change: the author's app still knows its open card.
+        startDuel(message.challenge.mode, [author, { socket, user }]);
+        everyone("room:challenge_update", { room: message.room, messageId: message.id, challenge: message.challenge });
+    });
+    socket.on("duel:answer", (...a) => {
+        const ack = ackOf(a);
+        const payload = a[0] || {};
+        const duel = duels.get(payload.duelId);
+        const side = duel && duel.sides.find((s) => s.socket === socket);
+        if (!side || duel.ended) return ack({ ok: false, code: "NO_DUEL" });
+        const round = Number(payload.round);
+        if (round !== side.answered || round >= QUESTIONS.length) return ack({ ok: false, code: "BAD_ROUND" });
+        const isCorrect = Number(payload.choice) === QUESTIONS[round].correct;
+        if (isCorrect) side.score += 100;
+        side.answered += 1;
+        ack({ ok: true, data: { correct: QUESTIONS[round].correct, isCorrect, score: side.score } });
+        for (const s of duel.sides) if (s !== side && s.socket)
+            s.socket.emit("duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
+        if (duel.sides.every((s) => !s.socket || s.answered >= QUESTIONS.length)) setImmediate(() => endDuel(duel, "complete"));
+    });
+    socket.on("duel:leave", () => {});
+    socket.on("room:online", (...a) => ackOf(a)({ ok: true, data: { online: sockets.size } }));
+    socket.on("room:read", () => {});
+    socket.on("disconnect", () => sockets.delete(socket));
+});
+
+httpServer.listen(port, "127.0.0.1", () => {
+    process.stdout.write(`listening ${httpServer.address().port}\n`);
+});
+
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();
