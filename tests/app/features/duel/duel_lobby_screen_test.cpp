@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
 #include "app/features/duel/duel_lobby_screen.h"
+#include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,28 @@ TEST_F(DuelLobbyScreenTest, AnAgeRestrictedLearnerPlaysABotInsteadOfAStranger)
     EXPECT_TRUE(find("lobby-bot"));
     EXPECT_FALSE(find("lobby-random"));
     EXPECT_TRUE(find("lobby-friend"));
+}
+
+}  // namespace
+
+namespace {
+
+// Waiting players show on the tile (its own), on the category (its modes together) and under the
+// random button (the selected mode's, as a whole line).
+TEST_F(DuelLobbyScreenTest, WaitingCountsShowOnTilesCategoriesAndTheRandomButton)
+{
+    open(QStringLiteral("/duel?mode=quiz_blitz"), QStringLiteral("duel-lobby"));
+    c().notifier(duelQueueCountsProvider)
+        ->setState(DuelQueueCountMap{{QStringLiteral("quiz_blitz"), 3},
+                                     {QStringLiteral("compare"), 2},
+                                     {QStringLiteral("rps"), 4}});
+    settle();
+    EXPECT_EQ(textsIn("lobby-mode-quiz_blitz-waiting").join(""), QStringLiteral("3"));
+    EXPECT_EQ(textsIn("lobby-cat-0-waiting").join(""), QStringLiteral("5"));
+    EXPECT_EQ(textsIn("lobby-cat-2-waiting").join(""), QStringLiteral("4"));
+    EXPECT_FALSE(find("lobby-cat-1-waiting"));
+    EXPECT_EQ(textsIn("lobby-random-waiting").join(""), QString::fromUtf8("3 хүн хүлээж байна"));
+    EXPECT_FALSE(find("lobby-mode-element_name-waiting"));
 }
 
 }  // namespace
