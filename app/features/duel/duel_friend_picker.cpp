@@ -208,7 +208,20 @@ private:
         auto* line = new Row;
         line->setSpacing(10);
         line->setCrossAlign(CrossAlign::Center);
-        line->add(new UserAvatar(p.avatarUrl, p.name, 36, 2));
+        // The avatar with its presence dot at the lower right: green online, grey away.
+        auto* avatar = new Stack;
+        avatar->add(new UserAvatar(p.avatarUrl, p.name, 36, 2));
+        auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
+        BoxStyle dotStyle;
+        dotStyle.fill = QColor::fromRgba(p.online ? AppColors::green : AppColors::muted);
+        dotStyle.borderColor = Qt::white;
+        dotStyle.borderWidth = 2;
+        dotStyle.radius = 6;
+        dot->setBoxStyle(dotStyle);
+        dot->setPadsBorder(true);
+        dot->setObjectName(QStringLiteral("duel-pick-dot-") + p.id);
+        avatar->add(dot, Qt::AlignRight | Qt::AlignBottom);
+        line->add(avatar);
         auto* names = new Column;
         names->add(kitText(p.name, AppText::body(14, {.color = AppColors::ink, .weight = 800})));
         names->add(kitText(p.status, AppText::body(12, {.color = AppColors::muted})));
