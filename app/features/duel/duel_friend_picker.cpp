@@ -257,7 +257,9 @@ private:
         const std::weak_ptr<bool> alive = m_alive;
         DuelInviteAction action = m_invite;
         launch([this, alive, action, p]() -> QCoro::Task<void> {
-            const std::optional<DuelRequestError> failure = co_await action(p.id, p.name);
+            // Built outside the co_await: g++ 12 destroys temporaries there twice.
+            auto sent = action(p.id, p.name);
+            const std::optional<DuelRequestError> failure = co_await std::move(sent);
             // A picker closed meanwhile changes nothing.
             if (alive.expired())
                 co_return;

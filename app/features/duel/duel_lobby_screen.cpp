@@ -564,7 +564,9 @@ private:
                 auto c = weak.lock();
                 if (!c)
                     co_return;
-                (void)co_await c->inviteFriend(id, mode, name, sid);
+                // Built outside the co_await: g++ 12 destroys temporaries there twice.
+                auto invited = c->inviteFriend(id, mode, name, sid);
+                (void)co_await std::move(invited);
                 if (!alive.expired() && router && c->state().phase != DuelPhase::idle)
                     (void)router->push(QStringLiteral("/duel/play"));
             });
@@ -574,20 +576,25 @@ private:
         launch([container, weak, router, alive, mode, sid]() -> QCoro::Task<void> {
             if (!router)
                 co_return;
-            const QVariant result = co_await router->showDialog(
-                [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
-                    DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
-                        -> QCoro::Task<std::optional<DuelRequestError>> {
-                        auto c = weak.lock();
-                        if (!c)
-                            co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
-                        co_return co_await c->inviteFriend(id, mode, name, sid);
-                    };
-                    return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {
-                        if (router)
-                            router->pop(QVariant(sent));
-                    });
+            // The page and the dialog's task are built outside the co_await: g++ 12 destroys
+            // temporaries there twice, and this page holds a weak reference to the controller,
+            // which a second release would free under the container.
+            auto page = [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
+                DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
+                    -> QCoro::Task<std::optional<DuelRequestError>> {
+                    auto c = weak.lock();
+                    if (!c)
+                        co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
+                    auto invited = c->inviteFriend(id, mode, name, sid);
+                    co_return co_await std::move(invited);
+                };
+                return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {
+                    if (router)
+                        router->pop(QVariant(sent));
                 });
+            };
+            auto dialog = router->showDialog(std::move(page));
+            const QVariant result = co_await std::move(dialog);
             auto c = weak.lock();
             if (alive.expired() || !router || !c)
                 co_return;
@@ -612,7 +619,9 @@ private:
     {
         const std::weak_ptr<bool> alive = m_alive;
         launch([this, alive, current, subjects]() -> QCoro::Task<void> {
-            const std::optional<Subject> chosen = co_await showSubjectSheet(this, current, subjects);
+            // Built outside the co_await: g++ 12 destroys temporaries there twice.
+            auto sheet = showSubjectSheet(this, current, subjects);
+            const std::optional<Subject> chosen = co_await std::move(sheet);
             if (alive.expired() || !chosen)
                 co_return;
             m_subjectId = chosen->id;

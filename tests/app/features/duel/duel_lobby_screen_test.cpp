@@ -85,3 +85,30 @@ TEST_F(DuelLobbyScreenTest, WaitingCountsShowOnTilesCategoriesAndTheRandomButton
 }
 
 }  // namespace
+
+namespace {
+
+// The picker's page holds the duel controller weakly; closing it must leave the controller as
+// it was (a double release of that weak reference freed the controller under the container, and
+// the next start crashed).
+TEST_F(DuelLobbyScreenTest, ClosingThePickerLeavesTheDuelControllerAsItWas)
+{
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/duel?mode=quiz_blitz"), QStringLiteral("duel-lobby"));
+    const auto before = c().notifier(duelControllerProvider);
+    // The fixture has no overlay host: the picker is the router's dialog page on top, and a pop
+    // closes it as a tap beside it does. Twice, as a learner who changes her mind.
+    for (int i = 0; i < 2; ++i) {
+        tap("lobby-friend");
+        ASSERT_TRUE(router->canPop());
+        router->pop();
+        settle();
+        EXPECT_EQ(c().notifier(duelControllerProvider), before);
+        EXPECT_EQ(before->state().phase, DuelPhase::idle);
+    }
+    EXPECT_TRUE(find("lobby-friend"));
+}
+
+}  // namespace
