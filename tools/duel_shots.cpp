@@ -1,10 +1,11 @@
 // duel_shots: renders the duel lobby (chemistry, biology, an age-restricted learner), the play
 // screen in each phase (waiting at the offer, countdown, the head-up strip over a question, the
-// result, the time-up stamp) and the invite card offscreen to PNG files, at 1280 × 720 and
+// result, the time-up stamp), the friend picker and the invite card offscreen to PNG files, at 1280 × 720 and
 // 854 × 480, on fake time.
 //   duel_shots [out-dir]
 #include "app/core/services/socket_service.h"
 #include "app/core/subjects/subject.h"
+#include "app/features/duel/duel_friend_picker.h"
 #include "app/features/duel/duel_invite_card.h"
 #include "app/features/duel/duel_lobby_screen.h"
 #include "app/features/duel/duel_play_screen.h"
@@ -12,6 +13,8 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
+#include "app/state/social/friends_controller.h"
+#include "app/state/social/rooms_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
 #include "platform/time/clock.h"
@@ -150,6 +153,20 @@ int main(int argc, char** argv)
             });
             time.advanceMs(20);
             shoot(engine, QStringLiteral("hud_question"));
+            // A right answer takes the lead back: my badge swells, its chip rises with sparks,
+            // the crown comes over my pill and the bar pulses red.
+            set([](DuelState& s) {
+                s.phase = DuelPhase::playing;
+                s.rounds = {round(), round(), round()};
+                s.index = 2;
+                s.lastAnswer = LastAnswer{1, 2, 2, true};
+                s.myScore = 4;
+                s.oppScore = 3;
+                s.oppProgress = 2;
+                s.remaining = 4400ms;
+            });
+            time.advanceMs(130);
+            shoot(engine, QStringLiteral("hud_effects"));
             duel->patch([](const DuelState& s) {
                 return s.copyWith([](DuelState& n) {
                     n.phase = DuelPhase::ended;
@@ -393,6 +410,44 @@ int main(int argc, char** argv)
             });
             QCoreApplication::processEvents();
             shoot(engine, QStringLiteral("xo_wrong_try"));
+        }
+
+        // The friend picker over the lobby's paper, with two friends and a class room.
+        {
+            platform::state::ProviderContainer container;
+            FriendsSnapshot friends;
+            friends.friends = {Friend{QStringLiteral("f1"), QStringLiteral("Сараа"), std::nullopt,
+                                      std::nullopt, true},
+                               Friend{QStringLiteral("f2"), QStringLiteral("Бат-Эрдэнэ"),
+                                      std::nullopt, std::nullopt, false},
+                               Friend{QStringLiteral("f3"), QStringLiteral("Тэмүүлэн"),
+                                      std::nullopt, std::nullopt, true}};
+            container.notifier(friendsControllerProvider)
+                ->setState(platform::state::AsyncValue<FriendsSnapshot>::data(friends));
+            RoomsSnapshot rooms;
+            RoomInfo room;
+            room.room = QStringLiteral("c1");
+            room.kind = QStringLiteral("class");
+            room.name = QStringLiteral("9б");
+            room.memberCount = 24;
+            rooms.rooms = {room};
+            container.notifier(roomsProvider)
+                ->setState(platform::state::AsyncValue<RoomsSnapshot>::data(rooms));
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            auto* stack = new platform::ui::Stack;
+            stack->add(new PaperPage);
+            stack->add(makeDuelFriendPicker(
+                           container, DuelMode::quizBlitz,
+                           [](QString, QString) -> QCoro::Task<std::optional<DuelRequestError>> {
+                               co_return std::nullopt;
+                           },
+                           [](bool) {}),
+                       Qt::AlignCenter);
+            engine.setRoot(stack);
+            stack->setGeometry(canvas);
+            time.advanceMs(300);
+            shoot(engine, QStringLiteral("picker"));
         }
 
         // The invite card of a stranger's biology invitation.

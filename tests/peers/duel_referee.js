@@ -167,7 +167,7 @@ io.on("connection", (socket) => {
         if (payload && payload.vsBot) {
             if (queue.get(mode) && queue.get(mode).socket === socket) queue.delete(mode);
             ack({ ok: true, data: {} });
-            startDuel(mode, me, { socket: null, user: { id: "bot-1", name: "Бот" } });
+            startDuel(mode, me, { socket: null, user: { id: "bot-1", name: "Болд" } });
             return;
         }
         const waiting = queue.get(mode);

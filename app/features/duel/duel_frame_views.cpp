@@ -391,8 +391,9 @@ QGraphicsWidget* makeDuelOptionTile(const QString& text, const QString& letter, 
     auto* row = new Row;
     row->setSpacing(10);
     row->setCrossAlign(CrossAlign::Center);
-    auto* disc = pill(centred(shown(letter, AppText::display(15, {.color = AppColors::white,
-                                                                  .weight = 900}))),
+    auto* disc = pill(new Align(Qt::AlignCenter,
+                                centred(shown(letter, AppText::display(15, {.color = AppColors::white,
+                                                                            .weight = 900})))),
                       color, 15, 2, QMarginsF(0, 0, 0, 0));
     row->add(new SizedBox(QSizeF(30, 30), disc));
     auto* label = kitText(text, AppText::body(14, {.color = AppColors::ink, .weight = 800}), 3);

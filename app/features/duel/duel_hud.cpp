@@ -123,10 +123,14 @@ public:
     // c: the entrance (0..1); none hides it.
     void show(std::optional<double> c, bool mirrored)
     {
-        setVisible(c.has_value());
+        if (isVisible() != c.has_value())
+            setVisible(c.has_value());
         if (!c)
             return;
         const double v = std::clamp(*c, 0.0, 1.0);
+        if (v == m_shown)
+            return;
+        m_shown = v;
         const double b = curves::easeOutBack(v);
         setPos(mirrored ? 2 : 4, -8);
         Motion m;
@@ -136,6 +140,9 @@ public:
         setMotion(this, m);
         setOpacity(v);
     }
+
+private:
+    double m_shown = -1;
 };
 
 // The ring of the opponent's activity: a halo of the pill's colour growing to 12 px as it fades.
@@ -151,6 +158,7 @@ public:
         setVisible(false);
     }
     QRectF boundingRect() const override { return m_pill->rect().adjusted(-13, -13, 13, 13); }
+    void pillResized() { prepareGeometryChange(); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         const double spread = 12 * m_p;
@@ -164,9 +172,13 @@ public:
     }
     void setProgress(double p)
     {
-        m_p = std::clamp(p, 0.0, 1.0);
-        prepareGeometryChange();
-        setVisible(m_p < 1);
+        p = std::clamp(p, 0.0, 1.0);
+        if (p == m_p)
+            return;
+        m_p = p;
+        // The bounding rect follows the pill's size, not the progress.
+        if (isVisible() != (m_p < 1))
+            setVisible(m_p < 1);
         update();
     }
     double progress() const { return m_p; }
@@ -193,6 +205,10 @@ public:
     QRectF boundingRect() const override { return QRectF(0, 0, 120, 150); }
     void set(double x, int delta, quint32 color, bool sparks)
     {
+        if (x == m_x && delta == m_delta && color == m_color && sparks == m_sparks)
+            return;
+        if (delta != m_delta || color != m_color || m_sprite.isNull())
+            m_sprite = sprite(delta, color);
         m_x = x;
         m_delta = delta;
         m_color = color;
@@ -207,23 +223,18 @@ public:
         if (m_sparks && m_delta > 0 && m_x < 0.625)
             paintSparks(p, QPointF(60, 75), m_x / 0.625);
         const DuelChipMotion m = duelChipMotion(m_x);
-        if (m.opacity <= 0)
+        if (m.opacity <= 0 || m_sprite.isNull())
             return;
-        const QString text = duelDeltaText(m_delta);
-        const QFont font = AppText::display(15, {.weight = 900}).font();
-        const double w = QFontMetricsF(font).horizontalAdvance(text) + 20;
-        const QRectF chip(60 - w / 2, 100, w, 26);
+        // The chip is drawn once per change of its number; each frame only places it.
+        const QSizeF size = m_sprite.deviceIndependentSize();
+        const QRectF chip(60 - size.width() / 2, 100 - 1, size.width(), size.height());
         p->save();
         p->setOpacity(m.opacity);
         p->translate(chip.center() + QPointF(0, m.dy));
         p->scale(m.scale, m.scale);
         p->translate(-chip.center());
-        p->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
-        p->setBrush(QColor::fromRgba(m_delta > 0 ? m_color : kDuelWrong));
-        p->drawRoundedRect(chip, 13, 13);
-        p->setFont(font);
-        p->setPen(Qt::white);
-        p->drawText(chip, Qt::AlignCenter, text);
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        p->drawImage(chip.topLeft(), m_sprite);
         p->restore();
     }
 
@@ -243,10 +254,32 @@ private:
         p->restore();
     }
 
+    // The chip with its outline, 26 px high, at twice the pixels for a sharp scale.
+    static QImage sprite(int delta, quint32 color)
+    {
+        static const QFont font = AppText::display(15, {.weight = 900}).font();
+        const QString text = duelDeltaText(delta);
+        const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(text) + 20);
+        QImage image(QSize(int(w + 2) * 2, 28 * 2), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF chip(1, 1, w, 26);
+        p.setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+        p.setBrush(QColor::fromRgba(delta > 0 ? color : kDuelWrong));
+        p.drawRoundedRect(chip, 13, 13);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(chip, Qt::AlignCenter, text);
+        return image;
+    }
+
     double m_x = 1;
     int m_delta = 0;
     quint32 m_color = 0;
     bool m_sparks = false;
+    QImage m_sprite;
 };
 
 TextStyle clockStyle(bool danger)
@@ -298,6 +331,10 @@ DuelHud::Pill DuelHud::makePill(const QString& key, const QString& name, int sco
     parts.badge = pill(new SizedBox(QSizeF(-1, -1), parts.score), color, 15, 2,
                        QMarginsF(8, 3, 8, 3));
     parts.badge->setMinimumSize(34, 30);
+    // The badge swells by a transform: drawn once into an item-sized picture, each frame of the
+    // swell only scales that picture instead of drawing the box and the number anew.
+    parts.badge->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    parts.score->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     parts.badge->setObjectName(key + QStringLiteral("-score"));
     parts.name = shown(name, AppText::body(14, {.color = AppColors::ink, .weight = 800}));
     if (mirrored) {
@@ -313,6 +350,9 @@ DuelHud::Pill DuelHud::makePill(const QString& key, const QString& name, int sco
     parts.box->setObjectName(key);
     parts.crown = new DuelCrown(parts.box);
     parts.glow = new DuelPingGlow(parts.box, color);
+    DuelPingGlow* glow = parts.glow;
+    QObject::connect(parts.box, &QGraphicsWidget::geometryChanged, parts.box,
+                     [glow] { glow->pillResized(); });
     return parts;
 }
 
@@ -373,12 +413,16 @@ DuelHud::DuelHud(const DuelState& state, std::function<void()> onExit)
     m_flash->addListener([this] { m_bar->set(barOf(m_state, m_reduceMotion), m_flash->value()); });
     m_flash->setMuteQuery([this] { return !isVisible(); });
     m_tick->addListener([this] { showClockPop(); });
-    m_meFx->addListener([this] {
-        setCentreScale(m_me.badge, duelMyBadgeScale(m_meFx->value()));
+    const auto scaleBadge = [](QGraphicsItem* badge, double scale) {
+        if (motionOf(badge).scaleX != scale)
+            setCentreScale(badge, scale);
+    };
+    m_meFx->addListener([this, scaleBadge] {
+        scaleBadge(m_me.badge, duelMyBadgeScale(m_meFx->value()));
         showFx(true);
     });
-    m_oppFx->addListener([this] {
-        setCentreScale(m_opp.badge, duelOppBadgeScale(m_oppFx->value()));
+    m_oppFx->addListener([this, scaleBadge] {
+        scaleBadge(m_opp.badge, duelOppBadgeScale(m_oppFx->value()));
         showFx(false);
     });
     m_shake->addListener(

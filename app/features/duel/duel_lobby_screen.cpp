@@ -1,6 +1,8 @@
 #include "app/features/duel/duel_lobby_screen.h"
 
+#include "app/core/content/content_image.h"
 #include "app/core/decorations/decorations.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsSceneResizeEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace zirvel {
@@ -59,11 +63,89 @@ FitText* wordSafe(const QString& text, double size, double width, quint32 color,
     return t;
 }
 
+// A small person: a head over rounded shoulders, in one colour.
+class PersonGlyph : public QGraphicsWidget {
+public:
+    PersonGlyph(double size, quint32 color)
+        : m_size(size)
+        , m_color(color)
+    {
+        setPreferredSize(size, size);
+        setMinimumSize(size, size);
+        setMaximumSize(size, size);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const double u = m_size / 12;
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor::fromRgba(m_color));
+        p->drawEllipse(QPointF(6 * u, 3.6 * u), 2.6 * u, 2.6 * u);
+        QPainterPath body;
+        body.moveTo(1.2 * u, 11.5 * u);
+        body.cubicTo(1.2 * u, 6.6 * u, 10.8 * u, 6.6 * u, 10.8 * u, 11.5 * u);
+        body.closeSubpath();
+        p->drawPath(body);
+    }
+
+private:
+    double m_size;
+    quint32 m_color;
+};
+
+DecoratedBox* outlined(QGraphicsWidget* child, quint32 fill, double border, double radius,
+                       QMarginsF padding)
+{
+    auto* box = new DecoratedBox(child);
+    BoxStyle style;
+    style.fill = QColor::fromRgba(fill);
+    if (border > 0) {
+        style.borderColor = QColor::fromRgba(AppColors::ink);
+        style.borderWidth = border;
+    }
+    style.radius = radius;
+    box->setBoxStyle(style);
+    box->setPadsBorder(true);
+    box->setPadding(padding);
+    return box;
+}
+
+// How many wait in a queue: on a tile or a category a green badge with the bare number, under
+// the random button a white pill with the whole line.
+QGraphicsWidget* waitingPill(const QString& key, int count, bool badge)
+{
+    auto* row = new Row;
+    row->setSpacing(badge ? 2 : 4);
+    row->setCrossAlign(CrossAlign::Center);
+    row->add(new PersonGlyph(badge ? 10 : 12, badge ? AppColors::white : AppColors::green));
+    if (badge)
+        row->add(label(QString::number(count), 10.5, AppColors::white, 900));
+    else
+        row->add(kitText(zirvel::trArgs(QStringLiteral("{0} хүн хүлээж байна"),
+                                        {QString::number(count)}),
+                         AppText::body(11.5, {.color = AppColors::green, .weight = 800})));
+    auto* pill = badge ? outlined(row, AppColors::green, 1.5, 9, QMarginsF(5, 1, 6, 1))
+                       : outlined(row, AppColors::white, 0, 9, QMarginsF(7, 2, 8, 2));
+    pill->setObjectName(key + QStringLiteral("-waiting"));
+    return pill;
+}
+
 StickerButton* panelButton(const QString& key, const QString& source, quint32 background,
-                           double height, std::function<void()> onTap)
+                           double height, std::function<void()> onTap,
+                           QGraphicsWidget* under = nullptr)
 {
     auto* text = label(source, 15, AppColors::white, 900, 1, Qt::AlignHCenter);
-    auto* button = new StickerButton(new FitBox(FitBox::Fit::ScaleDown, text), std::move(onTap));
+    QGraphicsWidget* content = text;
+    if (under) {
+        auto* column = new Column;
+        column->setSpacing(2);
+        column->setCrossAlign(CrossAlign::Center);
+        column->add(text);
+        column->add(under);
+        content = column;
+        height += 20;
+    }
+    auto* button = new StickerButton(new FitBox(FitBox::Fit::ScaleDown, content), std::move(onTap));
     button->setObjectName(key);
     button->setBackground(background);
     button->setFullWidth(true);
@@ -181,7 +263,14 @@ private:
                 auto* row = new Row;
                 row->setSpacing(4);
                 row->setCrossAlign(CrossAlign::Center);
-                row->add(kitText(emoji, AppText::body(15)));
+                // The content picture; its emoji while the picture is not shipped.
+                const double side = 20;
+                row->add(new ContentImage(
+                    QStringLiteral("assets/images/icons/content/") + key.mid(11)
+                        + QStringLiteral(".png"),
+                    side, side, ImageFit::contain, [emoji, side](const QString&) -> QGraphicsItem* {
+                        return new EmojiIcon(emoji, side, 0.85 * side);
+                    }));
                 row->add(label(QString::number(n), 15, color, 900));
                 auto* chip = new DecoratedBox(row);
                 BoxStyle style;
@@ -252,7 +341,20 @@ private:
             button->setColor(on ? AppColors::yellow : AppColors::white);
             button->setPadding(QMarginsF(8, 6, 8, 6));
             button->setObjectName(QStringLiteral("lobby-cat-%1").arg(i));
-            cats->add(new SizedBox(QSizeF(-1, catH), button));
+            int waiting = 0;
+            if (!m_counts.isEmpty())
+                for (const DuelMode& m : groups[i].modes)
+                    if (duelModeHasSubject(m, sid))
+                        waiting += duelQueueCount(m_counts, m, sid);
+            if (waiting > 0) {
+                auto* stack = new Stack;
+                stack->add(button);
+                stack->add(waitingPill(button->objectName(), waiting, true),
+                           Qt::AlignTop | Qt::AlignRight);
+                cats->add(new SizedBox(QSizeF(-1, catH), stack));
+            } else {
+                cats->add(new SizedBox(QSizeF(-1, catH), button));
+            }
         }
         body->add(new SizedBox(QSizeF(catW, gridH), cats));
 
@@ -294,9 +396,10 @@ private:
         if (item.kind == DuelLobbyItem::Kind::mode)
             column->add(new DuelModeIcon(*item.mode, icon));
         else
-            column->add(kitText(item.kind == DuelLobbyItem::Kind::race ? QString::fromUtf8("🎲")
-                                                                       : QString::fromUtf8("🏆"),
-                                AppText::body(icon * 0.7)));
+            column->add(new ContentImage(item.kind == DuelLobbyItem::Kind::race
+                                             ? QStringLiteral("assets/images/icons/content/dice.png")
+                                             : QStringLiteral("assets/images/icons/content/trophy.png"),
+                                         icon, icon, ImageFit::contain));
         column->add(wordSafe(item.name(), std::clamp(0.13 * h, 11.5, 15 * s), w - 14,
                              AppColors::ink, Qt::AlignHCenter),
                     CrossAlign::Stretch);
@@ -307,21 +410,24 @@ private:
         auto* stack = new Stack;
         stack->add(new FitBox(FitBox::Fit::ScaleDown, column));
         if (!duelLobbyAvailable(item, sid)) {
-            auto* lock = kitText(QString::fromUtf8("🔒"), AppText::body(13));
+            // A small dark disc with a lock.
+            auto* lock = outlined(new SizedBox(QSizeF(16, 16), new Align(Qt::AlignCenter,
+                                  new EmojiIcon(QString::fromUtf8("🔒"), 12, 10))),
+                                  AppColors::ink, 0, 11, QMarginsF(3, 3, 3, 3));
             lock->setObjectName(item.key() + QStringLiteral("-chemonly"));
             stack->add(lock, Qt::AlignTop | Qt::AlignLeft);
         } else if (item.kind == DuelLobbyItem::Kind::mode) {
             const int waiting =
                 m_counts.isEmpty() ? 0 : duelQueueCount(m_counts, *item.mode, sid);
-            if (waiting > 0) {
-                auto* badge = label(QString::fromUtf8("👤 %1").arg(waiting), 11, 0xFF1A936F, 900);
-                badge->setObjectName(item.key() + QStringLiteral("-waiting"));
-                stack->add(badge, Qt::AlignTop | Qt::AlignLeft);
-            }
+            if (waiting > 0)
+                stack->add(waitingPill(item.key(), waiting, true), Qt::AlignTop | Qt::AlignLeft);
         }
-        if (item.isNew())
-            stack->add(label(QStringLiteral("ШИНЭ"), 10, AppColors::ink, 900),
-                       Qt::AlignTop | Qt::AlignRight);
+        if (item.isNew()) {
+            auto* fresh = outlined(label(QStringLiteral("ШИНЭ"), 9, AppColors::ink, 900),
+                                   AppColors::yellow, 1.5, 8, QMarginsF(6, 1, 6, 1));
+            fresh->setObjectName(item.key() + QStringLiteral("-new"));
+            stack->add(fresh, Qt::AlignTop | Qt::AlignRight);
+        }
         auto* card = new PaperCard(stack, [this, item] {
             m_selected = item;
             m_userPicked = true;
@@ -384,14 +490,18 @@ private:
             column->add(panelButton(QStringLiteral("lobby-friend"),
                                     m_friend ? QStringLiteral("Урих") : QStringLiteral("Найзтайгаа"),
                                     kBlue, buttonH, [this, mode, sid] { withFriend(mode, sid); }));
-            if (ageRestricted)
+            if (ageRestricted) {
                 column->add(panelButton(QStringLiteral("lobby-bot"), QStringLiteral("Боттой тоглох"),
                                         AppColors::green, buttonH,
                                         [this, mode, sid] { play(mode, sid, true); }));
-            else
-                column->add(panelButton(QStringLiteral("lobby-random"),
-                                        QStringLiteral("Санамсаргүй хүнтэй"), AppColors::orange,
-                                        buttonH, [this, mode, sid] { play(mode, sid, false); }));
+            } else {
+                const int waiting = m_counts.isEmpty() ? 0 : duelQueueCount(m_counts, mode, sid);
+                column->add(panelButton(
+                    QStringLiteral("lobby-random"), QStringLiteral("Санамсаргүй хүнтэй"),
+                    AppColors::orange, buttonH, [this, mode, sid] { play(mode, sid, false); },
+                    waiting > 0 ? waitingPill(QStringLiteral("lobby-random"), waiting, false)
+                                : nullptr));
+            }
         } else {
             const QString target = item.kind == DuelLobbyItem::Kind::race
                                        ? QStringLiteral("/race")
@@ -454,7 +564,9 @@ private:
                 auto c = weak.lock();
                 if (!c)
                     co_return;
-                (void)co_await c->inviteFriend(id, mode, name, sid);
+                // Built outside the co_await: g++ 12 destroys temporaries there twice.
+                auto invited = c->inviteFriend(id, mode, name, sid);
+                (void)co_await std::move(invited);
                 if (!alive.expired() && router && c->state().phase != DuelPhase::idle)
                     (void)router->push(QStringLiteral("/duel/play"));
             });
@@ -464,20 +576,25 @@ private:
         launch([container, weak, router, alive, mode, sid]() -> QCoro::Task<void> {
             if (!router)
                 co_return;
-            const QVariant result = co_await router->showDialog(
-                [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
-                    DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
-                        -> QCoro::Task<std::optional<DuelRequestError>> {
-                        auto c = weak.lock();
-                        if (!c)
-                            co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
-                        co_return co_await c->inviteFriend(id, mode, name, sid);
-                    };
-                    return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {
-                        if (router)
-                            router->pop(QVariant(sent));
-                    });
+            // The page and the dialog's task are built outside the co_await: g++ 12 destroys
+            // temporaries there twice, and this page holds a weak reference to the controller,
+            // which a second release would free under the container.
+            auto page = [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
+                DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
+                    -> QCoro::Task<std::optional<DuelRequestError>> {
+                    auto c = weak.lock();
+                    if (!c)
+                        co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
+                    auto invited = c->inviteFriend(id, mode, name, sid);
+                    co_return co_await std::move(invited);
+                };
+                return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {
+                    if (router)
+                        router->pop(QVariant(sent));
                 });
+            };
+            auto dialog = router->showDialog(std::move(page));
+            const QVariant result = co_await std::move(dialog);
             auto c = weak.lock();
             if (alive.expired() || !router || !c)
                 co_return;
@@ -502,7 +619,9 @@ private:
     {
         const std::weak_ptr<bool> alive = m_alive;
         launch([this, alive, current, subjects]() -> QCoro::Task<void> {
-            const std::optional<Subject> chosen = co_await showSubjectSheet(this, current, subjects);
+            // Built outside the co_await: g++ 12 destroys temporaries there twice.
+            auto sheet = showSubjectSheet(this, current, subjects);
+            const std::optional<Subject> chosen = co_await std::move(sheet);
             if (alive.expired() || !chosen)
                 co_return;
             m_subjectId = chosen->id;

@@ -17,7 +17,10 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/state/services.h"
+#include "platform/media/reduce_motion.h"
+#include "platform/time/animation_controller.h"
 #include "platform/time/clock.h"
+#include "platform/ui/motion/item_motion.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -26,6 +29,8 @@
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
 #include <QPointer>
+#include <cmath>
+#include <numbers>
 
 namespace zirvel {
 
@@ -62,6 +67,44 @@ private:
     QGraphicsWidget* m_text;
 };
 
+// The rematch button's breath while the opponent waits for an answer: a green pill halo
+// behind the button, growing to 8 px as it fades.
+class RematchGlow : public QGraphicsObject {
+public:
+    explicit RematchGlow(QGraphicsWidget* button)
+        : QGraphicsObject(button)
+        , m_button(button)
+    {
+        setFlag(ItemStacksBehindParent);
+        setAcceptedMouseButtons(Qt::NoButton);
+        setObjectName(QStringLiteral("duel-result-rematch-glow"));
+        setVisible(false);
+    }
+    QRectF boundingRect() const override { return m_button->rect().adjusted(-9, -9, 9, 9); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const double spread = 8 * m_v;
+        QColor green = QColor::fromRgba(AppColors::green);
+        green.setAlphaF(0.45 * (1 - m_v));
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(green);
+        const QRectF r = m_button->rect().adjusted(-spread, -spread, spread, spread);
+        p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    }
+    void set(double v)
+    {
+        m_v = v;
+        setVisible(v > 0);
+        prepareGeometryChange();
+        update();
+    }
+
+private:
+    QGraphicsWidget* m_button;
+    double m_v = 0;
+};
+
 class DuelPlayScreen : public QGraphicsWidget {
 public:
     DuelPlayScreen(state::ProviderContainer& container, platform::router::Router& router)
@@ -86,6 +129,7 @@ public:
         m_backHandler = router.addBackHandler([this] { return onBack(); }, this);
         // The waiting view's clock and the pulse move on their own between state changes.
         m_ticker = platform::time::every(std::chrono::milliseconds(200), [this] { tick(); });
+        m_rematchPulse->addListener([this] { showRematchPulse(); });
         rebuild();
     }
     ~DuelPlayScreen() override
@@ -358,7 +402,47 @@ private:
         m_area = nullptr;
         auto* view = phaseView(s);
         m_body = new Padding(QMarginsF(16, 12, 16, 12), new SizedBox(QSizeF(-1, -1), view), this);
+        syncRematchPulse(s, view);
         updateOverlay(s);
+    }
+
+    // The result is built anew on each change; the pulse lives here, so it breathes on across
+    // those rebuilds while the opponent's offer waits, and stops at 0 otherwise.
+    void syncRematchPulse(const DuelState& s, QGraphicsWidget* view)
+    {
+        m_rematchButton = nullptr;
+        if (s.phase == DuelPhase::ended && view)
+            m_rematchButton = findNamed(view, QStringLiteral("duel-result-rematch"));
+        const bool active = m_rematchButton && s.rematchTheirs && !duelRematchLocked(s)
+                            && !platform::media::reduceMotion();
+        if (active) {
+            if (!m_rematchPulse->isAnimating())
+                m_rematchPulse->repeat();
+        } else if (m_rematchPulse->isAnimating() || m_rematchPulse->value() != 0) {
+            m_rematchPulse->setValue(0);
+        }
+        showRematchPulse();
+    }
+    void showRematchPulse()
+    {
+        if (!m_rematchButton)
+            return;
+        const double v = m_rematchPulse->value();
+        auto* glow = m_rematchButton->findChild<RematchGlow*>();
+        if (!glow && v > 0)
+            glow = new RematchGlow(m_rematchButton);
+        if (glow)
+            glow->set(v);
+        setCentreScale(m_rematchButton, v > 0 ? 1 + 0.05 * std::sin(std::numbers::pi * v) : 1.0);
+    }
+    static QGraphicsWidget* findNamed(QGraphicsItem* root, const QString& key)
+    {
+        if (root->isWidget() && static_cast<QGraphicsWidget*>(root)->objectName() == key)
+            return static_cast<QGraphicsWidget*>(root);
+        for (QGraphicsItem* child : root->childItems())
+            if (QGraphicsWidget* found = findNamed(child, key))
+                return found;
+        return nullptr;
     }
 
     void updateOverlay(const DuelState& s)
@@ -423,6 +507,9 @@ private:
     std::optional<QString> m_liveDuelId;
     bool m_liveOffline = false;
     std::optional<DuelMode> m_liveMode;
+    std::unique_ptr<platform::time::AnimationController> m_rematchPulse =
+        std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(1400), 0);
+    QPointer<QGraphicsWidget> m_rematchButton;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -29,6 +29,18 @@ protected:
                 {"id":"b","name":"bat","online":false},
                 {"id":"z","name":"Zaya","online":true},
                 {"id":"a","name":"Anar","online":false}]})"};
+        if (call.path == "/api/me/rooms")
+            return {200, R"({"rooms":[
+                {"room":"global","kind":"global","name":"Чат","memberCount":90},
+                {"room":"c1","kind":"class","name":"5а","memberCount":4},
+                {"room":"c2","kind":"class","name":"6б","memberCount":1}]})"};
+        if (call.path == "/api/me/rooms/c1/members")
+            return {200, R"({"members":[
+                {"id":"u1","name":"Bat","online":true},
+                {"id":"m2","name":"Tuya","online":false},
+                {"id":"m1","name":"Oyun","online":true}]})"};
+        if (call.path == "/api/me/rooms/c2/members")
+            return {200, R"({"members":[{"id":"u1","name":"Bat","online":true}]})"};
         return {404, "{}"};
     }
     QCoro::Task<std::optional<DuelRequestError>> answer(QString id)
@@ -86,6 +98,54 @@ TEST_F(DuelFriendPickerTest, TheCloseButtonClosesWithFalse)
     open(QStringLiteral("/pick"), QStringLiteral("duel-pick"));
     tap("duel-pick-close");
     EXPECT_EQ(closed, false);
+}
+
+// The class rooms come after the friends as tabs; a room lists its members other than the learner
+// and counts them once they are known.
+TEST_F(DuelFriendPickerTest, ClassRoomTabsListTheOtherMembers)
+{
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/pick"), QStringLiteral("duel-pick"));
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-tab-c2") != nullptr; }, 4000));
+    settle();
+    const auto tab = [&](const char* id) {
+        return textsIn(QStringLiteral("duel-pick-tab-") + QString::fromUtf8(id)).join(u' ');
+    };
+    EXPECT_EQ(tab("friends"), QString::fromUtf8("Найзууд · 3"));
+    // Before its members are known a room counts its members less the learner.
+    EXPECT_EQ(tab("c1"), QString::fromUtf8("5а анги · 3"));
+    EXPECT_EQ(tab("c2"), QString::fromUtf8("6б анги · 0"));
+    EXPECT_FALSE(find("duel-pick-tab-global"));
+
+    tap("duel-pick-tab-c1");
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-row-m1") != nullptr; }, 4000));
+    settle();
+    EXPECT_EQ(rowOrder(), (QStringList{"m1", "m2"}));  // the learner left out, online first
+    EXPECT_EQ(tab("c1"), QString::fromUtf8("5а анги · 2"));
+
+    tap("duel-pick-tab-c2");
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-empty") != nullptr; }, 4000));
+    EXPECT_EQ(textsIn("duel-pick-empty"), QStringList{QString::fromUtf8("Ангид өөр хүн алга байна")});
+    EXPECT_TRUE(rowOrder().isEmpty());
+
+    tap("duel-pick-tab-friends");
+    EXPECT_EQ(rowOrder(), (QStringList{"z", "a", "b"}));
+}
+
+TEST_F(DuelFriendPickerTest, AnAgeRestrictedLearnerSeesOnlyTheFriendsTab)
+{
+    overrides.push_back(
+        isAgeRestrictedProvider.overrideWith([](platform::state::Ref&) { return true; }));
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/pick"), QStringLiteral("duel-pick"));
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-row-z") != nullptr; }, 4000));
+    settle();
+    EXPECT_TRUE(find("duel-pick-tab-friends"));
+    EXPECT_FALSE(find("duel-pick-tab-c1"));
 }
 
 }  // namespace

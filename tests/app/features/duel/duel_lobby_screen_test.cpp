@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
 #include "app/features/duel/duel_lobby_screen.h"
+#include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,55 @@ TEST_F(DuelLobbyScreenTest, AnAgeRestrictedLearnerPlaysABotInsteadOfAStranger)
     open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
     EXPECT_TRUE(find("lobby-bot"));
     EXPECT_FALSE(find("lobby-random"));
+    EXPECT_TRUE(find("lobby-friend"));
+}
+
+}  // namespace
+
+namespace {
+
+// Waiting players show on the tile (its own), on the category (its modes together) and under the
+// random button (the selected mode's, as a whole line).
+TEST_F(DuelLobbyScreenTest, WaitingCountsShowOnTilesCategoriesAndTheRandomButton)
+{
+    open(QStringLiteral("/duel?mode=quiz_blitz"), QStringLiteral("duel-lobby"));
+    c().notifier(duelQueueCountsProvider)
+        ->setState(DuelQueueCountMap{{QStringLiteral("quiz_blitz"), 3},
+                                     {QStringLiteral("compare"), 2},
+                                     {QStringLiteral("rps"), 4}});
+    settle();
+    EXPECT_EQ(textsIn("lobby-mode-quiz_blitz-waiting").join(""), QStringLiteral("3"));
+    EXPECT_EQ(textsIn("lobby-cat-0-waiting").join(""), QStringLiteral("5"));
+    EXPECT_EQ(textsIn("lobby-cat-2-waiting").join(""), QStringLiteral("4"));
+    EXPECT_FALSE(find("lobby-cat-1-waiting"));
+    EXPECT_EQ(textsIn("lobby-random-waiting").join(""), QString::fromUtf8("3 хүн хүлээж байна"));
+    EXPECT_FALSE(find("lobby-mode-element_name-waiting"));
+}
+
+}  // namespace
+
+namespace {
+
+// The picker's page holds the duel controller weakly; closing it must leave the controller as
+// it was (a double release of that weak reference freed the controller under the container, and
+// the next start crashed).
+TEST_F(DuelLobbyScreenTest, ClosingThePickerLeavesTheDuelControllerAsItWas)
+{
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/duel?mode=quiz_blitz"), QStringLiteral("duel-lobby"));
+    const auto before = c().notifier(duelControllerProvider);
+    // The fixture has no overlay host: the picker is the router's dialog page on top, and a pop
+    // closes it as a tap beside it does. Twice, as a learner who changes her mind.
+    for (int i = 0; i < 2; ++i) {
+        tap("lobby-friend");
+        ASSERT_TRUE(router->canPop());
+        router->pop();
+        settle();
+        EXPECT_EQ(c().notifier(duelControllerProvider), before);
+        EXPECT_EQ(before->state().phase, DuelPhase::idle);
+    }
     EXPECT_TRUE(find("lobby-friend"));
 }
 

@@ -5,6 +5,7 @@
 #include "app/features/duel/duel_play_screen.h"
 #include "app/state/duel/duel_providers.h"
 #include "platform/time/clock.h"
+#include "platform/ui/motion/item_motion.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,68 @@ TEST_F(DuelPlayScreenTest, TheCountdownNumberSwitchesOncePerSecondAndNeverOnAReb
     time->advanceMs(2000);
     republish();
     EXPECT_EQ(textsIn("duel-count-0"), QStringList{QString::fromUtf8("Заа!")});
+}
+
+}  // namespace
+
+namespace {
+
+// While the opponent's rematch offer waits, the rematch button breathes (up to 5 % larger, with
+// a green halo) across the result's rebuilds; once the rematch is gone it stands still.
+TEST_F(DuelPlayScreenTest, TheRematchButtonBreathesWhileTheOpponentWaits)
+{
+    connected(true);
+    const auto ended = [](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.result = QStringLiteral("win");
+        s.rematchTheirs = true;
+    };
+    openOnPhase(ended);
+    const auto scaleNow = [&] {
+        QGraphicsWidget* button = find("duel-result-rematch");
+        return button ? platform::ui::motionOf(button).scaleX : -1.0;
+    };
+    const auto glowShown = [&] {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* o = item->toGraphicsObject();
+                o && o->objectName() == QStringLiteral("duel-result-rematch-glow"))
+                return o->isVisible();
+        return false;
+    };
+    double low = 2, high = 0;
+    bool glowed = false;
+    for (int i = 0; i < 14; ++i) {
+        time->advanceMs(100);
+        low = std::min(low, scaleNow());
+        high = std::max(high, scaleNow());
+        glowed = glowed || glowShown();
+    }
+    EXPECT_GE(low, 1.0);
+    EXPECT_LT(low, 1.01);
+    EXPECT_GT(high, 1.045);
+    EXPECT_LE(high, 1.05);
+    EXPECT_TRUE(glowed);
+
+    // A new result (another state) keeps it breathing.
+    set([&](DuelState& s) {
+        ended(s);
+        s.myScore = 3;
+    });
+    double moved = 0;
+    const double start = scaleNow();
+    for (int i = 0; i < 5; ++i) {
+        time->advanceMs(100);
+        moved = std::max(moved, std::abs(scaleNow() - start));
+    }
+    EXPECT_GT(moved, 0.005);
+
+    set([&](DuelState& s) {
+        ended(s);
+        s.rematchDead = true;
+    });
+    time->advanceMs(300);
+    EXPECT_EQ(scaleNow(), 1.0);
+    EXPECT_FALSE(glowShown());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,7 @@ protected:
     {
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         CatalogueScreenTest::SetUp();
+        m_real.start();
         referee.setScript(QStringLiteral("duel_referee.js"));
         // The countdown is short so that real time reaches the start before the answers.
         ASSERT_TRUE(referee.start(0, {QStringLiteral("--countdown-ms"), QStringLiteral("200")}))
@@ -86,20 +88,37 @@ protected:
     }
     std::shared_ptr<DuelController> duel() { return c().notifier(duelControllerProvider); }
     const DuelState& state() { return duel()->state(); }
-    // Lets real time pass (the referee's clock) while the fake one moves too.
-    void until(const std::function<bool()>& done, const char* what)
+    // Lets real time pass (the referee's clock) while the app's clock follows it. The app's
+    // clock must not run ahead: a fixed step per wait ran its duel clock out within a second of
+    // the referee's time, and the app rightly sends no answer once its own clock says the time
+    // is up.
+    void until(const std::function<bool()>& done, const char* what, int limitMs = 5000)
     {
         ASSERT_TRUE(waitUntil(
             [&] {
-                time->advanceMs(50);
+                follow();
                 return done();
             },
-            5000))
+            limitMs))
             << what << " phase " << int(state().phase) << " index " << state().index
-            << " awaiting " << state().awaitingAck << " notice " << state().notice.value_or(QString()).toStdString();
-        settle();
+            << " awaiting " << state().awaitingAck << " remaining " << state().remaining.count()
+            << " notice " << state().notice.value_or(QString()).toStdString();
+        for (int i = 0; i < 8; ++i) {
+            StateTest::settle(15);
+            follow();
+        }
+        screens->finishTransition();
+    }
+    // Moves the app's clock on by the real time since the last call.
+    void follow()
+    {
+        const qint64 now = m_real.elapsed();
+        time->advanceMs(now - m_followed);
+        m_followed = now;
     }
 
+    QElapsedTimer m_real;
+    qint64 m_followed = 0;
     test_support::SocketIoTestServer referee;
 };
 
@@ -182,8 +201,8 @@ TEST_F(DuelTwoPlayerTest, AQuizFromTheLobbyEndsWithTheSameScoresOnBothSidesAndAR
 }
 
 // The referee plays a bot for a learner who takes the offer while waiting: the bot answers on
-// its own and its score reaches the app.
-TEST_F(DuelTwoPlayerTest, TheBotAtTheOfferPlaysItsOwnAnswers)
+// its own, its score reaches the app, and the duel ends once both answered every question.
+TEST_F(DuelTwoPlayerTest, TheBotAtTheOfferPlaysItsOwnAnswersToTheEnd)
 {
     duel();
     open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
@@ -195,15 +214,28 @@ TEST_F(DuelTwoPlayerTest, TheBotAtTheOfferPlaysItsOwnAnswers)
     settle();
     tap(QStringLiteral("duel-wait-bot"));
     until([&] { return state().phase == DuelPhase::playing; }, "the bot's duel starts");
-    StateTest::settle(300);
     ASSERT_TRUE(state().opponent);
     EXPECT_TRUE(state().opponent->isBot);
-    // The bot answers every 1.5 s of real time, right on the first question.
-    ASSERT_TRUE(waitUntil([&] { return state().oppScore == 100; }, 5000)) << state().oppScore;
-    tap(QStringLiteral("duel-mcq-option-0"));
-    until([&] { return state().index == 1; }, "the answer is judged");
-    EXPECT_EQ(state().myScore, 100);
-    EXPECT_TRUE(find("duel-hud"));
+    // The bot answers every 1.5 s of real time, right on the even questions; the app's player
+    // taps the right option of every question while it does.
+    const int right[] = {0, 1, 2, 2};
+    for (int i = 0; i < 4; ++i) {
+        until([&] { return state().index == i && find(QStringLiteral("duel-mcq-option-%1").arg(right[i])); },
+              "the next question");
+        tap(QStringLiteral("duel-mcq-option-%1").arg(right[i]));
+        until([&] { return state().index == i + 1; }, "the answer is judged");
+    }
+    EXPECT_EQ(state().myScore, 400);
+    until([&] { return state().phase == DuelPhase::ended && find("duel-result"); },
+          "the duel ends when the bot has answered too", 10000);
+    EXPECT_EQ(state().oppScore, 200);
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(state().endReason, QStringLiteral("complete"));
+    const QString shown = textsIn(QStringLiteral("duel-result")).join(u'|');
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Ботын эсрэг ялалт XP-д тооцогдохгүй")))
+        << shown.toStdString();
+    // The bot's name carries the bot tag.
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Болд (бот)"))) << shown.toStdString();
 }
 
 }  // namespace
