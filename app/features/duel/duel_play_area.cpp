@@ -4,6 +4,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/areas/rps_area.h"
+#include "app/features/duel/areas/tug_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -42,6 +44,14 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::numbers),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeNumbersArea(s, c);
+                     });
+        built.insert(int(DuelMode::rps),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeRpsArea(s, c);
+                     });
+        built.insert(int(DuelMode::tug),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeTugArea(s, c);
                      });
         return built;
     }();
