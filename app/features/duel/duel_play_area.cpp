@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/areas/puzzle_area.h"
 #include "app/features/duel/areas/rps_area.h"
 #include "app/features/duel/areas/tug_area.h"
 #include "app/features/duel/duel_frame_views.h"
@@ -52,6 +53,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::tug),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeTugArea(s, c);
+                     });
+        built.insert(int(DuelMode::puzzle),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePuzzleArea(s, c);
                      });
         return built;
     }();
