@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
+#include "app/features/duel/areas/pairs_area.h"
 #include "app/features/duel/areas/puzzle_area.h"
 #include "app/features/duel/areas/rps_area.h"
 #include "app/features/duel/areas/tug_area.h"
@@ -57,6 +58,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::puzzle),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makePuzzleArea(s, c);
+                     });
+        built.insert(int(DuelMode::memory),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePairsArea(s, c);
                      });
         return built;
     }();
