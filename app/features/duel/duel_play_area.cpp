@@ -7,6 +7,7 @@
 #include "app/features/duel/areas/pairs_area.h"
 #include "app/features/duel/areas/puzzle_area.h"
 #include "app/features/duel/areas/rps_area.h"
+#include "app/features/duel/areas/sort_area.h"
 #include "app/features/duel/areas/tug_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
@@ -62,6 +63,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::memory),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makePairsArea(s, c);
+                     });
+        built.insert(int(DuelMode::sort),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeSortArea(s, c);
                      });
         return built;
     }();

@@ -72,7 +72,6 @@ protected:
         click(box(name).center());
     }
 
-    platform::time::FakeTime time;
     QGraphicsWidget* area = nullptr;
     DuelLiveView* live = nullptr;
 };
