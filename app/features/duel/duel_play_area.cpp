@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/eesh_duel_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/areas/pairs_area.h"
@@ -67,6 +68,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::sort),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeSortArea(s, c);
+                     });
+        built.insert(int(DuelMode::eesh),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeEeshDuelArea(s, c);
                      });
         return built;
     }();
