@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/eesh_duel_area.h"
+#include "app/features/duel/areas/guess_who_area.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/areas/pairs_area.h"
@@ -72,6 +73,10 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::eesh),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeEeshDuelArea(s, c);
+                     });
+        built.insert(int(DuelMode::guessWho),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeGuessWhoArea(s, c);
                      });
         return built;
     }();
