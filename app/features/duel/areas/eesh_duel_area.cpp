@@ -163,7 +163,7 @@ private:
             auto* label = areaText(QString(), AppText::display(26, {.weight = 900}), 1, true);
             label->setText(options[k]);
             const std::function<void(int)> answer = m_actions.answer;
-            auto* b = new StickerButton(label, [answer, k] {
+            auto* b = new StickerButton(new ui::Align(Qt::AlignCenter, label), [answer, k] {
                 if (answer)
                     answer(k);
             });

@@ -184,6 +184,8 @@ private:
 
         auto* chips = new ui::Flow;
         chips->setObjectName(QStringLiteral("guess-chips"));
+        chips->setSpacing(8);
+        chips->setRunSpacing(8);
         for (const GuessWhoQuestion& q : g.questions) {
             const bool asked = guessChipDimmed(s, q.id);
             const bool tappable = mine && !asked;
@@ -288,6 +290,9 @@ QGraphicsWidget* makeGuessSheet(const GuessWhoData& data, bool biology,
                          QStringLiteral("guess-sheet-warning")));
     auto* tiles = new ui::Flow;
     tiles->setObjectName(QStringLiteral("guess-pool"));
+    tiles->setSpacing(8);
+    tiles->setRunSpacing(8);
+    tiles->setRunAlign(ui::MainAlign::Center);
     for (const PoolElement& e : data.pool) {
         QGraphicsWidget* body = nullptr;
         QSizeF size;
