@@ -16,6 +16,7 @@
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -36,6 +37,38 @@ QString caption(const DuelRound& round, int index)
     parts << zirvel::tr(QStringLiteral("1 оноо"));
     return parts.join(QStringLiteral(" · "));
 }
+
+// The task card beside its answer column, which is a fifth of the width held to 110…200.
+class TaskRow : public ui::LayoutBox {
+public:
+    TaskRow(QGraphicsWidget* card, QGraphicsWidget* letters)
+        : m_card(card)
+        , m_letters(letters)
+    {
+        card->setParentItem(this);
+        letters->setParentItem(this);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 700,
+                constraint.height() > 0 ? constraint.height() : 360};
+    }
+    void arrange(const QRectF& content) override
+    {
+        constexpr double kGap = 12;
+        const double side = std::clamp(0.2 * content.width(), 110.0, 200.0);
+        m_card->setGeometry(QRectF(content.left(), content.top(),
+                                   std::max(0.0, content.width() - side - kGap), content.height()));
+        m_letters->setGeometry(
+            QRectF(content.right() - side, content.top(), side, content.height()));
+    }
+
+private:
+    QGraphicsWidget* m_card;
+    QGraphicsWidget* m_letters;
+};
 
 class EeshDuelBody : public DuelLiveView {
 public:
@@ -176,12 +209,7 @@ private:
             letters->addFlex(new ui::SizedBox(QSizeF(-1, -1), b));
         }
 
-        auto* row = new ui::Row;
-        row->setSpacing(12);
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        // The letters take a fifth of the width.
-        row->addFlex(taskCard, 4);
-        row->addFlex(letters, 1);
+        auto* row = new TaskRow(taskCard, letters);
         auto* column = new ui::Column;
         column->setSpacing(8);
         column->setCrossAlign(ui::CrossAlign::Stretch);

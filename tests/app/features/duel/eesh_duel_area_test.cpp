@@ -66,6 +66,8 @@ TEST_F(EeshDuelAreaTest, ARoundWithoutOptionsOffersAToEAndTimeUpDisablesThem)
     EXPECT_TRUE(shows(QStringLiteral("1-р даалгавар · 2021 A №17 · 1 оноо")));
     tap(QStringLiteral("eesh-duel-opt-D"));
     EXPECT_EQ(answers, QList<int>{3});
+    // The letters' column is a fifth of the width, held to 110…200 (900 wide: 180).
+    EXPECT_NEAR(box(QStringLiteral("eesh-duel-opt-A")).width(), 180, 6);
 
     s.remaining = 0ms;
     update(s);
