@@ -12,8 +12,10 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/motion/tween.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPainterPath>
 
 namespace zirvel {
@@ -33,15 +35,26 @@ public:
         setObjectName(QStringLiteral("duel-tug-rope"));
         setAcceptedMouseButtons(Qt::NoButton);
     }
-    void set(int limit, double knot)
+    // The knot moves from `from` to `knot` in 550 ms, overshooting a little on arrival.
+    void set(int limit, double knot, double from)
     {
-        if (limit == m_limit && knot == m_knot)
-            return;
         m_limit = limit;
-        m_knot = knot;
-        update();
+        m_target = knot;
+        m_motion.setDuration(std::chrono::milliseconds(550));
+        m_motion.setCurve(platform::time::curves::easeOutBack);
+        m_motion.onValue([this](const double& v) {
+            m_knot = v;
+            setProperty("knot", v);  // read by the tests
+            update();
+        });
+        if (from == knot)
+            m_motion.jumpTo(knot);
+        else
+            m_motion.start(from, knot);
     }
+    // Where the knot is drawn now, and where it is heading.
     double knot() const { return m_knot; }
+    double target() const { return m_target; }
     QRectF knotRect() const
     {
         const double w = size().width();
@@ -99,6 +112,8 @@ public:
 private:
     int m_limit = 1;
     double m_knot = 0;
+    double m_target = 0;
+    platform::ui::Tween<double> m_motion;
 };
 
 struct TugFace {
@@ -163,7 +178,7 @@ TugFace faceOf(const DuelState& s, qint64 now)
     return f;
 }
 
-QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope)
+QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope, double knotFrom)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
@@ -191,7 +206,7 @@ QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope)
                          AppText::body(13, {.color = AppColors::blue, .weight = 900})));
     column->add(labels);
     rope = new RopeItem;
-    rope->set(f.limit, -double(f.lead) / f.limit * 0.86);
+    rope->set(f.limit, -double(f.lead) / f.limit * 0.86, knotFrom);
     column->addFlex(rope);
     return new ui::SizedBox(QSizeF(-1, 58), column);
 }
@@ -269,10 +284,16 @@ private:
     {
         auto* column = new ui::Column;
         column->setCrossAlign(ui::CrossAlign::Stretch);
-        if (!f.shown)
+        if (!f.shown) {
+            m_rope = nullptr;
             return column;
+        }
+        // The new rope's knot starts where the old one was drawn.
+        const double target = -double(f.lead) / std::max(1, f.limit) * 0.86;
+        const double from = m_rope ? m_rope->knot() : target;
         RopeItem* rope = nullptr;
-        column->add(ropeRow(f, rope));
+        column->add(ropeRow(f, rope, from));
+        m_rope = rope;
         column->addSpacing(8);
         if (!f.hasRound) {
             column->addFlex(new ui::Align(
@@ -323,6 +344,7 @@ private:
 
     std::function<void(int)> m_onAnswer;
     TugFace m_face;
+    QPointer<RopeItem> m_rope;
 };
 
 }  // namespace

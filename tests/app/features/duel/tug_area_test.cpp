@@ -96,6 +96,23 @@ TEST_F(TugAreaTest, TheLeadMovesTheKnotAndItsText)
     EXPECT_TRUE(shows(QStringLiteral("Тэнцүү")));
     EXPECT_GT(rope.width(), 100);
 
+    // A new lead moves the knot there in 550 ms, from where it was drawn.
+    auto knot = [&] {
+        auto* r = part(QStringLiteral("duel-tug-rope"));
+        return r ? r->property("knot").toDouble() : 99.0;
+    };
+    EXPECT_DOUBLE_EQ(knot(), -0.86) << "it was at the left end mark";
+    time.advanceMs(600);
+    EXPECT_DOUBLE_EQ(knot(), 0.0);
+    s.oppScore = 2;
+    s.tug->ropeLimit = 4;
+    update(s);
+    EXPECT_DOUBLE_EQ(knot(), 0.0) << "starts where it was";
+    time.advanceMs(250);
+    EXPECT_GT(knot(), 0.2);
+    time.advanceMs(350);
+    EXPECT_DOUBLE_EQ(knot(), 0.43);
+
     DuelState none;
     none.phase = DuelPhase::playing;
     none.tug = TugConfig{};
