@@ -13,7 +13,9 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/motion/tween.h"
 
+#include <QPointer>
 #include <QTransform>
 #include <cmath>
 
@@ -93,9 +95,26 @@ private:
         Face f{s.index, int(s.rounds.size()), sortLocked(s), m_flash, sortBinMarks(s, m_flash)};
         if (child() && f == m_face)
             return;
+        const bool newItem = child() && f.index != m_face.index;
         m_face = f;
         m_dragDx = 0;
         setChild(build(s, f));
+        if (newItem && m_cardItem)
+            enter();
+    }
+
+    // A new item's card fades in while it grows from 0.85 of its size, in 220 ms.
+    void enter()
+    {
+        m_entry.setDuration(std::chrono::milliseconds(220));
+        m_entry.onValue([this](const double& v) {
+            if (!m_cardItem)
+                return;
+            m_cardItem->setTransformOriginPoint(m_cardItem->rect().center());
+            m_cardItem->setOpacity(v);
+            m_cardItem->setScale(0.85 + 0.15 * v);
+        });
+        m_entry.start(0.0, 1.0);
     }
 
     void answer(int choice)
@@ -276,7 +295,8 @@ private:
     std::optional<LastAnswer> m_flash;
     platform::time::Timer m_flashTimer;
     double m_dragDx = 0;
-    QGraphicsWidget* m_cardItem = nullptr;
+    QPointer<QGraphicsWidget> m_cardItem;
+    platform::ui::Tween<double> m_entry;
 };
 
 }  // namespace

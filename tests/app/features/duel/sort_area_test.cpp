@@ -90,6 +90,9 @@ TEST_F(SortAreaTest, AWrongAnswerFlashesTheBinsOfTheSameGroupFor900ms)
     update(s);
     EXPECT_TRUE(part(QStringLiteral("duel-sort-badge")));
     EXPECT_TRUE(shows(QStringLiteral("Буруу ✗ — Металл")));
+    // The next item's card comes in: faded and smaller at first, whole after 220 ms.
+    EXPECT_LT(part(QStringLiteral("duel-sort-card"))->opacity(), 0.2);
+    EXPECT_NEAR(part(QStringLiteral("duel-sort-card"))->scale(), 0.85, 0.03);
     auto border = [&](int i) {
         auto* tile = dynamic_cast<PaperCard*>(part(QStringLiteral("duel-sort-bin-%1").arg(i)));
         return tile ? tile->inkColor() : 0u;
@@ -97,7 +100,10 @@ TEST_F(SortAreaTest, AWrongAnswerFlashesTheBinsOfTheSameGroupFor900ms)
     EXPECT_EQ(border(1), AppColors::red) << "the chosen bin";
     EXPECT_EQ(border(0), AppColors::green) << "the right bin";
 
-    time.advanceMs(500);
+    time.advanceMs(250);
+    EXPECT_DOUBLE_EQ(part(QStringLiteral("duel-sort-card"))->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(part(QStringLiteral("duel-sort-card"))->scale(), 1.0);
+    time.advanceMs(250);
     s.index = 2;  // a second answer within the flash, and a round of another group
     s.lastAnswer = LastAnswer{1, 1, 1, true};
     update(s);
