@@ -32,8 +32,8 @@ quint32 binColour(const DuelRound& round, int bin)
 {
     const quint32 fallback = bin == 0 ? AppColors::blue : AppColors::tangerine;
     if (round.optionColors && size_t(bin) < round.optionColors->size()) {
-        if (const auto& spec = (*round.optionColors)[size_t(bin)])
-            return content::colorFromText(*spec, fallback);
+        if (const auto& given = (*round.optionColors)[size_t(bin)])
+            return content::colorFromText(*given, fallback);
     }
     return fallback;
 }
