@@ -28,6 +28,13 @@
 #include "app/state/duel_ext/cards_ext.h"
 #include "app/state/duel_ext/bubbles_ext.h"
 #include "app/state/duel_ext/xo_ext.h"
+#include "app/features/duel/areas/eesh_duel_area.h"
+#include "app/features/duel/areas/guess_who_area.h"
+#include "app/features/duel/areas/puzzle_area.h"
+#include "app/features/duel/duel_play_area.h"
+#include "app/state/duel/duel_controller.h"
+
+#include <QPainter>
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -45,6 +52,25 @@ DuelRound round()
     r.options = {QStringLiteral("Натри"), QStringLiteral("Хлор"), QStringLiteral("Неон"),
                  QStringLiteral("Кальци")};
     return r;
+}
+
+// A 3 × 3 picture of numbered gradient squares for the puzzle shots.
+QImage numberedPicture()
+{
+    QImage image(300, 300, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QFont font = p.font();
+    font.setPixelSize(40);
+    p.setFont(font);
+    for (int i = 0; i < 9; ++i) {
+        const QRect cell((i % 3) * 100, (i / 3) * 100, 100, 100);
+        QLinearGradient g(cell.topLeft(), cell.bottomRight());
+        g.setColorAt(0, QColor::fromHsv(i * 36, 150, 240));
+        g.setColorAt(1, QColor::fromHsv(i * 36 + 20, 200, 180));
+        p.fillRect(cell, g);
+        p.drawText(cell, Qt::AlignCenter, QString::number(i + 1));
+    }
+    return image;
 }
 
 DuelState base()
@@ -448,6 +474,196 @@ int main(int argc, char** argv)
             stack->setGeometry(canvas);
             time.advanceMs(300);
             shoot(engine, QStringLiteral("picker"));
+        }
+
+        // The older modes' areas through the play screen.
+        {
+            registerDuelPlayArea(DuelMode::puzzle,
+                                 [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                                     const std::weak_ptr<DuelController> weak = c;
+                                     PuzzleActions a;
+                                     a.tap = [weak](int i) {
+                                         if (auto d = weak.lock())
+                                             d->puzzleTap(i);
+                                     };
+                                     a.loadPicture = [](const QString&) { return numberedPicture(); };
+                                     return makePuzzleArea(s, std::move(a));
+                                 });
+            platform::state::ProviderContainer container;
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            platform::router::Router router({});
+            auto duel = container.notifier(duelControllerProvider);
+            QGraphicsWidget* page = nullptr;
+            const auto play = [&](const QString& id, DuelMode mode,
+                                  const std::function<void(DuelState&)>& edit, const QString& name,
+                                  qint64 settleMs = 250) {
+                duel->patch([&](const DuelState&) {
+                    DuelState s = base();
+                    s.duelId = id;
+                    s.mode = mode;
+                    s.phase = DuelPhase::playing;
+                    s.remaining = 41s;
+                    s.startAtLocal = platform::time::nowMs() - 1000;
+                    edit(s);
+                    return s;
+                });
+                QCoreApplication::processEvents();
+                if (!page) {
+                    page = makeDuelPlayScreen(container, router);
+                    engine.setRoot(page);
+                    page->setGeometry(canvas);
+                }
+                time.advanceMs(settleMs);
+                shoot(engine, name);
+            };
+            const qint64 now = platform::time::nowMs();
+            // Pairs, a card in the middle of its flip.
+            play(QStringLiteral("pm"), DuelMode::memory, [&](DuelState& s) {
+                s.memory = MemoryConfig{10000, 5};
+                s.memBoard = 0;
+                s.memBoardCount = 3;
+                s.memTitle = QStringLiteral("Элемент ба шинж чанар");
+                s.memFaces = QList<std::optional<MemoryFace>>(10);
+                s.memOwners = QList<std::optional<QString>>(10);
+                s.memFaces[1] = MemoryFace{QStringLiteral("L"), QStringLiteral("Na"), QStringLiteral("orange")};
+                s.memFaces[6] = MemoryFace{QStringLiteral("R"), QStringLiteral("Усанд идэвхтэй урвалд ордог"), std::nullopt};
+                s.memOwners[1] = s.memOwners[6] = QStringLiteral("you");
+                s.memFaces[3] = MemoryFace{QStringLiteral("L"), QStringLiteral("He"), std::nullopt};
+                s.memFaces[8] = MemoryFace{QStringLiteral("R"), QStringLiteral("🎈|Инерт хий"), std::nullopt};
+                s.memOwners[3] = s.memOwners[8] = QStringLiteral("opp");
+                s.turnUserId = QStringLiteral("other");
+                s.turnEndsLocal = now + 6200;
+            }, QStringLiteral("pairs_board"));
+            duel->patch([&](const DuelState& s) {
+                return s.copyWith([](DuelState& n) {
+                    n.memFaces[4] = MemoryFace{QStringLiteral("L"), QStringLiteral("Fe"), QStringLiteral("red")};
+                });
+            });
+            QCoreApplication::processEvents();
+            time.advanceMs(100);
+            shoot(engine, QStringLiteral("pairs_mid_flip"));
+            // Sorting, just after a wrong answer of the same group.
+            const auto sortRound = [](const char* q, const char* emoji) {
+                DuelRound r;
+                r.q = QString::fromUtf8(q);
+                r.emoji = QString::fromUtf8(emoji);
+                r.group = QStringLiteral("Металл уу, металл бус уу?");
+                r.options = {QStringLiteral("Металл"), QStringLiteral("Металл бус")};
+                r.optionColors = std::vector<std::optional<QString>>{QStringLiteral("grey"), std::nullopt};
+                return r;
+            };
+            play(QStringLiteral("so"), DuelMode::sort, [&](DuelState& s) {
+                s.rounds = {sortRound("Натри", "🧂"), sortRound("Хүхэр", "🟡"), sortRound("Төмөр", "🔩")};
+                s.index = 0;
+            }, QStringLiteral("sort_item"));
+            duel->patch([&](const DuelState& s) {
+                return s.copyWith([](DuelState& n) {
+                    n.index = 1;
+                    n.lastAnswer = LastAnswer{0, 1, 0, false};
+                });
+            });
+            QCoreApplication::processEvents();
+            time.advanceMs(200);
+            shoot(engine, QStringLiteral("sort_flash"));
+            // Rock-paper-scissors: the pick window, then a reveal.
+            play(QStringLiteral("rp"), DuelMode::rps, [&](DuelState& s) {
+                s.rps = RpsConfig{10, 6000, 4000};
+                s.startAtLocal = platform::time::nowMs() - 7000;
+                s.rpsMyPick = QStringLiteral("paper");
+            }, QStringLiteral("rps_picked"));
+            play(QStringLiteral("rp2"), DuelMode::rps, [&](DuelState& s) {
+                s.rps = RpsConfig{10, 6000, 4000};
+                s.startAtLocal = platform::time::nowMs() - 4500;
+                s.rpsLast = RpsRoundResult{0, QStringLiteral("scissors"), QStringLiteral("paper"), QStringLiteral("you")};
+            }, QStringLiteral("rps_reveal"));
+            // The puzzle mid-game and finished.
+            play(QStringLiteral("pz"), DuelMode::puzzle, [&](DuelState& s) {
+                s.imageId = QStringLiteral("chem_01");
+                s.arrangement = {0, 4, 2, 3, 1, 5, 8, 7, 6};
+                s.selectedTile = 4;
+                s.oppScore = 5;
+            }, QStringLiteral("puzzle_board"));
+            play(QStringLiteral("pz2"), DuelMode::puzzle, [&](DuelState& s) {
+                s.imageId = QStringLiteral("chem_01");
+                s.arrangement = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+                s.oppScore = 7;
+            }, QStringLiteral("puzzle_finished"));
+            // Tug-of-war with a judged wrong answer of the opponent and a lead.
+            play(QStringLiteral("tg"), DuelMode::tug, [&](DuelState& s) {
+                s.tug = TugConfig{4, 15000};
+                s.myScore = 3;
+                s.oppScore = 1;
+                s.tugRound = TugRound{4, QStringLiteral("Аль нь шүлтлэг металл вэ?"),
+                                      {QStringLiteral("Натри"), QStringLiteral("Кальци"), QStringLiteral("Хлор")}};
+                s.tugRoundEndsLocal = platform::time::nowMs() + 8400;
+                s.tugOppWrong = true;
+            }, QStringLiteral("tug"));
+            // Guess-who on my turn, and its sheet.
+            auto data = std::make_shared<GuessWhoData>();
+            data->opponentSecret = PoolElement{20, QStringLiteral("Ca"), QStringLiteral("Кальци")};
+            for (const auto& [n, sym, name] : std::vector<std::tuple<int, const char*, const char*>>{
+                     {1, "H", "Устөрөгч"}, {2, "He", "Гели"}, {6, "C", "Нүүрстөрөгч"}, {8, "O", "Хүчилтөрөгч"},
+                     {11, "Na", "Натри"}, {12, "Mg", "Магни"}, {17, "Cl", "Хлор"}, {20, "Ca", "Кальци"},
+                     {26, "Fe", "Төмөр"}, {29, "Cu", "Зэс"}})
+                data->pool.push_back(PoolElement{n, QString::fromUtf8(sym), QString::fromUtf8(name)});
+            for (const auto& [id, label] : std::vector<std::pair<const char*, const char*>>{
+                     {"metal", "Металл уу?"}, {"gas", "Хий юү?"}, {"p2", "2-р үед байдаг уу?"},
+                     {"g1", "1-р бүлэгт байдаг уу?"}, {"big", "Атомын дугаар 10-аас их үү?"}})
+                data->questions.push_back(GuessWhoQuestion{QString::fromUtf8(id), QString::fromUtf8(label)});
+            play(QStringLiteral("gw"), DuelMode::guessWho, [&](DuelState& s) {
+                s.guessWho = data;
+                s.turnUserId = QStringLiteral("u-shot");
+                s.turnEndsLocal = platform::time::nowMs() + 9000;
+                s.wrongMine = 1;
+                s.askedByMe = {QStringLiteral("metal")};
+                s.qaLog = {QaEntry{QStringLiteral("u-shot"), QStringLiteral("metal"), true},
+                           QaEntry{QStringLiteral("other"), QStringLiteral("gas"), false}};
+            }, QStringLiteral("guess_who"));
+            // The exam duel's task, and its result.
+            const auto examRound = [](const char* id) {
+                DuelRound r;
+                r.taskId = QString::fromUtf8(id);
+                return r;
+            };
+            play(QStringLiteral("ex"), DuelMode::eesh, [&](DuelState& s) {
+                s.rounds = {examRound("2021-A-17"), examRound("2021-A-18"), examRound("2020-B-3")};
+                s.index = 1;
+                s.lastAnswer = LastAnswer{0, 2, 1, false};
+                s.duration = 240s;
+            }, QStringLiteral("exam_task"));
+            duel->patch([&](const DuelState& s) {
+                return s.copyWith([](DuelState& n) {
+                    n.phase = DuelPhase::ended;
+                    n.result = QStringLiteral("win");
+                    n.myScore = 2;
+                    n.oppScore = 0;
+                    n.eeshReview = {EeshDuelRow{QStringLiteral("2021-A-17"), QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("B")},
+                                    EeshDuelRow{QStringLiteral("2021-A-18"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("A")},
+                                    EeshDuelRow{QStringLiteral("2020-B-3"), QStringLiteral("E"), std::nullopt, QStringLiteral("E")}};
+                });
+            });
+            QCoreApplication::processEvents();
+            time.advanceMs(300);
+            shoot(engine, QStringLiteral("exam_result"));
+        }
+
+        // The guess sheet on its own page.
+        {
+            platform::ui::Engine engine;
+            engine.view()->resize(window);
+            auto* stack = new platform::ui::Stack;
+            stack->add(new PaperPage);
+            GuessWhoData data;
+            for (const auto& [n, sym, name] : std::vector<std::tuple<int, const char*, const char*>>{
+                     {1, "H", "Устөрөгч"}, {2, "He", "Гели"}, {6, "C", "Нүүрстөрөгч"}, {8, "O", "Хүчилтөрөгч"},
+                     {11, "Na", "Натри"}, {12, "Mg", "Магни"}, {17, "Cl", "Хлор"}, {20, "Ca", "Кальци"}})
+                data.pool.push_back(PoolElement{n, QString::fromUtf8(sym), QString::fromUtf8(name)});
+            stack->add(makeGuessSheet(data, false, {}), Qt::AlignBottom);
+            engine.setRoot(stack);
+            stack->setGeometry(canvas);
+            time.advanceMs(300);
+            shoot(engine, QStringLiteral("guess_sheet"));
         }
 
         // The invite card of a stranger's biology invitation.

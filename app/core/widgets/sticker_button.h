@@ -112,6 +112,7 @@ public:
     void setBorderWidth(double width);
     void setShadowOffset(QPointF offset);
     void setInkColor(quint32 argb);
+    quint32 inkColor() const { return m_ink; }
     void setSnowInset(std::optional<double> inset);
 
     // The box and its soft shadow, which reaches well beyond it.

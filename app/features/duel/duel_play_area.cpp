@@ -9,6 +9,13 @@
 #include "app/features/duel/areas/numbers_area.h"
 #include "app/features/duel/areas/periodic_area.h"
 #include "app/features/duel/areas/xo_area.h"
+#include "app/features/duel/areas/eesh_duel_area.h"
+#include "app/features/duel/areas/guess_who_area.h"
+#include "app/features/duel/areas/pairs_area.h"
+#include "app/features/duel/areas/puzzle_area.h"
+#include "app/features/duel/areas/rps_area.h"
+#include "app/features/duel/areas/sort_area.h"
+#include "app/features/duel/areas/tug_area.h"
 #include "app/features/duel/duel_frame_views.h"
 #include "app/state/duel/duel_controller.h"
 #include "platform/ui/layout/linear_box.h"
@@ -67,6 +74,34 @@ QHash<int, DuelPlayAreaFactory>& registry()
         built.insert(int(DuelMode::cards),
                      [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
                          return makeCardsArea(s, c);
+                     });
+        built.insert(int(DuelMode::rps),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeRpsArea(s, c);
+                     });
+        built.insert(int(DuelMode::tug),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeTugArea(s, c);
+                     });
+        built.insert(int(DuelMode::puzzle),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePuzzleArea(s, c);
+                     });
+        built.insert(int(DuelMode::memory),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makePairsArea(s, c);
+                     });
+        built.insert(int(DuelMode::sort),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeSortArea(s, c);
+                     });
+        built.insert(int(DuelMode::eesh),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeEeshDuelArea(s, c);
+                     });
+        built.insert(int(DuelMode::guessWho),
+                     [](const DuelState& s, const std::shared_ptr<DuelController>& c) {
+                         return makeGuessWhoArea(s, c);
                      });
         return built;
     }();

@@ -11,6 +11,7 @@
 #include "app/features/duel/duel_frame_views.h"
 #include "app/features/duel/duel_play_area.h"
 #include "app/features/duel/duel_play_navigation.h"
+#include "app/features/duel/areas/eesh_duel_area.h"
 #include "app/features/duel/duel_result_texts.h"
 #include "app/state/auth_controller.h"
 #include "app/state/duel/duel_providers.h"
@@ -306,6 +307,28 @@ private:
         return a;
     }
 
+    EeshDuelResultActions eeshResultActions()
+    {
+        const DuelResultActions common = resultActions(m_controller->state());
+        EeshDuelResultActions a;
+        a.rematch = common.onRematch;
+        a.exit = [this] {
+            m_controller->exit();
+            if (m_nav.canPop())
+                m_nav.pop();
+            else
+                m_nav.go(QStringLiteral("/duel"));
+        };
+        a.open = [this](const QString& location) {
+            if (m_router)
+                launch([router = m_router, location]() -> QCoro::Task<void> {
+                    if (router)
+                        co_await router->push(location);
+                });
+        };
+        return a;
+    }
+
     QGraphicsWidget* phaseView(const DuelState& s)
     {
         switch (s.phase) {
@@ -373,6 +396,8 @@ private:
             return new SizedBox(QSizeF(-1, -1), column);
         }
         case DuelPhase::ended:
+            if (s.mode == DuelMode::eesh && !s.tournament)
+                return makeEeshDuelResult(s, eeshResultActions());
             return makeDuelResultView(s, me(), resultActions(s));
         }
         return nullptr;

@@ -4,6 +4,7 @@
 #include "app/core/json/json_fields.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
+#include "app/state/duel/rps_round.h"
 #include "platform/time/async.h"
 
 namespace zirvel {
@@ -138,12 +139,10 @@ QCoro::Task<void> DuelController::rpsPick(QString pick)
     const DuelState& s = state();
     if (!s.rps || !s.startAtLocal || s.phase != DuelPhase::playing || s.rpsMyPick)
         co_return;
-    const qint64 roundMs = std::max(1, s.rps->roundMs);
-    const qint64 elapsed = platform::time::nowMs() - *s.startAtLocal;
-    const qint64 round =
-        std::clamp<qint64>(elapsed / roundMs, 0, std::max(0, s.rps->roundCount - 1));
-    if (elapsed - round * roundMs >= s.rps->pickMs)
+    const RpsClock clock = rpsClockAt(*s.rps, platform::time::nowMs() - *s.startAtLocal);
+    if (!clock.pickOpen)
         co_return;
+    const int round = clock.round;
     json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonf::jstr(pick)}};
     setState(s.copyWith([&](DuelState& n) { n.rpsMyPick = pick; }));
     auto task = socket().emitAck(QStringLiteral("duel:answer"), std::move(payload));

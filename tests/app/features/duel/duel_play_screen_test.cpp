@@ -206,7 +206,7 @@ TEST(DuelPlayArea, ModesWithoutTheirAreaAreListed)
     for (DuelMode m : missing)
         wires << m.wire();
     // The question duels play multiple choice; every other mode brings its own area.
-    EXPECT_EQ(missing.size(), DuelMode::count - 11) << wires.join(", ").toStdString();
+    EXPECT_EQ(missing.size(), DuelMode::count - 18) << wires.join(", ").toStdString();
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::riddle));
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::measure));
     EXPECT_TRUE(duelPlayAreaRegistered(DuelMode::numbers));

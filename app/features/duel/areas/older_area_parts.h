@@ -1,0 +1,35 @@
+#pragma once
+// Small pieces the older duels' play areas share: a painted box round a child, a tappable
+// sticker tile and a text in a style.
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+
+#include <functional>
+
+namespace zirvel {
+
+class PaperCard;
+
+struct AreaBox {
+    quint32 fill = AppColors::white;
+    quint32 border = AppColors::ink;
+    double borderWidth = 2.5;
+    double radius = 18;
+    double shadow = 0;  // the sticker shadow's drop, 0 for none
+    QMarginsF padding{10, 8, 10, 8};
+};
+DecoratedBox* areaBox(QGraphicsWidget* child, const AreaBox& look, const QString& key = {});
+
+// A tile that answers a tap with `onTap` (none: it takes no taps).
+PaperCard* areaTile(QGraphicsWidget* child, const AreaBox& look, std::function<void()> onTap,
+                        const QString& key = {});
+
+// A source text, translated, in a style; centred when `centre`.
+FitText* areaText(const QString& source, const TextStyle& style, int maxLines = 1,
+                  bool centre = false, const QString& key = {});
+
+// A colour at an opacity over white, as an ARGB value.
+quint32 tint(quint32 colour, double opacity);
+
+}  // namespace zirvel

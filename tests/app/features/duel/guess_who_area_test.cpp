@@ -1,0 +1,99 @@
+// The guess-who area: lives, the ring's fixed scale, which chips are dimmed and live, and the
+// sheet's fixed warning.
+#include "app/features/duel/areas/guess_who_area.h"
+#include "older_area_fixture.h"
+
+#include "platform/ui/input/progress.h"
+
+namespace zirvel::test {
+namespace {
+
+class GuessWhoAreaTest : public DuelAreaSceneTest {
+protected:
+    static DuelState game(int maxWrong, int turnMs)
+    {
+        auto data = std::make_shared<GuessWhoData>();
+        data->maxWrong = maxWrong;
+        data->turnMs = turnMs;
+        data->opponentSecret = PoolElement{11, QStringLiteral("Na"), QStringLiteral("Натри")};
+        data->pool = {PoolElement{11, QStringLiteral("Na"), QStringLiteral("Натри")},
+                      PoolElement{2, QStringLiteral("He"), QStringLiteral("Гели")}};
+        data->questions = {GuessWhoQuestion{QStringLiteral("metal"), QStringLiteral("Металл уу?")},
+                           GuessWhoQuestion{QStringLiteral("gas"), QStringLiteral("Хий юү?")},
+                           GuessWhoQuestion{QStringLiteral("big"), QStringLiteral("20-оос их үү?")}};
+        DuelState s;
+        s.phase = DuelPhase::playing;
+        s.mode = DuelMode::guessWho;
+        s.guessWho = data;
+        s.turnUserId = QStringLiteral("me");
+        s.turnEndsLocal = platform::time::nowMs() + 30'000;
+        s.wrongMine = 1;
+        s.askedByMe = {QStringLiteral("metal")};
+        s.qaLog = {QaEntry{QStringLiteral("me"), QStringLiteral("metal"), true},
+                   QaEntry{QStringLiteral("u2"), QStringLiteral("gas"), false},
+                   QaEntry{QStringLiteral("u2"), QStringLiteral("unknown-q"), true}};
+        return s;
+    }
+    void open(const DuelState& s)
+    {
+        GuessWhoActions a;
+        a.ask = [this](QString id) { asked.append(id); };
+        a.guess = [this](int n) { guessed.append(n); };
+        a.myId = [] { return std::optional<QString>(QStringLiteral("me")); };
+        show(makeGuessWhoArea(s, std::move(a)), {860, 460});
+    }
+    QStringList asked;
+    QList<int> guessed;
+};
+
+TEST_F(GuessWhoAreaTest, LivesRingAndChips)
+{
+    DuelState s = game(3, 40'000);
+    open(s);
+    EXPECT_EQ(shownTexts(part(QStringLiteral("guess-hearts"))), (QStringList{"♥", "♥", "♡"}));
+    auto* ring = dynamic_cast<platform::ui::ProgressRing*>(part(QStringLiteral("guess-ring")));
+    ASSERT_TRUE(ring);
+    EXPECT_DOUBLE_EQ(ring->value(), 1.0) << "12 of 12 whatever the turn length";
+    EXPECT_TRUE(shows(QStringLiteral("12")));
+
+    EXPECT_DOUBLE_EQ(part(QStringLiteral("guess-chip-metal"))->opacity(), 0.4);
+    EXPECT_DOUBLE_EQ(part(QStringLiteral("guess-chip-gas"))->opacity(), 1.0)
+        << "asked by the opponent only";
+    tap(QStringLiteral("guess-chip-metal"));
+    tap(QStringLiteral("guess-chip-gas"));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("gas")});
+    EXPECT_TRUE(shows(QStringLiteral("unknown-q"))) << "an unknown question shows its id";
+
+    s.turnEndsLocal = platform::time::nowMs() - 1'000;
+    s.turnUserId = QStringLiteral("u2");
+    update(s);
+    ring = dynamic_cast<platform::ui::ProgressRing*>(part(QStringLiteral("guess-ring")));
+    ASSERT_TRUE(ring);
+    EXPECT_DOUBLE_EQ(ring->value(), 0.0);
+    EXPECT_TRUE(shows(QStringLiteral("Ээлжээ хүлээгээрэй…")));
+    tap(QStringLiteral("guess-chip-big"));
+    EXPECT_EQ(asked.size(), 1) << "their turn";
+    EXPECT_DOUBLE_EQ(part(QStringLiteral("guess-chip-big"))->opacity(), 0.6);
+}
+
+TEST(GuessSheet, TheWarningSaysThreeWhateverTheLimit)
+{
+    GuessWhoData data;
+    data.maxWrong = 5;
+    data.pool = {PoolElement{8, QStringLiteral("O"), QStringLiteral("Хүчилтөрөгч")}};
+    QGraphicsWidget* sheet = makeGuessSheet(data, false, {});
+    EXPECT_TRUE(shownTexts(sheet).contains(QStringLiteral("Буруу таавал ээлж алдана. 3 буруу = хожигдоно!")));
+    EXPECT_TRUE(findNamed(sheet, QStringLiteral("guess-pool-8")));
+    delete sheet;
+
+    GuessWhoData bio;
+    bio.pool = {PoolElement{1, QStringLiteral("?"), QStringLiteral("Улаан эс"), std::nullopt, std::nullopt}};
+    QGraphicsWidget* bioSheet = makeGuessSheet(bio, true, {});
+    const QStringList texts = shownTexts(bioSheet);
+    EXPECT_TRUE(texts.contains(QStringLiteral("🧬"))) << "no picture";
+    EXPECT_TRUE(texts.contains(QStringLiteral("Улаан\nэс"))) << "the name without a short label";
+    delete bioSheet;
+}
+
+}  // namespace
+}  // namespace zirvel::test

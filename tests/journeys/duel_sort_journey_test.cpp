@@ -1,0 +1,88 @@
+#include "journeys/journey_app.h"
+
+#include "platform/storage/secure_store.h"
+#include "support/outside_peer.h"
+#include "support/socketio/socketio_test_server.h"
+
+#include <QCoroTask>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+// A signed-in learner plays a sorting duel against the duel referee's bot: from the lobby's
+// tile, through the bot offer, into the sorting area, where a bin tap is judged and the next
+// item comes; the leave dialog and the smallest window on the way.
+TEST(JourneyDuelSort, FromTheLobbyABinTapIsJudgedAndTheNextItemComes)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+    test_support::SocketIoTestServer referee;
+    referee.setScript(QStringLiteral("duel_referee.js"));
+    ASSERT_TRUE(referee.start(0, {QStringLiteral("--bot-offer-ms"), QStringLiteral("200"),
+                                  QStringLiteral("--countdown-ms"), QStringLiteral("200"),
+                                  QStringLiteral("--bot-answer-ms"), QStringLiteral("60000")}))
+        << referee.errorText().toStdString();
+    JourneyOptions options;
+    options.backend = referee.url().toString();
+    options.seed = [] {
+        auto& store = platform::storage::secureStore();
+        QCoro::waitFor(store.write(QStringLiteral("auth_token"), QStringLiteral("t0")));
+        QCoro::waitFor(store.write(
+            QStringLiteral("auth_user_cache"),
+            QString::fromUtf8(
+                R"({"_id":"u1","email":"bat@example.mn","name":"Бат","birthYear":2010,"heardFrom":"friend"})")));
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.waitFor("home-tile/duel"));
+    app.click("home-tile/duel");
+    ASSERT_TRUE(app.waitFor("duel-lobby"));
+    app.click("lobby-cat-1");
+    ASSERT_TRUE(app.waitFor("lobby-mode-sort"));
+    app.click("lobby-mode-sort");
+    app.run(300);
+    app.click("lobby-random");
+    // The referee works in real time: let it offer the bot.
+    const auto realWait = [&](const QString& key) {
+        return app.runUntil(
+            [&] {
+                QThread::msleep(5);
+                return app.shown(key);
+            },
+            20000);
+    };
+    ASSERT_TRUE(realWait("duel-wait-bot")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("duel-wait-bot");
+    ASSERT_TRUE(realWait("duel-sort-area")) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(realWait("duel-sort-bin-0"));
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("1/4")));
+    QThread::msleep(300);  // past the referee's start
+    app.click("duel-sort-bin-0");
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            QThread::msleep(5);
+            return app.visibleTexts().contains(QStringLiteral("2/4"));
+        },
+        20000))
+        << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.shown("duel-sort-badge")) << "the judged answer flashes";
+
+    app.resizeView(QSize(854, 480));
+    app.run(400);
+    EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty())
+        << app.keyedItemsOutsideView().join(", ").toStdString();
+
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("duel-leave"));
+    app.click("duel-leave-keep");
+    app.run(400);
+    EXPECT_TRUE(app.shown("duel-sort-area"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("duel-leave"));
+    app.click("duel-leave-confirm");
+    EXPECT_TRUE(app.waitFor("duel-lobby")) << app.visibleTexts().join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace zirvel::journey
