@@ -7,11 +7,14 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/chat/direct_chat_rules.h"
+#include "app/features/social/moderation.h"
+#include "app/features/social/reactions.h"
 #include "app/features/simulators/sim_shell.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -28,7 +31,10 @@ namespace {
 constexpr quint32 kOnline = 0xFF1A936F;
 constexpr quint32 kOffline = 0xFF7A6B63;
 
-QGraphicsWidget* bubble(const ChatMessage& message, bool mine)
+}  // namespace
+
+QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
+                                          const QString& peerName)
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::End);
@@ -48,12 +54,78 @@ QGraphicsWidget* bubble(const ChatMessage& message, bool mine)
     box->setBoxStyle(style);
     box->setPadding(QMarginsF(16, 10, 16, 10));
     box->setObjectName(QStringLiteral("bubble-") + message.id);
-    auto* bounded = new SizedBox(QSizeF(-1, -1), box);
-    bounded->setMaximumWidth(480);
+
+    // A long press (or a right click) opens the reactions, and the report for the peer's texts.
+    auto open = [this, message, mine, peerName] {
+        platform::ui::launch([=, this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await openReactions(message, mine, peerName);
+        });
+    };
+    auto* area = new GestureArea;
+    area->setLongPressOnRightClick(true);
+    area->setOnLongPress([open](QPointF) { open(); });
+    area->setContent(box);
+
+    auto* bubbleRow = new Row;
+    bubbleRow->setCrossAlign(CrossAlign::Center);
+    bubbleRow->setSpacing(6);
+    auto* add = new PaperCard(kitText(QStringLiteral("☺+"), AppText::body(12, {.color = kOffline,
+                                                                             .weight = 800})),
+                              open);
+    add->setObjectName(QStringLiteral("react-add-") + message.id);
+    add->setRadius(999);
+    add->setPadding(QMarginsF(6, 2, 6, 2));
+    add->setShadowOffset({0, 2});
+    add->setBorderWidth(1.5);
+    if (mine) {
+        bubbleRow->add(add);
+        bubbleRow->add(area);
+    } else {
+        bubbleRow->add(area);
+        bubbleRow->add(add);
+    }
+
+    auto* stack = new Column;
+    stack->setCrossAlign(mine ? CrossAlign::End : CrossAlign::Start);
+    stack->setSpacing(4);
+    stack->add(bubbleRow);
+    auto toggle = [this, id = message.id, current = message.myReaction](const QString& kind) {
+        const std::optional<QString> next = reactionPicked(kind, current).kind;
+        platform::ui::launch([this, id, next, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await setReaction(id, next);
+        });
+    };
+    stack->add(new ReactionChips(message.reactions, message.myReaction, toggle));
+    auto* bounded = new SizedBox(QSizeF(-1, -1), stack);
+    bounded->setMaximumWidth(520);
     return bounded;
 }
 
-}  // namespace
+QCoro::Task<void> DirectChatScreen::setReaction(QString messageId, std::optional<QString> kind)
+{
+    const auto guard = m_alive.guard();
+    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+    const AckResult result = co_await controller->react(messageId, kind);
+    if (!guard || result.ok)
+        co_return;
+    showAccountSnack(this, sendRefusalText(result), true);
+}
+
+QCoro::Task<void> DirectChatScreen::openReactions(ChatMessage message, bool mine, QString peerName)
+{
+    const auto guard = m_alive.guard();
+    const auto choice = co_await showReactionSheet(this, !mine, true, message.myReaction);
+    if (!guard || !choice)
+        co_return;
+    if (choice->report) {
+        co_await showReportDialog(this, guard, m_container, peerName, message.fromUserId,
+                                  message.id);
+        co_return;
+    }
+    co_await setReaction(message.id, choice->kind);
+}
 
 DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container,
                                    platform::router::Router* router, QString friendId,
@@ -161,7 +233,7 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         // A direct chat holds only the two sides: what the peer did not write is mine.
         for (auto it = chat.messages.rbegin(); it != chat.messages.rend(); ++it) {
             const bool mine = it->fromUserId != m_friendId;
-            m_list->add(bubble(*it, mine), mine ? CrossAlign::End : CrossAlign::Start);
+            m_list->add(bubble(*it, mine, peer.name), mine ? CrossAlign::End : CrossAlign::Start);
         }
     }
     m_input->setEnabled(!chat.sending);

@@ -3,6 +3,9 @@
 // composer that keeps its text when a send fails.
 #include "app/features/first_run/account_screen.h"
 
+#include "app/state/chat/chat_controller.h"
+#include "platform/ui/motion/guarded_task.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <memory>
@@ -37,6 +40,9 @@ public:
 private:
     void rebuild(platform::state::Consumer& consumer);
     static QCoro::Task<void> sendTask(QPointer<DirectChatScreen> self, QString text);
+    QGraphicsWidget* bubble(const ChatMessage& message, bool mine, const QString& peerName);
+    QCoro::Task<void> openReactions(ChatMessage message, bool mine, QString peerName);
+    QCoro::Task<void> setReaction(QString messageId, std::optional<QString> kind);
 
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
@@ -46,6 +52,7 @@ private:
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_sendButton = nullptr;
     std::unique_ptr<platform::state::Consumer> m_consumer;
+    platform::ui::AliveToken m_alive;
 };
 
 // The page of "/chat/:friendId"; an id that could leave its path segment shows not-found.
