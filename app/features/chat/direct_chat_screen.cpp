@@ -7,8 +7,11 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/chat/direct_chat_rules.h"
+#include "app/features/chat/reward_message.h"
 #include "app/features/social/moderation.h"
 #include "app/features/social/reactions.h"
+#include "app/features/social/reward_picker.h"
+#include "app/state/repository_providers.h"
 #include "app/features/simulators/sim_shell.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
@@ -34,7 +37,8 @@ constexpr quint32 kOffline = 0xFF7A6B63;
 }  // namespace
 
 QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
-                                          const QString& peerName)
+                                          const QString& peerName, const BadgeDefList* badges,
+                                          const StickerDefList* stickers)
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::End);
@@ -54,6 +58,21 @@ QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
     box->setBoxStyle(style);
     box->setPadding(QMarginsF(16, 10, 16, 10));
     box->setObjectName(QStringLiteral("bubble-") + message.id);
+    // A shared badge or sticker stands in place of the bubble, which stays its fallback.
+    QGraphicsWidget* body = box;
+    if (message.reward) {
+        body = makeRewardMessage(*message.reward, badges, stickers,
+                                 {.alignEnd = mine, .timeText = chatTimeText(message.at),
+                                  .size = 100, .showTime = true},
+                                 box);
+        if (body != box) {
+            auto* keyed = new Column;
+            keyed->setCrossAlign(mine ? CrossAlign::End : CrossAlign::Start);
+            keyed->add(body);
+            keyed->setObjectName(QStringLiteral("reward-") + message.id);
+            body = keyed;
+        }
+    }
 
     // A long press (or a right click) opens the reactions, and the report for the peer's texts.
     auto open = [this, message, mine, peerName] {
@@ -65,7 +84,7 @@ QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
     auto* area = new GestureArea;
     area->setLongPressOnRightClick(true);
     area->setOnLongPress([open](QPointF) { open(); });
-    area->setContent(box);
+    area->setContent(body);
 
     auto* bubbleRow = new Row;
     bubbleRow->setCrossAlign(CrossAlign::Center);
@@ -153,6 +172,14 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     auto* composer = new Row;
     composer->setCrossAlign(CrossAlign::Center);
     composer->setSpacing(10);
+    m_rewardButton = composer->add(makeRewardPickerButton(
+        [this] {
+            platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+                if (guard)
+                    co_await pickReward();
+            });
+        },
+        28));
     m_input = new LineInput(QStringLiteral("chat-input"));
     m_input->setPlaceholder(zirvel::tr(QString::fromUtf8("Бичих…")));
     m_input->setFilter(directComposerFilter());
@@ -172,6 +199,10 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     m_consumer = std::make_unique<platform::state::Consumer>(
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });
     m_consumer->rebuild();
+    // Reward messages and the picker need the catalogues; they load from the start.
+    m_catalogues.push_back(m_container.listen(badgeDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(stickerDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(userProgressProvider, [](const auto&) {}));
 }
 
 DirectChatScreen::~DirectChatScreen() = default;
@@ -179,6 +210,8 @@ DirectChatScreen::~DirectChatScreen() = default;
 void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
 {
     const ChatState chat = consumer.watch(chatControllerProvider(m_friendId));
+    const auto badges = consumer.watch(badgeDefsProvider);
+    const auto stickers = consumer.watch(stickerDefsProvider);
     const auto friends = consumer.watch(friendsControllerProvider);
     const FriendsSnapshot* snapshot = friends.valueOrNull();
     const DirectPeer peer = directPeer(snapshot ? snapshot->friends : std::vector<Friend>{},
@@ -233,11 +266,28 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         // A direct chat holds only the two sides: what the peer did not write is mine.
         for (auto it = chat.messages.rbegin(); it != chat.messages.rend(); ++it) {
             const bool mine = it->fromUserId != m_friendId;
-            m_list->add(bubble(*it, mine, peer.name), mine ? CrossAlign::End : CrossAlign::Start);
+            m_list->add(bubble(*it, mine, peer.name, badges.valueOrNull(), stickers.valueOrNull()), mine ? CrossAlign::End : CrossAlign::Start);
         }
     }
     m_input->setEnabled(!chat.sending);
     m_sendButton->setEnabled(!chat.sending);
+    m_rewardButton->setEnabled(!chat.sending);
+}
+
+QCoro::Task<void> DirectChatScreen::pickReward()
+{
+    const auto guard = m_alive.guard();
+    const std::optional<RewardPick> pick = co_await showRewardPicker(this, m_container);
+    if (!pick || !guard)
+        co_return;
+    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+    const AckResult result = co_await controller->sendReward(pick->reward, pick->fallbackText);
+    if (!guard || result.ok)
+        co_return;
+    // The picker then shows what the server counts as earned.
+    if (result.code == QLatin1String("NOT_EARNED"))
+        m_container.invalidate(userProgressProvider);
+    showAccountSnack(this, rewardSendError(result.code, result.message), true);
 }
 
 void DirectChatScreen::send()

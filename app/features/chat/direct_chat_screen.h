@@ -4,11 +4,13 @@
 #include "app/features/first_run/account_screen.h"
 
 #include "app/state/chat/chat_controller.h"
+#include "platform/state/subscription.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace platform::router {
 class Router;
@@ -26,6 +28,8 @@ class Row;
 namespace zirvel {
 
 class StickerButton;
+struct BadgeDefList;
+struct StickerDefList;
 
 class DirectChatScreen : public AccountPaperPage {
     Q_OBJECT
@@ -40,7 +44,9 @@ public:
 private:
     void rebuild(platform::state::Consumer& consumer);
     static QCoro::Task<void> sendTask(QPointer<DirectChatScreen> self, QString text);
-    QGraphicsWidget* bubble(const ChatMessage& message, bool mine, const QString& peerName);
+    QGraphicsWidget* bubble(const ChatMessage& message, bool mine, const QString& peerName,
+                            const BadgeDefList* badges, const StickerDefList* stickers);
+    QCoro::Task<void> pickReward();
     QCoro::Task<void> openReactions(ChatMessage message, bool mine, QString peerName);
     QCoro::Task<void> setReaction(QString messageId, std::optional<QString> kind);
 
@@ -51,6 +57,8 @@ private:
     platform::ui::Column* m_list = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_sendButton = nullptr;
+    StickerButton* m_rewardButton = nullptr;
+    std::vector<platform::state::Subscription> m_catalogues;
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };
