@@ -15,6 +15,7 @@
 #include "app/features/simulators/sim_shell.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
+#include "platform/media/media_info.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/input/gesture_area.h"
@@ -156,6 +157,7 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
 {
     setObjectName(QStringLiteral("direct-chat"));
     auto* column = new Column;
+    m_column = column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(10);
     m_header = column->add(new Row);
@@ -194,7 +196,11 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     composer->add(m_sendButton);
     column->add(composer);
 
-    setContent(new BoundedPanel(860, new Padding(QMarginsF(24, 14, 24, 14), column)));
+    m_padding = new Padding(QMarginsF(24, 14, 24, 14), column);
+    setContent(new BoundedPanel(860, m_padding));
+    const platform::media::MediaInfo media = platform::media::mediaInfo();
+    m_compact = directChatCompact(media.isKeyboardOpen(), media.isTabletSized());
+    applySpacing();
 
     m_consumer = std::make_unique<platform::state::Consumer>(
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });
@@ -206,6 +212,21 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
 }
 
 DirectChatScreen::~DirectChatScreen() = default;
+
+void DirectChatScreen::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    applySpacing();
+    m_consumer->rebuild();
+}
+
+void DirectChatScreen::applySpacing()
+{
+    m_padding->setPadding(m_compact ? QMarginsF(16, 4, 16, 4) : QMarginsF(24, 14, 24, 14));
+    m_column->setSpacing(m_compact ? 4 : 10);
+}
 
 void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
 {
@@ -223,24 +244,30 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         [router = m_router] { leavePage(router, QStringLiteral("/friends")); }));
     back->setObjectName(QStringLiteral("chat-back"));
     back->setBackground(AppColors::white);
-    m_header->add(new UserAvatar(peer.avatarUrl, peer.avatarName, 42));
-    auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
-    BoxStyle dotStyle;
-    dotStyle.fill = AppColors::color(peer.online ? kOnline : kOffline);
-    dotStyle.borderColor = QColor(Qt::white);
-    dotStyle.borderWidth = 2;
-    dotStyle.radius = 6;
-    dot->setBoxStyle(dotStyle);
-    dot->setObjectName(peer.online ? QStringLiteral("chat-presence-online")
-                                   : QStringLiteral("chat-presence-offline"));
-    m_header->add(dot);
+    if (!m_compact) {
+        auto* avatar = m_header->add(new UserAvatar(peer.avatarUrl, peer.avatarName, 42));
+        avatar->setObjectName(QStringLiteral("chat-avatar"));
+        auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
+        BoxStyle dotStyle;
+        dotStyle.fill = AppColors::color(peer.online ? kOnline : kOffline);
+        dotStyle.borderColor = QColor(Qt::white);
+        dotStyle.borderWidth = 2;
+        dotStyle.radius = 6;
+        dot->setBoxStyle(dotStyle);
+        dot->setObjectName(peer.online ? QStringLiteral("chat-presence-online")
+                                       : QStringLiteral("chat-presence-offline"));
+        m_header->add(dot);
+    }
     auto* names = new Column;
-    auto* name = names->add(verbatimText(peer.name, AppText::display(20, {.weight = 900}), 1));
+    auto* name = names->add(
+        verbatimText(peer.name, AppText::display(m_compact ? 17 : 20, {.weight = 900}), 1));
     name->setObjectName(QStringLiteral("chat-peer-name"));
-    names->add(verbatimText(peer.statusLine,
-                            AppText::body(11, {.color = peer.online ? kOnline : kOffline,
-                                               .weight = 700}),
-                            1));
+    if (!m_compact) {
+        auto* status = names->add(verbatimText(
+            peer.statusLine,
+            AppText::body(11, {.color = peer.online ? kOnline : kOffline, .weight = 700}), 1));
+        status->setObjectName(QStringLiteral("chat-presence-line"));
+    }
     m_header->addFlex(names);
 
     m_list->clear();

@@ -22,6 +22,7 @@ class ProviderContainer;
 namespace platform::ui {
 class Column;
 class LineInput;
+class Padding;
 class Row;
 }  // namespace platform::ui
 
@@ -40,6 +41,10 @@ public:
     ~DirectChatScreen() override;
 
     void send();
+    // Compact while a phone keyboard is open: no avatar, presence or status line, tighter gaps.
+    // The page starts from the window's state; the desktop shell has no on-screen keyboard.
+    void setCompact(bool compact);
+    bool compact() const { return m_compact; }
 
 private:
     void rebuild(platform::state::Consumer& consumer);
@@ -53,6 +58,11 @@ private:
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
     QString m_friendId;
+    void applySpacing();
+
+    platform::ui::Column* m_column = nullptr;
+    platform::ui::Padding* m_padding = nullptr;
+    bool m_compact = false;
     platform::ui::Row* m_header = nullptr;
     platform::ui::Column* m_list = nullptr;
     platform::ui::LineInput* m_input = nullptr;

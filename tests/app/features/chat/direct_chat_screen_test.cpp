@@ -3,6 +3,7 @@
 // id that could leave its path segment shows no chat.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/features/chat/direct_chat_rules.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/social/reactions.h"
 #include "platform/ui/layout/text_input.h"
@@ -217,6 +218,43 @@ TEST_F(DirectChatScreenTest, AFailedLoadReachesTheErrorReporterAndTheChatLivesOn
     EXPECT_TRUE(waitUntil([&] { return escaped.size() == 2; })) << "a second try goes out";
     EXPECT_EQ(historyCalls, 4);
     platform::ui::setCoroutineErrorHook({});
+}
+
+TEST_F(DirectChatScreenTest, CompactDropsTheAvatarAndPresenceAndKeepsTheNameAndComposer)
+{
+    // A phone with its keyboard open tightens; a tablet or a closed keyboard does not.
+    EXPECT_TRUE(directChatCompact(true, false));
+    EXPECT_FALSE(directChatCompact(true, true));
+    EXPECT_FALSE(directChatCompact(false, false));
+
+    api.handler = [](const ApiCall& call) {
+        if (call.path == "/api/me/friends")
+            return ApiReply{200, R"({"friends":[],"incoming":[],"outgoing":[]})"};
+        return ApiReply{200, R"({"items":[
+            {"id":"m2","fromUserId":"f1","text":"Маргааш уулзъя","at":"2026-03-04T01:06:00Z"},
+            {"id":"m1","fromUserId":"u1","text":"Сайн уу","at":"2026-03-04T01:05:00Z"}]})"};
+    };
+    connect();
+    open("f1");
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("bubble-m2")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("chat-presence-offline")) != nullptr; }));
+    EXPECT_FALSE(screen->compact()) << "the desktop has no on-screen keyboard";
+    EXPECT_TRUE(find(QStringLiteral("chat-avatar")));
+    EXPECT_TRUE(find(QStringLiteral("chat-presence-line")));
+
+    screen->setCompact(true);
+    settle(50);
+    for (const char* gone : {"chat-avatar", "chat-presence-offline", "chat-presence-line"})
+        EXPECT_FALSE(find(QString::fromUtf8(gone))) << gone;
+    for (const char* kept : {"chat-peer-name", "chat-back", "chat-input", "chat-send",
+                             "reward-picker", "bubble-m1", "bubble-m2"})
+        EXPECT_TRUE(find(QString::fromUtf8(kept))) << kept;
+    shot(QStringLiteral("direct-chat-compact"));
+
+    screen->setCompact(false);
+    settle(50);
+    EXPECT_TRUE(find(QStringLiteral("chat-avatar")));
+    EXPECT_TRUE(find(QStringLiteral("chat-presence-offline")));
 }
 
 TEST_F(DirectChatScreenTest, ARefusedRouteIdShowsNoChat)
