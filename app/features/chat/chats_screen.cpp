@@ -11,6 +11,7 @@
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/chat/chat_cards.h"
 #include "app/features/chat/direct_chat_rules.h"
+#include "app/features/chat/reward_message.h"
 #include "app/features/chat/room_chat_rules.h"
 #include "app/features/eesh/eesh_assignment.h"
 #include "app/features/social/moderation.h"
@@ -449,8 +450,13 @@ QGraphicsWidget* ChatsScreen::bubble(const RoomMessage& message, const RoomInfo&
         break;
     }
     case RoomBodyKind::reward: {
-        // The reward's picture is its emoji, sent as the message's text.
-        auto* reward = verbatimText(message.text, AppText::body(44, {}), 1);
+        // The catalogue's picture; the message's text while the catalogue does not hold it.
+        const auto badges = consumer.watch(badgeDefsProvider);
+        const auto stickers = consumer.watch(stickerDefsProvider);
+        auto* reward = new Column;
+        reward->setCrossAlign(CrossAlign::Start);
+        reward->add(makeRewardMessage(*message.reward, badges.valueOrNull(),
+                                      stickers.valueOrNull(), {.size = 64}, textBody()));
         reward->setObjectName(QStringLiteral("reward-") + message.id);
         column->add(reward, CrossAlign::Start);
         break;

@@ -28,4 +28,9 @@ QString chatTimeText(const std::optional<QDateTime>& at)
     return at->toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+bool directChatCompact(bool keyboardOpen, bool tabletSized)
+{
+    return keyboardOpen && !tabletSized;
+}
+
 }  // namespace zirvel

@@ -29,4 +29,8 @@ DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId)
 // A message's time of day in local time, "HH:mm"; empty without a time.
 QString chatTimeText(const std::optional<QDateTime>& at);
 
+// The chat tightens while a phone's on-screen keyboard covers part of the window; a tablet-sized
+// window keeps the full header.
+bool directChatCompact(bool keyboardOpen, bool tabletSized);
+
 }  // namespace zirvel

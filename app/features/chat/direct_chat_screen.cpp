@@ -7,11 +7,18 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/chat/direct_chat_rules.h"
+#include "app/features/chat/reward_message.h"
+#include "app/features/social/moderation.h"
+#include "app/features/social/reactions.h"
+#include "app/features/social/reward_picker.h"
+#include "app/state/repository_providers.h"
 #include "app/features/simulators/sim_shell.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
+#include "platform/media/media_info.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -28,7 +35,11 @@ namespace {
 constexpr quint32 kOnline = 0xFF1A936F;
 constexpr quint32 kOffline = 0xFF7A6B63;
 
-QGraphicsWidget* bubble(const ChatMessage& message, bool mine)
+}  // namespace
+
+QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
+                                          const QString& peerName, const BadgeDefList* badges,
+                                          const StickerDefList* stickers)
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::End);
@@ -48,12 +59,93 @@ QGraphicsWidget* bubble(const ChatMessage& message, bool mine)
     box->setBoxStyle(style);
     box->setPadding(QMarginsF(16, 10, 16, 10));
     box->setObjectName(QStringLiteral("bubble-") + message.id);
-    auto* bounded = new SizedBox(QSizeF(-1, -1), box);
-    bounded->setMaximumWidth(480);
+    // A shared badge or sticker stands in place of the bubble, which stays its fallback.
+    QGraphicsWidget* body = box;
+    if (message.reward) {
+        body = makeRewardMessage(*message.reward, badges, stickers,
+                                 {.alignEnd = mine, .timeText = chatTimeText(message.at),
+                                  .size = 100, .showTime = true},
+                                 box);
+        if (body != box) {
+            auto* keyed = new Column;
+            keyed->setCrossAlign(mine ? CrossAlign::End : CrossAlign::Start);
+            keyed->add(body);
+            keyed->setObjectName(QStringLiteral("reward-") + message.id);
+            body = keyed;
+        }
+    }
+
+    // A long press (or a right click) opens the reactions, and the report for the peer's texts.
+    auto open = [this, message, mine, peerName] {
+        platform::ui::launch([=, this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await openReactions(message, mine, peerName);
+        });
+    };
+    auto* area = new GestureArea;
+    area->setLongPressOnRightClick(true);
+    area->setOnLongPress([open](QPointF) { open(); });
+    area->setContent(body);
+
+    auto* bubbleRow = new Row;
+    bubbleRow->setCrossAlign(CrossAlign::Center);
+    bubbleRow->setSpacing(6);
+    auto* add = new PaperCard(kitText(QStringLiteral("☺+"), AppText::body(12, {.color = kOffline,
+                                                                             .weight = 800})),
+                              open);
+    add->setObjectName(QStringLiteral("react-add-") + message.id);
+    add->setRadius(999);
+    add->setPadding(QMarginsF(6, 2, 6, 2));
+    add->setShadowOffset({0, 2});
+    add->setBorderWidth(1.5);
+    if (mine) {
+        bubbleRow->add(add);
+        bubbleRow->add(area);
+    } else {
+        bubbleRow->add(area);
+        bubbleRow->add(add);
+    }
+
+    auto* stack = new Column;
+    stack->setCrossAlign(mine ? CrossAlign::End : CrossAlign::Start);
+    stack->setSpacing(4);
+    stack->add(bubbleRow);
+    auto toggle = [this, id = message.id, current = message.myReaction](const QString& kind) {
+        const std::optional<QString> next = reactionPicked(kind, current).kind;
+        platform::ui::launch([this, id, next, guard = m_alive.guard()]() -> QCoro::Task<void> {
+            if (guard)
+                co_await setReaction(id, next);
+        });
+    };
+    stack->add(new ReactionChips(message.reactions, message.myReaction, toggle));
+    auto* bounded = new SizedBox(QSizeF(-1, -1), stack);
+    bounded->setMaximumWidth(520);
     return bounded;
 }
 
-}  // namespace
+QCoro::Task<void> DirectChatScreen::setReaction(QString messageId, std::optional<QString> kind)
+{
+    const auto guard = m_alive.guard();
+    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+    const AckResult result = co_await controller->react(messageId, kind);
+    if (!guard || result.ok)
+        co_return;
+    showAccountSnack(this, sendRefusalText(result), true);
+}
+
+QCoro::Task<void> DirectChatScreen::openReactions(ChatMessage message, bool mine, QString peerName)
+{
+    const auto guard = m_alive.guard();
+    const auto choice = co_await showReactionSheet(this, !mine, true, message.myReaction);
+    if (!guard || !choice)
+        co_return;
+    if (choice->report) {
+        co_await showReportDialog(this, guard, m_container, peerName, message.fromUserId,
+                                  message.id);
+        co_return;
+    }
+    co_await setReaction(message.id, choice->kind);
+}
 
 DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container,
                                    platform::router::Router* router, QString friendId,
@@ -65,6 +157,7 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
 {
     setObjectName(QStringLiteral("direct-chat"));
     auto* column = new Column;
+    m_column = column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(10);
     m_header = column->add(new Row);
@@ -81,6 +174,14 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     auto* composer = new Row;
     composer->setCrossAlign(CrossAlign::Center);
     composer->setSpacing(10);
+    m_rewardButton = composer->add(makeRewardPickerButton(
+        [this] {
+            platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
+                if (guard)
+                    co_await pickReward();
+            });
+        },
+        28));
     m_input = new LineInput(QStringLiteral("chat-input"));
     m_input->setPlaceholder(zirvel::tr(QString::fromUtf8("Бичих…")));
     m_input->setFilter(directComposerFilter());
@@ -95,18 +196,43 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     composer->add(m_sendButton);
     column->add(composer);
 
-    setContent(new BoundedPanel(860, new Padding(QMarginsF(24, 14, 24, 14), column)));
+    m_padding = new Padding(QMarginsF(24, 14, 24, 14), column);
+    setContent(new BoundedPanel(860, m_padding));
+    const platform::media::MediaInfo media = platform::media::mediaInfo();
+    m_compact = directChatCompact(media.isKeyboardOpen(), media.isTabletSized());
+    applySpacing();
 
     m_consumer = std::make_unique<platform::state::Consumer>(
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });
     m_consumer->rebuild();
+    // Reward messages and the picker need the catalogues; they load from the start.
+    m_catalogues.push_back(m_container.listen(badgeDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(stickerDefsProvider, [](const auto&) {}));
+    m_catalogues.push_back(m_container.listen(userProgressProvider, [](const auto&) {}));
 }
 
 DirectChatScreen::~DirectChatScreen() = default;
 
+void DirectChatScreen::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    applySpacing();
+    m_consumer->rebuild();
+}
+
+void DirectChatScreen::applySpacing()
+{
+    m_padding->setPadding(m_compact ? QMarginsF(16, 4, 16, 4) : QMarginsF(24, 14, 24, 14));
+    m_column->setSpacing(m_compact ? 4 : 10);
+}
+
 void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
 {
     const ChatState chat = consumer.watch(chatControllerProvider(m_friendId));
+    const auto badges = consumer.watch(badgeDefsProvider);
+    const auto stickers = consumer.watch(stickerDefsProvider);
     const auto friends = consumer.watch(friendsControllerProvider);
     const FriendsSnapshot* snapshot = friends.valueOrNull();
     const DirectPeer peer = directPeer(snapshot ? snapshot->friends : std::vector<Friend>{},
@@ -118,24 +244,30 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         [router = m_router] { leavePage(router, QStringLiteral("/friends")); }));
     back->setObjectName(QStringLiteral("chat-back"));
     back->setBackground(AppColors::white);
-    m_header->add(new UserAvatar(peer.avatarUrl, peer.avatarName, 42));
-    auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
-    BoxStyle dotStyle;
-    dotStyle.fill = AppColors::color(peer.online ? kOnline : kOffline);
-    dotStyle.borderColor = QColor(Qt::white);
-    dotStyle.borderWidth = 2;
-    dotStyle.radius = 6;
-    dot->setBoxStyle(dotStyle);
-    dot->setObjectName(peer.online ? QStringLiteral("chat-presence-online")
-                                   : QStringLiteral("chat-presence-offline"));
-    m_header->add(dot);
+    if (!m_compact) {
+        auto* avatar = m_header->add(new UserAvatar(peer.avatarUrl, peer.avatarName, 42));
+        avatar->setObjectName(QStringLiteral("chat-avatar"));
+        auto* dot = new DecoratedBox(new SizedBox(QSizeF(8, 8)));
+        BoxStyle dotStyle;
+        dotStyle.fill = AppColors::color(peer.online ? kOnline : kOffline);
+        dotStyle.borderColor = QColor(Qt::white);
+        dotStyle.borderWidth = 2;
+        dotStyle.radius = 6;
+        dot->setBoxStyle(dotStyle);
+        dot->setObjectName(peer.online ? QStringLiteral("chat-presence-online")
+                                       : QStringLiteral("chat-presence-offline"));
+        m_header->add(dot);
+    }
     auto* names = new Column;
-    auto* name = names->add(verbatimText(peer.name, AppText::display(20, {.weight = 900}), 1));
+    auto* name = names->add(
+        verbatimText(peer.name, AppText::display(m_compact ? 17 : 20, {.weight = 900}), 1));
     name->setObjectName(QStringLiteral("chat-peer-name"));
-    names->add(verbatimText(peer.statusLine,
-                            AppText::body(11, {.color = peer.online ? kOnline : kOffline,
-                                               .weight = 700}),
-                            1));
+    if (!m_compact) {
+        auto* status = names->add(verbatimText(
+            peer.statusLine,
+            AppText::body(11, {.color = peer.online ? kOnline : kOffline, .weight = 700}), 1));
+        status->setObjectName(QStringLiteral("chat-presence-line"));
+    }
     m_header->addFlex(names);
 
     m_list->clear();
@@ -161,11 +293,28 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         // A direct chat holds only the two sides: what the peer did not write is mine.
         for (auto it = chat.messages.rbegin(); it != chat.messages.rend(); ++it) {
             const bool mine = it->fromUserId != m_friendId;
-            m_list->add(bubble(*it, mine), mine ? CrossAlign::End : CrossAlign::Start);
+            m_list->add(bubble(*it, mine, peer.name, badges.valueOrNull(), stickers.valueOrNull()), mine ? CrossAlign::End : CrossAlign::Start);
         }
     }
     m_input->setEnabled(!chat.sending);
     m_sendButton->setEnabled(!chat.sending);
+    m_rewardButton->setEnabled(!chat.sending);
+}
+
+QCoro::Task<void> DirectChatScreen::pickReward()
+{
+    const auto guard = m_alive.guard();
+    const std::optional<RewardPick> pick = co_await showRewardPicker(this, m_container);
+    if (!pick || !guard)
+        co_return;
+    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+    const AckResult result = co_await controller->sendReward(pick->reward, pick->fallbackText);
+    if (!guard || result.ok)
+        co_return;
+    // The picker then shows what the server counts as earned.
+    if (result.code == QLatin1String("NOT_EARNED"))
+        m_container.invalidate(userProgressProvider);
+    showAccountSnack(this, rewardSendError(result.code, result.message), true);
 }
 
 void DirectChatScreen::send()

@@ -46,6 +46,8 @@ protected:
                 return ApiReply{200, historyJson};
             if (call.method == "GET" && call.path.endsWith("/members"))
                 return ApiReply{200, membersJson};
+            if (call.method == "GET" && call.path == "/api/me/progress")
+                return ApiReply{200, progressJson};
             return ApiReply{200, R"({"items":[]})"};
         };
     }
@@ -130,6 +132,7 @@ protected:
         {"room":"local:mn","kind":"local","name":"Монгол","lang":"mn","unread":4}]})";
     std::string historyJson = R"({"items":[]})";
     std::string membersJson = R"({"members":[]})";
+    std::string progressJson = R"({"items":[]})";
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::OverlayHost* root = nullptr;
     QPointer<ChatsScreen> screen;
@@ -323,6 +326,47 @@ TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithI
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         }
     EXPECT_GT(tiles, 0) << "the catalogue's badges and stickers are listed";
+}
+
+TEST_F(ChatsScreenTest, AnEarnedBadgeGoesOutFromThePickerAndSharedRewardsShowTheirPicture)
+{
+    progressJson = R"({"unlockedBadges":["first-star"]})";
+    historyJson = R"({"items":[
+        {"id":"m2","room":"global","fromUserId":"u8","name":"Бат","text":"⭐",
+         "reward":{"kind":"badge","slug":"first-star"}},
+        {"id":"m1","room":"global","fromUserId":"u8","name":"Бат","text":"🦖",
+         "reward":{"kind":"sticker","slug":"no-such-sticker"}}]})";
+    connect();
+    script("room:send", R"([{"ok":true,"data":{"message":{"id":"m9","room":"global",
+        "fromUserId":"u1","name":"Би","text":"⭐","reward":{"kind":"badge","slug":"first-star"}}}}])");
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("reward-m2"));
+    // A reward the catalogue holds shows its picture; an unknown one keeps the message's text.
+    ASSERT_TRUE(shows("reward-badge-first-star"));
+    EXPECT_TRUE(key(QStringLiteral("reward-m1")));
+    EXPECT_FALSE(key(QStringLiteral("reward-sticker-no-such-sticker")));
+    ui(300);
+
+    auto tap = [&](const char* k) {
+        QGraphicsWidget* item = key(QString::fromUtf8(k));
+        ASSERT_TRUE(item) << k;
+        const QPoint p = engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, p);
+        ui();
+    };
+    tap("reward-picker");
+    ASSERT_TRUE(shows("pick-badge-first-star"));
+    ui(600);
+    EXPECT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled()) << "earned";
+    EXPECT_FALSE(key(QStringLiteral("pick-badge-stars-10"))->isEnabled()) << "still locked";
+    tap("pick-badge-first-star");
+    ASSERT_TRUE(waitUntil([&] { return sent("room:send").size() == 1; }));
+    const json::object sentReward = sent("room:send")[0].as_object();
+    EXPECT_EQ(sentReward.at("text").as_string(), "⭐");
+    EXPECT_EQ(sentReward.at("reward").at("kind").as_string(), "badge");
+    EXPECT_EQ(sentReward.at("reward").at("slug").as_string(), "first-star");
+    EXPECT_TRUE(shows("reward-m9")) << "the shared badge joins the list";
+    shot(QStringLiteral("room-reward-shared"));
 }
 
 TEST_F(ChatsScreenTest, MessageTextsAndNamesStayAsWrittenWhileTheAppsTextsAreTranslated)
