@@ -180,13 +180,13 @@ QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
     const int due = m_today ? m_today->today : 0;
     auto* todayCol = new Column;
     todayCol->setCrossAlign(CrossAlign::Stretch);
-    todayCol->add(label(QStringLiteral("Өнөөдөр давтах"), eeshText(14, kMuted, 800)));
+    todayCol->add(label(QStringLiteral("Өнөөдөр давтах"), eeshText(14, kMuted, std::nullopt, 800)));
     auto* count = label(m_today ? QString::number(due) : QStringLiteral("…"), eeshHead(40));
     count->setObjectName(QStringLiteral("eesh-mistakes-count"));
     todayCol->add(count);
     todayCol->add(label(trArgs(QStringLiteral("даалгавар · {0} минут орчим"),
                                {QString::number(eeshReviewMinutes(due))}),
-                        eeshText(13, kMuted, 800), 2));
+                        eeshText(13, kMuted, std::nullopt, 800), 2));
     auto* todayCard = eeshCard(todayCol, kCream);
     todayCard->setObjectName(QStringLiteral("eesh-mistakes-today"));
     left->add(todayCard);
@@ -264,7 +264,7 @@ QGraphicsWidget* EeshMistakesScreen::buildRow(const EeshMistake& m, const QStrin
     text->add(label(trArgs(QStringLiteral("{0} · {1}-р даалгавар"), {sourceOf(m), m.no}),
                     eeshHead(15)));
     if (m.chapter)
-        text->add(label(eeshChapterName(m.chapter, m_groups), eeshText(12, kMuted, 800)));
+        text->add(label(eeshChapterName(m.chapter, m_groups), eeshText(12, kMuted, std::nullopt, 800)));
     auto* line = new Row;
     line->setCrossAlign(CrossAlign::Center);
     line->addFlex(text);
