@@ -40,6 +40,12 @@ public:
                                 ? R"({"items":[{"taskId":"chem-2020-B-4","no":"4","year":2020,"variant":"B"}],
                                      "counts":{"today":2,"soon":0,"learned":1}})"
                                 : bucket == "today" ? today() : R"({"items":[],"counts":{"today":2,"soon":0,"learned":1}})";
+                } else if (path == "/api/eesh/playground/next") {
+                    queries << request.url().query();
+                    reply = R"({"task":{"id":"chem-2022-B-7","no":"7","kind":"mc","points":1,"year":2022,"variant":"B",
+                        "text":{"blocks":[{"t":"p","s":"Аль нь исэл вэ?"}],
+                        "options":[{"k":"A","s":"CaO"},{"k":"B","s":"NaCl"},{"k":"C","s":"HCl"},
+                                   {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}},"today":4})";
                 } else if (path.startsWith("/api/eesh/mistakes/") && path.endsWith("/review")) {
                     reviews << path;
                     reply = R"({"correct":true,"answer":"B"})";
@@ -52,6 +58,7 @@ public:
     QString baseUrl() const { return m_server.baseUrl(); }
     QStringList paths;
     QStringList reviews;
+    QStringList queries;
 
 private:
     static QByteArray today()
@@ -176,6 +183,34 @@ TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
 
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == before; })) << location().toStdString();
+}
+
+// The playground: a year that is not a number is no year; the served task is answered in the solve
+// view, with today's count beside the filters.
+TEST(JourneyEeshPlayground, ServesATaskWithoutAYearFilterAndNarrows)
+{
+    NotebookServer server;
+    JourneyOptions options;
+    options.backend = server.baseUrl();
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+    };
+    JourneyApp app(options);
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    app.resizeView(QSize(1280, 720));
+    (void)root->router().push(QStringLiteral("/eesh/playground?year=abc"));
+    ASSERT_TRUE(app.waitFor("eesh-playground-solve-1")) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_FALSE(server.queries.isEmpty());
+    EXPECT_FALSE(server.queries.front().contains("year")) << server.queries.front().toStdString();
+    QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Өнөөдөр 4 даалгавар"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("2022 · B · 7-р даалгавар · 1 оноо"))) << texts.toStdString();
+    shot(app, "playground-1280");
+    app.resizeView(QSize(854, 480));
+    app.run(400);
+    shot(app, "playground-854");
 }
 
 }  // namespace
