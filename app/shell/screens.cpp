@@ -12,6 +12,8 @@
 #include "app/features/eesh/attempt/eesh_attempt_screen.h"
 #include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject_gate.h"
+#include "app/features/eesh/practice/eesh_mistakes_screen.h"
+#include "app/features/eesh/practice/eesh_playground_screen.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/features/eesh/review/eesh_review_screen.h"
 #include "app/features/eesh/review/eesh_task_screen.h"
@@ -168,6 +170,13 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     });
     add("/eesh/task/:id",
         [](const ScreenArgs& a) { return makeEeshTaskScreen(idOf(a), a.container, &a.router); });
+    add("/eesh/mistakes",
+        [](const ScreenArgs& a) { return makeEeshMistakesScreen(a.container, &a.router); });
+    add("/eesh/playground", [](const ScreenArgs& a) {
+        return makeEeshPlaygroundScreen(route_args::playgroundYear(a.match),
+                                        a.match.location.query(QStringLiteral("chapter")), a.container,
+                                        &a.router);
+    });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

@@ -1,0 +1,195 @@
+#include "app/features/eesh/practice/eesh_playground_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/data/repositories/eesh_repository.h"
+#include "app/features/eesh/common/eesh_look.h"
+#include "app/features/eesh/common/eesh_styles.h"
+#include "app/features/eesh/common/eesh_texts.h"
+#include "app/features/eesh/common/eesh_ui.h"
+#include "app/features/eesh/review/eesh_solve_view.h"
+#include "app/state/eesh_providers.h"
+#include "platform/router/router.h"
+#include "platform/state/providers.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <algorithm>
+
+namespace zirvel {
+
+using platform::ui::Column;
+using platform::ui::CrossAlign;
+using platform::ui::Row;
+using platform::ui::SizedBox;
+using namespace eesh_look;
+
+EeshPlaygroundScreen::EeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
+                                           platform::state::ProviderContainer& container,
+                                           platform::router::Router* router, QGraphicsItem* parent)
+    : LayoutBox(parent), m_container(container.handle()), m_router(router), m_year(year),
+      m_chapter(std::move(chapter))
+{
+    setObjectName(QStringLiteral("eesh-playground-screen"));
+    m_loading = false;
+    next();
+}
+
+void EeshPlaygroundScreen::next()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    m_error = nullptr;
+    QPointer<EeshPlaygroundScreen> self(this);
+    platform::ui::launch([self]() -> QCoro::Task<void> {
+        if (self)
+            co_await self->fetch();
+    });
+}
+
+QCoro::Task<void> EeshPlaygroundScreen::fetch()
+{
+    QPointer<EeshPlaygroundScreen> self(this);
+    auto* c = m_container.get();
+    if (!c)
+        co_return;
+    const auto repo = c->read(eeshRepoProvider);
+    const std::optional<QString> chapter = m_chapter;
+    const std::optional<int> year = m_year;
+    rebuild();
+    try {
+        EeshPlaygroundNext reply = co_await repo->playgroundNext(chapter, year);
+        if (!self)
+            co_return;
+        m_task = reply.task;
+        ++m_served;
+        m_empty = !reply.task;
+        if (reply.today)
+            m_today = *reply.today;
+        m_loading = false;
+    } catch (...) {
+        if (!self)
+            co_return;
+        m_error = std::current_exception();
+        m_loading = false;
+    }
+    rebuild();
+}
+
+void EeshPlaygroundScreen::rebuild()
+{
+    const QSizeF size = rect().size();
+    m_builtFor = size;
+    if (m_content)
+        delete m_content.data();
+    const double width = std::max(0.0, size.width() - 28);
+    const bool compact = width < 640;
+
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    auto* header = new Row;
+    header->setCrossAlign(CrossAlign::Center);
+    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
+    header->addSpacing(8);
+    auto* title = kitText(QStringLiteral("Playground"), eeshHead(22));  // l10n: source only
+    title->setMinFontSize(14);
+    header->addFlex(title);
+    header->addSpacing(6);
+    const QString yearLabel = compact ? (m_year ? QString::number(*m_year) : zirvel::tr(QStringLiteral("Он")))
+                              : m_year ? trArgs(QStringLiteral("Он: {0}"), {QString::number(*m_year)})
+                                       : zirvel::tr(QStringLiteral("Бүгд"));
+    header->add(eeshPill({.label = yearLabel, .color = m_year ? kYellow : kWhite,
+                          .height = 40, .key = QStringLiteral("eesh-filter-year")}));
+    header->addSpacing(6);
+    auto* container = m_container.get();
+    const QString chapterLabel =
+        m_chapter ? trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter)})
+                  : zirvel::tr(QStringLiteral("Бүгд"));
+    auto* chapterBox = new SizedBox;
+    chapterBox->setMaxSize(QSizeF(compact ? 150 : 230, -1));
+    chapterBox->setChild(eeshPill({.label = chapterLabel, .color = m_chapter ? kYellow : kWhite,
+                                   .height = 40, .key = QStringLiteral("eesh-filter-chapter")}));
+    header->add(chapterBox);
+    if (!compact) {
+        header->addSpacing(6);
+        auto* chip = eeshChip(trArgs(QStringLiteral("Өнөөдөр {0} даалгавар"), {QString::number(m_today)}), kCream);
+        chip->setObjectName(QStringLiteral("eesh-playground-today"));
+        header->add(chip);
+    }
+    column->add(header);
+    column->addSpacing(8);
+
+    if (m_loading && !m_task) {
+        column->addFlex(new EeshLoading);
+    } else if (m_error) {
+        QPointer<EeshPlaygroundScreen> self(this);
+        column->addFlex(eeshErrorMessage(m_error, [self] {
+            if (self)
+                self->next();
+        }));
+    } else if (m_empty || !m_task || !container) {
+        column->addFlex(eeshMessage(
+            zirvel::tr(QStringLiteral("Энэ шүүлтэд даалгавар алга. Он, сэдвээ өөрчилж үзээрэй.")), EeshIcon::info));
+    } else {
+        QPointer<EeshPlaygroundScreen> self(this);
+        auto* solve = new EeshSolveView(
+            {.task = *m_task,
+             .onCheck = [h = m_container, id = m_task->id](EeshAnswer a) -> QCoro::Task<EeshTaskResult> {
+                 auto* c = h.get();
+                 if (!c)
+                     throw std::runtime_error("gone");
+                 auto repo = c->read(eeshRepoProvider);
+                 co_return co_await repo->playgroundAnswer(id, std::move(a));
+             },
+             .onNext = [self] {
+                 if (self)
+                     self->next();
+             },
+             .nextLabel = zirvel::tr(QStringLiteral("Дараагийн даалгавар")),
+             .title = eeshTaskLabel(*m_task),
+             .onResult = [self](const EeshTaskResult&) {
+                 if (self) {
+                     ++self->m_today;
+                 }
+             }},
+            *container, m_router);
+        solve->setObjectName(QStringLiteral("eesh-playground-solve-") + QString::number(m_served));
+        column->addFlex(solve);
+    }
+    auto* box = new SizedBox;
+    box->setMaxSize(QSizeF(1240, -1));
+    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->setChild(column);
+    auto* page = new EeshPage(box);
+    page->setParentItem(this);
+    m_content = page;
+    place(page, QRectF(QPointF(0, 0), size));
+}
+
+QSizeF EeshPlaygroundScreen::measureContent(QSizeF constraint) const
+{
+    return {constraint.width() > 0 ? constraint.width() : 1280,
+            constraint.height() > 0 ? constraint.height() : 720};
+}
+
+void EeshPlaygroundScreen::arrange(const QRectF& content)
+{
+    if (content.size() != m_builtFor) {
+        rebuild();
+        return;
+    }
+    if (m_content)
+        place(m_content, content);
+}
+
+QGraphicsWidget* makeEeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
+                                          platform::state::ProviderContainer& container,
+                                          platform::router::Router* router)
+{
+    return new EeshPlaygroundScreen(year, std::move(chapter), container, router);
+}
+
+}  // namespace zirvel

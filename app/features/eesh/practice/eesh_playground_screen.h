@@ -1,0 +1,57 @@
+#pragma once
+// The playground: exam tasks served one at a time by the server, optionally within one year and
+// one chapter, each answered in the solve view and checked by the server; no timer, no paper.
+#include "app/data/models/eesh_attempt.h"
+#include "platform/state/container.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace platform::router {
+class Router;
+}
+
+namespace zirvel {
+
+class EeshPlaygroundScreen : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    EeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
+                         platform::state::ProviderContainer& container, platform::router::Router* router,
+                         QGraphicsItem* parent = nullptr);
+
+    // Fetches the next task; nothing while a fetch runs.
+    void next();
+    bool loading() const { return m_loading; }
+    int served() const { return m_served; }
+    int today() const { return m_today; }
+    const std::optional<EeshTask>& task() const { return m_task; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QCoro::Task<void> fetch();
+    void rebuild();
+
+    platform::state::ContainerHandle m_container;
+    QPointer<platform::router::Router> m_router;
+    std::optional<int> m_year;
+    std::optional<QString> m_chapter;
+    std::optional<EeshTask> m_task;
+    bool m_loading = true;
+    bool m_empty = false;
+    std::exception_ptr m_error;
+    int m_today = 0;
+    int m_served = 0;
+    QPointer<QGraphicsWidget> m_content;
+    QSizeF m_builtFor;
+};
+
+QGraphicsWidget* makeEeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
+                                          platform::state::ProviderContainer& container,
+                                          platform::router::Router* router);
+
+}  // namespace zirvel
