@@ -5,7 +5,8 @@
 // Noughts and crosses: one 3×3 board whose cells ask for an atomic number up to a limit ("zmax")
 // or an even one ("even"); the first side of the duel moves first. Every `duel:xo_move` of the
 // side whose turn it is is judged (`duel:xo_result` to both, each from its own side), the turn
-// passes (`duel:turn`), three cells in a row end the duel, and so does a full board.
+// passes (`duel:turn`), also when its time runs out; three cells in a row end the duel, and so
+// does a full board.
 // Measuring: `roundCount` rounds; a side's `duel:answer` carries its pour times and drops, the
 // referee works out the volume from the round's rate, tells the other side (`duel:measure_opp`),
 // and once both answered sends `duel:measure_result` and the next round or the end.
@@ -54,6 +55,17 @@ function begin(duel, ctx) {
 
 function xoTurn(duel, ctx) {
     const mover = duel.sides[duel.xo.mover];
+    // A turn not played in time passes to the other side as a timed-out move.
+    clearTimeout(duel.xoTurnTimer);
+    const turn = duel.xo.turn;
+    duel.xoTurnTimer = setTimeout(() => {
+        if (duel.ended || duel.xo.turn !== turn) return;
+        duel.xo.turn += 1;
+        for (const to of duel.sides)
+            ctx.send(to, "duel:xo_result", { duelId: duel.id, board: duel.xo.board, byUserId: mover.user.id, timeout: true, correct: false, turn: duel.xo.turn, scores: scoresFor(duel, to) });
+        duel.xo.mover = 1 - duel.xo.mover;
+        xoTurn(duel, ctx);
+    }, XO_TURN_MS);
     for (const side of duel.sides) ctx.send(side, "duel:turn", { duelId: duel.id, turnUserId: mover.user.id, turnMs: XO_TURN_MS, turn: duel.xo.turn });
     if (!mover.socket) setTimeout(() => xoBot(duel, ctx, mover), BOT_MS);
 }
@@ -156,6 +168,7 @@ function attach(socket, ctx) {
 function stop(duel) {
     clearTimeout(duel.xoTimer);
     clearTimeout(duel.measureTimer);
+    clearTimeout(duel.xoTurnTimer);
 }
 
 module.exports = { handles, startFields, begin, answer, attach, stop };
