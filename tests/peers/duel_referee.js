@@ -12,11 +12,14 @@
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
 // one learner, so that the app can be tried by hand against it; every other request gets 404.
 //
+// The newer modes (noughts and crosses, measuring) are set up and judged by duel_referee_modes.js.
+//
 // The bot answers a question `--bot-answer-ms` after the duel starts and then after each of its
 // answers, right on the even questions and wrong on the odd ones.
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
+const modes = require("./duel_referee_modes");
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -67,6 +70,7 @@ const playing = new Map(); // socket id -> duel
 const userOf = (socket) => {
     const auth = socket.handshake.auth || {};
     const token = typeof auth.token === "string" ? auth.token : "anon";
+    if (token === "learner") return { id: LEARNER._id, name: LEARNER.name }; // the --sign-in learner
     return { id: "user-" + token, name: auth.name || "Тоглогч " + token };
 };
 
@@ -102,11 +106,13 @@ function startDuel(mode, a, b) {
             endsAt: duel.endsAt,
             opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
             rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
+            ...modes.startFields(mode),
         });
     });
     duel.timer = setTimeout(() => endDuel(duel, "time"), countdownMs + durationMs);
+    if (modes.handles(mode)) modes.begin(duel, { duels, send, endDuel });
     const bot = duel.sides.find((side) => !side.socket);
-    if (bot) setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
+    if (bot && !modes.handles(mode)) setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
     return duel;
 }
 
@@ -137,6 +143,7 @@ function endDuel(duel, endReason) {
     if (duel.ended) return;
     duel.ended = true;
     clearTimeout(duel.timer);
+    modes.stop(duel);
     duel.sides.forEach((side, i) => {
         const other = duel.sides[1 - i];
         const result = side.score > other.score ? "win" : side.score < other.score ? "lose" : "draw";
@@ -155,6 +162,7 @@ function endDuel(duel, endReason) {
 
 io.on("connection", (socket) => {
     const user = userOf(socket);
+    modes.attach(socket, { duels, send, endDuel });
 
     socket.on("duel:queue_watch", (...a) => {
         const cb = typeof a[a.length - 1] === "function" ? a.pop() : null;
@@ -189,6 +197,7 @@ io.on("connection", (socket) => {
         const duel = payload && duels.get(payload.duelId);
         const side = duel && duel.sides.find((s) => s.socket === socket);
         if (!side) return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
+        if (modes.answer(duel, side, payload, ack, { duels, send, endDuel })) return;
         ack(judge(duel, side, Number(payload.round), Number(payload.choice)));
     });
     socket.on("duel:rematch", (payload, cb) => {

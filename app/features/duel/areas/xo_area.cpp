@@ -534,7 +534,8 @@ private:
             return;
         }
         const int cell = *m_xo->selectedCell;
-        if (cell != m_pickerCell) {
+        const bool newCell = cell != m_pickerCell;
+        if (newCell) {
             m_pickerCell = cell;
             m_pickerHead->clear();
             m_picker->setObjectName(QStringLiteral("xo-picker-") + QString::number(cell));
@@ -554,12 +555,11 @@ private:
             close->setForeground(0xFFFFFFFF);
             close->setPadding(QMarginsF(12, 6, 12, 6));
             m_pickerHead->add(close);
-            m_pickerLocked = !m_pickerLocked;  // forces new board parameters below
         }
         const int left = secondsLeft(m_state, *m_xo);
         m_pickerRing->set(double(left) / turnSeconds(*m_xo), left, left > 5 ? kGreen : kRed);
         const bool locked = m_xo->awaiting || m_state.remaining <= 0ms;
-        if (locked != m_pickerLocked || m_pickerMax != m_xo->scopeMax) {
+        if (newCell || locked != m_pickerLocked || m_pickerMax != m_xo->scopeMax) {
             m_pickerLocked = locked;
             m_pickerMax = m_xo->scopeMax;
             DuelElementBoard::Params p;

@@ -204,6 +204,29 @@ TEST_F(XoAreaTest, OnlyMyTurnLetsMeChooseACellAndNameItsElementInThePicker)
     EXPECT_FALSE(tapCell(5));
 }
 
+// After a move that waited for its answer, the picker opened for the next cell takes taps again.
+TEST_F(XoAreaTest, ThePickerOfTheNextMoveIsNotLeftLockedByTheLastOne)
+{
+    XoExt xo = nineCells();
+    xo.selectedCell = 4;
+    xo.awaiting = true;
+    show(xoState(xo, true));
+    // The answer came: the cell is mine, the choice is cleared; then it is my turn again.
+    xo.awaiting = false;
+    xo.selectedCell.reset();
+    xo.cells[4].owner = QStringLiteral("you");
+    xo.cells[4].number = 11;
+    xo.used.insert(11);
+    area->setState(xoState(xo, true));
+    xo.selectedCell = 2;
+    area->setState(xoState(xo, true));
+    ASSERT_TRUE(named(area, QStringLiteral("xo-picker-2")));
+    auto* board = static_cast<DuelElementBoard*>(named(area, QStringLiteral("xo-picker-board")));
+    const QuizElement& li = table()[2];
+    EXPECT_TRUE(board->tapAt(QuizGrid::cellRect(li.row, li.col).center()));
+    EXPECT_EQ(placed, std::vector<int>{3});
+}
+
 TEST_F(XoAreaTest, TheStatusSaysWhoWonTheBoardOrThatTheNextIsComing)
 {
     XoExt xo = nineCells();

@@ -1,0 +1,304 @@
+// Two players of the newer duel modes against the duel referee of tests/peers: the app's own
+// client through the lobby, the play screen and the mode's play area, and a second plain
+// Socket.IO client in the test's hands. Both sides must end with the same result.
+#include "../catalogue_screen_fixture.h"
+
+#include "app/core/services/app_config.h"
+#include "app/data/elements/element_data.h"
+#include "app/data/elements/periodic_quiz.h"
+#include "app/features/duel/areas/duel_element_board.h"
+#include "app/features/duel/duel_lobby_screen.h"
+#include "app/features/duel/duel_play_screen.h"
+#include "app/state/duel/duel_providers.h"
+#include "app/state/duel_ext/measure_ext.h"
+#include "app/state/duel_ext/xo_ext.h"
+#include "platform/socketio/socket_io_client.h"
+#include "support/outside_peer.h"
+#include "support/run_task.h"
+#include "support/socketio/socketio_test_server.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace catalogue_screen_test;
+using namespace std::chrono_literals;
+namespace json = boost::json;
+using platform::socketio::SocketEvent;
+using platform::socketio::SocketIoClient;
+
+// The referee names each player "user-<token>"; the app's client signs in with "tok".
+const QString kAppUser = QStringLiteral("user-tok");
+
+struct Peer {
+    explicit Peer(const QUrl& url)
+    {
+        platform::socketio::SocketIoOptions options;
+        options.url = url;
+        client = std::make_unique<SocketIoClient>(options);
+        client->setAuth({{"token", "peer"}, {"name", "Сараа"}});
+        all = client->subscribe([this](const SocketEvent& e) {
+            events.push_back({e.name, e.args.empty() ? json::value() : e.args.at(0)});
+        });
+        client->connect();
+    }
+    std::vector<json::object> named(const QString& name) const
+    {
+        std::vector<json::object> out;
+        for (const auto& [n, payload] : events)
+            if (n == name && payload.is_object())
+                out.push_back(payload.as_object());
+        return out;
+    }
+    json::object ask(const QString& name, json::object payload)
+    {
+        auto answer = zirvel::test::runTask(client->emitWithAck(name, std::move(payload), 5s), 5000);
+        return answer && answer->is_object() ? answer->as_object() : json::object();
+    }
+
+    std::unique_ptr<SocketIoClient> client;
+    platform::socketio::Subscription all;
+    std::vector<std::pair<QString, json::value>> events;
+};
+
+bool ok(const json::object& ack)
+{
+    const auto it = ack.find("ok");
+    return it != ack.end() && it->value().is_bool() && it->value().as_bool();
+}
+
+class DuelNewerModesTwoPlayerTest : public CatalogueScreenTest {
+protected:
+    void SetUp() override
+    {
+        ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+        CatalogueScreenTest::SetUp();
+        overrides.push_back(duelUserIdProvider.overrideWith(
+            [](platform::state::Ref&) { return std::optional<QString>(kAppUser); }));
+        referee.setScript(QStringLiteral("duel_referee.js"));
+        ASSERT_TRUE(referee.start(0, {QStringLiteral("--countdown-ms"), QStringLiteral("200")}))
+            << referee.errorText().toStdString();
+        AppConfig::setBackendBaseUrl(referee.url().toString());
+        storeToken();
+        screensUnderTest = {
+            {"/duel",
+             [this](const platform::router::RouteMatch& m) {
+                 return makeDuelLobbyScreen(c(), *router, m.location.query("friend"),
+                                            m.location.query("mode"));
+             }},
+            {"/duel/play",
+             [this](const platform::router::RouteMatch&) { return makeDuelPlayScreen(c(), *router); }},
+        };
+    }
+    void TearDown() override
+    {
+        CatalogueScreenTest::TearDown();
+        AppConfig::reset();
+    }
+    std::shared_ptr<DuelController> duel() { return c().notifier(duelControllerProvider); }
+    const DuelState& state() { return duel()->state(); }
+    void until(const std::function<bool()>& done, const char* what)
+    {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                time->advanceMs(50);
+                return done();
+            },
+            5000))
+            << what << " phase " << int(state().phase) << " notice "
+            << state().notice.value_or(QString()).toStdString();
+        settle();
+    }
+    // The peer waits in the mode's queue, the app's player picks the mode in the lobby and meets
+    // it from the lobby; returns the peer's start message.
+    json::object meet(Peer& peer, const char* mode)
+    {
+        EXPECT_TRUE(waitUntil([&] { return peer.client->isConnected(); }, 5000));
+        EXPECT_TRUE(ok(peer.ask(QStringLiteral("duel:queue_join"), {{"mode", mode}, {"canWait", true}})));
+        duel();
+        // The lobby as a mode's card on the home screen opens it: that mode chosen.
+        open(QStringLiteral("/duel?mode=") + QLatin1String(mode), QStringLiteral("duel-lobby"));
+        tap(QStringLiteral("lobby-random"));
+        until([&] { return state().phase == DuelPhase::playing; }, "the duel starts");
+        StateTest::settle(300);  // the referee's own countdown (real time) is over too
+        EXPECT_EQ(location(), QStringLiteral("/duel/play"));
+        EXPECT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:start")).empty(); }));
+        return peer.named(QStringLiteral("duel:start")).at(0);
+    }
+    // A click on a widget's point, through the view.
+    void clickAt(QGraphicsWidget* item, QPointF local)
+    {
+        const QPoint at = engine->view()->mapFromScene(item->mapToScene(local));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+    // The centre of a noughts-and-crosses cell on the shown board.
+    void clickCell(int i)
+    {
+        QGraphicsWidget* board = find(QStringLiteral("xo-board"));
+        ASSERT_TRUE(board) << "board for cell " << i;
+        const double side = board->size().width(), g = side > 400 ? 10 : 7;
+        const double w = (side - 2 * g) / 3;
+        clickAt(board, {(i % 3) * (w + g) + w / 2, (i / 3) * (w + g) + w / 2});
+    }
+    // Names an element by its atomic number in the open picker, by a click on its cell.
+    void pickElement(int number)
+    {
+        static const QuizElements elements = [] {
+            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/periodic_table.json"));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return readPeriodicTableText(QString::fromUtf8(file.readAll()), ElementReading::tolerant)
+                .elements;
+        }();
+        auto* board = static_cast<DuelElementBoard*>(find(QStringLiteral("xo-picker-board")));
+        ASSERT_TRUE(board) << "picker for " << number;
+        const auto e = std::find_if(elements.begin(), elements.end(),
+                                    [&](const QuizElement& x) { return x.number == number; });
+        ASSERT_NE(e, elements.end());
+        // The board is drawn scaled and moved into its widget: undo that to find the cell.
+        const QPointF o = board->toBoard({0, 0});
+        const QPointF s = board->toBoard({100, 100}) - o;
+        const QPointF target = QuizGrid::cellRect(e->row, e->col).center();
+        const QPointF local((target.x() - o.x()) * 100 / s.x(), (target.y() - o.y()) * 100 / s.y());
+        clickAt(board, local);
+    }
+    const XoExt* xo() { return extAs<XoExt>(state()); }
+
+    test_support::SocketIoTestServer referee;
+};
+
+// One board to its result: the peer moves first; the turn passes after every judged move, a
+// right one or a wrong one, and the app's moves go out from its board and its element picker;
+// the app's three in a row end the duel with the same result on both sides.
+TEST_F(DuelNewerModesTwoPlayerTest, NoughtsAndCrossesAlternateJudgedMovesUntilALineWins)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "xo");
+    const json::value duelId = start.at("duelId");
+    until([&] { return xo() && xo()->cells.size() == 9 && find(QStringLiteral("xo-board")); },
+          "the board arrives");
+    // The referee's cells: 0 "≤ 20", 1 even, 2 "≤ 10", 3 even, 4 "≤ 30", 5 even, 6 "≤ 12".
+    const auto peerMove = [&](int cell, int number) {
+        ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:xo_move"),
+                                {{"duelId", duelId}, {"board", 0}, {"cell", cell}, {"number", number}})));
+    };
+    const auto myTurnAfter = [&](int moves) {
+        until([&] { return duel()->isMyTurn() && xo()->lastMove && xo()->lastMove->turn == moves; },
+              "the app's turn");
+    };
+    const auto judgedMine = [&](int moves) {
+        until([&] { return !duel()->isMyTurn() && xo()->lastMove && xo()->lastMove->turn == moves; },
+              "the app's move is judged");
+        EXPECT_EQ(xo()->lastMove->by, QStringLiteral("you"));
+    };
+    ASSERT_FALSE(duel()->isMyTurn());
+    clickCell(4);
+    EXPECT_FALSE(find(QStringLiteral("xo-picker-4")));  // not my turn: no picker
+
+    peerMove(0, 1);
+    myTurnAfter(1);
+    EXPECT_EQ(xo()->cells[0].owner, QStringLiteral("opp"));
+    clickCell(4);
+    ASSERT_TRUE(find(QStringLiteral("xo-picker-4")));
+    pickElement(11);  // sodium
+    judgedMine(2);
+    EXPECT_EQ(xo()->cells[4].owner, QStringLiteral("you"));
+    EXPECT_EQ(xo()->cells[4].number, 11);
+
+    peerMove(1, 2);
+    myTurnAfter(3);
+    clickCell(2);
+    pickElement(11);  // named already: the picker does not send it
+    EXPECT_FALSE(xo()->awaiting);
+    pickElement(12);  // magnesium is not "≤ 10": judged wrong, the turn passes
+    judgedMine(4);
+    EXPECT_FALSE(xo()->lastMove->correct);
+    EXPECT_FALSE(xo()->cells[2].owner);
+
+    peerMove(5, 7);  // odd on an even cell: wrong
+    myTurnAfter(5);
+    EXPECT_FALSE(xo()->lastMove->correct);
+    EXPECT_EQ(xo()->lastMove->by, QStringLiteral("opp"));
+    clickCell(2);
+    pickElement(3);  // lithium
+    judgedMine(6);
+    EXPECT_TRUE(xo()->lastMove->correct);
+
+    peerMove(3, 4);
+    myTurnAfter(7);
+    clickCell(6);
+    pickElement(6);  // carbon: 2, 4, 6 is the app's line
+    until([&] { return state().phase == DuelPhase::ended; }, "the line ends the duel");
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    EXPECT_EQ(xo()->line, (QList<int>{2, 4, 6}));
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(state().myScore, 1);
+    EXPECT_EQ(state().oppScore, 0);
+    const json::object end = peer.named(QStringLiteral("duel:end"))[0];
+    EXPECT_EQ(end.at("result").as_string(), "lose");
+    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), state().oppScore);
+    EXPECT_EQ(end.at("opponent").as_object().at("score").as_int64(), state().myScore);
+    // The peer heard the same eight judged moves and the same line.
+    const auto results = peer.named(QStringLiteral("duel:xo_result"));
+    ASSERT_EQ(results.size(), 8u);
+    EXPECT_EQ(json::serialize(results.back().at("line")), "[2,4,6]");
+    EXPECT_EQ(results.back().at("byUserId").as_string(), kAppUser.toStdString());
+    EXPECT_TRUE(find(QStringLiteral("duel-result")));
+}
+
+// One measuring round: the app's player pours for two seconds and adds five drops, the peer
+// hands in its own pour; both sides see the same volumes, points and winner.
+TEST_F(DuelNewerModesTwoPlayerTest, AMeasuringRoundGivesBothSidesTheSameVolumesAndWinner)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "measure");
+    until([&] { return extAs<MeasureExt>(state()) && extAs<MeasureExt>(state())->round == 0
+                       && find(QStringLiteral("duel-measure-pour")); },
+          "the round arrives");
+    EXPECT_DOUBLE_EQ(extAs<MeasureExt>(state())->target, 25);
+
+    QGraphicsWidget* pour = find(QStringLiteral("duel-measure-pour"));
+    const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
+    QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    time->advanceMs(2000);  // 10 ml a second
+    QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    // Clicks that let little of the fake clock pass: the sockets' heartbeats run on it too.
+    const auto click = [&](const char* key) {
+        QGraphicsWidget* w = find(QLatin1String(key));
+        ASSERT_TRUE(w) << key;
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {},
+                          engine->view()->mapFromScene(w->mapToScene(w->rect().center())));
+        StateTest::settle(15);
+    };
+    for (int i = 0; i < 5; ++i)
+        click("duel-measure-drop");
+    const double mine = extAs<MeasureExt>(state())->volumeAt(0);
+    EXPECT_NEAR(mine, 25, 0.5);
+    click("duel-measure-done");
+    EXPECT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:measure_opp")).empty(); }));
+
+    EXPECT_TRUE(ok(peer.ask(QStringLiteral("duel:answer"),
+                            {{"duelId", start.at("duelId")}, {"round", 0}, {"pours", json::array{2300}}, {"drops", 0}})));
+    // Real time only: the fake clock would run past the sockets' heartbeats while this waits.
+    ASSERT_TRUE(waitUntil([&] { return state().phase == DuelPhase::ended; }, 5000))
+        << "the only round ends the duel";
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    const auto* m = extAs<MeasureExt>(state());
+    ASSERT_TRUE(m && m->result);
+    EXPECT_NEAR(*m->result->you.volume, mine, 0.01);
+    EXPECT_DOUBLE_EQ(*m->result->opp.volume, 23);
+    EXPECT_GT(m->result->you.points, m->result->opp.points);
+    const json::object theirs = peer.named(QStringLiteral("duel:measure_result")).at(0);
+    EXPECT_EQ(theirs.at("opp").as_object().at("points").as_int64(), m->result->you.points);
+    EXPECT_EQ(theirs.at("you").as_object().at("points").as_int64(), m->result->opp.points);
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "lose");
+    EXPECT_EQ(state().myScore, m->result->you.points);
+}
+
+}  // namespace
