@@ -156,23 +156,15 @@ QCoro::Task<void> EeshTaskImage::load()
     const int generation = ++m_generation;
     ++m_loads;
     auto guard = m_alive.guard();
-    std::shared_ptr<EeshImageLoader> loader = m_source ? m_source() : nullptr;
-    QByteArray bytes;
-    bool ok = false;
-    if (loader) {
-        try {
-            bytes = co_await loader->load(m_image.url);
-            ok = true;
-        } catch (...) {
-        }
-    }
+    const std::optional<QByteArray> bytes =
+        co_await loadImageBytes(m_source ? m_source() : nullptr, m_image.url);
     if (!guard || generation != m_generation)
         co_return;
-    if (!ok) {
+    if (!bytes) {
         show(Phase::failed);
         co_return;
     }
-    m_bytes = bytes;
+    m_bytes = *bytes;
     m_decoded = false;
     decode();
 }
