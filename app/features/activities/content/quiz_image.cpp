@@ -163,8 +163,9 @@ QCoro::Task<void> QuizImagePane::load()
     const int generation = ++m_generation;
     ++m_loads;
     auto guard = m_alive.guard();
-    const std::optional<QByteArray> bytes =
-        co_await loadImageBytes(m_loader ? m_loader() : nullptr, m_image.url);
+    // Named, not a temporary in the awaited call: the compiler mishandles those.
+    std::shared_ptr<EeshImageLoader> loader = m_loader ? m_loader() : nullptr;
+    const std::optional<QByteArray> bytes = co_await loadImageBytes(loader, m_image.url);
     // A newer load (a retry, another image) owns the pane now.
     if (!guard || generation != m_generation)
         co_return;

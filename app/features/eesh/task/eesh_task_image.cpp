@@ -156,8 +156,9 @@ QCoro::Task<void> EeshTaskImage::load()
     const int generation = ++m_generation;
     ++m_loads;
     auto guard = m_alive.guard();
-    const std::optional<QByteArray> bytes =
-        co_await loadImageBytes(m_source ? m_source() : nullptr, m_image.url);
+    // Named, not a temporary in the awaited call: the compiler mishandles those.
+    std::shared_ptr<EeshImageLoader> loader = m_source ? m_source() : nullptr;
+    const std::optional<QByteArray> bytes = co_await loadImageBytes(loader, m_image.url);
     if (!guard || generation != m_generation)
         co_return;
     if (!bytes) {
