@@ -129,6 +129,69 @@ void PaperTape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
 // ---------------------------------------------------------------------------------------------
 
+CornerBlobsBackdrop::CornerBlobsBackdrop(std::optional<BlobLook> topLeft,
+                                         std::optional<BlobLook> bottomRight, double outside,
+                                         QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_outside(outside)
+{
+    setFlag(ItemStacksBehindParent);
+    setAcceptedMouseButtons(Qt::NoButton);
+    m_dots = new DotPaperBackground;
+    m_dots->setParentItem(this);
+    if (topLeft)
+        setTopLeft(*topLeft);
+    if (bottomRight)
+        setBottomRight(*bottomRight);
+}
+
+void CornerBlobsBackdrop::setTopLeft(const BlobLook& look)
+{
+    setBlob(m_topLeft, m_topLeftLook, look);
+}
+
+void CornerBlobsBackdrop::setBottomRight(const BlobLook& look)
+{
+    setBlob(m_bottomRight, m_bottomRightLook, look);
+}
+
+void CornerBlobsBackdrop::setBlob(QGraphicsWidget*& blob, std::optional<BlobLook>& shown,
+                                  const BlobLook& look)
+{
+    if (blob && shown == look)
+        return;
+    shown = look;
+    delete blob;
+    blob = new Blob(look.size, look.color, look.seed, look.opacity, this);
+    place();
+}
+
+void CornerBlobsBackdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
+}
+
+void CornerBlobsBackdrop::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    place();
+}
+
+void CornerBlobsBackdrop::place()
+{
+    const QSizeF s = size();
+    m_dots->setGeometry(QRectF(QPointF(), s));
+    if (m_topLeft) {
+        const QSizeF a = m_topLeft->size();
+        m_topLeft->setPos(-a.width() * m_outside, -a.height() * m_outside);
+    }
+    if (m_bottomRight) {
+        const QSizeF b = m_bottomRight->size();
+        m_bottomRight->setPos(s.width() - b.width() * (1 - m_outside),
+                              s.height() - b.height() * (1 - m_outside));
+    }
+}
+
 DotPaperBackground::DotPaperBackground(quint32 color, double spacing, double dotRadius,
                                        QGraphicsItem* parent)
     : QGraphicsWidget(parent)

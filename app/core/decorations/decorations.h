@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QGraphicsWidget>
 #include <QPainterPath>
+#include <optional>
 
 namespace zirvel {
 
@@ -57,6 +58,40 @@ private:
     quint32 m_color;
     double m_spacing;
     double m_dotRadius;
+};
+
+// A page's backdrop: warm paper with dots, a blob out of the top-left corner and one out of the
+// bottom-right corner, each with `outside` of its size past the corner. Set it behind the content.
+class CornerBlobsBackdrop : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    struct BlobLook {
+        quint32 color;
+        double seed;
+        double size = 280;
+        double opacity = 0.14;
+        bool operator==(const BlobLook&) const = default;
+    };
+    CornerBlobsBackdrop(std::optional<BlobLook> topLeft, std::optional<BlobLook> bottomRight,
+                        double outside = 0.4, QGraphicsItem* parent = nullptr);
+    // Replaces a corner's blob; the same look again changes nothing.
+    void setTopLeft(const BlobLook& look);
+    void setBottomRight(const BlobLook& look);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
+private:
+    void setBlob(QGraphicsWidget*& blob, std::optional<BlobLook>& shown, const BlobLook& look);
+    void place();
+
+    double m_outside;
+    QGraphicsWidget* m_dots;
+    QGraphicsWidget* m_topLeft = nullptr;
+    QGraphicsWidget* m_bottomRight = nullptr;
+    std::optional<BlobLook> m_topLeftLook;
+    std::optional<BlobLook> m_bottomRightLook;
 };
 
 class AtomOrbitDecoration : public Decoration {

@@ -239,4 +239,16 @@ QString EeshImageCache::fileNameOf(const QString& name)
     return platform::storage::hashedCacheName(name);
 }
 
+QCoro::Task<std::optional<QByteArray>> loadImageBytes(std::shared_ptr<EeshImageLoader> loader,
+                                                      QString name)
+{
+    if (!loader)
+        co_return std::nullopt;
+    try {
+        co_return co_await loader->load(std::move(name));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
 }  // namespace zirvel

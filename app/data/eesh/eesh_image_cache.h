@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zirvel {
 
@@ -22,6 +23,10 @@ public:
     // Warms the cache in the background; failures are dropped and nothing is reported.
     virtual void prefetch(const QStringList& names) = 0;
 };
+
+// The image's bytes through `loader`; none without a loader or when the load fails.
+QCoro::Task<std::optional<QByteArray>> loadImageBytes(std::shared_ptr<EeshImageLoader> loader,
+                                                      QString name);
 
 class EeshImageCache final : public EeshImageLoader {
 public:

@@ -28,7 +28,6 @@
 #include "platform/ui/motion/press_listener.h"
 #include "platform/ui/scene/messenger.h"
 
-#include <QPainter>
 #include <boost/json/serialize.hpp>
 
 namespace zirvel {
@@ -72,42 +71,6 @@ private:
 };
 
 namespace {
-
-// Warm paper with dots, a pink blob out of the top-left corner and a purple one out of the
-// bottom-right corner.
-class ActivityBackdrop : public QGraphicsWidget {
-public:
-    ActivityBackdrop()
-    {
-        setFlag(ItemStacksBehindParent);
-        setAcceptedMouseButtons(Qt::NoButton);
-        m_dots = new DotPaperBackground;
-        m_dots->setParentItem(this);
-        m_pink = new Blob(280, AppColors::pink, 0.31, 0.14, this);
-        m_purple = new Blob(300, AppColors::purple, 0.73, 0.14, this);
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
-    }
-
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override
-    {
-        QGraphicsWidget::resizeEvent(event);
-        const QSizeF s = size();
-        m_dots->setGeometry(QRectF(QPointF(), s));
-        const QSizeF a = m_pink->size();
-        const QSizeF b = m_purple->size();
-        m_pink->setPos(-a.width() * 0.4, -a.height() * 0.4);
-        m_purple->setPos(s.width() - b.width() * 0.6, s.height() - b.height() * 0.6);
-    }
-
-private:
-    QGraphicsWidget* m_dots;
-    QGraphicsWidget* m_pink;
-    QGraphicsWidget* m_purple;
-};
 
 QGraphicsWidget* centred(QGraphicsWidget* child)
 {
@@ -292,7 +255,10 @@ ActivityDetailScreen::ActivityDetailScreen(platform::state::ProviderContainer& c
 {
     setObjectName(QStringLiteral("activity-screen"));
     setFlag(ItemClipsChildrenToShape);
-    m_backdrop = new ActivityBackdrop;
+    // A pink blob out of the top-left corner and a purple one out of the bottom-right corner.
+    m_backdrop =
+        new CornerBlobsBackdrop(CornerBlobsBackdrop::BlobLook{AppColors::pink, 0.31, 280},
+                                CornerBlobsBackdrop::BlobLook{AppColors::purple, 0.73, 300});
     m_backdrop->setParentItem(this);
     m_backdrop->setZValue(-10);
     Snowfall::markBackdrop(m_backdrop);

@@ -221,58 +221,18 @@ QGraphicsWidget* centredText(const QString& text, const QString& key)
     return new Padding(QMarginsF(16, 60, 16, 60), t);
 }
 
+// The backdrop's two blobs in the topic's accent.
+CornerBlobsBackdrop::BlobLook topBlob(quint32 accent)
+{
+    return {accent, 0.21, 260, 0.16};
+}
+
+CornerBlobsBackdrop::BlobLook bottomBlob(quint32 accent)
+{
+    return {accent, 0.64, 240, 0.16};
+}
+
 }  // namespace
-
-// Warm paper with dots and two blobs in the topic's accent.
-class TopicBackdrop : public QGraphicsWidget {
-public:
-    TopicBackdrop()
-    {
-        setFlag(ItemStacksBehindParent);
-        setAcceptedMouseButtons(Qt::NoButton);
-        m_dots = new DotPaperBackground;
-        m_dots->setParentItem(this);
-        setAccent(kFallbackAccent);
-    }
-    void setAccent(quint32 accent)
-    {
-        if (m_top && accent == m_accent)
-            return;
-        m_accent = accent;
-        delete m_top;
-        delete m_bottom;
-        m_top = new Blob(260, accent, 0.21, 0.16, this);
-        m_bottom = new Blob(240, accent, 0.64, 0.16, this);
-        place();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
-    }
-
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override
-    {
-        QGraphicsWidget::resizeEvent(event);
-        place();
-    }
-
-private:
-    void place()
-    {
-        const QSizeF s = size();
-        m_dots->setGeometry(QRectF(QPointF(), s));
-        const QSizeF a = m_top->size();
-        const QSizeF b = m_bottom->size();
-        m_top->setPos(-a.width() * 0.35, -a.height() * 0.35);
-        m_bottom->setPos(s.width() - b.width() * 0.65, s.height() - b.height() * 0.65);
-    }
-
-    QGraphicsWidget* m_dots;
-    QGraphicsWidget* m_top = nullptr;
-    QGraphicsWidget* m_bottom = nullptr;
-    quint32 m_accent = 0;
-};
 
 ActivityListScreen::ActivityListScreen(platform::state::ProviderContainer& container,
                                        platform::router::Router* router, QString topicSlug,
@@ -283,7 +243,8 @@ ActivityListScreen::ActivityListScreen(platform::state::ProviderContainer& conta
     , m_slug(std::move(topicSlug))
 {
     setObjectName(QStringLiteral("topic-screen"));
-    m_backdrop = new TopicBackdrop;
+    m_backdrop =
+        new CornerBlobsBackdrop(topBlob(kFallbackAccent), bottomBlob(kFallbackAccent), 0.35);
     m_backdrop->setParentItem(this);
     m_side = new ScrollView;
     m_side->setObjectName(QStringLiteral("topic-sidebar"));
@@ -405,7 +366,8 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             IntroVideoCache::prefetch(videos->value(a.id));
     const bool allDone = total > 0 && done == total;
 
-    m_backdrop->setAccent(accent);
+    m_backdrop->setTopLeft(topBlob(accent));
+    m_backdrop->setBottomRight(bottomBlob(accent));
 
     // ---- sidebar ----
     const TopicTestCardLook look =

@@ -21,7 +21,7 @@ class ScrollView;
 
 namespace zirvel {
 
-class TopicBackdrop;
+class CornerBlobsBackdrop;
 
 class ActivityListScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -50,7 +50,7 @@ private:
     platform::router::Router* m_router;
     QString m_slug;
     std::unique_ptr<TopicTestPrompts> m_prompts;
-    TopicBackdrop* m_backdrop;
+    CornerBlobsBackdrop* m_backdrop;
     platform::ui::ScrollView* m_side;
     platform::ui::ScrollView* m_journal;
     QString m_sideKey;

@@ -24,7 +24,6 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
 
-#include <QPainter>
 
 namespace zirvel {
 
@@ -52,55 +51,6 @@ FitText* text(const QString& source, const TextStyle& style, int lines = 1, doub
 
 }  // namespace
 
-// Paper with dots, a blob in the page's colour at the top left and a teal one at the bottom right.
-class CatalogueBackdrop : public QGraphicsWidget {
-public:
-    CatalogueBackdrop()
-    {
-        setFlag(ItemStacksBehindParent);
-        setAcceptedMouseButtons(Qt::NoButton);
-        m_dots = new DotPaperBackground;
-        m_dots->setParentItem(this);
-        m_bottom = new Blob(240, AppColors::teal, 0.64, 0.16, this);
-    }
-    void setTopColor(quint32 color)
-    {
-        if (m_top && color == m_color)
-            return;
-        m_color = color;
-        delete m_top;
-        m_top = new Blob(260, color, 0.21, 0.16, this);
-        place();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
-    }
-
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override
-    {
-        QGraphicsWidget::resizeEvent(event);
-        place();
-    }
-
-private:
-    void place()
-    {
-        const QSizeF s = size();
-        m_dots->setGeometry(QRectF(QPointF(), s));
-        if (m_top)
-            m_top->setPos(-m_top->size().width() * 0.35, -m_top->size().height() * 0.35);
-        const QSizeF b = m_bottom->size();
-        m_bottom->setPos(s.width() - b.width() * 0.65, s.height() - b.height() * 0.65);
-    }
-
-    QGraphicsWidget* m_dots;
-    QGraphicsWidget* m_top = nullptr;
-    QGraphicsWidget* m_bottom;
-    quint32 m_color = 0;
-};
-
 QString twoDigitNumber(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -119,7 +69,10 @@ CataloguePage::CataloguePage(platform::state::ProviderContainer& container,
     , m_router(router)
     , m_backFallback(std::move(backFallback))
 {
-    m_backdrop = new CatalogueBackdrop;
+    // A blob in the page's colour at the top left (once it is known) and a teal one at the bottom
+    // right.
+    m_backdrop = new CornerBlobsBackdrop(
+        std::nullopt, CornerBlobsBackdrop::BlobLook{AppColors::teal, 0.64, 240, 0.16}, 0.35);
     m_backdrop->setParentItem(this);
     m_backdrop->setZValue(-10);
     Snowfall::markBackdrop(m_backdrop);
@@ -160,7 +113,7 @@ void CataloguePage::start(std::function<void(platform::state::Consumer&)> build)
 
 void CataloguePage::setBlobColor(quint32 color)
 {
-    m_backdrop->setTopColor(color);
+    m_backdrop->setTopLeft({color, 0.21, 260, 0.16});
 }
 
 void CataloguePage::setHeader(const QString& key, const std::function<CatalogueHeaderLook()>& make)

@@ -26,7 +26,7 @@ class Slot;
 namespace zirvel {
 
 class ScrollHeaderPage;
-class CatalogueBackdrop;
+class CornerBlobsBackdrop;
 
 // "03" for 3, "12" for 12.
 QString twoDigitNumber(int n);
@@ -93,7 +93,7 @@ private:
     void enter(QGraphicsObject* card, const QString& key, int index);
 
     QString m_backFallback;
-    CatalogueBackdrop* m_backdrop;
+    CornerBlobsBackdrop* m_backdrop;
     ScrollHeaderPage* m_page;
     platform::ui::Slot* m_header;
     platform::ui::Slot* m_body;

@@ -50,14 +50,6 @@ ExamQuizScreen::~ExamQuizScreen()
     m_consumer.reset();
 }
 
-void ExamQuizScreen::show(const QString& key, const std::function<QGraphicsWidget*()>& make)
-{
-    if (key == m_shown && body())
-        return;
-    m_shown = key;
-    setBody(make());
-}
-
 QGraphicsWidget* ExamQuizScreen::card(QGraphicsWidget* content, const QString& key)
 {
     auto* paper = new PaperCard(content);
@@ -76,7 +68,7 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
             const QString text =
                 trArgs(QStringLiteral("Туршилтын дүн · {0} / {1} зөв"),
                        {QString::number(m_previewScore->first), QString::number(m_previewScore->second)});
-            show(QStringLiteral("preview:") + text, [this, text] {
+            showBody(QStringLiteral("preview:") + text, [this, text] {
                 auto* column = new Column;
                 column->setCrossAlign(CrossAlign::Center);
                 column->setSpacing(16);
@@ -92,7 +84,7 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
             return;
         }
         if (m_sending || !m_failed) {
-            show(QStringLiteral("sending"), [this] {
+            showBody(QStringLiteral("sending"), [this] {
                 auto* row = new Row;
                 row->setCrossAlign(CrossAlign::Center);
                 row->setSpacing(12);
@@ -104,7 +96,7 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
             });
             return;
         }
-        show(QStringLiteral("failed"), [this] {
+        showBody(QStringLiteral("failed"), [this] {
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Stretch);
             column->setSpacing(10);
@@ -128,13 +120,13 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
     const ExamQuizGate gate = examQuizGate(exam, value.isLoading(), m_itemId);
     if (gate == ExamQuizGate::spinner) {
         setBack(nullptr);
-        show(QStringLiteral("loading"), [] { return pageSpinner(); });
+        showBody(QStringLiteral("loading"), [] { return pageSpinner(); });
         return;
     }
     if (gate != ExamQuizGate::quiz) {
         const QString text = examQuizNotice(gate);
         setBack(nullptr);
-        show(QStringLiteral("notice:") + text, [this, text] {
+        showBody(QStringLiteral("notice:") + text, [this, text] {
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Center);
             column->setSpacing(16);
@@ -153,7 +145,7 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
     const QString title = item->title.isEmpty() ? zirvel::tr(QStringLiteral("Шалгалт")) : item->title;
     const std::vector<QuizQuestion> questions = examQuizQuestions(*item);
     setBack(nullptr);
-    show(QStringLiteral("quiz"), [this, title, questions] {
+    showBody(QStringLiteral("quiz"), [this, title, questions] {
         auto* overlay = roundBackButton(QStringLiteral("exam-quiz-back"), [this] { pop(); });
         auto* game = new QuizGame(title, QString(), questions, ActivityGameInputs{false, false, [] {}},
                                   overlay, {},

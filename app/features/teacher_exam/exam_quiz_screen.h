@@ -42,7 +42,6 @@ public:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void show(const QString& key, const std::function<QGraphicsWidget*()>& make);
     QCoro::Task<void> submit(platform::state::ContainerHandle container);
     QGraphicsWidget* card(QGraphicsWidget* content, const QString& key);
 
@@ -58,7 +57,6 @@ private:
     bool m_preview = false;
     std::optional<std::pair<int, int>> m_previewScore;
     std::optional<QString> m_closedText;
-    QString m_shown;
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };

@@ -58,14 +58,6 @@ ExamScreen::~ExamScreen()
     m_consumer.reset();
 }
 
-void ExamScreen::show(const QString& key, const std::function<QGraphicsWidget*()>& make)
-{
-    if (key == m_shown && body())
-        return;
-    m_shown = key;
-    setBody(make());
-}
-
 QGraphicsWidget* ExamScreen::framed(const TeacherExam& exam, QGraphicsWidget* below)
 {
     auto* column = new Column;
@@ -145,7 +137,7 @@ void ExamScreen::build(platform::state::Consumer& consumer)
     }
     if (!exam) {
         if (examValue.isLoading()) {
-            show(QStringLiteral("loading"), [] { return pageSpinner(); });
+            showBody(QStringLiteral("loading"), [] { return pageSpinner(); });
             return;
         }
         const std::optional<QDateTime> startsAt =
@@ -155,7 +147,7 @@ void ExamScreen::build(platform::state::Consumer& consumer)
         const QString detail =
             startsAt ? trArgs(QStringLiteral("Эхлэх: {0}"), {mnDateTimeShort(startsAt->toLocalTime())})
                      : QString();
-        show(QStringLiteral("notice:") + message + detail, [this, message, detail] {
+        showBody(QStringLiteral("notice:") + message + detail, [this, message, detail] {
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Center);
             column->setSpacing(12);
@@ -186,7 +178,8 @@ void ExamScreen::build(platform::state::Consumer& consumer)
                                  .arg(shown.open)
                                  .arg(shown.title);
     if (hiddenError) {
-        show(QStringLiteral("hidden-error:") + *hiddenError + countKey, [this, shown, e = *hiddenError] {
+        showBody(QStringLiteral("hidden-error:") + *hiddenError + countKey, [this, shown,
+                                                                             e = *hiddenError] {
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Center);
             column->setSpacing(12);
@@ -206,8 +199,8 @@ void ExamScreen::build(platform::state::Consumer& consumer)
         return;
     }
     if (!hidden) {
-        show(QStringLiteral("progress:") + countKey,
-             [this, shown] { return framed(shown, pageSpinner()); });
+        showBody(QStringLiteral("progress:") + countKey,
+                 [this, shown] { return framed(shown, pageSpinner()); });
         return;
     }
     const ExamItem* next = examNextItem(shown, m_doneHere, hidden->activityIds);
@@ -226,36 +219,38 @@ void ExamScreen::build(platform::state::Consumer& consumer)
     }
     if (!next) {
         const ExamFinished f = examFinished(shown, m_doneHere);
-        show(QStringLiteral("finished:") + textOf(f.message) + (f.line ? textOf(*f.line) : QString())
-                 + countKey,
-             [this, shown, f] {
-                 auto* column = new Column;
-                 column->setCrossAlign(CrossAlign::Center);
-                 column->setSpacing(12);
-                 auto* m = pageText(textOf(f.message),
-                                    AppText::display(22, {.color = AppColors::ink, .weight = 900}), 2,
-                                    14, Qt::AlignCenter);
-                 m->setObjectName(QStringLiteral("exam-finished-message"));
-                 column->add(m);
-                 if (f.line) {
-                     auto* l = pageText(textOf(*f.line),
-                                        AppText::body(14, {.color = AppColors::muted, .weight = 700}),
-                                        3, 10, Qt::AlignCenter);
-                     l->setObjectName(QStringLiteral("exam-finished-line"));
-                     column->add(l);
-                 }
-                 column->add(pillButton(QStringLiteral("БУЦАХ"), AppColors::white, false,
-                                        QStringLiteral("exam-finished-back"), [this] { pop(); }));
-                 auto* card = new PaperCard(column);
-                 card->setPadding(QMarginsF(24, 22, 24, 22));
-                 card->setObjectName(QStringLiteral("exam-finished"));
-                 return framed(shown, new Align(Qt::AlignHCenter | Qt::AlignTop,
-                                                new BoundedPanel(520, card)));
-             });
+        showBody(
+            QStringLiteral("finished:") + textOf(f.message) + (f.line ? textOf(*f.line) : QString())
+                + countKey,
+            [this, shown, f] {
+                auto* column = new Column;
+                column->setCrossAlign(CrossAlign::Center);
+                column->setSpacing(12);
+                auto* m = pageText(textOf(f.message),
+                                   AppText::display(22, {.color = AppColors::ink, .weight = 900}),
+                                   2, 14, Qt::AlignCenter);
+                m->setObjectName(QStringLiteral("exam-finished-message"));
+                column->add(m);
+                if (f.line) {
+                    auto* l =
+                        pageText(textOf(*f.line),
+                                 AppText::body(14, {.color = AppColors::muted, .weight = 700}), 3,
+                                 10, Qt::AlignCenter);
+                    l->setObjectName(QStringLiteral("exam-finished-line"));
+                    column->add(l);
+                }
+                column->add(pillButton(QStringLiteral("БУЦАХ"), AppColors::white, false,
+                                       QStringLiteral("exam-finished-back"), [this] { pop(); }));
+                auto* card = new PaperCard(column);
+                card->setPadding(QMarginsF(24, 22, 24, 22));
+                card->setObjectName(QStringLiteral("exam-finished"));
+                return framed(
+                    shown, new Align(Qt::AlignHCenter | Qt::AlignTop, new BoundedPanel(520, card)));
+            });
         return;
     }
     if (m_paused) {
-        show(QStringLiteral("paused:") + countKey, [this, shown] {
+        showBody(QStringLiteral("paused:") + countKey, [this, shown] {
             auto* column = new Column;
             column->setCrossAlign(CrossAlign::Stretch);
             column->setSpacing(12);
@@ -284,8 +279,8 @@ void ExamScreen::build(platform::state::Consumer& consumer)
         });
         return;
     }
-    show(QStringLiteral("progress:") + countKey,
-         [this, shown] { return framed(shown, pageSpinner()); });
+    showBody(QStringLiteral("progress:") + countKey,
+             [this, shown] { return framed(shown, pageSpinner()); });
 }
 
 QCoro::Task<void> ExamScreen::openItem(ExamItem item)

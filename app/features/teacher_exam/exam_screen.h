@@ -36,7 +36,6 @@ public:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void show(const QString& key, const std::function<QGraphicsWidget*()>& make);
     QCoro::Task<void> openItem(ExamItem item);
     QGraphicsWidget* framed(const TeacherExam& exam, QGraphicsWidget* below);
 
@@ -47,7 +46,6 @@ private:
     bool m_paused = false;
     QSet<QString> m_doneHere;
     bool m_imagesPrefetched = false;
-    QString m_shown;
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };

@@ -12,47 +12,11 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
-#include <QPainter>
-
 namespace zirvel {
 
 using namespace platform::ui;
 
 namespace {
-
-class TestBackdrop : public QGraphicsWidget {
-public:
-    TestBackdrop(quint32 a, quint32 b)
-    {
-        setFlag(ItemStacksBehindParent);
-        setAcceptedMouseButtons(Qt::NoButton);
-        m_dots = new DotPaperBackground;
-        m_dots->setParentItem(this);
-        m_a = new Blob(280, a, 0.27, 0.14, this);
-        m_b = new Blob(300, b, 0.69, 0.14, this);
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->fillRect(rect(), QColor::fromRgba(AppColors::paper));
-    }
-
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override
-    {
-        QGraphicsWidget::resizeEvent(event);
-        const QSizeF s = size();
-        m_dots->setGeometry(QRectF(QPointF(), s));
-        const QSizeF a = m_a->size();
-        const QSizeF b = m_b->size();
-        m_a->setPos(-a.width() * 0.4, -a.height() * 0.4);
-        m_b->setPos(s.width() - b.width() * 0.6, s.height() - b.height() * 0.6);
-    }
-
-private:
-    QGraphicsWidget* m_dots;
-    QGraphicsWidget* m_a;
-    QGraphicsWidget* m_b;
-};
 
 void drop(QGraphicsWidget* item)
 {
@@ -69,7 +33,8 @@ TestPage::TestPage(quint32 topLeftBlob, quint32 bottomRightBlob, QGraphicsItem* 
     : LayoutBox(parent)
 {
     setFlag(ItemClipsChildrenToShape);
-    m_backdrop = new TestBackdrop(topLeftBlob, bottomRightBlob);
+    m_backdrop = new CornerBlobsBackdrop(CornerBlobsBackdrop::BlobLook{topLeftBlob, 0.27, 280},
+                                         CornerBlobsBackdrop::BlobLook{bottomRightBlob, 0.69, 300});
     m_backdrop->setParentItem(this);
     m_backdrop->setZValue(-10);
     Snowfall::markBackdrop(m_backdrop);
@@ -87,6 +52,14 @@ void TestPage::setBody(QGraphicsWidget* body)
     if (m_body)
         adopt(m_body);
     relayout();
+}
+
+void TestPage::showBody(const QString& key, const std::function<QGraphicsWidget*()>& make)
+{
+    if (key == m_bodyKey && m_body)
+        return;
+    m_bodyKey = key;
+    setBody(make());
 }
 
 void TestPage::setBack(QGraphicsWidget* back)

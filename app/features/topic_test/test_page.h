@@ -21,6 +21,8 @@ public:
     // Replaces the body; the old one is deleted later. The same item again changes nothing.
     void setBody(QGraphicsWidget* body);
     QGraphicsWidget* body() const { return m_body; }
+    // Shows the body `make` builds unless the body shown is already the one of this key.
+    void showBody(const QString& key, const std::function<QGraphicsWidget*()>& make);
     // A back button drawn over the body at 16, 16 (none for null); the old one is deleted later.
     void setBack(QGraphicsWidget* back);
     QGraphicsWidget* backButton() const { return m_back; }
@@ -33,6 +35,7 @@ private:
     QGraphicsWidget* m_backdrop;
     QGraphicsWidget* m_body = nullptr;
     QGraphicsWidget* m_back = nullptr;
+    QString m_bodyKey;
 };
 
 // A card at most `maxWidth` wide, centred in a scrolling area with margins 24, 78, 24, 22 (room

@@ -50,14 +50,6 @@ TopicTestScreen::~TopicTestScreen()
     m_consumer.reset();
 }
 
-void TopicTestScreen::show(const QString& key, const std::function<QGraphicsWidget*()>& make)
-{
-    if (key == m_shown && body())
-        return;
-    m_shown = key;
-    setBody(make());
-}
-
 QGraphicsWidget* TopicTestScreen::notice(const QString& text)
 {
     auto* column = new Column;
@@ -103,72 +95,71 @@ void TopicTestScreen::build(platform::state::Consumer& consumer)
 
     if (!topic) {
         if (topics.isLoading() && !topics.hasValue())
-            show(QStringLiteral("loading"), [] { return pageSpinner(); });
+            showBody(QStringLiteral("loading"), [] { return pageSpinner(); });
         else
-            show(QStringLiteral("no-topic"),
-                 [this] { return notice(QStringLiteral("Сэдэв олдсонгүй")); });
+            showBody(QStringLiteral("no-topic"),
+                     [this] { return notice(QStringLiteral("Сэдэв олдсонгүй")); });
         return;
     }
     if (m_stage == Stage::intro) {
         if (questions.isLoading() && !questions.hasValue() && !questions.hasError()) {
-            show(QStringLiteral("loading"), [] { return pageSpinner(); });
+            showBody(QStringLiteral("loading"), [] { return pageSpinner(); });
             return;
         }
         const std::vector<QuizQuestion>* qs = questions.hasError() ? nullptr
                                                                    : questions.valueOrNull();
         if (!qs || qs->empty()) {
-            show(QStringLiteral("no-test"),
-                 [this] { return notice(QStringLiteral("Энэ сэдэвт сорил алга")); });
+            showBody(QStringLiteral("no-test"),
+                     [this] { return notice(QStringLiteral("Энэ сэдэвт сорил алга")); });
             return;
         }
         const UserProgress* p = progress.valueOrNull();
         const TopicTestResult* stored = p ? p->topicTestFor(topic->id) : nullptr;
         const TopicTestText intro = topicTestIntroText(m_phase, stored, int(qs->size()));
         const QString text = trArgs(intro.source, intro.args);
-        show(QStringLiteral("intro:") + text + QLatin1Char(':') + topic->title,
-             [this, text, accent, title = topic->title] {
-                 auto* column = new Column;
-                 column->setCrossAlign(CrossAlign::Stretch);
-                 column->setSpacing(12);
-                 column->add(pageText(m_phase == QLatin1String("post")
-                                          ? QStringLiteral("ЭЦСИЙН СОРИЛ")
-                                          : QStringLiteral("ЭХНИЙ СОРИЛ"),
-                                      AppText::body(12, {.color = accent, .letterSpacing = 2,
-                                                         .weight = 900}),
-                                      1, 9));
-                 auto* heading = pageText(title, AppText::display(27, {.color = AppColors::ink,
-                                                                       .weight = 900}),
-                                          2, 16);
-                 heading->setObjectName(QStringLiteral("topic-test-title"));
-                 column->add(heading);
-                 auto* explain = pageText(text, AppText::body(15, {.color = AppColors::inkSoft,
-                                                                   .height = 1.35}),
-                                          8, 11);
-                 explain->setObjectName(QStringLiteral("topic-test-intro"));
-                 column->add(explain);
-                 auto* row = new Row;
-                 row->setCrossAlign(CrossAlign::Center);
-                 row->setSpacing(8);
-                 row->add(pillButton(QStringLiteral("ЭХЛЭХ"), accent, true,
-                                     QStringLiteral("topic-test-start"), [this] { start(); }));
-                 auto* later = tapArea(new Padding(
-                     14, pageText(QStringLiteral("Дараа"),
-                                  AppText::body(14, {.color = AppColors::muted, .weight = 700}), 1,
-                                  10)), [this] { skipAndPop(); }, QStringLiteral("topic-test-skip"));
-                 row->add(later);
-                 column->addSpacing(6);
-                 column->add(row);
-                 auto* card = new PaperCard(column);
-                 card->setPadding(QMarginsF(24, 22, 24, 22));
-                 card->setObjectName(QStringLiteral("topic-test-intro-card"));
-                 return centredCard(card, 600, true);
-             });
+        showBody(
+            QStringLiteral("intro:") + text + QLatin1Char(':') + topic->title,
+            [this, text, accent, title = topic->title] {
+                auto* column = new Column;
+                column->setCrossAlign(CrossAlign::Stretch);
+                column->setSpacing(12);
+                column->add(pageText(
+                    m_phase == QLatin1String("post") ? QStringLiteral("ЭЦСИЙН СОРИЛ")
+                                                     : QStringLiteral("ЭХНИЙ СОРИЛ"),
+                    AppText::body(12, {.color = accent, .letterSpacing = 2, .weight = 900}), 1, 9));
+                auto* heading = pageText(
+                    title, AppText::display(27, {.color = AppColors::ink, .weight = 900}), 2, 16);
+                heading->setObjectName(QStringLiteral("topic-test-title"));
+                column->add(heading);
+                auto* explain = pageText(
+                    text, AppText::body(15, {.color = AppColors::inkSoft, .height = 1.35}), 8, 11);
+                explain->setObjectName(QStringLiteral("topic-test-intro"));
+                column->add(explain);
+                auto* row = new Row;
+                row->setCrossAlign(CrossAlign::Center);
+                row->setSpacing(8);
+                row->add(pillButton(QStringLiteral("ЭХЛЭХ"), accent, true,
+                                    QStringLiteral("topic-test-start"), [this] { start(); }));
+                auto* later = tapArea(
+                    new Padding(
+                        14, pageText(QStringLiteral("Дараа"),
+                                     AppText::body(14, {.color = AppColors::muted, .weight = 700}),
+                                     1, 10)),
+                    [this] { skipAndPop(); }, QStringLiteral("topic-test-skip"));
+                row->add(later);
+                column->addSpacing(6);
+                column->add(row);
+                auto* card = new PaperCard(column);
+                card->setPadding(QMarginsF(24, 22, 24, 22));
+                card->setObjectName(QStringLiteral("topic-test-intro-card"));
+                return centredCard(card, 600, true);
+            });
         return;
     }
     if (m_stage == Stage::quiz) {
         const std::vector<QuizQuestion> qs =
             questions.valueOrNull() ? *questions.valueOrNull() : std::vector<QuizQuestion>{};
-        show(QStringLiteral("quiz"), [this, qs, t = *topic] {
+        showBody(QStringLiteral("quiz"), [this, qs, t = *topic] {
             setBack(nullptr);
             auto* overlay =
                 roundBackButton(QStringLiteral("topic-test-back"), [this] { this->back(); });
@@ -190,7 +181,7 @@ void TopicTestScreen::build(platform::state::Consumer& consumer)
         const std::vector<int> wrong = topicTestWrongIndexes(m_questions, m_answers);
         const TopicTestOutcome outcome =
             topicTestOutcome(m_phase, m_score, m_total, m_before, int(wrong.size()));
-        show(QStringLiteral("result:%1").arg(m_saveFailed), [this, wrong, outcome, accent] {
+        showBody(QStringLiteral("result:%1").arg(m_saveFailed), [this, wrong, outcome, accent] {
             TopicTestResultInputs in;
             in.phase = m_phase;
             in.accent = accent;
@@ -204,7 +195,7 @@ void TopicTestScreen::build(platform::state::Consumer& consumer)
         });
         return;
     }
-    show(QStringLiteral("review:%1:%2").arg(m_reviewIndex).arg(m_reviewOnlyWrong), [this] {
+    showBody(QStringLiteral("review:%1:%2").arg(m_reviewIndex).arg(m_reviewOnlyWrong), [this] {
         return new TopicTestReview(zirvel::tr(m_phase == QLatin1String("post")
                                                   ? QStringLiteral("Эцсийн сорил")
                                                   : QStringLiteral("Эхний сорил")),

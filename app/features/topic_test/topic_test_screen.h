@@ -46,7 +46,6 @@ public:
 
 private:
     void build(platform::state::Consumer& consumer);
-    void show(const QString& key, const std::function<QGraphicsWidget*()>& make);
     void onScored(const Topic& topic, int correct, int total, QList<int> answers);
     QCoro::Task<void> submit(platform::state::ContainerHandle container, QString topicId,
                              int score, int total, int seconds);
@@ -67,7 +66,6 @@ private:
     bool m_reviewOnlyWrong = true;
     std::optional<TopicTestResult> m_before;
     bool m_saveFailed = false;
-    QString m_shown;
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };

@@ -239,6 +239,27 @@ private:
     const std::optional<bool>* m_review;
 };
 
+constexpr double kGroupBorder = 2.5;
+constexpr double kGroupRadius = 12;
+
+// A group tile's outline, drawn over the cells so that their square corners end at its curve.
+class GroupFrame : public QGraphicsWidget {
+public:
+    GroupFrame()
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(0.5);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(QColor::fromRgba(kInk), kGroupBorder));
+        const double half = kGroupBorder / 2;
+        p->drawRoundedRect(rect().adjusted(half, half, -half, -half), kGroupRadius, kGroupRadius);
+    }
+};
+
 }  // namespace
 
 EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphicsItem* parent)
@@ -252,9 +273,21 @@ EeshGroupTile::EeshGroupTile(QStringList keys, QStringList separators, QGraphics
         adopt(cell);
         m_cells.push_back(cell);
     }
+    // The cells are cut to the tile's rounded outline; the frame and the mark lie over them.
+    setFlag(ItemClipsChildrenToShape);
+    m_frame = new GroupFrame;
+    m_frame->setParentItem(this);
     m_mark = new GroupMark(&m_review);
     m_mark->setParentItem(this);
     m_mark->setVisible(false);
+}
+
+QPainterPath EeshGroupTile::shape() const
+{
+    QPainterPath path;
+    const double outer = kGroupRadius + kGroupBorder / 2;
+    path.addRoundedRect(rect(), outer, outer);
+    return path;
 }
 
 void EeshGroupTile::setReview(std::optional<bool> allRight)
@@ -274,8 +307,7 @@ QSizeF EeshGroupTile::measureContent(QSizeF constraint) const
 
 void EeshGroupTile::arrange(const QRectF& content)
 {
-    const double border = 2.5;
-    const QRectF inner = content.adjusted(border, border, -border, -border);
+    const QRectF inner = content.adjusted(kGroupBorder, kGroupBorder, -kGroupBorder, -kGroupBorder);
     double sepTotal = 0;
     for (const QString& s : m_separators)
         sepTotal += s.isEmpty() ? 2 : 14;
@@ -291,6 +323,7 @@ void EeshGroupTile::arrange(const QRectF& content)
         place(m_cells[i], QRectF(x, inner.top(), cellW, inner.height()));
         x += cellW;
     }
+    m_frame->setGeometry(rect());
     m_mark->setGeometry(QRectF(content.right() - 4 - 15, content.top() + 2, 15, 15));
     update();
 }
@@ -313,9 +346,6 @@ void EeshGroupTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         p->setFont(AppText::body(20, {.color = kInk, .height = 1.0, .weight = 800}).font());
         p->drawText(r, Qt::AlignCenter, text);
     }
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ink, 2.5));
-    p->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 12, 12);
 }
 
 // ---- pad -------------------------------------------------------------------------------------

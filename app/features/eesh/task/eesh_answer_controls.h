@@ -94,6 +94,8 @@ public:
     void setReview(std::optional<bool> allRight);
     std::optional<bool> review() const { return m_review; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // The rounded outline's outer edge: the cells are cut to it.
+    QPainterPath shape() const override;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -105,7 +107,8 @@ private:
     std::vector<EeshKeyView*> m_cells;
     std::optional<bool> m_review;
     std::vector<QRectF> m_separatorRects;
-    // The review's check or cross, an item of its own so that it lies over the cells.
+    // The outline and the review's check or cross, items of their own over the cells.
+    QGraphicsWidget* m_frame;
     QGraphicsWidget* m_mark;
 };
 

@@ -156,23 +156,16 @@ QCoro::Task<void> EeshTaskImage::load()
     const int generation = ++m_generation;
     ++m_loads;
     auto guard = m_alive.guard();
+    // Named, not a temporary in the awaited call: the compiler mishandles those.
     std::shared_ptr<EeshImageLoader> loader = m_source ? m_source() : nullptr;
-    QByteArray bytes;
-    bool ok = false;
-    if (loader) {
-        try {
-            bytes = co_await loader->load(m_image.url);
-            ok = true;
-        } catch (...) {
-        }
-    }
+    const std::optional<QByteArray> bytes = co_await loadImageBytes(loader, m_image.url);
     if (!guard || generation != m_generation)
         co_return;
-    if (!ok) {
+    if (!bytes) {
         show(Phase::failed);
         co_return;
     }
-    m_bytes = bytes;
+    m_bytes = *bytes;
     m_decoded = false;
     decode();
 }

@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,39 @@ TEST(Blobs, WinterColoursBySeedAndStableOutline)
     EXPECT_NE(Blob::outline({240, 240}, 0.31), Blob::outline({240, 240}, 0.32));
     // A start, fifteen curves (each stored as a cubic: three elements) and the closing edge.
     EXPECT_EQ(Blob::outline({240, 240}, 0.31).elementCount(), 1 + 15 * 3 + 1);
+}
+
+// The page backdrop's blobs stick out of their corners by the share asked for, stay put when
+// the same look is set again, and a corner without a blob gets one when its look is first set.
+TEST(CornerBlobs, BlobsSitInTheirCornersAndAreReplacedOnlyForANewLook)
+{
+    using Look = CornerBlobsBackdrop::BlobLook;
+    CornerBlobsBackdrop backdrop(std::nullopt, Look{AppColors::teal, 0.64, 240, 0.16}, 0.35);
+    backdrop.resize(800, 600);
+    const auto blobs = [&] {
+        std::vector<Blob*> found;
+        for (QGraphicsItem* child : backdrop.childItems())
+            if (auto* blob = dynamic_cast<Blob*>(child))
+                found.push_back(blob);
+        return found;
+    };
+    ASSERT_EQ(blobs().size(), 1u);
+    Blob* bottom = blobs().front();
+    EXPECT_EQ(bottom->pos(), QPointF(800 - 240 * 0.65, 600 - 240 * 0.65));
+
+    backdrop.setTopLeft(Look{AppColors::pink, 0.21, 260, 0.16});
+    ASSERT_EQ(blobs().size(), 2u);
+    Blob* top = blobs().back();
+    EXPECT_EQ(top->pos(), QPointF(-260 * 0.35, -260 * 0.35));
+    const QPointer<Blob> first = top;
+
+    backdrop.setTopLeft(Look{AppColors::pink, 0.21, 260, 0.16});
+    EXPECT_TRUE(first);  // the same look: the same blob
+    backdrop.setTopLeft(Look{AppColors::purple, 0.21, 260, 0.16});
+    EXPECT_FALSE(first);
+    ASSERT_EQ(blobs().size(), 2u);
+    EXPECT_EQ(blobs().back()->pos(), QPointF(-260 * 0.35, -260 * 0.35));
+    EXPECT_EQ(blobs().front(), bottom);
 }
 
 TEST(DotPaper, DotsStayOffTheEdges)

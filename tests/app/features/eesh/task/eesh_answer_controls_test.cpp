@@ -173,6 +173,38 @@ TEST_F(EeshAnswerControlsTest, AReviewedGroupShowsItsMarkOverItsCells)
     EXPECT_GE(dark, 5) << "no cross drawn at the corner";
 }
 
+// The cells of a group tile end at its rounded outline: their square corners neither cover the
+// curve nor poke out past it, in any of the four corners.
+TEST_F(EeshAnswerControlsTest, AGroupTilesCellsEndAtItsRoundedCorners)
+{
+    EeshPadParams params;
+    params.slots = {"a", "b"};
+    params.groups = std::vector<QStringList>{{"a", "b"}};
+    params.values = {{"a", 3}, {"b", 4}};
+    params.correct = QHash<QString, int>{{"a", 3}, {"b", 5}};
+    show(new EeshOpenPad(params), QRectF(0, 0, 300, 200));
+    auto* tile = findByKey<EeshGroupTile>(&scene, "eesh-slot-group-ab");
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(key("eesh-slot-a")->look().fill, kLightRed);
+    const QRectF box = tile->mapRectToScene(tile->rect());
+    QImage image(box.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(), box.size()), box);
+    painter.end();
+    const int w = image.width();
+    const int h = image.height();
+    // Each point lies 3 px in from two sides: inside the cell's square, outside the curve.
+    for (const QPoint corner :
+         {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4)}) {
+        SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
+        EXPECT_GT(qGreen(image.pixel(corner)), 0xEB) << "the red cell shows past the corner";
+    }
+    // The middle of the first cell's left edge is still the red fill.
+    EXPECT_EQ(image.pixel(8, h / 2), kLightRed);
+}
+
 TEST_F(EeshAnswerControlsTest, APadTallerThanItsBoxScrollsItsOwnKeys)
 {
     struct Case {
