@@ -1,5 +1,6 @@
 // A small dice race server for the realtime tests and for trying the app by hand on 127.0.0.1.
-// Usage: node race_referee.js [port] [--countdown-ms ms] [--rolls n] [--faces 3,6,...] [--sign-in]
+// Usage: node race_referee.js [port] [--countdown-ms ms] [--rolls n] [--faces 3,6,...]
+//        [--bot-roll-ms ms] [--sign-in]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
 // A learner creates a room (`race:create`), a second client joins it by its id (`race:join`), the
@@ -8,7 +9,8 @@
 // player by the next face of `--faces` (`race:rolled` to all). The host's first roll lands on a
 // question (`race:question` to all, the answer kept here): `race:answer` is judged
 // (`race:question_result`) and the turn passes on. After `--rolls` rolls the race ends
-// (`race:end`): the furthest player wins, the others are ranked by position.
+// (`race:end`): the furthest player wins, the others are ranked by position. The host may add
+// bots (`race:add_bot`); a bot rolls `--bot-roll-ms` after its turn comes.
 //
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
 // one learner, so that the app can be tried by hand against it; every other request gets 404.
@@ -26,6 +28,7 @@ const countdownMs = Number(option("--countdown-ms", 3000));
 const rollsToEnd = Number(option("--rolls", 2));
 const faces = String(option("--faces", "3,6")).split(",").map(Number);
 const turnMs = 15000;
+const botRollMs = Number(option("--bot-roll-ms", 1200));
 
 const QUESTION = { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил"], correct: 0 };
 
@@ -61,7 +64,7 @@ const userOf = (socket) => {
 const toAll = (room, name, payload) => io.to(room.roomId).emit(name, { ...payload, serverNow: Date.now() });
 const lobbyOf = (room) => ({
     roomId: room.roomId, goal: room.goal, theme: room.theme, hostId: room.hostId,
-    players: room.players.map((p) => ({ id: p.id, name: p.name, pos: 1 })),
+    players: room.players.map((p) => ({ id: p.id, name: p.name, isBot: !!p.isBot, pos: 1 })),
 });
 const positions = (room) => Object.fromEntries(room.players.map((p) => [p.id, p.pos]));
 const tiles = (room) => Array.from({ length: room.goal }, (_, i) => ({ n: i + 1, t: i === 3 ? "question" : "normal" }));
@@ -69,10 +72,37 @@ const tiles = (room) => Array.from({ length: room.goal }, (_, i) => ({ n: i + 1,
 function giveTurn(room, index) {
     room.turn = index % room.players.length;
     room.turnSeq += 1;
+    const player = room.players[room.turn];
     toAll(room, "race:turn", {
-        raceId: room.roomId, turnUserId: room.players[room.turn].id, turnSeq: room.turnSeq,
+        raceId: room.roomId, turnUserId: player.id, turnSeq: room.turnSeq,
         deadline: Date.now() + turnMs,
     });
+    if (player.isBot) {
+        const seq = room.turnSeq;
+        setTimeout(() => room.status === "playing" && room.turnSeq === seq && roll(room, player), botRollMs);
+    }
+}
+
+// Moves the player whose turn it is; the host's first roll asks a question.
+function roll(room, player) {
+    const face = faces[room.rolls % faces.length];
+    room.rolls += 1;
+    const from = player.pos;
+    player.pos = Math.min(room.goal, player.pos + face);
+    toAll(room, "race:rolled", {
+        raceId: room.roomId, turnSeq: room.turnSeq, userId: player.id, face, mult: 1, dir: 1,
+        steps: face, from, to: player.pos, positions: positions(room), statuses: {},
+    });
+    if (room.rolls >= rollsToEnd) return endRace(room);
+    if (!room.asked && player.id === room.hostId) {
+        room.asked = true;
+        room.question = { userId: player.id };
+        return toAll(room, "race:question", {
+            raceId: room.roomId, userId: player.id, q: QUESTION.q, options: QUESTION.options,
+            deadline: Date.now() + turnMs,
+        });
+    }
+    giveTurn(room, room.turn + 1);
 }
 
 function endRace(room) {
@@ -132,25 +162,8 @@ io.on("connection", (socket) => {
         if (!room || room.status !== "playing" || room.question) return fail(cb, "NOT_NOW");
         const player = room.players[room.turn];
         if (player.id !== user.id) return fail(cb, "NOT_YOUR_TURN");
-        const face = faces[room.rolls % faces.length];
-        room.rolls += 1;
-        const from = player.pos;
-        player.pos = Math.min(room.goal, player.pos + face);
         ack(cb, { ok: true });
-        toAll(room, "race:rolled", {
-            raceId: room.roomId, turnSeq: room.turnSeq, userId: player.id, face, mult: 1, dir: 1,
-            steps: face, from, to: player.pos, positions: positions(room), statuses: {},
-        });
-        if (room.rolls >= rollsToEnd) return endRace(room);
-        if (!room.asked && player.id === room.hostId) {
-            room.asked = true;
-            room.question = { userId: player.id };
-            return toAll(room, "race:question", {
-                raceId: room.roomId, userId: player.id, q: QUESTION.q, options: QUESTION.options,
-                deadline: Date.now() + turnMs,
-            });
-        }
-        giveTurn(room, room.turn + 1);
+        roll(room, player);
     });
 
     socket.on("race:answer", (data, cb) => {
@@ -161,6 +174,16 @@ io.on("connection", (socket) => {
         ack(cb, { ok: true });
         toAll(room, "race:question_result", { raceId: room.roomId, userId: user.id, isCorrect });
         giveTurn(room, room.turn + 1);
+    });
+
+    socket.on("race:add_bot", (data, cb) => {
+        const room = rooms.get(data && data.roomId);
+        if (!room || room.hostId !== user.id || room.status !== "lobby") return fail(cb, "NOT_HOST");
+        if (room.players.length >= 5) return fail(cb, "ROOM_FULL");
+        room.bots = (room.bots || 0) + 1;
+        room.players.push({ id: "bot-" + room.bots, name: "Бот " + room.bots, isBot: true, pos: 1 });
+        ack(cb, { ok: true });
+        toAll(room, "race:lobby", lobbyOf(room));
     });
 
     socket.on("race:leave", () => {});
