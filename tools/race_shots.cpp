@@ -7,6 +7,7 @@
 #include "app/features/race/race_play_screen.h"
 #include "app/features/tournament/tour_bracket_views.h"
 #include "app/features/tournament/tour_checkin_card.h"
+#include "app/features/tournament/tour_registration.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/state/auth_controller.h"
@@ -244,6 +245,43 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             time.advanceMs(100);
             shoot(engine, QStringLiteral("tour_checkin"));
+        }
+
+        // The registration views: the classic panel of a race tournament and the big block's rules.
+        {
+            Tournament race = tournament("r", "Шооны цом", TourStatus::registration, TourKind::race);
+            race.description = QString::fromUtf8("Долоо хоног бүрийн шооны уралдаан. Хамгийн түрүүнд барианд хүрсэн нь ялна.");
+            race.maxPlayers = 32;
+            race.startAt = platform::time::now().addSecs(3 * 3600);
+            race.registerUntil = platform::time::now().addSecs(2 * 3600);
+            const char* names[] = {"Болд", "Сараа", "Анар", "Дулмаа", "Эрдэнэ", "Ганаа", "Хулан", "Идэр", "Тэмүүлэн"};
+            for (int i = 0; i < 9; ++i)
+                race.participants.push_back({QStringLiteral("p%1").arg(i), QString::fromUtf8(names[i])});
+            race.participants[0].id = QStringLiteral("me");
+            race.participantCount = 9;
+            Tournament big = tournament("b", "Их аварга", TourStatus::registration, TourKind::duel);
+            big.maxPlayers = 256;
+            big.participantCount = 140;
+            big.checkInMin = 10;
+            big.startAt = platform::time::now().addSecs(2 * 3600);
+            big.checkInOpensAt = *big.startAt - std::chrono::minutes(10);
+            big.stageModes = {QStringLiteral("memory"), std::nullopt, QStringLiteral("cards")};
+            for (const auto& [name, block] :
+                 std::initializer_list<std::pair<QString, QGraphicsWidget*>>{
+                     {QStringLiteral("tour_registration_classic"), new TourRegistrationPanel(race, QStringLiteral("me"), {[] {}, [] {}, {}})},
+                     {QStringLiteral("tour_registration_big"), new TourBigRegistration(big, QStringLiteral("me"), {[] {}, [] {}, {}})}}) {
+                platform::ui::Engine engine;
+                engine.view()->resize(window);
+                auto* page = new platform::ui::Stack;
+                page->add(new DotPaperBackground(AppColors::ink, 28, 1.4));
+                page->add(block, Qt::AlignCenter);
+                engine.setRoot(page);
+                page->setGeometry(canvas);
+                block->setGeometry(QRectF(20, 20, canvas.width() - 40, canvas.height() - 40));
+                QCoreApplication::processEvents();
+                time.advanceMs(100);
+                shoot(engine, name);
+            }
         }
 
         // The duel and race brackets.
