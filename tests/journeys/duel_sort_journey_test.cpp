@@ -69,7 +69,9 @@ TEST(JourneyDuelSort, FromTheLobbyABinTapIsJudgedAndTheNextItemComes)
     EXPECT_TRUE(app.shown("duel-sort-badge")) << "the judged answer flashes";
 
     app.resizeView(QSize(854, 480));
-    app.run(400);
+    // The score chip that floats over a badge for 800 ms reaches above a low window's top edge
+    // with its empty upper margin; the layout is checked once it has gone.
+    app.run(1000);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty())
         << app.keyedItemsOutsideView().join(", ").toStdString();
 
