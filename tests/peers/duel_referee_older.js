@@ -163,7 +163,8 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             mem.turn += 1;
             const turn = mem.turn;
             for (const s of duel.sides) send(s, "duel:turn", { duelId: duel.id, turnUserId: idOf(side), turn });
-            later(duel, memoryTurnMs, () => { if (mem.turn === turn) memory.pass(duel, otherOf(duel, side)); });
+            // A turn whose two cards are turned up ends with their resolve, not with the clock.
+            later(duel, memoryTurnMs, () => { if (mem.turn === turn && mem.open.length < 2) memory.pass(duel, otherOf(duel, side)); });
             if (!side.socket) memory.botTurn(duel, side, turn);
         },
         botTurn(duel, bot, turn) {
@@ -183,12 +184,14 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             mem.open.push(index);
             const card = { side: BOARD[index].side, face: BOARD[index].face };
             send(otherOf(duel, side), "duel:memory_flip", { duelId: duel.id, board: 0, index, card });
-            if (mem.open.length === 2) later(duel, 700, () => memory.resolve(duel, side));
+            if (mem.open.length === 2) {
+                const [turn, pair] = [mem.turn, [...mem.open]];
+                later(duel, 700, () => { if (mem.turn === turn) memory.resolve(duel, side, pair); });
+            }
             return { ok: true, data: { card } };
         },
-        resolve(duel, side) {
+        resolve(duel, side, [i, j]) {
             const mem = duel.mem;
-            const [i, j] = mem.open;
             const match = BOARD[i].pair === BOARD[j].pair;
             if (match) { mem.owners[i] = mem.owners[j] = side; side.score += 1; }
             for (const s of duel.sides)
