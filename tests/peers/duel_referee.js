@@ -31,6 +31,10 @@ const botOfferMs = option("--bot-offer-ms", 20000);
 const countdownMs = option("--countdown-ms", 3000);
 const botAnswerMs = option("--bot-answer-ms", 1500);
 const durationMs = option("--duration-ms", 60000);
+// Modes with rules of their own (turns, timed rounds, boards) come from files beside this one.
+const modeRules = {};
+const rulesContext = () => ({ send: (...a) => send(...a), endDuel, option, botAnswerMs, idOf: (side) => side.user.id });
+for (const file of ["./duel_referee_older.js"]) Object.assign(modeRules, require(file)(rulesContext()));
 
 // Questions of every duel: the right option is kept here and never sent.
 const QUESTIONS = [
@@ -42,7 +46,7 @@ const QUESTIONS = [
 const POINTS = 100;
 
 const LEARNER = {
-    _id: "learner-1", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
+    _id: "learner-1", token: "learner", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
     linkedProviders: [], canChangeName: true,
 };
 const httpServer = http.createServer((req, res) => {
@@ -55,7 +59,7 @@ const httpServer = http.createServer((req, res) => {
     req.resume();
     req.on("end", () => {
         if (req.method === "POST" && path === "/api/auth/login")
-            return reply(200, { token: "learner", user: LEARNER });
+            return reply(200, { token: LEARNER.token, user: LEARNER });
         if (req.method === "GET" && path === "/api/me") return reply(200, { user: LEARNER });
         reply(404, { message: "not here" });
     });
@@ -70,7 +74,7 @@ const playing = new Map(); // socket id -> duel
 const userOf = (socket) => {
     const auth = socket.handshake.auth || {};
     const token = typeof auth.token === "string" ? auth.token : "anon";
-    if (token === "learner") return { id: LEARNER._id, name: LEARNER.name }; // the --sign-in learner
+    if (token === LEARNER.token) return { id: LEARNER._id, name: auth.name || LEARNER.name }; // the --sign-in learner
     return { id: "user-" + token, name: auth.name || "Тоглогч " + token };
 };
 
@@ -105,14 +109,17 @@ function startDuel(mode, a, b) {
             startAt: duel.startAt,
             endsAt: duel.endsAt,
             opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
-            rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
-            ...modes.startFields(mode),
+            ...(modeRules[mode]
+                ? modeRules[mode].start(duel, i)
+                : { rounds: QUESTIONS.map(({ q, options }) => ({ q, options })), ...modes.startFields(mode) }),
         });
     });
+    if (modeRules[mode]) modeRules[mode].begin(duel);
     duel.timer = setTimeout(() => endDuel(duel, "time"), countdownMs + durationMs);
     if (modes.handles(mode)) modes.begin(duel, { duels, send, endDuel });
     const bot = duel.sides.find((side) => !side.socket);
-    if (bot && !modes.handles(mode)) setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
+    if (bot && !modes.handles(mode) && !modeRules[mode])
+        setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
     return duel;
 }
 
@@ -198,8 +205,25 @@ io.on("connection", (socket) => {
         const side = duel && duel.sides.find((s) => s.socket === socket);
         if (!side) return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
         if (modes.answer(duel, side, payload, ack, { duels, send, endDuel })) return;
+        if (modeRules[duel.mode] && modeRules[duel.mode].answer) {
+            if (duel.ended) return ack({ ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" });
+            return ack(modeRules[duel.mode].answer(duel, side, payload));
+        }
         ack(judge(duel, side, Number(payload.round), Number(payload.choice)));
     });
+    const moveNames = new Set(Object.values(modeRules).flatMap((rules) => Object.keys(rules.moves || {})));
+    for (const name of moveNames) {
+        socket.on(name, (payload, cb) => {
+            const ack = typeof cb === "function" ? cb : () => {};
+            const duel = payload && duels.get(payload.duelId);
+            const side = duel && duel.sides.find((s) => s.socket === socket);
+            const move = duel && modeRules[duel.mode] && (modeRules[duel.mode].moves || {})[name];
+            if (!side || !move) return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
+            if (duel.ended) return ack({ ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" });
+            if (Date.now() < duel.startAt) return ack({ ok: false, code: "NOT_STARTED", message: "Эхлээгүй байна" });
+            ack(move(duel, side, payload));
+        });
+    }
     socket.on("duel:rematch", (payload, cb) => {
         const ack = typeof cb === "function" ? cb : () => {};
         const duel = payload && duels.get(payload.duelId);

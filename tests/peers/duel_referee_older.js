@@ -1,0 +1,277 @@
+// The turn-based and timed duel modes of the referee in duel_referee.js: pairs (memory),
+// rock-paper-scissors, the 3×3 puzzle, tug-of-war and guess-who. Each mode gives the extra part
+// of its `duel:start`, what happens once the duel starts (rounds on a clock, the bot's moves) and
+// the moves it judges. Scores live on the sides (`side.score`) so that the referee's own
+// `duel:end` tells the result.
+//
+// Options read from the command line: --rps-round-ms, --rps-pick-ms, --rps-rounds,
+// --tug-round-ms, --memory-turn-ms.
+"use strict";
+
+module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf }) {
+    const rpsRoundMs = option("--rps-round-ms", 6000);
+    const rpsPickMs = option("--rps-pick-ms", 4000);
+    const rpsRounds = option("--rps-rounds", 3);
+    const tugRoundMs = option("--tug-round-ms", 15000);
+    const memoryTurnMs = option("--memory-turn-ms", 10000);
+    const later = (duel, ms, fn) => setTimeout(() => { if (!duel.ended) fn(); }, Math.max(0, ms));
+    const otherOf = (duel, side) => duel.sides.find((s) => s !== side);
+    const scoresFor = (duel, side) => ({ you: side.score, opp: otherOf(duel, side).score });
+
+    // Rock-paper-scissors: round r opens at startAt + r·roundMs; picks count for its first pickMs.
+    const BEATS = { rock: "scissors", scissors: "paper", paper: "rock" };
+    const rps = {
+        start: () => ({ rps: { roundCount: rpsRounds, roundMs: rpsRoundMs, pickMs: rpsPickMs } }),
+        begin(duel) {
+            for (const side of duel.sides) side.picks = [];
+            for (let r = 0; r < rpsRounds; ++r) {
+                const bot = duel.sides.find((s) => !s.socket);
+                if (bot) later(duel, duel.startAt + r * rpsRoundMs + botAnswerMs - Date.now(), () => {
+                    bot.picks[r] = ["rock", "paper", "scissors"][r % 3];
+                });
+                later(duel, duel.startAt + r * rpsRoundMs + rpsPickMs - Date.now(), () => rps.reveal(duel, r));
+            }
+        },
+        reveal(duel, round) {
+            const [a, b] = duel.sides;
+            const pa = a.picks[round], pb = b.picks[round];
+            const winner = pa && (!pb || BEATS[pa] === pb) ? a : pb && (!pa || BEATS[pb] === pa) ? b : null;
+            if (winner) winner.score += 1;
+            duel.sides.forEach((side) => {
+                const other = otherOf(duel, side);
+                send(side, "duel:round_result", {
+                    duelId: duel.id, round, yourPick: side.picks[round] || null, oppPick: other.picks[round] || null,
+                    winner: winner === side ? "you" : winner === other ? "opp" : "",
+                    scores: scoresFor(duel, side),
+                });
+            });
+            if (round + 1 >= rpsRounds) setImmediate(() => endDuel(duel, "complete"));
+        },
+        answer(duel, side, payload) {
+            const round = Number(payload.round);
+            const opensAt = duel.startAt + round * rpsRoundMs;
+            if (!BEATS[payload.pick]) return { ok: false, code: "BAD_PICK", message: "Буруу сонголт" };
+            if (!(Date.now() >= opensAt && Date.now() < opensAt + rpsPickMs) || side.picks[round])
+                return { ok: false, code: "BAD_ROUND", message: "Энэ раунд биш" };
+            side.picks[round] = payload.pick;
+            return { ok: true };
+        },
+    };
+
+    // Puzzle: both sides get the same shuffled 3×3 board; each move sends the whole arrangement.
+    const PERMUTATION = [1, 0, 2, 3, 4, 5, 8, 7, 6];
+    const placedIn = (arrangement) => arrangement.filter((tile, i) => tile === i).length;
+    const puzzle = {
+        start: () => ({ puzzle: { imageId: "chem_01", permutation: PERMUTATION } }),
+        begin(duel) {
+            for (const side of duel.sides) side.score = placedIn(PERMUTATION);
+            const bot = duel.sides.find((s) => !s.socket);
+            const step = () => {
+                bot.score = Math.min(9, bot.score + 1);
+                send(otherOf(duel, bot), "duel:opponent_progress", { duelId: duel.id, placed: bot.score, score: bot.score });
+                if (bot.score >= 9) setImmediate(() => endDuel(duel, "complete"));
+                else later(duel, botAnswerMs * 4, step);
+            };
+            if (bot) later(duel, duel.startAt + botAnswerMs * 4 - Date.now(), step);
+        },
+        moves: {
+            "duel:puzzle_move"(duel, side, payload) {
+                const arrangement = Array.isArray(payload.arrangement) ? payload.arrangement.map(Number) : [];
+                const sorted = [...arrangement].sort((x, y) => x - y);
+                if (arrangement.length !== 9 || sorted.some((tile, i) => tile !== i))
+                    return { ok: false, code: "BAD_ARRANGEMENT", message: "Буруу байрлал" };
+                side.score = placedIn(arrangement);
+                send(otherOf(duel, side), "duel:opponent_progress", { duelId: duel.id, placed: side.score, score: side.score });
+                if (side.score >= 9) setImmediate(() => endDuel(duel, "complete"));
+                return { ok: true, data: { placed: side.score } };
+            },
+        },
+    };
+
+    // Tug-of-war: one question at a time; the first right answer pulls the rope one step.
+    const TUG = [
+        { q: "Металл аль нь вэ?", options: ["Na", "He"], correct: 0 },
+        { q: "Хийн төлөвтэй аль нь вэ?", options: ["Fe", "O₂", "NaCl"], correct: 1 },
+        { q: "Хүчил аль нь вэ?", options: ["NaOH", "H₂O", "HCl", "NaCl"], correct: 2 },
+        { q: "Инертийн хий аль нь вэ?", options: ["Ne", "N₂"], correct: 0 },
+        { q: "Усны томьёо?", options: ["H₂O₂", "H₂O", "HO"], correct: 1 },
+    ];
+    const ropeLimit = 3;
+    const tug = {
+        start: () => ({ tug: { ropeLimit, roundMs: tugRoundMs } }),
+        begin(duel) { later(duel, duel.startAt - Date.now(), () => tug.ask(duel, 0)); },
+        ask(duel, round) {
+            duel.tugRound = { round, answers: new Map(), done: false };
+            const { q, options } = TUG[round % TUG.length];
+            for (const side of duel.sides) send(side, "duel:tug_round", { duelId: duel.id, round, q, options });
+            const bot = duel.sides.find((s) => !s.socket);
+            if (bot) later(duel, botAnswerMs * 2, () => tug.take(duel, bot, round, round % 2 === 0 ? TUG[round % TUG.length].correct : -1));
+            later(duel, tugRoundMs, () => tug.finish(duel, round, null));
+        },
+        take(duel, side, round, choice) {
+            const now = duel.tugRound;
+            if (!now || now.round !== round || now.done || now.answers.has(side)) return null;
+            const isCorrect = choice === TUG[round % TUG.length].correct;
+            now.answers.set(side, choice);
+            send(otherOf(duel, side), "duel:tug_opp", { duelId: duel.id, round, isCorrect });
+            if (isCorrect) setImmediate(() => tug.finish(duel, round, side));
+            else if (now.answers.size === 2) setImmediate(() => tug.finish(duel, round, null));
+            return { choice, isCorrect };
+        },
+        finish(duel, round, winner) {
+            const now = duel.tugRound;
+            if (!now || now.round !== round || now.done) return;
+            now.done = true;
+            if (winner) winner.score += 1;
+            duel.sides.forEach((side) => {
+                const other = otherOf(duel, side);
+                send(side, "duel:tug_result", {
+                    duelId: duel.id, round, correct: TUG[round % TUG.length].correct,
+                    winner: winner === side ? "you" : winner === other ? "opp" : "",
+                    yourChoice: now.answers.has(side) ? now.answers.get(side) : null,
+                    scores: scoresFor(duel, side),
+                });
+            });
+            const lead = Math.abs(duel.sides[0].score - duel.sides[1].score);
+            if (lead >= ropeLimit || round + 1 >= TUG.length * 2) setImmediate(() => endDuel(duel, "complete"));
+            else later(duel, 1500, () => tug.ask(duel, round + 1));
+        },
+        answer(duel, side, payload) {
+            const data = tug.take(duel, side, Number(payload.round), Number(payload.choice));
+            return data ? { ok: true, data } : { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
+        },
+    };
+
+    // Pairs: one board of four pairs, face down; the side on turn flips two cards; a pair stays
+    // with its finder and keeps the turn, a miss passes it.
+    const PAIRS = [["Na", "Натри"], ["O", "Хүчилтөрөгч"], ["H", "Устөрөгч"], ["Fe", "Төмөр"]];
+    const BOARD = [0, 4, 1, 5, 6, 2, 3, 7].map((k) => ({ pair: k % 4, side: k < 4 ? "L" : "R", face: PAIRS[k % 4][k < 4 ? 0 : 1] }));
+    const memory = {
+        start: () => ({ memory: { turnMs: memoryTurnMs, cols: 4, boardCount: 1 } }),
+        begin(duel) {
+            duel.mem = { owners: BOARD.map(() => null), open: [], turn: 0, on: duel.sides[0] };
+            later(duel, duel.startAt - Date.now(), () => {
+                for (const side of duel.sides)
+                    send(side, "duel:memory_board", { duelId: duel.id, board: 0, boardCount: 1, title: "Элемент ба нэр", cardCount: BOARD.length });
+                memory.pass(duel, duel.mem.on);
+            });
+        },
+        pass(duel, side) {
+            const mem = duel.mem;
+            mem.on = side;
+            mem.open = [];
+            mem.turn += 1;
+            const turn = mem.turn;
+            for (const s of duel.sides) send(s, "duel:turn", { duelId: duel.id, turnUserId: idOf(side), turn });
+            // A turn whose two cards are turned up ends with their resolve, not with the clock.
+            later(duel, memoryTurnMs, () => { if (mem.turn === turn && mem.open.length < 2) memory.pass(duel, otherOf(duel, side)); });
+            if (!side.socket) memory.botTurn(duel, side, turn);
+        },
+        botTurn(duel, bot, turn) {
+            const hidden = BOARD.map((_, i) => i).filter((i) => duel.mem.owners[i] === null);
+            // Knows the board: right on odd turns, wrong on even ones.
+            const first = hidden[0];
+            const mate = hidden.find((i) => i !== first && BOARD[i].pair === BOARD[first].pair);
+            const second = duel.mem.turn % 2 === 1 ? mate : hidden.find((i) => i !== first && i !== mate);
+            later(duel, botAnswerMs, () => duel.mem.turn === turn && memory.flip(duel, bot, first));
+            later(duel, botAnswerMs * 2, () => duel.mem.turn === turn && memory.flip(duel, bot, second === undefined ? mate : second));
+        },
+        flip(duel, side, index) {
+            const mem = duel.mem;
+            if (mem.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
+            if (!(index >= 0 && index < BOARD.length) || mem.owners[index] !== null || mem.open.includes(index) || mem.open.length >= 2)
+                return { ok: false, code: "BAD_CARD", message: "Энэ картыг эргүүлэх боломжгүй" };
+            mem.open.push(index);
+            const card = { side: BOARD[index].side, face: BOARD[index].face };
+            send(otherOf(duel, side), "duel:memory_flip", { duelId: duel.id, board: 0, index, card });
+            if (mem.open.length === 2) {
+                const [turn, pair] = [mem.turn, [...mem.open]];
+                later(duel, 700, () => { if (mem.turn === turn) memory.resolve(duel, side, pair); });
+            }
+            return { ok: true, data: { card } };
+        },
+        resolve(duel, side, [i, j]) {
+            const mem = duel.mem;
+            const match = BOARD[i].pair === BOARD[j].pair;
+            if (match) { mem.owners[i] = mem.owners[j] = side; side.score += 1; }
+            for (const s of duel.sides)
+                send(s, "duel:memory_resolve", { duelId: duel.id, board: 0, indices: [i, j], match, byUserId: idOf(side), scores: scoresFor(duel, s) });
+            if (mem.owners.every((o) => o !== null)) return setImmediate(() => endDuel(duel, "complete"));
+            memory.pass(duel, match ? side : otherOf(duel, side));
+        },
+        moves: {
+            "duel:flip"(duel, side, payload) { return memory.flip(duel, side, Number(payload.index)); },
+        },
+    };
+
+    // Guess-who: each side has a secret element; on its turn a side asks a yes/no question or
+    // guesses. A right guess wins; maxWrong wrong guesses lose.
+    const POOL = [
+        { number: 1, symbol: "H", name: "Устөрөгч", metal: false, gas: true },
+        { number: 2, symbol: "He", name: "Гели", metal: false, gas: true },
+        { number: 8, symbol: "O", name: "Хүчилтөрөгч", metal: false, gas: true },
+        { number: 11, symbol: "Na", name: "Натри", metal: true, gas: false },
+        { number: 26, symbol: "Fe", name: "Төмөр", metal: true, gas: false },
+        { number: 6, symbol: "C", name: "Нүүрстөрөгч", metal: false, gas: false },
+    ];
+    const QUESTIONS = [{ id: "metal", label: "Металл уу?" }, { id: "gas", label: "Хий юү?" }];
+    const maxWrong = 3;
+    const card = ({ number, symbol, name }) => ({ number, symbol, name });
+    const guessWho = {
+        start(duel, i) {
+            if (!duel.secrets) duel.secrets = [POOL[3], POOL[1]];
+            return {
+                guessWho: {
+                    firstTurnUserId: idOf(duel.sides[0]), turnMs: memoryTurnMs, maxWrong,
+                    yourSecret: card(duel.secrets[i]), opponentSecret: card(duel.secrets[1 - i]),
+                    pool: POOL.map(card), questions: QUESTIONS,
+                },
+            };
+        },
+        begin(duel) {
+            duel.sides.forEach((s) => { s.wrong = 0; });
+            duel.gw = { on: duel.sides[0], turn: 0 };
+            later(duel, duel.startAt - Date.now(), () => guessWho.pass(duel, duel.sides[0]));
+        },
+        pass(duel, side) {
+            duel.gw.on = side;
+            const turn = ++duel.gw.turn;
+            for (const s of duel.sides) send(s, "duel:turn", { duelId: duel.id, turnUserId: idOf(side), turn });
+            later(duel, memoryTurnMs, () => { if (duel.gw.turn === turn) guessWho.pass(duel, otherOf(duel, side)); });
+            if (!side.socket) later(duel, botAnswerMs, () => {
+                if (duel.gw.turn !== turn) return;
+                if (turn >= 6) guessWho.guess(duel, side, duel.secrets[duel.sides.indexOf(otherOf(duel, side))].number);
+                else guessWho.ask(duel, side, QUESTIONS[(turn >> 1) % QUESTIONS.length].id);
+            });
+        },
+        ask(duel, side, qid) {
+            const question = QUESTIONS.find((q) => q.id === qid);
+            if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
+            if (!question) return { ok: false, code: "BAD_QUESTION", message: "Асуулт олдсонгүй" };
+            const secret = duel.secrets[duel.sides.indexOf(otherOf(duel, side))];
+            for (const s of duel.sides)
+                send(s, "duel:qa", { duelId: duel.id, byUserId: idOf(side), qid, label: question.label, answer: secret[qid] ? "yes" : "no" });
+            setImmediate(() => guessWho.pass(duel, otherOf(duel, side)));
+            return { ok: true };
+        },
+        guess(duel, side, number) {
+            if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
+            const other = otherOf(duel, side);
+            const correct = duel.secrets[duel.sides.indexOf(other)].number === number;
+            if (!correct) side.wrong += 1;
+            for (const s of duel.sides)
+                send(s, "duel:guess_result", { duelId: duel.id, byUserId: idOf(side), elementNumber: number, correct, wrongCount: side.wrong });
+            if (correct || side.wrong >= maxWrong) {
+                (correct ? side : other).score = 1;
+                setImmediate(() => endDuel(duel, "complete"));
+            } else setImmediate(() => guessWho.pass(duel, other));
+            return { ok: true };
+        },
+        moves: {
+            "duel:ask"(duel, side, payload) { return guessWho.ask(duel, side, String(payload.qid)); },
+            "duel:guess"(duel, side, payload) { return guessWho.guess(duel, side, Number(payload.elementNumber)); },
+        },
+    };
+
+    return { rps, puzzle, tug, memory, guess_who: guessWho };
+};
