@@ -153,7 +153,7 @@ function endDuel(duel, endReason) {
     modes.stop(duel);
     duel.sides.forEach((side, i) => {
         const other = duel.sides[1 - i];
-        const result = side.score > other.score ? "win" : side.score < other.score ? "lose" : "draw";
+        const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
         const payload = {
             duelId: duel.id,
             result,

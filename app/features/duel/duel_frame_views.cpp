@@ -20,6 +20,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/item_motion.h"
 
 #include <QPainter>
 
@@ -510,23 +511,30 @@ QGraphicsWidget* makeDuelMcqBody(const DuelState& state, std::function<void(int)
 }
 
 QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
-                                    const DuelResultActions& actions)
+                                    const DuelResultActions& actions, double intro)
 {
+    const DuelIntroLook look = duelIntroLook(intro, state.result == QStringLiteral("win"));
     auto* column = new Column;
     column->setSpacing(12);
     column->setCrossAlign(CrossAlign::Center);
     const DuelResultLine title = duelOutcomeTitle(state);
     auto* t = centred(shown(title.text, AppText::display(34, {.color = title.color, .weight = 900})));
     t->setObjectName(QStringLiteral("duel-result-title"));
+    setFade(t, look.titleOpacity);
+    setCentreScale(t, look.titleScale);
     column->add(t);
     if (const auto reason = duelEndReasonLine(state))
         column->add(shown(*reason, AppText::body(13, {.color = AppColors::muted, .weight = 700})));
 
     auto* score = new Row;
     score->setCrossAlign(CrossAlign::Center);
-    score->add(side(new UserAvatar(me.avatarUrl, me.name, 64, 3), zirvel::tr(QStringLiteral("Та")),
-                    QString(), 150, 14));
-    auto* numbers = shown(QStringLiteral("%1 : %2").arg(state.myScore).arg(state.oppScore),
+    auto* myAvatar = new UserAvatar(me.avatarUrl, me.name, 64, 3);
+    myAvatar->setObjectName(QStringLiteral("duel-result-me"));
+    setMotionOffset(myAvatar, QPointF(0, -look.hop));
+    score->add(side(myAvatar, zirvel::tr(QStringLiteral("Та")), QString(), 150, 14));
+    auto* numbers = shown(QStringLiteral("%1 : %2")
+                              .arg(duelIntroCount(state.myScore, look.countShare))
+                              .arg(duelIntroCount(state.oppScore, look.countShare)),
                           AppText::display(54, {.weight = 900}));
     numbers->setObjectName(QStringLiteral("duel-result-score"));
     score->add(numbers);
@@ -545,6 +553,10 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
     auto* xp = pill(shown(duelXpText(state), AppText::body(14, {.color = AppColors::ink, .weight = 800})),
                     AppColors::white, 14);
     xp->setObjectName(QStringLiteral("duel-result-xp"));
+    if (duelResultXp(state) >= 1) {
+        setFade(xp, look.popOpacity);
+        setCentreScale(xp, look.popScale);
+    }
     chips->add(xp);
     if (state.stats) {
         auto* total = pill(shown(zirvel::trArgs(QStringLiteral("Нийт {0} ялалт"),

@@ -72,8 +72,10 @@ struct DuelResultActions {
     std::function<void()> onTournament;
     std::function<void()> onTournamentReplay;
 };
+// `intro` is the intro's value (0..1; 1 shows the final state): the title, the counts, my hop
+// and the XP chip as they look then. The buttons take taps at every value.
 QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
-                                    const DuelResultActions& actions);
+                                    const DuelResultActions& actions, double intro = 1);
 
 // The placeholder avatar of a side still unknown: a cream disc ringed by 18 dashes of 9° every
 // 20°, clockwise from the right, and a grey "?", in a size × size square.

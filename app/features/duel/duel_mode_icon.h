@@ -1,6 +1,6 @@
 #pragma once
 // A duel mode's picture in a square: the drawn scissors for rock-paper-scissors, else the mode's
-// icon token when it has one, else its emoji.
+// icon token when this build draws it, else its emoji.
 #include "app/data/models/duel_mode.h"
 #include "platform/ui/layout/layout_box.h"
 
@@ -13,7 +13,8 @@ public:
 
     // The picture file of a mode drawn from a file (rock-paper-scissors); empty for the others.
     static QString pictureOf(DuelMode mode);
-    // The token an emoji icon draws for the mode.
+    // The token an emoji icon draws for the mode: its picture token when that picture is shipped
+    // or painted here, else its emoji.
     static QString tokenOf(DuelMode mode);
 
 protected:

@@ -30,6 +30,7 @@
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <numbers>
 
@@ -131,6 +132,7 @@ public:
         // The waiting view's clock and the pulse move on their own between state changes.
         m_ticker = platform::time::every(std::chrono::milliseconds(200), [this] { tick(); });
         m_rematchPulse->addListener([this] { showRematchPulse(); });
+        m_intro->addListener([this] { onIntro(); });
         rebuild();
     }
     ~DuelPlayScreen() override
@@ -398,7 +400,7 @@ private:
         case DuelPhase::ended:
             if (s.mode == DuelMode::eesh && !s.tournament)
                 return makeEeshDuelResult(s, eeshResultActions());
-            return makeDuelResultView(s, me(), resultActions(s));
+            return makeDuelResultView(s, me(), resultActions(s), introValue(s));
         }
         return nullptr;
     }
@@ -429,6 +431,32 @@ private:
         m_body = new Padding(QMarginsF(16, 12, 16, 12), new SizedBox(QSizeF(-1, -1), view), this);
         syncRematchPulse(s, view);
         updateOverlay(s);
+    }
+
+    // The intro is decided once per ended duel, when its result is first built: it plays for a
+    // duel seen ending here (after the stamp's second on a time end), never with reduce-motion.
+    double introValue(const DuelState& s)
+    {
+        if (s.duelId != m_introDuelId) {
+            m_introDuelId = s.duelId;
+            const DuelEndIntro intro = duelEndIntro(s, m_memory);
+            const QScopedValueRollback quiet(m_introQuiet, true);
+            if (intro.play && !platform::media::reduceMotion()) {
+                m_intro->setValue(0);
+                if (intro.delayMs > 0)
+                    m_intro->forwardAfter(std::chrono::milliseconds(intro.delayMs));
+                else
+                    m_intro->forward();
+            } else {
+                m_intro->setValue(1);
+            }
+        }
+        return m_intro->value();
+    }
+    void onIntro()
+    {
+        if (!m_introQuiet && m_controller->state().phase == DuelPhase::ended)
+            rebuild();
     }
 
     // The result is built anew on each change; the pulse lives here, so it breathes on across
@@ -535,6 +563,11 @@ private:
     std::unique_ptr<platform::time::AnimationController> m_rematchPulse =
         std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(1400), 0);
     QPointer<QGraphicsWidget> m_rematchButton;
+    std::unique_ptr<platform::time::AnimationController> m_intro =
+        std::make_unique<platform::time::AnimationController>(
+            std::chrono::milliseconds(kDuelIntroMs), 1);
+    std::optional<QString> m_introDuelId;
+    bool m_introQuiet = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -6,6 +6,8 @@
 #include "platform/time/curves.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace zirvel {
 
@@ -129,6 +131,30 @@ QString duelTournamentLine(const DuelState& state, bool replayReady)
     if (replayReady)
         return zirvel::tr(QStringLiteral("Тэнцлээ — дахин тоглоно. Хүлээх өрөөнд ороорой."));
     return zirvel::tr(QStringLiteral("Тэнцлээ — дахин тоглолт бэлтгэгдэж байна…"));
+}
+
+DuelIntroLook duelIntroLook(double t, bool win)
+{
+    using namespace platform::time::curves;
+    DuelIntroLook look;
+    if (t >= 1)
+        return look;
+    t = std::max(t, 0.0);
+    const double title = std::min(t / 0.2, 1.0);
+    look.titleOpacity = title;
+    look.titleScale = 1 + 0.3 * (1 - easeOut(title));
+    look.countShare = easeOut(std::min(t / 0.65, 1.0));
+    if (win && t > 0.6 && t < 0.9)
+        look.hop = 10 * std::sin((t - 0.6) * std::numbers::pi / 0.3);
+    const double pop = std::clamp((t - 0.65) / 0.3, 0.0, 1.0);
+    look.popOpacity = pop;
+    look.popScale = 0.3 + 0.7 * easeOutBack(pop);
+    return look;
+}
+
+int duelIntroCount(int score, double share)
+{
+    return int(std::lround(score * share));
 }
 
 DuelStampLook duelStampLook(double t, bool reduceMotion)

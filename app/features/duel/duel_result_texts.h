@@ -28,6 +28,22 @@ bool duelRematchLocked(const DuelState& state);
 // The tournament match's outcome; `replayReady` once the replay match can be joined.
 QString duelTournamentLine(const DuelState& state, bool replayReady);
 
+// The result's intro at t (0..1 over 900 ms; 1 when none plays): the title shrinks in over the
+// first 180 ms, the scores count up over 585 ms, my avatar hops once on a win between 540 and
+// 810 ms, and a gained XP chip pops in between 585 and 855 ms.
+struct DuelIntroLook {
+    double titleOpacity = 1;
+    double titleScale = 1;
+    double countShare = 1;  // of each final score
+    double hop = 0;         // px up
+    double popOpacity = 1;
+    double popScale = 1;
+};
+inline constexpr int kDuelIntroMs = 900;
+DuelIntroLook duelIntroLook(double t, bool win);
+// A score as it reads at that share: rounded to the nearest whole number.
+int duelIntroCount(int score, double share);
+
 // The time-up stamp at t (0..1 over 1300 ms).
 struct DuelStampLook {
     double veilOpacity = 0;

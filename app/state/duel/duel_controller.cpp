@@ -96,6 +96,7 @@ void DuelController::onUserChange(const std::optional<QString>& previous,
     m_clock.cancel();
     m_leftDuelId.reset();
     openChallengeId.reset();
+    m_closedChallengeId.reset();
     setState(DuelState{});
 }
 

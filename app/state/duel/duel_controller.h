@@ -84,6 +84,8 @@ public:
     QCoro::Task<std::optional<DuelRequestError>>
     inviteFriend(QString userId, DuelMode mode, std::optional<QString> name, QString subject);
     QCoro::Task<ChallengeAnswer> acceptChallenge(QString messageId, DuelMode mode, QString subject);
+    // The user's open card closed (taken, cancelled, expired): it is no longer open, but a duel
+    // that starts from it afterwards is still the user's.
     void challengeClosed(const QString& messageId);
     void cancelTournamentWait(const TournamentTag& tournament);
     QCoro::Task<void> rematch();
@@ -135,6 +137,9 @@ private:
     platform::state::Subscription m_connection;
     platform::state::Subscription m_matchActive;
     std::optional<QString> m_leftDuelId;
+    // The user's card that closed last: a server may announce the card taken before the duel it
+    // started arrives, and that start must still open the duel for the card's author.
+    std::optional<QString> m_closedChallengeId;
     int m_screenCount = 0;
     bool m_connecting = false;
     bool m_disposed = false;

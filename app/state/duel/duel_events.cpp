@@ -281,8 +281,8 @@ void DuelController::onInvited(const json::object& data)
 void DuelController::onStartMessage(const json::object& data)
 {
     const DuelState& s = state();
-    const bool fromChallenge =
-        openChallengeId && string(data, "matchedBy") == QStringLiteral("challenge");
+    const bool fromChallenge = (openChallengeId || m_closedChallengeId)
+                               && string(data, "matchedBy") == QStringLiteral("challenge");
     if (!s.inDuelFlow() && !(s.phase == DuelPhase::ended && s.rematchMine) && !fromChallenge)
         return;
     const auto duelId = string(data, "duelId");
@@ -296,6 +296,7 @@ void DuelController::onStartMessage(const json::object& data)
     onStart(data, false);
     if (fromChallenge) {
         openChallengeId.reset();
+        m_closedChallengeId.reset();
         challengeStarts.setValue(challengeStarts.value() + 1);
     }
 }

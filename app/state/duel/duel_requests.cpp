@@ -260,8 +260,10 @@ QCoro::Task<ChallengeAnswer> DuelController::acceptChallenge(QString messageId, 
 
 void DuelController::challengeClosed(const QString& messageId)
 {
-    if (openChallengeId == messageId)
+    if (openChallengeId == messageId) {
+        m_closedChallengeId = messageId;
         openChallengeId.reset();
+    }
 }
 
 void DuelController::cancelTournamentWait(const TournamentTag& tournament)

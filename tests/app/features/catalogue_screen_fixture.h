@@ -12,6 +12,8 @@
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
 
 #include <QGraphicsView>
@@ -51,6 +53,7 @@ protected:
         routerView.reset();
         router.reset();
         engine.reset();
+        overlay = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -70,12 +73,19 @@ protected:
             config.routes.append({pattern, pattern, plain, {}, {}});
         engine = std::make_unique<platform::ui::Engine>();
         screens = new platform::ui::ScreenHost;
-        engine->setRoot(screens);
+        overlay = nullptr;
+        if (withOverlay) {
+            overlay = new platform::ui::OverlayHost;
+            overlay->setContent(screens);
+            engine->setRoot(overlay);
+        } else {
+            engine->setRoot(screens);
+        }
         engine->view()->resize(size);
         engine->view()->show();
         (void)QTest::qWaitForWindowExposed(engine->view());
         router = std::make_unique<platform::router::Router>(config);
-        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens);
+        routerView = std::make_unique<platform::router::RouterView>(router.get(), screens, overlay);
         router->start();
         (void)router->push(location);
         EXPECT_TRUE(waitUntil([&] { return find(waitKey) != nullptr; }, 4000))
@@ -128,6 +138,15 @@ protected:
     catalogue_test::Catalogue catalogue;
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::ScreenHost* screens = nullptr;
+    // Set before open() for a page that shows snack bars or dialog pages: the screens then sit in
+    // an overlay host.
+    bool withOverlay = false;
+    platform::ui::OverlayHost* overlay = nullptr;
+    QString snack() const
+    {
+        auto* bar = overlay ? overlay->messenger()->current() : nullptr;
+        return bar ? bar->options().text : QString();
+    }
     std::unique_ptr<platform::router::Router> router;
     std::unique_ptr<platform::router::RouterView> routerView;
 };

@@ -1,8 +1,11 @@
 #include "app/features/duel/duel_clock.h"
 #include "app/features/duel/duel_result_texts.h"
 #include "app/features/duel/duel_waiting_face.h"
+#include "platform/time/curves.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace zirvel;
 using namespace std::chrono_literals;
@@ -226,6 +229,42 @@ TEST(DuelResultTexts, TitleEndLineRematchAndTournament)
               u("Тэнцлээ — дахин тоглолт бэлтгэгдэж байна…"));
     EXPECT_EQ(duelTournamentLine(ended("draw"), true),
               u("Тэнцлээ — дахин тоглоно. Хүлээх өрөөнд ороорой."));
+}
+
+TEST(DuelResultTexts, TheIntroShrinksTheTitleCountsUpHopsOnAWinAndPopsTheXp)
+{
+    struct Case {
+        double t;
+        bool win;
+        double titleOpacity, titleScale, share, hop, popOpacity;
+    };
+    const double half = platform::time::curves::easeOut(0.5);
+    const Case cases[] = {
+        {0.0, true, 0, 1.3, 0, 0, 0},
+        {0.1, true, 0.5, 1 + 0.3 * (1 - half), -1, 0, 0},
+        {0.2, true, 1, 1, -1, 0, 0},
+        {0.65, true, 1, 1, 1, 10 * std::sin(0.05 * std::numbers::pi / 0.3), 0},
+        {0.75, true, 1, 1, 1, 10, 1.0 / 3},
+        {0.75, false, 1, 1, 1, 0, 1.0 / 3},  // only a winner hops
+        {0.95, true, 1, 1, 1, 0, 1},
+        {1.0, true, 1, 1, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const DuelIntroLook look = duelIntroLook(c.t, c.win);
+        EXPECT_NEAR(look.titleOpacity, c.titleOpacity, 1e-9) << c.t;
+        EXPECT_NEAR(look.titleScale, c.titleScale, 1e-9) << c.t;
+        if (c.share >= 0)
+            EXPECT_NEAR(look.countShare, c.share, 1e-9) << c.t;
+        EXPECT_NEAR(look.hop, c.hop, 1e-9) << c.t << ' ' << c.win;
+        EXPECT_NEAR(look.popOpacity, c.popOpacity, 1e-9) << c.t;
+    }
+    // The counts run up and land on the scores; the pop starts small and ends whole.
+    EXPECT_LT(duelIntroLook(0.3, true).countShare, duelIntroLook(0.5, true).countShare);
+    EXPECT_EQ(duelIntroCount(7, 0), 0);
+    EXPECT_EQ(duelIntroCount(7, 0.5), 4);
+    EXPECT_EQ(duelIntroCount(7, 1), 7);
+    EXPECT_NEAR(duelIntroLook(0.65, true).popScale, 0.3, 1e-9);
+    EXPECT_DOUBLE_EQ(duelIntroLook(1, true).popScale, 1);
 }
 
 TEST(DuelResultTexts, StampLandsThenFadesOverItsLastThreeHundredMilliseconds)

@@ -4,6 +4,7 @@
 #include "app/features/duel/duel_play_area.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/state/duel/duel_providers.h"
+#include "platform/media/reduce_motion.h"
 #include "platform/time/clock.h"
 #include "platform/ui/motion/item_motion.h"
 
@@ -115,13 +116,17 @@ TEST_F(DuelPlayScreenTest, BackInPlayAsksAndKeepingOnStaysInTheDuel)
 
 TEST_F(DuelPlayScreenTest, ASearchThatFallsBackToIdlePopsTheScreen)
 {
+    withOverlay = true;
     openOnPhase([](DuelState& s) { s.phase = DuelPhase::searching; });
     ASSERT_TRUE(find("duel-waiting"));
+    EXPECT_TRUE(snack().isEmpty());
     set([](DuelState& s) {
         s.phase = DuelPhase::idle;
-        s.notice = QStringLiteral("Өрсөлдөгч олдсонгүй");
+        s.notice = QStringLiteral("Өрсөлдөгч олдсонгүй. Дахин оролдоорой.");
     });
     EXPECT_EQ(location(), QStringLiteral("/"));
+    // The reason stays on screen after the page is gone.
+    EXPECT_EQ(snack(), QStringLiteral("Өрсөлдөгч олдсонгүй. Дахин оролдоорой."));
 }
 
 TEST_F(DuelPlayScreenTest, WaitingOffersTheBotAtTheOfferTime)
@@ -177,6 +182,81 @@ TEST_F(DuelPlayScreenTest, TimeEndsShowTheStampOnlyForADuelSeenEnding)
     settle();
     EXPECT_FALSE(find("duel-time-up-d1"));
     EXPECT_TRUE(find("duel-result"));
+}
+
+TEST_F(DuelPlayScreenTest, TheResultIntroPlaysOnceForADuelSeenEndingAndNotWithReduceMotion)
+{
+    connected(true);
+    const auto endNow = [&](const char* reason) {
+        // Without settling, which moves the fake clock on by more than the intro lasts.
+        duel()->patch([reason](const DuelState& s) {
+            return s.copyWith([reason](DuelState& n) {
+                n.phase = DuelPhase::ended;
+                n.result = QStringLiteral("win");
+                n.myScore = 7;
+                n.oppScore = 5;
+                n.endReason = QString::fromUtf8(reason);
+            });
+        });
+        StateTest::settle(15);
+    };
+    const auto step = [&](int ms) {
+        time->advanceMs(ms);
+        StateTest::settle(15);
+    };
+    const auto score = [&] { return textsIn("duel-result-score").join(QString()); };
+    const auto titleOpacity = [&] {
+        QGraphicsWidget* t = find("duel-result-title");
+        return t ? t->opacity() : -1.0;
+    };
+
+    // Opened on a duel already over: the final state at once.
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.result = QStringLiteral("win");
+        s.myScore = 7;
+        s.oppScore = 5;
+    });
+    EXPECT_EQ(score(), QStringLiteral("7 : 5"));
+    EXPECT_DOUBLE_EQ(titleOpacity(), 1);
+
+    // Seen ending: the title fades in and the counts run up to the scores; the buttons are there
+    // from the first frame.
+    set([](DuelState& s) { s.duelId = QStringLiteral("d2"); s.phase = DuelPhase::playing; });
+    endNow("complete");
+    EXPECT_EQ(score(), QStringLiteral("0 : 0"));
+    EXPECT_LT(titleOpacity(), 0.2);
+    EXPECT_TRUE(find("duel-result-exit"));
+    step(300);
+    EXPECT_DOUBLE_EQ(titleOpacity(), 1);
+    const QString halfway = score();
+    EXPECT_NE(halfway, QStringLiteral("0 : 0"));
+    EXPECT_NE(halfway, QStringLiteral("7 : 5"));
+    step(700);
+    EXPECT_EQ(score(), QStringLiteral("7 : 5"));
+    // A later change of the ended duel does not play it again.
+    duel()->patch([](const DuelState& s) {
+        return s.copyWith([](DuelState& n) { n.rematchTheirs = true; });
+    });
+    StateTest::settle(15);
+    EXPECT_EQ(score(), QStringLiteral("7 : 5"));
+
+    // A time end waits for the stamp's second first.
+    set([](DuelState& s) { s.duelId = QStringLiteral("d3"); s.phase = DuelPhase::playing; });
+    endNow("time");
+    EXPECT_EQ(score(), QStringLiteral("0 : 0"));
+    step(900);
+    EXPECT_EQ(score(), QStringLiteral("0 : 0"));
+    step(1100);
+    EXPECT_EQ(score(), QStringLiteral("7 : 5"));
+
+    // Reduce-motion: the final state at once.
+    platform::media::setReduceMotion(true);
+    set([](DuelState& s) { s.duelId = QStringLiteral("d4"); s.phase = DuelPhase::playing; });
+    endNow("complete");
+    EXPECT_EQ(score(), QStringLiteral("7 : 5"));
+    EXPECT_DOUBLE_EQ(titleOpacity(), 1);
+    platform::media::setReduceMotion(false);
 }
 
 TEST_F(DuelPlayScreenTest, MultipleChoiceLeavesTheFourthSlotEmptyAndShowsNoPillFirst)

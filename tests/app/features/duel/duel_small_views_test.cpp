@@ -1,8 +1,14 @@
 #include "app/features/duel/duel_frame_views.h"
 #include "app/features/duel/duel_invite_card.h"
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/icons/icon_assets.h"
+#include "app/features/duel/duel_lobby_layout.h"
 #include "app/features/duel/duel_mode_icon.h"
+#include "platform/app/assets.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QGraphicsWidget>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -57,6 +63,50 @@ TEST(DuelInviteCard, ShowsTheModePictureAndTheReportLinkOnlyForStrangers)
     }
     EXPECT_EQ(DuelModeIcon::pictureOf(DuelMode::rps), QStringLiteral("assets/images/duel/rps-scissors.png"));
     EXPECT_TRUE(DuelModeIcon::pictureOf(DuelMode::tug).isEmpty());
+}
+
+// Every lobby tile shows a picture or its emoji, never the warning sign of a picture token whose
+// file this build does not ship (the rope, detective and recycle-bins pictures among them).
+TEST(DuelModeIconTest, EveryLobbyModeShowsAPictureOrItsEmoji)
+{
+    QSet<QString> shipped;
+    const QDir root(platform::app::assetsDir());
+    ASSERT_TRUE(root.exists());
+    for (QDirIterator it(root.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        shipped.insert(QStringLiteral("assets/") + root.relativeFilePath(it.next()));
+    IconAssets::setAvailableForTest(shipped);
+
+    const QString warning = QString::fromUtf8("\u26A0\uFE0F");
+    int modes = 0;
+    for (const DuelLobbyGroup& group : duelLobbyGroups()) {
+        for (DuelMode mode : group.modes) {
+            ++modes;
+            DuelModeIcon icon(mode, 48);
+            if (!DuelModeIcon::pictureOf(mode).isEmpty())
+                continue;  // a drawn file of its own
+            auto* emoji = icon.findChild<EmojiIcon*>();
+            if (!emoji)
+                for (QGraphicsItem* child : icon.childItems())
+                    if ((emoji = dynamic_cast<EmojiIcon*>(child)))
+                        break;
+            ASSERT_TRUE(emoji) << mode.wire().toStdString();
+            const QString token = DuelModeIcon::tokenOf(mode);
+            EXPECT_NE(emoji->resolution().kind, IconResolution::pending) << token.toStdString();
+            EXPECT_NE(emoji->shownText(), warning) << token.toStdString();
+            if (emoji->resolution().kind == IconResolution::tablePicture)
+                EXPECT_TRUE(IconAssets::has(emoji->resolution().path) || token.startsWith(u"equip:"))
+                    << token.toStdString();
+        }
+    }
+    EXPECT_GE(modes, 12);
+
+    // A picture token is used once its file ships, and its emoji stands in until then.
+    IconAssets::setAvailableForTest({});
+    EXPECT_EQ(DuelModeIcon::tokenOf(DuelMode::tug), DuelMode(DuelMode::tug).emoji());
+    IconAssets::setAvailableForTest({QStringLiteral("assets/images/icons/pics/rope.png")});
+    EXPECT_EQ(DuelModeIcon::tokenOf(DuelMode::tug), QStringLiteral("pic:rope"));
+    IconAssets::setAvailableForTest({});
 }
 
 TEST(DuelPlaceholder, EighteenRoundDashesOfNineDegreesEveryTwenty)

@@ -6,6 +6,7 @@
 #include "app/core/services/app_config.h"
 #include "app/core/services/socket_service.h"
 #include "app/features/duel/duel_lobby_screen.h"
+#include "app/features/duel/duel_result_texts.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/state/duel/duel_providers.h"
 #include "platform/socketio/socket_io_client.h"
@@ -180,12 +181,18 @@ TEST_F(DuelTwoPlayerTest, AQuizFromTheLobbyEndsWithTheSameScoresOnBothSidesAndAR
     EXPECT_EQ(state().oppScore, 100);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     const json::object end = peer.named(QStringLiteral("duel:end"))[0];
-    EXPECT_EQ(end.at("result").as_string(), "lose");
+    EXPECT_EQ(end.at("result").as_string(), "loss");
+    // The losing side, read as the app reads its own end, names the winner (not a draw).
+    DuelState loser = state();
+    loser.result = QString::fromStdString(std::string(end.at("result").as_string()));
+    loser.opponent = DuelOpponent{QStringLiteral("Бат"), std::nullopt, false};
+    EXPECT_EQ(duelOutcomeTitle(loser).text, QStringLiteral("Бат хожлоо"));
     EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), state().oppScore);
     EXPECT_EQ(end.at("opponent").as_object().at("score").as_int64(), state().myScore);
-    const QString shown = textsIn(QStringLiteral("duel-result-score")).join(u' ');
-    EXPECT_TRUE(shown.contains(QStringLiteral("300")) && shown.contains(QStringLiteral("100")))
-        << shown.toStdString();
+    // The result's intro counts the scores up first.
+    until([&] { return textsIn(QStringLiteral("duel-result-score")).join(u' ')
+                       == QStringLiteral("300 : 100"); },
+          "the result shows the final scores");
 
     // The app asks for a rematch, the peer is offered it and takes it: a new duel starts.
     tap(QStringLiteral("duel-result-rematch"));

@@ -97,6 +97,30 @@ TEST_F(DuelFlowTest, OnlyAnExpectedStartIsTaken)
     EXPECT_EQ(state().phase, DuelPhase::playing);
     EXPECT_TRUE(match.same(state().tournament));
     EXPECT_FALSE(duel()->expectTournamentMatch(DuelMode::tug, match)) << "busy in a duel";
+
+    // The card may be announced taken before its duel starts: the author still gets the duel,
+    // once. A card closed and then started from counts once too.
+    for (const bool closedFirst : {true, false}) {
+        duel()->exit();
+        duel()->openChallengeId = QStringLiteral("m2");
+        if (closedFirst)
+            duel()->challengeClosed(QStringLiteral("m2"));
+        EXPECT_EQ(duel()->openChallengeId.has_value(), !closedFirst);
+        const char* id = closedFirst ? "c1" : "c2";
+        say("duel:start", startMessage("tug", id, -1'000, 60'000, R"({"matchedBy":"challenge"})"));
+        EXPECT_EQ(state().duelId, QString::fromUtf8(id)) << closedFirst;
+        EXPECT_EQ(opened, closedFirst ? 2 : 3);
+        // Its card is used up: another start from a card is not the user's.
+        duel()->exit();
+        say("duel:start", startMessage("tug", "c9", -1'000, 60'000, R"({"matchedBy":"challenge"})"));
+        EXPECT_EQ(state().phase, DuelPhase::idle) << closedFirst;
+        EXPECT_EQ(opened, closedFirst ? 2 : 3);
+    }
+    // Another card closing leaves the open one alone.
+    duel()->openChallengeId = QStringLiteral("m3");
+    duel()->challengeClosed(QStringLiteral("m4"));
+    EXPECT_EQ(duel()->openChallengeId, QStringLiteral("m3"));
+    duel()->openChallengeId.reset();
 }
 
 TEST_F(DuelFlowTest, AnInvitationThatCannotBeShownIsDeclinedAtOnce)
