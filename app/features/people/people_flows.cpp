@@ -145,3 +145,25 @@ QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::
 }
 
 }  // namespace zirvel
+
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/scene/messenger.h"
+
+namespace zirvel {
+
+void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad,
+                     PeopleSnackOrder order)
+{
+    auto* messenger = platform::ui::Messenger::of(context);
+    if (!messenger)
+        return;
+    platform::ui::SnackBarOptions options;
+    options.text = text;
+    options.background = QColor::fromRgba(bad ? 0xFFD94B3DU : AppColors::ink);
+    options.durationMs = platform::ui::Messenger::kDefaultDurationMs;
+    options.policy = order == PeopleSnackOrder::Queue ? platform::ui::SnackPolicy::Queue
+                                                      : platform::ui::SnackPolicy::ClearAll;
+    messenger->showSnackBar(std::move(options));
+}
+
+}  // namespace zirvel

@@ -63,3 +63,15 @@ QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::
                                    std::function<void()> reload);
 
 }  // namespace zirvel
+
+class QGraphicsItem;
+namespace zirvel {
+
+// How the people screens' snack bars follow each other: the friends screen queues them, the
+// assistant chat clears what is shown or waiting first.
+enum class PeopleSnackOrder { Queue, ClearFirst };
+// A 4 s snack bar on the messenger of `context`: white on ink, or on red for a failure.
+void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad,
+                     PeopleSnackOrder order);
+
+}  // namespace zirvel
