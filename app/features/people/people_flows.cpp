@@ -92,6 +92,15 @@ QCoro::Task<void> unblockListed(PeoplePorts ports, platform::ui::AliveToken::Gua
         reload();
 }
 
+QCoro::Task<UserProfile> loadProfile(PeoplePorts ports, QString userId)
+{
+    UserProfile profile = co_await ports.profile(userId);
+    boost::json::object props;
+    props["friendship"] = profile.friendship.toStdString();
+    ports.log(QStringLiteral("profile_open"), std::move(props));
+    co_return profile;
+}
+
 QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
                                    bool* busy, ProfileAction action, ProfileTarget target,
                                    std::function<void()> reload)

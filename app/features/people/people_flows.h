@@ -4,6 +4,7 @@
 // the calling view lives (its alive guard); a view that went away gets no message, no reload of
 // its own and no callback.
 #include "app/data/models/friends.h"
+#include "app/data/models/user_profile.h"
 #include "app/features/people/friends_rules.h"
 #include "app/features/people/profile_rules.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -23,6 +24,7 @@ struct PeoplePorts {
     std::function<QCoro::Task<void>(QString requestId, bool accept)> respond;
     std::function<QCoro::Task<void>(QString requestId)> cancelRequest;
     std::function<QCoro::Task<void>(QString userId)> unblock;
+    std::function<QCoro::Task<UserProfile>(QString userId)> profile;
     std::function<void(QString event, boost::json::object props)> log;
     std::function<void()> reloadFriends;
     // A snack bar on the caller's screen (a failure in red).
@@ -58,6 +60,10 @@ struct ProfileTarget {
     QString userId;
     std::optional<QString> requestId;
 };
+// Loads the profile and logs "profile_open" with its relation; a failure reaches the caller (the
+// view shows its error text) and logs nothing.
+QCoro::Task<UserProfile> loadProfile(PeoplePorts ports, QString userId);
+
 QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
                                    bool* busy, ProfileAction action, ProfileTarget target,
                                    std::function<void()> reload);

@@ -25,6 +25,7 @@ struct Recorder {
     bool dropView = false;
     std::exception_ptr error = std::make_exception_ptr(std::runtime_error("offline"));
     QString addResult = QStringLiteral("pending");
+    QString friendship = QStringLiteral("none");
     std::unique_ptr<AliveToken> view = std::make_unique<AliveToken>();
     QStringList steps;
     std::vector<std::pair<QString, bool>> snacks;
@@ -52,7 +53,19 @@ struct Recorder {
         };
         p.cancelRequest = [this](QString id) { return request("cancel " + id); };
         p.unblock = [this](QString id) { return request("unblock " + id); };
-        p.log = [this](QString event, boost::json::object) { steps << "log " + event; };
+        p.profile = [this](QString id) -> QCoro::Task<UserProfile> {
+            co_await request("profile " + id);
+            UserProfile u;
+            u.id = id;
+            u.friendship = friendship;
+            co_return u;
+        };
+        p.log = [this](QString event, boost::json::object props) {
+            steps << "log " + event
+                         + (props.contains("friendship")
+                                ? " " + QString::fromStdString(std::string(props["friendship"].as_string()))
+                                : QString());
+        };
         p.reloadFriends = [this] { steps << "reload"; };
         p.snack = [this](QString text, bool bad) {
             steps << "snack";
@@ -222,6 +235,21 @@ TEST(ProfileAction, BusyRefusesAndAProfileClosedMidRequestIsNeverRebuilt)
                                  {"u1", {}}, [&] { gone.steps << "profile"; }));
         EXPECT_EQ(gone.steps, QStringList{"add u1"}) << "nothing after the request, fail=" << fail;
     }
+}
+
+TEST(LoadProfile, EveryLoadLogsTheRelationAndAFailedOneLogsNothing)
+{
+    Recorder r;
+    for (const char* f : {"pending_in", "friends"}) {
+        r.friendship = QString::fromUtf8(f);
+        EXPECT_EQ(runTask(loadProfile(r.ports(), "u1")).friendship, r.friendship);
+    }
+    EXPECT_EQ(r.steps, (QStringList{"profile u1", "log profile_open pending_in", "profile u1",
+                                    "log profile_open friends"}));
+    Recorder f;
+    f.fail = true;
+    EXPECT_THROW(runTask(loadProfile(f.ports(), "u1")), std::runtime_error);
+    EXPECT_EQ(f.steps, QStringList{"profile u1"});
 }
 
 }  // namespace
