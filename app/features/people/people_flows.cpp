@@ -155,15 +155,23 @@ QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::
 
 }  // namespace zirvel
 
+#include "app/core/services/analytics.h"
 #include "app/core/theme/app_theme.h"
+#include "app/data/repositories/friends_repository.h"
+#include "app/state/social/friends_controller.h"
+#include "app/state/social/social_repo_providers.h"
+#include "platform/state/container.h"
+#include "platform/state/services.h"
 #include "platform/ui/scene/messenger.h"
+
+#include <QPointer>
 
 namespace zirvel {
 
-void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad,
-                     PeopleSnackOrder order)
+namespace {
+void showOn(platform::ui::Messenger* messenger, const QString& text, bool bad,
+            PeopleSnackOrder order)
 {
-    auto* messenger = platform::ui::Messenger::of(context);
     if (!messenger)
         return;
     platform::ui::SnackBarOptions options;
@@ -173,6 +181,38 @@ void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad
     options.policy = order == PeopleSnackOrder::Queue ? platform::ui::SnackPolicy::Queue
                                                       : platform::ui::SnackPolicy::ClearAll;
     messenger->showSnackBar(std::move(options));
+}
+}  // namespace
+
+void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad,
+                     PeopleSnackOrder order)
+{
+    showOn(platform::ui::Messenger::of(context), text, bad, order);
+}
+
+PeoplePorts peoplePorts(QGraphicsItem* context, platform::state::ProviderContainer& container,
+                        PeopleSnackOrder order)
+{
+    PeoplePorts ports;
+    std::shared_ptr<FriendsRepository> repo = container.read(friendsRepoProvider);
+    ports.requestByCode = [repo](QString code) { return repo->request(std::move(code)); };
+    ports.requestByUserId = [repo](QString id) { return repo->requestByUserId(std::move(id)); };
+    ports.respond = [repo](QString id, bool accept) { return repo->respond(std::move(id), accept); };
+    ports.cancelRequest = [repo](QString id) { return repo->cancelRequest(std::move(id)); };
+    ports.unblock = [repo](QString id) { return repo->unblock(std::move(id)); };
+    ports.profile = [repo](QString id) { return repo->profile(std::move(id)); };
+    ports.log = [](QString event, boost::json::object props) {
+        platform::state::service(analyticsProvider).log(event, props);
+    };
+    std::shared_ptr<FriendsController> friends = container.notifier(friendsControllerProvider);
+    ports.reloadFriends = [friends] {
+        platform::ui::launch([friends]() { return friends->load(); });
+    };
+    QPointer<platform::ui::Messenger> messenger(platform::ui::Messenger::of(context));
+    ports.snack = [messenger, order](QString text, bool bad) {
+        showOn(messenger.data(), text, bad, order);
+    };
+    return ports;
 }
 
 }  // namespace zirvel

@@ -71,6 +71,9 @@ QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::
 }  // namespace zirvel
 
 class QGraphicsItem;
+namespace platform::state {
+class ProviderContainer;
+}
 namespace zirvel {
 
 // How the people screens' snack bars follow each other: the friends screen queues them, the
@@ -79,5 +82,11 @@ enum class PeopleSnackOrder { Queue, ClearFirst };
 // A 4 s snack bar on the messenger of `context`: white on ink, or on red for a failure.
 void showPeopleSnack(const QGraphicsItem* context, const QString& text, bool bad,
                      PeopleSnackOrder order);
+
+// The app's ports for a view: the friends repository and controller of the container, the
+// analytics queue, and snack bars on the messenger that holds `context`, taken now (before any
+// request), in the given order.
+PeoplePorts peoplePorts(QGraphicsItem* context, platform::state::ProviderContainer& container,
+                        PeopleSnackOrder order);
 
 }  // namespace zirvel
