@@ -34,4 +34,18 @@ void paintAssistantAvatar(QPainter& p, const QRectF& box)
     p.restore();
 }
 
+AssistantAvatar::AssistantAvatar(double size, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+{
+    setMinimumSize(size, size);
+    setPreferredSize(size, size);
+    setMaximumSize(size, size);
+    setObjectName(QStringLiteral("assistant-avatar"));
+}
+
+void AssistantAvatar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintAssistantAvatar(*painter, rect());
+}
+
 }  // namespace zirvel

@@ -47,5 +47,24 @@ TEST(AssistantAvatar, ThreeTurnedOrbitsAndADotScaleWithTheShorterSide)
     }
 }
 
+TEST(AssistantAvatar, TheItemKeepsItsSizeAndPaintsTheEmblemInItsBox)
+{
+    AssistantAvatar item(46);
+    item.resize(80, 80);
+    EXPECT_EQ(item.size(), QSizeF(46, 46));
+    RecordingDevice dev(QSize(100, 100));
+    {
+        QPainter p(&dev);
+        item.paint(&p, nullptr, nullptr);
+    }
+    int orbits = 0;
+    for (const PaintRecord* r : dev.ofKind(PaintRecord::Kind::Ellipse))
+        if (r->stroked() && r->strokeColor() == QColor(Qt::white)) {
+            ++orbits;
+            EXPECT_NEAR(r->rect.width(), 0.72 * 46, 1e-6);
+        }
+    EXPECT_EQ(orbits, 3);
+}
+
 }  // namespace
 }  // namespace zirvel
