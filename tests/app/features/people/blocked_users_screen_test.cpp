@@ -5,6 +5,9 @@
 #include "app/features/people/blocked_users_screen.h"
 #include "app/core/widgets/sticker_button.h"
 
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 #include <QGraphicsScene>
 
 namespace zirvel::test {
@@ -38,6 +41,22 @@ protected:
                 return static_cast<QGraphicsWidget*>(item);
         return nullptr;
     }
+    // Saves the page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+    }
     QGraphicsScene scene;
     QPointer<BlockedUsersScreen> screen;
 };
@@ -62,6 +81,7 @@ TEST_F(BlockedUsersScreenTest, EachAnswerOfTheListHasItsView)
         open();
         EXPECT_TRUE(waitUntil([&] { return find(QString::fromUtf8(k.shown)) != nullptr; }));
         EXPECT_FALSE(find(QString::fromUtf8(k.absent)));
+        shot(QStringLiteral("blocked-") + QString::fromUtf8(k.name).replace(u' ', u'-'));
         delete screen;
     }
 }
