@@ -5,6 +5,9 @@
 #include "app/features/people/friends_screen.h"
 #include "platform/ui/layout/text_input.h"
 
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 #include <QGraphicsScene>
 
 namespace zirvel::test {
@@ -73,6 +76,19 @@ TEST_F(FriendsScreenTest, TheCodeFieldIsLockedWhileItsRequestIsOutAndKeepsItsTex
     EXPECT_EQ(sent[0].body.at("code").as_string(), "QQ77");
     EXPECT_TRUE(input->isEnabled());
     EXPECT_EQ(input->text(), QStringLiteral(" QQ77 ")) << "a refusal keeps the text";
+
+    // The page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    if (const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + QStringLiteral("/friends-") +
+                                           QString::number(size.width()) + QStringLiteral(".png"),
+                                       1.0);
+        }
+    }
 }
 
 TEST_F(FriendsScreenTest, TheRequestsSheetListsBothDirectionsOrSaysNoneWait)
