@@ -33,6 +33,23 @@ QGraphicsWidget* label(const QString& source)
     return kitText(source, AppText::body(11, {.color = kGrey, .weight = 900}));
 }
 
+// Coroutines of their own so that their arguments live in their frames, not in a lambda that
+// goes away.
+QCoro::Task<void> addTask(PeoplePorts ports, AliveToken::Guard alive, AddByCodeState* state,
+                          QString ownCode, std::function<void()> done)
+{
+    co_await addFriendByCode(ports, alive, state, ownCode);
+    if (alive)
+        done();
+}
+
+QCoro::Task<void> sheetTask(QPointer<OverlayHost> host, QGraphicsWidget* content,
+                            SheetOptions options)
+{
+    if (host)
+        co_await host->showSheet(content, options);
+}
+
 QGraphicsWidget* card(QGraphicsWidget* child)
 {
     return new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), child));
@@ -171,14 +188,15 @@ void FriendsScreen::addByCode()
     PeoplePorts ports = peoplePorts(this, m_container, PeopleSnackOrder::Queue);
     const bool wasBusy = m_add.busy;
     QPointer<FriendsScreen> self(this);
-    platform::ui::launch([ports, alive = m_alive.guard(), state = &m_add, code = m_ownCode,
-                          self]() -> QCoro::Task<void> {
-        co_await addFriendByCode(ports, alive, state, code);
-        if (self) {
-            if (state->text.isEmpty())
-                self->m_input->clear();
-            self->showBusy();
-        }
+    std::function<void()> done = [self] {
+        if (!self)
+            return;
+        if (self->m_add.text.isEmpty())
+            self->m_input->clear();
+        self->showBusy();
+    };
+    platform::ui::launch([ports, alive = m_alive.guard(), state = &m_add, code = m_ownCode, done] {
+        return addTask(ports, alive, state, code, done);
     });
     if (!wasBusy)
         showBusy();
@@ -201,10 +219,7 @@ void FriendsScreen::openRequests()
     options.opener = this;
     platform::ui::launch([host = QPointer<OverlayHost>(host), content =
                               makeFriendRequestsContent(*snapshot, answer),
-                          options]() -> QCoro::Task<void> {
-        if (host)
-            co_await host->showSheet(content, options);
-    });
+                          options] { return sheetTask(host, content, options); });
 }
 
 void FriendsScreen::rebuild(platform::state::Consumer& consumer)
