@@ -28,6 +28,8 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
+#include "app/features/people/blocked_users_screen.h"
+#include "app/features/people/friends_screen.h"
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
 #include "app/features/profile/profile_screen.h"
@@ -214,6 +216,12 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/chat/:friendId", [](const ScreenArgs& a) {
         return makeDirectChatScreen(a.container, &a.router,
                                     route_args::routeId(a.match, QStringLiteral("friendId")));
+    });
+    add("/friends", [](const ScreenArgs& a) {
+        return makeFriendsScreen(a.container, &a.router);
+    });
+    add("/blocked", [](const ScreenArgs& a) {
+        return makeBlockedUsersScreen(a.container, &a.router);
     });
     add("/search", [](const ScreenArgs& a) {
         std::optional<QString> scope;

@@ -1,0 +1,69 @@
+#include "app/features/people/friends_rules.h"
+
+#include "app/core/l10n/l10n_string.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace zirvel {
+
+namespace {
+QString codeCore(const QString& code)
+{
+    QString s = code.trimmed().toUpper();
+    s.remove(QStringLiteral("ZRV-"));
+    return s;
+}
+}  // namespace
+
+bool isOwnFriendCode(const QString& typed, const QString& ownCode)
+{
+    return codeCore(typed) == codeCore(ownCode);
+}
+
+AddByCodeStep addByCodeStep(const QString& fieldText, const QString& ownCode, bool busy)
+{
+    const QString code = fieldText.trimmed();
+    if (code.isEmpty() || busy)
+        return {};
+    if (isOwnFriendCode(code, ownCode))
+        return {AddByCodeStep::RefuseSelf, {}};
+    return {AddByCodeStep::Send, code};
+}
+
+QString friendFailureText(const QByteArray& replyBody)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(replyBody);
+    if (doc.isObject()) {
+        const QJsonValue error = doc.object().value(QStringLiteral("error"));
+        if (error.isString() && !error.toString().isEmpty())
+            return error.toString();
+    }
+    return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
+}
+
+QString shownFriendCode(const QString& code)
+{
+    return code.isEmpty() ? QStringLiteral("···") : code;
+}
+
+std::vector<FriendListRow> friendListRows(const FriendsSnapshot& s, bool assistantEnabled)
+{
+    std::vector<FriendListRow> rows;
+    rows.reserve(s.friends.size() + 1);
+    if (assistantEnabled)
+        rows.push_back({true, -1});
+    for (int i = 0; i < int(s.friends.size()); ++i)
+        rows.push_back({false, i});
+    return rows;
+}
+
+bool RowBusySet::tryStart(const QString& id)
+{
+    if (m_busy.contains(id))
+        return false;
+    m_busy.insert(id);
+    return true;
+}
+
+}  // namespace zirvel

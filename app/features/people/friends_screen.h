@@ -1,0 +1,64 @@
+#pragma once
+// The friends hub: the own code, adding a friend by code, the friend list with presence, and the
+// requests sheet.
+#include "app/features/first_run/account_screen.h"
+#include "app/features/people/people_flows.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace platform::router {
+class Router;
+}
+namespace platform::state {
+class Consumer;
+class ProviderContainer;
+}  // namespace platform::state
+namespace platform::ui {
+class Column;
+class LineInput;
+class Row;
+}  // namespace platform::ui
+
+namespace zirvel {
+
+class StickerButton;
+
+class FriendsScreen : public AccountPaperPage {
+    Q_OBJECT
+public:
+    FriendsScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
+                  QGraphicsItem* parent = nullptr);
+    ~FriendsScreen() override;
+
+    void addByCode();
+    void openRequests();
+    bool busy() const { return m_add.busy; }
+
+private:
+    void rebuild(platform::state::Consumer& consumer);
+    void showBusy();
+    void go(const QString& location);
+
+    platform::state::ProviderContainer& m_container;
+    QPointer<platform::router::Router> m_router;
+    platform::ui::Row* m_header = nullptr;
+    platform::ui::Column* m_left = nullptr;
+    platform::ui::Column* m_list = nullptr;
+    platform::ui::LineInput* m_input = nullptr;
+    StickerButton* m_addButton = nullptr;
+    AddByCodeState m_add;
+    QString m_ownCode;
+    RowBusySet m_rowBusy;
+    platform::ui::AliveToken m_alive;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+};
+
+// The requests sheet's content: the incoming and outgoing requests, or the empty text.
+QGraphicsWidget* makeFriendRequestsContent(const FriendsSnapshot& snapshot,
+                                           std::function<void(QString, bool)> answer);
+
+QGraphicsWidget* makeFriendsScreen(platform::state::ProviderContainer& container,
+                                   platform::router::Router* router);
+
+}  // namespace zirvel
