@@ -108,7 +108,7 @@ function endDuel(duel, endReason) {
     clearTimeout(duel.timer);
     duel.sides.forEach((side, i) => {
         const other = duel.sides[1 - i];
-        const result = side.score > other.score ? "win" : side.score < other.score ? "lose" : "draw";
+        const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
         if (side.socket) side.socket.emit("duel:end", { duelId: duel.id, result, endReason,
             you: { score: side.score }, opponent: { score: other.score } });
     });

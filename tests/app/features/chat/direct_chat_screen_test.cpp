@@ -38,6 +38,7 @@ protected:
     DirectChatScreen* open(const char* peer)
     {
         screen = new DirectChatScreen(c(), nullptr, QString::fromUtf8(peer));
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         scene.addItem(screen);
         screen->resize(854, 480);
         return screen;
@@ -255,6 +256,7 @@ TEST_F(DirectChatScreenTest, CompactDropsTheAvatarAndPresenceAndKeepsTheNameAndC
     settle(50);
     EXPECT_TRUE(find(QStringLiteral("chat-avatar")));
     EXPECT_TRUE(find(QStringLiteral("chat-presence-offline")));
+    shot(QStringLiteral("direct-chat-normal"));
 }
 
 TEST_F(DirectChatScreenTest, ARefusedRouteIdShowsNoChat)
