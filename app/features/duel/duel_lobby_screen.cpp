@@ -43,6 +43,12 @@ constexpr quint32 kAccentTint = 0xFFFFEDB8;  // the accent yellow at 38 % over w
 constexpr quint32 kBlue = 0xFF3D84C6;
 constexpr quint32 kPurple = 0xFF8E5CD4;
 
+// What an invitation answers once the controller is gone (the app or the user closed it).
+QCoro::Task<std::optional<DuelRequestError>> noController()
+{
+    co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
+}
+
 FitText* label(const QString& text, double size, quint32 color, int weight, int lines = 1,
                Qt::Alignment align = Qt::AlignLeft)
 {
@@ -561,13 +567,15 @@ private:
             const std::optional<QString> name =
                 m_container.notifier(friendsControllerProvider)->friendName(id);
             launch([weak, router, alive, id, name, mode, sid]() -> QCoro::Task<void> {
-                auto c = weak.lock();
-                if (!c)
-                    co_return;
-                // Built outside the co_await: g++ 12 destroys temporaries there twice.
-                auto invited = c->inviteFriend(id, mode, name, sid);
+                // Built outside the co_await: g++ 12 destroys temporaries there twice. The
+                // controller is not held across the wait: the container owns it.
+                QCoro::Task<std::optional<DuelRequestError>> invited = [&] {
+                    auto c = weak.lock();
+                    return c ? c->inviteFriend(id, mode, name, sid) : noController();
+                }();
                 (void)co_await std::move(invited);
-                if (!alive.expired() && router && c->state().phase != DuelPhase::idle)
+                const auto c = weak.lock();
+                if (!alive.expired() && router && c && c->state().phase != DuelPhase::idle)
                     (void)router->push(QStringLiteral("/duel/play"));
             });
             return;
@@ -582,10 +590,12 @@ private:
             auto page = [container, weak, router, mode, sid](const platform::router::RouteMatch&) {
                 DuelInviteAction invite = [weak, mode, sid](QString id, QString name)
                     -> QCoro::Task<std::optional<DuelRequestError>> {
-                    auto c = weak.lock();
-                    if (!c)
-                        co_return DuelRequestError{QStringLiteral("OFFLINE"), QString()};
-                    auto invited = c->inviteFriend(id, mode, name, sid);
+                    // The sending row waits for the connection; it must not keep the
+                    // controller alive when the picker and the lobby are gone before it answers.
+                    QCoro::Task<std::optional<DuelRequestError>> invited = [&] {
+                        auto c = weak.lock();
+                        return c ? c->inviteFriend(id, mode, name, sid) : noController();
+                    }();
                     co_return co_await std::move(invited);
                 };
                 return makeDuelFriendPicker(*container, mode, invite, [router](bool sent) {

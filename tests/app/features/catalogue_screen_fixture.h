@@ -142,6 +142,16 @@ protected:
     // an overlay host.
     bool withOverlay = false;
     platform::ui::OverlayHost* overlay = nullptr;
+    // Lets the closing overlays play out and be deleted (a closed one stays over the screen,
+    // swallowing taps, until its deferred delete runs); true once none is left.
+    bool overlaysGone()
+    {
+        for (int i = 0; i < 10 && overlay && !overlay->overlays().isEmpty(); ++i) {
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return !overlay || overlay->overlays().isEmpty();
+    }
     QString snack() const
     {
         auto* bar = overlay ? overlay->messenger()->current() : nullptr;

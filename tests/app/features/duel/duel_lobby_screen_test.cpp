@@ -111,4 +111,67 @@ TEST_F(DuelLobbyScreenTest, ClosingThePickerLeavesTheDuelControllerAsItWas)
     EXPECT_TRUE(find("lobby-friend"));
 }
 
+// The lobby with one friend to invite and no server to send the invitation to: the connection is
+// still being made when the learner closes the picker.
+class DuelLobbyInviteTest : public DuelLobbyScreenTest {
+protected:
+    zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
+    {
+        if (call.path == "/api/me")
+            return {200, zirvel::test::userReply()};
+        if (call.path == "/api/me/friends")
+            return {200, R"({"friendCode":"X","friends":[{"id":"a","name":"Anar","online":true}]})"};
+        return {404, "{}"};
+    }
+    // Opens the lobby, invites the friend from the picker and closes the picker while the
+    // invitation still waits for the connection; the lobby withdraws it.
+    std::shared_ptr<DuelController> sendThenClosePicker()
+    {
+        storeToken();
+        storeCachedUser();
+        restored();
+        withOverlay = true;  // the picker's rows are tapped where the learner sees them
+        open(QStringLiteral("/duel?mode=quiz_blitz"), QStringLiteral("duel-lobby"));
+        auto controller = c().notifier(duelControllerProvider);
+        tap("lobby-friend");
+        EXPECT_TRUE(waitUntil([&] { return find("duel-pick-invite-a") != nullptr; }, 4000));
+        tap("duel-pick-invite-a");
+        EXPECT_EQ(controller->state().phase, DuelPhase::inviteSent);
+        EXPECT_TRUE(router->top() && router->top()->dialog);
+        router->pop();  // a tap beside the picker
+        settle();
+        EXPECT_EQ(controller->state().phase, DuelPhase::idle);
+        EXPECT_FALSE(router->top() && router->top()->dialog);
+        EXPECT_TRUE(overlaysGone());
+        EXPECT_TRUE(find("lobby-friend"));
+        return controller;
+    }
+};
+
+TEST_F(DuelLobbyInviteTest, ClosingThePickerWhileTheInvitationIsSentWithdrawsIt)
+{
+    const auto controller = sendThenClosePicker();
+    ASSERT_TRUE(controller);
+    // The connection gives up later; the withdrawn invitation brings no notice and no duel page.
+    for (int i = 0; i < 4; ++i)
+        settle();
+    EXPECT_EQ(controller->state().phase, DuelPhase::idle);
+    EXPECT_FALSE(controller->state().notice);
+    EXPECT_EQ(location(), QStringLiteral("/duel?mode=quiz_blitz"));
+}
+
+// The app closes while the withdrawn invitation still waits for the connection: the wait must not
+// keep the controller alive (LeakSanitizer reports it at exit otherwise).
+TEST_F(DuelLobbyInviteTest, AnInvitationStillConnectingDoesNotKeepTheControllerAlive)
+{
+    std::weak_ptr<DuelController> weak = sendThenClosePicker();
+    ASSERT_FALSE(weak.expired());
+    close();
+    container.reset();
+    EXPECT_TRUE(weak.expired());
+    // The connection's wait then ends with nobody left to answer.
+    time->advanceMs(7000);
+    StateTest::settle(15);
+}
+
 }  // namespace

@@ -114,6 +114,41 @@ TEST_F(DuelPlayScreenTest, BackInPlayAsksAndKeepingOnStaysInTheDuel)
     EXPECT_TRUE(dialogOnTop());
 }
 
+// The question's own buttons, tapped where the learner sees them (over the screen, in the overlay
+// host): keeping on closes only the question; leaving ends the duel and leaves the screen.
+TEST_F(DuelPlayScreenTest, TheLeaveQuestionsButtonsKeepTheDuelOrLeaveIt)
+{
+    withOverlay = true;
+    connected(true);
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::playing;
+        s.rounds = {round({"a", "b", "c", "d"})};
+    });
+    const auto dialogOnTop = [&] { return router->top() && router->top()->dialog; };
+    router->requestBack();
+    settle();
+    ASSERT_TRUE(dialogOnTop());
+    EXPECT_EQ(textsIn("duel-leave"),
+              (QStringList{QString::fromUtf8("Гарвал хожигдоно шүү!"),
+                           QString::fromUtf8("Дуэлээс гарах уу?"),
+                           QString::fromUtf8("Үргэлжлүүлэх"), QString::fromUtf8("Гарах")}));
+    tap("duel-leave-keep");
+    EXPECT_FALSE(dialogOnTop());
+    ASSERT_TRUE(overlaysGone());
+    EXPECT_FALSE(find("duel-leave"));
+    EXPECT_EQ(location(), QStringLiteral("/duel/play"));
+    EXPECT_EQ(duel()->state().phase, DuelPhase::playing);
+    EXPECT_TRUE(find("duel-hud"));
+
+    tap("duel-exit");
+    ASSERT_TRUE(dialogOnTop());
+    tap("duel-leave-confirm");
+    EXPECT_FALSE(dialogOnTop());
+    EXPECT_TRUE(overlaysGone());
+    EXPECT_EQ(duel()->state().phase, DuelPhase::idle);
+    EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
 TEST_F(DuelPlayScreenTest, ASearchThatFallsBackToIdlePopsTheScreen)
 {
     withOverlay = true;
