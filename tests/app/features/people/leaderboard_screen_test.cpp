@@ -8,6 +8,9 @@
 #include "app/features/people/leaderboard_screen.h"
 #include "platform/ui/layout/text_block.h"
 
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 #include <QGraphicsScene>
 
 namespace zirvel::test {
@@ -37,6 +40,23 @@ protected:
     {
         screen = new LeaderboardScreen(c(), nullptr);
         scene.addItem(screen);
+        screen->resize(854, 480);
+    }
+    // Saves the page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
         screen->resize(854, 480);
     }
     QGraphicsWidget* find(const QString& key) const
@@ -102,6 +122,7 @@ TEST_F(LeaderboardScreenTest, TheSnapshotsClassDecidesTheHeaderAndMedalsFollowTh
         EXPECT_EQ(qobject_cast<StickerButton*>(row) != nullptr, r.tappable);
     }
     EXPECT_TRUE(find(QStringLiteral("board-me")));
+    shot(QStringLiteral("leaderboard-class"));
 }
 
 TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoardSaysSo)
@@ -126,6 +147,7 @@ TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoar
     EXPECT_FALSE(find(QStringLiteral("board-me"))) << "rank 0 shows no own strip";
     EXPECT_EQ(textsOf(find(QStringLiteral("board-title"))),
               QStringList{QString::fromUtf8("ХЭН ТЭРГҮҮЛЖ БАЙНА?")});
+    shot(QStringLiteral("leaderboard-friends-empty"));
 }
 
 }  // namespace

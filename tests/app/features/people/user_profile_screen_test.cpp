@@ -6,6 +6,9 @@
 #include "app/features/people/user_profile_screen.h"
 #include "app/core/widgets/sticker_button.h"
 
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
 #include <QGraphicsScene>
 
 namespace zirvel::test {
@@ -27,6 +30,23 @@ protected:
     {
         screen = new UserProfileScreen(c(), nullptr, QStringLiteral("u7"));
         scene.addItem(screen);
+        screen->resize(854, 480);
+    }
+    // Saves the page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
         screen->resize(854, 480);
     }
     QGraphicsWidget* find(const QString& key) const
@@ -54,6 +74,10 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
         {"stranger", {200, R"({"id":"u7","name":"Saraa","friendship":"none"})"},
          "profile-action-0", "profile-blocked-note"},
         {"load fails", {500, "{}"}, "profile-error", "profile-name"},
+        {"friend", {200, R"({"id":"u7","name":"Saraa","friendship":"friends"})"},
+         "profile-action-1", "profile-blocked-note"},
+        {"self", {200, R"({"id":"u7","name":"Saraa","friendship":"self"})"}, "profile-action-0",
+         "profile-action-1"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -61,6 +85,7 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
         open();
         EXPECT_TRUE(waitUntil([&] { return find(QString::fromUtf8(k.shown)) != nullptr; }));
         EXPECT_FALSE(find(QString::fromUtf8(k.absent)));
+        shot(QStringLiteral("profile-") + QString::fromUtf8(k.name).replace(u' ', u'-'));
         delete screen;
     }
 }
