@@ -30,6 +30,8 @@
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/people/blocked_users_screen.h"
 #include "app/features/people/friends_screen.h"
+#include "app/features/people/leaderboard_screen.h"
+#include "app/features/people/user_profile_screen.h"
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
 #include "app/features/profile/profile_screen.h"
@@ -222,6 +224,13 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     });
     add("/blocked", [](const ScreenArgs& a) {
         return makeBlockedUsersScreen(a.container, &a.router);
+    });
+    add("/leaderboard", [](const ScreenArgs& a) {
+        return makeLeaderboardScreen(a.container, &a.router);
+    });
+    add("/user/:userId", [](const ScreenArgs& a) {
+        return makeUserProfileScreen(a.container, &a.router,
+                                     route_args::routeId(a.match, QStringLiteral("userId")));
     });
     add("/search", [](const ScreenArgs& a) {
         std::optional<QString> scope;

@@ -130,9 +130,11 @@ QCoro::Task<void> runProfileAction(PeoplePorts ports, platform::ui::AliveToken::
             co_await ports.unblock(target.userId);
             okMessage = tr(QStringLiteral("Блокоос гарлаа."));
             break;
-        case ProfileAction::AddFriend:
-            okMessage = addByUserIdMessage(co_await ports.requestByUserId(target.userId));
+        case ProfileAction::AddFriend: {
+            const QString result = co_await ports.requestByUserId(target.userId);
+            okMessage = addByUserIdMessage(result);
             break;
+        }
         default:
             break;
         }

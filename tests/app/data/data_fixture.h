@@ -35,6 +35,7 @@ inline QString qs(std::string_view s)
 struct ApiCall {
     QByteArray method;
     QString path;  // as sent, percent-encoding kept
+    QString query;  // likewise, without the "?"
     json::value body;
     QString user;  // who was signed in when it arrived
     QByteArray idempotencyKey;
@@ -59,6 +60,7 @@ public:
                 ApiCall call;
                 call.method = methodName(request.method());
                 call.path = request.url().path(QUrl::FullyEncoded);
+                call.query = request.url().query(QUrl::FullyEncoded);
                 const QByteArray body = request.body();
                 if (!body.isEmpty())
                     call.body = json::parse(json::string_view(body.constData(), body.size()));

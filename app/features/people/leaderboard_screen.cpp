@@ -1,0 +1,187 @@
+#include "app/features/people/leaderboard_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/bounded_panel.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/user_avatar.h"
+#include "app/features/people/leaderboard_rules.h"
+#include "app/state/duel/duel_providers.h"
+#include "platform/router/location.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/state/container.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+constexpr quint32 kGrey = 0xFF7A6B63;
+
+QGraphicsWidget* rowContent(const LeaderboardEntry& entry)
+{
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(12);
+    const std::optional<QString> medal = rankMedal(entry.rank);
+    row->add(verbatimText(medal ? *medal : QStringLiteral("#") + QString::number(entry.rank),
+                          AppText::display(18, {.weight = 900}), 1));
+    row->add(new UserAvatar(entry.avatarUrl, entry.name, 36));
+    row->addFlex(verbatimText(leaderboardRowName(entry),
+                              AppText::body(15, {.weight = entry.isMe ? 900 : 700}), 1));
+    row->add(verbatimText(trArgs(QStringLiteral("{0} оноо"), {QString::number(entry.xp)}),
+                          AppText::body(14, {.color = kGrey, .weight = 800}), 1));
+    return new Padding(QMarginsF(14, 8, 14, 8), row);
+}
+}  // namespace
+
+LeaderboardScreen::LeaderboardScreen(platform::state::ProviderContainer& container,
+                                     platform::router::Router* router, QGraphicsItem* parent)
+    : AccountPaperPage(0xFF3D84C6, 0xFFE95A8F, parent)
+    , m_container(container)
+    , m_router(router)
+{
+    setObjectName(QStringLiteral("leaderboard"));
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Stretch);
+    column->setSpacing(12);
+    auto* top = column->add(new Row);
+    top->setCrossAlign(CrossAlign::Center);
+    top->setSpacing(12);
+    auto* back = top->add(makeStickerIconButton(QString::fromUtf8("←"), [router = m_router] {
+        leavePage(router, QStringLiteral("/friends"));
+    }));
+    back->setObjectName(QStringLiteral("board-back"));
+    m_header = new Column;
+    top->addFlex(m_header);
+    m_scopes = column->add(new Row);
+    m_scopes->setSpacing(8);
+    m_body = new Column;
+    m_body->setCrossAlign(CrossAlign::Stretch);
+    m_body->setSpacing(8);
+    auto* scroll = new ScrollView;
+    scroll->setContent(m_body);
+    column->addFlex(scroll);
+    setContent(new BoundedPanel(760, new Padding(QMarginsF(24, 14, 24, 14), column)));
+
+    m_consumer = std::make_unique<platform::state::Consumer>(
+        m_container, [this](platform::state::Consumer& c) { rebuild(c); });
+    m_consumer->rebuild();
+}
+
+LeaderboardScreen::~LeaderboardScreen() = default;
+
+void LeaderboardScreen::choose(const QString& scopeKey)
+{
+    if (m_chosen == scopeKey)
+        return;
+    m_chosen = scopeKey;
+    m_consumer->rebuild();
+}
+
+void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
+{
+    const auto board = consumer.watch(leaderboardProvider(watchedScopeKey(m_chosen)));
+    const LeaderboardSnapshot* snapshot = board.valueOrNull();
+    static const std::vector<LeaderboardClass> kNoClasses;
+    const std::vector<LeaderboardClass>& classes = snapshot ? snapshot->classes : kNoClasses;
+    const QString current = currentScopeKey(m_chosen, snapshot, classes);
+
+    m_header->clear();
+    auto* title = verbatimText(leaderboardHeaderLine(classes, current),
+                               AppText::display(22, {.weight = 900}), 1);
+    title->setObjectName(QStringLiteral("board-title"));
+    m_header->add(title);
+
+    m_scopes->clear();
+    auto scopeButton = [&](const QString& key, QGraphicsWidget* label) {
+        auto* button = new StickerButton(label, [this, key] { choose(key); });
+        button->setObjectName(QStringLiteral("board-scope-") + key);
+        const bool on = key == current;
+        button->setBackground(on ? AppColors::orange : AppColors::white);
+        button->setForeground(on ? AppColors::white : AppColors::ink);
+        m_scopes->add(button);
+    };
+    const auto labelStyle = [&](const QString& key) {
+        return AppText::body(13, {.color = key == current ? AppColors::white : AppColors::ink,
+                                  .weight = 800});
+    };
+    scopeButton(QStringLiteral("friends"),
+                kitText(QString::fromUtf8("Найзууд"), labelStyle(QStringLiteral("friends")), 1));
+    scopeButton(QStringLiteral("global"),
+                kitText(QString::fromUtf8("Бүгд"), labelStyle(QStringLiteral("global")), 1));
+    for (const LeaderboardClass& k : classes) {
+        const QString key = k.scopeKey();
+        scopeButton(key, verbatimText(k.name, labelStyle(key), 1));
+    }
+
+    m_body->clear();
+    if (!snapshot) {
+        if (board.hasError()) {
+            auto* failed = kitText(QString::fromUtf8("Ачаалж чадсангүй. Дахин оролдоно уу."),
+                                   AppText::body(14, {.color = kGrey}), 2);
+            failed->setObjectName(QStringLiteral("board-error"));
+            m_body->add(new Align(Qt::AlignHCenter, failed));
+        } else {
+            m_body->add(new Align(Qt::AlignHCenter,
+                                  new Spinner(AppColors::color(AppColors::orange), 28)));
+        }
+        return;
+    }
+    if (leaderboardShowsMeStrip(snapshot->me)) {
+        auto* strip = new Row;
+        strip->setSpacing(12);
+        strip->add(kitText(QString::fromUtf8("Та"),
+                           AppText::body(15, {.color = AppColors::white, .weight = 900}), 1));
+        strip->addFlex(verbatimText(QStringLiteral("#") + QString::number(snapshot->me.rank),
+                                    AppText::display(18, {.color = AppColors::white,
+                                                          .weight = 900}),
+                                    1));
+        strip->add(verbatimText(
+            trArgs(QStringLiteral("{0} оноо"), {QString::number(snapshot->me.xp)}),
+            AppText::body(14, {.color = AppColors::white, .weight = 800}), 1));
+        auto* card = new StickerButton(new Padding(QMarginsF(14, 8, 14, 8), strip));
+        card->setObjectName(QStringLiteral("board-me"));
+        card->setBackground(AppColors::orange);
+        card->setForeground(AppColors::white);
+        m_body->add(card);
+    }
+    if (snapshot->items.empty()) {
+        auto* empty = verbatimText(leaderboardEmptyText(snapshot->scope, !classes.empty()),
+                                   AppText::body(14, {.color = kGrey}), 2);
+        empty->setObjectName(QStringLiteral("board-empty"));
+        m_body->add(new Padding(QMarginsF(0, 30, 0, 0), new Align(Qt::AlignHCenter, empty)));
+        return;
+    }
+    int index = 0;
+    for (const LeaderboardEntry& entry : snapshot->items) {
+        QGraphicsWidget* row = nullptr;
+        if (leaderboardRowTappable(entry)) {
+            auto* button = new StickerButton(rowContent(entry), [router = m_router, id = entry.id] {
+                if (router)
+                    (void)router->push(QStringLiteral("/user/") + platform::router::encodeSegment(id));
+            });
+            button->setBackground(AppColors::white);
+            row = button;
+        } else {
+            row = new PaperCard(rowContent(entry));
+        }
+        row->setObjectName(QStringLiteral("board-row-") + QString::number(index++));
+        m_body->add(row);
+    }
+}
+
+QGraphicsWidget* makeLeaderboardScreen(platform::state::ProviderContainer& container,
+                                       platform::router::Router* router)
+{
+    return new LeaderboardScreen(container, router);
+}
+
+}  // namespace zirvel

@@ -1,0 +1,154 @@
+// The leaderboard page against the scripted API: the first board is asked with "auto", the
+// snapshot's class then decides the header, medals follow the rank, the own row is marked and
+// opens nothing, and picking a class asks for exactly that class.
+#include "../../state/state_fixture.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/people/leaderboard_screen.h"
+#include "platform/ui/layout/text_block.h"
+
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+
+namespace zirvel::test {
+namespace {
+
+const char* kClassBoard = R"({"scope":"class","classId":"c7",
+    "classes":[{"id":"c7","name":"7а","school":"12-р сургууль"},{"id":"c9","name":"9б"}],
+    "me":{"rank":2,"xp":40},
+    "items":[{"id":"u2","rank":1,"name":"Saraa","xp":50},
+             {"id":"u1","rank":2,"name":"Bat","xp":40,"isMe":true,"className":"7а"},
+             {"id":"u3","rank":2,"name":"Tuya","xp":40,"className":"7а"},
+             {"id":"u4","rank":4,"name":"Dorj","xp":10}]})";
+
+class LeaderboardScreenTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        storeToken();
+    }
+    void TearDown() override
+    {
+        delete screen;
+        StateTest::TearDown();
+    }
+    void open()
+    {
+        screen = new LeaderboardScreen(c(), nullptr);
+        scene.addItem(screen);
+        screen->resize(854, 480);
+    }
+    // Saves the page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        screen->resize(854, 480);
+    }
+    QGraphicsWidget* find(const QString& key) const
+    {
+        for (QGraphicsItem* item : scene.items())
+            if (item->isWidget() && static_cast<QGraphicsWidget*>(item)->objectName() == key)
+                return static_cast<QGraphicsWidget*>(item);
+        return nullptr;
+    }
+    // The texts inside a widget, in no particular order.
+    static QStringList textsOf(QGraphicsItem* root)
+    {
+        QStringList out;
+        if (auto* text = dynamic_cast<FitText*>(root))
+            out << text->text();
+        if (auto* text = dynamic_cast<platform::ui::TextBlock*>(root))
+            out << text->text();
+        for (QGraphicsItem* child : root->childItems())
+            out << textsOf(child);
+        return out;
+    }
+    QStringList boardPaths() const
+    {
+        QStringList out;
+        for (const ApiCall& call : api.callsTo(QStringLiteral("/api/me/leaderboard")))
+            out << call.query;
+        return out;
+    }
+    QGraphicsScene scene;
+    QPointer<LeaderboardScreen> screen;
+};
+
+TEST_F(LeaderboardScreenTest, TheSnapshotsClassDecidesTheHeaderAndMedalsFollowTheRank)
+{
+    api.handler = [](const ApiCall&) { return ApiReply{200, kClassBoard}; };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-3")) != nullptr; }));
+    ASSERT_FALSE(boardPaths().isEmpty());
+    EXPECT_TRUE(boardPaths().first().contains(QStringLiteral("scope=auto"))) << boardPaths().first().toStdString();
+
+    EXPECT_EQ(textsOf(find(QStringLiteral("board-title"))),
+              QStringList{QString::fromUtf8("12-Р СУРГУУЛЬ · 7А АНГИ")});
+
+    struct Row {
+        int index;
+        const char* mark;
+        const char* name;
+        bool tappable;
+    };
+    const Row rows[] = {
+        {0, "🥇", "Saraa", true},
+        {1, "🥈", "Bat (би)", false},  // own row: no class, opens nothing
+        {2, "🥈", "Tuya (7а)", true},  // a shared rank keeps its medal in the third place
+        {3, "#4", "Dorj", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QGraphicsWidget* row = find(QStringLiteral("board-row-") + QString::number(r.index));
+        ASSERT_TRUE(row);
+        const QStringList texts = textsOf(row);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(r.mark))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(r.name))) << texts.join(u'|').toStdString();
+        EXPECT_EQ(qobject_cast<StickerButton*>(row) != nullptr, r.tappable);
+    }
+    EXPECT_TRUE(find(QStringLiteral("board-me")));
+    shot(QStringLiteral("leaderboard-class"));
+}
+
+TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoardSaysSo)
+{
+    api.handler = [](const ApiCall& call) {
+        if (call.query.contains(QStringLiteral("scope=friends")))
+            return ApiReply{200, R"({"scope":"friends","me":{"rank":0},"items":[],
+                                     "classes":[{"id":"c7","name":"7а"}]})"};
+        return ApiReply{200, kClassBoard};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-scope-class:c9")) != nullptr; }));
+    screen->choose(QStringLiteral("class:c9"));
+    ASSERT_TRUE(waitUntil([&] {
+        return boardPaths().last().contains(QStringLiteral("scope=class&classId=c9"));
+    })) << boardPaths().join(u' ').toStdString();
+
+    screen->choose(QStringLiteral("friends"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-empty")) != nullptr; }));
+    EXPECT_EQ(textsOf(find(QStringLiteral("board-empty"))),
+              QStringList{QString::fromUtf8("Найз нэмээд өрсөлдөөрэй! 🤝")});
+    EXPECT_FALSE(find(QStringLiteral("board-me"))) << "rank 0 shows no own strip";
+    EXPECT_EQ(textsOf(find(QStringLiteral("board-title"))),
+              QStringList{QString::fromUtf8("ХЭН ТЭРГҮҮЛЖ БАЙНА?")});
+    shot(QStringLiteral("leaderboard-friends-empty"));
+}
+
+}  // namespace
+}  // namespace zirvel::test

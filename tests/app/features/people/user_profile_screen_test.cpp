@@ -1,0 +1,137 @@
+// The user profile page against the scripted API: the relation decides between the blocked note
+// and the buttons, an accepted add turns the stranger into a friend after the reload, and a
+// failed load says so.
+#include "../../state/state_fixture.h"
+
+#include "app/features/people/user_profile_screen.h"
+#include "app/core/widgets/sticker_button.h"
+
+#include "platform/ui/paint/render_image.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+
+namespace zirvel::test {
+namespace {
+
+class UserProfileScreenTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        storeToken();
+    }
+    void TearDown() override
+    {
+        delete screen;
+        StateTest::TearDown();
+    }
+    void open()
+    {
+        screen = new UserProfileScreen(c(), nullptr, QStringLiteral("u7"));
+        scene.addItem(screen);
+        screen->resize(854, 480);
+    }
+    // Saves the page at the wide and the small window when ZIRVEL_PEOPLE_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            screen->resize(size);
+            settle(50);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        screen->resize(854, 480);
+    }
+    QGraphicsWidget* find(const QString& key) const
+    {
+        for (QGraphicsItem* item : scene.items())
+            if (item->isWidget() && static_cast<QGraphicsWidget*>(item)->objectName() == key)
+                return static_cast<QGraphicsWidget*>(item);
+        return nullptr;
+    }
+    QGraphicsScene scene;
+    QPointer<UserProfileScreen> screen;
+};
+
+TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
+{
+    struct Case {
+        const char* name;
+        ApiReply reply;
+        const char* shown;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"blocked by them", {200, R"({"id":"u7","name":"Saraa","friendship":"blocked"})"},
+         "profile-blocked-note", "profile-action-0"},
+        {"stranger", {200, R"({"id":"u7","name":"Saraa","friendship":"none"})"},
+         "profile-action-0", "profile-blocked-note"},
+        {"load fails", {500, "{}"}, "profile-error", "profile-name"},
+        {"friend", {200, R"({"id":"u7","name":"Saraa","friendship":"friends"})"},
+         "profile-action-1", "profile-blocked-note"},
+        {"self", {200, R"({"id":"u7","name":"Saraa","friendship":"self"})"}, "profile-action-0",
+         "profile-action-1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        api.handler = [&](const ApiCall&) { return k.reply; };
+        open();
+        EXPECT_TRUE(waitUntil([&] { return find(QString::fromUtf8(k.shown)) != nullptr; }));
+        EXPECT_FALSE(find(QString::fromUtf8(k.absent)));
+        shot(QStringLiteral("profile-") + QString::fromUtf8(k.name).replace(u' ', u'-'));
+        delete screen;
+    }
+}
+
+TEST_F(UserProfileScreenTest, AnAcceptedAddReloadsTheProfileAndABusyPressSendsNothing)
+{
+    bool added = false;
+    api.handler = [&](const ApiCall& call) {
+        if (call.method == "POST") {
+            added = true;
+            return ApiReply{200, R"({"result":"accepted"})"};
+        }
+        if (call.path.startsWith(QStringLiteral("/api/users/")))
+            return ApiReply{200, added ? R"({"id":"u7","name":"Saraa","friendship":"friends"})"
+                                       : R"({"id":"u7","name":"Saraa","friendship":"none"})"};
+        return ApiReply{200, R"({"friends":[],"pendingIncoming":[],"pendingOutgoing":[]})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("profile-action-0")) != nullptr; }));
+    screen->press(ProfileAction::AddFriend);
+    screen->press(ProfileAction::AddFriend);
+    ASSERT_TRUE(waitUntil([&] { return calls(QStringLiteral("/api/users/u7")) >= 2; }));
+    settle();
+    EXPECT_EQ(calls(QStringLiteral("/api/me/friends/request")), 1);
+    auto* first = qobject_cast<StickerButton*>(find(QStringLiteral("profile-action-0")));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isEnabled()) << "busy ends after the reply";
+}
+
+TEST_F(UserProfileScreenTest, AProfileClosedWhileItsRequestIsOutIsNeverLoadedAgain)
+{
+    api.handler = [&](const ApiCall& call) {
+        if (call.method == "POST")
+            return ApiReply{200, R"({"result":"accepted"})"};
+        if (call.path.startsWith(QStringLiteral("/api/users/")))
+            return ApiReply{200, R"({"id":"u7","name":"Saraa","friendship":"none"})"};
+        return ApiReply{200, R"({"friends":[],"pendingIncoming":[],"pendingOutgoing":[]})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("profile-action-0")) != nullptr; }));
+    screen->press(ProfileAction::AddFriend);
+    delete screen;
+    ASSERT_TRUE(waitUntil([&] { return calls(QStringLiteral("/api/me/friends/request")) == 1; }));
+    settle();
+    EXPECT_EQ(calls(QStringLiteral("/api/users/u7")), 1) << "no reload after the page went";
+}
+
+}  // namespace
+}  // namespace zirvel::test
