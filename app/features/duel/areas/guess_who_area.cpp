@@ -55,7 +55,7 @@ QGraphicsWidget* secretCard(bool mine, bool biology, const PoolElement& secret)
         column->add(bioSecret(secret), ui::CrossAlign::Stretch);
     } else {
         column->add(areaText(secret.symbol, AppText::display(30, {.color = text, .weight = 900})));
-        column->add(areaText(secret.name, AppText::body(12, {.color = text, .weight = 800})),
+        column->add(areaText(secret.name, AppText::body(12, {.color = text, .weight = 800}), 1, true),
                     ui::CrossAlign::Stretch);
     }
     column->add(areaText(mine ? (biology ? QStringLiteral("МИНИЙ ДҮР") : QStringLiteral("МИНИЙ ЭЛЕМЕНТ"))
@@ -312,7 +312,7 @@ QGraphicsWidget* makeGuessSheet(const GuessWhoData& data, bool biology,
             auto* c = new ui::Column;
             c->setCrossAlign(ui::CrossAlign::Center);
             c->add(areaText(e.symbol, AppText::display(20, {.color = AppColors::ink, .weight = 900})));
-            c->add(areaText(e.name, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700})),
+            c->add(areaText(e.name, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700}), 1, true),
                    ui::CrossAlign::Stretch);
             body = c;
             size = {64, 64};

@@ -214,7 +214,7 @@ TEST_F(OlderModesTwoPlayerTest, RockPaperScissorsPlayedByBothSidesRevealsTheSame
                                       {{"duelId", start.at("duelId")}, {"round", 0}, {"pick", "rock"}});
     ASSERT_TRUE(late.is_object());
     EXPECT_FALSE(late.as_object().at("ok").as_bool());
-    expectTheSameEnd(peer, "win", "lose");
+    expectTheSameEnd(peer, "win", "loss");
     EXPECT_EQ(state().myScore, 2);
     EXPECT_EQ(state().oppScore, 0);
     EXPECT_TRUE(find("duel-result"));
@@ -258,7 +258,7 @@ TEST_F(OlderModesTwoPlayerTest, APuzzleRaceEndsWhenOneSidePlacesAllNineTiles)
     // The app finishes first.
     duel()->puzzleTap(6);
     duel()->puzzleTap(8);
-    expectTheSameEnd(peer, "win", "lose");
+    expectTheSameEnd(peer, "win", "loss");
     EXPECT_EQ(state().myScore, 9);
     EXPECT_EQ(state().oppScore, 7);
 }
