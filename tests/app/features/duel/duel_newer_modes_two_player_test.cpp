@@ -239,7 +239,7 @@ TEST_F(DuelNewerModesTwoPlayerTest, NoughtsAndCrossesAlternateJudgedMovesUntilAL
     EXPECT_EQ(state().myScore, 1);
     EXPECT_EQ(state().oppScore, 0);
     const json::object end = peer.named(QStringLiteral("duel:end"))[0];
-    EXPECT_EQ(end.at("result").as_string(), "lose");
+    EXPECT_EQ(end.at("result").as_string(), "loss");
     EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), state().oppScore);
     EXPECT_EQ(end.at("opponent").as_object().at("score").as_int64(), state().myScore);
     // The peer heard the same eight judged moves and the same line.
@@ -297,7 +297,7 @@ TEST_F(DuelNewerModesTwoPlayerTest, AMeasuringRoundGivesBothSidesTheSameVolumesA
     EXPECT_EQ(theirs.at("opp").as_object().at("points").as_int64(), m->result->you.points);
     EXPECT_EQ(theirs.at("you").as_object().at("points").as_int64(), m->result->opp.points);
     EXPECT_EQ(state().result, QStringLiteral("win"));
-    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "lose");
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
     EXPECT_EQ(state().myScore, m->result->you.points);
 }
 
