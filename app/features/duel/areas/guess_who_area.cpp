@@ -55,7 +55,7 @@ QGraphicsWidget* secretCard(bool mine, bool biology, const PoolElement& secret)
         column->add(bioSecret(secret), ui::CrossAlign::Stretch);
     } else {
         column->add(areaText(secret.symbol, AppText::display(30, {.color = text, .weight = 900})));
-        column->add(areaText(secret.name, AppText::body(12, {.color = text, .weight = 800})),
+        column->add(areaText(secret.name, AppText::body(12, {.color = text, .weight = 800}), 1, true),
                     ui::CrossAlign::Stretch);
     }
     column->add(areaText(mine ? (biology ? QStringLiteral("МИНИЙ ДҮР") : QStringLiteral("МИНИЙ ЭЛЕМЕНТ"))
@@ -120,8 +120,9 @@ private:
         if (s.qaLog.isEmpty()) {
             auto* hint = areaText(QString(), AppText::body(13, {.color = AppColors::muted, .weight = 700}),
                                   3, true, QStringLiteral("guess-log-empty"));
-            hint->setText(bio ? QStringLiteral("Асуулт асууж нууц дүрээ ол! 🔍")  // l10n: source only
-                              : zirvel::tr(QStringLiteral("Асуулт асууж элементээ ол! 🔍")));
+            // l10n: source only (the biology wording is shown as written)
+            const QString bioHint = QStringLiteral("Асуулт асууж нууц дүрээ ол! 🔍");
+            hint->setText(bio ? bioHint : zirvel::tr(QStringLiteral("Асуулт асууж элементээ ол! 🔍")));
             log->add(hint);
         }
         for (const QaEntry& e : s.qaLog) {
@@ -208,8 +209,10 @@ private:
 
         auto* label = areaText(QString(), AppText::body(15, {.color = AppColors::white, .weight = 900}),
                                1, true);
+        // l10n: source only (the biology wording is shown as written)
+        const QString bioGuess = QStringLiteral("🎯 ДҮРЭЭ ТААХ");
         label->setText(!mine ? zirvel::tr(QStringLiteral("Ээлжээ хүлээгээрэй…"))
-                       : bio ? QStringLiteral("🎯 ДҮРЭЭ ТААХ")  // l10n: source only
+                       : bio ? bioGuess
                              : zirvel::tr(QStringLiteral("🎯 ЭЛЕМЕНТЭЭ ТААХ")));
         auto* guess = new StickerButton(label, mine ? std::function<void()>([this] { openSheet(); })
                                                     : std::function<void()>());
@@ -312,7 +315,7 @@ QGraphicsWidget* makeGuessSheet(const GuessWhoData& data, bool biology,
             auto* c = new ui::Column;
             c->setCrossAlign(ui::CrossAlign::Center);
             c->add(areaText(e.symbol, AppText::display(20, {.color = AppColors::ink, .weight = 900})));
-            c->add(areaText(e.name, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700})),
+            c->add(areaText(e.name, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700}), 1, true),
                    ui::CrossAlign::Stretch);
             body = c;
             size = {64, 64};

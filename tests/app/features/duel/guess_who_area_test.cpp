@@ -5,6 +5,9 @@
 
 #include "platform/ui/input/progress.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace zirvel::test {
 namespace {
 
@@ -74,6 +77,66 @@ TEST_F(GuessWhoAreaTest, LivesRingAndChips)
     tap(QStringLiteral("guess-chip-big"));
     EXPECT_EQ(asked.size(), 1) << "their turn";
     EXPECT_DOUBLE_EQ(part(QStringLiteral("guess-chip-big"))->opacity(), 0.6);
+}
+
+// The first label under `root` that shows `text`.
+FitText* labelOf(QGraphicsItem* root, const QString& text)
+{
+    QList<QGraphicsItem*> items{root};
+    while (!items.isEmpty()) {
+        QGraphicsItem* item = items.takeFirst();
+        items.append(item->childItems());
+        auto* label = dynamic_cast<FitText*>(item->toGraphicsObject());
+        if (label && label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// How far the label's ink lies from its left and from its right edge (-1, -1 when nothing is
+// drawn).
+std::pair<int, int> inkMargins(FitText* label)
+{
+    QImage image(label->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        label->paint(&painter, nullptr, nullptr);
+    }
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? std::pair{-1, -1} : std::pair{left, image.width() - 1 - right};
+}
+
+// An element's name is stretched across its card or tile, so its own alignment decides where it
+// is drawn: centred under the symbol, on the opponent's secret card and on the sheet's tiles.
+TEST_F(GuessWhoAreaTest, ElementNamesAreCentredUnderTheirSymbols)
+{
+    struct Case {
+        bool sheet;
+        const char* key;
+        QString name;
+    };
+    for (const Case& c : {Case{false, "guess-theirs", QStringLiteral("Натри")},
+                          Case{true, "guess-pool-2", QStringLiteral("Гели")}}) {
+        if (c.sheet)
+            show(makeGuessSheet(*game(3, 40'000).guessWho, false, {}), {600, 300});
+        else
+            open(game(3, 40'000));
+        QGraphicsWidget* root = part(QLatin1String(c.key));
+        ASSERT_TRUE(root) << c.key;
+        FitText* label = labelOf(root, c.name);
+        ASSERT_TRUE(label) << c.key;
+        const auto [left, right] = inkMargins(label);
+        ASSERT_GE(left, 0) << c.key << ": the name is drawn";
+        EXPECT_GT(left + right, 8) << c.key << ": room to either side";
+        EXPECT_NEAR(left, right, 3) << c.key;
+    }
 }
 
 TEST(GuessSheet, TheWarningSaysThreeWhateverTheLimit)
