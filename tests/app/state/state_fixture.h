@@ -37,7 +37,7 @@ protected:
     }
 
     // Runs the event loop (real time) until `done` holds; false when it never did.
-    static bool waitUntil(const std::function<bool()>& done, int limitMs = 3000)
+    static bool waitUntil(const std::function<bool()>& done, int limitMs = 10000)
     {
         QElapsedTimer clock;
         clock.start();

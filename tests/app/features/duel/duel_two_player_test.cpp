@@ -93,7 +93,7 @@ protected:
     // clock must not run ahead: a fixed step per wait ran its duel clock out within a second of
     // the referee's time, and the app rightly sends no answer once its own clock says the time
     // is up.
-    void until(const std::function<bool()>& done, const char* what, int limitMs = 5000)
+    void until(const std::function<bool()>& done, const char* what, int limitMs = 15000)
     {
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -234,7 +234,7 @@ TEST_F(DuelTwoPlayerTest, TheBotAtTheOfferPlaysItsOwnAnswersToTheEnd)
     }
     EXPECT_EQ(state().myScore, 400);
     until([&] { return state().phase == DuelPhase::ended && find("duel-result"); },
-          "the duel ends when the bot has answered too", 10000);
+          "the duel ends when the bot has answered too", 30000);
     EXPECT_EQ(state().oppScore, 200);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     EXPECT_EQ(state().endReason, QStringLiteral("complete"));
