@@ -40,6 +40,52 @@ PaperCard* areaTile(QGraphicsWidget* child, const AreaBox& look, std::function<v
     return tile;
 }
 
+TileLook::TileLook()
+{
+    m_progress.setDuration(std::chrono::milliseconds(180));
+    m_progress.setCurve(platform::time::curves::easeOut);
+    m_progress.onValue([this](const double& t) {
+        apply(Shown{platform::ui::interpolate(m_from.fill, m_to.fill, t),
+                    platform::ui::interpolate(m_from.border, m_to.border, t),
+                    platform::ui::interpolate(m_from.borderWidth, m_to.borderWidth, t),
+                    platform::ui::interpolate(m_from.opacity, m_to.opacity, t)});
+    });
+}
+
+TileLook::Shown TileLook::shownOf(const AreaBox& look, double opacity)
+{
+    return {QColor::fromRgba(look.fill), QColor::fromRgba(look.border), look.borderWidth, opacity};
+}
+
+void TileLook::attach(PaperCard* tile, const AreaBox& look, double opacity)
+{
+    m_progress.cancel();
+    m_tile = tile;
+    m_from = m_to = shownOf(look, opacity);
+    apply(m_to);
+}
+
+void TileLook::animateTo(const AreaBox& look, double opacity)
+{
+    const Shown target = shownOf(look, opacity);
+    if (target == m_to)
+        return;
+    m_from = m_now;
+    m_to = target;
+    m_progress.start(0.0, 1.0);
+}
+
+void TileLook::apply(const Shown& shown)
+{
+    m_now = shown;
+    if (!m_tile)
+        return;
+    m_tile->setColor(shown.fill.rgba());
+    m_tile->setInkColor(shown.border.rgba());
+    m_tile->setBorderWidth(shown.borderWidth);
+    m_tile->setOpacity(shown.opacity);
+}
+
 FitText* areaText(const QString& source, const TextStyle& style, int maxLines, bool centre,
                   const QString& key)
 {

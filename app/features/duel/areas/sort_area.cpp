@@ -11,6 +11,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/motion/tween.h"
@@ -46,6 +47,8 @@ bool sameAnswer(const std::optional<LastAnswer>& a, const std::optional<LastAnsw
                   && a->isCorrect == b->isCorrect);
 }
 
+// The sorting area. While items are left, its parts stay: the header and the card are rebuilt
+// for each item, the two bins keep their tiles and change their contents and looks in place.
 class SortBody : public DuelLiveView {
 public:
     SortBody(const DuelState& state, std::function<void(int)> onAnswer)
@@ -76,7 +79,9 @@ public:
     double dragDx() const { return m_dragDx; }
 
 private:
+    enum class Kind { empty, playing, done };
     struct Face {
+        Kind kind = Kind::empty;
         int index = 0;
         int count = 0;
         bool locked = false;
@@ -84,7 +89,7 @@ private:
         std::array<BinMark, 2> marks{};
         bool operator==(const Face& o) const
         {
-            return index == o.index && count == o.count && locked == o.locked
+            return kind == o.kind && index == o.index && count == o.count && locked == o.locked
                    && sameAnswer(flash, o.flash) && marks == o.marks;
         }
     };
@@ -92,15 +97,48 @@ private:
     void refresh()
     {
         const DuelState& s = m_state;
-        Face f{s.index, int(s.rounds.size()), sortLocked(s), m_flash, sortBinMarks(s, m_flash)};
-        if (child() && f == m_face)
+        const Kind kind = s.rounds.isEmpty()             ? Kind::empty
+                          : s.index >= s.rounds.size() ? Kind::done
+                                                       : Kind::playing;
+        const Face f{kind, s.index, int(s.rounds.size()), sortLocked(s), m_flash, sortBinMarks(s, m_flash)};
+        const bool built = child() != nullptr;
+        if (built && f == m_face)
             return;
-        const bool newItem = child() && f.index != m_face.index;
+        const Face was = m_face;
         m_face = f;
-        m_dragDx = 0;
-        setChild(build(s, f));
-        if (newItem && m_cardItem)
-            enter();
+        if (!built || kind != was.kind) {
+            m_dragDx = 0;
+            setChild(kind == Kind::playing ? buildPlay() : kind == Kind::done ? buildDone()
+                                                                              : new ui::SizedBox(QSizeF(0, 0)));
+            if (kind == Kind::playing)
+                showItem(s.rounds[s.index], false);
+            return;
+        }
+        if (kind != Kind::playing)
+            return;
+        if (f.index != was.index || f.count != was.count) {
+            m_dragDx = 0;
+            showItem(s.rounds[s.index], true);
+        } else if (!sameAnswer(f.flash, was.flash)) {
+            m_header->setChild(header(s.rounds[s.index], f));
+        }
+        for (int i = 0; i < 2; ++i) {
+            m_binLooks[size_t(i)].animateTo(binLook(s.rounds[s.index], i, f.marks[size_t(i)]));
+            if (m_bins[size_t(i)])
+                m_bins[size_t(i)]->setEnabled(!f.locked);
+        }
+    }
+
+    // The item at the current index: its header, its card (coming in when `enter`), and the
+    // bins' contents.
+    void showItem(const DuelRound& round, bool enter)
+    {
+        m_header->setChild(header(round, m_face));
+        m_cardSlot->setChild(card(round));
+        for (int i = 0; i < 2; ++i)
+            m_binContents[size_t(i)]->setChild(binContent(round, i));
+        if (enter && m_cardItem)
+            this->enter();
     }
 
     // A new item's card fades in while it grows from 0.85 of its size, in 220 ms.
@@ -139,7 +177,18 @@ private:
         m_cardItem->setTransform(t);
     }
 
-    QGraphicsWidget* bin(const DuelRound& round, int i, BinMark mark)
+    // A bin's look: tinted in its colour, framed green or red while it flashes.
+    static AreaBox binLook(const DuelRound& round, int i, BinMark mark)
+    {
+        AreaBox look{tint(binColour(round, i), 0.2), AppColors::ink, 2.5, 22, 4, QMarginsF(8, 10, 8, 10)};
+        if (mark != BinMark::plain) {
+            look.border = mark == BinMark::right ? AppColors::green : AppColors::red;
+            look.borderWidth = 4;
+        }
+        return look;
+    }
+
+    static QGraphicsWidget* binContent(const DuelRound& round, int i)
     {
         const quint32 colour = binColour(round, i);
         auto* column = new ui::Column;
@@ -153,39 +202,59 @@ private:
         column->add(areaText(round.options.value(i),
                              AppText::display(16, {.color = AppColors::ink, .weight = 900}), 4, true),
                     ui::CrossAlign::Stretch);
-        AreaBox look{tint(colour, 0.2), AppColors::ink, 2.5, 22, 4, QMarginsF(8, 10, 8, 10)};
-        if (mark != BinMark::plain) {
-            look.border = mark == BinMark::right ? AppColors::green : AppColors::red;
-            look.borderWidth = 4;
-        }
-        std::function<void()> tap;
-        if (!m_face.locked)
-            tap = [this, i] { answer(i); };
-        return areaTile(column, look, std::move(tap), QStringLiteral("duel-sort-bin-%1").arg(i));
+        return column;
     }
 
-    QGraphicsWidget* build(const DuelState& s, const Face& f)
+    QGraphicsWidget* buildDone()
     {
         m_cardItem = nullptr;
-        if (s.rounds.isEmpty())
-            return new ui::SizedBox(QSizeF(0, 0));
-        if (s.index >= s.rounds.size()) {
-            auto* done = new ui::Column;
-            done->setSpacing(8);
-            done->setCrossAlign(ui::CrossAlign::Center);
-            done->add(areaText(QStringLiteral("🎆"), AppText::body(40)));  // l10n: source only
-            done->add(areaText(QStringLiteral("Бүгдийг ангиллаа!"),
-                               AppText::display(22, {.color = AppColors::ink, .weight = 900}), 1, true,
-                               QStringLiteral("duel-sort-done")));
-            done->add(areaText(QStringLiteral("Хугацаа дуусахыг хүлээж байна…"),
-                               AppText::body(14, {.color = AppColors::muted, .weight = 700}), 2, true));
-            return new ui::Align(Qt::AlignCenter, done);
-        }
-        const DuelRound& round = s.rounds[s.index];
+        m_bins = {};
+        auto* done = new ui::Column;
+        done->setSpacing(8);
+        done->setCrossAlign(ui::CrossAlign::Center);
+        done->add(areaText(QStringLiteral("🎆"), AppText::body(40)));  // l10n: source only
+        done->add(areaText(QStringLiteral("Бүгдийг ангиллаа!"),
+                           AppText::display(22, {.color = AppColors::ink, .weight = 900}), 1, true,
+                           QStringLiteral("duel-sort-done")));
+        done->add(areaText(QStringLiteral("Хугацаа дуусахыг хүлээж байна…"),
+                           AppText::body(14, {.color = AppColors::muted, .weight = 700}), 2, true));
+        return new ui::Align(Qt::AlignCenter, done);
+    }
+
+    QGraphicsWidget* buildPlay()
+    {
+        const DuelRound& round = m_state.rounds[m_state.index];
         auto* column = new ui::Column;
         column->setSpacing(12);
         column->setCrossAlign(ui::CrossAlign::Stretch);
+        m_header = new ui::Slot;
+        column->add(m_header);
 
+        m_cardSlot = new ui::Slot;
+        auto* play = new ui::Row;
+        play->setSpacing(12);
+        play->setCrossAlign(ui::CrossAlign::Stretch);
+        for (int i = 0; i < 2; ++i) {
+            auto* content = new ui::Slot;
+            m_binContents[size_t(i)] = content;
+            PaperCard* tile = areaTile(content, binLook(round, i, BinMark::plain), [this, i] { answer(i); },
+                                       QStringLiteral("duel-sort-bin-%1").arg(i));
+            tile->setEnabled(!m_face.locked);
+            m_bins[size_t(i)] = tile;
+            m_binLooks[size_t(i)].attach(tile, binLook(round, i, m_face.marks[size_t(i)]));
+            if (i == 1)
+                play->addFlex(m_cardSlot, 4);
+            play->addFlex(tile, 3);
+        }
+        column->addFlex(play);
+        column->add(areaText(QStringLiteral("Картыг сав руу чир эсвэл савыг товш 👆"),
+                             AppText::body(12, {.color = AppColors::muted, .weight = 700}), 2, true));
+        return column;
+    }
+
+    QGraphicsWidget* header(const DuelRound& round, const Face& f) const
+    {
+        const DuelState& s = m_state;
         auto* header = new ui::Row;
         header->setSpacing(8);
         header->setCrossAlign(ui::CrossAlign::Center);
@@ -212,11 +281,14 @@ private:
                                 QStringLiteral("duel-sort-badge")));
         }
         auto* counter = areaText(QString(), AppText::body(12, {.color = AppColors::muted, .weight = 800}));
-        counter->setText(QStringLiteral("%1/%2").arg(s.index + 1).arg(s.rounds.size()));
+        counter->setText(QStringLiteral("%1/%2").arg(f.index + 1).arg(f.count));
         header->add(counter);
-        column->add(header);
+        return header;
+    }
 
-        // The card on its gesture area.
+    // The item's card on its gesture area; drags are ignored while the area is locked.
+    QGraphicsWidget* card(const DuelRound& round)
+    {
         auto* cardColumn = new ui::Column;
         cardColumn->setSpacing(6);
         cardColumn->setCrossAlign(ui::CrossAlign::Center);
@@ -234,32 +306,21 @@ private:
         gestures->setObjectName(QStringLiteral("duel-sort-drag"));
         gestures->setContent(card);
         gestures->setPanSlop(4);
-        if (!f.locked) {
-            gestures->setOnPanUpdate([this](const ui::PanUpdate& u) {
-                m_dragDx = u.total.x();
-                placeCard();
-            });
-            gestures->setOnPanEnd([this](const ui::PanEnd& end) {
-                const double v = end.cancelled ? 0 : end.velocity.x();
-                const std::optional<int> choice = sortThrowChoice(m_dragDx, v);
-                m_dragDx = 0;
-                placeCard();
-                if (choice && !end.cancelled)
-                    answer(*choice);
-            });
-        }
-        auto* cardBox = new CardFill(gestures, card);
-
-        auto* play = new ui::Row;
-        play->setSpacing(12);
-        play->setCrossAlign(ui::CrossAlign::Stretch);
-        play->addFlex(bin(round, 0, f.marks[0]), 3);
-        play->addFlex(cardBox, 4);
-        play->addFlex(bin(round, 1, f.marks[1]), 3);
-        column->addFlex(play);
-        column->add(areaText(QStringLiteral("Картыг сав руу чир эсвэл савыг товш 👆"),
-                             AppText::body(12, {.color = AppColors::muted, .weight = 700}), 2, true));
-        return column;
+        gestures->setOnPanUpdate([this](const ui::PanUpdate& u) {
+            if (m_face.locked)
+                return;
+            m_dragDx = u.total.x();
+            placeCard();
+        });
+        gestures->setOnPanEnd([this](const ui::PanEnd& end) {
+            const double v = end.cancelled ? 0 : end.velocity.x();
+            const std::optional<int> choice = sortThrowChoice(m_dragDx, v);
+            m_dragDx = 0;
+            placeCard();
+            if (choice && !end.cancelled)
+                answer(*choice);
+        });
+        return new CardFill(gestures, card);
     }
 
     // Gives the gesture area and its card the whole cell.
@@ -297,6 +358,11 @@ private:
     double m_dragDx = 0;
     QPointer<QGraphicsWidget> m_cardItem;
     platform::ui::Tween<double> m_entry;
+    ui::Slot* m_header = nullptr;
+    ui::Slot* m_cardSlot = nullptr;
+    std::array<ui::Slot*, 2> m_binContents{};
+    std::array<QPointer<PaperCard>, 2> m_bins;
+    std::array<TileLook, 2> m_binLooks;
 };
 
 }  // namespace

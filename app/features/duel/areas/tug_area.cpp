@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPainterPath>
+#include <algorithm>
+#include <vector>
 
 namespace zirvel {
 
@@ -178,7 +180,14 @@ TugFace faceOf(const DuelState& s, qint64 now)
     return f;
 }
 
-QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope, double knotFrom)
+QString leadText(int lead)
+{
+    return lead == 0  ? tr(QStringLiteral("Тэнцүү"))
+           : lead > 0 ? trArgs(QStringLiteral("Та {0} алхам тэргүүлж байна"), {QString::number(lead)})
+                      : trArgs(QStringLiteral("Тэр {0} алхам тэргүүлж байна"), {QString::number(-lead)});
+}
+
+QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope, FitText*& lead, double knotFrom)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
@@ -189,13 +198,8 @@ QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope, double knotFrom)
     labels->add(areaText(QStringLiteral("←"), mine));  // l10n: source only
     labels->add(areaText(QStringLiteral("Би"), mine));
     labels->addStretch();
-    QString middle = f.lead == 0 ? tr(QStringLiteral("Тэнцүү"))
-                     : f.lead > 0
-                         ? trArgs(QStringLiteral("Та {0} алхам тэргүүлж байна"), {QString::number(f.lead)})
-                         : trArgs(QStringLiteral("Тэр {0} алхам тэргүүлж байна"),
-                                  {QString::number(-f.lead)});
-    auto* lead = areaText(QString(), AppText::body(12, {.color = AppColors::muted, .weight = 800}));
-    lead->setText(middle);
+    lead = areaText(QString(), AppText::body(12, {.color = AppColors::muted, .weight = 800}));
+    lead->setText(leadText(f.lead));
     lead->setObjectName(QStringLiteral("duel-tug-lead"));
     labels->add(lead);
     labels->addStretch();
@@ -211,9 +215,9 @@ QGraphicsWidget* ropeRow(const TugFace& f, RopeItem*& rope, double knotFrom)
     return new ui::SizedBox(QSizeF(-1, 58), column);
 }
 
-QGraphicsWidget* optionTile(const TugFace& f, int i, const std::function<void(int)>& onAnswer)
+// An option tile's look for its status.
+AreaBox tileLook(TugTile status, int i)
 {
-    const auto status = TugTile(f.statuses.value(i));
     const quint32 colour = kOptionColours[i % 4];
     AreaBox look;
     look.fill = tint(colour, 0.18);
@@ -237,30 +241,65 @@ QGraphicsWidget* optionTile(const TugFace& f, int i, const std::function<void(in
     default:
         break;
     }
-    auto* row = new ui::Row;
-    row->setSpacing(8);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    auto* badge = areaBox(areaText(QString(QChar(u'A' + i)),
-                                   AppText::body(13, {.color = AppColors::white, .weight = 900}),
-                                   1, true),
-                          AreaBox{colour, colour, 0, 999, 0, QMarginsF(8, 3, 8, 3)});
-    row->add(badge);
-    row->addFlex(areaText(f.options[i], AppText::body(14, {.color = AppColors::ink, .weight = 800}), 3));
-    if (status == TugTile::correct)
-        row->add(areaText(QStringLiteral("✓"), AppText::body(18, {.color = AppColors::green, .weight = 900})));
-    if (status == TugTile::wrong)
-        row->add(areaText(QStringLiteral("✗"), AppText::body(18, {.color = AppColors::red, .weight = 900})));
-    std::function<void()> tap;
-    if (f.taps)
-        tap = [onAnswer, i] {
-            if (onAnswer)
-                onAnswer(i);
-        };
-    auto* tile = areaTile(row, look, std::move(tap), QStringLiteral("duel-tug-opt-%1").arg(i));
-    if (status == TugTile::dim)
-        tile->setOpacity(0.5);
-    return tile;
+    return look;
 }
+
+// An option: its letter, its text and a mark (✓ or ✗) once judged. The tile stays for the whole
+// question; its look moves to each new status.
+class OptionTile {
+public:
+    PaperCard* build(const QString& text, int i, std::function<void()> onTap)
+    {
+        const quint32 colour = kOptionColours[i % 4];
+        auto* row = new ui::Row;
+        row->setSpacing(8);
+        row->setCrossAlign(ui::CrossAlign::Center);
+        auto* badge = areaBox(areaText(QString(QChar(u'A' + i)),
+                                       AppText::body(13, {.color = AppColors::white, .weight = 900}),
+                                       1, true),
+                              AreaBox{colour, colour, 0, 999, 0, QMarginsF(8, 3, 8, 3)});
+        row->add(badge);
+        row->addFlex(areaText(text, AppText::body(14, {.color = AppColors::ink, .weight = 800}), 3));
+        m_mark = areaText(QString(), markStyle(AppColors::ink));
+        row->add(m_mark);
+        m_tile = areaTile(row, tileLook(TugTile::normal, i), std::move(onTap),
+                          QStringLiteral("duel-tug-opt-%1").arg(i));
+        m_index = i;
+        m_status = TugTile::normal;
+        m_look.attach(m_tile, tileLook(m_status, i));
+        return m_tile;
+    }
+
+    // The status and whether the tile takes taps; `animate` moves the look, else it is set.
+    void set(TugTile status, bool taps, bool animate)
+    {
+        if (!m_tile)
+            return;
+        m_tile->setEnabled(taps);
+        const AreaBox look = tileLook(status, m_index);
+        const double opacity = status == TugTile::dim ? 0.5 : 1.0;
+        if (animate)
+            m_look.animateTo(look, opacity);
+        else
+            m_look.attach(m_tile, look, opacity);
+        if (status == m_status)
+            return;
+        m_status = status;
+        m_mark->setText(status == TugTile::correct ? QStringLiteral("✓")
+                        : status == TugTile::wrong ? QStringLiteral("✗")
+                                                   : QString());
+        m_mark->setStyle(markStyle(status == TugTile::wrong ? AppColors::red : AppColors::green));
+    }
+
+private:
+    static TextStyle markStyle(quint32 colour) { return AppText::body(18, {.color = colour, .weight = 900}); }
+
+    QPointer<PaperCard> m_tile;
+    FitText* m_mark = nullptr;
+    int m_index = 0;
+    TugTile m_status = TugTile::normal;
+    TileLook m_look;
+};
 
 class TugBody : public DuelLiveView {
 public:
@@ -275,13 +314,54 @@ public:
         const TugFace f = faceOf(s, platform::time::nowMs());
         if (child() && f == m_face)
             return;
+        const TugFace was = m_face;
         m_face = f;
-        setChild(build(f));
+        // A new question (or rope) builds the area; within one question it changes in place.
+        if (!child() || !sameQuestion(f, was)) {
+            setChild(build(f));
+            show(f, false);
+        } else {
+            show(f, true);
+        }
     }
 
 private:
+    static bool sameQuestion(const TugFace& a, const TugFace& b)
+    {
+        return a.shown == b.shown && a.limit == b.limit && a.oppName == b.oppName
+               && a.hasRound == b.hasRound && a.round == b.round && a.q == b.q && a.options == b.options;
+    }
+
+    // What changes within a question: the lead and its knot, the seconds, the status line and
+    // the tiles' looks.
+    void show(const TugFace& f, bool animate)
+    {
+        if (!f.shown)
+            return;
+        if (m_lead)
+            m_lead->setText(leadText(f.lead));
+        const double knot = -double(f.lead) / std::max(1, f.limit) * 0.86;
+        if (m_rope && m_rope->target() != knot)
+            m_rope->set(f.limit, knot, m_rope->knot());
+        if (!f.hasRound)
+            return;
+        if (m_seconds)
+            m_seconds->setText(f.seconds ? QStringLiteral("⏱ ") + QString::number(*f.seconds) : QString());
+        if (m_status && (m_status->text() != f.status || m_statusColour != f.statusColour)) {
+            m_status->setText(f.status);
+            m_status->setStyle(AppText::body(13.5, {.color = f.statusColour, .weight = 800}));
+            m_statusColour = f.statusColour;
+        }
+        for (int i = 0; i < int(m_tiles.size()); ++i)
+            m_tiles[size_t(i)].set(TugTile(f.statuses.value(i)), f.taps, animate);
+    }
+
     QGraphicsWidget* build(const TugFace& f)
     {
+        m_seconds = nullptr;
+        m_status = nullptr;
+        m_lead = nullptr;
+        m_tiles.clear();
         auto* column = new ui::Column;
         column->setCrossAlign(ui::CrossAlign::Stretch);
         if (!f.shown) {
@@ -292,7 +372,7 @@ private:
         const double target = -double(f.lead) / std::max(1, f.limit) * 0.86;
         const double from = m_rope ? m_rope->knot() : target;
         RopeItem* rope = nullptr;
-        column->add(ropeRow(f, rope, from));
+        column->add(ropeRow(f, rope, m_lead, from));
         m_rope = rope;
         column->addSpacing(8);
         if (!f.hasRound) {
@@ -309,12 +389,9 @@ private:
         number->setText(trArgs(QStringLiteral("{0}-р асуулт"), {QString::number(f.round + 1)}));
         header->add(number);
         header->addStretch();
-        if (f.seconds) {
-            auto* secs = areaText(QString(), AppText::body(13, {.color = AppColors::white, .weight = 900}),
-                                  1, false, QStringLiteral("duel-tug-seconds"));
-            secs->setText(QStringLiteral("⏱ ") + QString::number(*f.seconds));
-            header->add(secs);
-        }
+        m_seconds = areaText(QString(), AppText::body(13, {.color = AppColors::white, .weight = 900}),
+                             1, false, QStringLiteral("duel-tug-seconds"));
+        header->add(m_seconds);
         auto* card = new ui::Column;
         card->setCrossAlign(ui::CrossAlign::Stretch);
         card->add(areaBox(header, AreaBox{AppColors::red, AppColors::red, 0, 12, 0,
@@ -326,17 +403,28 @@ private:
         column->addFlex(areaBox(card, AreaBox{AppColors::white, AppColors::ink, 2.5, 16, 4,
                                               QMarginsF(6, 6, 6, 8)}));
         column->addSpacing(6);
-        auto* status = areaText(f.status, AppText::body(13.5, {.color = f.statusColour, .weight = 800}),
-                                2, true, QStringLiteral("duel-tug-status"));
-        column->add(status);
+        m_status = areaText(QString(), AppText::body(13.5, {.color = f.statusColour, .weight = 800}),
+                            2, true, QStringLiteral("duel-tug-status"));
+        m_statusColour = 0;
+        column->add(m_status);
         column->addSpacing(6);
         const TugGrid grid = tugOptionGrid(int(f.options.size()));
         auto* cells = new ui::Grid(std::max(1, grid.cols));
         cells->setObjectName(QStringLiteral("duel-tug-options"));
         cells->setSpacing(8);
         cells->setEqualRowHeights(true);
-        for (int i : grid.cells)
-            cells->add(i >= 0 ? optionTile(f, i, m_onAnswer) : new ui::SizedBox(QSizeF(0, 0)));
+        m_tiles = std::vector<OptionTile>(size_t(std::count_if(grid.cells.begin(), grid.cells.end(),
+                                                               [](int i) { return i >= 0; })));
+        for (int i : grid.cells) {
+            if (i < 0 || size_t(i) >= m_tiles.size()) {
+                cells->add(new ui::SizedBox(QSizeF(0, 0)));
+                continue;
+            }
+            cells->add(m_tiles[size_t(i)].build(f.options.value(i), i, [this, i] {
+                if (m_face.taps && m_onAnswer)
+                    m_onAnswer(i);
+            }));
+        }
         const double blockHeight = grid.rows * 64 + (grid.rows - 1) * 8;
         column->add(new ui::SizedBox(QSizeF(-1, blockHeight), cells));
         return column;
@@ -345,6 +433,11 @@ private:
     std::function<void(int)> m_onAnswer;
     TugFace m_face;
     QPointer<RopeItem> m_rope;
+    FitText* m_lead = nullptr;
+    FitText* m_seconds = nullptr;
+    FitText* m_status = nullptr;
+    quint32 m_statusColour = 0;
+    std::vector<OptionTile> m_tiles;
 };
 
 }  // namespace

@@ -85,22 +85,30 @@ TEST_F(SortAreaTest, AWrongAnswerFlashesTheBinsOfTheSameGroupFor900ms)
 {
     DuelState s = sorting();
     open(s);
+    auto bin = [&](int i) { return dynamic_cast<PaperCard*>(part(QStringLiteral("duel-sort-bin-%1").arg(i))); };
+    PaperCard* const left = bin(0);
+    PaperCard* const right = bin(1);
     s.index = 1;
     s.lastAnswer = LastAnswer{0, 1, 0, false};  // threw Натри into "Металл бус"
     update(s);
     EXPECT_TRUE(part(QStringLiteral("duel-sort-badge")));
     EXPECT_TRUE(shows(QStringLiteral("Буруу ✗ — Металл")));
+    EXPECT_EQ(bin(0), left) << "the bins stay for the next item";
+    EXPECT_EQ(bin(1), right);
     // The next item's card comes in: faded and smaller at first, whole after 220 ms.
     EXPECT_LT(part(QStringLiteral("duel-sort-card"))->opacity(), 0.2);
     EXPECT_NEAR(part(QStringLiteral("duel-sort-card"))->scale(), 0.85, 0.03);
-    auto border = [&](int i) {
-        auto* tile = dynamic_cast<PaperCard*>(part(QStringLiteral("duel-sort-bin-%1").arg(i)));
-        return tile ? tile->inkColor() : 0u;
-    };
+    auto border = [&](int i) { return bin(i) ? bin(i)->inkColor() : 0u; };
+    // The frames turn red (the chosen bin) and green (the right one) in 180 ms.
+    EXPECT_EQ(border(1), AppColors::ink);
+    time.advanceMs(90);
+    EXPECT_NE(border(1), AppColors::ink);
+    EXPECT_NE(border(1), AppColors::red) << "half way";
+    time.advanceMs(110);  // 180 ms from the frame after the change
     EXPECT_EQ(border(1), AppColors::red) << "the chosen bin";
     EXPECT_EQ(border(0), AppColors::green) << "the right bin";
 
-    time.advanceMs(250);
+    time.advanceMs(50);
     EXPECT_DOUBLE_EQ(part(QStringLiteral("duel-sort-card"))->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(part(QStringLiteral("duel-sort-card"))->scale(), 1.0);
     time.advanceMs(250);
@@ -108,13 +116,41 @@ TEST_F(SortAreaTest, AWrongAnswerFlashesTheBinsOfTheSameGroupFor900ms)
     s.lastAnswer = LastAnswer{1, 1, 1, true};
     update(s);
     EXPECT_TRUE(shows(QStringLiteral("Зөв! ✓")));
+    EXPECT_TRUE(shows(QStringLiteral("Ангил")));
+    time.advanceMs(200);
     EXPECT_EQ(border(0), AppColors::ink) << "another group: only the badge";
     EXPECT_EQ(border(1), AppColors::ink);
-    EXPECT_TRUE(shows(QStringLiteral("Ангил")));
-    time.advanceMs(800);
+    time.advanceMs(600);
     EXPECT_TRUE(part(QStringLiteral("duel-sort-badge"))) << "the flash restarted";
     time.advanceMs(150);
     EXPECT_FALSE(part(QStringLiteral("duel-sort-badge")));
+}
+
+// A flash that ends turns the frames back in 180 ms, and a bin keeps its tile while it does.
+TEST_F(SortAreaTest, AFlashThatEndsTurnsTheFramesBack)
+{
+    DuelState s = sorting();
+    open(s);
+    auto bin = [&](int i) { return dynamic_cast<PaperCard*>(part(QStringLiteral("duel-sort-bin-%1").arg(i))); };
+    s.index = 1;
+    s.lastAnswer = LastAnswer{0, 1, 0, false};
+    update(s);
+    time.advanceMs(200);
+    ASSERT_EQ(bin(1)->inkColor(), AppColors::red);
+    PaperCard* const chosen = bin(1);
+    time.advanceMs(750);  // past the 900 ms of the flash
+    EXPECT_EQ(bin(1), chosen);
+    EXPECT_NE(bin(1)->inkColor(), AppColors::red) << "on its way back";
+    EXPECT_NE(bin(1)->inkColor(), AppColors::ink);
+    time.advanceMs(200);
+    EXPECT_EQ(bin(1)->inkColor(), AppColors::ink);
+    EXPECT_EQ(bin(0)->inkColor(), AppColors::ink);
+
+    s.awaitingAck = true;  // locking changes no tile either
+    update(s);
+    EXPECT_EQ(bin(1), chosen);
+    tap(QStringLiteral("duel-sort-bin-1"));
+    EXPECT_TRUE(answers.isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "app/features/duel/areas/older_area_rules.h"
 #include "older_area_fixture.h"
 
+#include "app/core/widgets/sticker_button.h"
+
 namespace zirvel::test {
 namespace {
 
@@ -64,6 +66,7 @@ TEST_F(TugAreaTest, TapsOnlyBeforeAnAnswerAndALeftoverResultIsIgnored)
     update(s);
     tap(QStringLiteral("duel-tug-opt-0"));
     EXPECT_EQ(answers.size(), 1);
+    time.advanceMs(200);
     EXPECT_DOUBLE_EQ(part(QStringLiteral("duel-tug-opt-0"))->opacity(), 0.5);
 
     s.tugOppWrong = true;
@@ -80,6 +83,49 @@ TEST_F(TugAreaTest, TapsOnlyBeforeAnAnswerAndALeftoverResultIsIgnored)
     update(late);
     tap(QStringLiteral("duel-tug-opt-0"));
     EXPECT_EQ(answers.size(), 1) << "time is up";
+}
+
+// Within a question the tiles stay and move to their new looks in 180 ms: a picked tile's
+// frame thickens, the others fade to half, and the judged ones turn green and red.
+TEST_F(TugAreaTest, TilesKeepTheirItemsAndMoveToEachLookIn180ms)
+{
+    DuelState s = tug(3);
+    open(s);
+    auto tile = [&](int i) { return dynamic_cast<PaperCard*>(part(QStringLiteral("duel-tug-opt-%1").arg(i))); };
+    PaperCard* const first = tile(0);
+    PaperCard* const second = tile(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(second->opacity(), 1.0);
+
+    s.tugMyChoice = 0;
+    s.tugMyCorrect = false;
+    update(s);
+    time.advanceMs(1000);  // and a second ticks by: the same tiles
+    EXPECT_EQ(tile(0), first);
+    EXPECT_EQ(tile(1), second);
+    EXPECT_EQ(first->inkColor(), AppColors::red) << "my wrong pick";
+    EXPECT_DOUBLE_EQ(second->opacity(), 0.5);
+
+    s.tugResult = TugResult{1, QStringLiteral("opp"), 1, 0};
+    update(s);
+    EXPECT_EQ(tile(1), second);
+    EXPECT_DOUBLE_EQ(second->opacity(), 0.5) << "starts from what it showed";
+    time.advanceMs(90);
+    EXPECT_GT(second->opacity(), 0.5);
+    EXPECT_LT(second->opacity(), 1.0);
+    EXPECT_NE(second->inkColor(), AppColors::green);
+    time.advanceMs(110);  // 180 ms from the frame after the change
+    EXPECT_DOUBLE_EQ(second->opacity(), 1.0);
+    EXPECT_EQ(second->inkColor(), AppColors::green) << "the right answer";
+    EXPECT_TRUE(shows(QStringLiteral("✓")));
+
+    s.tugRound = TugRound{2, QStringLiteral("Дараагийн асуулт"), {QStringLiteral("a"), QStringLiteral("b")}};
+    s.tugMyChoice.reset();
+    s.tugMyCorrect.reset();
+    update(s);
+    ASSERT_TRUE(tile(0));
+    EXPECT_EQ(tile(0)->inkColor(), AppColors::ink) << "a new question starts plain";
+    EXPECT_DOUBLE_EQ(tile(0)->opacity(), 1.0);
 }
 
 TEST_F(TugAreaTest, TheLeadMovesTheKnotAndItsText)
