@@ -250,6 +250,7 @@ TEST(JourneyDuelOlderModes, TugRightAnswersPullTheRopeUntilTheLeadWins)
         return app.visibleTexts().join(" ").contains(QStringLiteral("🔒"));
     }, 3000)) << textsOf(app);
     app.click(QStringLiteral("duel-tug-opt-1"));  // locked: not sent
+    ASSERT_TRUE(clock.untilText(QStringLiteral("Хэн ч таасангүй — олс хөдөлсөнгүй"), 5000)) << textsOf(app);
 
     // Questions 3 and 4: right, right — a lead of three ends the duel.
     ASSERT_TRUE(clock.untilText(QStringLiteral("Хүчил аль нь вэ?"), 8000)) << textsOf(app);
@@ -264,8 +265,9 @@ TEST(JourneyDuelOlderModes, TugRightAnswersPullTheRopeUntilTheLeadWins)
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
-// Guess-who against the bot (the learner's secret is Na, the bot's He): a question dims its chip
-// and passes the turn, a wrong guess from the sheet costs a heart, and the right one wins.
+// Guess-who against the bot: the learner has to find Na (hidden from them) and sees the bot's
+// He. A question about their own secret is answered and dims its chip and passes the turn, a
+// wrong guess from the sheet costs a heart, and the right one wins.
 TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
 {
     ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
@@ -289,8 +291,9 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     EXPECT_EQ(hearts(), QStringLiteral("♥♥♥"));
 
     app.click(QStringLiteral("guess-chip-metal"));
-    ASSERT_TRUE(clock.until([&] { return app.visibleTexts().join(" ").contains(QStringLiteral("ҮГҮЙ")); }))
-        << textsOf(app);
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Гели"))) << "the bot's secret is shown";
+    ASSERT_TRUE(clock.untilText(QStringLiteral("ТИЙМ"))) << "Na is a metal: " << textsOf(app);
+    EXPECT_FALSE(app.visibleTexts().contains(QStringLiteral("ҮГҮЙ")));
     EXPECT_LT(app.find(QStringLiteral("guess-chip-metal"))->effectiveOpacity(), 0.5) << "an asked chip dims";
     // The bot asks on its turn, and the turn comes back.
     ASSERT_TRUE(clock.untilText(QStringLiteral("Ээлжээ хүлээгээрэй…"))) << textsOf(app);
@@ -314,12 +317,12 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     EXPECT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("guess-pool-8")); }, 2000))
         << "the sheet closes";
 
-    // The bot asks again; then the learner guesses He.
+    // The bot asks again; then the learner guesses Na.
     ASSERT_TRUE(clock.untilText(QStringLiteral("Ээлжээ хүлээгээрэй…"))) << textsOf(app);
     ASSERT_TRUE(clock.until([&] { return app.reachable(QStringLiteral("guess-button"))
                                           && app.visibleTexts().contains(QStringLiteral("🎯 ЭЛЕМЕНТЭЭ ТААХ")); }))
         << textsOf(app);
-    guess(2);
+    guess(11);
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"))) << textsOf(app);
     EXPECT_TRUE(clock.untilText(QStringLiteral("1 : 0"), 5000)) << textsOf(app);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();

@@ -127,7 +127,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 const other = otherOf(duel, side);
                 send(side, "duel:tug_result", {
                     duelId: duel.id, round, correct: TUG[round % TUG.length].correct,
-                    winner: winner === side ? "you" : winner === other ? "opp" : "",
+                    winner: winner === side ? "you" : winner === other ? "opp" : "none",
                     yourChoice: now.answers.has(side) ? now.answers.get(side) : null,
                     scores: scoresFor(duel, side),
                 });
@@ -204,8 +204,9 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
     };
 
-    // Guess-who: each side has a secret element; on its turn a side asks a yes/no question or
-    // guesses. A right guess wins; maxWrong wrong guesses lose.
+    // Guess-who: each side has a secret element to find, hidden from it and shown to the other
+    // side; on its turn a side asks a yes/no question about its own secret or guesses it. A right
+    // guess wins; maxWrong wrong guesses lose.
     const POOL = [
         { number: 1, symbol: "H", name: "Устөрөгч", metal: false, gas: true },
         { number: 2, symbol: "He", name: "Гели", metal: false, gas: true },
@@ -240,7 +241,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             later(duel, memoryTurnMs, () => { if (duel.gw.turn === turn) guessWho.pass(duel, otherOf(duel, side)); });
             if (!side.socket) later(duel, botAnswerMs, () => {
                 if (duel.gw.turn !== turn) return;
-                if (turn >= 6) guessWho.guess(duel, side, duel.secrets[duel.sides.indexOf(otherOf(duel, side))].number);
+                if (turn >= 6) guessWho.guess(duel, side, duel.secrets[duel.sides.indexOf(side)].number);
                 else guessWho.ask(duel, side, QUESTIONS[(turn >> 1) % QUESTIONS.length].id);
             });
         },
@@ -248,7 +249,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             const question = QUESTIONS.find((q) => q.id === qid);
             if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
             if (!question) return { ok: false, code: "BAD_QUESTION", message: "Асуулт олдсонгүй" };
-            const secret = duel.secrets[duel.sides.indexOf(otherOf(duel, side))];
+            const secret = duel.secrets[duel.sides.indexOf(side)];
             for (const s of duel.sides)
                 send(s, "duel:qa", { duelId: duel.id, byUserId: idOf(side), qid, label: question.label, answer: secret[qid] ? "yes" : "no" });
             setImmediate(() => guessWho.pass(duel, otherOf(duel, side)));
@@ -257,7 +258,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         guess(duel, side, number) {
             if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
             const other = otherOf(duel, side);
-            const correct = duel.secrets[duel.sides.indexOf(other)].number === number;
+            const correct = duel.secrets[duel.sides.indexOf(side)].number === number;
             if (!correct) side.wrong += 1;
             for (const s of duel.sides)
                 send(s, "duel:guess_result", { duelId: duel.id, byUserId: idOf(side), elementNumber: number, correct, wrongCount: side.wrong });
