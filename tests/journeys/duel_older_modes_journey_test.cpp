@@ -328,5 +328,41 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
+// The exam-task duel against the bot (right on the first task, wrong on the second): the
+// learner answers both tasks by their letters, and the duel's end brings the review table with
+// both sides' letters and the right one; a task's solution link opens its page and back returns.
+TEST(JourneyDuelOlderModes, ExamDuelEndsOnTheReviewTableOfBothSides)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+    test_support::SocketIoTestServer referee;
+    referee.setScript(QStringLiteral("duel_referee.js"));
+    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300")})))
+        << referee.errorText().toStdString();
+    JourneyApp app(signedInLearner(referee.url().toString()));
+    ASSERT_TRUE(intoDuelAgainstTheBot(app, 3, QStringLiteral("eesh"), QStringLiteral("eesh-duel-area")));
+    WallClock clock(app);
+    ASSERT_TRUE(clock.until([&] { return app.reachable(QStringLiteral("eesh-duel-opt-B")); })) << textsOf(app);
+    clock.wait(300);
+    app.click(QStringLiteral("eesh-duel-opt-B"));  // right
+    ASSERT_TRUE(clock.until([&] { return app.visibleTexts().join(" ").contains(QStringLiteral("2-р даалгавар")); }))
+        << textsOf(app);
+    clock.wait(300);
+    app.click(QStringLiteral("eesh-duel-opt-D"));  // right
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("eesh-duel-table"))) << textsOf(app);
+    clock.wait(300);
+    const QStringList shown = app.visibleTexts();
+    EXPECT_TRUE(shown.contains(QStringLiteral("1. 2021 A №17"))) << textsOf(app);
+    EXPECT_TRUE(shown.contains(QStringLiteral("2. 2022 B №3"))) << textsOf(app);
+    EXPECT_TRUE(shown.contains(QStringLiteral("2 даалгавар бодсон, 2 нь зөв"))) << textsOf(app);
+    // The bot's letters: B (right), then E where D was right.
+    EXPECT_TRUE(shown.contains(QStringLiteral("E"))) << textsOf(app);
+    expectFitsTheSmallestWindow(app, clock);
+
+    app.click(QStringLiteral("eesh-duel-solution-0"));
+    ASSERT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("eesh-duel-table")); }, 5000)) << textsOf(app);
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(clock.untilShown(QStringLiteral("eesh-duel-table"), 5000)) << textsOf(app);
+}
+
 }  // namespace
 }  // namespace zirvel::journey

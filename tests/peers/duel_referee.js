@@ -162,6 +162,7 @@ function endDuel(duel, endReason) {
             opponent: { score: other.score },
         };
         if (!other.socket) payload.xpGained = 0;
+        if (modeRules[duel.mode] && modeRules[duel.mode].end) Object.assign(payload, modeRules[duel.mode].end(duel, side));
         send(side, "duel:end", payload);
         if (side.socket && playing.get(side.socket.id) === duel) playing.delete(side.socket.id);
     });

@@ -1,5 +1,5 @@
 // The turn-based and timed duel modes of the referee in duel_referee.js: pairs (memory),
-// rock-paper-scissors, the 3×3 puzzle, tug-of-war and guess-who. Each mode gives the extra part
+// rock-paper-scissors, the 3×3 puzzle, tug-of-war, guess-who and the exam-task duel. Each mode gives the extra part
 // of its `duel:start`, what happens once the duel starts (rounds on a clock, the bot's moves) and
 // the moves it judges. Scores live on the sides (`side.score`) so that the referee's own
 // `duel:end` tells the result.
@@ -274,5 +274,48 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
     };
 
-    return { rps, puzzle, tug, memory, guess_who: guessWho };
+    // The exam-task duel: exam tasks answered by letter, one after another; its end carries the
+    // review table of both sides' letters against the right one.
+    const LETTERS = ["A", "B", "C", "D", "E"];
+    const EESH = [
+        { taskId: "2021-A-17", correct: 1 },
+        { taskId: "2022-B-3", correct: 3 },
+    ];
+    const eesh = {
+        start: () => ({ rounds: EESH.map(({ taskId }) => ({ taskId, options: LETTERS })) }),
+        begin(duel) {
+            for (const side of duel.sides) side.choices = [];
+            const bot = duel.sides.find((s) => !s.socket);
+            if (!bot) return;
+            // Right on the first task, wrong on the second.
+            EESH.forEach((task, r) => later(duel, duel.startAt + (r + 1) * botAnswerMs - Date.now(), () =>
+                eesh.take(duel, bot, r, r === 0 ? task.correct : (task.correct + 1) % LETTERS.length)));
+        },
+        take(duel, side, round, choice) {
+            if (round !== side.choices.length || round >= EESH.length || !(choice >= 0 && choice < LETTERS.length))
+                return { ok: false, code: "BAD_ROUND", message: "Энэ даалгавар биш" };
+            side.choices.push(choice);
+            const isCorrect = choice === EESH[round].correct;
+            if (isCorrect) side.score += 1;
+            send(otherOf(duel, side), "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.choices.length });
+            if (duel.sides.every((s) => s.choices.length >= EESH.length)) setImmediate(() => endDuel(duel, "complete"));
+            return { ok: true, data: { correct: EESH[round].correct, isCorrect, score: side.score } };
+        },
+        answer(duel, side, payload) {
+            if (Date.now() < duel.startAt) return { ok: false, code: "NOT_STARTED", message: "Эхлээгүй байна" };
+            return eesh.take(duel, side, Number(payload.round), Number(payload.choice));
+        },
+        end(duel, side) {
+            const other = otherOf(duel, side);
+            const letter = (list, r) => (list && list[r] !== undefined ? LETTERS[list[r]] : null);
+            return {
+                review: EESH.map((task, r) => ({
+                    taskId: task.taskId, myChoice: letter(side.choices, r), oppChoice: letter(other.choices, r),
+                    correct: LETTERS[task.correct],
+                })),
+            };
+        },
+    };
+
+    return { rps, puzzle, tug, memory, guess_who: guessWho, eesh };
 };
