@@ -10,6 +10,7 @@
 #include "app/state/duel/duel_mode_hooks.h"
 #include "platform/time/clock.h"
 #include "platform/time/ticker.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
@@ -298,7 +299,9 @@ void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         const Balloon* b = byId.value(sb.id);
         if (!b)
             continue;
-        p->drawImage(sb.box.topLeft(), balloonImage(*b, sb.geom, scale));
+        // In bands of rows Qt blends on this thread: fifty hand-offs to its pool a frame cost
+        // more than the blending on a busy machine.
+        platform::ui::drawImageInBands(*p, sb.box.topLeft(), balloonImage(*b, sb.geom, scale));
     }
     for (const SkyFlash& f : frame.flashes) {
         const Balloon* b = byId.value(f.id);

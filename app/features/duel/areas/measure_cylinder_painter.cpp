@@ -1,6 +1,7 @@
 #include "app/features/duel/areas/measure_cylinder_painter.h"
 
 #include "app/features/duel/areas/duel_number_texts.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/text/text_box.h"
 
 #include <QFontMetricsF>
@@ -367,7 +368,7 @@ void CylinderFrames::paint(QPainter* p, QSizeF canvas, const CylinderInputs& in)
     const auto blit = [&](const QImage& image) {
         p->save();
         p->setWorldTransform(QTransform());
-        p->drawImage(at, image);
+        platform::ui::drawImageInBands(*p, QPointF(at), image);
         p->restore();
     };
     blit(m_back);
