@@ -1,6 +1,6 @@
 // The measuring duel's cylinder drawn while a pour runs (the level moves every frame), at the
-// size the area gives it on a 1280×720 window (tube 104, box 239×520). Goal: under 4 ms a
-// frame. Also the balloon sky's frame content for 50 balloons rising and bursting (positions,
+// size the area gives it on a 1280×720 window (tube 104, box 239×520), whole and as the area's
+// frames with the still parts kept as images. Goal: under 4 ms a frame. Also the balloon sky's frame content for 50 balloons rising and bursting (positions,
 // flashes and bursts, without drawing). And the element board's refresh several times a second
 // with all 118 cells shown: asking every look (one cell changing each time) and repainting the
 // board at the size of a 1280×720 play area. Goal: under 1 ms a refresh.
@@ -47,6 +47,35 @@ void BM_MeasureCylinderWhilePouring(benchmark::State& state)
     times.report(state);
 }
 BENCHMARK(BM_MeasureCylinderWhilePouring)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The same frames as the area draws them: the still parts kept as images, only the liquid,
+// the overflow and the marks drawn each frame.
+void BM_MeasureCylinderFramesWhilePouring(benchmark::State& state)
+{
+    const QSizeF box(2.3 * 104, 520);
+    QImage image(box.toSize(), QImage::Format_ARGB32_Premultiplied);
+    CylinderInputs in;
+    in.capacity = 50;
+    in.division = 1;
+    in.tubeWidth = 104;
+    in.target = 25;
+    in.capacityLabel = QStringLiteral("50 мл");
+    CylinderFrames frames;
+    bench::FrameTimes times;
+    int frame = 0;
+    for (auto _ : state) {
+        in.volume = 60.0 * (frame++ % bench::kFrames) / bench::kFrames;  // up to overflowing
+        times.time([&] {
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            frames.paint(&p, box, in);
+        });
+        benchmark::DoNotOptimize(image.bits());
+    }
+    times.report(state);
+}
+BENCHMARK(BM_MeasureCylinderFramesWhilePouring)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_BalloonSkyFrameOfFifty(benchmark::State& state)
 {

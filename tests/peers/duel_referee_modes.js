@@ -11,6 +11,20 @@
 // referee works out the volume from the round's rate, tells the other side (`duel:measure_opp`),
 // and once both answered sends `duel:measure_result` and the next round or the end.
 // A bot plays both modes too: the first right number for a cell, and the target plus one drop.
+//
+// The other newer modes play one scripted round each, then the duel ends:
+// - cards ("cards"): both sides get the same hand; one round compares the played cards' property
+//   (`duel:cards_round`, `duel:pick`, `duel:cards_opp_picked`, `duel:cards_reveal`);
+// - numbers ("numbers"): one question (`duel:num_round`); each `duel:answer` with a value is judged,
+//   a wrong one tells the other side (`duel:num_opp`) and locks for a moment, the first right one
+//   or both sides out of tries decide (`duel:num_result`);
+// - hot/cold ("hotcold"): one secret element; each `duel:tap` gets its heat, the other side hears
+//   the count (`duel:hc_opp`), the first to find it wins (`duel:hc_result`);
+// - balloons ("bubbles"): one phase of balloons (`duel:bubble_phase`); each `duel:pop` scores +1 for
+//   a balloon that fits the rule and −1 for one that does not (`duel:bubble_popped` to both); the
+//   phase ends when every fitting balloon is popped or its time is up;
+// - periodic ("periodic"): a few elements to find on the table; `duel:answer` carries the chosen
+//   atomic number and is judged like a quiz answer (`duel:opponent_progress`).
 "use strict";
 
 const XO_TURN_MS = 15000;
@@ -23,12 +37,14 @@ const XO_RULES = [
 const MEASURE = { roundMs: 30000, roundCount: 1, capacity: 50, division: 1, rate: 10, targets: [25, 32, 18] };
 const BOT_MS = 1000;
 
-const handles = (mode) => mode === "xo" || mode === "measure";
+const SCRIPTED = require("./duel_referee_rounds");
+
+const handles = (mode) => mode === "xo" || mode === "measure" || SCRIPTED.handles(mode);
 
 function startFields(mode) {
     if (mode === "xo") return { xo: { scopeMax: 54, turnMs: XO_TURN_MS } };
     if (mode === "measure") return { measure: { roundMs: MEASURE.roundMs, roundCount: MEASURE.roundCount } };
-    return {};
+    return SCRIPTED.startFields(mode);
 }
 
 const ruleHolds = (rule, n) => (rule.kind === "zmax" ? n <= rule.value : rule.kind === "even" ? n % 2 === 0 : false);
@@ -50,6 +66,8 @@ function begin(duel, ctx) {
     } else if (duel.mode === "measure") {
         duel.measure = { round: -1 };
         duel.measureTimer = setTimeout(() => measureRound(duel, ctx, 0), Math.max(0, duel.startAt - Date.now()));
+    } else {
+        SCRIPTED.begin(duel, ctx);
     }
 }
 
@@ -149,6 +167,7 @@ function measureAnswer(duel, ctx, side, payload) {
 
 // A newer mode's `duel:answer`; false for the modes the referee judges itself.
 function answer(duel, side, payload, ack, ctx) {
+    if (SCRIPTED.handles(duel.mode)) return SCRIPTED.answer(duel, side, payload, ack, ctx);
     if (duel.mode !== "measure") return false;
     ack(measureAnswer(duel, ctx, side, payload || {}));
     return true;
@@ -163,12 +182,14 @@ function attach(socket, ctx) {
         if (!side || duel.mode !== "xo") return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
         ack(xoMove(duel, ctx, side, payload));
     });
+    SCRIPTED.attach(socket, ctx);
 }
 
 function stop(duel) {
     clearTimeout(duel.xoTimer);
     clearTimeout(duel.measureTimer);
     clearTimeout(duel.xoTurnTimer);
+    SCRIPTED.stop(duel);
 }
 
 module.exports = { handles, startFields, begin, answer, attach, stop };

@@ -152,6 +152,19 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
 
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)
 {
+    // Blitted one to one, the image's own rows make the bands: no clip to cut, so it works
+    // under the caller's clip too.
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate && image.devicePixelRatio() == 1
+        && (!painter.device() || painter.device()->devicePixelRatio() == 1)) {
+        if (image.height() <= kBandRows) {
+            painter.drawImage(at, image);
+            return;
+        }
+        for (int y = 0; y < image.height(); y += kBandRows)
+            painter.drawImage(at + QPointF(0, y), image,
+                              QRectF(0, y, image.width(), std::min(kBandRows, image.height() - y)));
+        return;
+    }
     drawImageInBands(painter, QRectF(at, image.deviceIndependentSize()), image);
 }
 

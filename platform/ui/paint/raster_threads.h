@@ -65,7 +65,8 @@ bool paintOnLayerHere(
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one
 // span per row), which the caller sees to. Under a clip it is one call.
 void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image);
-// The same for an image drawn at its own size (its pixel ratio's logical size) at `at`.
+// The same for an image drawn at its own size (its pixel ratio's logical size) at `at`; drawn
+// one to one (a moved painter, pixel ratios of 1) it is banded under a clip too.
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image);
 
 }  // namespace platform::ui

@@ -10,6 +10,7 @@
 #include "app/state/duel/duel_mode_hooks.h"
 #include "platform/time/clock.h"
 #include "platform/time/ticker.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
@@ -183,6 +184,7 @@ bool BalloonSky::event(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
         m_cache.clear();
+        m_signs.clear();
         update();
     }
     return QGraphicsWidget::event(event);
@@ -205,6 +207,35 @@ const QImage& BalloonSky::balloonImage(const Balloon& b, const BalloonGeom& g, d
     return v.image;
 }
 
+// "+1" or "−1" outlined in white and filled in the ring's colour, drawn once per look and
+// size; its baseline lies at three quarters of the image's height.
+const QImage& BalloonSky::signImage(bool good, const QColor& fill, double size, double scale)
+{
+    const QString key = QString::number(good) + fill.name(QColor::HexArgb) + QString::number(size, 'f', 2)
+                        + u'@' + QString::number(scale, 'f', 2);
+    auto it = m_signs.find(key);
+    if (it != m_signs.end())
+        return *it;
+    if (m_signs.size() > 32)
+        m_signs.clear();
+    const QFont font = AppText::display(size, {.weight = 900}).font();
+    const QString sign = good ? QStringLiteral("+1") : QStringLiteral("−1");
+    const QFontMetricsF fm(font);
+    const QSizeF logical(fm.horizontalAdvance(sign) + 6, fm.height() + 6);
+    QImage image((logical * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter ip(&image);
+    ip.setRenderHint(QPainter::Antialiasing);
+    ip.scale(scale, scale);
+    QPainterPath text;
+    text.addText(QPointF(3, logical.height() * 0.75), font, sign);
+    ip.setPen(QPen(Qt::white, 2));
+    ip.setBrush(fill);
+    ip.drawPath(text);
+    ip.end();
+    return *m_signs.insert(key, std::move(image));
+}
+
 void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
@@ -223,7 +254,18 @@ void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         bp.setOpacity(0.6);
         bp.fillPath(shape, periodic::tintOverWhite(kMode, 0.16));
     }
-    p->drawImage(r.topLeft(), m_background);
+    // Only the bands with the rounded corners come from the image; the plain middle is one
+    // translucent fill, which costs far less than blending the whole image.
+    const double band = std::min(18.0, r.height() / 2);
+    const QRectF top(0, 0, r.width() * scale, band * scale);
+    const QRectF bottom(0, (r.height() - band) * scale, r.width() * scale, band * scale);
+    p->drawImage(QRectF(r.left(), r.top(), r.width(), band), m_background, top);
+    p->drawImage(QRectF(r.left(), r.bottom() - band, r.width(), band), m_background, bottom);
+    if (r.height() > 2 * band) {
+        QColor middle = periodic::tintOverWhite(kMode, 0.16);
+        middle.setAlphaF(0.6 * middle.alphaF());
+        p->fillRect(QRectF(r.left(), r.top() + band, r.width(), r.height() - 2 * band), middle);
+    }
     if (!m_ext || m_ext->phase < 0)
         return;
     const qint64 now = platform::time::nowMs();
@@ -257,7 +299,9 @@ void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         const Balloon* b = byId.value(sb.id);
         if (!b)
             continue;
-        p->drawImage(sb.box.topLeft(), balloonImage(*b, sb.geom, scale));
+        // In bands of rows Qt blends on this thread: fifty hand-offs to its pool a frame cost
+        // more than the blending on a busy machine.
+        platform::ui::drawImageInBands(*p, sb.box.topLeft(), balloonImage(*b, sb.geom, scale));
     }
     for (const SkyFlash& f : frame.flashes) {
         const Balloon* b = byId.value(f.id);
@@ -270,18 +314,13 @@ void BalloonSky::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         const QColor dots = b.mine && balloon ? balloonColour(balloon->colorIndex) : c(kBlue);
         paintBurstRing(*p, b.box.center(), b.progress, ring, dots, frame.base, !b.mine);
         const double size = (b.mine ? 0.46 : 0.34) * frame.base;
-        QFont font = AppText::display(size, {.weight = 900}).font();
-        QPainterPath text;
-        const QString sign = b.good ? QStringLiteral("+1") : QStringLiteral("−1");
-        const double tw = QFontMetricsF(font).horizontalAdvance(sign);
-        const QPointF at(b.box.center().x() - tw / 2,
-                         b.box.center().y() - 0.5 * b.progress * b.box.height() / 2 + size / 3);
-        text.addText(at, font, sign);
+        const QImage& sign = signImage(b.good, ring, size, scale);
+        const QSizeF logical = QSizeF(sign.size()) / scale;
+        const QPointF at(b.box.center().x() - logical.width() / 2,
+                         b.box.center().y() - 0.5 * b.progress * b.box.height() / 2 + size / 3 - logical.height() * 0.75);
         p->save();
         p->setOpacity(b.progress < 0.6 ? 1.0 : std::max(0.0, (1 - b.progress) / 0.4));
-        p->setPen(QPen(Qt::white, 2));
-        p->setBrush(ring);
-        p->drawPath(text);
+        p->drawImage(QRectF(at, logical), sign);
         p->restore();
     }
 }

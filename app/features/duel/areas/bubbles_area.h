@@ -29,6 +29,7 @@ public:
     bool pressAt(QPointF point);
     bool ticking() const;
     const QHash<int, qint64>& presses() const { return m_presses; }
+    const BubblesExt* shown() const { return m_ext.get(); }
     int cachedViews() const { return int(m_cache.size()); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -40,6 +41,7 @@ protected:
 private:
     void syncTicker();
     const QImage& balloonImage(const Balloon& b, const BalloonGeom& g, double scale);
+    const QImage& signImage(bool good, const QColor& fill, double size, double scale);
 
     std::shared_ptr<const BubblesExt> m_ext;
     std::function<void(int)> m_onPop;
@@ -50,6 +52,7 @@ private:
         QImage image;
     };
     QHash<int, View> m_cache;
+    QHash<QString, QImage> m_signs;
     QImage m_background;
     QSizeF m_backgroundSize;
     struct TickerHolder;

@@ -187,6 +187,13 @@ public:
             }
         return false;
     }
+    std::optional<QRectF> handRect(int number) const
+    {
+        for (const auto& [n, rect] : m_handRects)
+            if (n == number)
+                return rect;
+        return std::nullopt;
+    }
     QList<int> handShown() const
     {
         QList<int> out;
@@ -467,6 +474,12 @@ QGraphicsWidget* makeCardsArea(const DuelState& state, const std::shared_ptr<Due
         self->setNames(std::move(names));
     });
     return area;
+}
+
+std::optional<QRectF> cardsHandCardRect(const QGraphicsWidget* area, int number)
+{
+    const auto* body = dynamic_cast<const CardsBody*>(area);
+    return body ? body->handRect(number) : std::nullopt;
 }
 
 }  // namespace zirvel

@@ -4,8 +4,10 @@
 #include "app/features/duel/duel_frame_views.h"
 
 #include <QHash>
+#include <QRectF>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zirvel {
 
@@ -22,5 +24,8 @@ DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onT
                             QHash<int, QString> names = {});
 QGraphicsWidget* makeCardsArea(const DuelState& state,
                                const std::shared_ptr<DuelController>& controller);
+// Where the area last drew the hand card with an atomic number, in the area's coordinates; none
+// when it drew no such card (or the widget is no card area).
+std::optional<QRectF> cardsHandCardRect(const QGraphicsWidget* area, int number);
 
 }  // namespace zirvel

@@ -42,7 +42,7 @@ public:
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         p->setRenderHint(QPainter::Antialiasing);
-        paintMeasureCylinder(p, size(), m_in);
+        m_frames.paint(p, size(), m_in);
     }
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
     {
@@ -52,6 +52,7 @@ public:
 
 private:
     CylinderInputs m_in;
+    CylinderFrames m_frames;
 };
 
 StickerButton* button(const QString& key, const QString& source, quint32 background,

@@ -1,6 +1,7 @@
 #include "app/features/duel/areas/measure_cylinder_painter.h"
 
 #include "app/features/duel/areas/duel_number_texts.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/text/text_box.h"
 
 #include <QFontMetricsF>
@@ -139,7 +140,14 @@ bool cylinderOverflows(const CylinderInputs& in)
     return in.volume > kHeadroom * positiveOr(in.capacity, 50);
 }
 
-void paintMeasureCylinder(QPainter* p, QSizeF canvas, const CylinderInputs& in)
+namespace {
+
+// The layers of the drawing, bottom to top: the glass, the liquid, the still parts in front of
+// it (scale, labels, shine, base, walls) and what moves with the reading (overflow, target line,
+// reading marks).
+enum Layer : unsigned { kBack = 1, kLiquidLayer = 2, kFront = 4, kMoving = 8, kAll = 15 };
+
+void paintLayers(QPainter* p, QSizeF canvas, const CylinderInputs& in, unsigned layers)
 {
     const CylinderGeometry g = cylinderGeometry(canvas, in);
     if (g.tw <= 0 || g.g <= 0)
@@ -149,17 +157,18 @@ void paintMeasureCylinder(QPainter* p, QSizeF canvas, const CylinderInputs& in)
     const double top = kHeadroom * g.capacity;
 
     // Glass.
-    p->setPen(Qt::NoPen);
-    p->setBrush(withAlpha(Qt::white, 0.62));
-    p->drawRect(QRectF(QPointF(g.xL, g.yT), QPointF(g.xR, g.yF)));
+    if (layers & kBack) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(Qt::white, 0.62));
+        p->drawRect(QRectF(QPointF(g.xL, g.yT), QPointF(g.xR, g.yF)));
+    }
 
     // Liquid; a reading is taken at the bottom of the meniscus.
-    if (cylinderHasLiquid(in)) {
+    if ((layers & kLiquidLayer) && cylinderHasLiquid(in)) {
         const double v = std::clamp(in.volume, 0.0, top);
         const double ys = g.y(v);
-        const double m = in.volume > top
-                             ? 0.0
-                             : std::min(std::clamp(0.075 * g.tw, 2.5, 6.0), 0.8 * (g.y0 - ys));
+        const double m =
+            in.volume > top ? 0.0 : std::min(std::clamp(0.075 * g.tw, 2.5, 6.0), 0.8 * (g.y0 - ys));
         QPainterPath surface(QPointF(g.xi, ys - m));
         surface.quadTo(QPointF(g.xi + 0.05 * g.d, ys), QPointF(g.xi + 0.26 * g.d, ys));
         surface.lineTo(QPointF(g.xo - 0.26 * g.d, ys));
@@ -176,93 +185,100 @@ void paintMeasureCylinder(QPainter* p, QSizeF canvas, const CylinderInputs& in)
         p->drawPath(surface);
     }
 
-    // Scale.
-    const double f = labelSizeFor(g, measureFmt(g.capacity));
-    const CylinderScale s = cylinderScale(g, f);
-    const double xl = g.xi + 1 + 0.46 * g.d + 3;
-    const QFont font = labelFont(f);
-    const QFontMetricsF metrics(font);
-    // Only divisions that draw something are visited, and none once such marks would stand
-    // closer than a pixel.
-    const int step = s.minor ? 1 : (s.middle > 0 ? s.middle : s.major);
-    std::optional<double> lowestMark;  // canvas height of the lowest mark drawn
-    if (step * s.pitch >= 1) {
-        const int first = (s.first + step - 1) / step * step;
-        for (int i = first; i <= s.divisions; i += step) {
-            const double value = i * g.division;
-            const double y = g.y(value);
-            lowestMark = std::max(lowestMark.value_or(y), y);
-            if (i % s.major == 0) {
-                drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.46 * g.d, y}, kInk, 1.9);
-                p->setFont(font);
-                p->setPen(kInk);
-                const double baseline = y + (metrics.ascent() - metrics.descent()) / 2;
-                p->drawText(QPointF(xl, baseline), measureFmt(value));
-            } else if (s.middle > 0 && i % s.middle == 0) {
-                drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.32 * g.d, y}, kInk, 1.4);
-            } else {
-                drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.19 * g.d, y}, kInk, 1.0);
-            }
-        }
-    }
-
-    // Capacity label between the floor and the lowest mark.
-    if (!in.capacityLabel.isEmpty() && lowestMark) {
-        const QFont capFont = labelFont(std::max(7.0, 0.82 * f));
-        const QFontMetricsF cm(capFont);
-        const double gap = g.y0 - *lowestMark;
-        const double maxWidth = std::max(0.0, g.d - 4);
-        if (gap > cm.height() + 2 && maxWidth > 0) {
-            const QString text = cm.elidedText(in.capacityLabel, Qt::ElideRight, maxWidth);
-            const double w = cm.horizontalAdvance(text);
-            const double mid = (g.y0 + *lowestMark) / 2;
-            p->setFont(capFont);
-            p->setPen(withAlpha(kInk, 0.75));
-            p->drawText(QPointF(g.cx - w / 2, mid + (cm.ascent() - cm.descent()) / 2), text);
-        }
-    }
-
-    // Shine and floor line.
-    p->setPen(Qt::NoPen);
-    p->setBrush(withAlpha(Qt::white, 0.55));
-    p->drawRect(QRectF(QPointF(g.xo - 0.09 * g.d, g.yT + 8), QPointF(g.xo - 0.04 * g.d, g.y0 - 6)));
-    drawLine(p, {g.xi, g.y0}, {g.xo, g.y0}, withAlpha(kInk, 0.35), 1);
-
-    QPen outline(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
-    // Base with its shaded ends.
     const QRectF base(QPointF(g.cx - 0.975 * g.tw, g.yF), QPointF(g.cx + 0.975 * g.tw, g.yB));
-    p->setPen(Qt::NoPen);
-    p->setBrush(withAlpha(Qt::white, 0.9));
-    p->drawRoundedRect(base, 3, 3);
-    const double strip = 0.468 * g.tw;
-    p->setBrush(withAlpha(kInk, 0.10));
-    p->drawRect(QRectF(base.left(), base.top(), strip, base.height()));
-    p->drawRect(QRectF(base.right() - strip, base.top(), strip, base.height()));
-    drawLine(p, {base.left() + strip, base.top()}, {base.left() + strip, base.bottom()},
-             withAlpha(kInk, 0.45), 1.2);
-    drawLine(p, {base.right() - strip, base.top()}, {base.right() - strip, base.bottom()},
-             withAlpha(kInk, 0.45), 1.2);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(outline);
-    p->drawRoundedRect(base, 3, 3);
-
-    // Tube walls: fillets at the base, the spout on the left, a small lip on the right.
-    const double r = std::clamp(0.1 * g.tw, 3.0, 8.0);
     const double lip = g.spoutLip();
     const QPointF tip(g.spoutTipX(), g.spoutTipY());
-    QPainterPath left(QPointF(g.xL - r, g.yF));
-    left.quadTo(QPointF(g.xL, g.yF), QPointF(g.xL, g.yF - r));
-    left.lineTo(QPointF(g.xL, g.yT + lip));
-    left.quadTo(QPointF(g.xL, g.yT), tip);
-    QPainterPath right(QPointF(g.xR + r, g.yF));
-    right.quadTo(QPointF(g.xR, g.yF), QPointF(g.xR, g.yF - r));
-    right.lineTo(QPointF(g.xR, g.yT + 3));
-    right.quadTo(QPointF(g.xR, g.yT - 0.5), QPointF(g.xR + 2.5, g.yT - 0.5));
-    p->drawPath(left);
-    p->drawPath(right);
-    p->setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
-    p->drawLine(tip, QPointF(g.xR + 2.5, g.yT - 0.5));
+    if (layers & kFront) {
+        // Scale.
+        const double f = labelSizeFor(g, measureFmt(g.capacity));
+        const CylinderScale s = cylinderScale(g, f);
+        const double xl = g.xi + 1 + 0.46 * g.d + 3;
+        const QFont font = labelFont(f);
+        const QFontMetricsF metrics(font);
+        // Only divisions that draw something are visited, and none once such marks would stand
+        // closer than a pixel.
+        const int step = s.minor ? 1 : (s.middle > 0 ? s.middle : s.major);
+        std::optional<double> lowestMark;  // canvas height of the lowest mark drawn
+        if (step * s.pitch >= 1) {
+            const int first = (s.first + step - 1) / step * step;
+            for (int i = first; i <= s.divisions; i += step) {
+                const double value = i * g.division;
+                const double y = g.y(value);
+                lowestMark = std::max(lowestMark.value_or(y), y);
+                if (i % s.major == 0) {
+                    drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.46 * g.d, y}, kInk, 1.9);
+                    p->setFont(font);
+                    p->setPen(kInk);
+                    const double baseline = y + (metrics.ascent() - metrics.descent()) / 2;
+                    p->drawText(QPointF(xl, baseline), measureFmt(value));
+                } else if (s.middle > 0 && i % s.middle == 0) {
+                    drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.32 * g.d, y}, kInk, 1.4);
+                } else {
+                    drawLine(p, {g.xi + 1, y}, {g.xi + 1 + 0.19 * g.d, y}, kInk, 1.0);
+                }
+            }
+        }
+
+        // Capacity label between the floor and the lowest mark.
+        if (!in.capacityLabel.isEmpty() && lowestMark) {
+            const QFont capFont = labelFont(std::max(7.0, 0.82 * f));
+            const QFontMetricsF cm(capFont);
+            const double gap = g.y0 - *lowestMark;
+            const double maxWidth = std::max(0.0, g.d - 4);
+            if (gap > cm.height() + 2 && maxWidth > 0) {
+                const QString text = cm.elidedText(in.capacityLabel, Qt::ElideRight, maxWidth);
+                const double w = cm.horizontalAdvance(text);
+                const double mid = (g.y0 + *lowestMark) / 2;
+                p->setFont(capFont);
+                p->setPen(withAlpha(kInk, 0.75));
+                p->drawText(QPointF(g.cx - w / 2, mid + (cm.ascent() - cm.descent()) / 2), text);
+            }
+        }
+
+        // Shine and floor line.
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(Qt::white, 0.55));
+        p->drawRect(
+            QRectF(QPointF(g.xo - 0.09 * g.d, g.yT + 8), QPointF(g.xo - 0.04 * g.d, g.y0 - 6)));
+        drawLine(p, {g.xi, g.y0}, {g.xo, g.y0}, withAlpha(kInk, 0.35), 1);
+
+        QPen outline(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+        // Base with its shaded ends.
+        p->setPen(Qt::NoPen);
+        p->setBrush(withAlpha(Qt::white, 0.9));
+        p->drawRoundedRect(base, 3, 3);
+        const double strip = 0.468 * g.tw;
+        p->setBrush(withAlpha(kInk, 0.10));
+        p->drawRect(QRectF(base.left(), base.top(), strip, base.height()));
+        p->drawRect(QRectF(base.right() - strip, base.top(), strip, base.height()));
+        drawLine(p, {base.left() + strip, base.top()}, {base.left() + strip, base.bottom()},
+                 withAlpha(kInk, 0.45), 1.2);
+        drawLine(p, {base.right() - strip, base.top()}, {base.right() - strip, base.bottom()},
+                 withAlpha(kInk, 0.45), 1.2);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(outline);
+        p->drawRoundedRect(base, 3, 3);
+
+        // Tube walls: fillets at the base, the spout on the left, a small lip on the right.
+        const double r = std::clamp(0.1 * g.tw, 3.0, 8.0);
+        QPainterPath left(QPointF(g.xL - r, g.yF));
+        left.quadTo(QPointF(g.xL, g.yF), QPointF(g.xL, g.yF - r));
+        left.lineTo(QPointF(g.xL, g.yT + lip));
+        left.quadTo(QPointF(g.xL, g.yT), tip);
+        QPainterPath right(QPointF(g.xR + r, g.yF));
+        right.quadTo(QPointF(g.xR, g.yF), QPointF(g.xR, g.yF - r));
+        right.lineTo(QPointF(g.xR, g.yT + 3));
+        right.quadTo(QPointF(g.xR, g.yT - 0.5), QPointF(g.xR + 2.5, g.yT - 0.5));
+        p->drawPath(left);
+        p->drawPath(right);
+        p->setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+        p->drawLine(tip, QPointF(g.xR + 2.5, g.yT - 0.5));
+    }
+    if (!(layers & kMoving)) {
+        p->restore();
+        return;
+    }
 
     // Overflow: a stream down the outside of the left wall and a puddle by the base.
     if (cylinderOverflows(in)) {
@@ -306,6 +322,59 @@ void paintMeasureCylinder(QPainter* p, QSizeF canvas, const CylinderInputs& in)
     if (in.opponent)
         mark(*in.opponent, kOpponent, opponentMarkShift(g, in));
     p->restore();
+}
+
+}  // namespace
+
+void paintMeasureCylinder(QPainter* p, QSizeF canvas, const CylinderInputs& in)
+{
+    paintLayers(p, canvas, in, kAll);
+}
+
+CylinderFrames::CylinderFrames() = default;
+CylinderFrames::~CylinderFrames() = default;
+
+void CylinderFrames::paint(QPainter* p, QSizeF canvas, const CylinderInputs& in)
+{
+    const QTransform t = p->deviceTransform();
+    // Images only for plain scaling and moving: anything else is drawn as it is.
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) {
+        paintMeasureCylinder(p, canvas, in);
+        return;
+    }
+    const double scale = t.m11();
+    // The images go onto whole device pixels, untransformed; the part of a pixel the canvas
+    // starts at is drawn into them.
+    const QPointF origin = t.map(QPointF(0, 0));
+    const QPoint at(int(std::floor(origin.x())), int(std::floor(origin.y())));
+    const QPointF offset = origin - QPointF(at);
+    const StillKey key{canvas, offset, scale, in.capacity, in.division, in.tubeWidth, in.capacityLabel};
+    if (!(key == m_key) || m_back.isNull()) {
+        m_key = key;
+        const QSize pixels(int(std::ceil(canvas.width() * scale)) + 1,
+                           int(std::ceil(canvas.height() * scale)) + 1);
+        const auto draw = [&](QImage& image, unsigned layers) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter ip(&image);
+            ip.translate(offset);
+            ip.scale(scale, scale);
+            paintLayers(&ip, canvas, in, layers);
+        };
+        draw(m_back, kBack);
+        draw(m_front, kFront);
+        ++m_stillDraws;
+    }
+    const auto blit = [&](const QImage& image) {
+        p->save();
+        p->setWorldTransform(QTransform());
+        platform::ui::drawImageInBands(*p, QPointF(at), image);
+        p->restore();
+    };
+    blit(m_back);
+    paintLayers(p, canvas, in, kLiquidLayer);
+    blit(m_front);
+    paintLayers(p, canvas, in, kMoving);
 }
 
 }  // namespace zirvel

@@ -2,6 +2,8 @@
 // The graduated cylinder of the measuring duel, drawn from its inputs: glass, liquid with its
 // meniscus, the scale, base and spout, the overflow stream and puddle, the target line and the
 // two players' reading marks.
+#include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -60,6 +62,31 @@ double opponentMarkShift(const CylinderGeometry& g, const CylinderInputs& in);
 // The volume above which liquid shows, and above which it overflows.
 bool cylinderHasLiquid(const CylinderInputs& in);
 bool cylinderOverflows(const CylinderInputs& in);
+
+// paintMeasureCylinder as frames of a cylinder whose level moves: the glass behind the liquid
+// and the still parts in front of it (scale, labels, base, walls) are kept as images for the
+// canvas size, the device scale and the inputs they depend on, so a frame while pouring draws
+// only the liquid, the overflow, the target line and the marks. Under a rotating transform it
+// draws everything directly.
+class CylinderFrames {
+public:
+    CylinderFrames();
+    ~CylinderFrames();
+    void paint(QPainter* p, QSizeF canvas, const CylinderInputs& in);
+    int stillDraws() const { return m_stillDraws; }
+
+private:
+    struct StillKey {
+        QSizeF canvas;
+        QPointF offset;  // where the canvas starts within its first device pixel
+        double scale = 0, capacity = 0, division = 0, tubeWidth = 0;
+        QString capacityLabel;
+        bool operator==(const StillKey&) const = default;
+    };
+    StillKey m_key;
+    QImage m_back, m_front;
+    int m_stillDraws = 0;
+};
 
 void paintMeasureCylinder(QPainter* painter, QSizeF canvas, const CylinderInputs& in);
 

@@ -22,6 +22,8 @@
 #include "app/features/periodic/periodic_paint.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QFontMetricsF>
+
 #include <cmath>
 
 namespace zirvel {
@@ -126,6 +128,184 @@ private:
     QGraphicsWidget* m_body;
 };
 
+// The equation of a "coef" question on one line, scaled down to fit, with the coefficient box
+// before the formula asked about.
+class EquationLine : public ui::LayoutBox {
+public:
+    EquationLine() { setObjectName(QStringLiteral("num-equation")); }
+    void set(QList<EquationPiece> pieces)
+    {
+        if (pieces == m_pieces)
+            return;
+        const bool shown = !m_pieces.isEmpty();
+        m_pieces = std::move(pieces);
+        if (shown != !m_pieces.isEmpty())
+            updateGeometry();
+        update();
+    }
+    // 40 % of the card's body, held between 34 and 100; no height without an equation.
+    void setBodyHeight(double h)
+    {
+        if (h == m_bodyHeight)
+            return;
+        m_bodyHeight = h;
+        if (!m_pieces.isEmpty())
+            updateGeometry();
+    }
+    const QList<EquationPiece>& pieces() const { return m_pieces; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (m_pieces.isEmpty() || rect().height() < 1)
+            return;
+        constexpr quint32 highlight = 0xFFE05A24, green = 0xFF1A936F;
+        const double size = 0.52 * rect().height();
+        const auto style = [&](bool heavy, quint32 colour) {
+            TextStyle t = AppText::display(size, {.weight = heavy ? 900 : 800});
+            t.color = colour;
+            return t;
+        };
+        // Widths at the full size first; the whole line shrinks when it does not fit.
+        const double boxSide = 1.15 * size, boxGap = 0.2 * size;
+        double total = 0;
+        std::vector<double> widths;
+        for (const EquationPiece& piece : m_pieces) {
+            const double w = piece.kind == EquationPiece::Kind::box
+                                 ? std::max(boxSide, QFontMetricsF(style(true, 0).font()).horizontalAdvance(piece.text) + 0.5 * size) + boxGap
+                                 : QFontMetricsF(style(piece.asked, 0).font()).horizontalAdvance(piece.text);
+            widths.push_back(w);
+            total += w;
+        }
+        const double k = total > rect().width() ? rect().width() / total : 1.0;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->translate(rect().center());
+        p->scale(k, k);
+        double x = -total / 2;
+        const double h = rect().height() / k;
+        for (std::size_t i = 0; i < std::size_t(m_pieces.size()); ++i) {
+            const EquationPiece& piece = m_pieces[qsizetype(i)];
+            if (piece.kind == EquationPiece::Kind::box) {
+                const QRectF box(x, -boxSide / 2, widths[i] - boxGap, boxSide);
+                const quint32 c = piece.asked ? green : highlight;
+                p->setPen(QPen(QColor::fromRgba(c), std::max(2.0, 0.08 * size)));
+                p->setBrush(piece.asked ? periodic::tintOverWhite(green, 0.22) : QColor(Qt::white));
+                p->drawRoundedRect(box, 0.18 * size, 0.18 * size);
+                const TextStyle t = style(true, c);
+                p->setFont(t.font());
+                p->setPen(QColor::fromRgba(c));
+                p->drawText(box, Qt::AlignCenter, piece.text);
+            } else {
+                const bool asked = piece.asked;
+                const TextStyle t = style(asked, asked ? highlight : AppColors::ink);
+                p->setFont(t.font());
+                p->setPen(QColor::fromRgba(asked ? highlight : AppColors::ink));
+                p->drawText(QRectF(x, -h / 2, widths[i] + 1, h), Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+            }
+            x += widths[i];
+        }
+        p->restore();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override
+    {
+        const double h = m_pieces.isEmpty() ? 0 : std::clamp(0.4 * m_bodyHeight, 34.0, 100.0);
+        return QSizeF(c.width() < 0 ? 300 : c.width(), h);
+    }
+    void arrange(const QRectF&) override { update(); }
+
+private:
+    QList<EquationPiece> m_pieces;
+    double m_bodyHeight = 120;
+};
+
+// The status pieces on one line, a grey "·" between them, scaled down to fit.
+class StatusLine : public ui::LayoutBox {
+public:
+    StatusLine() { setObjectName(QStringLiteral("num-status")); }
+    void set(QList<StatusPiece> pieces, double size)
+    {
+        if (pieces == m_pieces && size == m_size)
+            return;
+        m_pieces = std::move(pieces);
+        m_size = size;
+        update();
+    }
+    const QList<StatusPiece>& pieces() const { return m_pieces; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (m_pieces.isEmpty())
+            return;
+        TextStyle t = AppText::body(m_size, {.weight = 800});
+        const QFont font = t.font();
+        const QFontMetricsF fm(font);
+        const QString dot = QStringLiteral("·");
+        const double sep = fm.horizontalAdvance(dot) + 16;
+        double total = sep * double(m_pieces.size() - 1);
+        for (const StatusPiece& piece : m_pieces)
+            total += fm.horizontalAdvance(piece.text);
+        const double k = total > rect().width() ? rect().width() / total : 1.0;
+        p->save();
+        p->setRenderHint(QPainter::TextAntialiasing);
+        p->translate(rect().center());
+        p->scale(k, k);
+        p->setFont(font);
+        const double h = rect().height() / k;
+        double x = -total / 2;
+        for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+            if (i > 0) {
+                p->setPen(QColor::fromRgba(0xFF7A6B63));
+                p->drawText(QRectF(x, -h / 2, sep, h), Qt::AlignCenter, dot);
+                x += sep;
+            }
+            const double w = fm.horizontalAdvance(m_pieces[i].text);
+            p->setPen(QColor::fromRgba(m_pieces[i].colour));
+            p->drawText(QRectF(x, -h / 2, w + 1, h), Qt::AlignVCenter | Qt::AlignLeft, m_pieces[i].text);
+            x += w;
+        }
+        p->restore();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return QSizeF(c.width() < 0 ? 300 : c.width(), 22); }
+    void arrange(const QRectF&) override { update(); }
+
+private:
+    QList<StatusPiece> m_pieces;
+    double m_size = 16;
+};
+
+// The question column: the card over the status line.
+class QuestionColumn : public ui::LayoutBox {
+public:
+    QuestionColumn(QGraphicsWidget* card, EquationLine* equation, StatusLine* status)
+        : m_card(card), m_equation(equation), m_status(status)
+    {
+        adopt(card);
+        adopt(status);
+    }
+    bool roomy() const { return m_roomy; }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return QSizeF(c.width() < 0 ? 300 : c.width(), 240); }
+    void arrange(const QRectF& r) override
+    {
+        const NumbersLayout l = numbersLayout(size());
+        m_roomy = l.roomy;
+        const double status = l.roomy ? 30 : 22;
+        // The card's body is what is left under its band (44) and margins (32).
+        m_equation->setBodyHeight(std::max(0.0, r.height() - status - 6 - 44 - 32));
+        place(m_card, QRectF(r.left(), r.top(), r.width(), std::max(0.0, r.height() - status - 6)));
+        place(m_status, QRectF(r.left(), r.bottom() - status, r.width(), status));
+    }
+
+private:
+    QGraphicsWidget* m_card;
+    EquationLine* m_equation;
+    StatusLine* m_status;
+    bool m_roomy = true;
+};
+
 class NumbersBody : public DuelLiveView {
 public:
     NumbersBody(const DuelState& state, NumbersActions actions)
@@ -160,10 +340,14 @@ public:
         m_hint->setObjectName(QStringLiteral("num-hint"));
         m_sentence->setTextAlign(Qt::AlignCenter);
         m_hint->setTextAlign(Qt::AlignHCenter);
+        m_equation = new EquationLine;
         body->addFlex(m_sentence, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
         body->add(m_hint, ui::CrossAlign::Stretch);
-        auto* question = new QuestionCard(band, body);
-        m_focus->setContent(new KeypadBox(m_display, std::move(keys), question));
+        body->add(m_equation, ui::CrossAlign::Stretch);
+        auto* card = new QuestionCard(band, body);
+        m_status = new StatusLine;
+        m_column = new QuestionColumn(card, m_equation, m_status);
+        m_focus->setContent(new KeypadBox(m_display, std::move(keys), m_column));
         setChild(m_focus);
         setState(state);
     }
@@ -171,7 +355,9 @@ public:
     void setState(const DuelState& s) override
     {
         const auto* n = extAs<NumbersExt>(s);
-        m_canType = n && n->canType() && !n->locked();
+        // The lock after a wrong answer holds back the submit only: digits can be typed.
+        m_canType = n && n->canType();
+        m_locked = n && n->locked();
         const QString input = n ? n->input : QString();
         m_display->setText(input.isEmpty() ? QStringLiteral("–") : input);
         m_state = n ? std::make_shared<NumbersExt>(*n) : nullptr;
@@ -204,6 +390,8 @@ private:
         if (!m_canType)
             return;
         if (key == QLatin1String("submit")) {
+            if (m_locked)
+                return;
             if (m_actions.submit)
                 m_actions.submit();
         } else if (m_actions.key) {
@@ -236,6 +424,8 @@ private:
             m_seconds->setText(QString());
             m_sentence->setText(n ? QStringLiteral("Түр хүлээгээрэй…") : QString());
             m_hint->setText(QString());
+            m_equation->set({});
+            m_status->set({}, 16);
             return;
         }
         const NumQuestion& q = *n->q;
@@ -246,6 +436,11 @@ private:
                                          + QString::number(duelSecondsLeft(n->roundEndsLocal, platform::time::nowMs())));
         m_sentence->setText(numbersQuestionText(q, m_names));
         m_hint->setText(numbersHint(q));
+        const bool coef = q.kind == u"coef";
+        m_sentence->setMaxLines(coef ? 3 : 4);
+        m_equation->set(coef ? numbersEquationPieces(q, decided ? std::optional<int>(n->result->answer) : std::nullopt)
+                             : QList<EquationPiece>());
+        m_status->set(numbersStatus(*n, m_locked), m_column->roomy() ? 16 : 13.5);
     }
 
     NumbersActions m_actions;
@@ -256,6 +451,10 @@ private:
     FitText* m_sentence = nullptr;
     FitText* m_hint = nullptr;
     bool m_canType = false;
+    bool m_locked = false;
+    EquationLine* m_equation = nullptr;
+    StatusLine* m_status = nullptr;
+    QuestionColumn* m_column = nullptr;
     FitText* m_display = nullptr;
     ui::KeyFocusArea* m_focus = nullptr;
 };

@@ -55,4 +55,60 @@ std::optional<MarkedEntry> numbersMarkedEntry(const NumQuestion& q)
     return MarkedEntry{q.side == u"r" ? 'r' : 'p', q.i};
 }
 
+QList<EquationPiece> numbersEquationPieces(const NumQuestion& q, const std::optional<int>& answer)
+{
+    using Kind = EquationPiece::Kind;
+    QList<EquationPiece> out;
+    const std::optional<MarkedEntry> marked = numbersMarkedEntry(q);
+    const auto side = [&](const QStringList& list, char name) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (i > 0)
+                out.append({Kind::joiner, QStringLiteral(" + ")});
+            const bool asked = marked && marked->side == name && marked->index == i;
+            if (asked)
+                out.append({Kind::box, answer ? QString::number(*answer) : QStringLiteral("?"), answer.has_value()});
+            out.append({Kind::formula, formulaSub(list[i]), asked});
+        }
+    };
+    side(q.reactants, 'r');
+    out.append({Kind::joiner, QStringLiteral(" → ")});
+    side(q.products, 'p');
+    return out;
+}
+
+QList<StatusPiece> numbersStatus(const NumbersExt& n, bool locked)
+{
+    constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, blue = 0xFF3D84C6, grey = 0xFF7A6B63,
+                      brown = 0xFF4F3E38, ink = 0xFF2A1F1D;
+    QList<StatusPiece> out;
+    if (n.resolved()) {
+        const QString& w = n.result->winner;
+        if (w == u"you")
+            out.append({tr(QStringLiteral("Та түрүүллээ! +1")), green});
+        else if (w == u"opp")
+            out.append({tr(QStringLiteral("Өрсөлдөгч түрүүллээ")), red});
+        else if (w == u"both")
+            out.append({tr(QStringLiteral("Хоёулаа зөв!")), blue});
+        else
+            out.append({tr(QStringLiteral("Хэн ч зөв бичсэнгүй")), grey});
+        out.append({trArgs(QStringLiteral("Зөв хариулт: {0}"), {QString::number(n.result->answer)}), ink});
+        return out;
+    }
+    if (n.correct) {
+        out.append({tr(QStringLiteral("Зөв! Өрсөлдөгчийг хүлээж байна…")), green});
+    } else if (n.triesLeft() > 0) {
+        if (n.lastWrong)
+            out.append({tr(QStringLiteral("Буруу! Дахин оролдоорой")), red});
+        if (locked)
+            out.append({tr(QStringLiteral("Түр хүлээ…")), grey});
+        else
+            out.append({trArgs(QStringLiteral("Оролдлого: {0}"), {QString::number(n.triesLeft())}), brown});
+    } else {
+        out.append({tr(QStringLiteral("Оролдлого дууслаа")), red});
+    }
+    if (n.oppWrong)
+        out.append({tr(QStringLiteral("Өрсөлдөгч буруу бичлээ")), blue});
+    return out;
+}
+
 }  // namespace zirvel

@@ -6,11 +6,20 @@
 #include "app/core/services/app_config.h"
 #include "app/data/elements/element_data.h"
 #include "app/data/elements/periodic_quiz.h"
+#include "app/features/duel/areas/balloon_sky_geometry.h"
+#include "app/features/duel/areas/bubbles_area.h"
+#include "app/features/duel/areas/cards_area.h"
 #include "app/features/duel/areas/duel_element_board.h"
+#include "app/features/duel/areas/hotcold_area.h"
 #include "app/features/duel/duel_lobby_screen.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/state/duel/duel_providers.h"
+#include "app/features/periodic/periodic_quiz_board.h"
+#include "app/state/duel_ext/bubbles_ext.h"
+#include "app/state/duel_ext/cards_ext.h"
+#include "app/state/duel_ext/hotcold_ext.h"
 #include "app/state/duel_ext/measure_ext.h"
+#include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/xo_ext.h"
 #include "platform/socketio/socket_io_client.h"
 #include "support/outside_peer.h"
@@ -18,6 +27,8 @@
 #include "support/socketio/socketio_test_server.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +144,24 @@ protected:
     {
         const QPoint at = engine->view()->mapFromScene(item->mapToScene(local));
         QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
-        settle();
+        if (quick)
+            StateTest::settle(15);
+        else
+            settle();
+    }
+    // Lets the fake clock pass in the steps of the duel's own clock, each step handled.
+    void passMs(int ms)
+    {
+        for (int t = 0; t < ms; t += 200) {
+            time->advanceMs(200);
+            StateTest::settle(10);
+        }
+    }
+    // Waits in real time only, for the modes whose locks and deadlines run on the fake clock:
+    // spinning that clock would run them (and the sockets' heartbeats) out.
+    void waitFor(const std::function<bool()>& done, const char* what)
+    {
+        ASSERT_TRUE(waitUntil(done, 5000)) << what << " phase " << int(state().phase);
     }
     // The centre of a noughts-and-crosses cell on the shown board.
     void clickCell(int i)
@@ -144,8 +172,7 @@ protected:
         const double w = (side - 2 * g) / 3;
         clickAt(board, {(i % 3) * (w + g) + w / 2, (i / 3) * (w + g) + w / 2});
     }
-    // Names an element by its atomic number in the open picker, by a click on its cell.
-    void pickElement(int number)
+    static const QuizElement& elementOf(int number)
     {
         static const QuizElements elements = [] {
             QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/periodic_table.json"));
@@ -153,21 +180,38 @@ protected:
             return readPeriodicTableText(QString::fromUtf8(file.readAll()), ElementReading::tolerant)
                 .elements;
         }();
-        auto* board = static_cast<DuelElementBoard*>(find(QStringLiteral("xo-picker-board")));
-        ASSERT_TRUE(board) << "picker for " << number;
         const auto e = std::find_if(elements.begin(), elements.end(),
                                     [&](const QuizElement& x) { return x.number == number; });
-        ASSERT_NE(e, elements.end());
+        EXPECT_NE(e, elements.end()) << number;
+        return *e;
+    }
+    // A click on an element's cell of an element board (the picker's, the hot/cold board).
+    void clickElement(const char* boardName, int number)
+    {
+        auto* board = static_cast<DuelElementBoard*>(find(QLatin1String(boardName)));
+        ASSERT_TRUE(board) << boardName << " for " << number;
+        const QuizElement& e = elementOf(number);
         // The board is drawn scaled and moved into its widget: undo that to find the cell.
         const QPointF o = board->toBoard({0, 0});
         const QPointF s = board->toBoard({100, 100}) - o;
-        const QPointF target = QuizGrid::cellRect(e->row, e->col).center();
+        const QPointF target = QuizGrid::cellRect(e.row, e.col).center();
         const QPointF local((target.x() - o.x()) * 100 / s.x(), (target.y() - o.y()) * 100 / s.y());
         clickAt(board, local);
+    }
+    // Names an element by its atomic number in the open picker, by a click on its cell.
+    void pickElement(int number) { clickElement("xo-picker-board", number); }
+    // Draws the whole view once, as a frame on screen would: painted areas work out their
+    // hit rectangles while they paint.
+    void drawOnce()
+    {
+        QImage image(engine->view()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        engine->view()->render(&p);
     }
     const XoExt* xo() { return extAs<XoExt>(state()); }
 
     test_support::SocketIoTestServer referee;
+    bool quick = false;  // clicks let only a moment of the fake clock pass
 };
 
 // One board to its result: the peer moves first; the turn passes after every judged move, a
@@ -299,6 +343,208 @@ TEST_F(DuelNewerModesTwoPlayerTest, AMeasuringRoundGivesBothSidesTheSameVolumesA
     EXPECT_EQ(state().result, QStringLiteral("win"));
     EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
     EXPECT_EQ(state().myScore, m->result->you.points);
+}
+
+// One card round: the peer plays lithium first, the app's player selects iron and plays it with
+// a second tap; the higher atomic mass wins on both sides.
+TEST_F(DuelNewerModesTwoPlayerTest, ACardRoundRevealsBothPlayedCardsAndTheSameWinnerToBoth)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "cards");
+    quick = true;
+    const auto cards = [&] { return extAs<CardsExt>(state()); };
+    waitFor([&] { return cards() && cards()->round == 0 && cards()->stat && find(QStringLiteral("duel-cards-area")); },
+          "the round opens");
+    EXPECT_EQ(cards()->hand.size(), 3);
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:pick"), {{"duelId", start.at("duelId")}, {"round", 0}, {"card", 3}})));
+    waitFor([&] { return cards()->oppPicked; }, "the peer's card is down");
+
+    const auto tapCard = [&](int number) {
+        QGraphicsWidget* area = find(QStringLiteral("duel-cards-area"));
+        drawOnce();
+        const std::optional<QRectF> r = cardsHandCardRect(area, number);
+        ASSERT_TRUE(r) << "card " << number << " in the hand";
+        clickAt(area, r->center());
+    };
+    tapCard(26);
+    EXPECT_EQ(cards()->selected, 26);  // the first tap only raises it
+    EXPECT_FALSE(cards()->myPick);
+    tapCard(26);
+    waitFor([&] { return state().phase == DuelPhase::ended; }, "the reveal ends the duel");
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    ASSERT_TRUE(cards()->reveal);
+    EXPECT_EQ(cards()->reveal->you.number, 26);
+    EXPECT_EQ(cards()->reveal->opp.number, 3);
+    EXPECT_EQ(cards()->reveal->winner, QStringLiteral("you"));
+    EXPECT_FALSE(cards()->reveal->autoYou);
+    const json::object theirs = peer.named(QStringLiteral("duel:cards_reveal")).at(0);
+    EXPECT_EQ(theirs.at("winner").as_string(), "opp");
+    EXPECT_EQ(theirs.at("opp").as_object().at("number").as_int64(), 26);
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
+}
+
+// One number question (the coefficient before water): a wrong answer on the keypad is judged,
+// told to the peer and locks the keypad; the peer's wrong answer shows on the app's side; the
+// app's right answer after the lock wins the round on both sides.
+TEST_F(DuelNewerModesTwoPlayerTest, ANumberQuestionJudgesEachAnswerAndTheFirstRightOneWins)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "numbers");
+    quick = true;
+    const auto nums = [&] { return extAs<NumbersExt>(state()); };
+    waitFor([&] { return nums() && nums()->q && find(QStringLiteral("num-key-submit")); }, "the question arrives");
+    EXPECT_EQ(nums()->q->kind, QStringLiteral("coef"));
+    EXPECT_EQ(nums()->q->askedFormula(), QStringLiteral("H2O"));
+    const auto key = [&](const char* k) {
+        QGraphicsWidget* w = find(QStringLiteral("num-key-") + QLatin1String(k));
+        ASSERT_TRUE(w) << k;
+        clickAt(w, w->rect().center());
+    };
+    key("3");
+    key("submit");
+    waitFor([&] { return nums()->lastWrong == 3; }, "the wrong answer is judged");
+    EXPECT_TRUE(nums()->locked());
+    EXPECT_EQ(nums()->tries, 1);
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:num_opp")).empty(); }));
+
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:answer"), {{"duelId", start.at("duelId")}, {"round", 0}, {"value", 4}})));
+    waitFor([&] { return nums()->oppWrong; }, "the peer's wrong answer shows");
+    key("2");
+    key("submit");  // still locked: nothing goes out
+    EXPECT_EQ(nums()->tries, 1);
+    // The lock runs out on both clocks: the app's and the referee's.
+    StateTest::settle(1600);
+    passMs(1600);
+    key("submit");
+    waitFor([&] { return state().phase == DuelPhase::ended; }, "the right answer ends the duel");
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    ASSERT_TRUE(nums()->result);
+    EXPECT_EQ(nums()->result->winner, QStringLiteral("you"));
+    EXPECT_EQ(nums()->result->answer, 2);
+    EXPECT_TRUE(nums()->correct);
+    const json::object theirs = peer.named(QStringLiteral("duel:num_result")).at(0);
+    EXPECT_EQ(theirs.at("winner").as_string(), "opp");
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
+}
+
+// One hot/cold round (secret 12, clue "even"): each tap on the board comes back with its heat,
+// an odd one off the clue locks for a moment, the peer's taps show as its count and heat, and
+// the app finding the secret wins on both sides.
+TEST_F(DuelNewerModesTwoPlayerTest, AHotColdRoundGivesEachTapItsHeatUntilTheSecretIsFound)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "hotcold");
+    quick = true;
+    const auto hc = [&] { return extAs<HotColdExt>(state()); };
+    waitFor([&] { return hc() && hc()->round == 0 && find(QStringLiteral("hc-board")); }, "the round opens");
+    clickElement("hc-board", 5);
+    waitFor([&] { return hc()->tapOn(5) && !hc()->awaiting; }, "the tap is judged");
+    EXPECT_EQ(hc()->tapOn(5)->heat, 2);  // seven away: cool
+    EXPECT_TRUE(hc()->tapOn(5)->offClue);
+    EXPECT_TRUE(hc()->locked());
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:hc_opp")).empty(); }));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:hc_opp"))[0].at("taps").as_int64(), 1);
+
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:tap"), {{"duelId", start.at("duelId")}, {"round", 0}, {"number", 10}})));
+    waitFor([&] { return hc()->oppTaps == 1 && hc()->oppHeat == 4; }, "the peer's tap shows");
+    passMs(1400);  // past the lock: the board takes taps again
+    ASSERT_TRUE(hotColdCanTap(state()));
+    clickElement("hc-board", 12);
+    waitFor([&] { return state().phase == DuelPhase::ended; }, "finding the secret ends the duel");
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    ASSERT_TRUE(hc()->result);
+    EXPECT_EQ(hc()->result->winner, QStringLiteral("you"));
+    EXPECT_EQ(hc()->result->target, 12);
+    ASSERT_TRUE(hc()->tapOn(12));
+    EXPECT_EQ(hc()->tapOn(12)->heat, 0);
+    EXPECT_EQ(peer.named(QStringLiteral("duel:hc_result")).at(0).at("winner").as_string(), "opp");
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
+}
+
+// One balloon phase (rule "metal"; Na, O, Fe, Cl): the peer pops oxygen (−1), the app's player
+// presses sodium and iron where they fly; once both metals are popped the phase and the duel end.
+TEST_F(DuelNewerModesTwoPlayerTest, ABalloonPhaseScoresEveryPopForWhoeverPoppedIt)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "bubbles");
+    quick = true;
+    const auto bb = [&] { return extAs<BubblesExt>(state()); };
+    waitFor([&] { return bb() && bb()->balloons.size() == 4 && find(QStringLiteral("bubbles-sky")); }, "the phase opens");
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:pop"), {{"duelId", start.at("duelId")}, {"id", 2}})));
+    waitFor([&] { return bb()->popped.contains(2); }, "the peer's pop shows");
+    EXPECT_EQ(bb()->popped[2].by, QStringLiteral("opp"));
+    EXPECT_FALSE(bb()->popped[2].good);
+    EXPECT_EQ(state().oppScore, -1);
+
+    const auto press = [&](int id) {
+        auto* sky = static_cast<BalloonSky*>(find(QStringLiteral("bubbles-sky")));
+        ASSERT_TRUE(sky);
+        const Balloon& b = bb()->balloons[id - 1];
+        const QSizeF size = sky->size();
+        const BalloonGeom g = balloonGeom(b.label.size(), b.x, balloonBaseSize(size.height()), size.width(), size.height());
+        const QPointF at = g.center(b.progressAt(platform::time::nowMs()));
+        ASSERT_TRUE(sky->rect().contains(at)) << "balloon " << id << " is in the sky";
+        QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {},
+                          engine->view()->mapFromScene(sky->mapToScene(at)));
+        QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {},
+                            engine->view()->mapFromScene(sky->mapToScene(at)));
+        StateTest::settle(15);
+    };
+    press(1);
+    ASSERT_TRUE(waitUntil([&] { return bb()->popped.contains(1); }, 5000));
+    EXPECT_EQ(bb()->popped[1].by, QStringLiteral("you"));
+    EXPECT_TRUE(bb()->popped[1].good);
+    press(3);
+    ASSERT_TRUE(waitUntil([&] { return state().phase == DuelPhase::ended; }, 5000)) << "both metals popped";
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    EXPECT_EQ(state().myScore, 2);
+    EXPECT_EQ(state().oppScore, -1);
+    const auto theirs = peer.named(QStringLiteral("duel:bubble_popped"));
+    ASSERT_EQ(theirs.size(), 3u);
+    EXPECT_EQ(theirs[1].at("by").as_string(), "opp");
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    EXPECT_EQ(peer.named(QStringLiteral("duel:end"))[0].at("result").as_string(), "loss");
+}
+
+// Two periodic-table rounds: the app's player finds sodium and oxygen on the board, the peer
+// finds sodium and misses oxygen; both sides end with the same scores.
+TEST_F(DuelNewerModesTwoPlayerTest, PeriodicRoundsAreAnsweredOnTheBoardAndScoredAlike)
+{
+    Peer peer(referee.url());
+    const json::object start = meet(peer, "periodic");
+    quick = true;
+    waitFor([&] { return state().periodic && find(QStringLiteral("duel-periodic-board")); }, "the board shows");
+    const auto tapOnBoard = [&](int number) {
+        QGraphicsWidget* board = find(QStringLiteral("duel-periodic-board"));
+        ASSERT_TRUE(board);
+        const QuizElement& e = elementOf(number);
+        clickAt(board, QuizGrid::cellRect(e.row, e.col).center());
+    };
+    tapOnBoard(11);
+    waitFor([&] { return state().index == 1; }, "sodium is judged");
+    ASSERT_TRUE(state().lastAnswer);
+    EXPECT_TRUE(state().lastAnswer->isCorrect);
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:opponent_progress")).empty(); }));
+
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:answer"), {{"duelId", start.at("duelId")}, {"round", 0}, {"choice", 11}})));
+    ASSERT_TRUE(ok(peer.ask(QStringLiteral("duel:answer"), {{"duelId", start.at("duelId")}, {"round", 1}, {"choice", 9}})));
+    tapOnBoard(8);
+    waitFor([&] { return state().phase == DuelPhase::ended; }, "both sides answered every round");
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+
+    EXPECT_EQ(state().myScore, 200);
+    EXPECT_EQ(state().oppScore, 100);
+    EXPECT_EQ(state().result, QStringLiteral("win"));
+    const json::object end = peer.named(QStringLiteral("duel:end"))[0];
+    EXPECT_EQ(end.at("result").as_string(), "loss");
+    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -180,6 +181,61 @@ TEST(MeasureCylinder, TheCapacityLabelSitsBelowTheLowestMarkWhenItFits)
             EXPECT_GT(r->position.y(), d.geometry.y(5));
             EXPECT_LT(r->position.y(), d.geometry.y0);
         }
+}
+
+// Frames while pouring look as the whole drawing does, with the still parts drawn once for a
+// size and scale and again only when one of them or the scale's inputs change.
+TEST(MeasureCylinder, FramesKeepTheStillPartsAndLookAsTheWholeDrawing)
+{
+    const QSize size(239, 520);
+    const auto image = [&](const std::function<void(QPainter&)>& draw, const QTransform& t = {}) {
+        QImage out(size * 2, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        p.setTransform(t);
+        draw(p);
+        return out;
+    };
+    // The share of pixels that differ by more than a little (edges blend once more).
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int off = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
+                    || std::abs(qBlue(p) - qBlue(q)) > 8)
+                    ++off;
+            }
+        return double(off) / (a.width() * a.height());
+    };
+    CylinderInputs in;
+    in.tubeWidth = 104;
+    in.capacityLabel = QStringLiteral("50 мл");
+    in.target = 25;
+    CylinderFrames frames;
+    for (const QTransform& t : {QTransform(), QTransform::fromTranslate(10.4, 7).scale(1.5, 1.5)}) {
+        for (double volume : {0.0, 24.5, 60.0}) {
+            in.volume = volume;
+            in.mine = volume > 0 ? std::optional<double>(volume) : std::nullopt;
+            in.opponent = volume > 50 ? std::optional<double>(23) : std::nullopt;
+            const QImage whole = image([&](QPainter& p) { paintMeasureCylinder(&p, size, in); }, t);
+            const QImage framed = image([&](QPainter& p) { frames.paint(&p, size, in); }, t);
+            EXPECT_LT(differing(whole, framed), 0.002) << volume << " at scale " << t.m11();
+        }
+    }
+    EXPECT_EQ(frames.stillDraws(), 2);  // once for each scale
+    in.division = 0.5;
+    image([&](QPainter& p) { frames.paint(&p, size, in); });
+    EXPECT_EQ(frames.stillDraws(), 3);
+    image([&](QPainter& p) { frames.paint(&p, QSizeF(239, 400), in); });
+    EXPECT_EQ(frames.stillDraws(), 4);
+    // A turned painter gets the whole drawing, no images.
+    QTransform turned;
+    turned.rotate(10);
+    const QImage whole = image([&](QPainter& p) { paintMeasureCylinder(&p, size, in); }, turned);
+    const QImage framed = image([&](QPainter& p) { frames.paint(&p, size, in); }, turned);
+    EXPECT_EQ(differing(whole, framed), 0.0);
+    EXPECT_EQ(frames.stillDraws(), 4);
 }
 
 }  // namespace

@@ -96,18 +96,25 @@ TEST_F(NumbersAreaTest, ThePhysicalKeyboardTypesSubmitsOnceAndLetsOtherKeysPass)
     EXPECT_EQ(sent, (QStringList{"5", "7", "back", "SUBMIT"}));
 }
 
-TEST_F(NumbersAreaTest, NothingIsSentOnceTheTriesAreUsedUpOrWhileLocked)
+// Used-up tries and a right answer stop the keypad; the lock after a wrong answer stops only
+// the submit, so the next number can be typed while it runs.
+TEST_F(NumbersAreaTest, NothingIsSentOnceTheTriesAreUsedUpAndOnlyDigitsWhileLocked)
 {
-    for (const auto& edit : std::vector<std::function<void(NumbersExt&)>>{
-             [](NumbersExt& n) { n.tries = n.maxTries; },
-             [](NumbersExt& n) { n.lockedUntil = std::numeric_limits<qint64>::max(); },
-             [](NumbersExt& n) { n.correct = true; }}) {
+    struct Case {
+        std::function<void(NumbersExt&)> edit;
+        const char* sent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {[](NumbersExt& n) { n.tries = n.maxTries; }, ""},
+             {[](NumbersExt& n) { n.lockedUntil = std::numeric_limits<qint64>::max(); }, "3,4"},
+             {[](NumbersExt& n) { n.correct = true; }, ""}}) {
         sent.clear();
-        show(numbersState(edit));
+        show(numbersState(c.edit));
         click(centre(QStringLiteral("num-key-3")));
         keyDown(Qt::Key_4, QStringLiteral("4"));
         keyDown(Qt::Key_Return, {});
-        EXPECT_TRUE(sent.isEmpty()) << sent.join(",").toStdString();
+        click(centre(QStringLiteral("num-key-submit")));
+        EXPECT_EQ(sent.join(","), QString::fromLatin1(c.sent));
         scene.removeItem(area);
         delete area;
     }

@@ -89,5 +89,83 @@ TEST(NumbersQuestion, SentencesFillTheLabelOrTheFormulaOfTheirKind)
     EXPECT_TRUE(numbersHint(q("protons")).isEmpty());
 }
 
+// The equation line: the box stands right before the asked formula and shows "?" until the
+// answer is known; without a marked entry nothing is asked about and there is no box.
+TEST(NumbersQuestion, TheEquationLineBoxesOnlyTheAskedFormula)
+{
+    using K = EquationPiece::Kind;
+    NumQuestion q;
+    q.kind = QStringLiteral("coef");
+    q.reactants = {QStringLiteral("H2"), QStringLiteral("O2")};
+    q.products = {QStringLiteral("H2O")};
+    const auto text = [](const QList<EquationPiece>& pieces) {
+        QString out;
+        for (const EquationPiece& p : pieces)
+            out += p.kind == K::box ? QStringLiteral("[") + p.text + QStringLiteral("]")
+                   : p.asked        ? QStringLiteral("<") + p.text + QStringLiteral(">")
+                                    : p.text;
+        return out;
+    };
+    struct Case {
+        const char* side;
+        int i;
+        std::optional<int> answer;
+        const char* line;
+    };
+    for (const Case& c : {Case{"p", 0, std::nullopt, "H₂ + O₂ → [?]<H₂O>"},
+                          Case{"r", 1, std::nullopt, "H₂ + [?]<O₂> → H₂O"},
+                          Case{"p", 0, 2, "H₂ + O₂ → [2]<H₂O>"},
+                          Case{"p", 1, std::nullopt, "H₂ + O₂ → H₂O"},
+                          Case{"r", 2, 2, "H₂ + O₂ → H₂O"},
+                          Case{"x", 0, std::nullopt, "H₂ + O₂ → H₂O"}}) {
+        q.side = QString::fromLatin1(c.side);
+        q.i = c.i;
+        EXPECT_EQ(text(numbersEquationPieces(q, c.answer)), QString::fromUtf8(c.line)) << c.side << c.i;
+    }
+    q.side = QStringLiteral("p");
+    q.i = 0;
+    const QList<EquationPiece> answered = numbersEquationPieces(q, 2);
+    EXPECT_TRUE(answered[4].asked);  // the answered box turns green
+    EXPECT_FALSE(numbersEquationPieces(q, std::nullopt)[4].asked);
+}
+
+// The status line follows the round: tries, a wrong answer, the lock, the opponent's wrong
+// answer, and once the result is known the winner and the right answer.
+TEST(NumbersQuestion, TheStatusLineTellsTriesLockAndResult)
+{
+    NumbersExt n;
+    n.q = NumQuestion{};
+    n.maxTries = 2;
+    const auto texts = [](const QList<StatusPiece>& pieces) {
+        QStringList out;
+        for (const StatusPiece& p : pieces)
+            out << p.text;
+        return out.join(u'|');
+    };
+    EXPECT_EQ(texts(numbersStatus(n, false)), u"Оролдлого: 2");
+    n.tries = 1;
+    n.lastWrong = 5;
+    EXPECT_EQ(texts(numbersStatus(n, true)), u"Буруу! Дахин оролдоорой|Түр хүлээ…");
+    n.oppWrong = true;
+    EXPECT_EQ(texts(numbersStatus(n, false)), u"Буруу! Дахин оролдоорой|Оролдлого: 1|Өрсөлдөгч буруу бичлээ");
+    n.tries = 2;
+    EXPECT_EQ(texts(numbersStatus(n, false)), u"Оролдлого дууслаа|Өрсөлдөгч буруу бичлээ");
+    n.tries = 1;
+    n.correct = true;
+    n.oppWrong = false;
+    EXPECT_EQ(texts(numbersStatus(n, false)), u"Зөв! Өрсөлдөгчийг хүлээж байна…");
+    EXPECT_EQ(numbersStatus(n, false)[0].colour, 0xFF1A936Fu);
+    // A result of an earlier round does not count for this one.
+    n.result = NumResult{3, QStringLiteral("opp"), 4};
+    EXPECT_EQ(texts(numbersStatus(n, false)), u"Зөв! Өрсөлдөгчийг хүлээж байна…");
+    for (const auto& [winner, line] : std::vector<std::pair<const char*, const char*>>{
+             {"you", "Та түрүүллээ! +1|Зөв хариулт: 2"}, {"opp", "Өрсөлдөгч түрүүллээ|Зөв хариулт: 2"},
+             {"both", "Хоёулаа зөв!|Зөв хариулт: 2"}, {"none", "Хэн ч зөв бичсэнгүй|Зөв хариулт: 2"},
+             {"7", "Хэн ч зөв бичсэнгүй|Зөв хариулт: 2"}}) {
+        n.result = NumResult{0, QString::fromLatin1(winner), 2};
+        EXPECT_EQ(texts(numbersStatus(n, false)), QString::fromUtf8(line)) << winner;
+    }
+}
+
 }  // namespace
 }  // namespace zirvel

@@ -78,7 +78,9 @@ TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
     const struct {
         double ratio;
         QPointF at;
-    } cases[] = {{1, QPointF(7, -20)}, {2, QPointF(3.5, 11)}, {1.5, QPointF(4, 6)}};
+        std::optional<QRectF> clip = {};
+    } cases[] = {{1, QPointF(7, -20)}, {2, QPointF(3.5, 11)}, {1.5, QPointF(4, 6)},
+                 {1, QPointF(7.4, 3.6), QRectF(10.5, 20.25, 120, 230)}, {2, QPointF(3, 5), QRectF(0, 10, 90, 200)}};
     for (const auto& c : cases) {
         QImage tall = sprite().scaled(QSize(150, 260) * c.ratio);
         tall.setDevicePixelRatio(c.ratio);
@@ -88,13 +90,15 @@ TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
             out.fill(QColor(250, 246, 236));
             QPainter p(&out);
             p.setRenderHint(QPainter::Antialiasing);
+            if (c.clip)
+                p.setClipRect(*c.clip);
             if (banded)
                 drawImageInBands(p, c.at, tall);
             else
                 p.drawImage(c.at, tall);
             return out;
         };
-        EXPECT_EQ(blit(true), blit(false)) << c.ratio;
+        EXPECT_EQ(blit(true), blit(false)) << c.ratio << " clipped " << bool(c.clip);
     }
 }
 
