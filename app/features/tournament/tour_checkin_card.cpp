@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_rules.h"
+#include "app/features/tournament/tour_ticker.h"
 #include "app/features/tournament/tour_views.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/linear_box.h"
@@ -17,20 +18,14 @@ namespace zirvel {
 using namespace platform::ui;
 using namespace tour_colors;
 
-struct TourCheckInCard::Tick {
-    platform::time::Timer timer;
-};
-
 TourCheckInCard::TourCheckInCard(Tournament t, std::function<void(std::function<void()>)> onCheckIn,
                                  std::function<void()> onUnregister)
     : m_t(std::move(t))
     , m_onCheckIn(std::move(onCheckIn))
     , m_onUnregister(std::move(onUnregister))
-    , m_tick(std::make_unique<Tick>())
 {
     setObjectName(QStringLiteral("tour-checkin-panel"));
-    m_tick->timer = platform::time::every(std::chrono::seconds(1), [this] { refresh(); });
-    refresh();
+    m_ticker = new TourTicker([this] { return buildCard(); }, this);
 }
 
 TourCheckInCard::~TourCheckInCard()
@@ -46,19 +41,24 @@ void TourCheckInCard::setTournament(const Tournament& t)
 
 QSizeF TourCheckInCard::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (m_card && which != Qt::MaximumSize)
-        return m_card->effectiveSizeHint(which, constraint);
+    if (which != Qt::MaximumSize)
+        return m_ticker->effectiveSizeHint(which, constraint);
     return QGraphicsWidget::sizeHint(which, constraint);
 }
 
 void TourCheckInCard::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
-    if (m_card)
-        m_card->setGeometry(rect());
+    m_ticker->setGeometry(rect());
 }
 
 void TourCheckInCard::refresh()
+{
+    m_ticker->setBuilder([this] { return buildCard(); });
+    updateGeometry();
+}
+
+QGraphicsWidget* TourCheckInCard::buildCard()
 {
     const bool compact = size().height() > 0 && size().height() < 200;
     const TourCheckInPhase phase = m_t.checkInPhase();
@@ -127,11 +127,7 @@ void TourCheckInCard::refresh()
     box->setBoxStyle(style);
     box->setPadsBorder(true);
     box->setPadding(compact ? 10 : 16);
-    delete m_card;
-    m_card = box;
-    m_card->setParentItem(this);
-    m_card->setGeometry(rect());
-    updateGeometry();
+    return box;
 }
 
 }  // namespace zirvel

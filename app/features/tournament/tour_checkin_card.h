@@ -9,6 +9,8 @@
 
 namespace zirvel {
 
+class TourTicker;
+
 class TourCheckInCard : public QGraphicsWidget {
 public:
     // `onCheckIn` runs the check-in and calls its argument when it has finished.
@@ -16,7 +18,7 @@ public:
                     std::function<void()> onUnregister);
     ~TourCheckInCard() override;
     void setTournament(const Tournament& t);
-    // Builds the card for the clock now (the ticker calls it every second).
+    // Builds the card for the clock now (its ticker does so every second while it is shown).
     void refresh();
 
 protected:
@@ -24,13 +26,13 @@ protected:
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
 
 private:
+    QGraphicsWidget* buildCard();
+
     Tournament m_t;
     std::function<void(std::function<void()>)> m_onCheckIn;
     std::function<void()> m_onUnregister;
     bool m_busy = false;
-    QGraphicsWidget* m_card = nullptr;
-    struct Tick;
-    std::unique_ptr<Tick> m_tick;
+    TourTicker* m_ticker = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -8,6 +8,7 @@
 #include "app/data/models/duel_mode.h"
 #include "app/features/tournament/tour_checkin_card.h"
 #include "app/features/tournament/tour_rules.h"
+#include "app/features/tournament/tour_ticker.h"
 #include "app/features/tournament/tour_views.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/flow.h"
@@ -316,10 +317,6 @@ QGraphicsWidget* TourRegistrationPanel::build()
 
 // ---- The big block ----
 
-struct TourBigRegistration::Tick {
-    platform::time::Timer timer;
-};
-
 TourBigRegistration::TourBigRegistration(Tournament t, std::optional<QString> myId,
                                          TourRegistrationActions actions,
                                          std::function<bool()> checkInUnsupported)
@@ -327,11 +324,9 @@ TourBigRegistration::TourBigRegistration(Tournament t, std::optional<QString> my
     , m_myId(std::move(myId))
     , m_actions(std::move(actions))
     , m_unsupported(std::move(checkInUnsupported))
-    , m_tick(std::make_unique<Tick>())
 {
     setObjectName(QStringLiteral("tour-big-registration"));
     m_registered = m_t.isRegistered(m_myId);
-    m_tick->timer = platform::time::every(std::chrono::seconds(1), [this] { rebuild(); });
     rebuild();
 }
 
@@ -345,6 +340,11 @@ void TourBigRegistration::setTournament(const Tournament& t)
 }
 
 QGraphicsWidget* TourBigRegistration::build()
+{
+    return new TourTicker([this] { return buildNow(); });
+}
+
+QGraphicsWidget* TourBigRegistration::buildNow()
 {
     if (!m_stuckUnsupported && m_unsupported && m_unsupported())
         m_stuckUnsupported = true;

@@ -166,7 +166,10 @@ TEST(TourBigRegistrationView, ShowsTheCheckInCardsAndFollowsTheOpeningWithinASec
 {
     test_support::TestEnv env;
     auto& time = env.fakeTime();
-    TourBigRegistration block(withCheckIn(), QStringLiteral("me"), {});
+    QGraphicsScene scene;  // on screen: its clock ticks only while it is shown
+    auto* big = new TourBigRegistration(withCheckIn(), QStringLiteral("me"), {});
+    scene.addItem(big);
+    TourBigRegistration& block = *big;
     block.resize(700, 320);
     EXPECT_TRUE(keyed(&block, QStringLiteral("tour-checkin-card")));
     EXPECT_TRUE(keyed(&block, QStringLiteral("tour-ready")));
