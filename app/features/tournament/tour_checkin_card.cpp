@@ -19,10 +19,11 @@ using namespace platform::ui;
 using namespace tour_colors;
 
 TourCheckInCard::TourCheckInCard(Tournament t, std::function<void(std::function<void()>)> onCheckIn,
-                                 std::function<void()> onUnregister)
+                                 std::function<void()> onUnregister, std::shared_ptr<bool> busy)
     : m_t(std::move(t))
     , m_onCheckIn(std::move(onCheckIn))
     , m_onUnregister(std::move(onUnregister))
+    , m_busy(busy ? std::move(busy) : std::make_shared<bool>(false))
 {
     setObjectName(QStringLiteral("tour-checkin-panel"));
     m_ticker = new TourTicker([this] { return buildCard(); }, this);
@@ -86,7 +87,7 @@ QGraphicsWidget* TourCheckInCard::buildCard()
     } else {
         style.fill = Qt::white;
         box->setObjectName(QStringLiteral("tour-checkin-card"));
-        const TourCheckInFace face = tourCheckInFace(m_t, phase, m_busy);
+        const TourCheckInFace face = tourCheckInFace(m_t, phase, *m_busy);
         auto* caption = kitText(face.caption, AppText::body(11.5, {.color = muted, .letterSpacing = 1.0, .weight = 900}));
         caption->setObjectName(QStringLiteral("tour-checkin-caption"));
         col->add(caption);
@@ -99,19 +100,21 @@ QGraphicsWidget* TourCheckInCard::buildCard()
         std::function<void()> press;
         if (face.buttonEnabled)
             press = [this] {
-                if (m_busy)
+                if (*m_busy)
                     return;
-                m_busy = true;
+                *m_busy = true;
                 refresh();
                 const std::weak_ptr<bool> alive = m_alive;
-                m_onCheckIn([this, alive] {
+                // The flag is cleared even when this card has gone meanwhile: a card built
+                // anew with the same flag must not stay busy for ever.
+                m_onCheckIn([this, alive, busy = m_busy] {
+                    *busy = false;
                     if (alive.expired())
                         return;
-                    m_busy = false;
                     refresh();
                 });
             };
-        col->add(makeTourButton(QStringLiteral("tour-checkin"), m_busy ? QStringLiteral("…") : QStringLiteral("БИ БЭЛЭН"),
+        col->add(makeTourButton(QStringLiteral("tour-checkin"), *m_busy ? QStringLiteral("…") : QStringLiteral("БИ БЭЛЭН"),
                                 press, orange, 0xFFFFFFFF, compact ? 42 : 54, 20));
         if (face.unregisterLink) {
             auto* link = new StickerButton(kitText(QStringLiteral("Бүртгэлээ цуцлах"),

@@ -354,7 +354,7 @@ QGraphicsWidget* TourBigRegistration::buildNow()
     cols->setCrossAlign(CrossAlign::Stretch);
     if (tourShowsCheckIn(m_registered, m_stuckUnsupported, phase)) {
         cols->setObjectName(QStringLiteral("tour-checkin-view"));
-        cols->addFlex(new TourCheckInCard(m_t, m_actions.checkIn, m_actions.unregister));
+        cols->addFlex(new TourCheckInCard(m_t, m_actions.checkIn, m_actions.unregister, m_checkInBusy));
         cols->addFlex(makeTourReadyCard(m_t, phase));
         return cols;
     }

@@ -85,6 +85,8 @@ private:
     std::function<bool()> m_unsupported;
     bool m_registered = false;
     bool m_stuckUnsupported = false;
+    // The check-in card is built anew every second; a check-in on its way outlives it.
+    std::shared_ptr<bool> m_checkInBusy = std::make_shared<bool>(false);
 };
 
 }  // namespace zirvel
