@@ -384,7 +384,7 @@ private:
         for (int i = 0; i < s.players.size(); ++i)
             list->add(playerRow(s.players[i], i, host, s.hostId));
         if (controls.invite) {
-            auto* invite = raceButton(QStringLiteral("race-invite"), QStringLiteral("＋ Найз урих"),
+            auto* invite = raceButton(QStringLiteral("race-invite"), QStringLiteral("+ Найз урих"),
                                       AppColors::white, AppColors::orange, 40, [this] { openInvite(); });
             list->add(invite);
         }
