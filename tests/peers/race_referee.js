@@ -1,6 +1,6 @@
 // A small dice race server for the realtime tests and for trying the app by hand on 127.0.0.1.
 // Usage: node race_referee.js [port] [--countdown-ms ms] [--rolls n] [--faces 3,6,...]
-//        [--bot-roll-ms ms] [--sign-in]
+//        [--bot-roll-ms ms] [--sign-in] [--choice [--choice-delay-ms ms]]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
 // A learner creates a room (`race:create`), a second client joins it by its id (`race:join`), the
@@ -11,6 +11,11 @@
 // (`race:question_result`) and the turn passes on. After `--rolls` rolls the race ends
 // (`race:end`): the furthest player wins, the others are ranked by position. The host may add
 // bots (`race:add_bot`); a bot rolls `--bot-roll-ms` after its turn comes.
+//
+// With --choice the host's first roll asks whom to push back (`race:choose` to all) instead of
+// the question. The first `race:choice` is answered `--choice-delay-ms` later (its ack, then
+// `race:effect` to all); every further `race:choice` heard meanwhile is refused but counted, and
+// the effect carries the count as `choicesHeard`.
 //
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
 // one learner, so that the app can be tried by hand against it; every other request gets 404.
@@ -29,6 +34,8 @@ const rollsToEnd = Number(option("--rolls", 2));
 const faces = String(option("--faces", "3,6")).split(",").map(Number);
 const turnMs = 15000;
 const botRollMs = Number(option("--bot-roll-ms", 1200));
+const choiceMode = args.includes("--choice");
+const choiceDelayMs = Number(option("--choice-delay-ms", 0));
 
 const QUESTION = { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил"], correct: 0 };
 
@@ -94,6 +101,15 @@ function roll(room, player) {
         steps: face, from, to: player.pos, positions: positions(room), statuses: {},
     });
     if (room.rolls >= rollsToEnd) return endRace(room);
+    if (!room.asked && player.id === room.hostId && choiceMode) {
+        room.asked = true;
+        room.choice = { userId: player.id, heard: 0 };
+        return toAll(room, "race:choose", {
+            raceId: room.roomId, byUserId: player.id, action: "push",
+            options: room.players.filter((p) => p.id !== player.id).map((p) => ({ id: p.id, name: p.name, pos: p.pos })),
+            deadline: Date.now() + turnMs,
+        });
+    }
     if (!room.asked && player.id === room.hostId) {
         room.asked = true;
         room.question = { userId: player.id };
@@ -174,6 +190,25 @@ io.on("connection", (socket) => {
         ack(cb, { ok: true });
         toAll(room, "race:question_result", { raceId: room.roomId, userId: user.id, isCorrect });
         giveTurn(room, room.turn + 1);
+    });
+
+    socket.on("race:choice", (data, cb) => {
+        const room = rooms.get(data && data.raceId);
+        if (!room || !room.choice || room.choice.userId !== user.id) return fail(cb, "NOT_NOW");
+        const choice = room.choice;
+        choice.heard += 1;
+        if (choice.heard > 1) return fail(cb, "BUSY");
+        setTimeout(() => {
+            room.choice = null;
+            const target = room.players.find((p) => p.id === data.targetUserId);
+            if (target) target.pos = Math.max(1, target.pos - 2);
+            ack(cb, { ok: true });
+            toAll(room, "race:effect", {
+                raceId: room.roomId, action: "push", byUserId: user.id, targetUserId: data.targetUserId,
+                choicesHeard: choice.heard, positions: positions(room), statuses: {},
+            });
+            giveTurn(room, room.turn + 1);
+        }, choiceDelayMs);
     });
 
     socket.on("race:add_bot", (data, cb) => {

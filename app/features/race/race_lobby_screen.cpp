@@ -384,7 +384,7 @@ private:
         for (int i = 0; i < s.players.size(); ++i)
             list->add(playerRow(s.players[i], i, host, s.hostId));
         if (controls.invite) {
-            auto* invite = raceButton(QStringLiteral("race-invite"), QStringLiteral("＋ Найз урих"),
+            auto* invite = raceButton(QStringLiteral("race-invite"), QStringLiteral("+ Найз урих"),
                                       AppColors::white, AppColors::orange, 40, [this] { openInvite(); });
             list->add(invite);
         }
@@ -446,15 +446,10 @@ private:
                 co_await friends->load();
             if (alive.expired())
                 co_return;
-            QStringList inRoom;
-            for (const RacePlayer& p : m_controller->state().players)
-                inRoom << p.id;
-            QList<Friend> candidates;
-            if (const auto* snap = friends->state().valueOrNull())
-                for (const Friend& f : snap->friends)
-                    if (!inRoom.contains(f.id))
-                        candidates.append(f);
-            if (candidates.isEmpty()) {
+            const auto* snap = friends->state().valueOrNull();
+            const std::vector<Friend> candidates =
+                snap ? raceInviteCandidates(snap->friends, m_controller->state().players) : std::vector<Friend>{};
+            if (candidates.empty()) {
                 showSnack(this, zirvel::tr(QStringLiteral("Урих найз алга. Эхлээд найз нэмээрэй! 🤝")));
                 co_return;
             }
@@ -462,7 +457,7 @@ private:
         });
     }
 
-    void showInviteSheet(const QList<Friend>& candidates)
+    void showInviteSheet(const std::vector<Friend>& candidates)
     {
         const QPointer<platform::router::Router> router = m_router;
         const std::weak_ptr<bool> alive = m_alive;

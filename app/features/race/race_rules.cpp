@@ -42,6 +42,15 @@ RaceRoomControls raceRoomControls(int playerCount, bool isHost)
     return c;
 }
 
+std::vector<Friend> raceInviteCandidates(const std::vector<Friend>& friends, const QList<RacePlayer>& players)
+{
+    std::vector<Friend> out;
+    for (const Friend& f : friends)
+        if (std::none_of(players.begin(), players.end(), [&](const RacePlayer& p) { return p.id == f.id; }))
+            out.push_back(f);
+    return out;
+}
+
 bool raceLobbyStartPushes(RacePhase from, RacePhase to)
 {
     return from == RacePhase::lobby && (to == RacePhase::countdown || to == RacePhase::playing);

@@ -2,6 +2,7 @@
 // What the dice race screens show, worked out from the race state without any scene item: the
 // lobby's view and room controls, the board's geometry, the play screen's texts and the overlays'
 // choices. The screens only paint these.
+#include "app/data/models/friends.h"
 #include "app/state/race/race_state.h"
 #include "platform/time/clock.h"
 
@@ -32,6 +33,9 @@ struct RaceRoomControls {
     QString startText;     // source text
 };
 RaceRoomControls raceRoomControls(int playerCount, bool isHost);
+// Whom "Найз урих" may invite: the friends, in their order, who are not in the room yet. Empty
+// means the screen says there is nobody to invite instead of opening the sheet.
+std::vector<Friend> raceInviteCandidates(const std::vector<Friend>& friends, const QList<RacePlayer>& players);
 // Only lobby → countdown or playing hands over to the play screen.
 bool raceLobbyStartPushes(RacePhase from, RacePhase to);
 

@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_rules.h"
+#include "app/features/tournament/tour_ticker.h"
 #include "app/features/tournament/tour_views.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/linear_box.h"
@@ -17,20 +18,15 @@ namespace zirvel {
 using namespace platform::ui;
 using namespace tour_colors;
 
-struct TourCheckInCard::Tick {
-    platform::time::Timer timer;
-};
-
 TourCheckInCard::TourCheckInCard(Tournament t, std::function<void(std::function<void()>)> onCheckIn,
-                                 std::function<void()> onUnregister)
+                                 std::function<void()> onUnregister, std::shared_ptr<bool> busy)
     : m_t(std::move(t))
     , m_onCheckIn(std::move(onCheckIn))
     , m_onUnregister(std::move(onUnregister))
-    , m_tick(std::make_unique<Tick>())
+    , m_busy(busy ? std::move(busy) : std::make_shared<bool>(false))
 {
     setObjectName(QStringLiteral("tour-checkin-panel"));
-    m_tick->timer = platform::time::every(std::chrono::seconds(1), [this] { refresh(); });
-    refresh();
+    m_ticker = new TourTicker([this] { return buildCard(); }, this);
 }
 
 TourCheckInCard::~TourCheckInCard()
@@ -46,19 +42,24 @@ void TourCheckInCard::setTournament(const Tournament& t)
 
 QSizeF TourCheckInCard::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (m_card && which != Qt::MaximumSize)
-        return m_card->effectiveSizeHint(which, constraint);
+    if (which != Qt::MaximumSize)
+        return m_ticker->effectiveSizeHint(which, constraint);
     return QGraphicsWidget::sizeHint(which, constraint);
 }
 
 void TourCheckInCard::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
-    if (m_card)
-        m_card->setGeometry(rect());
+    m_ticker->setGeometry(rect());
 }
 
 void TourCheckInCard::refresh()
+{
+    m_ticker->setBuilder([this] { return buildCard(); });
+    updateGeometry();
+}
+
+QGraphicsWidget* TourCheckInCard::buildCard()
 {
     const bool compact = size().height() > 0 && size().height() < 200;
     const TourCheckInPhase phase = m_t.checkInPhase();
@@ -86,7 +87,7 @@ void TourCheckInCard::refresh()
     } else {
         style.fill = Qt::white;
         box->setObjectName(QStringLiteral("tour-checkin-card"));
-        const TourCheckInFace face = tourCheckInFace(m_t, phase, m_busy);
+        const TourCheckInFace face = tourCheckInFace(m_t, phase, *m_busy);
         auto* caption = kitText(face.caption, AppText::body(11.5, {.color = muted, .letterSpacing = 1.0, .weight = 900}));
         caption->setObjectName(QStringLiteral("tour-checkin-caption"));
         col->add(caption);
@@ -99,19 +100,21 @@ void TourCheckInCard::refresh()
         std::function<void()> press;
         if (face.buttonEnabled)
             press = [this] {
-                if (m_busy)
+                if (*m_busy)
                     return;
-                m_busy = true;
+                *m_busy = true;
                 refresh();
                 const std::weak_ptr<bool> alive = m_alive;
-                m_onCheckIn([this, alive] {
+                // The flag is cleared even when this card has gone meanwhile: a card built
+                // anew with the same flag must not stay busy for ever.
+                m_onCheckIn([this, alive, busy = m_busy] {
+                    *busy = false;
                     if (alive.expired())
                         return;
-                    m_busy = false;
                     refresh();
                 });
             };
-        col->add(makeTourButton(QStringLiteral("tour-checkin"), m_busy ? QStringLiteral("…") : QStringLiteral("БИ БЭЛЭН"),
+        col->add(makeTourButton(QStringLiteral("tour-checkin"), *m_busy ? QStringLiteral("…") : QStringLiteral("БИ БЭЛЭН"),
                                 press, orange, 0xFFFFFFFF, compact ? 42 : 54, 20));
         if (face.unregisterLink) {
             auto* link = new StickerButton(kitText(QStringLiteral("Бүртгэлээ цуцлах"),
@@ -127,11 +130,7 @@ void TourCheckInCard::refresh()
     box->setBoxStyle(style);
     box->setPadsBorder(true);
     box->setPadding(compact ? 10 : 16);
-    delete m_card;
-    m_card = box;
-    m_card->setParentItem(this);
-    m_card->setGeometry(rect());
-    updateGeometry();
+    return box;
 }
 
 }  // namespace zirvel

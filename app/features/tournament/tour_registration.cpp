@@ -8,6 +8,8 @@
 #include "app/data/models/duel_mode.h"
 #include "app/features/tournament/tour_checkin_card.h"
 #include "app/features/tournament/tour_rules.h"
+#include "app/features/tournament/tour_schedule.h"
+#include "app/features/tournament/tour_ticker.h"
 #include "app/features/tournament/tour_views.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/flow.h"
@@ -70,27 +72,6 @@ FitText* caption(const QString& source)
     return kitText(source, AppText::body(11.5, {.color = muted, .letterSpacing = 1.0, .weight = 900}));
 }
 
-// The stage games, one row each: the stage's label and the game's title.
-Column* scheduleRows(const Tournament& t, bool compact)
-{
-    auto* col = new Column;
-    col->setSpacing(compact ? 4 : 6);
-    col->setCrossAlign(CrossAlign::Stretch);
-    int i = 0;
-    for (const TourStage& stage : t.stageSchedule()) {
-        auto* row = new Row;
-        row->setSpacing(8);
-        row->setCrossAlign(CrossAlign::Center);
-        row->add(kitText(stage.label, AppText::body(compact ? 11.5 : 12.5, {.color = muted, .weight = 800})));
-        const auto mode = stage.mode ? DuelMode::fromWire(*stage.mode) : std::nullopt;
-        row->addFlex(kitText(mode ? mode->emoji() + QLatin1Char(' ') + tr(mode->title()) : QStringLiteral("—"),
-                             AppText::body(compact ? 12 : 13.5, {.color = ink, .weight = 800})));
-        row->setObjectName(QStringLiteral("tour-stage-%1").arg(i++));
-        col->add(row);
-    }
-    return col;
-}
-
 StickerButton* mainButton(const Tournament& t, const std::optional<QString>& myId,
                           const TourRegistrationActions& actions, double height, bool big)
 {
@@ -145,7 +126,12 @@ QGraphicsWidget* makeTourRulesCard(const Tournament& t, bool compact)
         col->add(row);
         ++n;
     }
-    return tourCard(col, 0xFFFFFFFF, compact ? 10 : 16, QStringLiteral("tour-rules"));
+    // Laid out at the card's width and scaled down as a whole to its height: no rule is cut.
+    auto* fit = new FitBox(FitBox::Fit::ScaleDown, col);
+    fit->setLayoutAtWidth(true);
+    fit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fit->setObjectName(QStringLiteral("tour-rules-fit"));
+    return tourCard(fit, 0xFFFFFFFF, compact ? 10 : 16, QStringLiteral("tour-rules"));
 }
 
 QGraphicsWidget* makeTourReadyCard(const Tournament& t, TourCheckInPhase phase)
@@ -196,7 +182,7 @@ QGraphicsWidget* makeTourReadyCard(const Tournament& t, TourCheckInPhase phase)
         col->add(track);
     }
     col->add(caption(QStringLiteral("ШАТ БҮРИЙН ТОГЛООМ")));
-    col->add(scheduleRows(t, true));
+    col->add(makeTourScheduleCompact(t.stageSchedule()));
     return tourCard(col, 0xFFFFFFFF, 14, QStringLiteral("tour-ready"));
 }
 
@@ -316,10 +302,6 @@ QGraphicsWidget* TourRegistrationPanel::build()
 
 // ---- The big block ----
 
-struct TourBigRegistration::Tick {
-    platform::time::Timer timer;
-};
-
 TourBigRegistration::TourBigRegistration(Tournament t, std::optional<QString> myId,
                                          TourRegistrationActions actions,
                                          std::function<bool()> checkInUnsupported)
@@ -327,11 +309,9 @@ TourBigRegistration::TourBigRegistration(Tournament t, std::optional<QString> my
     , m_myId(std::move(myId))
     , m_actions(std::move(actions))
     , m_unsupported(std::move(checkInUnsupported))
-    , m_tick(std::make_unique<Tick>())
 {
     setObjectName(QStringLiteral("tour-big-registration"));
     m_registered = m_t.isRegistered(m_myId);
-    m_tick->timer = platform::time::every(std::chrono::seconds(1), [this] { rebuild(); });
     rebuild();
 }
 
@@ -346,6 +326,11 @@ void TourBigRegistration::setTournament(const Tournament& t)
 
 QGraphicsWidget* TourBigRegistration::build()
 {
+    return new TourTicker([this] { return buildNow(); });
+}
+
+QGraphicsWidget* TourBigRegistration::buildNow()
+{
     if (!m_stuckUnsupported && m_unsupported && m_unsupported())
         m_stuckUnsupported = true;
     const TourCheckInPhase phase = m_t.checkInPhase();
@@ -354,7 +339,7 @@ QGraphicsWidget* TourBigRegistration::build()
     cols->setCrossAlign(CrossAlign::Stretch);
     if (tourShowsCheckIn(m_registered, m_stuckUnsupported, phase)) {
         cols->setObjectName(QStringLiteral("tour-checkin-view"));
-        cols->addFlex(new TourCheckInCard(m_t, m_actions.checkIn, m_actions.unregister));
+        cols->addFlex(new TourCheckInCard(m_t, m_actions.checkIn, m_actions.unregister, m_checkInBusy));
         cols->addFlex(makeTourReadyCard(m_t, phase));
         return cols;
     }
@@ -363,7 +348,7 @@ QGraphicsWidget* TourBigRegistration::build()
     games->setSpacing(8);
     games->setCrossAlign(CrossAlign::Stretch);
     games->add(caption(QStringLiteral("ШАТ БҮРИЙН ТОГЛООМ")));
-    games->add(scheduleRows(m_t, compact()));
+    games->add(makeTourScheduleRows(m_t.stageSchedule(), compact()));
     games->addStretch();
     cols->addFlex(tourCard(games, 0xFFFFFFFF, compact() ? 10 : 14, QStringLiteral("tour-schedule")));
     auto* col = new Column;

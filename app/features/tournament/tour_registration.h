@@ -73,17 +73,20 @@ public:
     void setTournament(const Tournament& t);
 
 protected:
+    // A ticker that builds the block for the clock now, every second while it is shown.
     QGraphicsWidget* build() override;
 
 private:
+    QGraphicsWidget* buildNow();
+
     Tournament m_t;
     std::optional<QString> m_myId;
     TourRegistrationActions m_actions;
     std::function<bool()> m_unsupported;
     bool m_registered = false;
     bool m_stuckUnsupported = false;
-    struct Tick;
-    std::unique_ptr<Tick> m_tick;
+    // The check-in card is built anew every second; a check-in on its way outlives it.
+    std::shared_ptr<bool> m_checkInBusy = std::make_shared<bool>(false);
 };
 
 }  // namespace zirvel

@@ -137,6 +137,21 @@ void FitBox::setClipsToBox(bool clip)
     setFlag(ItemClipsChildrenToShape, clip);
 }
 
+void FitBox::setLayoutAtWidth(bool on)
+{
+    m_atWidth = on;
+    relayout();
+}
+
+QSizeF FitBox::naturalFor(QSizeF space) const
+{
+    if (m_atWidth && space.width() >= 0) {
+        const QSizeF natural = measure(m_holder, QSizeF(space.width(), -1));
+        return QSizeF(space.width(), natural.height());
+    }
+    return measure(m_holder);
+}
+
 qreal FitBox::childScale() const
 {
     return m_holder->scale();
@@ -160,14 +175,14 @@ qreal FitBox::scaleFor(QSizeF natural, QSizeF space) const
 
 QSizeF FitBox::measureContent(QSizeF constraint) const
 {
-    const QSizeF natural = measure(m_holder);
+    const QSizeF natural = naturalFor(constraint);
     const qreal s = scaleFor(natural, constraint);
     return natural * s;
 }
 
 void FitBox::arrange(const QRectF& content)
 {
-    const QSizeF natural = measure(m_holder);
+    const QSizeF natural = naturalFor(content.size());
     const qreal s = scaleFor(natural, content.size());
     place(m_holder, QRectF(QPointF(0, 0), natural));
     m_holder->setTransformOriginPoint(0, 0);

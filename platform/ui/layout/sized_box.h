@@ -42,6 +42,9 @@ public:
 
     void setAlignment(Qt::Alignment alignment);
     void setClipsToBox(bool clip);
+    // Lays the child out at the box's width (text wraps there) and scales it only to fit the
+    // height, instead of at its natural unbounded size.
+    void setLayoutAtWidth(bool on);
     // The scale applied at the last layout.
     qreal childScale() const;
 
@@ -51,9 +54,11 @@ protected:
 
 private:
     qreal scaleFor(QSizeF natural, QSizeF space) const;
+    QSizeF naturalFor(QSizeF space) const;
     Fit m_fit;
     LayoutBox* m_holder;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_atWidth = false;
 };
 
 // The largest rectangle of width / height = `ratio` that fits, centred; the child fills it.

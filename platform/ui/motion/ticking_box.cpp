@@ -5,11 +5,33 @@
 namespace platform::ui {
 
 TickingBox::TickingBox(Builder builder, std::chrono::milliseconds period, QGraphicsItem* parent)
+    : TickingBox(std::move(builder), period, Subscribe::Always, parent)
+{
+}
+
+TickingBox::TickingBox(Builder builder, std::chrono::milliseconds period, Subscribe subscribe,
+                       QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_builder(std::move(builder))
+    , m_period(period)
+    , m_subscribe(subscribe)
 {
-    m_tick = time::subscribeTick(period, [this] { onTick(); });
+    if (m_subscribe == Subscribe::Always)
+        m_tick = time::subscribeTick(period, [this] { onTick(); });
+    else
+        followShown();
     rebuild();
+}
+
+void TickingBox::followShown()
+{
+    const bool shown = scene() && isVisible();
+    if (shown && !m_tick.isActive()) {
+        m_tick = time::subscribeTick(m_period, [this] { onTick(); });
+    } else if (!shown && m_tick.isActive()) {
+        m_tick.cancel();
+        m_missed = true; // the time off screen is made up when it comes back
+    }
 }
 
 void TickingBox::setBuilder(Builder builder)
@@ -56,6 +78,15 @@ QSizeF TickingBox::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 
 QVariant TickingBox::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (m_subscribe == Subscribe::WhileShown
+        && (change == ItemSceneHasChanged || change == ItemVisibleHasChanged)) {
+        followShown();
+        if (change == ItemSceneHasChanged && scene() && m_missed)
+            time::defer([self = QPointer<TickingBox>(this)] {
+                if (self && self->m_missed && tickersEnabledAt(self))
+                    self->rebuild();
+            });
+    }
     if (change == ItemVisibleHasChanged && value.toBool() && m_missed)
         time::defer([self = QPointer<TickingBox>(this)] {
             if (self && self->m_missed && tickersEnabledAt(self))

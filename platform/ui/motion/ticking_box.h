@@ -3,6 +3,8 @@
 // only this subtree refreshes. A parent's rebuild hands it a new builder (setBuilder) instead of
 // replacing it: the subscription carries on. Ticks are skipped while the box is hidden or its
 // subtree's ticker mode is off, and a skipped tick is made up when it is shown again.
+// With Subscribe::WhileShown the box listens to the shared tick only while it is in a scene and
+// visible, so no timer runs for boxes that are built but not on screen.
 #include "platform/time/shared_tick.h"
 
 #include <QGraphicsWidget>
@@ -15,25 +17,33 @@ class TickingBox : public QGraphicsWidget {
     Q_OBJECT
 public:
     using Builder = std::function<QGraphicsWidget*()>;
+    enum class Subscribe { Always, WhileShown };
 
     explicit TickingBox(Builder builder, std::chrono::milliseconds period = std::chrono::seconds(1),
                         QGraphicsItem* parent = nullptr);
+    TickingBox(Builder builder, std::chrono::milliseconds period, Subscribe subscribe,
+               QGraphicsItem* parent = nullptr);
 
     // Replaces the builder and rebuilds at once.
     void setBuilder(Builder builder);
     QGraphicsWidget* child() const { return m_child; }
     int builds() const { return m_builds; }
+    bool isListening() const { return m_tick.isActive(); }
+
+    void setGeometry(const QRectF& rect) override;
 
 protected:
-    void setGeometry(const QRectF& rect) override;
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void rebuild();
     void onTick();
+    void followShown();
 
     Builder m_builder;
+    std::chrono::milliseconds m_period;
+    Subscribe m_subscribe = Subscribe::Always;
     QGraphicsWidget* m_child = nullptr;
     time::TickSubscription m_tick;
     bool m_missed = false;

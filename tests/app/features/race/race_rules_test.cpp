@@ -121,6 +121,45 @@ TEST(RaceLobby, ViewAndRoomControlsOverPhaseHostAndPlayers)
     EXPECT_FALSE(raceLobbyStartPushes(RacePhase::countdown, RacePhase::playing));
 }
 
+TEST(RaceLobby, InviteCandidatesAreTheFriendsOutsideTheRoomInTheirOrder)
+{
+    const auto friendsOf = [](std::initializer_list<const char*> ids) {
+        std::vector<Friend> out;
+        for (const char* id : ids) {
+            Friend f;
+            f.id = QString::fromUtf8(id);
+            out.push_back(f);
+        }
+        return out;
+    };
+    const auto roomOf = [](std::initializer_list<const char*> ids) {
+        QList<RacePlayer> out;
+        for (const char* id : ids) {
+            RacePlayer p;
+            p.id = QString::fromUtf8(id);
+            out << p;
+        }
+        return out;
+    };
+    struct Row {
+        std::vector<Friend> friends;
+        QList<RacePlayer> room;
+        QStringList candidates;  // empty: "Урих найз алга…" instead of the sheet
+    };
+    const Row rows[] = {
+        {{}, roomOf({"me"}), {}},
+        {friendsOf({"c", "a", "b"}), roomOf({"me"}), {"c", "a", "b"}},
+        {friendsOf({"c", "a", "b"}), roomOf({"me", "a"}), {"c", "b"}},
+        {friendsOf({"a", "b"}), roomOf({"me", "b", "a"}), {}},
+    };
+    for (const Row& r : rows) {
+        QStringList ids;
+        for (const Friend& f : raceInviteCandidates(r.friends, r.room))
+            ids << f.id;
+        EXPECT_EQ(ids, r.candidates) << r.friends.size() << " friends, " << r.room.size() << " in the room";
+    }
+}
+
 TEST(RaceBoard, WidthAmplitudeScaleAndPoints)
 {
     EXPECT_DOUBLE_EQ(RaceBoardMetrics::of(25, 300).width, 1764);

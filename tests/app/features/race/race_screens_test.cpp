@@ -41,6 +41,13 @@ protected:
         s.user = AppUser::fromJson(json);
         controller()->publish(s);
     }
+    zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
+    {
+        if (call.path == QLatin1String("/api/me/friends") && !friendsBody.empty())
+            return {200, friendsBody};
+        return {404, "{}"};
+    }
+    std::string friendsBody;  // empty: the friend list cannot be loaded
     std::shared_ptr<RaceController> race() { return c().notifier(raceControllerProvider); }
     void setRace(const RaceChanges& changes)
     {
@@ -95,6 +102,50 @@ TEST_F(RaceScreensTest, LobbyShowsSetUpThenRoomControlsAndHandsOverOnceOnStart)
                              [](const auto& page) { return page.dialog; }));
     setRace({.phase = RacePhase::playing});
     EXPECT_EQ(pagesAt(QStringLiteral("/race/play")), 1);
+}
+
+TEST_F(RaceScreensTest, InviteOffersTheFriendsOutsideTheRoomOrSaysThereIsNobody)
+{
+    withOverlay = true;
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+    setRace({.phase = RacePhase::lobby, .hostId = QStringLiteral("me"),
+             .players = QList<RacePlayer>{person("me"), person("a")}});
+    const QString nobody = QString::fromUtf8("Урих найз алга. Эхлээд найз нэмээрэй! 🤝");
+
+    // The friend list cannot be loaded: nobody to invite, no sheet.
+    tap(QStringLiteral("race-invite"));
+    EXPECT_TRUE(waitUntil([&] { return snack() == nobody; }, 3000)) << snack().toStdString();
+    EXPECT_FALSE(find(QStringLiteral("race-invite-sheet")));
+
+    // Friends a (in the room), f1 (online) and f2 (offline): the sheet lists f1 and f2 in order.
+    friendsBody = R"({"friends":[{"id":"a","name":"A","online":true},
+        {"id":"f1","name":"F1","online":true},{"id":"f2","name":"F2","online":false}],
+        "pendingIncoming":[],"pendingOutgoing":[]})";
+    overlay->messenger()->clearAll();
+    EXPECT_TRUE(overlaysGone());
+    tap(QStringLiteral("race-invite"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("race-invite-sheet")) != nullptr; }, 3000));
+    EXPECT_FALSE(find(QStringLiteral("race-invite-a")));
+    ASSERT_TRUE(find(QStringLiteral("race-invite-f1")));
+    ASSERT_TRUE(find(QStringLiteral("race-invite-f2")));
+    EXPECT_LT(find(QStringLiteral("race-invite-f1"))->scenePos().y(), find(QStringLiteral("race-invite-f2"))->scenePos().y());
+    EXPECT_DOUBLE_EQ(find(QStringLiteral("race-invite-f2"))->opacity(), 0.45);
+    tap(QStringLiteral("race-invite-f2"));  // offline: cannot be tapped
+    EXPECT_TRUE(find(QStringLiteral("race-invite-sheet")));
+    tap(QStringLiteral("race-invite-f1"));
+    EXPECT_TRUE(overlaysGone());
+    EXPECT_FALSE(find(QStringLiteral("race-invite-sheet")));
+    EXPECT_EQ(location(), QStringLiteral("/race"));
+
+    // Once every friend is in the room, nobody is left to invite.
+    setRace({.players = QList<RacePlayer>{person("me"), person("a"), person("f1"), person("f2")}});
+    ASSERT_TRUE(find(QStringLiteral("race-invite")));
+    overlay->messenger()->clearAll();
+    EXPECT_TRUE(overlaysGone());
+    ASSERT_TRUE(snack().isEmpty());
+    tap(QStringLiteral("race-invite"));
+    EXPECT_TRUE(waitUntil([&] { return snack() == nobody && !find(QStringLiteral("race-invite-sheet")); }, 3000));
 }
 
 TEST_F(RaceScreensTest, LobbyBackLeavesTheRoomInsteadOfClosing)

@@ -67,8 +67,9 @@ protected:
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         CatalogueScreenTest::SetUp();
         referee.setScript(QStringLiteral("race_referee.js"));
-        ASSERT_TRUE(referee.start(0, {QStringLiteral("--countdown-ms"), QStringLiteral("1500"),
-                                      QStringLiteral("--faces"), QStringLiteral("3,6")}))
+        ASSERT_TRUE(referee.start(0, QStringList{QStringLiteral("--countdown-ms"), QStringLiteral("1500"),
+                                                 QStringLiteral("--faces"), QStringLiteral("3,6")}
+                                         + extraRefereeArgs()))
             << referee.errorText().toStdString();
         AppConfig::setBackendBaseUrl(referee.url().toString());
         storeToken();  // the referee names the app's player "user-" + its token
@@ -88,6 +89,7 @@ protected:
         CatalogueScreenTest::TearDown();
         AppConfig::reset();
     }
+    virtual QStringList extraRefereeArgs() const { return {}; }
     std::shared_ptr<RaceController> race() { return c().notifier(raceControllerProvider); }
     const RaceState& state() { return race()->state(); }
     void until(const std::function<bool()>& done, const char* what)
@@ -106,7 +108,31 @@ protected:
         settle();
     }
 
+    // Connects, hosts a room of 25 tiles, lets the peer join, starts and waits for the host's turn.
+    void upToTheHostsTurn(Peer& peer)
+    {
+        open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+        tap(QStringLiteral("race-goal-25"));
+        tap(QStringLiteral("race-create"));
+        until([&] { return state().phase == RacePhase::lobby && state().roomId; }, "the room is made");
+        ASSERT_TRUE(Peer::ok(peer.ask(QStringLiteral("race:join"), {{"roomId", state().roomId->toStdString()}})));
+        until([&] { return state().players.size() == 2 && find(QStringLiteral("race-start")); }, "the guest joins");
+        tap(QStringLiteral("race-start"));
+        until([&] { return state().phase == RacePhase::playing && state().turnUserId == QStringLiteral("user-tok")
+                           && find(QStringLiteral("race-roll")); },
+              "the host's turn");
+    }
+
     test_support::SocketIoTestServer referee;
+};
+
+// The referee answers the host's choice late, counting every choice it hears meanwhile.
+class RaceChoiceInFlightTest : public RaceTwoPlayerTest {
+protected:
+    QStringList extraRefereeArgs() const override
+    {
+        return {QStringLiteral("--choice"), QStringLiteral("--choice-delay-ms"), QStringLiteral("600")};
+    }
 };
 
 TEST_F(RaceTwoPlayerTest, FromTheLobbyToTheEndOverlayWithASecondPlayer)
@@ -171,6 +197,29 @@ TEST_F(RaceTwoPlayerTest, FromTheLobbyToTheEndOverlayWithASecondPlayer)
     ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("race:end")).empty(); }));
     EXPECT_EQ(peer.named(QStringLiteral("race:end"))[0].at("winnerUserId").as_string(), "user-peer");
     EXPECT_EQ(location(), QStringLiteral("/race/play"));
+}
+
+TEST_F(RaceChoiceInFlightTest, ASecondPressWhileTheChoiceIsOnItsWaySendsNothing)
+{
+    race();
+    ASSERT_TRUE(zirvel::test::runTask(service(socketServiceProvider).ensureConnected(5s), 6000));
+    Peer peer(referee.url());
+    ASSERT_TRUE(waitUntil([&] { return peer.client->isConnected(); }, 5000));
+    upToTheHostsTurn(peer);
+    if (HasFatalFailure())
+        return;
+    tap(QStringLiteral("race-roll"));
+    until([&] { return state().pendingChoice && find(QStringLiteral("race-choose-user-peer")); }, "the choice");
+    // Two presses in a row: the second comes while the first is still unanswered.
+    tap(QStringLiteral("race-choose-user-peer"));
+    ASSERT_TRUE(find(QStringLiteral("race-choose-user-peer")));
+    EXPECT_TRUE(find(QStringLiteral("race-choose-user-peer"))->property("busy").toBool());
+    tap(QStringLiteral("race-choose-user-peer"));
+    until([&] { return !peer.named(QStringLiteral("race:effect")).empty() && !state().pendingChoice; },
+          "the effect");
+    EXPECT_EQ(peer.named(QStringLiteral("race:effect"))[0].at("choicesHeard").as_int64(), 1);
+    EXPECT_EQ(peer.named(QStringLiteral("race:effect"))[0].at("targetUserId").as_string(), "user-peer");
+    EXPECT_FALSE(find(QStringLiteral("race-choose-user-peer")));
 }
 
 }  // namespace

@@ -166,7 +166,10 @@ TEST(TourBigRegistrationView, ShowsTheCheckInCardsAndFollowsTheOpeningWithinASec
 {
     test_support::TestEnv env;
     auto& time = env.fakeTime();
-    TourBigRegistration block(withCheckIn(), QStringLiteral("me"), {});
+    QGraphicsScene scene;  // on screen: its clock ticks only while it is shown
+    auto* big = new TourBigRegistration(withCheckIn(), QStringLiteral("me"), {});
+    scene.addItem(big);
+    TourBigRegistration& block = *big;
     block.resize(700, 320);
     EXPECT_TRUE(keyed(&block, QStringLiteral("tour-checkin-card")));
     EXPECT_TRUE(keyed(&block, QStringLiteral("tour-ready")));
@@ -181,6 +184,38 @@ TEST(TourBigRegistrationView, ShowsTheCheckInCardsAndFollowsTheOpeningWithinASec
     auto* fill = keyed(&block, QStringLiteral("tour-ready-bar-fill"));
     ASSERT_TRUE(fill);
     EXPECT_DOUBLE_EQ(fill->property("share").toDouble(), 1.0);
+}
+
+TEST(TourBigRegistrationView, ACheckInOnItsWayStaysBusyThroughTheSecondlyRebuilds)
+{
+    test_support::TestEnv env;
+    auto& time = env.fakeTime();
+    int checkIns = 0;
+    std::function<void()> finish;
+    QGraphicsScene scene;
+    auto* block = new TourBigRegistration(withCheckIn(), QStringLiteral("me"),
+                                          {{}, {}, [&](std::function<void()> done) {
+                                               ++checkIns;
+                                               finish = std::move(done);
+                                           }});
+    scene.addItem(block);
+    block->resize(700, 320);
+    time.advanceMs(6000);  // open
+    auto button = [&] { return qobject_cast<QGraphicsWidget*>(keyed(block, QStringLiteral("tour-checkin"))); };
+    ASSERT_TRUE(active(button()));
+    press(button());
+    time.advanceMs(1000);  // the block is built anew while the check-in is on its way
+    ASSERT_TRUE(button());
+    EXPECT_FALSE(active(button()));
+    EXPECT_TRUE(texts(button()).contains(QString::fromUtf8("…")));
+    press(button());
+    EXPECT_EQ(checkIns, 1);
+    ASSERT_TRUE(finish);
+    finish();  // the card that asked is gone; the one shown now is free again by the next second
+    time.advanceMs(1000);
+    EXPECT_TRUE(active(button()));
+    press(button());
+    EXPECT_EQ(checkIns, 2);
 }
 
 TEST(TourBigRegistrationView, AnUnsupportedCheckInFallsBackToTheRulesForGood)

@@ -14,6 +14,7 @@
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/paint/path_measure.h"
 
+#include <QGraphicsScene>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,40 @@ TEST_F(TournamentScreensTest, RegisteringFromTheListLogsOnceAndFetchesTheListAga
     settle();
     EXPECT_EQ(events.count(QStringLiteral("tournament_register")), 1);
     EXPECT_GT(calls(QStringLiteral("/api/tournaments")), before);
+    EXPECT_EQ(location(), QStringLiteral("/tournaments"));
+}
+
+TEST_F(TournamentScreensTest, AnUnexpectedRegistrationFailureReachesTheErrorHookAndTheListLivesOn)
+{
+    // Not a refusal of the tournament server: a fault on the way (here a request step that
+    // throws). It must not become a message bar, nor be lost, nor end the process.
+    std::vector<std::exception_ptr> escaped;
+    platform::ui::setCoroutineErrorHook([&](std::exception_ptr e) { escaped.push_back(e); });
+    struct HookReset {
+        ~HookReset() { platform::ui::setCoroutineErrorHook({}); }
+    } hookReset;
+    http().addRequestInterceptor([](platform::http::HttpRequest& request) -> QCoro::Task<void> {
+        if (request.path.endsWith(QLatin1String("/register")))
+            throw std::logic_error("request step broke");
+        co_return;
+    });
+    signIn(QStringLiteral("u1"));
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
+    for (int press = 1; press <= 2; ++press) {
+        tap(QStringLiteral("tour-card-register-t1"));
+        ASSERT_TRUE(waitUntil([&] { return int(escaped.size()) == press; })) << press;
+        settle();
+    }
+    try {
+        std::rethrow_exception(escaped.front());
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "request step broke");
+    } catch (...) {
+        ADD_FAILURE() << "another error reached the hook";
+    }
+    EXPECT_FALSE(find(QStringLiteral("tour-snack")));
+    EXPECT_FALSE(find(QStringLiteral("tour-snack-bad")));
+    EXPECT_EQ(events.count(QStringLiteral("tournament_register")), 0);
     EXPECT_EQ(location(), QStringLiteral("/tournaments"));
 }
 
@@ -264,7 +299,10 @@ TEST(TourCheckInCardView, OpensWithinASecondOfTheOpeningAndClosesAtTheStart)
     t.startAt = platform::time::now().addSecs(10 * 60 + 5);
     t.checkInOpensAt = *t.startAt - std::chrono::minutes(10);
     int checkIns = 0;
-    TourCheckInCard card(t, [&](std::function<void()>) { ++checkIns; }, {});
+    QGraphicsScene scene;  // on screen: its clock ticks only while it is shown
+    auto* shownCard = new TourCheckInCard(t, [&](std::function<void()>) { ++checkIns; }, {});
+    scene.addItem(shownCard);
+    TourCheckInCard& card = *shownCard;
     card.resize(320, 300);
     const auto text = [&](const QString& key) {
         QGraphicsObject* o = keyed(&card, key);

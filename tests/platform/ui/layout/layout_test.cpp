@@ -251,6 +251,31 @@ TEST(Layout, FitBoxScalesItsChildAndChildrenMayOverflow)
     EXPECT_EQ(badge->geometry(), QRectF(40, -10, 20, 20));
 }
 
+TEST(Layout, FitBoxAtWidthWrapsItsChildThereAndScalesOnlyForTheHeight)
+{
+    // Ten 40 × 20 pieces that wrap: at a width of 100 they run two a row, five rows high.
+    const auto pieces = [] {
+        auto* flow = new Flow;
+        flow->setSpacing(0);
+        flow->setRunSpacing(0);
+        for (int i = 0; i < 10; ++i)
+            flow->add(hinted({40, 20}));
+        return flow;
+    };
+    FitBox natural(FitBox::Fit::ScaleDown, pieces());
+    natural.setGeometry(0, 0, 100, 50);
+    EXPECT_DOUBLE_EQ(natural.childScale(), 0.25);  // one long run of 400, scaled to the width
+
+    FitBox atWidth(FitBox::Fit::ScaleDown, pieces());
+    atWidth.setLayoutAtWidth(true);
+    atWidth.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    atWidth.setGeometry(0, 0, 100, 50);
+    EXPECT_DOUBLE_EQ(atWidth.childScale(), 0.5);  // 100 high at the width, halved to fit
+    EXPECT_EQ(atWidth.effectiveSizeHint(Qt::PreferredSize, QSizeF(100, -1)), QSizeF(100, 100));
+    atWidth.setGeometry(0, 0, 100, 300);
+    EXPECT_DOUBLE_EQ(atWidth.childScale(), 1.0);  // never scaled up
+}
+
 TEST(Layout, ForeignChildHintChangesRelayoutTheTopBox)
 {
     Column column;
