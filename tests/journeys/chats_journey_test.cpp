@@ -1,6 +1,7 @@
 // A signed-in learner opens the chats from home against the room relay: the class room with its
 // cards at the small and the wide window, duel challenges taken either way with a second member,
-// the room menu to the public room, and the way back home by Escape and by the back button.
+// the room menu to the public room, the way back home by Escape and by the back button, and a
+// stranger's duel invitation reported from its card.
 #include "journeys/journey_app.h"
 
 #include "platform/socketio/socket_io_client.h"
@@ -15,7 +16,16 @@
 namespace zirvel::journey {
 namespace {
 
-TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuAndBackHome)
+// Sends a duel invitation; `answer` becomes 1 when the relay takes it and -1 when it refuses.
+QCoro::Task<void> ask(platform::socketio::SocketIoClient* peer, boost::json::object invitation,
+                      std::shared_ptr<int> answer)
+{
+    const auto ack = co_await peer->emitWithAck(QStringLiteral("duel:invite"), invitation,
+                                                std::chrono::seconds(5));
+    *answer = ack && ack->is_object() && ack->as_object().at("ok").as_bool() ? 1 : -1;
+}
+
+TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedInvitation)
 {
     test_support::SocketIoTestServer relay;
     if (!test_support::SocketIoTestServer::nodeAvailable())
@@ -116,6 +126,60 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuAndBackHome)
     ASSERT_TRUE(app.waitFor("chats-back"));
     app.click("chats-back");
     EXPECT_TRUE(app.waitFor("home"));
+
+    // Sara, a stranger to the learner, sends a duel invitation; reporting from its card
+    // declines it, which she hears, and opens the actions for her, whose report reaches the
+    // server.
+    const auto heardOf = [&](const char* name) {
+        return std::count_if(heard.begin(), heard.end(),
+                             [&](const auto& e) { return e.first == QString::fromUtf8(name); });
+    };
+
+    // The invitation is refused as OFFLINE until the app's own socket is up: ask again until
+    // the relay takes it.
+    auto invited = std::make_shared<int>(0);  // 0 waiting, 1 taken, -1 refused
+    boost::json::object invitation;
+    invitation["toUserId"] = "bat";
+    invitation["mode"] = "quiz_blitz";
+    const auto invite = [peer, invitation, invited] {
+        *invited = 0;
+        platform::ui::launch([peer, invitation, invited] { return ask(peer, invitation, invited); });
+    };
+    invite();
+    ASSERT_TRUE(app.runUntil([&] {
+        if (*invited < 0)
+            invite();
+        return *invited > 0;
+    })) << "the learner is online at the relay";
+    ASSERT_TRUE(app.waitFor("duel-invite")) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("duel-invite-report")) << "a stranger's card offers the report";
+    app.click("duel-invite-report");
+
+    ASSERT_TRUE(app.waitFor("moderation-sheet")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(app.shown("duel-invite"));
+    EXPECT_TRUE(app.runUntil([&] { return heardOf("duel:invite_result") == 1; }))
+        << "the inviter hears the decline";
+    EXPECT_TRUE(app.reachable("moderation-report"));
+    EXPECT_TRUE(app.reachable("moderation-block"));
+    EXPECT_FALSE(app.shown("moderation-remove")) << "the inviter is no friend";
+    // The relay names its users after their tokens.
+    EXPECT_TRUE(app.visibleTexts().join(" ").contains(QStringLiteral("Sara")))
+        << app.visibleTexts().join(" | ").toStdString();
+
+    app.click("moderation-report");
+    ASSERT_TRUE(app.waitFor("report-send"));
+    app.click("report-send");
+    ASSERT_TRUE(app.runUntil([&] { return heardOf("relay:moderation") == 1; }));
+    const auto report = std::find_if(heard.begin(), heard.end(), [](const auto& e) {
+        return e.first == QLatin1String("relay:moderation");
+    });
+    EXPECT_EQ(report->second.at("path"), "/api/me/report");
+    EXPECT_EQ(report->second.at("by"), "bat");
+    EXPECT_EQ(report->second.at("body").at("userId"), "sara");
+    EXPECT_EQ(report->second.at("body").at("reason"), "spam");
+    EXPECT_FALSE(report->second.at("body").as_object().contains("messageId"));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("report-form"); }));
+    EXPECT_TRUE(app.reachable("home-tile/chats")) << "the learner stays where the card found them";
 }
 
 }  // namespace

@@ -259,6 +259,12 @@ io.on("connection", (socket) => {
     });
 });
 
+// Loaded by another peer (the room relay), the referee runs that peer's duels and serves no port:
+// `joinDuels(socket)` gives one of the peer's sockets the duel events, `startDuel(mode, a, b)`
+// starts a duel between two sides `{ socket, user }` (a side without a socket is the bot).
+module.exports = { startDuel, joinDuels: (socket) => io.sockets.listeners("connection").forEach((on) => on(socket)) };
+if (require.main !== module) return;
+
 httpServer.listen(port, "127.0.0.1", () => {
     process.stdout.write(`listening ${httpServer.address().port}\n`);
 });

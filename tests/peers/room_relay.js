@@ -1,5 +1,5 @@
 // A small chat-room server for the room tests and for trying the room chats by hand on
-// 127.0.0.1. Usage: node room_relay.js [port] [--sign-in]
+// 127.0.0.1. Usage: node room_relay.js [port] [--sign-in] [--ping-interval ms] [--ping-timeout ms]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
 // Every connected client is a member of one class room "class:8a" and of the public room
@@ -7,9 +7,16 @@
 // to every client (the sender included); `room:react` keeps one reaction per user and pushes
 // `room:reaction` with the new counts; `room:challenge` posts an open duel card for two
 // minutes; `room:challenge_accept` takes it for the first taker (a later one gets
-// CHALLENGE_CLOSED), pushes `room:challenge_update` and starts a duel for both sides with
-// `duel:start` (matched by "challenge", so the author's app opens it too), judging `duel:answer` like the duel referee. `room:online` answers the number
-// of connected clients.
+// CHALLENGE_CLOSED), pushes `room:challenge_update` and starts a duel for both sides: the duel
+// referee (duel_referee.js, loaded as a module) plays and judges it in the challenge's mode, and its
+// `duel:start` is matched by "challenge", so the author's app opens it too. An author who is not
+// connected is played by the referee's bot. `room:online` answers the number of connected clients.
+//
+// Duel invitations between members: `duel:invite` { toUserId, mode } reaches the invitee's
+// clients as `duel:invited` from a stranger (the relay keeps no friend lists), or is refused with
+// OFFLINE; `duel:invite_respond` { inviteId, accept } starts the referee's duel or tells the
+// inviter `duel:invite_result` "declined"; `duel:invite_cancel` withdraws the inviter's
+// invitations (`duel:cancelled`).
 //
 // Texts that drive refusals: "/refuse CODE [message]" is refused with that code (and message),
 // "/late" is acknowledged after 4.5 s, past the app's 4 s wait.
@@ -18,14 +25,20 @@
 // "@" becomes the user id and the name) and the REST reads of the rooms: the list, each room's
 // history (seeded with a riddle, a teacher exam, an exam-practice assignment, a badge and an
 // open challenge from "Сараа"), the class members and the read marks; every other request gets
-// 404.
+// 404. A report (POST /api/me/report) or a block (POST /api/me/block) is taken with 200 and
+// told to every connected client as `relay:moderation` { path, by, body }, so a test can see it.
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
+const referee = require("./duel_referee");
 
 const args = process.argv.slice(2);
 const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
 const signIn = args.includes("--sign-in");
+const option = (name, fallback) => {
+    const i = args.indexOf(name);
+    return i >= 0 ? Number(args[i + 1]) : fallback;
+};
 const ACK_WAIT_PAST_MS = 4500;
 
 const ROOMS = [
@@ -39,6 +52,8 @@ const history = new Map(ROOMS.map((r) => [r.room, []])); // newest first
 const reactions = new Map(); // message id -> Map(user id -> kind)
 const sockets = new Set();
 const authors = new Map(); // challenge message id -> the author's socket (never sent)
+const invites = new Map(); // invite id -> { socket, user, to, mode, subject }
+let nextInvite = 1;
 
 function seed() {
     const now = Date.now();
@@ -78,41 +93,23 @@ const countsOf = (id) => {
     return counts;
 };
 
-// --- the duel a taken challenge starts (the referee's rules in short) ---
-const QUESTIONS = [
-    { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил", "Спирт"], correct: 0 },
-    { q: "Na — аль элемент вэ?", options: ["Азот", "Натри", "Неон"], correct: 1 },
-];
-const duels = new Map();
-let nextDuel = 1;
-function startDuel(mode, sides) {
-    const duel = { id: "duel-" + nextDuel++, mode, sides: sides.map((s) => ({ ...s, score: 0, answered: 0 })), ended: false };
-    duels.set(duel.id, duel);
-    const now = Date.now();
-    duel.startAt = now + 3000;
-    duel.endsAt = duel.startAt + 60000;
-    duel.sides.forEach((side, i) => {
-        const other = duel.sides[1 - i];
-        if (side.socket) side.socket.emit("duel:start", {
-            duelId: duel.id, mode, matchedBy: "challenge", serverNow: now, startAt: duel.startAt, endsAt: duel.endsAt,
-            opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
-            rounds: QUESTIONS.map(({ q, options }) => ({ q, options })),
-        });
-    });
-    duel.timer = setTimeout(() => endDuel(duel, "time"), duel.endsAt - now);
-    return duel;
+// A taken challenge becomes a duel of the duel referee, on the relay's own sockets. The referee's
+// `duel:start` names no pairing, so the one a challenge starts is marked "challenge" here, as the
+// app opens a chat duel by that mark.
+let startingFromChallenge = false;
+function startChallengeDuel(mode, author, taker) {
+    startingFromChallenge = true;
+    try {
+        return referee.startDuel(mode, author, taker);
+    } finally {
+        startingFromChallenge = false;
+    }
 }
-function endDuel(duel, endReason) {
-    if (duel.ended) return;
-    duel.ended = true;
-    clearTimeout(duel.timer);
-    duel.sides.forEach((side, i) => {
-        const other = duel.sides[1 - i];
-        const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
-        if (side.socket) side.socket.emit("duel:end", { duelId: duel.id, result, endReason,
-            you: { score: side.score }, opponent: { score: other.score } });
-    });
-}
+const markChallengeStarts = (socket) => {
+    const emit = socket.emit.bind(socket);
+    socket.emit = (name, payload, ...rest) =>
+        emit(name, startingFromChallenge && name === "duel:start" ? { ...payload, matchedBy: "challenge" } : payload, ...rest);
+};
 
 const httpServer = http.createServer((req, res) => {
     const reply = (status, body) => {
@@ -134,6 +131,12 @@ const httpServer = http.createServer((req, res) => {
             return reply(200, { token, user: { ...user, _id: token, email, name: token.charAt(0).toUpperCase() + token.slice(1) } });
         }
         if (req.method === "GET" && path === "/api/me") return reply(200, { user });
+        if (req.method === "POST" && (path === "/api/me/report" || path === "/api/me/block")) {
+            let parsed = {};
+            try { parsed = JSON.parse(body || "{}"); } catch (e) { /* keep empty */ }
+            everyone("relay:moderation", { path, by: auth, body: parsed });
+            return reply(200, { ok: true });
+        }
         if (req.method === "GET" && path === "/api/me/rooms")
             return reply(200, { rooms: ROOMS.map((r) => ({ ...r, online: sockets.size + 1, unread: 0 })) });
         const m = path.match(/^\/api\/me\/rooms\/([^/]+)\/(messages|members|read)$/);
@@ -151,11 +154,17 @@ const httpServer = http.createServer((req, res) => {
         reply(404, { message: "not here" });
     });
 });
-const io = new Server(httpServer, { transports: ["websocket"] });
+const io = new Server(httpServer, {
+    transports: ["websocket"],
+    pingInterval: option("--ping-interval", 25000),
+    pingTimeout: option("--ping-timeout", 20000),
+});
 
 io.on("connection", (socket) => {
     const user = userOf(socket);
     sockets.add(socket);
+    markChallengeStarts(socket);
+    referee.joinDuels(socket);
     const ackOf = (a) => (typeof a[a.length - 1] === "function" ? a.pop() : () => {});
 
     socket.on("room:send", (...a) => {
@@ -222,26 +231,38 @@ io.on("connection", (socket) => {
             ? { socket: authorSocket, user: userOf(authorSocket) }
             : { socket: null, user: { id: message.fromUserId, name: message.name } };
         // The duel starts before the cards change: the author's app still knows its open card.
-        startDuel(message.challenge.mode, [author, { socket, user }]);
+        startChallengeDuel(message.challenge.mode, author, { socket, user });
         everyone("room:challenge_update", { room: message.room, messageId: message.id, challenge: message.challenge });
     });
-    socket.on("duel:answer", (...a) => {
+    socket.on("duel:invite", (...a) => {
         const ack = ackOf(a);
         const payload = a[0] || {};
-        const duel = duels.get(payload.duelId);
-        const side = duel && duel.sides.find((s) => s.socket === socket);
-        if (!side || duel.ended) return ack({ ok: false, code: "NO_DUEL" });
-        const round = Number(payload.round);
-        if (round !== side.answered || round >= QUESTIONS.length) return ack({ ok: false, code: "BAD_ROUND" });
-        const isCorrect = Number(payload.choice) === QUESTIONS[round].correct;
-        if (isCorrect) side.score += 100;
-        side.answered += 1;
-        ack({ ok: true, data: { correct: QUESTIONS[round].correct, isCorrect, score: side.score } });
-        for (const s of duel.sides) if (s !== side && s.socket)
-            s.socket.emit("duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
-        if (duel.sides.every((s) => !s.socket || s.answered >= QUESTIONS.length)) setImmediate(() => endDuel(duel, "complete"));
+        const to = [...sockets].filter((s) => s !== socket && userOf(s).id === payload.toUserId);
+        if (to.length === 0) return ack({ ok: false, code: "OFFLINE", message: "Найз тань холбогдоогүй байна" });
+        const inviteId = "invite-" + nextInvite++;
+        invites.set(inviteId, { socket, user, to: payload.toUserId, mode: payload.mode, subject: payload.subject });
+        ack({ ok: true, data: { inviteId } });
+        for (const s of to) s.emit("duel:invited", { inviteId, from: { id: user.id, name: user.name }, mode: payload.mode,
+            ...(payload.subject ? { subject: payload.subject } : {}), stranger: true });
     });
-    socket.on("duel:leave", () => {});
+    socket.on("duel:invite_respond", (...a) => {
+        const ack = ackOf(a);
+        const { inviteId, accept } = a[0] || {};
+        const invite = invites.get(inviteId);
+        if (!invite || invite.to !== user.id) return ack({ ok: false, code: "INVITE_GONE", message: "Урилга хүчингүй болсон" });
+        invites.delete(inviteId);
+        ack({ ok: true, data: {} });
+        if (!accept) return invite.socket.emit("duel:invite_result", { inviteId, status: "declined" });
+        if (!invite.socket.connected) return socket.emit("duel:cancelled", { inviteId });
+        referee.startDuel(invite.mode, { socket: invite.socket, user: invite.user }, { socket, user });
+    });
+    socket.on("duel:invite_cancel", () => {
+        for (const [inviteId, invite] of invites)
+            if (invite.socket === socket) {
+                invites.delete(inviteId);
+                for (const s of sockets) if (userOf(s).id === invite.to) s.emit("duel:cancelled", { inviteId });
+            }
+    });
     socket.on("room:online", (...a) => ackOf(a)({ ok: true, data: { online: sockets.size } }));
     socket.on("room:read", () => {});
     socket.on("disconnect", () => sockets.delete(socket));

@@ -1,11 +1,13 @@
 #include "app/features/chat/direct_chat_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/socket_service.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
+#include "app/features/chat/chat_cards.h"
 #include "app/features/chat/direct_chat_rules.h"
 #include "app/features/chat/reward_message.h"
 #include "app/features/social/moderation.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QUrl>
+
 namespace zirvel {
 
 using namespace platform::ui;
@@ -34,6 +38,23 @@ namespace {
 
 constexpr quint32 kOnline = 0xFF1A936F;
 constexpr quint32 kOffline = 0xFF7A6B63;
+
+// Told while the socket is away; the page follows the connected flag live.
+QGraphicsWidget* reconnectStrip()
+{
+    auto* text = kitText(QStringLiteral("Холболт тасарлаа… дахин холбогдож байна"),
+                         AppText::body(12, {.color = 0xFF4F3E38, .weight = 700}), 2);
+    auto* box = new DecoratedBox(new Align(Qt::AlignHCenter, text));
+    BoxStyle style;
+    style.fill = QColor::fromRgba(0xFFFFF1DD);
+    style.borderColor = QColor::fromRgba(0xFFEAB308);
+    style.borderWidth = 2;
+    style.radius = 18;
+    box->setBoxStyle(style);
+    box->setPadding(QMarginsF(12, 6, 12, 6));
+    box->setObjectName(QStringLiteral("chat-reconnect-strip"));
+    return new Padding(QMarginsF(0, 8, 0, 0), box);
+}
 
 }  // namespace
 
@@ -160,9 +181,13 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     m_column = column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(10);
-    m_header = column->add(new Row);
+    auto* top = column->add(new Column);
+    top->setCrossAlign(CrossAlign::Stretch);
+    m_header = top->add(new Row);
     m_header->setCrossAlign(CrossAlign::Center);
     m_header->setSpacing(10);
+    m_strip = top->add(new Column);
+    m_strip->setCrossAlign(CrossAlign::Stretch);
 
     m_list = new Column;
     m_list->setCrossAlign(CrossAlign::Stretch);
@@ -205,6 +230,8 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     m_consumer = std::make_unique<platform::state::Consumer>(
         m_container, [this](platform::state::Consumer& c) { rebuild(c); });
     m_consumer->rebuild();
+    m_connection = platform::state::service(socketServiceProvider).connected.listen(
+        [this](const bool&) { m_consumer->rebuild(); });
     // Reward messages and the picker need the catalogues; they load from the start.
     m_catalogues.push_back(m_container.listen(badgeDefsProvider, [](const auto&) {}));
     m_catalogues.push_back(m_container.listen(stickerDefsProvider, [](const auto&) {}));
@@ -269,6 +296,28 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
         status->setObjectName(QStringLiteral("chat-presence-line"));
     }
     m_header->addFlex(names);
+    if (!m_compact) {
+        auto* challenge = m_header->add(makeChallengeButton(
+            [router = m_router, id = m_friendId] {
+                if (router)
+                    (void)router->push(QStringLiteral("/duel?friend=")
+                                       + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+            },
+            30));
+        challenge->setObjectName(QStringLiteral("chat-challenge"));
+        challenge->setBackground(AppColors::orange);
+        auto* menu = m_header->add(new StickerButton(
+            verbatimText(QString::fromUtf8("⋮"), AppText::body(20, {.color = AppColors::ink,
+                                                                    .weight = 900}),
+                         1, Qt::AlignHCenter),
+            [this, name = peer.name] { openMenu(name); }));
+        menu->setObjectName(QStringLiteral("chat-menu"));
+        menu->setBackground(AppColors::white);
+    }
+
+    m_strip->clear();
+    if (!m_compact && !platform::state::service(socketServiceProvider).connected.value())
+        m_strip->add(reconnectStrip());
 
     m_list->clear();
     if (chat.loading) {
@@ -299,6 +348,19 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
     m_input->setEnabled(!chat.sending);
     m_sendButton->setEnabled(!chat.sending);
     m_rewardButton->setEnabled(!chat.sending);
+}
+
+void DirectChatScreen::openMenu(const QString& peerName)
+{
+    // Blocking or unfriending ends this chat: the friends page takes over.
+    auto toFriends = [router = m_router] {
+        if (router)
+            router->go(QStringLiteral("/friends"));
+    };
+    platform::ui::launch([this, peerName, toFriends, guard = m_alive.guard()] {
+        return showModerationSheet(this, guard, m_container, peerName, m_friendId,
+                                   ModerationSheetOptions{true, toFriends, toFriends});
+    });
 }
 
 QCoro::Task<void> DirectChatScreen::pickReward()

@@ -52,6 +52,7 @@ private:
     QGraphicsWidget* bubble(const ChatMessage& message, bool mine, const QString& peerName,
                             const BadgeDefList* badges, const StickerDefList* stickers);
     QCoro::Task<void> pickReward();
+    void openMenu(const QString& peerName);
     QCoro::Task<void> openReactions(ChatMessage message, bool mine, QString peerName);
     QCoro::Task<void> setReaction(QString messageId, std::optional<QString> kind);
 
@@ -64,11 +65,13 @@ private:
     platform::ui::Padding* m_padding = nullptr;
     bool m_compact = false;
     platform::ui::Row* m_header = nullptr;
+    platform::ui::Column* m_strip = nullptr;
     platform::ui::Column* m_list = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_sendButton = nullptr;
     StickerButton* m_rewardButton = nullptr;
     std::vector<platform::state::Subscription> m_catalogues;
+    platform::state::Subscription m_connection;
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };

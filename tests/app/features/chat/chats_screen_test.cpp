@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QGraphicsView>
+#include <QThread>
 
 namespace zirvel::test {
 namespace {
@@ -400,7 +401,8 @@ protected:
     {
         ChatsScreenTest::SetUp();
         server.setScript(QStringLiteral("room_relay.js"));
-        ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+        // The fixture's clock runs fast: pings stay quiet so the clients keep their sockets.
+        ASSERT_TRUE(server.startWithQuietPings()) << server.errorText().toStdString();
         AppConfig::setBackendBaseUrl(server.url().toString());
         roomsJson = R"({"rooms":[{"room":"class:8a","kind":"class","name":"8а","classId":"8a"}]})";
         // The app's duel controller is a stand-in here: an accept goes to the relay as the app
@@ -442,11 +444,14 @@ protected:
         return int(std::count_if(otherGot.begin(), otherGot.end(),
                                  [&](const auto& e) { return e.first == QString::fromUtf8(name); }));
     }
+    // The fake clock moves about as fast as the wall clock here, so the clients' ping watchdogs
+    // (on the fake clock) do not run out while the relay waits in real time.
     bool until(const std::function<bool()>& done)
     {
         return waitUntil(
             [&] {
                 ui(40);
+                QThread::msleep(30);
                 return done();
             },
             6000);
@@ -499,8 +504,9 @@ TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
     otherAsks("room:react", {{"room", "class:8a"}, {"messageId", theirs.toStdString()}, {"kind", "haha"}});
     ASSERT_TRUE(until([&] { return key(QStringLiteral("reaction-chip-haha")); }));
 
-    // The other member throws a challenge; it is taken here and both sides hear of it.
-    const auto thrown = otherAsks("room:challenge", {{"room", "class:8a"}, {"mode", "quiz_blitz"}});
+    // The other member throws a challenge; it is taken here and both sides hear of it. The duel
+    // is the duel referee's: its noughts-and-crosses set-up and board reach the author.
+    const auto thrown = otherAsks("room:challenge", {{"room", "class:8a"}, {"mode", "xo"}});
     ASSERT_TRUE(thrown.at("ok").as_bool());
     const QString card = QString::fromUtf8(thrown.at("data").at("message").at("id").as_string().c_str());
     ASSERT_TRUE(until([&] { return key(QStringLiteral("challenge-play-") + card); }));
@@ -508,7 +514,15 @@ TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
     auto* play = key(QStringLiteral("challenge-play-") + card);
     const QPoint at = engine->view()->mapFromScene(play->mapToScene(play->rect().center()));
     QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(until([&] { return otherCount("duel:start") == 1; })) << "the author's duel starts";
+    ASSERT_TRUE(until([&] { return otherCount("duel:start") == 1; })) << "the author's duel starts";
+    const auto start = std::find_if(otherGot.begin(), otherGot.end(),
+                                    [](const auto& e) { return e.first == QLatin1String("duel:start"); });
+    const boost::json::object& started = start->second.as_object();
+    EXPECT_EQ(started.at("matchedBy"), "challenge") << "the author's app opens it as a chat duel";
+    EXPECT_EQ(started.at("mode"), "xo");
+    EXPECT_TRUE(started.contains("xo")) << boost::json::serialize(started);
+    EXPECT_EQ(started.at("opponent").at("id"), "tok") << "against the taker (the relay names users by token)";
+    EXPECT_TRUE(until([&] { return otherCount("duel:xo_board") == 1; })) << "the referee deals the board";
     EXPECT_TRUE(until([&] { return key(QStringLiteral("challenge-taken-") + card); }))
         << "the card here follows the update";
     EXPECT_GE(otherCount("room:challenge_update"), 1);

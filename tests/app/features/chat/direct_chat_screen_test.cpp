@@ -1,14 +1,21 @@
 // The direct chat page against the socket peer: a refused send keeps the composer's text and
 // tells why, a sent one empties it; a peer missing from the friend list still gets a header; an
-// id that could leave its path segment shows no chat.
+// id that could leave its path segment shows no chat. Over the app's overlay host and a router:
+// the header's duel and menu buttons, the connection strip, the report of a message from its
+// long press and a reward sent from the picker.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/theme/app_theme.h"
 #include "app/features/chat/direct_chat_rules.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/social/reactions.h"
+#include "platform/router/router.h"
+#include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/paint/render_image.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
 
 #include <QDir>
 
@@ -269,6 +276,263 @@ TEST_F(DirectChatScreenTest, ARefusedRouteIdShowsNoChat)
     QGraphicsWidget* chat = makeDirectChatScreen(c(), nullptr, QStringLiteral("f1"));
     EXPECT_TRUE(qobject_cast<DirectChatScreen*>(chat));
     delete chat;
+}
+
+// The page as the app shows it: inside the overlay host (sheets, snack bars) with a router.
+class DirectChatPage : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        applyAppTheme();
+        api.handler = [this](const ApiCall& call) {
+            if (call.path == "/api/me/friends")
+                return ApiReply{200, R"({"friends":[{"id":"f1","name":"Сараа","online":true}],
+                                         "incoming":[],"outgoing":[]})"};
+            if (call.method == "GET" && call.path.startsWith(QStringLiteral("/api/me/chat/")))
+                return ApiReply{200, historyJson};
+            if (call.method == "GET" && call.path == "/api/me/progress")
+                return ApiReply{200, progressJson};
+            return ApiReply{200, "{}"};
+        };
+        using namespace platform::router;
+        RouterConfig config;
+        for (const char* pattern : {"/", "/friends", "/duel"}) {
+            RouteDef def;
+            def.pattern = QString::fromUtf8(pattern);
+            def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+            config.routes.push_back(def);
+        }
+        router = std::make_unique<Router>(config);
+        router->start();
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        router.reset();
+        ChatTest::TearDown();
+    }
+    DirectChatScreen* open(const QString& peer = QStringLiteral("f1"))
+    {
+        storeToken();
+        storeCachedUser();
+        EXPECT_TRUE(restored().user) << "signed in as u1";
+        engine = std::make_unique<platform::ui::Engine>();
+        engine->view()->resize(1280, 720);
+        engine->view()->show();
+        root = new platform::ui::OverlayHost;
+        screen = new DirectChatScreen(c(), router.get(), peer);
+        root->setContent(screen);
+        engine->setRoot(root);
+        return screen;
+    }
+    QGraphicsWidget* key(const QString& k) const
+    {
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject()))
+                if (w->objectName() == k && w->isVisible())
+                    return w;
+        return nullptr;
+    }
+    // Lets frames, sheets' motion and deferred deletions run on the fake clock.
+    void ui(int ms = 600)
+    {
+        for (int i = 0; i < 6; ++i) {
+            QCoreApplication::processEvents();
+            time.advanceMs(ms / 6);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCoreApplication::processEvents();
+    }
+    bool shows(const char* k)
+    {
+        return waitUntil([&] {
+            ui(120);
+            return key(QString::fromUtf8(k)) != nullptr;
+        });
+    }
+    QPoint centre(const char* k) const
+    {
+        QGraphicsWidget* item = key(QString::fromUtf8(k));
+        return item ? engine->view()->mapFromScene(item->mapToScene(item->rect().center()))
+                    : QPoint(-1, -1);
+    }
+    void tap(const char* k)
+    {
+        ASSERT_TRUE(key(QString::fromUtf8(k))) << k;
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, centre(k));
+        ui();
+    }
+    void rightClick(const char* k)
+    {
+        ASSERT_TRUE(key(QString::fromUtf8(k))) << k;
+        QTest::mouseClick(engine->view()->viewport(), Qt::RightButton, {}, centre(k));
+        ui();
+    }
+    QString snack() const
+    {
+        auto* bar = root->messenger()->current();
+        return bar ? bar->options().text : QString();
+    }
+    QString location() const { return router->pages().back().location().format(); }
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_CHAT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            engine->view()->resize(size);
+            ui();
+            platform::ui::saveScenePng(engine->scene(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + u'/' + name + u'-' + QString::number(size.width())
+                                           + QStringLiteral(".png"),
+                                       1.0);
+        }
+        engine->view()->resize(1280, 720);
+        ui();
+    }
+
+    std::string historyJson = R"({"items":[
+        {"id":"m2","fromUserId":"f1","text":"Маргааш уулзъя","at":"2026-03-04T01:06:00Z"},
+        {"id":"m1","fromUserId":"u1","text":"Сайн уу","at":"2026-03-04T01:05:00Z"}]})";
+    std::string progressJson = R"({"items":[]})";
+    std::unique_ptr<platform::router::Router> router;
+    std::unique_ptr<platform::ui::Engine> engine;
+    platform::ui::OverlayHost* root = nullptr;
+    QPointer<DirectChatScreen> screen;
+};
+
+TEST_F(DirectChatPage, TheHeaderLeadsToTheDuelLobbyWithThePeerAndItsMenuEndsTheFriendship)
+{
+    // The peer's id travels as the lobby's query value, whatever it holds.
+    for (const QString& peer : {QStringLiteral("f1"), QStringLiteral("a&b c")}) {
+        connect();
+        open(peer);
+        ASSERT_TRUE(shows("chat-challenge")) << peer.toStdString();
+        tap("chat-challenge");
+        ASSERT_EQ(router->currentPath(), QStringLiteral("/duel")) << peer.toStdString();
+        EXPECT_EQ(router->pages().back().location().query(QStringLiteral("friend")).value_or(QString()), peer);
+        router->go(QStringLiteral("/"));
+        engine.reset();
+    }
+
+    open();
+    ASSERT_TRUE(shows("chat-menu"));
+    tap("chat-menu");
+    ASSERT_TRUE(shows("moderation-sheet"));
+    EXPECT_TRUE(key(QStringLiteral("moderation-report")));
+    EXPECT_TRUE(key(QStringLiteral("moderation-block")));
+    EXPECT_TRUE(key(QStringLiteral("moderation-remove"))) << "the peer of a direct chat is a friend";
+    tap("moderation-remove");
+    ASSERT_TRUE(shows("remove-confirm-yes"));
+    tap("remove-confirm-yes");
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return router->currentPath() == QStringLiteral("/friends");
+    })) << location().toStdString();
+    EXPECT_EQ(calls("/api/me/friends/f1"), 1);
+}
+
+TEST_F(DirectChatPage, TheStripFollowsTheConnectionAndCompactModeLeavesItAndTheButtonsOut)
+{
+    open();
+    ASSERT_TRUE(shows("chat-reconnect-strip")) << "not connected yet";
+    connect();
+    EXPECT_TRUE(waitUntil([&] {
+        ui(120);
+        return !key(QStringLiteral("chat-reconnect-strip"));
+    })) << "gone once the socket is up";
+    socket().disconnect();
+    ASSERT_TRUE(shows("chat-reconnect-strip")) << "back when it drops";
+    shot(QStringLiteral("direct-chat-offline"));
+
+    screen->setCompact(true);
+    ui();
+    for (const char* gone : {"chat-reconnect-strip", "chat-challenge", "chat-menu"})
+        EXPECT_FALSE(key(QString::fromUtf8(gone))) << gone;
+    screen->setCompact(false);
+    ui();
+    EXPECT_TRUE(key(QStringLiteral("chat-reconnect-strip")));
+    EXPECT_TRUE(key(QStringLiteral("chat-menu")));
+}
+
+TEST_F(DirectChatPage, ALongPressReportsThePeersMessageWithItsIdAndMyOwnOffersNoReport)
+{
+    connect();
+    open();
+    ASSERT_TRUE(shows("bubble-m1"));
+    ASSERT_TRUE(shows("bubble-m2"));
+
+    // My own message: reactions only.
+    rightClick("bubble-m1");
+    ASSERT_TRUE(shows("reaction-sheet"));
+    EXPECT_FALSE(key(QStringLiteral("reaction-report")));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ui();
+    ASSERT_FALSE(key(QStringLiteral("reaction-sheet")));
+
+    // The peer's message: the report form names the message.
+    rightClick("bubble-m2");
+    ASSERT_TRUE(shows("reaction-report"));
+    tap("reaction-report");
+    ASSERT_TRUE(shows("report-form"));
+    auto* detail = qobject_cast<platform::ui::TextArea*>(key(QStringLiteral("report-detail")));
+    ASSERT_TRUE(detail);
+    detail->setText(QStringLiteral("  бүдүүлэг  "));
+    tap("report-send");
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return calls("/api/me/report") == 1;
+    }));
+    const auto body = api.callsTo("/api/me/report")[0].body.as_object();
+    EXPECT_EQ(body.at("userId").as_string(), "f1");
+    EXPECT_EQ(body.at("messageId").as_string(), "m2");
+    EXPECT_EQ(body.at("reason").as_string(), "spam");
+    EXPECT_EQ(body.at("detail").as_string(), "бүдүүлэг");
+    EXPECT_TRUE(waitUntil([&] {
+        ui(120);
+        return !key(QStringLiteral("report-form"));
+    }));
+}
+
+TEST_F(DirectChatPage, AnEarnedBadgeGoesOutFromThePickerAndARefusalAsksForTheProgressAgain)
+{
+    progressJson = R"({"unlockedBadges":["first-star"]})";
+    connect();
+    script("chat:send", R"([
+        {"ok":true,"data":{"message":{"id":"m9","fromUserId":"u1","text":"⭐",
+                                      "reward":{"kind":"badge","slug":"first-star"}}}},
+        {"ok":false,"code":"NOT_EARNED"}])");
+    open();
+    ASSERT_TRUE(shows("bubble-m1"));
+    ASSERT_TRUE(shows("reward-picker"));
+    tap("reward-picker");
+    ASSERT_TRUE(shows("pick-badge-first-star"));
+    ASSERT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled());
+    tap("pick-badge-first-star");
+    ASSERT_TRUE(waitUntil([&] { return sent("chat:send").size() == 1; }));
+    const json::object first = sent("chat:send")[0].as_object();
+    EXPECT_EQ(first.at("text").as_string(), "⭐");
+    EXPECT_EQ(first.at("reward").at("kind").as_string(), "badge");
+    EXPECT_EQ(first.at("reward").at("slug").as_string(), "first-star");
+    EXPECT_TRUE(shows("reward-m9")) << "the shared badge shows with its picture";
+
+    // The server counts the badge as not earned: its refusal is told and the progress is read
+    // again, so the picker then shows what the server knows.
+    const int progressReads = calls("/api/me/progress");
+    tap("reward-picker");
+    ASSERT_TRUE(shows("pick-badge-first-star"));
+    tap("pick-badge-first-star");
+    ASSERT_TRUE(waitUntil([&] { return sent("chat:send").size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] {
+        ui(120);
+        return snack() == QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай.");
+    })) << snack().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        ui(120);
+        return calls("/api/me/progress") > progressReads;
+    }));
 }
 
 }  // namespace
