@@ -33,12 +33,16 @@ public:
 
     void addByCode();
     void openRequests();
+    // Puts the own code on the clipboard and says so; an empty code is not copied.
+    void copyCode();
+    void invite();
     bool busy() const { return m_add.busy; }
 
 private:
     void rebuild(platform::state::Consumer& consumer);
     void showBusy();
     void go(const QString& location);
+    QGraphicsWidget* assistantRow(int unread);
 
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
