@@ -227,6 +227,17 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     m_addButton->setObjectName(QStringLiteral("friends-add"));
     m_addButton->setBackground(AppColors::orange);
     m_addButton->setForeground(AppColors::white);
+    // The field and its button live for the page's life (the typed text stays); rebuilds fill
+    // the part above them and open or close them.
+    m_head = m_left->add(new Column);
+    m_head->setCrossAlign(CrossAlign::Stretch);
+    m_head->setSpacing(8);
+    auto* form = new Column;
+    form->setCrossAlign(CrossAlign::Stretch);
+    form->setSpacing(8);
+    form->add(m_input);
+    form->add(m_addButton);
+    m_form = m_left->add(new Collapsible(form, false));
     auto* blocked = new StickerButton(
         kitText(QString::fromUtf8("Блоклосон хэрэглэгчид"), AppText::body(13, {.color = kGrey})),
         [this] { go(QStringLiteral("/blocked")); });
@@ -343,15 +354,9 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
     requests->setEnabled(snapshot != nullptr);
     m_header->add(withBadge(requests, countBadge(waiting, QStringLiteral("friends-requests-count"))));
 
-    // The field and the button are kept across rebuilds so the typed text stays.
-    if (m_input->parentItem()) {
-        m_left->remove(m_input);
-        m_left->remove(m_addButton);
-        m_input->setParentItem(nullptr);
-        m_addButton->setParentItem(nullptr);
-    }
-    m_left->clear();
+    m_head->clear();
     m_list->clear();
+    m_form->setOpen(snapshot && !restricted);
     if (!snapshot) {
         m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
         return;
@@ -368,9 +373,9 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         note->setBoxStyle(style);
         note->setPadding(QMarginsF(12, 10, 12, 10));
         note->setObjectName(QStringLiteral("friends-age-note"));
-        m_left->add(note);
+        m_head->add(note);
     } else {
-        m_left->add(label(QString::fromUtf8("МИНИЙ КОД")));
+        m_head->add(label(QString::fromUtf8("МИНИЙ КОД")));
         auto* codeRow = new Row;
         codeRow->setCrossAlign(CrossAlign::Center);
         codeRow->setSpacing(8);
@@ -384,11 +389,9 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         copy->setObjectName(QStringLiteral("friends-copy"));
         // An empty code is never copied: there is nothing to hand on.
         copy->setEnabled(friendCodeCopyable(snapshot->friendCode));
-        m_left->add(codeRow);
-        m_left->add(kitText(QStringLiteral("Найздаа кодоо хэлээрэй — тэр таныг нэмнэ."),
+        m_head->add(codeRow);
+        m_head->add(kitText(QStringLiteral("Найздаа кодоо хэлээрэй — тэр таныг нэмнэ."),
                             AppText::body(12, {.color = kGrey}), 2));
-        m_left->add(m_input);
-        m_left->add(m_addButton);
         showBusy();
     }
 

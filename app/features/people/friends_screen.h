@@ -48,6 +48,8 @@ private:
     QPointer<platform::router::Router> m_router;
     platform::ui::Row* m_header = nullptr;
     platform::ui::Column* m_left = nullptr;
+    platform::ui::Column* m_head = nullptr;
+    Collapsible* m_form = nullptr;
     platform::ui::Column* m_list = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;

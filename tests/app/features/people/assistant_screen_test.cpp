@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         ChatTest::SetUp();
+        // As the app's engine: no index, items are found by walking the scene.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         api.handler = [this](const ApiCall& call) {
             if (call.path == "/api/me/assistant")
                 return conversation;

@@ -22,7 +22,8 @@ namespace {
 QGraphicsWidget* findIn(const QList<QGraphicsItem*>& items, const QString& key)
 {
     for (QGraphicsItem* item : items)
-        if (item->isWidget() && static_cast<QGraphicsWidget*>(item)->objectName() == key)
+        if (item->isWidget() && item->isVisible()
+            && static_cast<QGraphicsWidget*>(item)->objectName() == key)
             return static_cast<QGraphicsWidget*>(item);
     return nullptr;
 }
@@ -32,6 +33,8 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
+        // As the app's engine: no index, items are found by walking the scene.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         storeToken();
         storeCachedUser();
         api.handler = [this](const ApiCall& call) {

@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         ChatTest::SetUp();
+        // As the app's engine: no index, items are found by walking the scene.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         server.setScript(QStringLiteral("people_relay.js"));
         ASSERT_TRUE(server.start()) << server.errorText().toStdString();
         AppConfig::setBackendBaseUrl(server.url().toString());
