@@ -28,6 +28,7 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
+#include "app/features/people/assistant_screen.h"
 #include "app/features/people/blocked_users_screen.h"
 #include "app/features/people/friends_screen.h"
 #include "app/features/people/leaderboard_screen.h"
@@ -221,6 +222,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     });
     add("/friends", [](const ScreenArgs& a) {
         return makeFriendsScreen(a.container, &a.router);
+    });
+    add("/assistant", [](const ScreenArgs& a) {
+        return makeAssistantScreen(a.container, &a.router);
     });
     add("/blocked", [](const ScreenArgs& a) {
         return makeBlockedUsersScreen(a.container, &a.router);

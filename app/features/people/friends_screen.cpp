@@ -6,7 +6,15 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
+#include "app/core/services/invite_links.h"
+#include "app/data/repositories/friends_repository.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/features/people/assistant_avatar.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/friends_controller.h"
+#include "app/state/social/social_repo_providers.h"
+#include "platform/app/system.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/state/container.h"
@@ -14,6 +22,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -54,6 +63,81 @@ QGraphicsWidget* card(QGraphicsWidget* child)
 {
     return new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), child));
 }
+
+// A round badge of a count in white on red, or nothing for none.
+QGraphicsWidget* countBadge(int count, const QString& key)
+{
+    if (count <= 0)
+        return nullptr;
+    auto* box = new DecoratedBox(verbatimText(count > 99 ? QStringLiteral("99+") : QString::number(count),
+                                              AppText::body(10, {.color = AppColors::white,
+                                                                 .weight = 900}),
+                                              1));
+    BoxStyle style;
+    style.fill = AppColors::color(kRed);
+    style.borderColor = QColor(Qt::white);
+    style.borderWidth = 1.5;
+    style.radius = 999;
+    box->setBoxStyle(style);
+    box->setPadding(QMarginsF(5, 1, 5, 1));
+    box->setObjectName(key);
+    return box;
+}
+
+// A button with a badge at its upper right corner.
+QGraphicsWidget* withBadge(QGraphicsWidget* button, QGraphicsWidget* badge)
+{
+    if (!badge)
+        return button;
+    auto* stack = new Stack;
+    stack->add(button);
+    stack->add(new Align(Qt::AlignTop | Qt::AlignRight, badge));
+    return stack;
+}
+
+// The avatar with its 14 px presence dot at the lower right.
+QGraphicsWidget* avatarWithPresence(const Friend& f)
+{
+    auto* dot = new DecoratedBox(new SizedBox(QSizeF(10, 10)));
+    BoxStyle style;
+    style.fill = AppColors::color(f.online ? kOnline : kGrey);
+    style.borderColor = QColor(Qt::white);
+    style.borderWidth = 2;
+    style.radius = 7;
+    dot->setBoxStyle(style);
+    dot->setObjectName(QStringLiteral("friend-presence-") + f.id
+                       + (f.online ? QStringLiteral("-online") : QStringLiteral("-offline")));
+    auto* stack = new Stack;
+    stack->add(new UserAvatar(f.avatarUrl, f.name, 46));
+    stack->add(new Align(Qt::AlignBottom | Qt::AlignRight, dot));
+    return new SizedBox(QSizeF(46, 46), stack);
+}
+
+// The requests sheet follows every reload of the friend list while it is open; while the list
+// has no data it keeps the snapshot it last showed.
+class RequestsSheet : public Slot {
+public:
+    RequestsSheet(platform::state::ProviderContainer& container, FriendsSnapshot shown,
+                  std::function<void(QString, bool)> answer)
+        : m_shown(std::move(shown))
+        , m_answer(std::move(answer))
+    {
+        setObjectName(QStringLiteral("friends-requests-sheet"));
+        m_consumer = std::make_unique<platform::state::Consumer>(
+            container, [this](platform::state::Consumer& c) {
+                const auto friends = c.watch(friendsControllerProvider);
+                if (const FriendsSnapshot* snapshot = friends.valueOrNull())
+                    m_shown = *snapshot;
+                setChild(makeFriendRequestsContent(m_shown, m_answer));
+            });
+        m_consumer->rebuild();
+    }
+
+private:
+    FriendsSnapshot m_shown;
+    std::function<void(QString, bool)> m_answer;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+};
 }  // namespace
 
 QGraphicsWidget* makeFriendRequestsContent(const FriendsSnapshot& snapshot,
@@ -143,6 +227,17 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     m_addButton->setObjectName(QStringLiteral("friends-add"));
     m_addButton->setBackground(AppColors::orange);
     m_addButton->setForeground(AppColors::white);
+    // The field and its button live for the page's life (the typed text stays); rebuilds fill
+    // the part above them and open or close them.
+    m_head = m_left->add(new Column);
+    m_head->setCrossAlign(CrossAlign::Stretch);
+    m_head->setSpacing(8);
+    auto* form = new Column;
+    form->setCrossAlign(CrossAlign::Stretch);
+    form->setSpacing(8);
+    form->add(m_input);
+    form->add(m_addButton);
+    m_form = m_left->add(new Collapsible(form, false));
     auto* blocked = new StickerButton(
         kitText(QString::fromUtf8("Блоклосон хэрэглэгчид"), AppText::body(13, {.color = kGrey})),
         [this] { go(QStringLiteral("/blocked")); });
@@ -217,8 +312,8 @@ void FriendsScreen::openRequests()
     options.background = AppColors::color(AppColors::cream);
     options.maxHeightFraction = 1.0;
     options.opener = this;
-    platform::ui::launch([host = QPointer<OverlayHost>(host), content =
-                              makeFriendRequestsContent(*snapshot, answer),
+    platform::ui::launch([host = QPointer<OverlayHost>(host),
+                          content = new RequestsSheet(m_container, *snapshot, answer),
                           options] { return sheetTask(host, content, options); });
 }
 
@@ -226,72 +321,185 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
 {
     const auto friends = consumer.watch(friendsControllerProvider);
     const FriendsSnapshot* snapshot = friends.valueOrNull();
+    const bool restricted = consumer.watch(isAgeRestrictedProvider);
+    const AssistantSummary assistant = consumer.watch(assistantSummaryProvider);
 
     m_header->clear();
     auto* back = m_header->add(makeStickerIconButton(QString::fromUtf8("←"), [router = m_router] {
         leavePage(router, QStringLiteral("/"));
     }));
     back->setObjectName(QStringLiteral("friends-back"));
-    m_header->addFlex(kitText(QString::fromUtf8("Найзууд"), AppText::display(26, {.weight = 900}), 1));
+    auto* titles = new Column;
+    titles->add(eyebrowText(QStringLiteral("ХАМТДАА СУРЦГААЯ")));
+    titles->add(kitText(QString::fromUtf8("Найзууд"), AppText::display(26, {.weight = 900}), 1));
+    m_header->addFlex(titles);
+    if (!restricted) {
+        auto* inviteButton = m_header->add(new StickerButton(
+            kitText(QStringLiteral("НАЙЗАА УРИХ"),
+                    AppText::body(13, {.color = AppColors::white, .weight = 900})),
+            [this] { invite(); }));
+        inviteButton->setObjectName(QStringLiteral("friends-invite"));
+        inviteButton->setBackground(0xFF3D84C6);
+        inviteButton->setForeground(AppColors::white);
+    }
     auto* trophy = m_header->add(makeStickerIconButton(
         QString::fromUtf8("🏆"), [this] { go(QStringLiteral("/leaderboard")); }, 0xFFFFC845));
     trophy->setObjectName(QStringLiteral("friends-leaderboard"));
     const int waiting = snapshot ? requestsBadgeCount(*snapshot) : 0;
-    auto* requests = m_header->add(makeStickerIconButton(
-        waiting > 0 ? QString::number(waiting) : QString::fromUtf8("👤"), [this] { openRequests(); },
+    auto* requests = makeStickerIconButton(
+        QString::fromUtf8("👤"), [this] { openRequests(); },
         waiting > 0 ? AppColors::orange : AppColors::white,
-        waiting > 0 ? AppColors::white : AppColors::ink));
+        waiting > 0 ? AppColors::white : AppColors::ink);
     requests->setObjectName(QStringLiteral("friends-requests"));
     requests->setEnabled(snapshot != nullptr);
+    m_header->add(withBadge(requests, countBadge(waiting, QStringLiteral("friends-requests-count"))));
 
-    // The field and the button are kept across rebuilds so the typed text stays.
-    if (m_input->parentItem()) {
-        m_left->remove(m_input);
-        m_left->remove(m_addButton);
-    }
-    m_left->clear();
+    m_head->clear();
     m_list->clear();
+    m_form->setOpen(snapshot && !restricted);
     if (!snapshot) {
         m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
         return;
     }
     m_ownCode = snapshot->friendCode;
-    m_left->add(label(QString::fromUtf8("МИНИЙ КОД")));
-    auto* code = verbatimText(shownFriendCode(snapshot->friendCode),
-                              AppText::display(28, {.color = 0xFFE2502A, .weight = 900}), 1);
-    code->setObjectName(QStringLiteral("friends-own-code"));
-    m_left->add(code);
-    m_left->add(m_input);
-    m_left->add(m_addButton);
-    showBusy();
-
-    if (snapshot->friends.empty()) {
-        auto* empty = kitText(QString::fromUtf8("Найз алга байна."),
-                              AppText::display(18, {.weight = 900}));
-        empty->setObjectName(QStringLiteral("friends-empty"));
-        m_list->add(new Align(Qt::AlignHCenter, empty));
-        return;
+    if (restricted) {
+        // The server refuses adding by code for them; only the note stands in its place.
+        auto* note = new DecoratedBox(kitText(
+            QStringLiteral("Найз нэмэх 13-аас дээш насныханд нээлттэй. Ангийнхаа чатаар холбогдоорой."),
+            AppText::body(13, {.weight = 700}), 4));
+        BoxStyle style;
+        style.fill = AppColors::color(0xFFFFF1DD);
+        style.radius = 14;
+        note->setBoxStyle(style);
+        note->setPadding(QMarginsF(12, 10, 12, 10));
+        note->setObjectName(QStringLiteral("friends-age-note"));
+        m_head->add(note);
+    } else {
+        m_head->add(label(QString::fromUtf8("МИНИЙ КОД")));
+        auto* codeRow = new Row;
+        codeRow->setCrossAlign(CrossAlign::Center);
+        codeRow->setSpacing(8);
+        auto* code = verbatimText(shownFriendCode(snapshot->friendCode),
+                                  AppText::display(28, {.color = 0xFFE2502A, .weight = 900}), 1);
+        code->setObjectName(QStringLiteral("friends-own-code"));
+        codeRow->addFlex(code);
+        auto* copy = codeRow->add(makeStickerIconButton(QString::fromUtf8("📋"),
+                                                        [this] { copyCode(); }, AppColors::white,
+                                                        AppColors::ink, 38));
+        copy->setObjectName(QStringLiteral("friends-copy"));
+        // An empty code is never copied: there is nothing to hand on.
+        copy->setEnabled(friendCodeCopyable(snapshot->friendCode));
+        m_head->add(codeRow);
+        m_head->add(kitText(QStringLiteral("Найздаа кодоо хэлээрэй — тэр таныг нэмнэ."),
+                            AppText::body(12, {.color = kGrey}), 2));
+        showBusy();
     }
-    for (const FriendListRow& entry : friendListRows(*snapshot, false)) {
+
+    const std::vector<FriendListRow> rows = friendListRows(*snapshot, assistant.enabled);
+    for (const FriendListRow& entry : rows) {
+        if (entry.assistant) {
+            m_list->add(assistantRow(assistant.unread));
+            continue;
+        }
         const Friend& f = snapshot->friends[size_t(entry.friendIndex)];
         auto* row = new Row;
         row->setCrossAlign(CrossAlign::Center);
         row->setSpacing(12);
-        row->add(new UserAvatar(f.avatarUrl, f.name, 46));
+        row->add(avatarWithPresence(f));
         auto* names = new Column;
         names->add(verbatimText(f.displayName(), AppText::body(15, {.weight = 800}), 1));
-        names->add(kitText(f.statusLabel(),
-                           AppText::body(12, {.color = f.online ? kOnline : kGrey, .weight = 700})));
+        auto* presence = names->add(verbatimText(
+            f.statusLabel(), AppText::body(12, {.color = f.online ? kOnline : kGrey, .weight = 700}),
+            1));
+        presence->setObjectName(QStringLiteral("friend-status-") + f.id);
         row->addFlex(names);
-        auto* chat = row->add(makeStickerIconButton(
+        auto* chat = makeStickerIconButton(
             QString::fromUtf8("💬"), [this, id = f.id] { go(QStringLiteral("/chat/") + id); },
-            0xFF3D84C6, AppColors::white, 40));
+            0xFF3D84C6, AppColors::white, 40);
         chat->setObjectName(QStringLiteral("friend-chat-") + f.id);
+        row->add(withBadge(chat, countBadge(f.unread, QStringLiteral("friend-unread-") + f.id)));
+        auto* duel = row->add(makeStickerIconButton(
+            QString::fromUtf8("⚔️"),
+            [this, id = f.id] {
+                go(QStringLiteral("/duel?friend=") + QString::fromUtf8(QUrl::toPercentEncoding(id)));
+            },
+            AppColors::orange, AppColors::white, 40));
+        duel->setObjectName(QStringLiteral("friend-duel-") + f.id);
         auto* c = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row),
                                 [this, id = f.id] { go(QStringLiteral("/user/") + id); });
         c->setObjectName(QStringLiteral("friend-row-") + f.id);
         m_list->add(c);
     }
+    if (snapshot->friends.empty()) {
+        auto* empty = kitText(QString::fromUtf8("Найз алга байна."),
+                              AppText::display(18, {.weight = 900}));
+        empty->setObjectName(QStringLiteral("friends-empty"));
+        m_list->add(new Align(Qt::AlignHCenter, empty));
+        m_list->add(new Align(Qt::AlignHCenter,
+                              kitText(QStringLiteral("Кодоо хуваалцаад хамтдаа сурцгаая! 🤝"),
+                                      AppText::body(13, {.color = kGrey}), 2)));
+    }
+}
+
+QGraphicsWidget* FriendsScreen::assistantRow(int unread)
+{
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(12);
+    row->add(new AssistantAvatar(46));
+    auto* names = new Column;
+    auto* title = new Row;
+    title->setCrossAlign(CrossAlign::Center);
+    title->setSpacing(6);
+    title->addFlex(kitText(QStringLiteral("Zirvel туслах"), AppText::body(15, {.weight = 800}), 1));
+    auto* tag = new DecoratedBox(verbatimText(QStringLiteral("AI"),
+                                              AppText::body(9, {.color = AppColors::white,
+                                                                .weight = 900}),
+                                              1));
+    BoxStyle tagStyle;
+    tagStyle.fill = AppColors::color(0xFF3D84C6);
+    tagStyle.radius = 6;
+    tag->setBoxStyle(tagStyle);
+    tag->setPadding(QMarginsF(5, 1, 5, 1));
+    title->add(tag);
+    names->add(title);
+    names->add(kitText(QStringLiteral("Хими, аппын талаар асуугаарай"),
+                       AppText::body(12, {.color = kGrey, .weight = 700}), 1));
+    row->addFlex(names);
+    auto* chat = makeStickerIconButton(QString::fromUtf8("💬"),
+                                       [this] { go(QStringLiteral("/assistant")); }, 0xFF3D84C6,
+                                       AppColors::white, 40);
+    row->add(withBadge(chat, countBadge(unread, QStringLiteral("friends-assistant-unread"))));
+    auto* c = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row),
+                            [this] { go(QStringLiteral("/assistant")); });
+    c->setColor(0xFFE6F0FA);
+    c->setObjectName(QStringLiteral("friends-assistant"));
+    return c;
+}
+
+void FriendsScreen::copyCode()
+{
+    if (!friendCodeCopyable(m_ownCode))
+        return;
+    platform::app::setClipboardText(m_ownCode);
+    showPeopleSnack(this, zirvel::tr(QStringLiteral("Код хуулагдлаа 📋")), false,
+                    PeopleSnackOrder::Queue);
+}
+
+void FriendsScreen::invite()
+{
+    platform::state::ProviderContainer* c = &m_container;
+    FriendInviteSources sources;
+    sources.currentCode = m_ownCode;
+    sources.multiSubject = c->read(multiSubjectProvider);
+    sources.fetchFriendCode = [c]() -> QCoro::Task<QString> {
+        auto repo = c->read(friendsRepoProvider);
+        const FriendsSnapshot snapshot = co_await repo->list();
+        co_return snapshot.friendCode;
+    };
+    QGraphicsObject* ctx = this;
+    platform::ui::launch(
+        [ctx, sources]() { return shareFriendInvite(ctx, sources, QStringLiteral("friends")); });
 }
 
 QGraphicsWidget* makeFriendsScreen(platform::state::ProviderContainer& container,

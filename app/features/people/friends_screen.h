@@ -33,17 +33,23 @@ public:
 
     void addByCode();
     void openRequests();
+    // Puts the own code on the clipboard and says so; an empty code is not copied.
+    void copyCode();
+    void invite();
     bool busy() const { return m_add.busy; }
 
 private:
     void rebuild(platform::state::Consumer& consumer);
     void showBusy();
     void go(const QString& location);
+    QGraphicsWidget* assistantRow(int unread);
 
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
     platform::ui::Row* m_header = nullptr;
     platform::ui::Column* m_left = nullptr;
+    platform::ui::Column* m_head = nullptr;
+    Collapsible* m_form = nullptr;
     platform::ui::Column* m_list = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;

@@ -8,6 +8,7 @@
 #include "app/data/repositories/assistant_repository.h"
 #include "app/state/chat/chat_events.h"
 #include "app/state/social/social_repo_providers.h"
+#include "platform/http/http_error.h"
 
 #include <QSet>
 #include <algorithm>
@@ -43,6 +44,35 @@ std::vector<AssistantMessage> mergeAssistantMessages(const std::vector<Assistant
                      });
     return out;
 }
+
+namespace {
+
+// A first load that fails leaves the screen with nothing but its error, so every cause is told
+// to the reporter: a refused or unreadable answer of the server under a name of its own (the
+// reporter takes the HTTP client's errors for network noise), anything else as it is. A lost
+// connection stays noise.
+void reportLoadFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::http::HttpError& error) {
+        if (error.hasResponse())
+            ErrorReporter::report(QStringLiteral("AssistantLoadFailure"),
+                                  QStringLiteral("%1 %2").arg(QString::fromLatin1(
+                                                                  platform::http::kindName(error.kind())))
+                                      .arg(error.status().value_or(0)),
+                                  QString(), QStringLiteral("assistant"));
+        else
+            ErrorReporter::report(error, QString(), QStringLiteral("assistant"));
+    } catch (const std::exception& error) {
+        ErrorReporter::report(error, QString(), QStringLiteral("assistant"));
+    } catch (...) {
+        ErrorReporter::report(QStringLiteral("unknown"), QString(), QString(),
+                              QStringLiteral("assistant"));
+    }
+}
+
+}  // namespace
 
 AssistantController::AssistantController(std::shared_ptr<AssistantRepository> repo, ChatHooks hooks)
     : Controller(AssistantChatState{})
@@ -82,7 +112,7 @@ QCoro::Task<void> AssistantController::load()
     AssistantChatState next = state();
     next.loading = false;
     if (got.failure) {
-        chatevents::reportUnlessHttp(got.failure);
+        reportLoadFailure(got.failure);
         next.error = QStringLiteral("load");
         setState(std::move(next));
         co_return;

@@ -3,12 +3,18 @@
 #include "../../state/state_fixture.h"
 
 #include "app/features/people/friends_screen.h"
+#include "app/state/catalogue/subject_providers.h"
+#include "platform/app/system.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include "platform/ui/paint/render_image.h"
 
 #include <QDir>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 
 namespace zirvel::test {
 namespace {
@@ -16,7 +22,8 @@ namespace {
 QGraphicsWidget* findIn(const QList<QGraphicsItem*>& items, const QString& key)
 {
     for (QGraphicsItem* item : items)
-        if (item->isWidget() && static_cast<QGraphicsWidget*>(item)->objectName() == key)
+        if (item->isWidget() && item->isVisible()
+            && static_cast<QGraphicsWidget*>(item)->objectName() == key)
             return static_cast<QGraphicsWidget*>(item);
     return nullptr;
 }
@@ -26,11 +33,19 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
+        // As the app's engine: no index, items are found by walking the scene.
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         storeToken();
         storeCachedUser();
         api.handler = [this](const ApiCall& call) {
             if (call.path == "/api/me")
                 return ApiReply{200, userReply()};
+            if (call.path == "/api/me/assistant/summary")
+                return ApiReply{200, R"({"enabled":true,"unread":2})"};
+            if (call.method == "POST" && call.path.endsWith(QStringLiteral("/respond"))) {
+                friendsBody = afterAnswer;
+                return ApiReply{200, "{}"};
+            }
             if (call.method == "POST")
                 return ApiReply{400, R"({"error":"Код олдсонгүй"})"};
             return ApiReply{200, friendsBody};
@@ -38,10 +53,68 @@ protected:
     }
     void TearDown() override
     {
+        delete host;
         delete screen;
         StateTest::TearDown();
     }
     QGraphicsWidget* find(const QString& key) const { return findIn(scene.items(), key); }
+    // The page inside the app's overlay and screen hosts, so that sheets and snack bars show.
+    void openHosted()
+    {
+        restored();
+        auto* overlays = new platform::ui::OverlayHost;
+        auto* screens = new platform::ui::ScreenHost;
+        overlays->setContent(screens);
+        scene.addItem(overlays);
+        overlays->resize(1280, 720);
+        screen = new FriendsScreen(c(), nullptr);
+        screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+        host = overlays;
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("friends-own-code")) != nullptr
+                                           || find(QStringLiteral("friends-age-note")) != nullptr; }));
+        settle(50);
+    }
+    void tap(const QString& key)
+    {
+        QGraphicsWidget* item = find(key);
+        ASSERT_TRUE(item) << key.toStdString();
+        const QPointF at = item->mapToScene(item->rect().center());
+        for (const QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton
+                                                                      : Qt::NoButton);
+            event.setScenePos(at);
+            event.setPos(item->mapFromScene(at));
+            QCoreApplication::sendEvent(&scene, &event);
+        }
+        settle();
+    }
+    QString snackText() const
+    {
+        auto* messenger = platform::ui::Messenger::of(screen);
+        return messenger && messenger->current() ? messenger->current()->options().text : QString();
+    }
+    void shotAll(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ZIRVEL_PEOPLE_SHOTS");
+        if (dir.isEmpty() || !host)
+            return;
+        QDir().mkpath(dir);
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            host->resize(size);
+            settle(400);
+            platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
+                                       dir + QStringLiteral("/friends-") + name + u'-' +
+                                           QString::number(size.width()) + QStringLiteral(".png"),
+                                       1.0);
+        }
+        host->resize(1280, 720);
+        settle(50);
+    }
+    std::string afterAnswer;
+    QPointer<platform::ui::OverlayHost> host;
     std::string friendsBody =
         R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","online":true}],
             "pendingIncoming":[],"pendingOutgoing":[]})";
@@ -115,6 +188,83 @@ TEST_F(FriendsScreenTest, TheRequestsSheetListsBothDirectionsOrSaysNoneWait)
         << "an outgoing request cannot be accepted";
     ASSERT_TRUE(findIn(fullScene.items(), QStringLiteral("request-accept-r1")));
     ASSERT_TRUE(findIn(fullScene.items(), QStringLiteral("request-decline-r1")));
+}
+
+TEST_F(FriendsScreenTest, AnAgeRestrictedUserSeesOnlyTheNoteAndTheAssistantRowLeadsTheList)
+{
+    for (const bool restricted : {false, true}) {
+        SCOPED_TRACE(restricted ? "restricted" : "13 or older");
+        overrides = {isAgeRestrictedProvider.overrideWithValue(restricted)};
+        container.reset();
+        openHosted();
+        EXPECT_EQ(find(QStringLiteral("friends-age-note")) != nullptr, restricted);
+        for (const char* key : {"friends-own-code", "friends-copy", "friends-code-input",
+                                "friends-add", "friends-invite"})
+            EXPECT_EQ(find(QString::fromUtf8(key)) != nullptr, !restricted) << key;
+        // What stays for everyone: the requests, the blocked list and the friends.
+        EXPECT_TRUE(find(QStringLiteral("friends-requests")));
+        EXPECT_TRUE(find(QStringLiteral("friends-blocked")));
+        QGraphicsWidget* assistant = find(QStringLiteral("friends-assistant"));
+        QGraphicsWidget* friendRow = find(QStringLiteral("friend-row-f1"));
+        ASSERT_TRUE(assistant && friendRow);
+        EXPECT_LT(assistant->mapToScene(QPointF()).y(), friendRow->mapToScene(QPointF()).y())
+            << "the assistant row comes first";
+        EXPECT_TRUE(find(QStringLiteral("friends-assistant-unread")));
+        if (restricted)
+            shotAll(QStringLiteral("age-restricted"));
+        delete host;
+        settle(50);
+    }
+}
+
+TEST_F(FriendsScreenTest, CopyingPutsTheCodeOnTheClipboardAndSaysSoAndAnEmptyCodeIsNotCopied)
+{
+    openHosted();
+    platform::app::setClipboardText(QStringLiteral("before"));
+    ASSERT_TRUE(find(QStringLiteral("friends-copy"))->isEnabled());
+    tap(QStringLiteral("friends-copy"));
+    EXPECT_EQ(platform::app::clipboardText(), QStringLiteral("ZRV-AB12CD"));
+    EXPECT_EQ(snackText(), QString::fromUtf8("Код хуулагдлаа 📋"));
+    delete host;
+    settle(50);
+
+    friendsBody = R"({"friendCode":"","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})";
+    container.reset();
+    openHosted();
+    platform::app::setClipboardText(QStringLiteral("before"));
+    EXPECT_FALSE(find(QStringLiteral("friends-copy"))->isEnabled());
+    screen->copyCode();
+    settle();
+    EXPECT_EQ(platform::app::clipboardText(), QStringLiteral("before"));
+    EXPECT_TRUE(snackText().isEmpty()) << "no message without a real copy";
+}
+
+TEST_F(FriendsScreenTest, TheOpenSheetFollowsReloadsAndAnAcceptedLastRequestLeavesItEmpty)
+{
+    friendsBody = R"({"friendCode":"ZRV-AB12CD",
+        "friends":[{"id":"f1","name":"Dorj","online":true,"screen":{"type":"game","title":"Дуэль"}},
+                   {"id":"f2","name":"Saraa","online":false}],
+        "pendingIncoming":[{"requestId":"r1","from":{"id":"u7","name":"Bold"}}],"pendingOutgoing":[]})";
+    afterAnswer = R"({"friendCode":"ZRV-AB12CD",
+        "friends":[{"id":"u7","name":"Bold","online":true}],
+        "pendingIncoming":[],"pendingOutgoing":[]})";
+    openHosted();
+    EXPECT_TRUE(find(QStringLiteral("friend-presence-f1-online")));
+    EXPECT_TRUE(find(QStringLiteral("friend-status-f1")));
+    EXPECT_TRUE(find(QStringLiteral("friend-presence-f2-offline")));
+    EXPECT_TRUE(find(QStringLiteral("friends-requests-count")));
+    shotAll(QStringLiteral("normal"));
+
+    screen->openRequests();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("request-accept-r1")) != nullptr; }));
+    settle(400);
+    shotAll(QStringLiteral("sheet"));
+    tap(QStringLiteral("request-accept-r1"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("requests-empty")) != nullptr; }))
+        << "the open sheet shows the reloaded list";
+    EXPECT_FALSE(find(QStringLiteral("request-accept-r1")));
+    EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("friend-row-u7")) != nullptr; }));
+    EXPECT_FALSE(find(QStringLiteral("friends-requests-count")));
 }
 
 }  // namespace
