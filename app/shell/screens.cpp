@@ -49,6 +49,7 @@
 #include "app/features/topic_test/topic_test_screen.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
+#include "app/features/tournament/tournament_waiting_screen.h"
 #include "app/shell/live_wiring.h"
 #include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
@@ -208,6 +209,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/race/play", [](const ScreenArgs& a) { return makeRacePlayScreen(a.container, a.router); });
     add("/tournaments",
         [](const ScreenArgs& a) { return makeTournamentListScreen(a.container, a.router); });
+    add("/tournament/:id/match/:idx", [](const ScreenArgs& a) {
+        return makeTournamentWaitingScreen(a.container, a.router,
+                                           route_args::routeId(a.match, QStringLiteral("id")),
+                                           route_args::matchIndex(a.match));
+    });
     add("/tournament/:id/round/:r", [](const ScreenArgs& a) {
         return makeTournamentRoundScreen(a.container, a.router, idOf(a),
                                          route_args::roundNumber(a.match));
