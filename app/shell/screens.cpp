@@ -49,6 +49,7 @@
 #include "app/features/topic_test/topic_test_screen.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
+#include "app/features/tournament/tournament_screen.h"
 #include "app/features/tournament/tournament_waiting_screen.h"
 #include "app/shell/live_wiring.h"
 #include "app/shell/routes.h"
@@ -209,6 +210,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/race/play", [](const ScreenArgs& a) { return makeRacePlayScreen(a.container, a.router); });
     add("/tournaments",
         [](const ScreenArgs& a) { return makeTournamentListScreen(a.container, a.router); });
+    add("/tournament/:id", [](const ScreenArgs& a) {
+        return makeTournamentScreen(a.container, a.router, route_args::routeId(a.match, QStringLiteral("id")));
+    });
     add("/tournament/:id/match/:idx", [](const ScreenArgs& a) {
         return makeTournamentWaitingScreen(a.container, a.router,
                                            route_args::routeId(a.match, QStringLiteral("id")),
