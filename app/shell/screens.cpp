@@ -48,6 +48,7 @@
 #include "app/features/teacher_exam/exam_screen.h"
 #include "app/features/topic_test/topic_test_screen.h"
 #include "app/features/tournament/tournament_list_screen.h"
+#include "app/features/tournament/tournament_live_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/features/tournament/tournament_screen.h"
 #include "app/features/tournament/tournament_waiting_screen.h"
@@ -217,6 +218,10 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         return makeTournamentWaitingScreen(a.container, a.router,
                                            route_args::routeId(a.match, QStringLiteral("id")),
                                            route_args::matchIndex(a.match));
+    });
+    add("/tournament/:id/live/:idx", [](const ScreenArgs& a) {
+        return makeTournamentLiveScreen(a.container, a.router, route_args::routeId(a.match, QStringLiteral("id")),
+                                        route_args::matchIndex(a.match));
     });
     add("/tournament/:id/round/:r", [](const ScreenArgs& a) {
         return makeTournamentRoundScreen(a.container, a.router, idOf(a),
