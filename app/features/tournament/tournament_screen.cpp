@@ -23,6 +23,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -267,7 +268,14 @@ private:
             break;
         }
         bodyItem->setProperty("tourBody", int(kind));
+        if (kind == TourPageBody::duelBracket || kind == TourPageBody::raceBracket) {
+            // A bracket wider than the column scrolls sideways instead of running under the chat.
+            auto* scroll = new ScrollView(kind == TourPageBody::duelBracket ? Qt::Horizontal : Qt::Vertical);
+            scroll->setContent(bodyItem);
+            bodyItem = scroll;
+        }
         auto* holder = new SizedBox(QSizeF(-1, -1), bodyItem);
+        holder->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
         holder->setObjectName(QStringLiteral("tour-body"));
         holder->setProperty("kind", int(kind));
         column->addFlex(holder);
