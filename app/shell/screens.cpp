@@ -49,7 +49,10 @@
 #include "app/features/teacher_exam/exam_screen.h"
 #include "app/features/topic_test/topic_test_screen.h"
 #include "app/features/tournament/tournament_list_screen.h"
+#include "app/features/tournament/tournament_live_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
+#include "app/features/tournament/tournament_screen.h"
+#include "app/features/tournament/tournament_waiting_screen.h"
 #include "app/shell/live_wiring.h"
 #include "app/shell/routes.h"
 #include "app/state/catalogue/subject_pick_gate.h"
@@ -209,6 +212,18 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/race/play", [](const ScreenArgs& a) { return makeRacePlayScreen(a.container, a.router); });
     add("/tournaments",
         [](const ScreenArgs& a) { return makeTournamentListScreen(a.container, a.router); });
+    add("/tournament/:id", [](const ScreenArgs& a) {
+        return makeTournamentScreen(a.container, a.router, route_args::routeId(a.match, QStringLiteral("id")));
+    });
+    add("/tournament/:id/match/:idx", [](const ScreenArgs& a) {
+        return makeTournamentWaitingScreen(a.container, a.router,
+                                           route_args::routeId(a.match, QStringLiteral("id")),
+                                           route_args::matchIndex(a.match));
+    });
+    add("/tournament/:id/live/:idx", [](const ScreenArgs& a) {
+        return makeTournamentLiveScreen(a.container, a.router, route_args::routeId(a.match, QStringLiteral("id")),
+                                        route_args::matchIndex(a.match));
+    });
     add("/tournament/:id/round/:r", [](const ScreenArgs& a) {
         return makeTournamentRoundScreen(a.container, a.router, idOf(a),
                                          route_args::roundNumber(a.match));

@@ -1,0 +1,120 @@
+#include "app/features/tournament/tour_wait_clock.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "app/data/models/tour_records.h"
+#include "app/features/tournament/tour_rules.h"
+#include "platform/ui/paint/box_painter.h"
+
+#include <QGraphicsSceneResizeEvent>
+#include <QPainter>
+#include <numbers>
+
+namespace zirvel {
+
+using namespace tour_colors;
+
+TourCountdownText::TourCountdownText(std::optional<QDateTime> target, const TextStyle& style)
+    : m_target(std::move(target))
+    , m_text(kitText(QString(), style))
+{
+    m_text->setParentItem(this);
+    m_text->setMinFontSize(6);
+    refresh();
+    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
+}
+
+QString TourCountdownText::shown() const
+{
+    return tourClockText(TourClock::until(m_target));
+}
+
+void TourCountdownText::refresh()
+{
+    m_text->setText(shown());
+}
+
+QSizeF TourCountdownText::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::PreferredSize || which == Qt::MinimumSize)
+        return m_text->effectiveSizeHint(Qt::PreferredSize, constraint);
+    return QGraphicsWidget::sizeHint(which, constraint);
+}
+
+void TourCountdownText::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    m_text->setGeometry(rect());
+}
+
+TourWaitRing::TourWaitRing(std::function<TourRingFace()> face)
+    : m_source(std::move(face))
+    , m_centre(kitText(QString(), AppText::display(30, {.color = ink, .letterSpacing = -1, .weight = 900})))
+    , m_caption(kitText(QString(), AppText::body(11, {.color = muted, .letterSpacing = 0.8, .weight = 800})))
+{
+    setObjectName(QStringLiteral("tour-wait-ring"));
+    m_centre->setObjectName(QStringLiteral("tour-wait-clock"));
+    m_centre->setTextAlign(Qt::AlignHCenter);
+    m_caption->setTextAlign(Qt::AlignHCenter);
+    m_centre->setParentItem(this);
+    m_caption->setParentItem(this);
+    setMinimumSize(128, 134);
+    setMaximumSize(128, 134);
+    m_face.fraction = -1;
+    refresh();
+    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
+}
+
+void TourWaitRing::refresh()
+{
+    const TourRingFace next = m_source ? m_source() : TourRingFace{};
+    const bool arcChanged = next.fraction != m_face.fraction || next.red != m_face.red;
+    m_face = next;
+    m_centre->setText(m_face.centre);
+    m_caption->setText(m_face.caption);
+    if (arcChanged) {
+        ++m_repaints;
+        update();
+    }
+}
+
+QSizeF TourWaitRing::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::PreferredSize || which == Qt::MinimumSize)
+        return {128, 134};
+    return QGraphicsWidget::sizeHint(which, constraint);
+}
+
+void TourWaitRing::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    const QRectF r(0, 0, 128, 128);
+    m_centre->setGeometry(QRectF(r.left() + 16, r.center().y() - 24, r.width() - 32, 34));
+    m_caption->setGeometry(QRectF(r.left() + 20, r.center().y() + 12, r.width() - 40, 16));
+}
+
+void TourWaitRing::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0, 0, 128, 128);
+    platform::ui::BoxStyle style;
+    style.fill = Qt::white;
+    style.borderColor = QColor::fromRgba(ink);
+    style.borderWidth = 3;
+    style.radius = box.width() / 2;
+    style.shadows = AppShadows::sticker(ink, {0, 6});
+    platform::ui::paintBox(p, box, style);
+    const double side = std::min(box.width(), box.height());
+    const double r = side / 2 - 9;
+    const QPointF c = box.center();
+    const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(QColor::fromRgba(cream), 8));
+    p->drawEllipse(circle);
+    if (m_face.fraction > 0) {
+        p->setPen(QPen(QColor::fromRgba(m_face.red ? red : orange), 8, Qt::SolidLine, Qt::RoundCap));
+        // Qt's angles run anticlockwise in 1/16 degrees; clockwise from the top is negative.
+        p->drawArc(circle, 90 * 16, -int(std::round(m_face.fraction * 360 * 16)));
+    }
+}
+
+}  // namespace zirvel

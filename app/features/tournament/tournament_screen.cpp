@@ -1,0 +1,394 @@
+#include "app/features/tournament/tournament_screen.h"
+
+#include "app/core/decorations/decorations.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/tournament/tour_actions.h"
+#include "app/features/tournament/tour_big_view.h"
+#include "app/features/tournament/tour_bracket_views.h"
+#include "app/features/tournament/tour_page_rules.h"
+#include "app/features/tournament/tour_registration.h"
+#include "app/features/tournament/tour_rules.h"
+#include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tour_wait_clock.h"
+#include "app/state/auth_controller.h"
+#include "app/state/duel/duel_controller.h"
+#include "app/state/duel/duel_providers.h"
+#include "app/state/race/race_controller.h"
+#include "app/state/tournament/tournament_view_controller.h"
+#include "platform/router/location.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/guarded_task.h"
+
+#include <QGraphicsSceneResizeEvent>
+#include <QPointer>
+
+namespace zirvel {
+
+using namespace platform::ui;
+using namespace tour_colors;
+namespace state = platform::state;
+
+namespace {
+
+FitText* text(const QString& source, const TextStyle& style, int lines = 1, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* t = kitText(source, style, lines);
+    t->setTextAlign(align);
+    t->setMinFontSize(7);
+    return t;
+}
+
+DecoratedBox* strip(QGraphicsWidget* child, quint32 fill, const QString& key, bool shadow = false)
+{
+    auto* b = new DecoratedBox(child);
+    BoxStyle style;
+    style.fill = QColor::fromRgba(fill);
+    style.borderColor = QColor::fromRgba(ink);
+    style.borderWidth = 2.5;
+    style.radius = 16;
+    if (shadow)
+        style.shadows = AppShadows::sticker(ink, {0, 4});
+    b->setBoxStyle(style);
+    b->setPadsBorder(true);
+    b->setPadding(QMarginsF(14, 8, 10, 8));
+    b->setObjectName(key);
+    return b;
+}
+
+class TournamentScreen : public QGraphicsWidget {
+public:
+    TournamentScreen(state::ProviderContainer& container, platform::router::Router& router, std::optional<QString> id)
+        : m_container(container)
+        , m_router(&router)
+        , m_id(std::move(id))
+    {
+        setObjectName(QStringLiteral("tour-page"));
+        m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
+        m_consumer = std::make_unique<state::Consumer>(container, [this](state::Consumer& c) { build(c); });
+        m_consumer->rebuild();
+    }
+    ~TournamentScreen() override { m_consumer.reset(); }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        if (m_consumer && event->oldSize() != event->newSize())
+            m_consumer->rebuild();
+    }
+
+private:
+    QString path(const QStringList& rest) const
+    {
+        QStringList segments{QStringLiteral("tournament"), m_id.value_or(QString())};
+        segments << rest;
+        return platform::router::Location::fromSegments(segments).format();
+    }
+    void push(const QString& to)
+    {
+        if (m_router)
+            (void)m_router->push(to);
+    }
+    void back()
+    {
+        if (m_router)
+            m_router->popOrGo(QStringLiteral("/tournaments"));
+    }
+    QString myName(const AuthState& auth) const
+    {
+        if (auth.user && auth.user->name && !auth.user->name->isEmpty())
+            return *auth.user->name;
+        return zirvel::tr(QStringLiteral("Та"));
+    }
+
+    void play(const Tournament& t, const TourMatch& m)
+    {
+        push(tourPlayTarget(t, m, m_container.read(duelControllerProvider), m_container.read(raceControllerProvider)));
+    }
+
+    void build(state::Consumer& c)
+    {
+        const QRectF area = rect();
+        m_background->setGeometry(area);
+        const AuthState auth = c.watch(authControllerProvider);
+        const std::optional<QString> me = auth.user ? std::optional<QString>(auth.user->id) : std::nullopt;
+        TourViewState view;
+        if (m_id) {
+            view = c.watch(tournamentViewProvider(*m_id));
+        } else {
+            view.loading = false;
+            view.notFound = true;
+        }
+        const Tournament* t = view.tournament ? &*view.tournament : nullptr;
+        const bool wide = tourPageWide(area.width(), t);
+        const bool chat = t && tourChatShown(m_chatChoice, wide);
+        const double chatWidth = chat ? tourChatWidth(area.width()) : 0;
+
+        delete m_page;
+        m_page = nullptr;
+        delete m_chat;
+        m_chat = nullptr;
+        const bool compact = area.height() < 320;
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        column->setSpacing(compact ? 6 : 10);
+        const QRectF mainRect(area.left() + 16, area.top() + (compact ? 6 : 12),
+                              area.width() - 16 - (chat ? 12 + chatWidth : 16), area.height() - (compact ? 12 : 24));
+        if (!t)
+            buildLoading(column, view);
+        else
+            buildMain(column, *t, view, me, auth, chat, mainRect.size(), compact);
+        m_page = column;
+        m_page->setParentItem(this);
+        m_page->setGeometry(mainRect);
+        if (chat) {
+            m_chat = chatPanel(view, me, !wide);
+            m_chat->setParentItem(this);
+            m_chat->setGeometry(QRectF(area.right() - chatWidth, area.top(), chatWidth, area.height()));
+        }
+    }
+
+    void buildLoading(Column* column, const TourViewState& view)
+    {
+        column->add(makeTourHeader(QStringLiteral("Тэмцээн"), {}, [this] { back(); }, {}, 20));
+        auto* face = new Column;
+        face->setCrossAlign(CrossAlign::Center);
+        face->setSpacing(14);
+        if (view.notFound) {
+            auto* msg = text(QStringLiteral("Тэмцээн олдсонгүй."), AppText::body(15, {.color = body, .weight = 700}), 3,
+                             Qt::AlignHCenter);
+            msg->setObjectName(QStringLiteral("tour-error"));
+            face->add(msg);
+        } else if (view.error) {
+            auto* msg = text(*view.error, AppText::body(15, {.color = body, .weight = 700}), 3, Qt::AlignHCenter);
+            msg->setObjectName(QStringLiteral("tour-error"));
+            face->add(msg);
+            const std::weak_ptr<TournamentViewController> controller = m_container.notifier(tournamentViewProvider(*m_id));
+            auto* retry = makeTourButton(QStringLiteral("tour-retry"), QStringLiteral("ДАХИН ОРОЛДОХ"), [controller] {
+                // A failed reload shows in the view state; anything else reaches the error reporter.
+                launch([controller]() -> QCoro::Task<void> {
+                    if (auto v = controller.lock()) {
+                        QCoro::Task<void> load = v->load();
+                        v.reset();
+                        co_await std::move(load);
+                    }
+                });
+            }, orange, 0xFFFFFFFF, 44, 14);
+            retry->setFullWidth(false);
+            face->add(retry);
+        } else {
+            auto* spinner = text(QStringLiteral("…"), AppText::display(28, {.color = orange, .weight = 900}));
+            spinner->setObjectName(QStringLiteral("tour-spinner"));
+            face->add(spinner);
+        }
+        column->addFlex(new Align(Qt::AlignCenter, face));
+    }
+
+    void buildMain(Column* column, const Tournament& t, const TourViewState& view, const std::optional<QString>& me,
+                   const AuthState& auth, bool chat, QSizeF size, bool compact)
+    {
+        QList<QGraphicsWidget*> actions{makeTourStatusChip(t)};
+        if (!chat) {
+            auto* open = makeTourButton(QStringLiteral("tour-chat-open"), QStringLiteral("ЧАТ"), [this] {
+                m_chatChoice = true;
+                m_consumer->rebuild();
+            }, 0xFFFFFFFF, ink, 36, 12);
+            open->setFullWidth(false);
+            actions << open;
+        }
+        column->add(makeTourHeader(t.name, tourPageSubtitle(t, me), [this] { back(); }, actions, 20));
+        double used = 60;
+        if (const TourMatch* mine = me ? t.myOpenMatch(me) : nullptr) {
+            column->add(myMatchBanner(t, *mine, me));
+            used += 70;
+        } else if (const auto next = tourNextStrip(t, me)) {
+            column->add(nextStrip(*next));
+            used += 60;
+        }
+        if (me && t.missedCheckIn(me)) {
+            column->add(strip(text(QStringLiteral("«Би бэлэн» товчоо дараагүй тул энэ тэмцээнд ороогүй."),
+                                   AppText::body(13, {.weight = 700}), 2),
+                              0xFFFFFFFF, QStringLiteral("tour-not-checked-in")));
+            used += 50;
+        }
+        if (const auto champion = tourChampionText(t, me, myName(auth))) {
+            column->add(strip(text(QStringLiteral("🏆  ") + *champion, AppText::display(15, {.weight = 900})), yellow,
+                              QStringLiteral("tour-champion")));
+            used += 50;
+        }
+        const QSizeF bodySize(size.width(), std::max(80.0, size.height() - used));
+        const auto openLive = [this](const TourMatch& m) { push(path({QStringLiteral("live"), QString::number(m.idx)})); };
+        QGraphicsWidget* bodyItem = nullptr;
+        const TourPageBody kind = tourPageBody(t);
+        switch (kind) {
+        case TourPageBody::bigRegistration:
+        case TourPageBody::registration: {
+            TourRegistrationActions acts;
+            TourActionContext ctx{&m_container, m_router, this};
+            acts.registerFor = [ctx, t] { launch([ctx, t] { return tourRegister(ctx, t); }); };
+            acts.unregister = [ctx, t] { launch([ctx, t] { return tourUnregister(ctx, t); }); };
+            acts.checkIn = [ctx, t](std::function<void()> done) {
+                launch([ctx, t, done]() -> QCoro::Task<void> {
+                    co_await tourCheckIn(ctx, t);
+                    if (done)
+                        done();
+                });
+            };
+            if (kind == TourPageBody::bigRegistration) {
+                const bool unsupported = view.checkInUnsupported;
+                bodyItem = new TourBigRegistration(t, me, acts, [unsupported] { return unsupported; });
+            } else {
+                bodyItem = new TourRegistrationPanel(t, me, acts);
+            }
+            break;
+        }
+        case TourPageBody::empty: {
+            auto* msg = text(tourEmptyBodyText(t), AppText::body(15, {.color = muted, .weight = 700}), 2, Qt::AlignHCenter);
+            msg->setObjectName(QStringLiteral("tour-empty"));
+            bodyItem = new Align(Qt::AlignCenter, msg);
+            break;
+        }
+        case TourPageBody::raceBracket: bodyItem = makeRaceBracketView(t, me, bodySize.width(), openLive); break;
+        case TourPageBody::bigRunning:
+            bodyItem = makeTourBigRunningView(t, me, view.live, bodySize, openLive, [this](int r) {
+                push(path({QStringLiteral("round"), QString::number(r)}));
+            });
+            break;
+        case TourPageBody::duelBracket:
+            bodyItem = makeDuelBracketView(t, me, view.live, bodySize.height(), openLive);
+            break;
+        }
+        bodyItem->setProperty("tourBody", int(kind));
+        if (kind == TourPageBody::duelBracket || kind == TourPageBody::raceBracket) {
+            // A bracket wider than the column scrolls sideways instead of running under the chat.
+            auto* scroll = new ScrollView(kind == TourPageBody::duelBracket ? Qt::Horizontal : Qt::Vertical);
+            scroll->setContent(bodyItem);
+            bodyItem = scroll;
+        }
+        auto* holder = new SizedBox(QSizeF(-1, -1), bodyItem);
+        holder->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        holder->setObjectName(QStringLiteral("tour-body"));
+        holder->setProperty("kind", int(kind));
+        column->addFlex(holder);
+        (void)compact;
+    }
+
+    QGraphicsWidget* myMatchBanner(const Tournament& t, const TourMatch& m, const std::optional<QString>& me)
+    {
+        auto* row = new Row;
+        row->setSpacing(12);
+        row->setCrossAlign(CrossAlign::Center);
+        auto* words = new Column;
+        words->setCrossAlign(CrossAlign::Stretch);
+        words->add(text(m.status == TourMatchStatus::live ? QStringLiteral("Таны тоглолт явагдаж байна!")
+                                                          : QStringLiteral("Таны тоглолт бэлэн боллоо!"),
+                        AppText::display(17, {.weight = 900})));
+        auto* sub = text(tourMyMatchLine(t, m, me), AppText::body(12.5, {.color = body, .weight = 700}), 2);
+        sub->setObjectName(QStringLiteral("tour-my-match-sub"));
+        words->add(sub);
+        row->addFlex(words);
+        if (m.status == TourMatchStatus::ready) {
+            auto* clock = new TourCountdownText(m.deadline, AppText::display(18, {.weight = 900}));
+            clock->setObjectName(QStringLiteral("tour-my-match-clock"));
+            row->add(clock);
+        }
+        const Tournament copy = t;
+        const TourMatch match = m;
+        auto* button = makeTourButton(QStringLiteral("tour-play"), QStringLiteral("ТОГЛОХ"),
+                                      [this, copy, match] { play(copy, match); }, orange, 0xFFFFFFFF, 42, 14);
+        button->setFullWidth(false);
+        row->add(button);
+        return strip(row, yellow, QStringLiteral("tour-my-match"), true);
+    }
+
+    QGraphicsWidget* nextStrip(const TourNextStrip& next)
+    {
+        auto* row = new Row;
+        row->setSpacing(12);
+        row->setCrossAlign(CrossAlign::Center);
+        auto* words = new Column;
+        words->setCrossAlign(CrossAlign::Stretch);
+        words->add(text(next.headline, AppText::display(15, {.weight = 900}), 2));
+        if (!next.line.isEmpty())
+            words->add(text(next.line, AppText::body(12.5, {.color = body, .weight = 700})));
+        row->addFlex(words);
+        const QString to = path({QStringLiteral("match"), QString::number(next.wonIdx)});
+        auto* open = makeTourButton(QStringLiteral("tour-next-open"), QStringLiteral("ХАРАХ"), [this, to] { push(to); },
+                                    0xFFFFFFFF, ink, 38, 13);
+        open->setFullWidth(false);
+        row->add(open);
+        return strip(row, 0xFFE6F5EF, QStringLiteral("tour-next-strip"));
+    }
+
+    // The chat beside the page; a guest is asked to sign in and no room is opened.
+    QGraphicsWidget* chatPanel(const TourViewState& view, const std::optional<QString>& me, bool closable)
+    {
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Stretch);
+        column->setSpacing(10);
+        auto* head = new Row;
+        head->setSpacing(8);
+        head->setCrossAlign(CrossAlign::Center);
+        auto* titles = new Column;
+        titles->add(text(QStringLiteral("ЧАТ"), AppText::display(15, {.letterSpacing = 1.2, .weight = 900})));
+        if (view.viewers >= 1)
+            titles->add(text(trArgs(QStringLiteral("{0} хүн үзэж байна"), {QString::number(view.viewers)}),
+                             AppText::body(11, {.color = muted, .weight = 700})));
+        head->addFlex(titles);
+        if (closable) {
+            auto* close = makeStickerIconButton(QStringLiteral("✕"), [this] {
+                m_chatChoice = false;
+                m_consumer->rebuild();
+            }, AppColors::white, ink, 32);
+            close->setObjectName(QStringLiteral("tour-chat-close"));
+            head->add(close);
+        }
+        column->add(head);
+        if (!me) {
+            auto* signIn = makeTourButton(QStringLiteral("tour-chat-login"), QStringLiteral("НЭВТРЭХ"), [this] {
+                push(QStringLiteral("/login"));
+            }, orange, 0xFFFFFFFF, 40, 13);
+            column->addFlex(new Align(Qt::AlignCenter, signIn));
+        } else {
+            // The room's id is built from the checked tournament id only.
+            const QString room = QStringLiteral("tour:") + *m_id;
+            const QString to = platform::router::Location::fromSegments({QStringLiteral("chats")},
+                                                                        {{QStringLiteral("room"), room}})
+                                   .format();
+            auto* open = makeTourButton(QStringLiteral("tour-chat-room"), QStringLiteral("ЧАТ"), [this, to] { push(to); },
+                                        0xFFFFFFFF, ink, 40, 13);
+            column->addFlex(new Align(Qt::AlignCenter, open));
+        }
+        auto* panel = strip(column, 0xFFFFFFFF, QStringLiteral("tour-chat"));
+        panel->setProperty("closable", closable);
+        return panel;
+    }
+
+    state::ProviderContainer& m_container;
+    QPointer<platform::router::Router> m_router;
+    std::optional<QString> m_id;
+    std::optional<bool> m_chatChoice;
+    std::unique_ptr<state::Consumer> m_consumer;
+    QGraphicsWidget* m_background = nullptr;
+    QGraphicsWidget* m_page = nullptr;
+    QGraphicsWidget* m_chat = nullptr;
+};
+
+}  // namespace
+
+QGraphicsWidget* makeTournamentScreen(platform::state::ProviderContainer& container, platform::router::Router& router,
+                                      std::optional<QString> id)
+{
+    return new TournamentScreen(container, router, std::move(id));
+}
+
+}  // namespace zirvel
