@@ -216,10 +216,11 @@ EeshHubModeCard::EeshHubModeCard(Params params, QGraphicsItem* parent) : LayoutB
     texts->addSpacing(2);
     texts->add(label(params.subtitle, eeshText(13, kMuted), 3, 11));
     texts->addStretch();
-    auto* full = new Column;
+    // The tile beside the texts keeps the card short enough for a low window and large text.
+    auto* full = new Row;
     full->setCrossAlign(CrossAlign::Start);
     full->add(new SizedBox(QSizeF(52, 52), tile));
-    full->addSpacing(8);
+    full->addSpacing(12);
     full->addFlex(texts);
     m_full = eeshCard(full, kWhite, params.onTap);
     m_full->setObjectName(params.key + QStringLiteral("-full"));
