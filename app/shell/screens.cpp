@@ -12,6 +12,8 @@
 #include "app/features/eesh/attempt/eesh_attempt_screen.h"
 #include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject_gate.h"
+#include "app/features/eesh/hub/eesh_hub_screen.h"
+#include "app/features/eesh/pick/eesh_pick_screen.h"
 #include "app/features/eesh/practice/eesh_mistakes_screen.h"
 #include "app/features/eesh/practice/eesh_playground_screen.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
@@ -154,7 +156,7 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
             a.match.param(QStringLiteral("examId")), a.match.param(QStringLiteral("itemId")));
     });
     // Every exam-prep page stands inside the subject gate; a link into another subject goes
-    // through the switch first, and the hub itself is still to come.
+    // through the switch first.
     setEeshGateWrapper([](QGraphicsWidget* screen, const ScreenArgs& a) -> QGraphicsWidget* {
         return new EeshSubjectGate(screen, a.container, &a.router);
     });
@@ -162,12 +164,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         if (const auto subject = a.match.location.query(QStringLiteral("subject")))
             return new EeshSubjectSwitch(*subject, a.match.location.query(QStringLiteral("assignment")),
                                          a.container, &a.router);
-        QGraphicsWidget* hub = notBuiltPage(QStringLiteral("EeshHubScreen"), a.match, &a.router);
-        // The hub's start of a teacher assignment it was opened with.
-        if (const auto assignment = a.match.location.query(QStringLiteral("assignment")))
-            autoStartEeshAssignment(hub, a.container, &a.router, *assignment);
-        return hub;
+        // The hub starts a teacher assignment it was opened with once.
+        return makeEeshHubScreen(a.container, &a.router,
+                                 a.match.location.query(QStringLiteral("assignment")));
     });
+    add("/eesh/pick", [](const ScreenArgs& a) { return makeEeshPickScreen(a.container, &a.router); });
     add("/eesh/attempt/:id",
         [](const ScreenArgs& a) { return makeEeshAttemptScreen(idOf(a), a.container, &a.router); });
     add("/eesh/result/:id",

@@ -434,7 +434,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
                      + QStringLiteral("/test?phase=") + phase);
             }));
         }
-        column->add(new EeshTopicCard(m_slug));
+        column->add(new EeshTopicCard(m_slug, m_container, m_router));
         column->addSpacing(20);
         m_side->setContent(new Padding(QMarginsF(2, 4, 10, 4), column));
     }

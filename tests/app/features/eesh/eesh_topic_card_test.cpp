@@ -1,0 +1,98 @@
+// The exam block of a topic page over statistics the test provides.
+#include "../../state/state_fixture.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/features/eesh/eesh_topic_card.h"
+#include "app/state/eesh_providers.h"
+#include "app/state/topic_providers.h"
+
+#include <QGraphicsScene>
+
+namespace zirvel::test {
+namespace {
+
+TEST(EeshTopicBars, HeightsFollowThePeakAndOnlyYearsWithTasksAreSpoken)
+{
+    // 2030 counts towards the peak but has no bar of its own.
+    for (const auto& [byYear, h2016, h2020, spoken] :
+         std::vector<std::tuple<std::map<int, int>, double, double, const char*>>{
+             {{{2016, 4}, {2020, 2}}, 40, 21, "2016: 4, 2020: 2"},
+             {{{2020, 2}, {2016, 4}, {2030, 8}}, 21, 11.5, "2016: 4, 2020: 2"},
+             {{}, 2, 2, ""}}) {
+        const std::vector<EeshTopicYearBar> bars = eeshTopicYearBars(byYear);
+        ASSERT_EQ(bars.size(), 11u);
+        EXPECT_EQ(bars.front().year, 2015);
+        EXPECT_EQ(bars.back().year, 2025);
+        EXPECT_DOUBLE_EQ(bars[1].height, h2016);
+        EXPECT_DOUBLE_EQ(bars[5].height, h2020);
+        for (const EeshTopicYearBar& b : bars) {
+            EXPECT_EQ(b.filled, b.count >= 1) << b.year;
+            if (b.count == 0)
+                EXPECT_DOUBLE_EQ(b.height, 2) << b.year;
+        }
+        EXPECT_EQ(eeshTopicYearsSpoken(byYear), QString::fromLatin1(spoken));
+    }
+    EXPECT_TRUE(eeshTopicOddYearsOnly(175.9));
+    EXPECT_FALSE(eeshTopicOddYearsOnly(176));
+}
+
+class EeshTopicCardTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        applyAppTheme();
+    }
+    void TearDown() override
+    {
+        scene.reset();
+        StateTest::TearDown();
+    }
+    EeshTopicCard* open(bool visible, std::optional<EeshTopicStats> stats)
+    {
+        overrides.push_back(eeshVisibleProvider.overrideWithValue(visible));
+        overrides.push_back(eeshTopicStatsProvider(QStringLiteral("acids"))
+                                .overrideWith([stats](platform::state::Ref&) -> QCoro::Task<std::optional<EeshTopicStats>> {
+                                    co_return stats;
+                                }));
+        overrides.push_back(topicBySlugProvider(QStringLiteral("acids")).overrideWithValue(std::nullopt));
+        scene = std::make_unique<QGraphicsScene>();
+        auto* card = new EeshTopicCard(QStringLiteral("acids"), &c(), nullptr);
+        scene->addItem(card);
+        card->resize(260, 300);
+        settle(60);
+        return card;
+    }
+    std::unique_ptr<QGraphicsScene> scene;
+};
+
+TEST_F(EeshTopicCardTest, ShowsOnlyForTasksInMongolianForASignedInLearner)
+{
+    EeshTopicStats some;
+    some.total = 6;
+    some.byYear = {{2016, 4}, {2020, 2}};
+    some.correct = 3;
+    EeshTopicStats none;
+    struct Case {
+        const char* name;
+        bool visible;
+        std::optional<EeshTopicStats> stats;
+        bool shown;
+    };
+    for (const Case& k : {Case{"tasks", true, some, true}, Case{"no tasks", true, none, false},
+                          Case{"guest or failed request", true, std::nullopt, false},
+                          Case{"another language", false, some, false}}) {
+        SCOPED_TRACE(k.name);
+        scene.reset();
+        container.reset();
+        overrides.clear();
+        EeshTopicCard* card = open(k.visible, k.stats);
+        EXPECT_EQ(card->shown(), k.shown);
+        EXPECT_EQ(card->isVisible(), k.shown);
+        if (!k.shown)
+            EXPECT_EQ(card->effectiveSizeHint(Qt::PreferredSize, QSizeF(260, -1)).height(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::test

@@ -1,0 +1,249 @@
+#include "journeys/journey_app.h"
+
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
+#include "platform/storage/secure_store.h"
+#include "support/http/test_http_server.h"
+#include "support/run_task.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+// A learner with a catalogue of two years (one variant done), two tasks due today, and a server
+// that starts any paper as the attempt "at1" and from then on names it in the catalogue.
+class HubServer {
+public:
+    HubServer()
+    {
+        m_server.server().setMissingHandler(
+            [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                const QString path = request.url().path(QUrl::FullyEncoded);
+                QByteArray reply = "{}";
+                int status = 200;
+                if (path == "/api/me") {
+                    reply = R"({"user":{"_id":"u1","email":"a@b.mn","name":"Bat","hasPassword":true,
+                        "linkedProviders":[],"birthYear":2008}})";
+                } else if (path == "/api/me/progress") {
+                    reply = R"({"starsTotal":0,"topicTests":[]})";
+                } else if (path == "/api/me/exams") {
+                    reply = R"({"classes":[],"exams":[]})";
+                } else if (path == "/api/eesh/catalog") {
+                    ++catalogLoads;
+                    reply = QByteArray(R"({"years":[
+                        {"year":2021,"variants":[{"variant":"A","taskCount":44,"attempts":1,"bestPercent":40},
+                                                 {"variant":"B","taskCount":44}]},
+                        {"year":2020,"variants":[{"variant":"A","taskCount":44}]}])")
+                            + (started.isEmpty() ? "}" : R"(,"activeAttemptId":"at1"})");
+                } else if (path == "/api/eesh/assignments") {
+                    reply = R"({"assignments":[]})";
+                } else if (path == "/api/eesh/progress") {
+                    reply = R"({"series":[],"chapters":[{"chapter":"grp-atom","percent":40,"answered":5}]})";
+                } else if (path == "/api/eesh/contests/current") {
+                    reply = R"({"contest":{"id":"c1","no":3,"participants":12}})";
+                } else if (path == "/api/eesh/plan") {
+                    status = 404;
+                } else if (path == "/api/eesh/mistakes") {
+                    const QString bucket = QUrlQuery(request.url()).queryItemValue("bucket");
+                    reply = bucket == "today" ? today() : R"({"items":[],"counts":{"today":2,"soon":0,"learned":0}})";
+                } else if (path == "/api/eesh/attempts" && request.method() == QHttpServerRequest::Method::Post) {
+                    started = request.body();
+                    reply = R"({"attempt":)" + attempt() + R"(,"resumed":false})";
+                } else if (path == "/api/eesh/attempts/at1") {
+                    reply = attempt();
+                } else {
+                    status = 404;
+                }
+                responder.write(reply, "application/json", QHttpServerResponder::StatusCode(status));
+            });
+    }
+    QString baseUrl() const { return m_server.baseUrl(); }
+    QByteArray started;
+    int catalogLoads = 0;
+
+private:
+    static QByteArray attempt()
+    {
+        const QString deadline = QDateTime::currentDateTimeUtc().addSecs(3000).toString(Qt::ISODateWithMs);
+        return R"({"id":"at1","mode":"full","year":2021,"variant":"B","timeLimitSec":6000,"status":"active",
+            "deadlineAt":")" + deadline.toUtf8() + R"(","answers":{},"flagged":[],"timeSpent":{},
+            "tasks":[{"id":"chem-2021-B-1","no":"1","kind":"mc","points":1,
+              "text":{"blocks":[{"t":"p","s":"Аль нь хүчил вэ?"}],
+              "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"HCl"},{"k":"C","s":"NaCl"},
+                         {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}}]})";
+    }
+    static QByteArray today()
+    {
+        return R"({"items":[
+            {"taskId":"chem-2021-A-1","no":"1","year":2021,"variant":"A",
+             "task":{"id":"chem-2021-A-1","no":"1","kind":"mc","points":1,
+               "text":{"blocks":[{"t":"p","s":"Аль нь хүчил вэ?"}],
+               "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"HCl"},{"k":"C","s":"NaCl"},
+                          {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}}},
+            {"taskId":"chem-2021-A-3","no":"3","year":2021,"variant":"A",
+             "task":{"id":"chem-2021-A-3","no":"3","kind":"mc","points":1,
+               "text":{"blocks":[{"t":"p","s":"Аль нь давс вэ?"}],
+               "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"NaCl"},{"k":"C","s":"HCl"},
+                          {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}}}],
+            "counts":{"today":2,"soon":0,"learned":0}})";
+    }
+
+    test_support::http::TestHttpServer m_server;
+};
+
+// With ZIRVEL_JOURNEY_SHOTS set to a folder, the view is saved there under `name` (for looking at).
+void shot(const JourneyApp& app, const char* name)
+{
+    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
+    if (!dir.isEmpty())
+        app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
+}
+
+ZirvelApp* appRoot(const JourneyApp& app)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
+            return root;
+    return nullptr;
+}
+
+void toHome(JourneyApp& app)
+{
+    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
+    app.click("pick-lang-mn");
+    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
+                               "birth-year-later", "exam-prompt-skip"};
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(app.runUntil([&] {
+            for (const QString& key : steps)
+                if (app.reachable(key))
+                    return true;
+            return app.reachable("home");
+        }));
+        bool clicked = false;
+        for (const QString& key : steps)
+            if (app.reachable(key)) {
+                app.waitFor(key);
+                app.click(key);
+                app.run(300);
+                clicked = true;
+                break;
+            }
+        if (!clicked) {
+            app.run(1500);
+            bool more = false;
+            for (const QString& key : steps)
+                more = more || app.reachable(key);
+            if (!more)
+                break;
+        }
+    }
+    ASSERT_TRUE(app.reachable("home"));
+}
+
+JourneyOptions signedIn(const HubServer& server)
+{
+    JourneyOptions options;
+    options.backend = server.baseUrl();
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+    };
+    return options;
+}
+
+// Home's exam tile opens the hub; the full paper leads to the picker, which starts the chosen
+// variant as a timed attempt; coming back, the hub loads its data again and offers to continue.
+TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
+{
+    HubServer server;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+
+    ASSERT_TRUE(app.waitFor("home-tile/eesh"));
+    app.click("home-tile/eesh");
+    ASSERT_TRUE(app.waitFor("eesh-mode-full")) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(u' ').contains(QString::fromUtf8("3 хувилбар")); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    const QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("2020–2021 он"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Өнөөдөр 2 даалгавар"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Энэ 7 хоногт нэг удаа"))) << texts.toStdString();
+    app.resizeView(QSize(1280, 720));
+    app.run(400);
+    shot(app, "hub-1280");
+    app.resizeView(QSize(854, 480));
+    app.run(400);
+    shot(app, "hub-854");
+
+    app.click("eesh-mode-full");
+    ASSERT_TRUE(app.waitFor("eesh-pick-start"));
+    EXPECT_EQ(location(), "/eesh/pick");
+    // The first variant never tried is chosen.
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(QString::fromUtf8("2021 · B")); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.click("eesh-pick-2020-A");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(QString::fromUtf8("2020 · A")); }));
+    shot(app, "pick-854");
+    app.resizeView(QSize(1280, 720));
+    app.run(400);
+    shot(app, "pick-1280");
+
+    const int loadsBefore = server.catalogLoads;
+    app.click("eesh-pick-start");
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok"));
+    app.click("eesh-confirm-ok");
+    ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh/attempt/at1"; })) << location().toStdString();
+    EXPECT_TRUE(server.started.contains(R"("mode":"full")")) << server.started.toStdString();
+    EXPECT_TRUE(server.started.contains(R"("year":2020)")) << server.started.toStdString();
+    EXPECT_TRUE(server.started.contains(R"("variant":"A")")) << server.started.toStdString();
+
+    // Back from the attempt: the exam-prep data is loaded again, so the hub offers to continue.
+    ASSERT_TRUE(root->router().pop());
+    ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh/pick"; })) << location().toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return server.catalogLoads > loadsBefore; }));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh"; })) << location().toStdString();
+    ASSERT_TRUE(app.waitFor("eesh-continue"));
+    shot(app, "hub-continue-1280");
+}
+
+// The hub's notebook row opens the notebook; a row starts the review in the solve view, and the
+// way back leads to the hub.
+TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
+{
+    HubServer server;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+
+    ASSERT_TRUE(app.waitFor("home-tile/eesh"));
+    app.click("home-tile/eesh");
+    ASSERT_TRUE(app.waitFor("eesh-mistakes-row"));
+    app.click("eesh-mistakes-row");
+    ASSERT_TRUE(app.waitFor("eesh-mistake-chem-2021-A-1"));
+    EXPECT_EQ(location(), "/eesh/mistakes");
+    app.click("eesh-mistake-chem-2021-A-1");
+    ASSERT_TRUE(app.waitFor("eesh-mistake-solve-0"));
+    ASSERT_TRUE(app.waitFor("eesh-choice-B"));
+    const QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Давталт · 1/2"))) << texts.toStdString();
+    shot(app, "hub-notebook-review-1280");
+
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh"; })) << location().toStdString();
+    ASSERT_TRUE(app.waitFor("eesh-mode-full"));
+}
+
+}  // namespace
+}  // namespace zirvel::journey
