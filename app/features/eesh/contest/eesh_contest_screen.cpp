@@ -282,7 +282,7 @@ QGraphicsWidget* EeshContestScreen::buildRules(const EeshContestCurrent& current
     outer->addSpacing(10);
     auto* actionRow = new Row;
     actionRow->add(eeshPill({.label = actionLabel, .onTap = action, .color = kViolet, .textColor = kWhite,
-                             .height = 50, .primary = true, .key = QStringLiteral("eesh-contest-start")}));
+                             .height = 50, .key = QStringLiteral("eesh-contest-start")}));
     actionRow->addStretch();
     outer->add(actionRow);
     auto* card = eeshCard(outer, kLilac);

@@ -370,10 +370,7 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
         textCol->addSpacing(4);
         auto* progress = new Row;
         progress->setCrossAlign(CrossAlign::Center);
-        auto* bar = new SizedBox;
-        bar->setMaxSize(QSizeF(160, -1));
-        bar->setChild(new EeshBar(item.percent(), 10, kDoneGreen));
-        progress->addFlex(bar);
+        progress->add(new SizedBox(QSizeF(160, 10), new EeshBar(item.percent(), 10, kDoneGreen)));
         progress->addSpacing(8);
         progress->add(label(QString::number(item.done) + QLatin1Char('/') + QString::number(item.of),
                             eeshText(13, kMuted, std::nullopt, 800)));
