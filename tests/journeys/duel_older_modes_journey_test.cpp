@@ -160,7 +160,7 @@ TEST(JourneyDuelOlderModes, PairsFoundByCardTapsKeepTheTurnAndWinTheBoard)
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Би ✓"))) << textsOf(app);
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("ТАНЫ ЭЭЛЖ!"))) << "a pair keeps the turn";
 
-    // A miss: both cards turn back and the turn passes.
+    // A miss passes the turn; a tap on the bot's turn flips nothing.
     ASSERT_TRUE(flip(2, QStringLiteral("O")));
     ASSERT_TRUE(flip(4, QStringLiteral("Устөрөгч")));
     ASSERT_TRUE(clock.untilText(QStringLiteral("Түүний ээлж…"))) << textsOf(app);

@@ -81,12 +81,17 @@ public:
         m_state = s;
         const auto me = m_actions.myId ? m_actions.myId() : std::nullopt;
         const bool mine = s.turnUserId && me && *s.turnUserId == *me;
-        Face f{s.guessWho.get(), mine, s.qaLog.size(), s.askedByMe, s.wrongMine,
-               guessRingSeconds(s.turnEndsLocal, platform::time::nowMs())};
-        if (child() && f == m_face)
-            return;
-        m_face = f;
-        setChild(build(s, mine, me));
+        Face f{s.guessWho.get(), mine, s.qaLog.size(), s.askedByMe, s.wrongMine};
+        if (!child() || f != m_face) {
+            m_face = f;
+            setChild(build(s, mine, me));
+        }
+        // The turn's seconds tick in place.
+        const int seconds = guessRingSeconds(s.turnEndsLocal, platform::time::nowMs());
+        if (m_ring)
+            m_ring->setValue(double(seconds) / kGuessRingScale);
+        if (m_seconds)
+            m_seconds->setText(QString::number(seconds));
     }
 
 private:
@@ -96,7 +101,6 @@ private:
         qsizetype asked = 0;
         QSet<QString> askedByMe;
         int wrong = 0;
-        int seconds = 0;
         bool operator==(const Face&) const = default;
     };
 
@@ -161,14 +165,13 @@ private:
         QColor track = QColor::fromRgba(AppColors::ink);
         track.setAlphaF(0.1);
         ring->setColors(QColor::fromRgba(turnColour), track);
-        const int seconds = guessRingSeconds(s.turnEndsLocal, platform::time::nowMs());
-        ring->setValue(double(seconds) / kGuessRingScale);
         ring->setObjectName(QStringLiteral("guess-ring"));
         ringStack->add(ring);
+        m_ring = ring;
         auto* secondsText = areaText(QString(), AppText::body(11, {.color = turnColour, .weight = 900}),
                                      1, true, QStringLiteral("guess-seconds"));
-        secondsText->setText(QString::number(seconds));
         ringStack->add(secondsText, Qt::AlignCenter);
+        m_seconds = secondsText;
         auto* bar = new ui::Row;
         bar->setSpacing(8);
         bar->setCrossAlign(ui::CrossAlign::Center);
@@ -276,6 +279,8 @@ private:
     GuessWhoActions m_actions;
     DuelState m_state;
     Face m_face;
+    QPointer<ui::ProgressRing> m_ring;
+    QPointer<FitText> m_seconds;
 };
 
 }  // namespace

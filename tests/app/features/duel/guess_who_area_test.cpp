@@ -79,6 +79,24 @@ TEST_F(GuessWhoAreaTest, LivesRingAndChips)
     EXPECT_DOUBLE_EQ(part(QStringLiteral("guess-chip-big"))->opacity(), 0.6);
 }
 
+// The 5 Hz clock moves the turn's seconds in place: the same ring and chips, a new number.
+TEST_F(GuessWhoAreaTest, TheTurnSecondsTickInPlace)
+{
+    DuelState s = game(3, 12'000);
+    s.turnEndsLocal = platform::time::nowMs() + 5'500;
+    open(s);
+    QGraphicsObject* const ring = part(QStringLiteral("guess-ring"));
+    QGraphicsObject* const chip = part(QStringLiteral("guess-chip-gas"));
+    ASSERT_TRUE(ring && chip);
+    EXPECT_TRUE(shows(QStringLiteral("5")));
+    time.advanceMs(1000);
+    update(s);
+    EXPECT_EQ(part(QStringLiteral("guess-ring")), ring);
+    EXPECT_EQ(part(QStringLiteral("guess-chip-gas")), chip);
+    EXPECT_TRUE(shows(QStringLiteral("4")));
+    EXPECT_DOUBLE_EQ(dynamic_cast<platform::ui::ProgressRing*>(ring)->value(), 4.0 / 12);
+}
+
 // The first label under `root` that shows `text`.
 FitText* labelOf(QGraphicsItem* root, const QString& text)
 {
