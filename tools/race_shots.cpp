@@ -282,6 +282,22 @@ int main(int argc, char** argv)
                 time.advanceMs(100);
                 shoot(engine, name);
             }
+            // The big block given little height: compact, the rules card scaled down to fit.
+            {
+                big.description = QString::fromUtf8("Улирлын их аварга: шат бүр өөр тоглоомтой, ялагч нь дараагийн шатанд шилжинэ.");
+                platform::ui::Engine engine;
+                engine.view()->resize(window);
+                auto* page = new platform::ui::Stack;
+                page->add(new DotPaperBackground(AppColors::ink, 28, 1.4));
+                auto* block = new TourBigRegistration(big, QStringLiteral("me"), {[] {}, [] {}, {}});
+                page->add(block, Qt::AlignCenter);
+                engine.setRoot(page);
+                page->setGeometry(canvas);
+                block->setGeometry(QRectF(20, 20, canvas.width() - 40, 240));
+                QCoreApplication::processEvents();
+                time.advanceMs(100);
+                shoot(engine, QStringLiteral("tour_registration_big_short"));
+            }
         }
 
         // The duel and race brackets.

@@ -60,5 +60,30 @@ TEST(JourneyRace, FromTheDuelLobbyToTheRaceSetUpAndBack)
     EXPECT_TRUE(app.waitFor("duel-lobby"));
 }
 
+TEST(JourneyTournaments, FromTheDuelLobbyToTheTournamentListAndBack)
+{
+    JourneyApp app(signedIn());
+    ASSERT_TRUE(app.firstRunToHome());
+    ASSERT_TRUE(app.waitFor("home-tile/duel"));
+    app.click("home-tile/duel");
+    ASSERT_TRUE(app.waitFor("lobby-tournaments"));
+    app.click("lobby-tournaments");
+    ASSERT_TRUE(app.waitFor("tour-list-screen")) << app.visibleTexts().join(" | ").toStdString();
+    // No server here: the list settles on its message instead of spinning.
+    EXPECT_TRUE(app.waitFor("tour-list-message")) << app.visibleTexts().join(" | ").toStdString();
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        app.run(400);
+        EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty())
+            << size.width() << ": " << app.keyedItemsOutsideView().join(", ").toStdString();
+    }
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("duel-lobby"));
+    app.click("lobby-tournaments");
+    ASSERT_TRUE(app.waitFor("tour-list-screen"));
+    app.click("tour-back");
+    EXPECT_TRUE(app.waitFor("duel-lobby"));
+}
+
 }  // namespace
 }  // namespace zirvel::journey

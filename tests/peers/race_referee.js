@@ -18,7 +18,9 @@
 // the effect carries the count as `choicesHeard`.
 //
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
-// one learner, so that the app can be tried by hand against it; every other request gets 404.
+// one learner, so that the app can be tried by hand against it, and lists four tournaments
+// (/api/tournaments: a race and a duel taking registrations, one running, one finished; POST
+// .../register registers the learner); every other request gets 404.
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
@@ -43,6 +45,19 @@ const LEARNER = {
     _id: "user-learner", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
     linkedProviders: [], canChangeName: true,
 };
+const inMinutes = (m) => new Date(Date.now() + m * 60000).toISOString();
+const TOURNAMENTS = [
+    { id: "winter-race", name: "Өвлийн шоо уралдаан", kind: "race", status: "registration", maxPlayers: 16,
+      participantCount: 5, startAt: inMinutes(90), registerUntil: inMinutes(80), windowMin: 10 },
+    { id: "chem-cup", name: "Химийн хурдан квиз", kind: "duel", mode: "quiz_blitz", status: "registration",
+      maxPlayers: 32, participantCount: 12, startAt: inMinutes(40), checkInMin: 10,
+      checkInOpensAt: inMinutes(30), stageModes: ["memory", "compare"], windowMin: 7 },
+    { id: "spring-duel", name: "Хаврын дуэль", kind: "duel", mode: "compare", status: "running",
+      maxPlayers: 8, participantCount: 8, liveCount: 2, startAt: inMinutes(-30) },
+    { id: "autumn-cup", name: "Намрын аварга", kind: "duel", mode: "periodic", status: "finished",
+      maxPlayers: 8, participantCount: 8, startAt: inMinutes(-3000), finishedAt: inMinutes(-2900),
+      champion: { id: "u9", name: "Сараа" } },
+];
 const httpServer = http.createServer((req, res) => {
     const reply = (status, body) => {
         res.writeHead(status, { "Content-Type": "application/json" });
@@ -55,6 +70,19 @@ const httpServer = http.createServer((req, res) => {
         if (req.method === "POST" && path === "/api/auth/login")
             return reply(200, { token: "learner", user: LEARNER });
         if (req.method === "GET" && path === "/api/me") return reply(200, { user: LEARNER });
+        if (req.method === "GET" && path === "/api/tournaments")
+            return reply(200, { items: TOURNAMENTS, serverNow: Date.now() });
+        if (req.method === "GET" && path === "/api/me/tournaments")
+            return reply(200, { items: [], serverNow: Date.now() });
+        const register = path.match(/^\/api\/tournaments\/([^/]+)\/register$/);
+        if (register && (req.method === "POST" || req.method === "DELETE")) {
+            const t = TOURNAMENTS.find((x) => x.id === register[1]);
+            if (!t) return reply(404, { code: "TOUR_NOT_FOUND", message: "Тэмцээн олдсонгүй." });
+            const joining = req.method === "POST";
+            if (joining !== !!t.registered) t.participantCount += joining ? 1 : -1;
+            t.registered = joining;
+            return reply(200, { ok: true, tournament: t });
+        }
         reply(404, { message: "not here" });
     });
 });

@@ -20,6 +20,7 @@
 #include "app/state/duel/duel_subjects.h"
 #include "app/state/eesh_providers.h"
 #include "app/state/social/friends_controller.h"
+#include "app/state/tournament/tournament_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
@@ -217,6 +218,7 @@ private:
         const QList<DuelLobbyGroup> groups = duelVisibleGroups(exam);
         const auto history = c.watch(duelHistoryProvider);
         m_counts = c.watch(duelQueueCountsProvider);
+        const bool tournaments = c.watch(tournamentVisibleProvider);
 
         if (m_queryMode && !m_queryApplied) {
             m_queryApplied = true;
@@ -262,6 +264,25 @@ private:
                                              [this, subject, subjects] { pickSubject(subject, subjects); });
             button->setObjectName(QStringLiteral("lobby-subject"));
             header->add(button);
+        }
+        if (tournaments) {
+            // The way to the tournament list.
+            auto* row = new Row;
+            row->setSpacing(6);
+            row->setCrossAlign(CrossAlign::Center);
+            row->add(new EmojiIcon(QString::fromUtf8("🏆"), 20, 17));
+            row->add(label(QStringLiteral("Тэмцээн"), 15, AppColors::ink, 900));
+            auto* pill = new StickerButton(row, [router] {
+                if (router)
+                    (void)router->push(QStringLiteral("/tournaments"));
+            });
+            pill->setObjectName(QStringLiteral("lobby-tournaments"));
+            pill->setBackground(0xFFFFD166);
+            pill->setRadius((headerH - 6) / 2);
+            pill->setPadding(QMarginsF(14, 0, 16, 0));
+            pill->setMinimumHeight(headerH - 6);
+            pill->setMaximumHeight(headerH - 6);
+            header->add(pill);
         }
         header->addFlex(new SizedBox(QSizeF(0, 0)));
         if (const auto* h = history.valueOrNull()) {

@@ -101,7 +101,7 @@ QString tourStageGameText(const TourStage& stage, bool withDuration)
 QGraphicsWidget* makeTourModeTile(std::optional<DuelMode> mode, double size)
 {
     auto* glyph = kitText(tourModeGlyph(mode),
-                          AppText::body(0.5 * size, {.color = 0xFFFFFFFF, .weight = 700}));
+                          AppText::body(0.6 * size, {.color = 0xFFFFFFFF, .weight = 700}));
     glyph->setTextAlign(Qt::AlignCenter);
     auto* centred =
         new Align(Qt::AlignCenter, new SizedBox(QSizeF(0.56 * size, 0.56 * size), glyph));

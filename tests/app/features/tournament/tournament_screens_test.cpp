@@ -73,11 +73,13 @@ protected:
 
 TEST_F(TournamentScreensTest, AGuestRegisteringIsSentToSignIn)
 {
+    withOverlay = true;  // the message bar shows over the screens
     open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
     EXPECT_EQ(textsIn(QStringLiteral("tour-card-register-t1")).join(""), QString::fromUtf8("БҮРТГҮҮЛЭХ"));
     EXPECT_EQ(textsIn(QStringLiteral("tour-card-open-t2")).join(""), QString::fromUtf8("ДҮҮРСЭН · ҮЗЭХ"));
     tap(QStringLiteral("tour-card-register-t1"));
     EXPECT_EQ(location(), QStringLiteral("/login"));
+    EXPECT_EQ(snack(), QString::fromUtf8("Тэмцээнд бүртгүүлэхийн тулд нэвтэрнэ үү."));
     EXPECT_EQ(calls(QStringLiteral("/api/tournaments/t1/register")), 0);
     EXPECT_TRUE(events.isEmpty());
 }

@@ -253,8 +253,8 @@ TEST(Layout, FitBoxScalesItsChildAndChildrenMayOverflow)
 
 TEST(Layout, FitBoxAtWidthWrapsItsChildThereAndScalesOnlyForTheHeight)
 {
-    // Ten 40 × 20 pieces that wrap: at a width of 100 they run two a row, five rows high.
-    const auto pieces = [] {
+    // Ten 40 × 20 blocks that wrap: at a width of 100 they run two a row, five rows high.
+    const auto blocks = [] {
         auto* flow = new Flow;
         flow->setSpacing(0);
         flow->setRunSpacing(0);
@@ -262,11 +262,11 @@ TEST(Layout, FitBoxAtWidthWrapsItsChildThereAndScalesOnlyForTheHeight)
             flow->add(hinted({40, 20}));
         return flow;
     };
-    FitBox natural(FitBox::Fit::ScaleDown, pieces());
+    FitBox natural(FitBox::Fit::ScaleDown, blocks());
     natural.setGeometry(0, 0, 100, 50);
     EXPECT_DOUBLE_EQ(natural.childScale(), 0.25);  // one long run of 400, scaled to the width
 
-    FitBox atWidth(FitBox::Fit::ScaleDown, pieces());
+    FitBox atWidth(FitBox::Fit::ScaleDown, blocks());
     atWidth.setLayoutAtWidth(true);
     atWidth.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     atWidth.setGeometry(0, 0, 100, 50);
