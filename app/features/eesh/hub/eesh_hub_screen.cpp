@@ -168,7 +168,6 @@ public:
                                      "Шалгалт өгмөгц сэдэв бүрийн бэлтгэл энд гарна.")),
                        eeshText(13, kMuted), 3, 10);
         m_note->setObjectName(QStringLiteral("eesh-readiness-note"));
-        m_column = col;
         col->add(m_note);
         col->addStretch();
         m_card = eeshCard(col, kWhite, std::move(onTap));
@@ -192,7 +191,6 @@ protected:
 
 private:
     PaperCard* m_card;
-    QGraphicsWidget* m_column;
     FitText* m_note;
 };
 
@@ -612,7 +610,6 @@ QGraphicsWidget* EeshHubScreen::buildRight()
 
     const std::optional<int> limit = m_catalog ? m_catalog->commonTimeLimitSec() : std::nullopt;
     const EeshHubModeTexts texts = eeshHubModeTexts(m_subject, limit);
-    const bool base = !m_subject.idPrefix;
     const EeshLinkKind orange = eeshLinkKind(QStringLiteral("topic"));
     const EeshLinkKind blue = eeshLinkKind(QStringLiteral("intro"));
     const EeshLinkKind green = eeshLinkKind(QStringLiteral("sim"));
@@ -651,7 +648,6 @@ QGraphicsWidget* EeshHubScreen::buildRight()
     grid->addFlex(second);
     right->addFlex(grid);
     right->addSpacing(10);
-    (void)base;
 
     auto* rows = new Row;
     rows->setCrossAlign(CrossAlign::Stretch);

@@ -5,6 +5,7 @@
 #include "app/features/eesh/eesh_topic_card.h"
 #include "app/state/eesh_providers.h"
 #include "app/state/topic_providers.h"
+#include "platform/router/router.h"
 
 #include <QGraphicsScene>
 
@@ -48,16 +49,17 @@ protected:
         scene.reset();
         StateTest::TearDown();
     }
-    EeshTopicCard* open(bool visible, std::optional<EeshTopicStats> stats)
+    EeshTopicCard* open(bool visible, std::optional<EeshTopicStats> stats, QString slug = QStringLiteral("acids"),
+                        std::optional<Topic> topic = std::nullopt, platform::router::Router* router = nullptr)
     {
         overrides.push_back(eeshVisibleProvider.overrideWithValue(visible));
-        overrides.push_back(eeshTopicStatsProvider(QStringLiteral("acids"))
+        overrides.push_back(eeshTopicStatsProvider(slug)
                                 .overrideWith([stats](platform::state::Ref&) -> QCoro::Task<std::optional<EeshTopicStats>> {
                                     co_return stats;
                                 }));
-        overrides.push_back(topicBySlugProvider(QStringLiteral("acids")).overrideWithValue(std::nullopt));
+        overrides.push_back(topicBySlugProvider(slug).overrideWithValue(topic));
         scene = std::make_unique<QGraphicsScene>();
-        auto* card = new EeshTopicCard(QStringLiteral("acids"), &c(), nullptr);
+        auto* card = new EeshTopicCard(slug, &c(), router);
         scene->addItem(card);
         card->resize(260, 300);
         settle(60);
@@ -92,6 +94,35 @@ TEST_F(EeshTopicCardTest, ShowsOnlyForTasksInMongolianForASignedInLearner)
         if (!k.shown)
             EXPECT_EQ(card->effectiveSizeHint(Qt::PreferredSize, QSizeF(260, -1)).height(), 0);
     }
+}
+
+TEST_F(EeshTopicCardTest, ThePillOpensThePlaygroundOnTheTopicsChapter)
+{
+    using namespace platform::router;
+    auto route = [](const QString& pattern) {
+        RouteDef def;
+        def.pattern = pattern;
+        def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+        return def;
+    };
+    RouterConfig config;
+    config.routes = {route("/"), route("/eesh/playground")};
+    config.initialLocation = "/";
+    Router router(config);
+    router.start();
+    EeshTopicStats some;
+    some.total = 2;
+    some.byYear = {{2019, 2}};
+    Topic topic;
+    topic.slug = QStringLiteral("acids");
+    topic.groupId = QStringLiteral("grp/acid base");
+    EeshTopicCard* card = open(true, some, QStringLiteral("acids"), topic, &router);
+    ASSERT_TRUE(card->shown());
+    card->practise();
+    ASSERT_TRUE(waitUntil([&] { return router.pages().size() == 2; }, 3000));
+    // The group id is one query component.
+    EXPECT_EQ(router.pages().back().location().format(), "/eesh/playground?chapter=grp%2Facid%20base");
+    scene.reset();
 }
 
 }  // namespace
