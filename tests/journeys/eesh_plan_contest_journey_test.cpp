@@ -45,6 +45,13 @@ public:
                     const QByteArray body = request.body();
                     targets << QString::fromUtf8(body);
                     reply = body;
+                } else if (path == "/api/eesh/contests/current" && !contestTaken) {
+                    reply = R"({"contest":{"id":"c 12","no":12,"endsAt":"2099-01-04T14:00:00Z","taskCount":9}})";
+                } else if (path == "/api/eesh/attempts" && request.method() == QHttpServerRequest::Method::Post) {
+                    started = request.body();
+                    reply = R"({"attempt":)" + attempt() + R"(,"resumed":false})";
+                } else if (path == "/api/eesh/attempts/ct1") {
+                    reply = attempt();
                 } else if (path == "/api/eesh/contests/current") {
                     reply = R"({"contest":{"id":"c 12","no":12,"startsAt":"2026-12-13T16:00:00Z",
                         "endsAt":"2026-12-20T14:00:00Z","taskCount":9,"maxScore":22.5,"participants":41},
@@ -83,11 +90,24 @@ public:
             });
     }
     QString baseUrl() const { return m_server.baseUrl(); }
+    bool contestTaken = true;
+    QByteArray started;
     QStringList targets;
     QStringList scopes;
     QStringList queries;
 
 private:
+    static QByteArray attempt()
+    {
+        const QString deadline = QDateTime::currentDateTimeUtc().addSecs(1200).toString(Qt::ISODateWithMs);
+        return R"({"id":"ct1","mode":"contest","timeLimitSec":1200,"status":"active",
+            "deadlineAt":")" + deadline.toUtf8() + R"(","answers":{},"flagged":[],"timeSpent":{},
+            "tasks":[{"id":"chem-2021-B-1","no":"1","kind":"mc","points":1,
+              "text":{"blocks":[{"t":"p","s":"Аль нь хүчил вэ?"}],
+              "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"HCl"},{"k":"C","s":"NaCl"},
+                         {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}}]})";
+    }
+
     test_support::http::TestHttpServer m_server;
 };
 
@@ -233,6 +253,36 @@ TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
 
     app.click("eesh-back");
     ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/contest"); })) << location().toStdString();
+}
+
+// An open contest not yet taken: start asks first, then starts a contest attempt and opens it.
+TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
+{
+    PlanServer server;
+    server.contestTaken = false;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+    (void)root->router().push(QStringLiteral("/eesh/contest"));
+    ASSERT_TRUE(app.waitFor("eesh-contest-start")) << app.visibleTexts().join(" | ").toStdString();
+    QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("9 даалгавар, 20 минут, нэг л удаа"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Дуусахад"))) << texts.toStdString();
+    app.click("eesh-contest-start");  // "Эхлэх"
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok")) << app.visibleTexts().join(" | ").toStdString();
+    texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Сорил эхлэх үү?"))) << texts.toStdString();
+    shot(app, "contest-confirm-1280");
+    app.click("eesh-confirm-cancel");  // a dismissed confirmation starts nothing
+    app.run(500);
+    EXPECT_TRUE(server.started.isEmpty());
+    app.click("eesh-contest-start");
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok"));
+    app.click("eesh-confirm-ok");
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/attempt/ct1"); })) << location().toStdString();
+    EXPECT_TRUE(server.started.contains("\"mode\":\"contest\"")) << server.started.toStdString();
 }
 
 // Progress: the chart of three first tries, the counters and the map of the sample catalogue's
