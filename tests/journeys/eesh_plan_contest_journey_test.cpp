@@ -35,6 +35,7 @@ public:
                 } else if (path == "/api/me/exams") {
                     reply = R"({"classes":[],"exams":[]})";
                 } else if (path == "/api/eesh/plan") {
+                    ++planLoads;
                     reply = R"({"examDate":"2027-06-14T23:00:00Z","daysLeft":177,
                         "current":{"scaled":560},
                         "week":{"start":"2026-12-13T16:00:00Z","end":"2026-12-20T16:00:00Z",
@@ -49,9 +50,10 @@ public:
                     reply = R"({"contest":{"id":"c 12","no":12,"endsAt":"2099-01-04T14:00:00Z","taskCount":9}})";
                 } else if (path == "/api/eesh/attempts" && request.method() == QHttpServerRequest::Method::Post) {
                     started = request.body();
-                    reply = R"({"attempt":)" + attempt() + R"(,"resumed":false})";
+                    reply = R"({"attempt":)" + attempt(started.contains("\"mini\"") ? "mini" : "contest") +
+                            R"(,"resumed":false})";
                 } else if (path == "/api/eesh/attempts/ct1") {
-                    reply = attempt();
+                    reply = attempt(started.contains("\"mini\"") ? "mini" : "contest");
                 } else if (path == "/api/eesh/contests/current") {
                     reply = R"({"contest":{"id":"c 12","no":12,"startsAt":"2026-12-13T16:00:00Z",
                         "endsAt":"2026-12-20T14:00:00Z","taskCount":9,"maxScore":22.5,"participants":41},
@@ -91,16 +93,17 @@ public:
     }
     QString baseUrl() const { return m_server.baseUrl(); }
     bool contestTaken = true;
+    int planLoads = 0;
     QByteArray started;
     QStringList targets;
     QStringList scopes;
     QStringList queries;
 
 private:
-    static QByteArray attempt()
+    static QByteArray attempt(const char* mode)
     {
         const QString deadline = QDateTime::currentDateTimeUtc().addSecs(1200).toString(Qt::ISODateWithMs);
-        return R"({"id":"ct1","mode":"contest","timeLimitSec":1200,"status":"active",
+        return R"({"id":"ct1","mode":")" + QByteArray(mode) + R"(","timeLimitSec":1200,"status":"active",
             "deadlineAt":")" + deadline.toUtf8() + R"(","answers":{},"flagged":[],"timeSpent":{},
             "tasks":[{"id":"chem-2021-B-1","no":"1","kind":"mc","points":1,
               "text":{"blocks":[{"t":"p","s":"Аль нь хүчил вэ?"}],
@@ -202,6 +205,7 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Одоо ≈560 · сүүлийн 3 шалгалтаар"))) << texts.toStdString();
     shots(app, "plan");
 
+    app.run(600);
     app.click("eesh-target-plus");
     app.click("eesh-target-plus");
     app.run(100);
@@ -213,6 +217,29 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     ASSERT_TRUE(app.runUntil([&] { return location() == before; })) << location().toStdString();
     ASSERT_TRUE(app.runUntil([&] { return !server.targets.isEmpty(); }, 3000));
     EXPECT_EQ(server.targets, QStringList{QStringLiteral("{\"target\":580}")});
+}
+
+// The plan's mini item starts a mini paper; coming back from it refreshes the plan.
+TEST(JourneyEeshPlan, MiniItemStartsAMiniPaperAndTheReturnRefreshesThePlan)
+{
+    PlanServer server;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+    (void)root->router().push(QStringLiteral("/eesh/plan"));
+    ASSERT_TRUE(app.waitFor("eesh-plan-go-mini")) << app.visibleTexts().join(" | ").toStdString();
+    app.run(600);  // the groups and the plan settle; a rebuild between press and release would drop the tap
+    const int plansBefore = server.planLoads;
+    app.click("eesh-plan-go-mini");
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/attempt/ct1"); })) << location().toStdString() << " started=" << server.started.toStdString() << " | " << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(server.started.contains("\"mode\":\"mini\"")) << server.started.toStdString();
+    app.run(800);
+    (void)root->router().pop();
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/plan"); })) << location().toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return server.planLoads > plansBefore; }));
+    EXPECT_TRUE(app.waitFor("eesh-plan-go-mini"));  // the busy flag is off again
 }
 
 // The contest: a finished attempt shows its result and leads to the board, whose class tab
