@@ -35,6 +35,7 @@ public:
                 } else if (path == "/api/me/exams") {
                     reply = R"({"classes":[],"exams":[]})";
                 } else if (path == "/api/eesh/plan") {
+                    ++planLoads;
                     reply = R"({"examDate":"2027-06-14T23:00:00Z","daysLeft":177,
                         "current":{"scaled":560},
                         "week":{"start":"2026-12-13T16:00:00Z","end":"2026-12-20T16:00:00Z",
@@ -45,6 +46,14 @@ public:
                     const QByteArray body = request.body();
                     targets << QString::fromUtf8(body);
                     reply = body;
+                } else if (path == "/api/eesh/contests/current" && !contestTaken) {
+                    reply = R"({"contest":{"id":"c 12","no":12,"endsAt":"2099-01-04T14:00:00Z","taskCount":9}})";
+                } else if (path == "/api/eesh/attempts" && request.method() == QHttpServerRequest::Method::Post) {
+                    started = request.body();
+                    reply = R"({"attempt":)" + attempt(started.contains("\"mini\"") ? "mini" : "contest") +
+                            R"(,"resumed":false})";
+                } else if (path == "/api/eesh/attempts/ct1") {
+                    reply = attempt(started.contains("\"mini\"") ? "mini" : "contest");
                 } else if (path == "/api/eesh/contests/current") {
                     reply = R"({"contest":{"id":"c 12","no":12,"startsAt":"2026-12-13T16:00:00Z",
                         "endsAt":"2026-12-20T14:00:00Z","taskCount":9,"maxScore":22.5,"participants":41},
@@ -83,11 +92,25 @@ public:
             });
     }
     QString baseUrl() const { return m_server.baseUrl(); }
+    bool contestTaken = true;
+    int planLoads = 0;
+    QByteArray started;
     QStringList targets;
     QStringList scopes;
     QStringList queries;
 
 private:
+    static QByteArray attempt(const char* mode)
+    {
+        const QString deadline = QDateTime::currentDateTimeUtc().addSecs(1200).toString(Qt::ISODateWithMs);
+        return R"({"id":"ct1","mode":")" + QByteArray(mode) + R"(","timeLimitSec":1200,"status":"active",
+            "deadlineAt":")" + deadline.toUtf8() + R"(","answers":{},"flagged":[],"timeSpent":{},
+            "tasks":[{"id":"chem-2021-B-1","no":"1","kind":"mc","points":1,
+              "text":{"blocks":[{"t":"p","s":"Аль нь хүчил вэ?"}],
+              "options":[{"k":"A","s":"NaOH"},{"k":"B","s":"HCl"},{"k":"C","s":"NaCl"},
+                         {"k":"D","s":"KOH"},{"k":"E","s":"H_{2}O"}]}}]})";
+    }
+
     test_support::http::TestHttpServer m_server;
 };
 
@@ -182,6 +205,7 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Одоо ≈560 · сүүлийн 3 шалгалтаар"))) << texts.toStdString();
     shots(app, "plan");
 
+    app.run(600);
     app.click("eesh-target-plus");
     app.click("eesh-target-plus");
     app.run(100);
@@ -193,6 +217,29 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     ASSERT_TRUE(app.runUntil([&] { return location() == before; })) << location().toStdString();
     ASSERT_TRUE(app.runUntil([&] { return !server.targets.isEmpty(); }, 3000));
     EXPECT_EQ(server.targets, QStringList{QStringLiteral("{\"target\":580}")});
+}
+
+// The plan's mini item starts a mini paper; coming back from it refreshes the plan.
+TEST(JourneyEeshPlan, MiniItemStartsAMiniPaperAndTheReturnRefreshesThePlan)
+{
+    PlanServer server;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+    (void)root->router().push(QStringLiteral("/eesh/plan"));
+    ASSERT_TRUE(app.waitFor("eesh-plan-go-mini")) << app.visibleTexts().join(" | ").toStdString();
+    app.run(600);  // the groups and the plan settle; a rebuild between press and release would drop the tap
+    const int plansBefore = server.planLoads;
+    app.click("eesh-plan-go-mini");
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/attempt/ct1"); })) << location().toStdString() << " started=" << server.started.toStdString() << " | " << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(server.started.contains("\"mode\":\"mini\"")) << server.started.toStdString();
+    app.run(800);
+    (void)root->router().pop();
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/plan"); })) << location().toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return server.planLoads > plansBefore; }));
+    EXPECT_TRUE(app.waitFor("eesh-plan-go-mini"));  // the busy flag is off again
 }
 
 // The contest: a finished attempt shows its result and leads to the board, whose class tab
@@ -219,7 +266,7 @@ TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
     ASSERT_TRUE(app.waitFor("eesh-board-row-3-me")) << app.visibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(app.waitFor("eesh-board-tab-class"));
     texts = app.visibleTexts().join(u' ');
-    EXPECT_TRUE(texts.contains(QStringLiteral("3 / 41"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral(" / 41"))) << texts.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8("10А анги"))) << texts.toStdString();
     EXPECT_TRUE(app.reachable("eesh-board-gap"));
     shots(app, "board");
@@ -228,11 +275,41 @@ TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
     ASSERT_TRUE(app.runUntil([&] { return server.scopes.contains(QStringLiteral("class")); }));
     ASSERT_TRUE(app.waitFor("eesh-board-row-1"));
     texts = app.visibleTexts().join(u' ');
-    EXPECT_TRUE(texts.contains(QStringLiteral("3 / 41"))) << texts.toStdString();  // still the overall rank
+    EXPECT_TRUE(texts.contains(QStringLiteral(" / 41"))) << texts.toStdString();  // still the overall rank
     shot(app, "board-class-1280");
 
     app.click("eesh-back");
     ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/contest"); })) << location().toStdString();
+}
+
+// An open contest not yet taken: start asks first, then starts a contest attempt and opens it.
+TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
+{
+    PlanServer server;
+    server.contestTaken = false;
+    JourneyApp app(signedIn(server));
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+    (void)root->router().push(QStringLiteral("/eesh/contest"));
+    ASSERT_TRUE(app.waitFor("eesh-contest-start")) << app.visibleTexts().join(" | ").toStdString();
+    QString texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("9 даалгавар, 20 минут, нэг л удаа"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Дуусахад"))) << texts.toStdString();
+    app.click("eesh-contest-start");  // "Эхлэх"
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok")) << app.visibleTexts().join(" | ").toStdString();
+    texts = app.visibleTexts().join(u' ');
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Сорил эхлэх үү?"))) << texts.toStdString();
+    shot(app, "contest-confirm-1280");
+    app.click("eesh-confirm-cancel");  // a dismissed confirmation starts nothing
+    app.run(500);
+    EXPECT_TRUE(server.started.isEmpty());
+    app.click("eesh-contest-start");
+    ASSERT_TRUE(app.waitFor("eesh-confirm-ok"));
+    app.click("eesh-confirm-ok");
+    ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/attempt/ct1"); })) << location().toStdString();
+    EXPECT_TRUE(server.started.contains("\"mode\":\"contest\"")) << server.started.toStdString();
 }
 
 // Progress: the chart of three first tries, the counters and the map of the sample catalogue's

@@ -175,10 +175,20 @@ QGraphicsWidget* EeshBoardScreen::buildRankCard()
         col->add(none);
     } else {
         const EeshBoardRow& me = *m_all->me;
-        // The rank large, " / total" smaller beside it; the whole line shrinks together.
-        auto* rank = label(eeshBoardRankText(me.rank, m_all->total), eeshHead(40), 1, Qt::AlignLeft, 14);
+        // The rank large, " / total" smaller beside it on the same baseline; the line shrinks as a whole.
+        auto* rankLine = new Row;
+        rankLine->setCrossAlign(CrossAlign::End);
+        auto* rank = kitText(QString::number(me.rank), eeshHead(40, kInk, 1.0), 1);
         rank->setObjectName(QStringLiteral("eesh-board-my-rank"));
-        col->add(rank);
+        rankLine->add(rank);
+        if (m_all->total > 0) {
+            auto* total = kitText(QStringLiteral(" / ") + QString::number(m_all->total), eeshHead(20, kInk, 1.0), 1);
+            total->setObjectName(QStringLiteral("eesh-board-my-total"));
+            rankLine->add(new SizedBox(QSizeF(-1, -1), total));
+        }
+        auto* fit = new platform::ui::FitBox(platform::ui::FitBox::Fit::ScaleDown, rankLine);
+        fit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        col->add(fit);
         QString line = trArgs(QStringLiteral("{0} оноо"),
                               {eeshScoreText(me.score, m_contest ? m_contest->maxScore : std::nullopt)});
         if (me.durationSec)

@@ -247,7 +247,8 @@ TEST_F(EeshContestPagesTest, BoardListsTiesInReplyOrderAndTheOwnRowAfterAGap)
     EXPECT_TRUE(shown("eesh-board-gap"));
     EXPECT_TRUE(shown("eesh-board-row-9-me"));
     EXPECT_TRUE(textsIn("eesh-board-row-1").contains(QStringLiteral("22.5")));
-    EXPECT_EQ(textOf("eesh-board-my-rank"), QStringLiteral("9 / 40"));
+    EXPECT_EQ(textOf("eesh-board-my-rank"), QStringLiteral("9"));
+    EXPECT_EQ(textOf("eesh-board-my-total"), QStringLiteral(" / 40"));
     EXPECT_EQ(textOf("eesh-board-title"), QString::fromUtf8("Сорил №12 · дүн"));
 
     // Listed among the rows: highlighted in place, not repeated; a total of 0 has no " / ".
@@ -257,6 +258,7 @@ TEST_F(EeshContestPagesTest, BoardListsTiesInReplyOrderAndTheOwnRowAfterAGap)
     EXPECT_FALSE(shown("eesh-board-gap"));
     EXPECT_EQ(all("eesh-board-row-9-me").size(), 1u);
     EXPECT_EQ(textOf("eesh-board-my-rank"), QStringLiteral("9"));
+    EXPECT_FALSE(shown("eesh-board-my-total"));
 }
 
 TEST_F(EeshContestPagesTest, ClassTabStaysOnceShownAndTheRankCardKeepsTheOverallRank)
@@ -275,7 +277,8 @@ TEST_F(EeshContestPagesTest, ClassTabStaysOnceShownAndTheRankCardKeepsTheOverall
     EXPECT_EQ(screen->scope(), QStringLiteral("friends"));
     EXPECT_TRUE(shown("eesh-board-tab-class"));
     EXPECT_TRUE(hasText(QString::fromUtf8("Найзуудаас оролцсон хүн алга.")));
-    EXPECT_EQ(textOf("eesh-board-my-rank"), QStringLiteral("2 / 2"));
+    EXPECT_EQ(textOf("eesh-board-my-rank"), QStringLiteral("2"));
+    EXPECT_EQ(textOf("eesh-board-my-total"), QStringLiteral(" / 2"));
     tap(shown("eesh-board-tab-class"));
     settle(60);
     EXPECT_EQ(screen->scope(), QStringLiteral("class"));

@@ -1,6 +1,7 @@
 // The plan page over a plan the test gives and target saves the scripted server answers.
 #include "../../../state/state_fixture.h"
 
+#include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -187,6 +188,18 @@ TEST_F(EeshPlanScreenTest, OnlyUnknownItemsShowTheComingSoonTextAndFewDaysReadTh
     EXPECT_EQ(textOf("eesh-plan-weeks"), QString::fromUtf8("Энэ 7 хоногт"));
     EXPECT_EQ(textOf("eesh-plan-done"), QString::fromUtf8("0/1 биелсэн"));
     EXPECT_TRUE(shown("eesh-plan-empty"));
+}
+
+TEST_F(EeshPlanScreenTest, AnotherSubjectWithoutAScaledScoreShowsTheRawLevelAsTheGap)
+{
+    Subject bio = subjectById(QStringLiteral("bio"));
+    ASSERT_TRUE(bio.idPrefix);  // not the base subject
+    overrides.push_back(eeshSubjectProvider.overrideWithValue(bio));
+    plan.currentRaw = 57.5;
+    plan.target = 600;
+    open();
+    EXPECT_EQ(textOf("eesh-target-gap"), QString::fromUtf8("Одоо 57.5 / 100 · сүүлийн 3 шалгалтаар"));
+    EXPECT_FALSE(shown("eesh-target-now"));  // the scaled card has no scaled level to show
 }
 
 TEST(EeshPlanItemTextTest, ItemsLeadToTheirPagesWithTheChapterEncoded)
