@@ -104,7 +104,11 @@ protected:
         QDir().mkpath(dir);
         for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
             host->resize(size);
-            settle(400);
+            // Let sheets and snack bars finish sliding in on the test clock.
+            for (int i = 0; i < 10; ++i) {
+                time.advanceMs(60);
+                settle(20);
+            }
             platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
                                        dir + QStringLiteral("/friends-") + name + u'-' +
                                            QString::number(size.width()) + QStringLiteral(".png"),
