@@ -23,7 +23,7 @@ const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
 const signIn = args.includes("--sign-in");
 
 const ME = { _id: "u1", email: "bat@example.mn", name: "Бат", hasPassword: true, linkedProviders: [],
-             canChangeName: true, ageRestricted: false };
+             canChangeName: true, ageRestricted: false, birthYear: 2010, heardFrom: "friend" };
 const state = {
     friendCode: "ZRV-AB12CD",
     friends: [{ id: "f-saraa", name: "Сараа", online: false }],
@@ -119,6 +119,9 @@ const httpServer = http.createServer((req, res) => {
             body = {};
         }
         const [status, reply] = route(req.method, req.url.split("?")[0], body || {});
+        // PEOPLE_RELAY_LOG names a file that gets one line per request (for hand runs).
+        if (process.env.PEOPLE_RELAY_LOG)
+            require("fs").appendFileSync(process.env.PEOPLE_RELAY_LOG, `${req.method} ${req.url} ${status}\n`);
         res.writeHead(status, { "Content-Type": "application/json" });
         res.end(JSON.stringify(reply));
     });
