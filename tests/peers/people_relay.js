@@ -87,12 +87,12 @@ function route(method, path, body) {
     if (method === "POST" && path === "/api/me/assistant/messages") {
         const text = typeof body.text === "string" ? body.text.trim() : "";
         if (!text) return [400, { code: "INVALID" }];
-        const question = { id: newId("q"), role: "user", text, at: new Date().toISOString() };
+        const question = { id: newId("q"), role: "user", text, at: Date.now() };
         state.assistant.push(question);
         state.usedToday += 1;
         setTimeout(() => {
             const answer = { id: newId("a"), role: "ai", text: "«" + text + "» — сайн асуулт! Эхлээд тодорхойлолтоос эхэлье.",
-                             at: new Date().toISOString() };
+                             at: Date.now() };
             state.assistant.push(answer);
             toApp("assistant:update", { messages: [answer], state: assistantState(false) });
         }, 300);
@@ -101,7 +101,7 @@ function route(method, path, body) {
     if (method === "POST" && path === "/api/me/assistant/mode") {
         state.mode = body.mode === "human" ? "human" : "ai";
         const line = { id: newId("s"), role: "system", kind: state.mode === "human" ? "to_human" : "to_ai",
-                       text: "", at: new Date().toISOString() };
+                       text: "", at: Date.now() };
         state.assistant.push(line);
         return [200, { message: line, state: assistantState(false) }];
     }
