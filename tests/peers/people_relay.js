@@ -23,7 +23,7 @@ const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
 const signIn = args.includes("--sign-in");
 
 const ME = { _id: "u1", email: "bat@example.mn", name: "Бат", hasPassword: true, linkedProviders: [],
-             canChangeName: true, ageRestricted: false };
+             canChangeName: true, ageRestricted: false, birthYear: 2010, heardFrom: "friend" };
 const state = {
     friendCode: "ZRV-AB12CD",
     friends: [{ id: "f-saraa", name: "Сараа", online: false }],
@@ -87,12 +87,12 @@ function route(method, path, body) {
     if (method === "POST" && path === "/api/me/assistant/messages") {
         const text = typeof body.text === "string" ? body.text.trim() : "";
         if (!text) return [400, { code: "INVALID" }];
-        const question = { id: newId("q"), role: "user", text, at: new Date().toISOString() };
+        const question = { id: newId("q"), role: "user", text, at: Date.now() };
         state.assistant.push(question);
         state.usedToday += 1;
         setTimeout(() => {
             const answer = { id: newId("a"), role: "ai", text: "«" + text + "» — сайн асуулт! Эхлээд тодорхойлолтоос эхэлье.",
-                             at: new Date().toISOString() };
+                             at: Date.now() };
             state.assistant.push(answer);
             toApp("assistant:update", { messages: [answer], state: assistantState(false) });
         }, 300);
@@ -101,7 +101,7 @@ function route(method, path, body) {
     if (method === "POST" && path === "/api/me/assistant/mode") {
         state.mode = body.mode === "human" ? "human" : "ai";
         const line = { id: newId("s"), role: "system", kind: state.mode === "human" ? "to_human" : "to_ai",
-                       text: "", at: new Date().toISOString() };
+                       text: "", at: Date.now() };
         state.assistant.push(line);
         return [200, { message: line, state: assistantState(false) }];
     }
@@ -119,6 +119,9 @@ const httpServer = http.createServer((req, res) => {
             body = {};
         }
         const [status, reply] = route(req.method, req.url.split("?")[0], body || {});
+        // PEOPLE_RELAY_LOG names a file that gets one line per request (for hand runs).
+        if (process.env.PEOPLE_RELAY_LOG)
+            require("fs").appendFileSync(process.env.PEOPLE_RELAY_LOG, `${req.method} ${req.url} ${status}\n`);
         res.writeHead(status, { "Content-Type": "application/json" });
         res.end(JSON.stringify(reply));
     });

@@ -118,9 +118,10 @@ QGraphicsWidget* avatarWithPresence(const Friend& f)
 class RequestsSheet : public Slot {
 public:
     RequestsSheet(platform::state::ProviderContainer& container, FriendsSnapshot shown,
-                  std::function<void(QString, bool)> answer)
+                  std::function<void(QString, bool)> answer, std::function<void(QString)> cancel)
         : m_shown(std::move(shown))
         , m_answer(std::move(answer))
+        , m_cancel(std::move(cancel))
     {
         setObjectName(QStringLiteral("friends-requests-sheet"));
         m_consumer = std::make_unique<platform::state::Consumer>(
@@ -128,7 +129,7 @@ public:
                 const auto friends = c.watch(friendsControllerProvider);
                 if (const FriendsSnapshot* snapshot = friends.valueOrNull())
                     m_shown = *snapshot;
-                setChild(makeFriendRequestsContent(m_shown, m_answer));
+                setChild(makeFriendRequestsContent(m_shown, m_answer, m_cancel));
             });
         m_consumer->rebuild();
     }
@@ -136,12 +137,14 @@ public:
 private:
     FriendsSnapshot m_shown;
     std::function<void(QString, bool)> m_answer;
+    std::function<void(QString)> m_cancel;
     std::unique_ptr<platform::state::Consumer> m_consumer;
 };
 }  // namespace
 
 QGraphicsWidget* makeFriendRequestsContent(const FriendsSnapshot& snapshot,
-                                           std::function<void(QString, bool)> answer)
+                                           std::function<void(QString, bool)> answer,
+                                           std::function<void(QString)> cancel)
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
@@ -182,7 +185,18 @@ QGraphicsWidget* makeFriendRequestsContent(const FriendsSnapshot& snapshot,
             names->add(verbatimText(request.displayName(), AppText::body(15, {.weight = 800}), 1));
             names->add(kitText(QString::fromUtf8("Хүлээгдэж буй…"),
                                AppText::body(12, {.color = kGrey})));
-            auto* c = card(names);
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Center);
+            row->setSpacing(10);
+            row->addFlex(names);
+            if (cancel) {
+                auto* cross = makeStickerIconButton(
+                    QString::fromUtf8("✕"), [cancel, id = request.requestId] { cancel(id); },
+                    AppColors::white, kGrey, 30);
+                cross->setObjectName(QStringLiteral("request-cancel-") + request.requestId);
+                row->add(cross);
+            }
+            auto* c = card(row);
             c->setObjectName(QStringLiteral("request-out-") + request.requestId);
             column->add(c);
         }
@@ -308,12 +322,15 @@ void FriendsScreen::openRequests()
     auto answer = [ports, alive = m_alive.guard(), busy = &m_rowBusy](QString id, bool accept) {
         platform::ui::launch([=] { return answerRequest(ports, alive, busy, id, accept); });
     };
+    auto cancel = [ports, alive = m_alive.guard(), busy = &m_rowBusy](QString id) {
+        platform::ui::launch([=] { return cancelOutgoing(ports, alive, busy, id); });
+    };
     SheetOptions options;
     options.background = AppColors::color(AppColors::cream);
     options.maxHeightFraction = 1.0;
     options.opener = this;
     platform::ui::launch([host = QPointer<OverlayHost>(host),
-                          content = new RequestsSheet(m_container, *snapshot, answer),
+                          content = new RequestsSheet(m_container, *snapshot, answer, cancel),
                           options] { return sheetTask(host, content, options); });
 }
 

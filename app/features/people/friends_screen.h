@@ -61,8 +61,10 @@ private:
 };
 
 // The requests sheet's content: the incoming and outgoing requests, or the empty text.
+// `cancel`, when given, puts a cancel cross on each outgoing request.
 QGraphicsWidget* makeFriendRequestsContent(const FriendsSnapshot& snapshot,
-                                           std::function<void(QString, bool)> answer);
+                                           std::function<void(QString, bool)> answer,
+                                           std::function<void(QString)> cancel = {});
 
 QGraphicsWidget* makeFriendsScreen(platform::state::ProviderContainer& container,
                                    platform::router::Router* router);

@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/pill_menu.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/people/leaderboard_rules.h"
@@ -63,6 +64,8 @@ LeaderboardScreen::LeaderboardScreen(platform::state::ProviderContainer& contain
     top->addFlex(m_header);
     m_scopes = column->add(new Row);
     m_scopes->setSpacing(8);
+    // The open scope menu hangs over the board below.
+    m_scopes->setZValue(2);
     m_body = new Column;
     m_body->setCrossAlign(CrossAlign::Stretch);
     m_body->setSpacing(8);
@@ -90,8 +93,10 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
 {
     const auto board = consumer.watch(leaderboardProvider(watchedScopeKey(m_chosen)));
     const LeaderboardSnapshot* snapshot = board.valueOrNull();
-    static const std::vector<LeaderboardClass> kNoClasses;
-    const std::vector<LeaderboardClass>& classes = snapshot ? snapshot->classes : kNoClasses;
+    // The class list of the latest board stays while a newly chosen scope loads.
+    if (snapshot)
+        m_knownClasses = snapshot->classes;
+    const std::vector<LeaderboardClass>& classes = m_knownClasses;
     const QString current = currentScopeKey(m_chosen, snapshot, classes);
 
     m_header->clear();
@@ -101,25 +106,43 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
     m_header->add(title);
 
     m_scopes->clear();
-    auto scopeButton = [&](const QString& key, QGraphicsWidget* label) {
-        auto* button = new StickerButton(label, [this, key] { choose(key); });
-        button->setObjectName(QStringLiteral("board-scope-") + key);
-        const bool on = key == current;
-        button->setBackground(on ? AppColors::orange : AppColors::white);
-        button->setForeground(on ? AppColors::white : AppColors::ink);
-        m_scopes->add(button);
-    };
-    const auto labelStyle = [&](const QString& key) {
-        return AppText::body(13, {.color = key == current ? AppColors::white : AppColors::ink,
-                                  .weight = 800});
-    };
-    scopeButton(QStringLiteral("friends"),
-                kitText(QString::fromUtf8("Найзууд"), labelStyle(QStringLiteral("friends")), 1));
-    scopeButton(QStringLiteral("global"),
-                kitText(QString::fromUtf8("Бүгд"), labelStyle(QStringLiteral("global")), 1));
-    for (const LeaderboardClass& k : classes) {
-        const QString key = k.scopeKey();
-        scopeButton(key, verbatimText(k.name, labelStyle(key), 1));
+    if (!classes.empty()) {
+        // With classes: one menu of the classes, the friends and everyone.
+        const auto icon = [](const char* glyph) {
+            return [glyph](double size, quint32) {
+                return verbatimText(QString::fromUtf8(glyph), AppText::body(size * 0.8), 1);
+            };
+        };
+        std::vector<PillMenuOption> options;
+        for (const LeaderboardClass& k : classes)
+            options.push_back({k.scopeKey(), trArgs(QStringLiteral("{0} анги"), {k.name}), icon("🏫")});
+        options.push_back({QStringLiteral("friends"), zirvel::tr(QStringLiteral("Найзууд")), icon("👥")});
+        options.push_back(
+            {QStringLiteral("global"), zirvel::tr(QStringLiteral("Бүх хэрэглэгчид")), icon("🌐")});
+        const bool known = std::any_of(options.begin(), options.end(),
+                                       [&](const PillMenuOption& o) { return o.value == current; });
+        auto* menu = new PillMenu(
+            std::move(options), known ? std::optional<QString>(current) : std::nullopt,
+            [this](const QString& key) { choose(key); }, QStringLiteral("lb-scope-menu"),
+            QStringLiteral("lb-scope-"),
+            PillMenuOption{QString(), zirvel::tr(QStringLiteral("Анги")), icon("🏫")});
+        m_scopes->add(menu);
+    } else {
+        // Without classes: two chips, the current one orange.
+        auto chip = [&](const QString& key, const QString& source) {
+            const bool on = key == current;
+            auto* button = new StickerButton(
+                kitText(source, AppText::body(13, {.color = on ? AppColors::white : AppColors::ink,
+                                                   .weight = 800}),
+                        1),
+                [this, key] { choose(key); });
+            button->setObjectName(QStringLiteral("board-scope-") + key);
+            button->setBackground(on ? AppColors::orange : AppColors::white);
+            button->setForeground(on ? AppColors::white : AppColors::ink);
+            m_scopes->add(button);
+        };
+        chip(QStringLiteral("friends"), QStringLiteral("Найзууд"));
+        chip(QStringLiteral("global"), QStringLiteral("Бүх хэрэглэгчид"));
     }
 
     m_body->clear();

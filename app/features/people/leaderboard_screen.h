@@ -2,11 +2,13 @@
 // The leaderboard: a scope to pick (friends, everybody, each of the user's classes), the ranked
 // rows with medals, and the user's own place.
 #include "app/features/first_run/account_screen.h"
+#include "app/features/people/leaderboard_rules.h"
 
 #include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform::router {
 class Router;
@@ -38,6 +40,7 @@ private:
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
     std::optional<QString> m_chosen;
+    std::vector<LeaderboardClass> m_knownClasses;
     platform::ui::Column* m_header = nullptr;
     platform::ui::Row* m_scopes = nullptr;
     platform::ui::Column* m_body = nullptr;

@@ -69,6 +69,21 @@ QCoro::Task<void> answerRequest(PeoplePorts ports, platform::ui::AliveToken::Gua
     ports.reloadFriends();
 }
 
+QCoro::Task<void> cancelOutgoing(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
+                                 RowBusySet* busy, QString requestId)
+{
+    if (!busy->tryStart(requestId))
+        co_return;
+    try {
+        co_await ports.cancelRequest(requestId);
+    } catch (...) {
+    }
+    // The busy flags belong to the page; the app-wide list reloads also after it went.
+    if (alive)
+        busy->finish(requestId);
+    ports.reloadFriends();
+}
+
 QCoro::Task<void> unblockListed(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
                                 RowBusySet* busy, BlockedUser user, std::function<void()> reload)
 {

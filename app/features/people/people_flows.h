@@ -46,6 +46,11 @@ QCoro::Task<bool> addFriendByCode(PeoplePorts ports, platform::ui::AliveToken::G
 
 // Accepts or declines an incoming request. A second press on the same request while its reply is
 // out sends nothing. The friends reload in every case, also after the view went away.
+// Cancels an outgoing request (one at a time per row); a refusal is silent and the friend list
+// reloads in every case.
+QCoro::Task<void> cancelOutgoing(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
+                                 RowBusySet* busy, QString requestId);
+
 QCoro::Task<void> answerRequest(PeoplePorts ports, platform::ui::AliveToken::Guard alive,
                                 RowBusySet* busy, QString requestId, bool accept);
 

@@ -46,6 +46,10 @@ protected:
                 friendsBody = afterAnswer;
                 return ApiReply{200, "{}"};
             }
+            if (call.method == "DELETE") {
+                friendsBody = afterAnswer;
+                return ApiReply{cancelStatus, "{}"};
+            }
             if (call.method == "POST")
                 return ApiReply{400, R"({"error":"Код олдсонгүй"})"};
             return ApiReply{200, friendsBody};
@@ -74,10 +78,16 @@ protected:
                                            || find(QStringLiteral("friends-age-note")) != nullptr; }));
         settle(50);
     }
-    void tap(const QString& key)
+    void tap(const QString& key, int times = 1)
     {
         QGraphicsWidget* item = find(key);
         ASSERT_TRUE(item) << key.toStdString();
+        for (int i = 0; i < times; ++i)
+            press(item);
+        settle();
+    }
+    void press(QGraphicsWidget* item)
+    {
         const QPointF at = item->mapToScene(item->rect().center());
         for (const QEvent::Type type :
              {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
@@ -89,7 +99,6 @@ protected:
             event.setPos(item->mapFromScene(at));
             QCoreApplication::sendEvent(&scene, &event);
         }
-        settle();
     }
     QString snackText() const
     {
@@ -104,7 +113,11 @@ protected:
         QDir().mkpath(dir);
         for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
             host->resize(size);
-            settle(400);
+            // Let sheets and snack bars finish sliding in on the test clock.
+            for (int i = 0; i < 10; ++i) {
+                time.advanceMs(60);
+                settle(20);
+            }
             platform::ui::saveScenePng(&scene, QRectF(QPointF(0, 0), QSizeF(size)),
                                        dir + QStringLiteral("/friends-") + name + u'-' +
                                            QString::number(size.width()) + QStringLiteral(".png"),
@@ -114,6 +127,7 @@ protected:
         settle(50);
     }
     std::string afterAnswer;
+    int cancelStatus = 200;
     QPointer<platform::ui::OverlayHost> host;
     std::string friendsBody =
         R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","online":true}],
@@ -265,6 +279,31 @@ TEST_F(FriendsScreenTest, TheOpenSheetFollowsReloadsAndAnAcceptedLastRequestLeav
     EXPECT_FALSE(find(QStringLiteral("request-accept-r1")));
     EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("friend-row-u7")) != nullptr; }));
     EXPECT_FALSE(find(QStringLiteral("friends-requests-count")));
+}
+
+TEST_F(FriendsScreenTest, CancellingAnOutgoingRequestSendsItOnceAndReloadsEvenWhenRefused)
+{
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        cancelStatus = status;
+        friendsBody = R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],
+            "pendingOutgoing":[{"requestId":"r2","to":{"id":"u8","name":"Bold"}}]})";
+        afterAnswer = R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],
+            "pendingOutgoing":[]})";
+        container.reset();
+        openHosted();
+        screen->openRequests();
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("request-cancel-r2")) != nullptr; }));
+        const int before = calls(QStringLiteral("/api/me/friends/request/r2"));
+        tap(QStringLiteral("request-cancel-r2"), 2);
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("requests-empty")) != nullptr; }))
+            << "the list reloads after the cancel, refused or not";
+        EXPECT_EQ(calls(QStringLiteral("/api/me/friends/request/r2")) - before, 1)
+            << "a second press while the first is out sends nothing";
+        EXPECT_TRUE(snackText().isEmpty()) << "a refused cancel is silent";
+        delete host;
+        settle(50);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/pill_menu.h"
 #include "app/features/people/leaderboard_screen.h"
 #include "platform/ui/layout/text_block.h"
 
@@ -134,8 +135,23 @@ TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoar
         return ApiReply{200, kClassBoard};
     };
     open();
-    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-scope-class:c9")) != nullptr; }));
-    screen->choose(QStringLiteral("class:c9"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("lb-scope-menu")) != nullptr; }));
+    // The scope menu of a user with classes: one option per class, then friends and everyone.
+    PillMenu* menu = nullptr;
+    for (QGraphicsItem* item = find(QStringLiteral("lb-scope-menu")); item && !menu;
+         item = item->parentItem())
+        menu = dynamic_cast<PillMenu*>(item);
+    ASSERT_TRUE(menu);
+    menu->setOpen(true);
+    settle(300);
+    QStringList rows;
+    for (QGraphicsWidget* row : menu->rows())
+        rows << row->objectName();
+    EXPECT_TRUE(rows.contains(QStringLiteral("lb-scope-class:c9"))) << rows.join(u' ').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("lb-scope-friends")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("lb-scope-global")));
+    shot(QStringLiteral("leaderboard-class-menu"));
+    menu->choose(QStringLiteral("class:c9"));
     ASSERT_TRUE(waitUntil([&] {
         return boardPaths().last().contains(QStringLiteral("scope=class&classId=c9"));
     })) << boardPaths().join(u' ').toStdString();
