@@ -8,6 +8,7 @@
 #include "app/features/periodic/periodic_paint.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/duel/duel_mode_hooks.h"
+#include "platform/time/animation_controller.h"
 #include "platform/time/clock.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/paint/raster_threads.h"
@@ -331,9 +332,12 @@ class BubblesBody : public DuelLiveView {
 public:
     BubblesBody(const DuelState& state, std::function<void(int)> onPop)
         : m_onPop(std::move(onPop))
+        , m_pulse(std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(1000), 1))
     {
         setObjectName(QStringLiteral("duel-bubbles-area"));
+        m_pulse->addListener([this] { applyPulse(); });
         m_banner = new ui::Row;
+        m_banner->setObjectName(QStringLiteral("bubbles-banner"));
         m_banner->setSpacing(10);
         m_banner->setCrossAlign(ui::CrossAlign::Center);
         m_banner->setPadding(QMarginsF(14, 4, 14, 4));
@@ -354,10 +358,17 @@ public:
         const bool canPop = s.phase == DuelPhase::playing && s.remaining > 0ms;
         m_sky->set(m_ext, canPop ? m_onPop : std::function<void(int)>());
         m_ready->setVisible(m_ext->phase < 0);
+        // Each new phase makes the banner pulse once, over a second.
+        if (m_ext->phase >= 0 && m_ext->phase != m_pulsedPhase) {
+            m_pulsedPhase = m_ext->phase;
+            m_pulse->forward(0.0);
+        }
         showBanner();
     }
 
     BalloonSky* sky() const { return m_sky; }
+    // The banner's scale now: 1 at rest, up to 1.06 half way through a pulse.
+    double bannerScale() const { return 1 + 0.06 * std::sin(M_PI * std::clamp(m_pulse->value(), 0.0, 1.0)); }
 
 protected:
     QSizeF measureContent(QSizeF cst) const override
@@ -371,6 +382,7 @@ protected:
         m_bannerKey.clear();
         showBanner();
         place(m_banner, QRectF(r.left(), r.top(), r.width(), b.banner));
+        applyPulse();
         const QRectF sky(r.left(), r.top() + b.banner + b.gap, r.width(), b.sky);
         m_sky->setGeometry(sky);
         place(m_ready, sky.adjusted(20, 20, -20, -20));
@@ -379,12 +391,24 @@ protected:
     {
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r(0, 0, size().width(), m_bandsBanner);
+        const double k = bannerScale();
+        p->translate(r.center());
+        p->scale(k, k);
+        p->translate(-r.center());
         p->setPen(QPen(c(kInk), 2.5));
         p->setBrush(Qt::white);
         p->drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), r.height() / 2, r.height() / 2);
     }
 
 private:
+    void applyPulse()
+    {
+        const double k = bannerScale();
+        m_banner->setTransformOriginPoint(m_banner->size().width() / 2, m_banner->size().height() / 2);
+        if (m_banner->scale() != k)
+            m_banner->setScale(k);
+        update(QRectF(0, 0, size().width(), m_bandsBanner).adjusted(-0.05 * size().width(), -10, 0.05 * size().width(), 10));
+    }
     void showBanner()
     {
         const BubblesExt& e = *m_ext;
@@ -479,6 +503,8 @@ private:
     FitText* m_ready = nullptr;
     QString m_bannerKey;
     double m_bandsBanner = 48;
+    std::unique_ptr<platform::time::AnimationController> m_pulse;
+    int m_pulsedPhase = -1;
 };
 
 }  // namespace

@@ -133,13 +133,13 @@ private:
 class EquationLine : public ui::LayoutBox {
 public:
     EquationLine() { setObjectName(QStringLiteral("num-equation")); }
-    void set(QList<EquationPiece> pieces)
+    void set(QList<EquationToken> items)
     {
-        if (pieces == m_pieces)
+        if (items == m_items)
             return;
-        const bool shown = !m_pieces.isEmpty();
-        m_pieces = std::move(pieces);
-        if (shown != !m_pieces.isEmpty())
+        const bool shown = !m_items.isEmpty();
+        m_items = std::move(items);
+        if (shown != !m_items.isEmpty())
             updateGeometry();
         update();
     }
@@ -149,13 +149,13 @@ public:
         if (h == m_bodyHeight)
             return;
         m_bodyHeight = h;
-        if (!m_pieces.isEmpty())
+        if (!m_items.isEmpty())
             updateGeometry();
     }
-    const QList<EquationPiece>& pieces() const { return m_pieces; }
+    const QList<EquationToken>& items() const { return m_items; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        if (m_pieces.isEmpty() || rect().height() < 1)
+        if (m_items.isEmpty() || rect().height() < 1)
             return;
         constexpr quint32 highlight = 0xFFE05A24, green = 0xFF1A936F;
         const double size = 0.52 * rect().height();
@@ -168,10 +168,10 @@ public:
         const double boxSide = 1.15 * size, boxGap = 0.2 * size;
         double total = 0;
         std::vector<double> widths;
-        for (const EquationPiece& piece : m_pieces) {
-            const double w = piece.kind == EquationPiece::Kind::box
-                                 ? std::max(boxSide, QFontMetricsF(style(true, 0).font()).horizontalAdvance(piece.text) + 0.5 * size) + boxGap
-                                 : QFontMetricsF(style(piece.asked, 0).font()).horizontalAdvance(piece.text);
+        for (const EquationToken& token : m_items) {
+            const double w = token.kind == EquationToken::Kind::box
+                                 ? std::max(boxSide, QFontMetricsF(style(true, 0).font()).horizontalAdvance(token.text) + 0.5 * size) + boxGap
+                                 : QFontMetricsF(style(token.asked, 0).font()).horizontalAdvance(token.text);
             widths.push_back(w);
             total += w;
         }
@@ -182,24 +182,24 @@ public:
         p->scale(k, k);
         double x = -total / 2;
         const double h = rect().height() / k;
-        for (std::size_t i = 0; i < std::size_t(m_pieces.size()); ++i) {
-            const EquationPiece& piece = m_pieces[qsizetype(i)];
-            if (piece.kind == EquationPiece::Kind::box) {
+        for (std::size_t i = 0; i < std::size_t(m_items.size()); ++i) {
+            const EquationToken& token = m_items[qsizetype(i)];
+            if (token.kind == EquationToken::Kind::box) {
                 const QRectF box(x, -boxSide / 2, widths[i] - boxGap, boxSide);
-                const quint32 c = piece.asked ? green : highlight;
+                const quint32 c = token.asked ? green : highlight;
                 p->setPen(QPen(QColor::fromRgba(c), std::max(2.0, 0.08 * size)));
-                p->setBrush(piece.asked ? periodic::tintOverWhite(green, 0.22) : QColor(Qt::white));
+                p->setBrush(token.asked ? periodic::tintOverWhite(green, 0.22) : QColor(Qt::white));
                 p->drawRoundedRect(box, 0.18 * size, 0.18 * size);
                 const TextStyle t = style(true, c);
                 p->setFont(t.font());
                 p->setPen(QColor::fromRgba(c));
-                p->drawText(box, Qt::AlignCenter, piece.text);
+                p->drawText(box, Qt::AlignCenter, token.text);
             } else {
-                const bool asked = piece.asked;
+                const bool asked = token.asked;
                 const TextStyle t = style(asked, asked ? highlight : AppColors::ink);
                 p->setFont(t.font());
                 p->setPen(QColor::fromRgba(asked ? highlight : AppColors::ink));
-                p->drawText(QRectF(x, -h / 2, widths[i] + 1, h), Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+                p->drawText(QRectF(x, -h / 2, widths[i] + 1, h), Qt::AlignVCenter | Qt::AlignLeft, token.text);
             }
             x += widths[i];
         }
@@ -209,41 +209,41 @@ public:
 protected:
     QSizeF measureContent(QSizeF c) const override
     {
-        const double h = m_pieces.isEmpty() ? 0 : std::clamp(0.4 * m_bodyHeight, 34.0, 100.0);
+        const double h = m_items.isEmpty() ? 0 : std::clamp(0.4 * m_bodyHeight, 34.0, 100.0);
         return QSizeF(c.width() < 0 ? 300 : c.width(), h);
     }
     void arrange(const QRectF&) override { update(); }
 
 private:
-    QList<EquationPiece> m_pieces;
+    QList<EquationToken> m_items;
     double m_bodyHeight = 120;
 };
 
-// The status pieces on one line, a grey "·" between them, scaled down to fit.
+// The status items on one line, a grey "·" between them, scaled down to fit.
 class StatusLine : public ui::LayoutBox {
 public:
     StatusLine() { setObjectName(QStringLiteral("num-status")); }
-    void set(QList<StatusPiece> pieces, double size)
+    void set(QList<StatusSegment> items, double size)
     {
-        if (pieces == m_pieces && size == m_size)
+        if (items == m_items && size == m_size)
             return;
-        m_pieces = std::move(pieces);
+        m_items = std::move(items);
         m_size = size;
         update();
     }
-    const QList<StatusPiece>& pieces() const { return m_pieces; }
+    const QList<StatusSegment>& items() const { return m_items; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        if (m_pieces.isEmpty())
+        if (m_items.isEmpty())
             return;
         TextStyle t = AppText::body(m_size, {.weight = 800});
         const QFont font = t.font();
         const QFontMetricsF fm(font);
         const QString dot = QStringLiteral("·");
         const double sep = fm.horizontalAdvance(dot) + 16;
-        double total = sep * double(m_pieces.size() - 1);
-        for (const StatusPiece& piece : m_pieces)
-            total += fm.horizontalAdvance(piece.text);
+        double total = sep * double(m_items.size() - 1);
+        for (const StatusSegment& segment : m_items)
+            total += fm.horizontalAdvance(segment.text);
         const double k = total > rect().width() ? rect().width() / total : 1.0;
         p->save();
         p->setRenderHint(QPainter::TextAntialiasing);
@@ -252,15 +252,15 @@ public:
         p->setFont(font);
         const double h = rect().height() / k;
         double x = -total / 2;
-        for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
             if (i > 0) {
                 p->setPen(QColor::fromRgba(0xFF7A6B63));
                 p->drawText(QRectF(x, -h / 2, sep, h), Qt::AlignCenter, dot);
                 x += sep;
             }
-            const double w = fm.horizontalAdvance(m_pieces[i].text);
-            p->setPen(QColor::fromRgba(m_pieces[i].colour));
-            p->drawText(QRectF(x, -h / 2, w + 1, h), Qt::AlignVCenter | Qt::AlignLeft, m_pieces[i].text);
+            const double w = fm.horizontalAdvance(m_items[i].text);
+            p->setPen(QColor::fromRgba(m_items[i].colour));
+            p->drawText(QRectF(x, -h / 2, w + 1, h), Qt::AlignVCenter | Qt::AlignLeft, m_items[i].text);
             x += w;
         }
         p->restore();
@@ -271,7 +271,7 @@ protected:
     void arrange(const QRectF&) override { update(); }
 
 private:
-    QList<StatusPiece> m_pieces;
+    QList<StatusSegment> m_items;
     double m_size = 16;
 };
 
@@ -438,8 +438,8 @@ private:
         m_hint->setText(numbersHint(q));
         const bool coef = q.kind == u"coef";
         m_sentence->setMaxLines(coef ? 3 : 4);
-        m_equation->set(coef ? numbersEquationPieces(q, decided ? std::optional<int>(n->result->answer) : std::nullopt)
-                             : QList<EquationPiece>());
+        m_equation->set(coef ? numbersEquationTokens(q, decided ? std::optional<int>(n->result->answer) : std::nullopt)
+                             : QList<EquationToken>());
         m_status->set(numbersStatus(*n, m_locked), m_column->roomy() ? 16 : 13.5);
     }
 

@@ -55,10 +55,10 @@ std::optional<MarkedEntry> numbersMarkedEntry(const NumQuestion& q)
     return MarkedEntry{q.side == u"r" ? 'r' : 'p', q.i};
 }
 
-QList<EquationPiece> numbersEquationPieces(const NumQuestion& q, const std::optional<int>& answer)
+QList<EquationToken> numbersEquationTokens(const NumQuestion& q, const std::optional<int>& answer)
 {
-    using Kind = EquationPiece::Kind;
-    QList<EquationPiece> out;
+    using Kind = EquationToken::Kind;
+    QList<EquationToken> out;
     const std::optional<MarkedEntry> marked = numbersMarkedEntry(q);
     const auto side = [&](const QStringList& list, char name) {
         for (int i = 0; i < list.size(); ++i) {
@@ -76,11 +76,11 @@ QList<EquationPiece> numbersEquationPieces(const NumQuestion& q, const std::opti
     return out;
 }
 
-QList<StatusPiece> numbersStatus(const NumbersExt& n, bool locked)
+QList<StatusSegment> numbersStatus(const NumbersExt& n, bool locked)
 {
     constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, blue = 0xFF3D84C6, grey = 0xFF7A6B63,
                       brown = 0xFF4F3E38, ink = 0xFF2A1F1D;
-    QList<StatusPiece> out;
+    QList<StatusSegment> out;
     if (n.resolved()) {
         const QString& w = n.result->winner;
         if (w == u"you")

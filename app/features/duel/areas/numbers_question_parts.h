@@ -28,25 +28,25 @@ struct MarkedEntry {
 };
 std::optional<MarkedEntry> numbersMarkedEntry(const NumQuestion& q);
 
-// The equation line of a "coef" question, piece by piece: formulas (with subscript digits), the
+// The equation line of a "coef" question, token by token: formulas (with subscript digits), the
 // joiners " + " and " → ", and the coefficient box right before the formula asked about. The box
 // holds "?" until the round has a result and then the right answer. Without a marked entry
 // (another side, an index outside its side) no formula is asked about and there is no box.
-struct EquationPiece {
+struct EquationToken {
     enum class Kind { formula, joiner, box };
     Kind kind = Kind::formula;
     QString text;
     bool asked = false;  // the formula asked about, or the box once answered
-    bool operator==(const EquationPiece&) const = default;
+    bool operator==(const EquationToken&) const = default;
 };
-QList<EquationPiece> numbersEquationPieces(const NumQuestion& q, const std::optional<int>& answer);
+QList<EquationToken> numbersEquationTokens(const NumQuestion& q, const std::optional<int>& answer);
 
-// The one-line status under the question card: translated pieces with their colours, in order.
-struct StatusPiece {
+// The one-line status under the question card: translated segments with their colours, in order.
+struct StatusSegment {
     QString text;
     quint32 colour = 0;
-    bool operator==(const StatusPiece&) const = default;
+    bool operator==(const StatusSegment&) const = default;
 };
-QList<StatusPiece> numbersStatus(const NumbersExt& n, bool locked);
+QList<StatusSegment> numbersStatus(const NumbersExt& n, bool locked);
 
 }  // namespace zirvel

@@ -16,6 +16,9 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include "platform/time/animation_controller.h"
+
+#include <QSet>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,18 +153,49 @@ void drawRule(QPainter& p, const QRectF& box, const QString& text, double size, 
 // The board of rule cells on a square, with the marks and the winning line.
 class XoBoardItem : public QGraphicsWidget {
 public:
-    XoBoardItem(std::function<void(int)> onTap) : m_onTap(std::move(onTap))
+    XoBoardItem(std::function<void(int)> onTap)
+        : m_onTap(std::move(onTap))
+        , m_markIn(std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(260), 1))
     {
         setObjectName(QStringLiteral("xo-board"));
+        m_markIn->addListener([this] { update(); });
     }
     void set(std::shared_ptr<const XoExt> xo, XoTurn turn, const QuizElements* elements)
     {
+        // A mark that appears on a board already shown grows in; what the board first shows
+        // (or a new board) stands at once.
+        QSet<int> owned;
+        if (xo)
+            for (int i = 0; i < xo->cells.size(); ++i)
+                if (xo->cells[i].owner)
+                    owned.insert(i);
+        const int board = xo ? xo->board : -1;
+        const QSet<int> fresh = m_shown && board == m_shownBoard ? owned - m_owned : QSet<int>();
+        if (!fresh.isEmpty()) {
+            m_growing = fresh;
+            m_markIn->forward(0.0);
+        } else if (board != m_shownBoard) {
+            m_growing.clear();
+        }
+        m_owned = owned;
+        m_shownBoard = board;
+        m_shown = xo != nullptr;
         m_xo = std::move(xo);
         m_turn = turn;
         m_elements = elements;
         update();
     }
     XoGrid grid() const { return xoGrid(m_xo ? int(m_xo->cells.size()) : 0, size().width()); }
+    // The scale a cell's mark is drawn at: growing from 0 over 260 ms with a small overshoot.
+    double markScale(int i) const
+    {
+        const double t = std::clamp(m_markIn->value(), 0.0, 1.0);
+        if (!m_growing.contains(i) || t >= 1)
+            return 1;
+        const double k = 1.70158;  // ease out with a slight overshoot ("back")
+        const double u = t - 1;
+        return 1 + (k + 1) * u * u * u + k * u * u;
+    }
     bool tappable(int i) const
     {
         return m_xo && m_turn.canAct && i >= 0 && i < m_xo->cells.size() && m_xo->cells[i].playable();
@@ -211,8 +245,9 @@ private:
             const double in = 0.07 * t;
             drawRule(p, QRectF(r.left() + in, r.top() + in, r.width() - 2 * in, 0.26 * t), rule,
                      0.11 * t, 6, 2, c(kInk));
-            const double m = 0.46 * t;
-            paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine);
+            const double m = 0.46 * t * markScale(i);
+            if (m > 0.5)
+                paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine);
             periodic::drawFitText(p, QRectF(r.left(), r.bottom() - in - 0.2 * t, r.width(), 0.2 * t),
                                   xoElementSymbol(cell.number, *m_elements),
                                   textStyle(0.16 * t, colour, 900));
@@ -266,6 +301,10 @@ private:
     }
 
     std::function<void(int)> m_onTap;
+    std::unique_ptr<platform::time::AnimationController> m_markIn;
+    QSet<int> m_owned, m_growing;
+    int m_shownBoard = -1;
+    bool m_shown = false;
     std::shared_ptr<const XoExt> m_xo;
     XoTurn m_turn;
     const QuizElements* m_elements = nullptr;
@@ -648,6 +687,12 @@ QGraphicsWidget* makeXoArea(const DuelState& state, const std::shared_ptr<DuelCo
                                 [actions, me](const QuizElements& e, const DuelState& s) {
                                     return makeXoArea(e, s, me, actions);
                                 });
+}
+
+double xoMarkScale(const QGraphicsWidget* board, int cell)
+{
+    const auto* item = dynamic_cast<const XoBoardItem*>(board);
+    return item ? item->markScale(cell) : 1;
 }
 
 }  // namespace zirvel

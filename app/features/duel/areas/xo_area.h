@@ -32,6 +32,9 @@ XoTurn xoTurn(const DuelState& state, const std::optional<QString>& myId);
 // pending one, or free to name. Shared constant looks.
 const DuelCellLook& xoPickerLook(const XoExt& xo, int number, std::optional<int> pending);
 
+// The scale the board ("xo-board") draws a cell's mark at: below 1 while a new mark grows in.
+double xoMarkScale(const QGraphicsWidget* board, int cell);
+
 DuelLiveView* makeXoArea(const QuizElements& elements, const DuelState& state,
                          std::optional<QString> myId, XoActions actions);
 // Behind the element gate (a failed load offers a retry), acting through the controller.

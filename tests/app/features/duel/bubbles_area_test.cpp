@@ -114,5 +114,43 @@ TEST_F(BubblesAreaTest, TheTickerRunsWhileABalloonIsStillToRiseAndStopsInAnIdleS
     EXPECT_FALSE(sky->ticking());
 }
 
+// The banner pulses once over a second when a phase begins, and not again for the same phase.
+TEST_F(BubblesAreaTest, TheBannerPulsesOnceForEachNewPhase)
+{
+    const auto stateOf = [](int phase) {
+        auto ext = std::make_shared<BubblesExt>();
+        ext->phase = phase;
+        ext->phaseCount = 3;
+        ext->rule = DuelRule{QStringLiteral("metal"), {}};
+        DuelState s;
+        s.duelId = QStringLiteral("d1");
+        s.mode = DuelMode::bubbles;
+        s.phase = DuelPhase::playing;
+        s.ext = ext;
+        return s;
+    };
+    std::unique_ptr<DuelLiveView> area(makeBubblesArea(stateOf(0), std::function<void(int)>()));
+    scene.addItem(area.get());
+    area->resize(800, 400);
+    QCoreApplication::processEvents();
+    QGraphicsWidget* banner = nullptr;
+    for (QGraphicsItem* child : area->childItems())
+        if (child->isWidget() && static_cast<QGraphicsWidget*>(child)->objectName() == u"bubbles-banner")
+            banner = static_cast<QGraphicsWidget*>(child);
+    ASSERT_TRUE(banner);
+    time.advanceMs(500);
+    EXPECT_NEAR(banner->scale(), 1.06, 0.005);
+    time.advanceMs(520);
+    EXPECT_DOUBLE_EQ(banner->scale(), 1.0);
+    area->setState(stateOf(0));  // the same phase again: no pulse
+    time.advanceMs(500);
+    EXPECT_DOUBLE_EQ(banner->scale(), 1.0);
+    area->setState(stateOf(1));
+    time.advanceMs(250);
+    EXPECT_GT(banner->scale(), 1.03);
+    time.advanceMs(800);
+    EXPECT_DOUBLE_EQ(banner->scale(), 1.0);
+}
+
 }  // namespace
 }  // namespace zirvel

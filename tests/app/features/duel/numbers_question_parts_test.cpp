@@ -93,14 +93,14 @@ TEST(NumbersQuestion, SentencesFillTheLabelOrTheFormulaOfTheirKind)
 // answer is known; without a marked entry nothing is asked about and there is no box.
 TEST(NumbersQuestion, TheEquationLineBoxesOnlyTheAskedFormula)
 {
-    using K = EquationPiece::Kind;
+    using K = EquationToken::Kind;
     NumQuestion q;
     q.kind = QStringLiteral("coef");
     q.reactants = {QStringLiteral("H2"), QStringLiteral("O2")};
     q.products = {QStringLiteral("H2O")};
-    const auto text = [](const QList<EquationPiece>& pieces) {
+    const auto text = [](const QList<EquationToken>& items) {
         QString out;
-        for (const EquationPiece& p : pieces)
+        for (const EquationToken& p : items)
             out += p.kind == K::box ? QStringLiteral("[") + p.text + QStringLiteral("]")
                    : p.asked        ? QStringLiteral("<") + p.text + QStringLiteral(">")
                                     : p.text;
@@ -120,13 +120,13 @@ TEST(NumbersQuestion, TheEquationLineBoxesOnlyTheAskedFormula)
                           Case{"x", 0, std::nullopt, "H₂ + O₂ → H₂O"}}) {
         q.side = QString::fromLatin1(c.side);
         q.i = c.i;
-        EXPECT_EQ(text(numbersEquationPieces(q, c.answer)), QString::fromUtf8(c.line)) << c.side << c.i;
+        EXPECT_EQ(text(numbersEquationTokens(q, c.answer)), QString::fromUtf8(c.line)) << c.side << c.i;
     }
     q.side = QStringLiteral("p");
     q.i = 0;
-    const QList<EquationPiece> answered = numbersEquationPieces(q, 2);
+    const QList<EquationToken> answered = numbersEquationTokens(q, 2);
     EXPECT_TRUE(answered[4].asked);  // the answered box turns green
-    EXPECT_FALSE(numbersEquationPieces(q, std::nullopt)[4].asked);
+    EXPECT_FALSE(numbersEquationTokens(q, std::nullopt)[4].asked);
 }
 
 // The status line follows the round: tries, a wrong answer, the lock, the opponent's wrong
@@ -136,9 +136,9 @@ TEST(NumbersQuestion, TheStatusLineTellsTriesLockAndResult)
     NumbersExt n;
     n.q = NumQuestion{};
     n.maxTries = 2;
-    const auto texts = [](const QList<StatusPiece>& pieces) {
+    const auto texts = [](const QList<StatusSegment>& items) {
         QStringList out;
-        for (const StatusPiece& p : pieces)
+        for (const StatusSegment& p : items)
             out << p.text;
         return out.join(u'|');
     };

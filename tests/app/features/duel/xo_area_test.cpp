@@ -257,5 +257,26 @@ TEST_F(XoAreaTest, TheStatusSaysWhoWonTheBoardOrThatTheNextIsComing)
     EXPECT_FALSE(named(area, QStringLiteral("xo-board"))->isVisible());
 }
 
+// A mark placed on the shown board grows in over 260 ms; marks the board first shows stand.
+TEST_F(XoAreaTest, ANewMarkGrowsInWhileMarksShownFirstStand)
+{
+    XoExt xo = nineCells();
+    xo.cells[0].owner = QStringLiteral("opp");
+    xo.cells[0].number = 1;
+    show(xoState(xo, false));
+    QGraphicsWidget* board = named(area, QStringLiteral("xo-board"));
+    ASSERT_TRUE(board);
+    EXPECT_DOUBLE_EQ(xoMarkScale(board, 0), 1);
+    xo.cells[4].owner = QStringLiteral("you");
+    xo.cells[4].number = 11;
+    area->setState(xoState(xo, false));
+    EXPECT_NEAR(xoMarkScale(board, 4), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(xoMarkScale(board, 0), 1);
+    time.advanceMs(130);
+    EXPECT_GT(xoMarkScale(board, 4), 0.5);
+    time.advanceMs(200);
+    EXPECT_DOUBLE_EQ(xoMarkScale(board, 4), 1);
+}
+
 }  // namespace
 }  // namespace zirvel
