@@ -535,5 +535,41 @@ TEST_F(DirectChatPage, AnEarnedBadgeGoesOutFromThePickerAndARefusalAsksForThePro
     }));
 }
 
+TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainAtTheNextOpeningOfThePicker)
+{
+    int progressStatus = 404;  // a refusal, not a passing network failure (which keeps the cache)
+    api.handler = [&](const ApiCall& call) {
+        if (call.path == "/api/me/friends")
+            return ApiReply{200, R"({"friends":[],"incoming":[],"outgoing":[]})"};
+        if (call.method == "GET" && call.path == "/api/me/progress")
+            return ApiReply{progressStatus, R"({"unlockedBadges":["first-star"]})"};
+        return ApiReply{200, "{}"};
+    };
+    connect();
+    open();
+    ASSERT_TRUE(shows("reward-picker"));
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return calls("/api/me/progress") >= 1;
+    }));
+    settle(200);
+    tap("reward-picker");
+    ASSERT_TRUE(shows("reward-picker-sheet"));
+    EXPECT_FALSE(key(QStringLiteral("pick-badge-first-star"))) << "nothing to pick from a failed read";
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return !key(QStringLiteral("reward-picker-sheet"));
+    }));
+
+    // The next opening asks again and waits for the answer.
+    progressStatus = 200;
+    const int reads = calls("/api/me/progress");
+    tap("reward-picker");
+    ASSERT_TRUE(shows("pick-badge-first-star"));
+    EXPECT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled());
+    EXPECT_GT(calls("/api/me/progress"), reads);
+}
+
 }  // namespace
 }  // namespace zirvel::test
