@@ -193,6 +193,8 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     EXPECT_TRUE(app.reachable("chat-challenge"));
     EXPECT_TRUE(app.reachable("chat-menu"));
     EXPECT_FALSE(app.shown("chat-reconnect-strip"));
+    // The report's thank-you bar may still lie over the composer for a moment.
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable("chat-input"); }));
     ASSERT_TRUE(app.click("chat-input"));
     app.typeText(QStringLiteral("ok"));
     app.pressKey(Qt::Key_Return);
