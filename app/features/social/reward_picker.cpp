@@ -120,20 +120,6 @@ void section(Column* into, const QString& title, int columns, const std::vector<
     }
 }
 
-template <typename P>
-QCoro::Task<void> freshRead(platform::state::ProviderContainer& container, const P& provider)
-{
-    if (container.read(provider).hasError())
-        container.invalidate(provider);
-    if (!container.read(provider).isLoading())
-        co_return;
-    try {
-        co_await container.future(provider);
-    } catch (...) {
-        // The sheet tells that the list could not be loaded.
-    }
-}
-
 }  // namespace
 
 QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
@@ -142,17 +128,17 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
     auto* host = OverlayHost::of(context);
     if (!host)
         co_return std::nullopt;
-    const QPointer<OverlayHost> hostAlive(host);
-    // A read that failed is asked again at each opening instead of staying failed for the
-    // session, and the sheet waits for the reads still on their way.
-    co_await freshRead(container, badgeDefsProvider);
-    co_await freshRead(container, stickerDefsProvider);
-    co_await freshRead(container, userProgressProvider);
-    if (!hostAlive)
-        co_return std::nullopt;
     const auto badges = container.read(badgeDefsProvider);
     const auto stickers = container.read(stickerDefsProvider);
     const auto progress = container.read(userProgressProvider);
+    // A read that failed is asked again, so the next opening can list what this one could not,
+    // instead of the failure staying for the whole session.
+    if (badges.hasError())
+        container.invalidate(badgeDefsProvider);
+    if (stickers.hasError())
+        container.invalidate(stickerDefsProvider);
+    if (progress.hasError())
+        container.invalidate(userProgressProvider);
     auto* sheet = new Column;
     sheet->setObjectName(QStringLiteral("reward-picker-sheet"));
     sheet->setCrossAlign(CrossAlign::Stretch);
