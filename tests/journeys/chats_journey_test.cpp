@@ -1,7 +1,7 @@
 // A signed-in learner opens the chats from home against the room relay: the class room with its
 // cards at the small and the wide window, duel challenges taken either way with a second member,
-// the room menu to the public room, the way back home by Escape and by the back button, and a
-// stranger's duel invitation reported from its card.
+// the room menu to the public room, the way back home by Escape and by the back button, a
+// stranger's duel invitation reported from its card, and the direct chat with a friend.
 #include "journeys/journey_app.h"
 
 #include "platform/socketio/socket_io_client.h"
@@ -180,6 +180,28 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     EXPECT_FALSE(report->second.at("body").as_object().contains("messageId"));
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("report-form"); }));
     EXPECT_TRUE(app.reachable("home-tile/chats")) << "the learner stays where the card found them";
+
+    // The direct chat with a friend, from the friends page: her messages, a text sent.
+    ASSERT_TRUE(app.waitFor("home-tile/friends"));
+    app.click("home-tile/friends");
+    ASSERT_TRUE(app.waitFor("friend-chat-nara")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("friend-chat-nara");
+    ASSERT_TRUE(app.waitFor("direct-chat"));
+    EXPECT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().join(" ").contains(QString::fromUtf8("Маргааш хамт давтах уу?"));
+    })) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.reachable("chat-challenge"));
+    EXPECT_TRUE(app.reachable("chat-menu"));
+    EXPECT_FALSE(app.shown("chat-reconnect-strip"));
+    // The report's thank-you bar may still lie over the composer for a moment.
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable("chat-input"); }));
+    ASSERT_TRUE(app.click("chat-input"));
+    app.typeText(QStringLiteral("ok"));
+    app.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(QStringLiteral("ok")); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.click("chat-back");
+    EXPECT_TRUE(app.waitFor("friends"));
 }
 
 }  // namespace

@@ -18,13 +18,21 @@
 // inviter `duel:invite_result` "declined"; `duel:invite_cancel` withdraws the inviter's
 // invitations (`duel:cancelled`).
 //
-// Texts that drive refusals: "/refuse CODE [message]" is refused with that code (and message),
-// "/late" is acknowledged after 4.5 s, past the app's 4 s wait.
+// Direct chats: every member has one friend, "nara" (Нараа, always shown online; she is the
+// only friend, so the other members stay strangers). `chat:send` { to, text, reward? } is
+// acknowledged with the stored message and pushed to the other side as `chat:message`;
+// `chat:react` { messageId, kind } keeps one reaction per user, answers the counts and pushes
+// `chat:reaction` { peerId, messageId, reactions } to the other side. Each pair's history (GET
+// /api/me/chat/<peer>) starts with two messages from Нараа to the user.
+//
+// Texts that drive refusals (in rooms and direct chats): "/refuse CODE [message]" is refused with
+// that code (and message); in rooms "/late" is acknowledged after 4.5 s, past the app's 4 s wait.
 //
 // With --sign-in the same port answers the app's sign-in for any e-mail address (the part before
 // "@" becomes the user id and the name) and the REST reads of the rooms: the list, each room's
 // history (seeded with a riddle, a teacher exam, an exam-practice assignment, a badge and an
-// open challenge from "Сараа"), the class members and the read marks; every other request gets
+// open challenge from "Сараа"), the class members, the read marks, the friends and the progress
+// (the first-star badge earned); every other request gets
 // 404. A report (POST /api/me/report) or a block (POST /api/me/block) is taken with 200 and
 // told to every connected client as `relay:moderation` { path, by, body }, so a test can see it.
 "use strict";
@@ -53,6 +61,27 @@ const reactions = new Map(); // message id -> Map(user id -> kind)
 const sockets = new Set();
 const authors = new Map(); // challenge message id -> the author's socket (never sent)
 const invites = new Map(); // invite id -> { socket, user, to, mode, subject }
+const FRIEND = { id: "nara", name: "Нараа" };
+const directs = new Map(); // "a|b" (sorted user ids) -> messages, newest first
+const pairOf = (a, b) => [a, b].sort().join("|");
+function directHistory(me, peer) {
+    const key = pairOf(me, peer);
+    if (!directs.has(key)) {
+        const now = Date.now();
+        directs.set(key, peer === FRIEND.id ? [
+            { id: newId(), fromUserId: peer, to: me, text: "Маргааш хамт давтах уу? 📚", at: iso(now - 60000), reactions: {} },
+            { id: newId(), fromUserId: peer, to: me, text: "Сайн уу! Шалгалтандаа бэлдэж байна уу?", at: iso(now - 120000), reactions: { heart: 1 } },
+        ] : []);
+    }
+    return directs.get(key);
+}
+const findDirect = (id) => {
+    for (const list of directs.values()) {
+        const m = list.find((x) => x.id === id);
+        if (m) return m;
+    }
+    return null;
+};
 let nextInvite = 1;
 
 function seed() {
@@ -131,6 +160,15 @@ const httpServer = http.createServer((req, res) => {
             return reply(200, { token, user: { ...user, _id: token, email, name: token.charAt(0).toUpperCase() + token.slice(1) } });
         }
         if (req.method === "GET" && path === "/api/me") return reply(200, { user });
+        // Each user has earned the first-star badge, so the reward pickers have one to share.
+        if (req.method === "GET" && path === "/api/me/progress") return reply(200, { unlockedBadges: ["first-star"] });
+        if (req.method === "GET" && path === "/api/me/friends")
+            return reply(200, { friendCode: "ZIR-" + auth.toUpperCase(), friends: auth === FRIEND.id ? [] : [{ ...FRIEND, online: true }],
+                pendingIncoming: [], pendingOutgoing: [] });
+        const direct = path.match(/^\/api\/me\/chat\/([^/]+)$/);
+        if (req.method === "GET" && direct)
+            return reply(200, { items: directHistory(auth, direct[1]).map((x) => ({ ...x, reactions: { ...(x.reactions || {}), ...countsOf(x.id) } })), hasMore: false });
+        if (req.method === "POST" && /^\/api\/me\/chat\/[^/]+\/read$/.test(path)) return reply(200, { ok: true });
         if (req.method === "POST" && (path === "/api/me/report" || path === "/api/me/block")) {
             let parsed = {};
             try { parsed = JSON.parse(body || "{}"); } catch (e) { /* keep empty */ }
@@ -263,6 +301,33 @@ io.on("connection", (socket) => {
                 for (const s of sockets) if (userOf(s).id === invite.to) s.emit("duel:cancelled", { inviteId });
             }
     });
+    socket.on("chat:send", (...a) => {
+        const ack = ackOf(a);
+        const payload = a[0] || {};
+        const text = String(payload.text || "").trim();
+        const refuse = text.match(/^\/refuse\s+(\S+)\s*(.*)$/);
+        if (refuse) return ack({ ok: false, code: refuse[1], ...(refuse[2] ? { message: refuse[2] } : {}) });
+        if (typeof payload.to !== "string" || !payload.to) return ack({ ok: false, code: "BAD_REQUEST" });
+        const message = { id: newId(), fromUserId: user.id, to: payload.to, text, at: iso(Date.now()) };
+        if (payload.reward) message.reward = payload.reward;
+        directHistory(user.id, payload.to).unshift(message);
+        ack({ ok: true, data: { message } });
+        for (const s of sockets) if (userOf(s).id === payload.to) s.emit("chat:message", message);
+    });
+    socket.on("chat:react", (...a) => {
+        const ack = ackOf(a);
+        const { messageId, kind } = a[0] || {};
+        const message = findDirect(messageId);
+        if (!message) return ack({ ok: false, code: "NOT_FOUND" });
+        if (!reactions.has(messageId)) reactions.set(messageId, new Map());
+        if (kind) reactions.get(messageId).set(user.id, kind);
+        else reactions.get(messageId).delete(user.id);
+        const counts = { ...(message.reactions || {}), ...countsOf(messageId) };
+        ack({ ok: true, data: { reactions: counts, myReaction: kind || null } });
+        const other = message.fromUserId === user.id ? message.to : message.fromUserId;
+        for (const s of sockets) if (userOf(s).id === other) s.emit("chat:reaction", { peerId: user.id, messageId, reactions: counts });
+    });
+    socket.on("chat:read", () => {});
     socket.on("room:online", (...a) => ackOf(a)({ ok: true, data: { online: sockets.size } }));
     socket.on("room:read", () => {});
     socket.on("disconnect", () => sockets.delete(socket));

@@ -195,6 +195,14 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     auto* scroll = new ScrollView;
     scroll->setContent(m_list);
     column->addFlex(scroll);
+    // The newest message stays in sight while the reader is at the bottom.
+    connect(scroll, &ScrollView::offsetChanged, this, [this, scroll](qreal offset) {
+        m_atBottom = offset >= scroll->maxOffset() - 8;
+    });
+    connect(scroll, &ScrollView::metricsChanged, this, [this, scroll](qreal, qreal) {
+        if (m_atBottom)
+            scroll->jumpTo(scroll->maxOffset());
+    });
 
     auto* composer = new Row;
     composer->setCrossAlign(CrossAlign::Center);
@@ -306,13 +314,17 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
             30));
         challenge->setObjectName(QStringLiteral("chat-challenge"));
         challenge->setBackground(AppColors::orange);
-        auto* menu = m_header->add(new StickerButton(
-            verbatimText(QString::fromUtf8("⋮"), AppText::body(20, {.color = AppColors::ink,
-                                                                    .weight = 900}),
-                         1, Qt::AlignHCenter),
-            [this, name = peer.name] { openMenu(name); }));
+        auto* dots = new SizedBox(
+            QSizeF(30, 30),
+            new Align(Qt::AlignCenter,
+                      verbatimText(QString::fromUtf8("⋮"),
+                                   AppText::body(20, {.color = AppColors::ink, .weight = 900}), 1)));
+        auto* menu = m_header->add(new StickerButton(new Padding(6, dots),
+                                                     [this, name = peer.name] { openMenu(name); }));
         menu->setObjectName(QStringLiteral("chat-menu"));
         menu->setBackground(AppColors::white);
+        menu->setRadius(24);
+        menu->setPadding(0);
     }
 
     m_strip->clear();

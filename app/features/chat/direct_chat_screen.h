@@ -64,6 +64,7 @@ private:
     platform::ui::Column* m_column = nullptr;
     platform::ui::Padding* m_padding = nullptr;
     bool m_compact = false;
+    bool m_atBottom = true;
     platform::ui::Row* m_header = nullptr;
     platform::ui::Column* m_strip = nullptr;
     platform::ui::Column* m_list = nullptr;

@@ -131,6 +131,14 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
     const auto badges = container.read(badgeDefsProvider);
     const auto stickers = container.read(stickerDefsProvider);
     const auto progress = container.read(userProgressProvider);
+    // A read that failed is asked again, so the next opening can list what this one could not,
+    // instead of the failure staying for the whole session.
+    if (badges.hasError())
+        container.invalidate(badgeDefsProvider);
+    if (stickers.hasError())
+        container.invalidate(stickerDefsProvider);
+    if (progress.hasError())
+        container.invalidate(userProgressProvider);
     auto* sheet = new Column;
     sheet->setObjectName(QStringLiteral("reward-picker-sheet"));
     sheet->setCrossAlign(CrossAlign::Stretch);

@@ -309,6 +309,8 @@ TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithI
     script("room:send", R"([{"ok":false,"code":"NOT_EARNED"}])");
     open(QStringLiteral("global"));
     ASSERT_TRUE(shows("reward-picker"));
+    settle(300);  // the page's later answers (history, members) lay it out once more
+    ui();
     auto* button = key(QStringLiteral("reward-picker"));
     const QPoint at = engine->view()->mapFromScene(button->mapToScene(button->rect().center()));
     QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);

@@ -9,6 +9,7 @@
 #include "app/features/chat/direct_chat_rules.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/social/reactions.h"
+#include "app/state/repository_providers.h"
 #include "platform/router/router.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/text_input.h"
@@ -213,6 +214,7 @@ TEST_F(DirectChatScreenTest, AFailedLoadReachesTheErrorReporterAndTheChatLivesOn
     view.show();
     open("f1");
     ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("chat-load-more")) != nullptr; }));
+    settle(300);  // the friend list's answer rebuilds the page once more; the button then stays put
     auto press = [&] {
         QGraphicsWidget* more = find(QStringLiteral("chat-load-more"));
         ASSERT_TRUE(more);
@@ -533,6 +535,45 @@ TEST_F(DirectChatPage, AnEarnedBadgeGoesOutFromThePickerAndARefusalAsksForThePro
         ui(120);
         return calls("/api/me/progress") > progressReads;
     }));
+}
+
+TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainWhenThePickerOpens)
+{
+    int progressStatus = 404;  // a refusal, not a passing network failure (which keeps the cache)
+    api.handler = [&](const ApiCall& call) {
+        if (call.path == "/api/me/friends")
+            return ApiReply{200, R"({"friends":[],"incoming":[],"outgoing":[]})"};
+        if (call.method == "GET" && call.path.startsWith(QStringLiteral("/api/me/chat/")))
+            return ApiReply{200, historyJson};
+        if (call.method == "GET" && call.path == "/api/me/progress")
+            return ApiReply{progressStatus, R"({"unlockedBadges":["first-star"]})"};
+        return ApiReply{200, "{}"};
+    };
+    connect();
+    open();
+    ASSERT_TRUE(shows("reward-picker"));
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return c().read(userProgressProvider).hasError();
+    })) << "the page's first read is refused";
+
+    // The server answers again; the picker opened on the old failure asks once more.
+    progressStatus = 200;
+    tap("reward-picker");
+    ASSERT_TRUE(shows("reward-picker-sheet"));
+    EXPECT_FALSE(key(QStringLiteral("pick-badge-first-star"))) << "nothing to pick from a failed read";
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return !key(QStringLiteral("reward-picker-sheet"));
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        ui(120);
+        return c().read(userProgressProvider).valueOrNull() != nullptr;
+    })) << "the failed read is asked again";
+    tap("reward-picker");
+    ASSERT_TRUE(shows("pick-badge-first-star"));
+    EXPECT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled());
 }
 
 }  // namespace
