@@ -59,18 +59,22 @@ struct Scene {
         QPainter painter(&frame);
         scene.render(&painter);
     }
+    // As a view paints an update: the changed rectangles joined into one region, painted in one
+    // pass of the scene clipped to it.
     void paintChanged()
     {
+        QRegion region;
+        for (const QRectF& r : dirty)
+            region += r.toAlignedRect();
+        dirty.clear();
+        if (region.isEmpty())
+            return;
         QPainter painter(&frame);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        for (const QRectF& r : dirty) {
-            painter.save();
-            painter.setClipRect(r);
-            painter.fillRect(r, Qt::white);
-            scene.render(&painter, r, r);
-            painter.restore();
-        }
-        dirty.clear();
+        painter.setClipRegion(region);
+        const QRectF box = region.boundingRect();
+        painter.fillRect(box, Qt::white);
+        scene.render(&painter, box, box);
     }
 };
 
