@@ -297,7 +297,9 @@ private:
         words->add(sub);
         row->addFlex(words);
         if (m.status == TourMatchStatus::ready) {
-            auto* clock = new TourCountdownText(m.deadline, AppText::display(18, {.weight = 900}));
+            // A fixed box: the clock's new text repaints only itself.
+            auto* clock = new TourTickText([at = m.deadline] { return tourClockText(TourClock::until(at)); },
+                                           AppText::display(18, {.weight = 900}), Qt::AlignRight, 76);
             clock->setObjectName(QStringLiteral("tour-my-match-clock"));
             row->add(clock);
         }
