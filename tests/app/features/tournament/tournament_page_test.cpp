@@ -14,6 +14,7 @@
 #include "app/state/chat/room_chat_controller.h"
 #include "app/state/social/rooms_controller.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
 #include "platform/time/clock.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,7 @@ TEST_F(TournamentPageTest, AGuestOpensNoRoom)
 TEST_F(TournamentPageTest, ChatLinesAndWhatTakesTheComposersPlace)
 {
     signIn();
+    withOverlay = true;
     show(duelCup(4), {1000, 600});
     auto room = c().notifier(roomChatProvider(QStringLiteral("tour:cup")));
     RoomChatState s;
@@ -371,6 +373,17 @@ TEST_F(TournamentPageTest, ChatLinesAndWhatTakesTheComposersPlace)
     EXPECT_EQ(lineText(QStringLiteral("tour-chat-line-m2")), QString::fromUtf8("Та  hi"));
     EXPECT_EQ(lineText(QStringLiteral("tour-chat-line-m1")), QString::fromUtf8("Тэмцээн  yo"));
     EXPECT_TRUE(find(QStringLiteral("tour-chat-input")));
+
+    // A send that gets no answer keeps the text and says so in red; spaces send nothing.
+    auto* input = dynamic_cast<platform::ui::LineInput*>(find(QStringLiteral("tour-chat-input")));
+    ASSERT_TRUE(input);
+    input->setText(QStringLiteral("   "));
+    tap(QStringLiteral("tour-chat-send"));
+    EXPECT_EQ(snack(), QString());
+    input->setText(QStringLiteral("good luck"));
+    tap(QStringLiteral("tour-chat-send"));
+    EXPECT_TRUE(waitUntil([&] { return !snack().isEmpty(); }, 8000));
+    EXPECT_EQ(input->text(), QStringLiteral("good luck"));
 
     // Under the age limit: the age banner; a mute beats it.
     boost::json::object json;
