@@ -118,6 +118,7 @@ private:
         if (m_input->scene())
             m_input->scene()->removeItem(m_input);
         delete m_page;
+        m_list = nullptr;
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Stretch);
         column->setSpacing(8);
@@ -178,6 +179,8 @@ private:
         m_page = column;
         m_page->setParentItem(this);
         m_page->setGeometry(rect().adjusted(12, 10, -10, -10));
+        if (m_list)
+            m_list->jumpTo(m_list->maxOffset());
     }
 
     QGraphicsWidget* banner(const QString& source, quint32 frame, const QString& key)
@@ -242,9 +245,13 @@ private:
             line->setProperty("mine", mine);
             list->add(line);
         }
+        // Newest at the bottom: a short list sits at the bottom, a long one opens scrolled to its end.
+        list->setMainAlign(MainAlign::End);
         auto* scroll = new ScrollView(Qt::Vertical);
         scroll->setObjectName(QStringLiteral("tour-chat-list"));
+        scroll->setFillViewport(true);
         scroll->setContent(list);
+        m_list = scroll;
         return scroll;
     }
 
@@ -256,6 +263,7 @@ private:
     LineInput* m_input = nullptr;
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_page = nullptr;
+    QPointer<ScrollView> m_list;
 };
 
 }  // namespace
