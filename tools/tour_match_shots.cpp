@@ -8,6 +8,8 @@
 #include "app/features/tournament/tournament_screen.h"
 #include "app/features/tournament/tournament_waiting_screen.h"
 #include "app/state/auth_controller.h"
+#include "app/state/chat/room_chat_controller.h"
+#include "app/state/social/rooms_controller.h"
 #include "app/state/repository_providers.h"
 #include "app/state/tournament/tour_match_controller.h"
 #include "app/state/tournament/tournament_view_controller.h"
@@ -177,6 +179,27 @@ int main(int argc, char** argv)
         shot("tour_page_guest_chat", false, page, [&](auto& c) { setView(c, {.tournament = cup(4), .loading = false}); });
         shot("tour_page_big", true, page, [&](auto& c) {
             setView(c, {.tournament = cup(64), .loading = false, .live = QMap<int, TourLiveSnap>{{1, duelSnap(1)}}});
+        });
+        shot("tour_page_chat_muted", true, page, [&](auto& c) {
+            setView(c, {.tournament = cup(4), .loading = false, .viewers = 12});
+            RoomChatState room;
+            room.loading = false;
+            const char* lines[][3] = {{"m3", "me", "Амжилт хүсье!"}, {"m2", "x1", "Финалд хэн гарах бол?"},
+                                      {"m1", "x2", "Сайн байцгаана уу"}};
+            for (const auto& l : lines) {
+                RoomMessage m;
+                m.id = QString::fromUtf8(l[0]);
+                m.fromUserId = QString::fromUtf8(l[1]);
+                m.name = QString::fromUtf8(l[1][0] == 'm' ? "Болд" : l[1][1] == '1' ? "Сараа" : "Тэмүүлэн");
+                m.text = QString::fromUtf8(l[2]);
+                room.messages.push_back(m);
+            }
+            c.notifier(roomChatProvider(QStringLiteral("tour:cup")))->setState(room);
+            RoomsSnapshot rooms;
+            ChatMute mute;
+            mute.until = platform::time::now().addSecs(3600);
+            rooms.mute = mute;
+            c.notifier(roomsProvider)->setState(platform::state::AsyncValue<RoomsSnapshot>::data(rooms));
         });
         Tournament done = cup(2);
         done.status = TourStatus::finished;

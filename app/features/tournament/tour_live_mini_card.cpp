@@ -50,7 +50,8 @@ QGraphicsWidget* makeTourLiveMiniCard(const TourMatch& match, std::optional<Tour
     label->setMinFontSize(6);
     top->addFlex(label);
     if (snap && snap->endsAt) {
-        auto* left = new TourCountdownText(snap->endsAt, AppText::body(11, {.color = muted, .weight = 700}));
+        auto* left = new TourTickText([at = snap->endsAt] { return tourClockText(TourClock::until(at)); },
+                                      AppText::body(11, {.color = muted, .weight = 700}), Qt::AlignRight, 48);
         left->setObjectName(QStringLiteral("tour-live-mini-left-%1").arg(match.idx));
         top->add(left);
     }

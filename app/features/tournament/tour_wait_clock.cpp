@@ -6,6 +6,7 @@
 #include "platform/ui/paint/box_painter.h"
 
 #include <QGraphicsSceneResizeEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <numbers>
 
@@ -44,6 +45,39 @@ void TourCountdownText::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     m_text->setGeometry(rect());
+}
+
+TourTickText::TourTickText(std::function<QString()> text, const TextStyle& style, Qt::Alignment align,
+                           double width)
+    : m_source(std::move(text))
+    , m_font(style.font())
+    , m_color(AppColors::color(style.color))
+    , m_align(align)
+{
+    const double height = QFontMetricsF(m_font).height() + 2;
+    setMinimumSize(width, height);
+    setPreferredSize(width, height);
+    setMaximumSize(width, height);
+    refresh();
+    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
+}
+
+void TourTickText::refresh()
+{
+    QString next = m_source ? m_source() : QString();
+    if (next == m_shown)
+        return;
+    m_shown = std::move(next);
+    update();
+}
+
+void TourTickText::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setRenderHint(QPainter::TextAntialiasing);
+    p->setFont(m_font);
+    p->setPen(m_color);
+    const QRectF r = rect();
+    p->drawText(r, int(m_align | Qt::AlignVCenter), QFontMetricsF(m_font).elidedText(m_shown, Qt::ElideRight, r.width()));
 }
 
 TourWaitRing::TourWaitRing(std::function<TourRingFace()> face)

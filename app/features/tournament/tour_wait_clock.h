@@ -32,6 +32,25 @@ private:
     platform::time::TickSubscription m_tick;
 };
 
+// A one-line text worked out anew on each tick (a feed entry's age, a timer), in a box of a
+// fixed width: a new text only repaints the box and never lays out the page around it.
+class TourTickText : public QGraphicsWidget {
+public:
+    TourTickText(std::function<QString()> text, const TextStyle& style, Qt::Alignment align = Qt::AlignLeft,
+                 double width = 72);
+    const QString& shown() const { return m_shown; }
+    void refresh();
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    std::function<QString()> m_source;
+    QFont m_font;
+    QColor m_color;
+    Qt::Alignment m_align;
+    QString m_shown;
+    platform::time::TickSubscription m_tick;
+};
+
 // The 128-unit ring of the waiting room: the arc of time left, the clock and its caption.
 class TourWaitRing : public QGraphicsWidget {
 public:

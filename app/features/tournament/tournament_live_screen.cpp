@@ -9,6 +9,7 @@
 #include "app/features/tournament/tour_live_rules.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tour_wait_clock.h"
 #include "app/features/tournament/tour_waiting_rules.h"
 #include "app/state/tournament/tournament_view_controller.h"
 #include "platform/router/router.h"
@@ -115,15 +116,9 @@ public:
                 }
             });
         }
-        // The centre, the feed's ages and the countdowns follow the clock.
-        m_tick = platform::time::subscribeSecondTick([this] {
-            if (m_consumer)
-                m_consumer->rebuild();
-        });
     }
     ~TournamentLiveScreen() override
     {
-        m_tick.cancel();
         if (m_focused) {
             if (auto v = m_view.lock()) {
                 v->unfocusMatch(m_idx);
@@ -265,12 +260,14 @@ private:
     {
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Stretch);
+        // The clocks refresh themselves on the shared tick; the rest changes with the snapshot.
         QString caption;
         QString large;
-        QString timer;
+        std::function<QString()> clock;
+        std::function<QString()> timer;
         if (snap.status == QLatin1String("countdown")) {
             caption = QStringLiteral("ЭХЛЭХ ГЭЖ");
-            large = tourClockText(TourClock::until(snap.startAt));
+            clock = [at = snap.startAt] { return tourClockText(TourClock::until(at)); };
         } else {
             if (!snap.rounds || *snap.rounds < 1) {
                 caption = QStringLiteral("ОНОО");
@@ -282,15 +279,18 @@ private:
                 caption = QStringLiteral("АСУУЛТ");
                 large = QStringLiteral("%1 / %2").arg(tourCurrentQuestion(snap, *snap.rounds)).arg(*snap.rounds);
             }
-            timer = snap.status == QLatin1String("ended") ? QStringLiteral("ДУУСЛАА")
-                                                          : tourClockText(TourClock::until(snap.endsAt));
+            if (snap.status == QLatin1String("ended"))
+                timer = [] { return zirvel::tr(QStringLiteral("ДУУСЛАА")); };
+            else
+                timer = [at = snap.endsAt] { return tourClockText(TourClock::until(at)); };
         }
         column->add(text(caption, AppText::body(11, {.color = muted, .letterSpacing = 0.8, .weight = 800}), 1, Qt::AlignHCenter));
-        auto* big = text(large, AppText::display(22, {.weight = 900}), 1, Qt::AlignHCenter);
+        QGraphicsWidget* big = clock ? static_cast<QGraphicsWidget*>(new TourTickText(clock, AppText::display(22, {.weight = 900}), Qt::AlignHCenter, 112))
+                                     : text(large, AppText::display(22, {.weight = 900}), 1, Qt::AlignHCenter);
         big->setObjectName(QStringLiteral("tour-live-progress"));
         column->add(big);
-        if (!timer.isEmpty()) {
-            auto* t = text(timer, AppText::body(12, {.color = body_, .weight = 800}), 1, Qt::AlignHCenter);
+        if (timer) {
+            auto* t = new TourTickText(timer, AppText::body(12, {.color = body_, .weight = 800}), Qt::AlignHCenter, 112);
             t->setObjectName(QStringLiteral("tour-live-timer"));
             column->add(t);
         }
@@ -346,7 +346,6 @@ private:
         if (feed.isEmpty()) {
             list->addFlex(centred(text(QStringLiteral("Онооны өөрчлөлт энд гарна."), AppText::body(12.5, {.color = muted}))));
         } else {
-            const QDateTime now = platform::time::now();
             int n = 0;
             for (const TourFeedEntry& e : feed) {
                 auto* line = new Row;
@@ -357,7 +356,9 @@ private:
                 if (e.kind == QLatin1String("score"))
                     line->add(verbatimText(QStringLiteral("  +") + QString::number(e.count),
                                            AppText::body(13, {.color = green, .weight = 900}), 1));
-                auto* age = text(tourFeedAge(e.at, now), AppText::body(11, {.color = muted, .weight = 700}));
+                // Ages are on the device clock.
+                auto* age = new TourTickText([at = e.at] { return tourFeedAge(at, platform::time::now()); },
+                                             AppText::body(11, {.color = muted, .weight = 700}), Qt::AlignRight, 84);
                 age->setObjectName(QStringLiteral("tour-live-age-%1").arg(n++));
                 line->add(age);
                 list->add(line);
@@ -462,7 +463,6 @@ private:
     std::weak_ptr<TournamentViewController> m_view;
     bool m_focused = false;
     std::unique_ptr<state::Consumer> m_consumer;
-    platform::time::TickSubscription m_tick;
     QGraphicsWidget* m_background = nullptr;
     QGraphicsWidget* m_page = nullptr;
 };

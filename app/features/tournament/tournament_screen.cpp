@@ -8,6 +8,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_actions.h"
 #include "app/features/tournament/tour_big_view.h"
+#include "app/features/tournament/tour_chat_panel.h"
 #include "app/features/tournament/tour_bracket_views.h"
 #include "app/features/tournament/tour_page_rules.h"
 #include "app/features/tournament/tour_registration.h"
@@ -76,7 +77,11 @@ public:
         m_consumer = std::make_unique<state::Consumer>(container, [this](state::Consumer& c) { build(c); });
         m_consumer->rebuild();
     }
-    ~TournamentScreen() override { m_consumer.reset(); }
+    ~TournamentScreen() override
+    {
+        delete m_chat;
+        m_consumer.reset();
+    }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
@@ -135,8 +140,7 @@ private:
 
         delete m_page;
         m_page = nullptr;
-        delete m_chat;
-        m_chat = nullptr;
+
         const bool compact = area.height() < 320;
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Stretch);
@@ -150,10 +154,29 @@ private:
         m_page = column;
         m_page->setParentItem(this);
         m_page->setGeometry(mainRect);
+        // The chat column stays while it is shown, so what is typed survives the page's rebuilds.
         if (chat) {
-            m_chat = chatPanel(view, me, !wide);
+            std::optional<QString> subtitle;
+            if (view.viewers >= 1)
+                subtitle = trArgs(QStringLiteral("{0} хүн үзэж байна"), {QString::number(view.viewers)});
+            std::function<void()> close;
+            if (!wide)
+                close = [this] {
+                    m_chatChoice = false;
+                    m_consumer->rebuild();
+                };
+            if (!m_chat)
+                m_chat = makeTourChatPanel(m_container, m_router, *m_id, subtitle, close);
+            else
+                setTourChatHeader(m_chat, subtitle, close);
             m_chat->setParentItem(this);
             m_chat->setGeometry(QRectF(area.right() - chatWidth, area.top(), chatWidth, area.height()));
+        } else if (m_chat) {
+            m_chat->deleteLater();
+            m_chat->setParentItem(nullptr);
+            if (m_chat->scene())
+                m_chat->scene()->removeItem(m_chat);
+            m_chat = nullptr;
         }
     }
 
@@ -297,7 +320,9 @@ private:
         words->add(sub);
         row->addFlex(words);
         if (m.status == TourMatchStatus::ready) {
-            auto* clock = new TourCountdownText(m.deadline, AppText::display(18, {.weight = 900}));
+            // A fixed box: the clock's new text repaints only itself.
+            auto* clock = new TourTickText([at = m.deadline] { return tourClockText(TourClock::until(at)); },
+                                           AppText::display(18, {.weight = 900}), Qt::AlignRight, 76);
             clock->setObjectName(QStringLiteral("tour-my-match-clock"));
             row->add(clock);
         }
@@ -327,50 +352,6 @@ private:
         open->setFullWidth(false);
         row->add(open);
         return strip(row, 0xFFE6F5EF, QStringLiteral("tour-next-strip"));
-    }
-
-    // The chat beside the page; a guest is asked to sign in and no room is opened.
-    QGraphicsWidget* chatPanel(const TourViewState& view, const std::optional<QString>& me, bool closable)
-    {
-        auto* column = new Column;
-        column->setCrossAlign(CrossAlign::Stretch);
-        column->setSpacing(10);
-        auto* head = new Row;
-        head->setSpacing(8);
-        head->setCrossAlign(CrossAlign::Center);
-        auto* titles = new Column;
-        titles->add(text(QStringLiteral("ЧАТ"), AppText::display(15, {.letterSpacing = 1.2, .weight = 900})));
-        if (view.viewers >= 1)
-            titles->add(text(trArgs(QStringLiteral("{0} хүн үзэж байна"), {QString::number(view.viewers)}),
-                             AppText::body(11, {.color = muted, .weight = 700})));
-        head->addFlex(titles);
-        if (closable) {
-            auto* close = makeStickerIconButton(QStringLiteral("✕"), [this] {
-                m_chatChoice = false;
-                m_consumer->rebuild();
-            }, AppColors::white, ink, 32);
-            close->setObjectName(QStringLiteral("tour-chat-close"));
-            head->add(close);
-        }
-        column->add(head);
-        if (!me) {
-            auto* signIn = makeTourButton(QStringLiteral("tour-chat-login"), QStringLiteral("НЭВТРЭХ"), [this] {
-                push(QStringLiteral("/login"));
-            }, orange, 0xFFFFFFFF, 40, 13);
-            column->addFlex(new Align(Qt::AlignCenter, signIn));
-        } else {
-            // The room's id is built from the checked tournament id only.
-            const QString room = QStringLiteral("tour:") + *m_id;
-            const QString to = platform::router::Location::fromSegments({QStringLiteral("chats")},
-                                                                        {{QStringLiteral("room"), room}})
-                                   .format();
-            auto* open = makeTourButton(QStringLiteral("tour-chat-room"), QStringLiteral("ЧАТ"), [this, to] { push(to); },
-                                        0xFFFFFFFF, ink, 40, 13);
-            column->addFlex(new Align(Qt::AlignCenter, open));
-        }
-        auto* panel = strip(column, 0xFFFFFFFF, QStringLiteral("tour-chat"));
-        panel->setProperty("closable", closable);
-        return panel;
     }
 
     state::ProviderContainer& m_container;

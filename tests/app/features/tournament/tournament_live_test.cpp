@@ -4,6 +4,7 @@
 
 #include "app/features/race/race_rules.h"
 #include "app/features/tournament/tour_live_rules.h"
+#include "app/features/tournament/tour_wait_clock.h"
 #include "app/features/tournament/tournament_live_screen.h"
 #include "app/shell/routes.h"
 #include "app/state/tournament/tournament_view_controller.h"
@@ -166,10 +167,14 @@ TEST_F(TournamentLiveTest, DuelBoardAndRaceLanes)
     EXPECT_EQ(textsIn(QStringLiteral("tour-live-status-b")).join(QString()), QString::fromUtf8("2 ОНОО ДУТУУ"));
     EXPECT_EQ(textsIn(QStringLiteral("tour-live-progress")).join(QString()), QStringLiteral("7 / 10"));
     EXPECT_EQ(find(QStringLiteral("tour-live-strip"))->property("chips").toInt(), 3);
-    EXPECT_EQ(textsIn(QStringLiteral("tour-live-age-0")).join(QString()), QString::fromUtf8("саяхан"));
+    const auto age = [&] {
+        auto* t = dynamic_cast<TourTickText*>(find(QStringLiteral("tour-live-age-0")));
+        return t ? t->shown() : QStringLiteral("none");
+    };
+    EXPECT_EQ(age(), QString::fromUtf8("саяхан"));
     time->advanceMs(3000);  // with the settles, past 5 s
     settle();
-    EXPECT_TRUE(textsIn(QStringLiteral("tour-live-age-0")).join(QString()).endsWith(QString::fromUtf8("өмнө")));
+    EXPECT_TRUE(age().endsWith(QString::fromUtf8("өмнө"))) << age().toStdString();
 
     TourLiveSnap race;
     race.idx = 3;

@@ -11,6 +11,11 @@
 #include "app/state/duel/duel_state.h"
 #include "app/state/race/race_state.h"
 #include "app/state/tournament/tournament_view_controller.h"
+#include "app/state/chat/room_chat_controller.h"
+#include "app/state/social/rooms_controller.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/time/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -322,12 +327,84 @@ TEST_F(TournamentPageTest, AnUnsafeIdIsNotFoundWithoutACall)
         EXPECT_FALSE(p.startsWith(QStringLiteral("/api/tournaments"))) << p.toStdString();
 }
 
-TEST_F(TournamentPageTest, TheChatRoomIsTheCheckedTournament)
+TEST_F(TournamentPageTest, AGuestOpensNoRoom)
+{
+    show(duelCup(4), {1000, 600});
+    ASSERT_TRUE(find(QStringLiteral("tour-chat-login")));
+    EXPECT_FALSE(find(QStringLiteral("tour-chat-input")));
+    settle();
+    for (const QString& p : restPaths)
+        EXPECT_FALSE(p.contains(QStringLiteral("/rooms"))) << p.toStdString();
+    tap(QStringLiteral("tour-chat-login"));
+    EXPECT_EQ(location(), QStringLiteral("/login"));
+}
+
+TEST_F(TournamentPageTest, ChatLinesAndWhatTakesTheComposersPlace)
 {
     signIn();
-    show(duelCup(4));
-    tap(QStringLiteral("tour-chat-room"));
-    EXPECT_EQ(location(), QStringLiteral("/chats?room=tour%3Acup"));
+    withOverlay = true;
+    show(duelCup(4), {1000, 600});
+    auto room = c().notifier(roomChatProvider(QStringLiteral("tour:cup")));
+    RoomChatState s;
+    s.loading = false;
+    RoomMessage mine;
+    mine.id = QStringLiteral("m2");
+    mine.fromUserId = QStringLiteral("me");
+    mine.name = QStringLiteral("Bat");
+    mine.text = QStringLiteral("hi");
+    RoomMessage other;
+    other.id = QStringLiteral("m1");
+    other.fromUserId = QStringLiteral("x");
+    other.name = QString::fromUtf8("Тэмцээн");  // a name that is also a text of the app
+    other.text = QStringLiteral("yo");
+    s.messages = {mine, other};
+    room->setState(s);
+    settle();
+    ASSERT_TRUE(find(QStringLiteral("tour-chat-list")));
+    EXPECT_TRUE(find(QStringLiteral("tour-chat-line-m2"))->property("mine").toBool());
+    EXPECT_FALSE(find(QStringLiteral("tour-chat-line-m1"))->property("mine").toBool());
+    const auto lineText = [&](const QString& key) {
+        QStringList out;
+        for (QGraphicsItem* child : find(key)->childItems())
+            if (auto* block = dynamic_cast<platform::ui::TextBlock*>(child))
+                out << block->text();
+        return out.join(QString());
+    };
+    EXPECT_EQ(lineText(QStringLiteral("tour-chat-line-m2")), QString::fromUtf8("Та  hi"));
+    EXPECT_EQ(lineText(QStringLiteral("tour-chat-line-m1")), QString::fromUtf8("Тэмцээн  yo"));
+    EXPECT_TRUE(find(QStringLiteral("tour-chat-input")));
+
+    // A send that gets no answer keeps the text and says so in red; spaces send nothing.
+    auto* input = dynamic_cast<platform::ui::LineInput*>(find(QStringLiteral("tour-chat-input")));
+    ASSERT_TRUE(input);
+    input->setText(QStringLiteral("   "));
+    tap(QStringLiteral("tour-chat-send"));
+    EXPECT_EQ(snack(), QString());
+    input->setText(QStringLiteral("good luck"));
+    tap(QStringLiteral("tour-chat-send"));
+    EXPECT_TRUE(waitUntil([&] { return !snack().isEmpty(); }, 8000));
+    EXPECT_EQ(input->text(), QStringLiteral("good luck"));
+
+    // Under the age limit: the age banner; a mute beats it.
+    boost::json::object json;
+    json["_id"] = "me";
+    json["email"] = "a@b.mn";
+    json["name"] = "Bat";
+    json["ageRestricted"] = true;
+    AuthState young;
+    young.user = AppUser::fromJson(json);
+    controller()->publish(young);
+    settle();
+    EXPECT_TRUE(find(QStringLiteral("tour-chat-age")));
+    EXPECT_FALSE(find(QStringLiteral("tour-chat-input")));
+    ChatMute mute;
+    mute.until = platform::time::now().addSecs(3600);
+    RoomsSnapshot rooms;
+    rooms.mute = mute;
+    c().notifier(roomsProvider)->setState(platform::state::AsyncValue<RoomsSnapshot>::data(rooms));
+    settle();
+    EXPECT_TRUE(find(QStringLiteral("tour-chat-muted")));
+    EXPECT_FALSE(find(QStringLiteral("tour-chat-age")));
 }
 
 }  // namespace
