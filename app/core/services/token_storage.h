@@ -20,6 +20,9 @@ public:
     QCoro::Task<void> clear();
     QCoro::Task<std::optional<QString>> readUser();
     QCoro::Task<void> saveUser(QString json);
+    // True while the token lives only in memory because the secure store failed: the sign-in
+    // ends when the app closes, and the user should be told so.
+    bool tokenKeptForThisRunOnly() const { return m_token.storeFailed && m_token.value; }
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "app/core/format/formatting.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/geo_country.h"
+#include "app/core/services/token_storage.h"
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/state/auth_controller.h"
@@ -14,6 +15,7 @@
 #include "platform/state/container.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/messenger.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -435,9 +437,28 @@ QCoro::Task<void> AuthScreen::login()
         enterOrShowError(QStringLiteral("/"));
 }
 
+// The token is kept in memory only (never in plain text) where no keyring runs.
+void noteSessionNotKept(const QGraphicsItem* context)
+{
+    if (!service(tokenStorageProvider).tokenKeptForThisRunOnly())
+        return;
+    auto* messenger = platform::ui::Messenger::of(context);
+    if (!messenger)
+        return;
+    platform::ui::SnackBarOptions options;
+    options.text = zirvel::tr(QStringLiteral(
+        "Энэ компьютерт нэвтрэлтийг аюулгүй хадгалах боломжгүй тул аппыг дахин нээхэд "
+        "дахин нэвтрэх хэрэгтэй."));
+    options.durationMs = 8000;
+    options.key = QStringLiteral("auth-session-not-kept");
+    options.maxWidth = 560;
+    messenger->showSnackBar(std::move(options));
+}
+
 void AuthScreen::enterOrShowError(const QString& route)
 {
     if (m_container.read(authControllerProvider).user) {
+        noteSessionNotKept(this);
         m_router.go(route);
         return;
     }
@@ -589,6 +610,7 @@ QCoro::Task<void> AuthScreen::runSocial(SocialProvider provider)
                 co_return;
             if (m_container.read(authControllerProvider).user) {
                 m_socialBusy.reset();
+                noteSessionNotKept(this);
                 m_router.go(QStringLiteral("/"));
                 co_return;
             }

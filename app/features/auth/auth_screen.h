@@ -185,4 +185,8 @@ private:
 QGraphicsWidget* makeAuthScreen(platform::state::ProviderContainer& container,
                                 platform::router::Router& router);
 
+// After a sign-in: where the token could only be kept in memory (no keyring), a snack bar says
+// that the next start of the app will be signed out.
+void noteSessionNotKept(const QGraphicsItem* context);
+
 }  // namespace zirvel

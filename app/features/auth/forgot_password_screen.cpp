@@ -7,6 +7,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/auth/auth_screen.h"
 #include "app/features/auth/auth_step_frame.h"
 #include "app/state/auth_controller.h"
 #include "platform/http/http_error.h"
@@ -319,6 +320,7 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     m_busy = false;
     if (state.user) {
         moveTo(Step::done, true);
+        noteSessionNotKept(this);
         m_router.go(QStringLiteral("/"));
         co_return;
     }

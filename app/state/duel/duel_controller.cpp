@@ -102,6 +102,8 @@ void DuelController::onUserChange(const std::optional<QString>& previous,
 
 void DuelController::onConnectionChange(bool connected)
 {
+    if (connected)
+        ++m_connectionCount;
     if (!connected || m_connecting)
         return;
     const DuelPhase phase = state().phase;
@@ -132,6 +134,7 @@ void DuelController::exit()
         socket().emit(QStringLiteral("duel:rematch_decline"), id);
     if (s.phase == DuelPhase::countdown || s.phase == DuelPhase::playing) {
         m_leftDuelId = s.duelId;
+        m_leftConnection = m_duelConnection;
         if (s.duelId)
             socket().emit(QStringLiteral("duel:leave"), id);
     }
@@ -306,6 +309,9 @@ void DuelController::onStart(const json::object& message, bool resume)
         service(analyticsProvider).log(QStringLiteral("duel_start"), props);
     }
 
+    m_duelConnection = m_connectionCount;
+    if (duelId && duelId == m_leftDuelId)
+        m_leftDuelId.reset();  // a new duel under the old id: its own resume must be taken
     setState(std::move(s));
     startClock();
 }

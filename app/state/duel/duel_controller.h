@@ -137,6 +137,11 @@ private:
     platform::state::Subscription m_connection;
     platform::state::Subscription m_matchActive;
     std::optional<QString> m_leftDuelId;
+    // Counts the connections made; a restarted server numbers its duels anew, so a new duel may
+    // carry the left duel's id once the connection that started the left one is gone.
+    quint64 m_connectionCount = 0;
+    quint64 m_duelConnection = 0;
+    quint64 m_leftConnection = 0;
     // The user's card that closed last: a server may announce the card taken before the duel it
     // started arrives, and that start must still open the duel for the card's author.
     std::optional<QString> m_closedChallengeId;

@@ -285,8 +285,10 @@ void DuelController::onStartMessage(const json::object& data)
                                && string(data, "matchedBy") == QStringLiteral("challenge");
     if (!s.inDuelFlow() && !(s.phase == DuelPhase::ended && s.rematchMine) && !fromChallenge)
         return;
+    // Only the server that started the left duel sends its start again; after a reconnection
+    // the same id may name a new duel of a restarted server. A resume of it is refused anywhere.
     const auto duelId = string(data, "duelId");
-    if (duelId && duelId == m_leftDuelId)
+    if (duelId && duelId == m_leftDuelId && m_leftConnection == m_connectionCount)
         return;
     if (s.phase == DuelPhase::waitingStart && s.tournament) {
         const json::value* tag = jsonf::present(data, "tournament");

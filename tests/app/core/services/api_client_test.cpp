@@ -267,13 +267,17 @@ TEST_F(ServicesTest, TokenStorageKeepsTheSessionInMemoryWhenTheKeyringIsMissing)
     runTask(tokens.saveUser(QStringLiteral("{}")));
     EXPECT_EQ(store->values[QStringLiteral("auth_token")], QStringLiteral("tok-1"));
     EXPECT_EQ(runTask(tokens.read()), QStringLiteral("tok-1"));
+    EXPECT_FALSE(tokens.tokenKeptForThisRunOnly());
 
     store->failing = true;
     EXPECT_EQ(runTask(tokens.read()), std::nullopt);
+    EXPECT_FALSE(tokens.tokenKeptForThisRunOnly()) << "no session to lose";
     runTask(tokens.save(QStringLiteral("tok-2")));
     EXPECT_EQ(runTask(tokens.read()), QStringLiteral("tok-2"));
     EXPECT_EQ(runTask(tokens.read()), QStringLiteral("tok-2"));
+    EXPECT_TRUE(tokens.tokenKeptForThisRunOnly());
     runTask(tokens.clear());
     EXPECT_EQ(runTask(tokens.read()), std::nullopt);
+    EXPECT_FALSE(tokens.tokenKeptForThisRunOnly());
     EXPECT_EQ(runTask(tokens.readUser()), std::nullopt);
 }

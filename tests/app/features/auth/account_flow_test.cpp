@@ -136,5 +136,35 @@ TEST_F(AccountFlowTest, RegisterSignOutSignInAndResetThePassword)
     EXPECT_EQ(auth().user->email, QStringLiteral("saraa@b.mn"));
 }
 
+// Without a keyring the sign-in is kept for this run only, never written in plain text, and the
+// learner is told that the next start will be signed out; with one nothing is said.
+TEST_F(AccountFlowTest, ASignInWithoutAKeyringSaysItEndsWithTheApp)
+{
+    api.handler = [this](const ApiCall& call) { return server.handle(call); };
+    server.accounts["saraa@b.mn"] = {"first-pass", "Сараа", "student"};
+    for (const bool keyring : {false, true}) {
+        secure->setFailing(!keyring);
+        router->go(QStringLiteral("/start"));
+        AuthScreen* w = openWizard();
+        type(QStringLiteral("saraa@b.mn"));
+        ASSERT_TRUE(until([&] { return w->step() == Step::password; })) << keyring;
+        type(QStringLiteral("first-pass"));
+        ASSERT_TRUE(until([&] { return topKey() == "home-page"; })) << keyring;
+        ui();
+        ASSERT_TRUE(auth().user) << keyring;
+        EXPECT_EQ(runTask(service(tokenStorageProvider).read()), QStringLiteral("t-saraa@b.mn"));
+        EXPECT_EQ(service(tokenStorageProvider).tokenKeptForThisRunOnly(), !keyring);
+        EXPECT_EQ(secure->values().count(QStringLiteral("auth_token")), keyring ? 1u : 0u);
+        QGraphicsWidget* snack = key(QStringLiteral("auth-session-not-kept"));
+        EXPECT_EQ(snack != nullptr, !keyring) << keyring;
+        if (!keyring) {
+            shot(QStringLiteral("session-not-kept"));
+            runTask(controller()->logout());
+            time.advanceMs(10'000);  // the snack bar leaves
+            ui();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::test
