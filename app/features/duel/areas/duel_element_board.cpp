@@ -3,6 +3,8 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/periodic/periodic_paint.h"
+#include "platform/time/animation_controller.h"
+#include "platform/ui/motion/tween.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -57,6 +59,23 @@ DuelElementBoard::DuelElementBoard(Params params, QGraphicsItem* parent)
     setParams(std::move(params));
 }
 
+DuelElementBoard::~DuelElementBoard() = default;
+
+DuelCellLook DuelElementBoard::shownLook(int index) const
+{
+    const DuelCellLook& to = m_looks[std::size_t(index)];
+    const Change& change = m_changes[std::size_t(index)];
+    if (!change.progress || !change.progress->isAnimating())
+        return to;
+    const double t = change.progress->value();
+    DuelCellLook look = to;
+    look.fill = platform::ui::interpolate(change.from.fill, to.fill, t);
+    look.border = platform::ui::interpolate(change.from.border, to.border, t);
+    look.borderWidth = platform::ui::interpolate(change.from.borderWidth, to.borderWidth, t);
+    look.opacity = platform::ui::interpolate(change.from.opacity, to.opacity, t);
+    return look;
+}
+
 void DuelElementBoard::setParams(Params params)
 {
     m_params = std::move(params);
@@ -67,6 +86,8 @@ void DuelElementBoard::setParams(Params params)
     m_height = duelBoardHeight(m_params.elements, m_params.max);
     m_looks.assign(m_shown.size(), DuelCellLook{});
     m_images.assign(m_shown.size(), CellImage{});
+    m_changes.clear();
+    m_changes.resize(m_shown.size());
     if (m_params.look)
         for (std::size_t i = 0; i < m_shown.size(); ++i)
             m_looks[i] = m_params.look(*m_shown[i]);
@@ -83,7 +104,15 @@ bool DuelElementBoard::refresh()
         const DuelCellLook& now = m_params.look(*m_shown[i]);
         if (now == m_looks[i])
             continue;
+        Change& change = m_changes[i];
+        change.from = shownLook(int(i));
+        if (!change.progress) {
+            change.progress = std::make_unique<platform::time::AnimationController>(
+                std::chrono::milliseconds(180), 1.0);
+            change.progress->addListener([this] { update(); });
+        }
         m_looks[i] = now;
+        change.progress->forward(0.0);
         changed = true;
     }
     if (changed)
@@ -163,7 +192,8 @@ void DuelElementBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidg
         const QRectF box = QuizGrid::cellRect(e.row, e.col).adjusted(-kMargin, -kMargin, kMargin,
                                                                      kMargin);
         CellImage& cell = m_images[i];
-        DuelCellLook opaque = m_looks[i];
+        const DuelCellLook look = shownLook(int(i));
+        DuelCellLook opaque = look;
         opaque.opacity = 1;
         if (cell.image.isNull() || !(cell.look == opaque)) {
             cell.look = opaque;
@@ -177,7 +207,7 @@ void DuelElementBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidg
             ip.translate(-box.topLeft());
             paintDuelCell(ip, e, opaque);
         }
-        p->setOpacity(m_looks[i].opacity);
+        p->setOpacity(look.opacity);
         if (plainBlit) {
             const QPointF at = world.map(box.topLeft());
             p->save();

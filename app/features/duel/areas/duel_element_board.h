@@ -9,7 +9,12 @@
 #include <QGraphicsWidget>
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace platform::time {
+class AnimationController;
+}
 
 namespace zirvel {
 
@@ -23,6 +28,7 @@ public:
     };
 
     explicit DuelElementBoard(Params params, QGraphicsItem* parent = nullptr);
+    ~DuelElementBoard() override;
 
     void setParams(Params params);
     const Params& params() const { return m_params; }
@@ -37,6 +43,9 @@ public:
     bool tapAt(QPointF boardPoint);
     // How many cells `refresh()` reads and keeps (the shown elements).
     int shownCells() const { return int(m_shown.size()); }
+    // The look a shown cell is drawn with now: a changed look's fill, border and opacity move to
+    // the new one over 180 ms; the rest of it (texts, badge, shadow, taps) changes at once.
+    DuelCellLook shownLook(int index) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -50,6 +59,12 @@ private:
     Params m_params;
     std::vector<const QuizElement*> m_shown;
     std::vector<DuelCellLook> m_looks;  // as last read, one per shown cell
+    // A cell whose look changed moves from the look it showed then; made on its first change.
+    struct Change {
+        DuelCellLook from;
+        std::unique_ptr<platform::time::AnimationController> progress;
+    };
+    std::vector<Change> m_changes;
     // Each cell drawn once as an image for the look it had then, at the painter's scale: a
     // refresh that changes one look draws one cell again and blits the others.
     struct CellImage {

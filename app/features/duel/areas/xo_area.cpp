@@ -14,6 +14,7 @@
 #include "app/state/duel_ext/xo_ext.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/motion/animated_value.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include "platform/time/animation_controller.h"
@@ -412,6 +413,7 @@ public:
         m_pickerHead->setParentItem(m_picker);
         m_pickerBoard = new DuelElementBoard({}, m_picker);
         m_pickerBoard->setObjectName(QStringLiteral("xo-picker-board"));
+        m_pickerFade.onChanged([this] { showFade(); });
         setState(state);
     }
 
@@ -425,11 +427,19 @@ public:
             m_pending.reset();
         const bool hasBoard = m_xo->board >= 0 && !m_xo->cells.isEmpty();
         m_waiting->setVisible(!hasBoard);
-        m_board->setVisible(hasBoard && !m_turn.pickerOpen);
-        m_panel->setVisible(hasBoard && !m_turn.pickerOpen);
+        m_hasBoard = hasBoard;
         m_board->set(m_xo, m_turn, &m_elements);
         showPanel();
-        showPicker(hasBoard && m_turn.pickerOpen);
+        const bool open = hasBoard && m_turn.pickerOpen;
+        showPicker(open);
+        // The picker and the main view cross-fade over 160 ms; the first state stands at once.
+        m_pickerOpen = open;
+        if (m_firstState)
+            m_pickerFade.jumpTo(open ? 1.0 : 0.0);
+        else
+            m_pickerFade.animateTo(open ? 1.0 : 0.0);
+        m_firstState = false;
+        showFade();
     }
 
     XoBoardItem* board() const { return m_board; }
@@ -565,9 +575,24 @@ private:
                      ui::CrossAlign::Stretch);
     }
 
+    // The main view fades out while the picker fades in; only the one in front takes input, and
+    // each is hidden once faded out.
+    void showFade()
+    {
+        const double v = std::clamp(m_pickerFade.value(), 0.0, 1.0);
+        m_picker->setOpacity(v);
+        m_picker->setVisible(v > 0 || m_pickerOpen);
+        m_picker->setEnabled(m_pickerOpen);
+        for (QGraphicsWidget* main : {static_cast<QGraphicsWidget*>(m_board),
+                                      static_cast<QGraphicsWidget*>(m_panel)}) {
+            main->setOpacity(1 - v);
+            main->setVisible(m_hasBoard && (v < 1 || !m_pickerOpen));
+            main->setEnabled(!m_pickerOpen);
+        }
+    }
+
     void showPicker(bool open)
     {
-        m_picker->setVisible(open);
         if (!open) {
             m_pickerCell = -1;
             return;
@@ -657,6 +682,10 @@ private:
     int m_pickerCell = -1;
     bool m_pickerLocked = false;
     int m_pickerMax = -1;
+    platform::ui::AnimatedValue<double> m_pickerFade{0.0, std::chrono::milliseconds(160)};
+    bool m_pickerOpen = false;
+    bool m_hasBoard = false;
+    bool m_firstState = true;
 };
 
 }  // namespace

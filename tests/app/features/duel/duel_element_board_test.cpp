@@ -3,6 +3,7 @@
 #include "app/data/elements/element_data.h"
 #include "app/features/duel/areas/duel_element_board.h"
 
+#include "platform/time/fake_time.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QFile>
@@ -104,6 +105,7 @@ TEST(DuelElementBoardView, TapsReachTheCallerOnlyWithATapFunctionAndThroughTheSc
 
 TEST(DuelElementBoardView, RefreshRepaintsOnlyWhenALookChangedAndPaintsTheNewLook)
 {
+    platform::time::FakeTime time;
     const DuelCellLook calm{};
     const DuelCellLook hot{.fill = QColor::fromRgba(0xFFFF5A4E)};
     int hotNumber = 0;
@@ -121,6 +123,7 @@ TEST(DuelElementBoardView, RefreshRepaintsOnlyWhenALookChangedAndPaintsTheNewLoo
     hotNumber = 26;
     EXPECT_TRUE(board.refresh());
     EXPECT_FALSE(board.refresh());
+    time.advanceMs(200);
     // Iron's cell is drawn in its new fill; its neighbour keeps the old one.
     const auto device = paintBoard(board);
     auto fillOf = [&](int number) {
@@ -139,6 +142,64 @@ TEST(DuelElementBoardView, RefreshRepaintsOnlyWhenALookChangedAndPaintsTheNewLoo
     calls = 0;
     board.refresh();
     EXPECT_EQ(calls, 54);
+}
+
+// A changed look's fill, border and opacity move to the new look over 180 ms instead of
+// jumping; a change on the way starts from where the cell is; the badge comes at once.
+TEST(DuelElementBoardView, ALookChangeMovesThereOver180Ms)
+{
+    platform::time::FakeTime time;
+    const DuelCellLook calm{};
+    const DuelCellLook hot{.fill = QColor::fromRgb(200, 0, 100),
+                           .border = QColor::fromRgb(0, 200, 0),
+                           .borderWidth = 4,
+                           .opacity = 0.4,
+                           .badge = QStringLiteral("X")};
+    const DuelCellLook* ironLook = &calm;
+    DuelElementBoard board({.elements = table(), .max = 54, .look = [&](const QuizElement& e)
+                                                                -> const DuelCellLook& {
+                                return e.number == 26 ? *ironLook : calm;
+                            }});
+    board.resize(board.boardSize());
+    const int iron = 25;  // shown in table order
+    EXPECT_EQ(board.shownLook(iron), calm);  // the first looks stand at once
+    ironLook = &hot;
+    ASSERT_TRUE(board.refresh());
+    EXPECT_EQ(board.shownLook(iron).fill, calm.fill);
+    EXPECT_EQ(board.shownLook(iron).badge, hot.badge);
+    time.advanceMs(90);  // midway (the run starts on the next frame)
+    const DuelCellLook mid = board.shownLook(iron);
+    // Every part has gone the same way along: the fraction read from the opacity.
+    const double t = (1 - mid.opacity) / (1 - hot.opacity);
+    EXPECT_GT(t, 0.2);
+    EXPECT_LT(t, 0.8);
+    EXPECT_NEAR(mid.fill.red(), 255 + (200 - 255) * t, 1.5);
+    EXPECT_NEAR(mid.fill.green(), 255 - 255 * t, 1.5);
+    EXPECT_NEAR(mid.border.green(), 0x1F + (200 - 0x1F) * t, 1.5);
+    EXPECT_NEAR(mid.borderWidth, 2 + 2 * t, 1e-6);
+    EXPECT_EQ(board.shownLook(iron - 1), calm);  // the others do not move
+    // The cell is painted at the opacity it has on the way.
+    {
+        const auto device = paintBoard(board);
+        bool drawnMidway = false;
+        for (const PaintRecord* r : device->ofKind(PaintRecord::Kind::Image))
+            drawnMidway = drawnMidway || std::abs(r->opacity - mid.opacity) < 1e-6;
+        EXPECT_TRUE(drawnMidway);
+    }
+    time.advanceMs(150);
+    EXPECT_EQ(board.shownLook(iron), hot);
+    // Back to calm, turned again halfway: it starts from where it is, not from either end.
+    ironLook = &calm;
+    board.refresh();
+    time.advanceMs(90);
+    const double turned = board.shownLook(iron).opacity;
+    EXPECT_GT(turned, 0.5);
+    EXPECT_LT(turned, 0.9);
+    ironLook = &hot;
+    board.refresh();
+    EXPECT_DOUBLE_EQ(board.shownLook(iron).opacity, turned);
+    time.advanceMs(240);
+    EXPECT_EQ(board.shownLook(iron), hot);
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ TEST_F(XoAreaTest, OnlyMyTurnLetsMeChooseACellAndNameItsElementInThePicker)
     QGraphicsWidget* picker = named(area, QStringLiteral("xo-picker-4"));
     ASSERT_TRUE(picker);
     EXPECT_TRUE(picker->isVisible());
+    time.advanceMs(200);
     EXPECT_FALSE(named(area, QStringLiteral("xo-board"))->isVisible());
     auto* board = static_cast<DuelElementBoard*>(named(area, QStringLiteral("xo-picker-board")));
     ASSERT_TRUE(board);
@@ -200,6 +201,7 @@ TEST_F(XoAreaTest, OnlyMyTurnLetsMeChooseACellAndNameItsElementInThePicker)
     DuelState over = xoState(xo, true);
     over.remaining = 0ms;
     area->setState(over);
+    time.advanceMs(200);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(tapCell(5));
 }
@@ -255,6 +257,49 @@ TEST_F(XoAreaTest, TheStatusSaysWhoWonTheBoardOrThatTheNextIsComing)
     area->setState(xoState(none, true));
     EXPECT_TRUE(named(area, QStringLiteral("xo-waiting"))->isVisible());
     EXPECT_FALSE(named(area, QStringLiteral("xo-board"))->isVisible());
+}
+
+// Opening the picker cross-fades it with the main view over 160 ms; only the one in front takes
+// input, and closing it fades back.
+TEST_F(XoAreaTest, ThePickerAndTheMainViewCrossFadeIn160Ms)
+{
+    XoExt xo = nineCells();
+    show(xoState(xo, true));
+    QGraphicsWidget* board = named(area, QStringLiteral("xo-board"));
+    ASSERT_TRUE(board);
+    auto opacities = [&] {
+        QGraphicsWidget* picker = named(area, QStringLiteral("xo-picker-4"));
+        return std::pair(picker && picker->isVisible() ? picker->opacity() : 0.0,
+                         board->isVisible() ? board->opacity() : 0.0);
+    };
+    EXPECT_EQ(opacities(), std::pair(0.0, 1.0));
+    xo.selectedCell = 4;
+    area->setState(xoState(xo, true));
+    EXPECT_EQ(opacities(), std::pair(0.0, 1.0));
+    EXPECT_FALSE(board->isEnabled());  // the main view ignores input at once
+    EXPECT_FALSE(tapCell(5));
+    time.advanceMs(80);  // midway (the run starts on the next frame)
+    EXPECT_GT(opacities().first, 0.2);
+    EXPECT_LT(opacities().first, 0.8);
+    EXPECT_NEAR(opacities().first + opacities().second, 1, 1e-9);
+    time.advanceMs(120);
+    EXPECT_EQ(opacities(), std::pair(1.0, 0.0));
+    EXPECT_FALSE(board->isVisible());
+    // Closed: the picker fades out without taking taps, the board comes back.
+    xo.selectedCell.reset();
+    area->setState(xoState(xo, true));
+    QGraphicsWidget* picker = named(area, QStringLiteral("xo-picker-4"));
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->isEnabled());
+    EXPECT_TRUE(board->isEnabled());
+    time.advanceMs(80);  // midway (the run starts on the next frame)
+    EXPECT_GT(opacities().first, 0.2);
+    EXPECT_LT(opacities().first, 0.8);
+    EXPECT_NEAR(opacities().first + opacities().second, 1, 1e-9);
+    time.advanceMs(120);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(opacities(), std::pair(0.0, 1.0));
+    EXPECT_TRUE(tapCell(5));
 }
 
 // A mark placed on the shown board grows in over 260 ms; marks the board first shows stand.
