@@ -51,6 +51,8 @@ public:
     qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
     // Monotonic time in microseconds from an arbitrary start.
     virtual Micros monotonicUs() const = 0;
+    // Whether input events' own timestamps tell when they happened (the window system's do).
+    virtual bool usesEventStamps() const { return true; }
 
     // Runs once after the delay. The callback may start or cancel timers, this one included.
     Timer after(std::chrono::milliseconds delay, std::function<void()> callback);

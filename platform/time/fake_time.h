@@ -27,6 +27,10 @@ public:
     int frameRate() const { return m_hz; }
     int pendingTimers() const { return int(m_timers.size()); }
     bool framesRunning() const { return m_framesNeeded; }
+    // Test input is stamped on its own count, not on this clock: it is timed when handled unless
+    // a test that stamps its events on this clock says so.
+    bool usesEventStamps() const override { return m_eventStamps; }
+    void setUsesEventStamps(bool uses) { m_eventStamps = uses; }
 
 protected:
     std::uint64_t schedule(Micros delay, Micros period, std::function<void()> callback) override;
@@ -48,6 +52,7 @@ private:
     bool m_framesNeeded = false;
     int m_hz = 60;
     std::int64_t m_nextFrame = 1;
+    bool m_eventStamps = false;
 };
 
 // Installs a fake source for the lifetime of the object (a test fixture member).

@@ -20,6 +20,7 @@
 #include "app/features/simulators/sim_list_items.h"
 #include "app/features/subjects/subject_download.h"
 #include "app/features/subjects/subject_sheet.h"
+#include "app/features/tournament/tour_ticker.h"
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/recent_topic.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/scene/messenger.h"
 
 #include <QGraphicsSceneResizeEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -288,11 +290,20 @@ HomeTournamentStrip::HomeTournamentStrip(MyTournament tournament,
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(12);
-    // The tournament's name is the organiser's: only the template is translated.
-    auto* text = new TextBlock;
-    text->setFont(AppText::body(14, {.weight = 800}).font());
-    text->setColor(QColor::fromRgba(AppColors::ink));
-    text->setMaxLines(2);
+    // The countdown rides on the shared one-second tick, and only while the strip is on screen.
+    auto* text = new TourTicker([this] {
+        const std::optional<QString> line = currentLine();
+        if (!line && m_shows)  // collapse after the tick, not while the ticker is being rebuilt
+            platform::time::defer([self = QPointer<HomeTournamentStrip>(this)] {
+                if (self)
+                    self->refresh();
+            });
+        auto* block = new TextBlock(line.value_or(QString()));
+        block->setFont(AppText::body(14, {.weight = 800}).font());
+        block->setColor(QColor::fromRgba(AppColors::ink));
+        block->setMaxLines(2);
+        return block;
+    });
     row->addFlex(text);
     auto* play = new StickerButton(
         kitText(
@@ -310,12 +321,26 @@ HomeTournamentStrip::HomeTournamentStrip(MyTournament tournament,
     adopt(row);
     setPadding(QMarginsF(16, 8, 10, 8));
     refresh();
-    m_tick = platform::time::every(std::chrono::milliseconds(1000), [this] { refresh(); });
 }
 
 QString HomeTournamentStrip::text() const
 {
-    return static_cast<TextBlock*>(m_text)->text();
+    auto* block = static_cast<TextBlock*>(m_text->child());
+    return block ? block->text() : QString();
+}
+
+std::optional<QString> HomeTournamentStrip::currentLine() const
+{
+    if (!m_tour.match || !m_tour.match->actionable())
+        return std::nullopt;
+    const bool live = m_tour.match->status == TourMatchStatus::live;
+    const QString when =
+        live ? zirvel::tr(QStringLiteral("явагдаж байна"))
+             : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
+                              {tourClockText(TourClock::until(m_tour.match->deadline))});
+    // The tournament's name is the organiser's: only the template is translated.
+    return zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
+                          {m_tour.name, zirvel::tr(m_tour.match->label), when});
 }
 
 QString HomeTournamentStrip::target() const
@@ -330,16 +355,6 @@ QString HomeTournamentStrip::target() const
 void HomeTournamentStrip::refresh()
 {
     const bool shows = m_tour.match && m_tour.match->actionable();
-    if (shows) {
-        const bool live = m_tour.match->status == TourMatchStatus::live;
-        const QString when =
-            live ? zirvel::tr(QStringLiteral("явагдаж байна"))
-                 : zirvel::trArgs(QStringLiteral("{0} дотор ороорой"),
-                                  {tourClockText(TourClock::until(m_tour.match->deadline))});
-        static_cast<TextBlock*>(m_text)->setText(
-            zirvel::trArgs(QStringLiteral("Таны тэмцээний тоглолт бэлэн: {0} · {1} · {2}"),
-                           {m_tour.name, zirvel::tr(m_tour.match->label), when}));
-    }
     if (shows != m_shows) {
         m_shows = shows;
         m_row->setVisible(shows);

@@ -11,11 +11,12 @@
 namespace zirvel {
 
 class HomeTileGrid;
+class TourTicker;
 class NewYearFireworks;
 class SimSlot;
 
-// The yellow strip of a ready or live tournament match: redraws its countdown every second and
-// takes no space once the match is no longer actionable.
+// The yellow strip of a ready or live tournament match: redraws its countdown on the shared
+// one-second tick while it is shown, and takes no space once the match is no longer actionable.
 class HomeTournamentStrip : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -32,14 +33,15 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    // Follows whether the match is still actionable: a strip whose match is over takes no space.
     void refresh();
+    std::optional<QString> currentLine() const;
 
     MyTournament m_tour;
     std::function<void(const QString&)> m_push;
     platform::ui::LayoutBox* m_row = nullptr;
-    QGraphicsWidget* m_text = nullptr;
+    TourTicker* m_text = nullptr;
     bool m_shows = true;
-    platform::time::Timer m_tick;
 };
 
 // What the header shows besides its left area.

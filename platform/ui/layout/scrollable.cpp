@@ -168,7 +168,18 @@ void Scrollable::pointerReleased(bool, qreal)
 {
 }
 
-void Scrollable::press(QPointF scenePos)
+time::Micros Scrollable::gestureTime(quint64 stampMs) const
+{
+    const time::Micros handled = time::monotonicUs();
+    if (!m_stamped)
+        return handled;
+    if (stampMs != 0)
+        return time::Micros(stampMs) * 1000;
+    // An unstamped event amid stamped ones: as long after the last one as it was handled.
+    return m_samples.empty() ? handled : m_samples.back().at + (handled - m_lastHandledUs);
+}
+
+void Scrollable::press(QPointF scenePos, quint64 stampMs)
 {
     stopAnimation();
     m_tracking = true;
@@ -176,12 +187,14 @@ void Scrollable::press(QPointF scenePos)
     m_pressPos = mapFromScene(scenePos);
     m_pressOffset = m_offset;
     m_samples.clear();
+    m_stamped = stampMs != 0 && time::source().usesEventStamps();
     // The press is where the gesture's speed starts: a quick flick may reach us as a single
     // move, which alone would tell no speed at all.
-    m_samples.push_back({time::monotonicUs(), m_offset});
+    m_samples.push_back({gestureTime(stampMs), m_offset});
+    m_lastHandledUs = time::monotonicUs();
 }
 
-bool Scrollable::move(QPointF scenePos)
+bool Scrollable::move(QPointF scenePos, quint64 stampMs)
 {
     if (!m_tracking)
         return false;
@@ -206,14 +219,15 @@ bool Scrollable::move(QPointF scenePos)
         target = end + (target - end) * kBounceResistance;
     }
     moveTo(target);
-    const time::Micros now = time::monotonicUs();
+    const time::Micros now = gestureTime(stampMs);
     m_samples.push_back({now, target});
+    m_lastHandledUs = time::monotonicUs();
     while (m_samples.size() > 2 && now - m_samples.front().at > kVelocityWindowUs)
         m_samples.pop_front();
     return true;
 }
 
-qreal Scrollable::releaseVelocity() const
+qreal Scrollable::releaseVelocity(time::Micros releasedAt) const
 {
     if (m_samples.size() < 2)
         return 0;
@@ -223,19 +237,18 @@ qreal Scrollable::releaseVelocity() const
     auto first = m_samples.begin();
     while (first != m_samples.end() && last.at - first->at > kVelocityWindowUs)
         ++first;
-    const time::Micros now = time::monotonicUs();
-    if (now - last.at > kRestUs || last.at <= first->at)
+    if (releasedAt - last.at > kRestUs || last.at <= first->at)
         return 0;
     const qreal v = (last.offset - first->offset) * 1e6 / qreal(last.at - first->at);
     return std::abs(v) < kMinFlingVelocity ? 0 : v;
 }
 
-void Scrollable::releasePointer()
+void Scrollable::releasePointer(quint64 stampMs)
 {
     if (!m_tracking)
         return;
     const bool dragged = m_dragging;
-    const qreal velocity = dragged ? releaseVelocity() : 0;
+    const qreal velocity = dragged ? releaseVelocity(gestureTime(stampMs)) : 0;
     m_tracking = false;
     if (dragged)
         endDrag();
@@ -276,18 +289,18 @@ bool Scrollable::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
     case QEvent::GraphicsSceneMousePress: {
         auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
         if (e->button() == Qt::LeftButton)
-            press(e->scenePos());
+            press(e->scenePos(), e->timestamp());
         return false;
     }
     case QEvent::GraphicsSceneMouseMove: {
         auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
         // Taking the grab sends the child an ungrab, which is its cue to drop a pressed look.
-        return (e->buttons() & Qt::LeftButton) && move(e->scenePos());
+        return (e->buttons() & Qt::LeftButton) && move(e->scenePos(), e->timestamp());
     }
     case QEvent::GraphicsSceneMouseRelease: {
         auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
         if (e->button() == Qt::LeftButton && !m_dragging)
-            releasePointer();
+            releasePointer(e->timestamp());
         return false;
     }
     default:
@@ -303,19 +316,19 @@ void Scrollable::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     // The press may already have been seen on its way to a child that then ignored it.
     if (!m_tracking || mapFromScene(event->scenePos()) != m_pressPos)
-        press(event->scenePos());
+        press(event->scenePos(), event->timestamp());
     event->accept();
 }
 
 void Scrollable::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    move(event->scenePos());
+    move(event->scenePos(), event->timestamp());
 }
 
 void Scrollable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        releasePointer();
+        releasePointer(event->timestamp());
 }
 
 void Scrollable::ungrabMouseEvent(QEvent*)

@@ -98,15 +98,19 @@ protected:
 private:
     qreal along(QPointF p) const { return m_orientation == Qt::Horizontal ? p.x() : p.y(); }
     qreal across(QPointF p) const { return m_orientation == Qt::Horizontal ? p.y() : p.x(); }
-    void press(QPointF scenePos);
+    // `stampMs` is the event's own timestamp (0 when it has none).
+    void press(QPointF scenePos, quint64 stampMs);
     // Returns true when the move belongs to a drag.
-    bool move(QPointF scenePos);
-    void releasePointer();
+    bool move(QPointF scenePos, quint64 stampMs);
+    void releasePointer(quint64 stampMs);
     void endDrag();
     void startAnimation(qreal to, int durationMs, time::Curve curve);
     // After a drag that pulled past an end: back to that end.
     void springBack();
-    qreal releaseVelocity() const;
+    qreal releaseVelocity(time::Micros releasedAt) const;
+    // When an event of the gesture happened: its timestamp where the gesture has them, as a
+    // release handled late was still made on time; else when it is handled.
+    time::Micros gestureTime(quint64 stampMs) const;
     bool claimedByOther(QGraphicsItem* watched) const;
 
     Qt::Orientation m_orientation;
@@ -132,6 +136,8 @@ private:
         qreal offset;
     };
     std::deque<Sample> m_samples;
+    bool m_stamped = false;            // the gesture's times are its events' timestamps
+    time::Micros m_lastHandledUs = 0;  // when the last sample was handled
 
     std::unique_ptr<time::Ticker> m_ticker;
     qreal m_animFrom = 0;

@@ -149,12 +149,30 @@ QGraphicsWidget* EeshReviewScreen::buildReview(const EeshAttempt& a, const eesh_
     const double side = std::clamp(width * 0.3, 190.0, 280.0);
     const double leftWidth = std::max(0.0, width - side - 12);
 
-    // Header: back, title (wide headers only), chips.
+    // Header: back, title (wide headers only), chips. The title has its room first: the chips
+    // take their short texts, then move under the title, before the title is cut.
     const bool compact = eesh_review::compactHeader(leftWidth);
+    auto makeChips = [&](bool shortTexts) {
+        auto* chips = new Row;
+        chips->setSpacing(6);
+        chips->setCrossAlign(CrossAlign::Center);
+        for (const auto& chip : eesh_review::headerChips(task, result, given, shortTexts)) {
+            auto* view = eeshChip(chip.text, chip.color, iconOf(chip.icon));
+            view->setObjectName(chip.key);
+            chips->add(view);
+        }
+        return chips;
+    };
+    auto naturalWidth = [](const platform::ui::LayoutBox* box) {
+        return box->preferredSizeFor(QSizeF(-1, -1)).width();
+    };
     auto* header = new Row;
     header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
+    auto* back = eeshBack({}, QStringLiteral("/eesh"), m_router);
+    header->add(back);
     header->addSpacing(8);
+    Row* chips = makeChips(compact);
+    QGraphicsWidget* top = header;
     if (!compact) {
         const QString source = a.isMix() ? eeshTaskSource(task) : QString();
         auto* title = new FitText(QString(), eeshHead(17));
@@ -163,18 +181,30 @@ QGraphicsWidget* EeshReviewScreen::buildReview(const EeshAttempt& a, const eesh_
         title->setObjectName(QStringLiteral("eesh-review-title"));
         header->addFlex(title);
         header->addSpacing(6);
+        const double room = leftWidth - back->effectiveSizeHint(Qt::PreferredSize).width() - 14;
+        const double titleWidth = naturalWidth(title);
+        if (titleWidth + naturalWidth(chips) > room) {
+            delete chips;
+            chips = makeChips(true);
+        }
+        if (titleWidth + naturalWidth(chips) > room) {
+            // Still too wide: the chips go on a line of their own under the title.
+            auto* below = new Row;
+            below->addStretch();
+            below->add(chips);
+            auto* both = new Column;
+            both->setCrossAlign(CrossAlign::Stretch);
+            both->setSpacing(6);
+            both->add(header);
+            both->add(below);
+            top = both;
+            chips = nullptr;
+        }
     } else {
         header->addStretch();
     }
-    auto* chips = new Row;
-    chips->setSpacing(6);
-    chips->setCrossAlign(CrossAlign::Center);
-    for (const auto& chip : eesh_review::headerChips(task, result, given, compact)) {
-        auto* view = eeshChip(chip.text, chip.color, iconOf(chip.icon));
-        view->setObjectName(chip.key);
-        chips->add(view);
-    }
-    header->add(chips);
+    if (chips)
+        header->add(chips);
 
     // Task card, read-only, the solution under the task.
     EeshTaskMarks marks;
@@ -195,7 +225,7 @@ QGraphicsWidget* EeshReviewScreen::buildReview(const EeshAttempt& a, const eesh_
 
     auto* left = new Column;
     left->setCrossAlign(CrossAlign::Stretch);
-    left->add(header);
+    left->add(top);
     left->addSpacing(8);
     left->addFlex(card);
     left->addSpacing(8);

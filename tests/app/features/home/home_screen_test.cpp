@@ -7,8 +7,10 @@
 #include "app/features/home/home_tile_grid.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
+#include "platform/time/shared_tick.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -100,15 +102,26 @@ TEST(HomeTournament, ReadyMatchCountsDownAndVanishesLiveMatchOpensTheTournament)
     m.status = TourMatchStatus::ready;
     m.deadline = QDateTime::fromMSecsSinceEpoch(platform::time::nowMs() + 65'000);
     t.match = m;
-    HomeTournamentStrip ready(t, [](const QString&) {});
-    EXPECT_TRUE(ready.shows());
-    EXPECT_TRUE(ready.text().contains("Spring {0} · Final · 1:05")) << ready.text().toStdString();
+    auto* ready = new HomeTournamentStrip(t, [](const QString&) {});
+    EXPECT_TRUE(ready->shows());
+    EXPECT_TRUE(ready->text().contains("Spring {0} · Final · 1:05")) << ready->text().toStdString();
+    // Not on screen yet: no timer runs.
+    EXPECT_EQ(time->pendingTimers(), 0);
     time.advanceMs(1000);
-    EXPECT_TRUE(ready.text().contains("1:04"));
-    EXPECT_EQ(ready.target(), "/tournament/t%201/match/4");
-    time.advanceMs(64'000);
-    EXPECT_FALSE(ready.shows());
-    EXPECT_EQ(ready.preferredSizeFor({600, -1}).height(), 0);
+    EXPECT_TRUE(ready->text().contains("1:05"));
+    QGraphicsScene scene;
+    scene.addItem(ready);
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 1);
+    time.advanceMs(1000);
+    EXPECT_TRUE(ready->text().contains("1:03"));
+    EXPECT_EQ(ready->target(), "/tournament/t%201/match/4");
+    time.advanceMs(63'000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ready->shows());
+    EXPECT_EQ(ready->preferredSizeFor({600, -1}).height(), 0);
+    // A strip with nothing to count down to stops listening.
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 0);
+    EXPECT_EQ(time->pendingTimers(), 0);
 
     t.match->status = TourMatchStatus::live;
     HomeTournamentStrip live(t, [](const QString&) {});

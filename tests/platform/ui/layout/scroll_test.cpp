@@ -225,6 +225,46 @@ TEST_F(PagerTest, ReleasedDragSettlesOnTheNearestPageOrFollowsAFling)
         EXPECT_EQ(page->taps, 0);
 }
 
+// A busy frame can hand over a flick's release long after it happened: the events' own
+// timestamps, not the time they are handled, tell whether the pointer rested before release.
+TEST_F(PagerTest, AFlickReleasedOnTimeButHandledLateStillFlings)
+{
+    time->setUsesEventStamps(true);
+    auto send = [this](QEvent::Type type, QPoint p, quint64 stampMs) {
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent e(type, p, view.viewport()->mapToGlobal(p),
+                      move ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        e.setTimestamp(stampMs);
+        QApplication::sendEvent(view.viewport(), &e);
+    };
+    struct Case {
+        const char* name;
+        quint64 releaseAfterMs;  // release stamp after the last move
+        int page;
+    };
+    const Case cases[] = {
+        {"released at once, handled 60 ms late", 5, 1},
+        {"rested 60 ms before release", 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager->jumpToPage(0);
+        const QPoint start = at(pager, {150, 100});
+        quint64 stamp = 1000;
+        send(QEvent::MouseButtonPress, start, stamp);
+        for (int i = 1; i <= 4; ++i) {
+            time.advanceMs(10);
+            send(QEvent::MouseMove, start - QPoint(15 * i, 0), stamp += 10);
+        }
+        time.advanceMs(60);
+        send(QEvent::MouseButtonRelease, start - QPoint(60, 0), stamp + c.releaseAfterMs);
+        time.advanceMs(400);
+        EXPECT_EQ(pager->currentPage(), c.page);
+        EXPECT_EQ(pager->offset(), c.page * 300.0);
+    }
+}
+
 TEST_F(PagerTest, AnimatedPageChangeOnTheTicker)
 {
     pager->animateToPage(2, 280);

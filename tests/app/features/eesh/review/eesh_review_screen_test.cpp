@@ -169,6 +169,20 @@ TEST_F(EeshReviewScreenTest, AWrongChoiceTaskShowsBothLettersTheSolutionAndItsLi
     EXPECT_EQ(topic->title(), QString::fromUtf8("Сэдэв"));
     EXPECT_EQ(sim->title(), QString::fromUtf8("pH хэмжигч"));
 
+    // Beside three chips the title keeps its full text and size: the chips shorten or move under
+    // it first.
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        screen->resize(size);
+        settle(30);
+        auto* title = qobject_cast<FitText*>(shown("eesh-review-title"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->shownText(), title->text());
+        EXPECT_EQ(title->fittedSize(), title->style().size);
+        for (const char* key : {"eesh-review-status", "eesh-review-yours", "eesh-review-correct"})
+            EXPECT_TRUE(shown(QString::fromUtf8(key))) << key;
+    }
+
     // The chips say "Чиний" once the header is narrower than 520.
     screen->resize(QSizeF(700, 480));
     settle(30);
