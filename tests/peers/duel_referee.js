@@ -12,6 +12,8 @@
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
 // one learner, so that the app can be tried by hand against it; every other request gets 404.
 //
+// Loaded by another script (tour_referee.js), it serves that script's messages too; see the exports.
+//
 // The newer modes (noughts and crosses, measuring) are set up and judged by duel_referee_modes.js.
 //
 // The bot answers a question `--bot-answer-ms` after the duel starts and then after each of its
@@ -82,7 +84,8 @@ const send = (side, name, payload) => {
     if (side.socket) side.socket.emit(name, payload);
 };
 
-function startDuel(mode, a, b) {
+// `tag` (optional) is sent with the start and the end, e.g. the tournament match a duel belongs to.
+function startDuel(mode, a, b, tag = {}) {
     const duelId = "duel-" + nextDuel++;
     const now = Date.now();
     const duel = {
@@ -93,6 +96,7 @@ function startDuel(mode, a, b) {
         endsAt: now + countdownMs + durationMs,
         ended: false,
         rematch: new Set(),
+        tag,
     };
     for (const side of duel.sides) {
         side.score = 0;
@@ -105,6 +109,7 @@ function startDuel(mode, a, b) {
         send(side, "duel:start", {
             duelId,
             mode,
+            ...tag,
             serverNow: now,
             startAt: duel.startAt,
             endsAt: duel.endsAt,
@@ -156,6 +161,7 @@ function endDuel(duel, endReason) {
         const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
         const payload = {
             duelId: duel.id,
+            ...duel.tag,
             result,
             endReason,
             you: { score: side.score },
@@ -271,3 +277,6 @@ httpServer.listen(port, "127.0.0.1", () => {
 
 process.stdin.on("end", () => process.exit(0));
 process.stdin.resume();
+
+// Other referees load this one and add their own messages to the same server.
+module.exports = { io, startDuel, userOf, send };
