@@ -12,7 +12,8 @@
 // With --sign-in the same port also answers the app's sign-in (/api/auth/login and /api/me) for
 // one learner, so that the app can be tried by hand against it; every other request gets 404.
 //
-// Loaded by another script (tour_referee.js), it serves that script's messages too; see the exports.
+// Loaded by another script (the room relay, the tournament referee), it is driven through its
+// exports (see the end of this file).
 //
 // The newer modes (noughts and crosses, measuring) are set up and judged by duel_referee_modes.js.
 //
@@ -265,18 +266,26 @@ io.on("connection", (socket) => {
     });
 });
 
-// Loaded by another peer (the room relay), the referee runs that peer's duels and serves no port:
-// `joinDuels(socket)` gives one of the peer's sockets the duel events, `startDuel(mode, a, b)`
-// starts a duel between two sides `{ socket, user }` (a side without a socket is the bot).
-module.exports = { startDuel, joinDuels: (socket) => io.sockets.listeners("connection").forEach((on) => on(socket)) };
-if (require.main !== module) return;
+// Loaded by another peer, the referee serves no port of its own unless asked:
+// - the room relay runs its duels on its own server: `joinDuels(socket)` gives one of the relay's
+//   sockets the duel events, `startDuel(mode, a, b)` starts a duel between two sides
+//   `{ socket, user }` (a side without a socket is the bot);
+// - the tournament referee adds its messages to this server (`io`, `userOf`, `send`) and then
+//   calls `listen()`. `startDuel`'s optional `tag` is sent with the start and the end.
+function listen() {
+    httpServer.listen(port, "127.0.0.1", () => {
+        process.stdout.write(`listening ${httpServer.address().port}\n`);
+    });
+    process.stdin.on("end", () => process.exit(0));
+    process.stdin.resume();
+}
 
-httpServer.listen(port, "127.0.0.1", () => {
-    process.stdout.write(`listening ${httpServer.address().port}\n`);
-});
-
-process.stdin.on("end", () => process.exit(0));
-process.stdin.resume();
-
-// Other referees load this one and add their own messages to the same server.
-module.exports = { io, startDuel, userOf, send };
+module.exports = {
+    io,
+    startDuel,
+    userOf,
+    send,
+    listen,
+    joinDuels: (socket) => io.sockets.listeners("connection").forEach((on) => on(socket)),
+};
+if (require.main === module) listen();

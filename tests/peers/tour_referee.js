@@ -68,3 +68,5 @@ duel.io.on("connection", (socket) => {
     });
     socket.on("disconnect", () => leave(socket, null));
 });
+
+duel.listen();
