@@ -81,7 +81,7 @@ public:
         m_cylinder = new CylinderItem;
         auto* side = new ui::Column;
         side->setSpacing(12);
-        m_target = kitText(QString(), AppText::display(30, {.color = AppColors::ink, .weight = 900}));
+        m_target = kitText(QString(), m_taskStyle);
         m_target->setObjectName(QStringLiteral("duel-measure-target"));
         m_spill = kitText(QStringLiteral("Асгарлаа!"),
                           AppText::display(20, {.color = AppColors::red, .weight = 900}));
@@ -124,8 +124,15 @@ public:
         const auto* m = extAs<MeasureExt>(s);
         m_ext = m ? std::make_shared<MeasureExt>(*m) : nullptr;
         m_canAct = m && m->canAct();
-        if (m && m->round >= 0)
-            m_target->setText(zirvel::trArgs(QStringLiteral("{0} мл"), {measureFmt(m->target)}));
+        if (m && m->round >= 0) {
+            // The task while the round runs; once it is judged, the target beside the result marks.
+            const bool judged = m->result && m->result->round == m->round;
+            m_target->setStyle(judged ? m_judgedStyle : m_taskStyle);
+            m_target->setMaxLines(judged ? 1 : 2);
+            m_target->setText(judged
+                                  ? zirvel::trArgs(QStringLiteral("Зорилт: {0} мл"), {measureFmt(m->result->target)})
+                                  : zirvel::trArgs(QStringLiteral("{0} мл хэмжиж ав"), {measureFmt(m->target)}));
+        }
         for (QGraphicsWidget* b : {static_cast<QGraphicsWidget*>(m_pour), static_cast<QGraphicsWidget*>(m_drop),
                                    static_cast<QGraphicsWidget*>(m_done)})
             b->setEnabled(m_canAct);
@@ -161,6 +168,8 @@ private:
     std::shared_ptr<const MeasureExt> m_ext;
     bool m_canAct = false;
     CylinderItem* m_cylinder = nullptr;
+    const TextStyle m_taskStyle = AppText::display(30, {.color = AppColors::ink, .weight = 900});
+    const TextStyle m_judgedStyle = AppText::display(24, {.color = AppColors::green, .weight = 900});
     FitText* m_target = nullptr;
     FitText* m_spill = nullptr;
     ui::PointerArea* m_pour = nullptr;

@@ -1,5 +1,6 @@
 // The measuring duel's play area on an offscreen scene: which presses reach the controller's
 // moves, and what the cylinder shows for the mode's state.
+#include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/duel_play_area.h"
 #include "app/state/duel_ext/measure_ext.h"
@@ -116,6 +117,32 @@ TEST_F(MeasureAreaTest, AnOverfullCylinderSaysItSpilledAndAnEmptyOneDoesNot)
         ASSERT_TRUE(cylinder);
         EXPECT_EQ(named(area, QStringLiteral("duel-measure-spilled"))->isVisible(), c.spilled)
             << c.pouredMs;
+        scene.removeItem(area);
+        delete area;
+    }
+}
+
+TEST_F(MeasureAreaTest, TheTargetLineAsksForTheVolumeUntilTheRoundIsJudged)
+{
+    struct Case {
+        std::optional<int> resultRound;  // the round of the last result, if any
+        QString text;
+    };
+    // A result left from an earlier round does not stand for the open one.
+    for (const Case& c : {Case{std::nullopt, QStringLiteral("37 мл хэмжиж ав")},
+                          Case{0, QStringLiteral("Зорилт: 42.5 мл")},
+                          Case{-1, QStringLiteral("37 мл хэмжиж ав")}}) {
+        show(measureState([&](MeasureExt& m) {
+            if (c.resultRound) {
+                MeasureResult r;
+                r.round = *c.resultRound;
+                r.target = 42.5;
+                m.result = r;
+            }
+        }));
+        auto* target = dynamic_cast<FitText*>(named(area, QStringLiteral("duel-measure-target")));
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->text(), c.text);
         scene.removeItem(area);
         delete area;
     }
