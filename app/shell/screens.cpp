@@ -16,6 +16,10 @@
 #include "app/features/eesh/pick/eesh_pick_screen.h"
 #include "app/features/eesh/practice/eesh_mistakes_screen.h"
 #include "app/features/eesh/practice/eesh_playground_screen.h"
+#include "app/features/eesh/plan/eesh_plan_screen.h"
+#include "app/features/eesh/contest/eesh_board_screen.h"
+#include "app/features/eesh/contest/eesh_contest_screen.h"
+#include "app/features/eesh/progress/eesh_progress_screen.h"
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/features/eesh/review/eesh_review_screen.h"
 #include "app/features/eesh/review/eesh_task_screen.h"
@@ -182,6 +186,11 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
                                         a.match.location.query(QStringLiteral("chapter")), a.container,
                                         &a.router);
     });
+    add("/eesh/plan", [](const ScreenArgs& a) { return makeEeshPlanScreen(a.container, &a.router); });
+    add("/eesh/contest", [](const ScreenArgs& a) { return makeEeshContestScreen(a.container, &a.router); });
+    add("/eesh/contest/:id/board",
+        [](const ScreenArgs& a) { return makeEeshBoardScreen(idOf(a), a.container, &a.router); });
+    add("/eesh/progress", [](const ScreenArgs& a) { return makeEeshProgressScreen(a.container, &a.router); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

@@ -154,6 +154,10 @@ void EeshIconView::paintIcon(QPainter* p, EeshIcon icon, const QRectF& box, quin
     case EeshIcon::minus:
         p->drawLine(QPointF(6, 12), QPointF(18, 12));
         break;
+    case EeshIcon::plus:
+        p->drawLine(QPointF(6, 12), QPointF(18, 12));
+        p->drawLine(QPointF(12, 6), QPointF(12, 18));
+        break;
     case EeshIcon::checkCircle:
         p->drawEllipse(QRectF(3, 3, 18, 18));
         p->drawPolyline(QPolygonF({QPointF(8, 12.5), QPointF(11, 15.5), QPointF(16.5, 9)}));

@@ -26,7 +26,9 @@ enum class EeshIcon { none, back, close, wifiOff, errorOutline, info, trophy, ti
                       arrowDown, starOutline, chevronRight, noImage,
                       // the review's chips, pager, notebook pill and link tiles
                       check, cross, minus, chevronLeft, book, notes, play, flask, checkCircle,
-                      cancel };
+                      cancel,
+                      // the plan's target steps
+                      plus };
 
 class EeshIconView : public QGraphicsWidget {
     Q_OBJECT

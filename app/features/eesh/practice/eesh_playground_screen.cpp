@@ -8,6 +8,7 @@
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/common/eesh_texts.h"
 #include "app/features/eesh/common/eesh_ui.h"
+#include "app/features/eesh/practice/eesh_choice_dialog.h"
 #include "app/features/eesh/review/eesh_solve_view.h"
 #include "app/state/eesh_providers.h"
 #include "platform/router/router.h"
@@ -33,8 +34,61 @@ EeshPlaygroundScreen::EeshPlaygroundScreen(std::optional<int> year, std::optiona
       m_chapter(std::move(chapter))
 {
     setObjectName(QStringLiteral("eesh-playground-screen"));
+    m_groupsKeep = container.listen(eeshGroupsProvider, [](auto&&...) {});
+    m_catalogKeep = container.listen(eeshCatalogProvider, [](auto&&...) {});
     m_loading = false;
     next();
+}
+
+void EeshPlaygroundScreen::chooseYear(int year)
+{
+    m_year = year > 0 ? std::optional(year) : std::nullopt;
+    m_loading = false;  // a new filter fetches even while an older fetch runs
+    next();
+}
+
+void EeshPlaygroundScreen::chooseChapter(const QString& chapter)
+{
+    m_chapter = chapter.isEmpty() ? std::nullopt : std::optional(chapter);
+    m_loading = false;
+    next();
+}
+
+void EeshPlaygroundScreen::pickYear()
+{
+    auto* c = m_container.get();
+    if (!c)
+        return;
+    const auto catalog = c->read(eeshCatalogProvider);
+    std::vector<EeshChoice> options = eeshYearChoices(catalog.valueOrNull());
+    const QString current = QString::number(m_year.value_or(0));
+    QPointer<EeshPlaygroundScreen> self(this);
+    platform::ui::launch([self, options = std::move(options), current]() -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        const auto chosen = co_await eeshChoose(self.data(), zirvel::tr(QStringLiteral("Он")), options, current);
+        if (chosen && self)
+            self->chooseYear(chosen->toInt());
+    });
+}
+
+void EeshPlaygroundScreen::pickChapter()
+{
+    auto* c = m_container.get();
+    if (!c)
+        return;
+    const auto groups = c->read(eeshGroupsProvider);
+    std::vector<EeshChoice> options =
+        eeshChapterChoices(groups.valueOrNull() ? *groups.valueOrNull() : std::vector<Group>{});
+    const QString current = m_chapter.value_or(QString());
+    QPointer<EeshPlaygroundScreen> self(this);
+    platform::ui::launch([self, options = std::move(options), current]() -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        const auto chosen = co_await eeshChoose(self.data(), zirvel::tr(QStringLiteral("Сэдэв")), options, current);
+        if (chosen && self)
+            self->chooseChapter(*chosen);
+    });
 }
 
 void EeshPlaygroundScreen::next()
@@ -59,10 +113,12 @@ QCoro::Task<void> EeshPlaygroundScreen::fetch()
     const auto repo = c->read(eeshRepoProvider);
     const std::optional<QString> chapter = m_chapter;
     const std::optional<int> year = m_year;
+    // A reply to an older filter that arrives after a newer fetch began is dropped.
+    const int fetchNo = ++m_fetches;
     rebuild();
     try {
         EeshPlaygroundNext reply = co_await repo->playgroundNext(chapter, year);
-        if (!self)
+        if (!self || fetchNo != self->m_fetches)
             co_return;
         m_task = reply.task;
         ++m_served;
@@ -71,7 +127,7 @@ QCoro::Task<void> EeshPlaygroundScreen::fetch()
             m_today = *reply.today;
         m_loading = false;
     } catch (...) {
-        if (!self)
+        if (!self || fetchNo != self->m_fetches)
             co_return;
         m_error = std::current_exception();
         m_loading = false;
@@ -101,17 +157,32 @@ void EeshPlaygroundScreen::rebuild()
     const QString yearLabel = compact ? (m_year ? QString::number(*m_year) : zirvel::tr(QStringLiteral("Он")))
                               : m_year ? trArgs(QStringLiteral("Он: {0}"), {QString::number(*m_year)})
                                        : zirvel::tr(QStringLiteral("Бүгд"));
-    header->add(eeshPill({.label = yearLabel, .color = m_year ? kYellow : kWhite,
-                          .height = 40, .key = QStringLiteral("eesh-filter-year")}));
+    QPointer<EeshPlaygroundScreen> me(this);
+    header->add(eeshPill({.label = yearLabel,
+                          .onTap = [me] {
+                              if (me)
+                                  me->pickYear();
+                          },
+                          .color = m_year ? kYellow : kWhite, .height = 40,
+                          .key = QStringLiteral("eesh-filter-year")}));
     header->addSpacing(6);
     auto* container = m_container.get();
+    std::vector<Group> groups;
+    if (container)
+        if (const auto g = container->read(eeshGroupsProvider); g.valueOrNull())
+            groups = *g.valueOrNull();
     const QString chapterLabel =
-        m_chapter ? trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter)})
+        m_chapter ? trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter, groups)})
                   : zirvel::tr(QStringLiteral("Бүгд"));
     auto* chapterBox = new SizedBox;
     chapterBox->setMaxSize(QSizeF(compact ? 150 : 230, -1));
-    chapterBox->setChild(eeshPill({.label = chapterLabel, .color = m_chapter ? kYellow : kWhite,
-                                   .height = 40, .key = QStringLiteral("eesh-filter-chapter")}));
+    chapterBox->setChild(eeshPill({.label = chapterLabel,
+                                   .onTap = [me] {
+                                       if (me)
+                                           me->pickChapter();
+                                   },
+                                   .color = m_chapter ? kYellow : kWhite, .height = 40,
+                                   .key = QStringLiteral("eesh-filter-chapter")}));
     header->add(chapterBox);
     if (!compact) {
         header->addSpacing(6);

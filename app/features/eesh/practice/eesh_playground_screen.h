@@ -3,6 +3,7 @@
 // one chapter, each answered in the solve view and checked by the server; no timer, no paper.
 #include "app/data/models/eesh_attempt.h"
 #include "platform/state/container.h"
+#include "platform/state/subscription.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
@@ -23,6 +24,14 @@ public:
 
     // Fetches the next task; nothing while a fetch runs.
     void next();
+    // The year and chapter dialogs.
+    void pickYear();
+    void pickChapter();
+    // A filter chosen (0 or "" clear it): the next task is fetched, also when it did not change.
+    void chooseYear(int year);
+    void chooseChapter(const QString& chapter);
+    const std::optional<int>& year() const { return m_year; }
+    const std::optional<QString>& chapter() const { return m_chapter; }
     bool loading() const { return m_loading; }
     int served() const { return m_served; }
     int today() const { return m_today; }
@@ -37,6 +46,9 @@ private:
     void rebuild();
 
     platform::state::ContainerHandle m_container;
+    // Keep the choices' sources loaded while the page is open.
+    platform::state::Subscription m_groupsKeep;
+    platform::state::Subscription m_catalogKeep;
     QPointer<platform::router::Router> m_router;
     std::optional<int> m_year;
     std::optional<QString> m_chapter;
@@ -46,6 +58,7 @@ private:
     std::exception_ptr m_error;
     int m_today = 0;
     int m_served = 0;
+    int m_fetches = 0;
     QPointer<QGraphicsWidget> m_content;
     QSizeF m_builtFor;
 };
