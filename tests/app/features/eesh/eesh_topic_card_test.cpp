@@ -1,8 +1,11 @@
 // The exam block of a topic page over statistics the test provides.
 #include "../../state/state_fixture.h"
 
+#include "app/core/services/remote_config.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/eesh/eesh_topic_card.h"
+#include "app/state/catalogue/current_subject.h"
+#include "app/state/catalogue/subject_providers.h"
 #include "app/state/eesh_providers.h"
 #include "app/state/topic_providers.h"
 #include "platform/router/router.h"
@@ -65,6 +68,23 @@ protected:
         settle(60);
         return card;
     }
+    // A router on "/" that can open the playground.
+    static std::unique_ptr<platform::router::Router> playgroundRouter()
+    {
+        using namespace platform::router;
+        auto route = [](const QString& pattern) {
+            RouteDef def;
+            def.pattern = pattern;
+            def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+            return def;
+        };
+        RouterConfig config;
+        config.routes = {route("/"), route("/eesh/playground")};
+        config.initialLocation = "/";
+        auto router = std::make_unique<Router>(config);
+        router->start();
+        return router;
+    }
     std::unique_ptr<QGraphicsScene> scene;
 };
 
@@ -98,31 +118,60 @@ TEST_F(EeshTopicCardTest, ShowsOnlyForTasksInMongolianForASignedInLearner)
 
 TEST_F(EeshTopicCardTest, ThePillOpensThePlaygroundOnTheTopicsChapter)
 {
-    using namespace platform::router;
-    auto route = [](const QString& pattern) {
-        RouteDef def;
-        def.pattern = pattern;
-        def.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
-        return def;
-    };
-    RouterConfig config;
-    config.routes = {route("/"), route("/eesh/playground")};
-    config.initialLocation = "/";
-    Router router(config);
-    router.start();
+    const auto router = playgroundRouter();
     EeshTopicStats some;
     some.total = 2;
     some.byYear = {{2019, 2}};
     Topic topic;
     topic.slug = QStringLiteral("acids");
     topic.groupId = QStringLiteral("grp/acid base");
-    EeshTopicCard* card = open(true, some, QStringLiteral("acids"), topic, &router);
+    EeshTopicCard* card = open(true, some, QStringLiteral("acids"), topic, router.get());
     ASSERT_TRUE(card->shown());
     card->practise();
-    ASSERT_TRUE(waitUntil([&] { return router.pages().size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return router->pages().size() == 2; }, 3000));
     // The group id is one query component.
-    EXPECT_EQ(router.pages().back().location().format(), "/eesh/playground?chapter=grp%2Facid%20base");
+    EXPECT_EQ(router->pages().back().location().format(), "/eesh/playground?chapter=grp%2Facid%20base");
     scene.reset();
+}
+
+TEST_F(EeshTopicCardTest, ABiologyTopicSwitchesTheSubjectBeforeOpeningThePlayground)
+{
+    // Biology is offered and has exam prep; whether its content is ready decides the switch.
+    service(remoteConfigProvider).subjects.setValue({"chem", "bio"});
+    service(remoteConfigProvider).eeshSubjects.setValue(QStringList{"bio"});
+    EeshTopicStats some;
+    some.total = 3;
+    some.byYear = {{2021, 3}};
+    Topic topic;
+    topic.slug = QStringLiteral("bio-cells");
+    topic.groupId = QStringLiteral("bio-cell");
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "biology ready" : "biology not ready");
+        scene.reset();
+        container.reset();
+        overrides.clear();
+        overrides.push_back(subjectReadyProvider.overrideWith([ready](platform::state::Ref&) {
+            return std::function<bool(const Subject&)>([ready](const Subject& s) { return ready || s.id == "chem"; });
+        }));
+        const auto router = playgroundRouter();
+        EeshTopicCard* card = open(true, some, topic.slug, topic, router.get());
+        ASSERT_TRUE(card->shown());
+        ASSERT_EQ(c().read(eeshSubjectProvider).id, "chem");
+        card->practise();
+        if (ready) {
+            ASSERT_TRUE(waitUntil([&] { return router->pages().size() == 2; }, 3000));
+            EXPECT_EQ(router->pages().back().location().format(), "/eesh/playground?chapter=bio-cell");
+            // The playground opens on biology, not on the subject the learner was in.
+            EXPECT_EQ(c().read(currentSubjectProvider).id, "bio");
+            EXPECT_EQ(c().read(eeshSubjectProvider).id, "bio");
+        } else {
+            // A refused switch opens nothing rather than chemistry's playground.
+            settle(300);
+            EXPECT_EQ(router->pages().size(), 1u);
+            EXPECT_EQ(c().read(eeshSubjectProvider).id, "chem");
+        }
+        scene.reset();
+    }
 }
 
 }  // namespace

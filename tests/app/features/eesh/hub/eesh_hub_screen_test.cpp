@@ -272,6 +272,42 @@ TEST_F(EeshHubScreenTest, AnAssignmentInTheLocationStartsOnceOnlyWhenOpenAndUnst
     }
 }
 
+TEST_F(EeshHubScreenTest, ABiologyHubNamesItsSubjectAndTheCataloguesCommonestLimit)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::optional<int>> limits;  // per variant, in catalogue order
+        const char* fullBody;
+        const char* randomBody;
+    };
+    for (const Case& k :
+         {Case{"commonest limit", {5400, 4800, 5400, std::nullopt, 5400, 4800}, "Он, хувилбараа сонгоно · 90 мин",
+               "Хийгээгүй хувилбараас сонгоно · 90 мин"},
+          Case{"no limits", {}, "Он, хувилбараа сонгоно · 80 мин",
+               "Хийгээгүй хувилбараас сонгоно · 80 мин"}}) {
+        SCOPED_TRACE(k.name);
+        reset();
+        catalog = catalogOf();
+        std::size_t i = 0;
+        for (EeshYearInfo& y : catalog->years)
+            for (EeshVariantInfo& v : y.variants) {
+                v.taskCount = 40;
+                if (i < k.limits.size())
+                    v.timeLimitSec = k.limits[i];
+                ++i;
+            }
+        overrides.push_back(eeshSubjectProvider.overrideWithValue(subjectById(QStringLiteral("bio"))));
+        open();
+        EXPECT_TRUE(hasText(QString::fromUtf8("ЭЕШ · Биологи")));
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.fullBody)));
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.randomBody)));
+        // Chemistry's fixed paper texts stay on chemistry.
+        for (QGraphicsItem* item : scene->items())
+            if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+                EXPECT_FALSE(t->text().contains(QString::fromUtf8("44 даалгавар"))) << t->text().toStdString();
+    }
+}
+
 TEST(EeshHubTexts, CardTextsFollowTheData)
 {
     // Plan card: days left first, the target in the detail, raw targets out of 100.
