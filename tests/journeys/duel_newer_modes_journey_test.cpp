@@ -85,9 +85,9 @@ TEST_F(JourneyDuelNewerModes, ANumberDuelIsWonOnTheKeypadOnTheSmallestWindow)
     EXPECT_TRUE(app->visibleTexts().contains(QStringLiteral("2"))) << texts();
     app->click("num-key-submit");
     ASSERT_TRUE(realWait("duel-result")) << texts();
-    EXPECT_TRUE(app->visibleTexts().contains(QStringLiteral("Та хожлоо!"))) << texts();
-    app->run(2000);  // the scores count up
-    EXPECT_TRUE(app->visibleTexts().contains(QStringLiteral("1 : 0"))) << texts();
+    // The result's title and score come in after its intro, later on a busy machine.
+    EXPECT_TRUE(realWait([&] { return app->visibleTexts().contains(QStringLiteral("Та хожлоо!")); })) << texts();
+    EXPECT_TRUE(realWait([&] { return app->visibleTexts().contains(QStringLiteral("1 : 0")); })) << texts();
 }
 
 // The balloon duel: a press on a rising sodium balloon (the rule is "metal") pops it for the
@@ -115,8 +115,8 @@ TEST_F(JourneyDuelNewerModes, ABalloonIsPoppedWhereItRisesOnTheSmallestWindow)
     EXPECT_EQ(sky->shown()->popped.value(sodium.id).by, QStringLiteral("you"));
     EXPECT_TRUE(sky->shown()->popped.value(sodium.id).good);
     ASSERT_TRUE(realWait("duel-result")) << texts();
-    app->run(2000);  // the scores count up
-    EXPECT_TRUE(app->visibleTexts().contains(QStringLiteral("1 : 1"))) << texts();
+    // The scores count up after the result's intro.
+    EXPECT_TRUE(realWait([&] { return app->visibleTexts().contains(QStringLiteral("1 : 1")); })) << texts();
 }
 
 }  // namespace

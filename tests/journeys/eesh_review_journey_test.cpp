@@ -158,7 +158,9 @@ TEST(JourneyEeshReview, ResultGridReviewLinkAndSingleTask)
     EXPECT_EQ(location(), "/eesh/review/at1?task=chem-2021-A-2");
     ASSERT_TRUE(app.waitFor("eesh-review-chem-2021-A-2")) << app.visibleTexts().join(" | ").toStdString();
     QString texts = app.visibleTexts().join(u' ');
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("Чиний хариу: B"))) << texts.toStdString();
+    // The header gives its title room first: beside a long title the chips take their short texts.
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Чиний хариу: B")) || texts.contains(QString::fromUtf8("Чиний: B")))
+        << texts.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Зөв хариу: D"))) << texts.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8("2 / 3"))) << texts.toStdString();
 
