@@ -6,6 +6,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/account_screen.h"
+#include "app/features/social/moderation.h"
+#include "app/features/social/reactions.h"
 #include "app/features/tournament/tour_actions.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
@@ -15,6 +17,7 @@
 #include "app/state/social/rooms_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -105,6 +108,19 @@ private:
                 input->setText(QString());
             if (!result.ok)
                 tourSnack(self, result.message.value_or(zirvel::tr(QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."))), true);
+        });
+    }
+
+    void openMessage(const RoomMessage& message)
+    {
+        launch([this, message, alive = m_alive.guard()]() -> QCoro::Task<void> {
+            if (!alive)
+                co_return;
+            // Only the report row: reactions are not part of this chat.
+            const auto choice = co_await showReactionSheet(this, true, false);
+            if (!alive || !choice || !choice->report)
+                co_return;
+            co_await showReportDialog(this, alive, m_container, message.name, message.fromUserId, message.id);
         });
     }
 
@@ -243,7 +259,16 @@ private:
             line->addFlex(verbatimText(it->text, AppText::body(13, {.color = ink, .weight = 500}), 0));
             line->setObjectName(QStringLiteral("tour-chat-line-") + it->id);
             line->setProperty("mine", mine);
-            list->add(line);
+            if (mine) {
+                list->add(line);
+                continue;
+            }
+            // Another user's line: a long press or a right click offers to report it.
+            auto* area = new GestureArea;
+            area->setLongPressOnRightClick(true);
+            area->setOnLongPress([this, message = *it](QPointF) { openMessage(message); });
+            area->setContent(line);
+            list->add(area);
         }
         // Newest at the bottom: a short list sits at the bottom, a long one opens scrolled to its end.
         list->setMainAlign(MainAlign::End);
@@ -264,6 +289,7 @@ private:
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_page = nullptr;
     QPointer<ScrollView> m_list;
+    AliveToken m_alive;
 };
 
 }  // namespace

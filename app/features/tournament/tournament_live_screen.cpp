@@ -5,7 +5,10 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
 #include "app/features/first_run/account_screen.h"
+#include "app/features/tournament/tour_chat_panel.h"
+#include "app/features/tournament/tour_page_rules.h"
 #include "app/features/tournament/tour_live_rules.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
@@ -125,6 +128,7 @@ public:
                 v->unwatchLive();
             }
         }
+        delete m_chat;
         m_consumer.reset();
     }
 
@@ -157,6 +161,11 @@ private:
         const Tournament* t = view.tournament ? &*view.tournament : nullptr;
         const TourMatch* match = t ? t->matchAt(m_idx) : nullptr;
         const bool shortPage = area.height() < 320;
+        // Open on a wide screen unless closed there, closed on a narrow one unless opened.
+        const bool wide = area.width() >= 720;
+        const bool chat = m_id && t && tourChatShown(m_chatChoice, wide);
+        const double chatWidth = chat ? tourChatWidth(area.width()) : 0;
+        const double rightPad = chat ? 14 + chatWidth : 16;
         delete m_page;
         auto* page = new Column;
         page->setCrossAlign(CrossAlign::Stretch);
@@ -172,12 +181,42 @@ private:
             badge->setObjectName(QStringLiteral("tour-live-badge"));
             actions << badge;
         }
+        if (t && !chat) {
+            auto* open = makeTourButton(QStringLiteral("tour-chat-open"), QStringLiteral("ЧАТ"), [this] {
+                m_chatChoice = true;
+                m_consumer->rebuild();
+            }, 0xFFFFFFFF, ink, 36, 12);
+            open->setFullWidth(false);
+            actions << open;
+        }
         page->add(makeTourHeader(match ? match->label : QStringLiteral("Тоглолт"), subtitle, [this] { back(); }, actions, 18));
-        const QSizeF bodySize(area.width() - 32, area.height() - (shortPage ? 14 : 26) - 60);
+        const QSizeF bodySize(area.width() - 16 - rightPad, area.height() - (shortPage ? 14 : 26) - 60);
         page->addFlex(body(view, t, match, shortPage, bodySize));
         m_page = page;
         m_page->setParentItem(this);
-        m_page->setGeometry(area.adjusted(16, shortPage ? 6 : 12, -16, shortPage ? -8 : -14));
+        m_page->setGeometry(area.adjusted(16, shortPage ? 6 : 12, -rightPad, shortPage ? -8 : -14));
+        // The chat column is kept across rebuilds, so what is typed stays.
+        if (chat) {
+            std::function<void()> close;
+            if (!wide)
+                close = [this] {
+                    m_chatChoice = false;
+                    m_consumer->rebuild();
+                };
+            const QString subtitle = zirvel::tr(QStringLiteral("тэмцээний нийт"));
+            if (!m_chat)
+                m_chat = makeTourChatPanel(m_container, m_router, *m_id, subtitle, close);
+            else
+                setTourChatHeader(m_chat, subtitle, close);
+            m_chat->setParentItem(this);
+            m_chat->setGeometry(QRectF(area.right() - chatWidth, area.top(), chatWidth, area.height()));
+        } else if (m_chat) {
+            m_chat->deleteLater();
+            m_chat->setParentItem(nullptr);
+            if (m_chat->scene())
+                m_chat->scene()->removeItem(m_chat);
+            m_chat = nullptr;
+        }
     }
 
     QGraphicsWidget* centred(QGraphicsWidget* w) { return new Align(Qt::AlignCenter, w); }
@@ -465,6 +504,9 @@ private:
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_background = nullptr;
     QGraphicsWidget* m_page = nullptr;
+    // The user's chat choice; unset follows the screen's width.
+    std::optional<bool> m_chatChoice;
+    QGraphicsWidget* m_chat = nullptr;
 };
 
 }  // namespace
