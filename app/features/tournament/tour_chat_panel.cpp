@@ -263,12 +263,16 @@ private:
                 list->add(line);
                 continue;
             }
-            // Another user's line: a long press or a right click offers to report it.
+            // Another user's line: a long press or a right click offers to report it. The area
+            // lies over the line so that the line keeps its wrapped height.
             auto* area = new GestureArea;
             area->setLongPressOnRightClick(true);
             area->setOnLongPress([this, message = *it](QPointF) { openMessage(message); });
-            area->setContent(line);
-            list->add(area);
+            area->setPreferredSize(0, 0);
+            auto* stack = new Stack;
+            stack->add(line);
+            stack->add(area);
+            list->add(stack);
         }
         // Newest at the bottom: a short list sits at the bottom, a long one opens scrolled to its end.
         list->setMainAlign(MainAlign::End);

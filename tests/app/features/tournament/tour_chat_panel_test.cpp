@@ -140,9 +140,18 @@ TEST_F(TourChatPanelTest, AnotherUsersLineIsReportedWithItsSenderAndIdAndOwnLine
     open(QStringLiteral("/panel"), QStringLiteral("tour-chat"), {400, 600});
     RoomChatState s;
     s.loading = false;
-    s.messages = {message("m2", "me", "Bat", "hi"), message("m1", "u7", "Сараа", "амжилт")};
+    s.messages = {message("m3", "u8", "Болд", "Шигшээ хэзээ эхлэх вэ? Бид бүгдээрээ хүлээж байна шүү, хурдан эхлүүлээрэй!"),
+                  message("m2", "me", "Bat", "hi"), message("m1", "u7", "Сараа", "амжилт")};
     c().notifier(roomChatProvider(QStringLiteral("tour:cup")))->setState(s);
     settle();
+    // Oldest at the top. A long line wraps and keeps the room for its lines below the one before.
+    const QRectF first = find(QStringLiteral("tour-chat-line-m1"))->sceneBoundingRect();
+    const QRectF own = find(QStringLiteral("tour-chat-line-m2"))->sceneBoundingRect();
+    const QRectF wrapped = find(QStringLiteral("tour-chat-line-m3"))->sceneBoundingRect();
+    EXPECT_NEAR(first.height(), own.height(), 0.5);
+    EXPECT_LE(first.bottom(), own.top() + 0.5);
+    EXPECT_GT(wrapped.height(), 1.8 * own.height());
+    EXPECT_GE(wrapped.top(), own.bottom() - 0.5);
 
     // The user's own line: no sheet.
     rightClick(QStringLiteral("tour-chat-line-m2"));
