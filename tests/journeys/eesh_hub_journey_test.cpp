@@ -1,3 +1,4 @@
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 
 #include "app/shell/zirvel_app.h"
@@ -57,15 +58,31 @@ public:
                     reply = R"({"attempt":)" + attempt() + R"(,"resumed":false})";
                 } else if (path == "/api/eesh/attempts/at1") {
                     reply = attempt();
+                } else if (path == "/api/config") {
+                    reply = R"({"subjects":["chem","bio"],"eeshSubjects":["chem","bio"]})";
+                } else if (path.startsWith("/api/eesh/topic/")) {
+                    reply = R"({"total":6,"correct":3,"byYear":[{"year":2016,"count":4},{"year":2020,"count":2}]})";
+                } else if (path == "/api/eesh/playground/next") {
+                    playgroundSubject = QString::fromUtf8(request.value("x-eesh-subject"));
+                    playgroundQuery = request.url().query();
+                    reply = R"({"task":{"id":"bio-2021-A-5","no":"5","kind":"mc","points":1,
+                        "text":{"blocks":[{"t":"p","s":"Ургамлын аль эрхтэн фотосинтез явуулдаг вэ?"}],
+                        "options":[{"k":"A","s":"Үндэс"},{"k":"B","s":"Навч"}]}},"today":1})";
                 } else {
                     status = 404;
                 }
+                // Replies for another subject name it, as the server does.
+                const QByteArray subject = request.value("x-eesh-subject");
+                if (!subject.isEmpty() && reply.startsWith('{') && reply != "{}")
+                    reply.insert(1, "\"subject\":\"" + subject + "\",");
                 responder.write(reply, "application/json", QHttpServerResponder::StatusCode(status));
             });
     }
     QString baseUrl() const { return m_server.baseUrl(); }
     QByteArray started;
     int catalogLoads = 0;
+    QString playgroundSubject;
+    QString playgroundQuery;
 
 private:
     static QByteArray attempt()
@@ -240,9 +257,50 @@ TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Давталт · 1/2"))) << texts.toStdString();
     shot(app, "hub-notebook-review-1280");
 
+    // Escape first ends the review, as the back control does; a second one leaves the notebook.
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("eesh-mistakes-start"));
+    EXPECT_EQ(location(), "/eesh/mistakes");
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh"; })) << location().toStdString();
     ASSERT_TRUE(app.waitFor("eesh-mode-full"));
+}
+
+// From chemistry, a biology topic's exam block makes biology the subject and opens biology's
+// playground on the topic's chapter; the chapter pill names the group.
+TEST(JourneyEeshHub, ABiologyTopicsExamBlockOpensBiologysPlayground)
+{
+    HubServer server;
+    JourneyOptions options = signedIn(server);
+    options.seed = [] {
+        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
+    toHome(app);
+    ZirvelApp* root = appRoot(app);
+    ASSERT_TRUE(root);
+    auto location = [&] { return root->router().currentLocation().format(); };
+    app.resizeView(QSize(1280, 1000));
+    app.run(400);
+
+    (void)root->router().push(QStringLiteral("/topic/bio-urgamlyn-usult"));
+    ASSERT_TRUE(app.waitFor("eesh-topic-cta")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("6 даалгавар")))
+        << app.visibleTexts().join(" | ").toStdString();
+    shot(app, "topic-bio-1280");
+    app.click("eesh-topic-cta");
+    ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh/playground?chapter=bio-grp-plants"; }))
+        << location().toStdString();
+    ASSERT_TRUE(app.waitFor("eesh-playground-solve-1")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(server.playgroundSubject, "bio");
+    EXPECT_EQ(server.playgroundQuery, "chapter=bio-grp-plants");
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(QString::fromUtf8("Сэдэв: Ургамал"));
+    })) << app.visibleTexts().join(" | ").toStdString();
+    app.resizeView(QSize(854, 480));
+    app.run(400);
+    shot(app, "playground-bio-854");
 }
 
 }  // namespace

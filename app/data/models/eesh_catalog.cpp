@@ -295,7 +295,9 @@ EeshMistake EeshMistake::fromJson(const json::object& m)
 
 EeshTask EeshMistake::taskOrFallback() const
 {
-    if (task && !task->imgs.empty())
+    // A task the server sent with its own text is shown as written, pictures or not: the guessed
+    // paper picture below would hide that text.
+    if (task && (!task->imgs.empty() || task->text))
         return *task;
     EeshTask t;
     t.id = taskId;

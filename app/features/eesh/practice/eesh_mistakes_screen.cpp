@@ -77,6 +77,16 @@ EeshMistakesScreen::EeshMistakesScreen(platform::state::ProviderContainer& conta
     m_consumer = std::make_unique<platform::state::Consumer>(
         container, [this](platform::state::Consumer& c) { build(c); });
     m_consumer->rebuild();
+    // A system back (Escape) ends a running review first, as the header's back control does.
+    if (m_router)
+        m_router->addBackHandler(
+            [self = QPointer<EeshMistakesScreen>(this)] {
+                if (!self || !self->reviewing())
+                    return false;
+                self->endReview();
+                return true;
+            },
+            this);
 }
 
 EeshMistakesScreen::~EeshMistakesScreen()

@@ -34,7 +34,11 @@ EeshPlaygroundScreen::EeshPlaygroundScreen(std::optional<int> year, std::optiona
       m_chapter(std::move(chapter))
 {
     setObjectName(QStringLiteral("eesh-playground-screen"));
-    m_groupsKeep = container.listen(eeshGroupsProvider, [](auto&&...) {});
+    // The chapter pill names its group once the groups are in (before that it can show only the id).
+    m_groupsKeep = container.listen(eeshGroupsProvider, [this](auto&&...) {
+        if (m_chapter && m_shownChapterLabel != chapterPillLabel())
+            rebuild();
+    });
     m_catalogKeep = container.listen(eeshCatalogProvider, [](auto&&...) {});
     m_loading = false;
     next();
@@ -135,6 +139,17 @@ QCoro::Task<void> EeshPlaygroundScreen::fetch()
     rebuild();
 }
 
+QString EeshPlaygroundScreen::chapterPillLabel() const
+{
+    if (!m_chapter)
+        return zirvel::tr(QStringLiteral("Бүгд"));
+    std::vector<Group> groups;
+    if (auto* container = m_container.get())
+        if (const auto g = container->read(eeshGroupsProvider); g.valueOrNull())
+            groups = *g.valueOrNull();
+    return trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter, groups)});
+}
+
 void EeshPlaygroundScreen::rebuild()
 {
     const QSizeF size = rect().size();
@@ -167,13 +182,8 @@ void EeshPlaygroundScreen::rebuild()
                           .key = QStringLiteral("eesh-filter-year")}));
     header->addSpacing(6);
     auto* container = m_container.get();
-    std::vector<Group> groups;
-    if (container)
-        if (const auto g = container->read(eeshGroupsProvider); g.valueOrNull())
-            groups = *g.valueOrNull();
-    const QString chapterLabel =
-        m_chapter ? trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter, groups)})
-                  : zirvel::tr(QStringLiteral("Бүгд"));
+    const QString chapterLabel = chapterPillLabel();
+    m_shownChapterLabel = chapterLabel;
     auto* chapterBox = new SizedBox;
     chapterBox->setMaxSize(QSizeF(compact ? 150 : 230, -1));
     chapterBox->setChild(eeshPill({.label = chapterLabel,

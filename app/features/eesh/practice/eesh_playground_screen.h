@@ -44,6 +44,7 @@ protected:
 private:
     QCoro::Task<void> fetch();
     void rebuild();
+    QString chapterPillLabel() const;
 
     platform::state::ContainerHandle m_container;
     // Keep the choices' sources loaded while the page is open.
@@ -61,6 +62,7 @@ private:
     int m_fetches = 0;
     QPointer<QGraphicsWidget> m_content;
     QSizeF m_builtFor;
+    QString m_shownChapterLabel;
 };
 
 QGraphicsWidget* makeEeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,

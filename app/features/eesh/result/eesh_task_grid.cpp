@@ -1,5 +1,6 @@
 #include "app/features/eesh/result/eesh_task_grid.h"
 
+#include "app/core/json/path_segment.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -9,6 +10,7 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/result/eesh_grid_layout.h"
 #include "app/features/eesh/task/eesh_answer_controls.h"
+#include "platform/router/location.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -314,7 +316,8 @@ QString eeshChapterLocation(const QString& chapter, std::span<const Group> group
 {
     for (const Group& g : groups)
         if (g.id == chapter)
-            return QStringLiteral("/group/") + g.slug;
+            return isPathSegment(g.slug) ? QStringLiteral("/group/") + platform::router::encodeSegment(g.slug)
+                                         : QStringLiteral("/groups");
     return QStringLiteral("/groups");
 }
 

@@ -164,6 +164,13 @@ TEST(EeshCatalogRecords, MistakesNotebook)
     EXPECT_EQ(mcFallback.points, 2.0);
     EXPECT_TRUE(mcFallback.slots.empty());
     EXPECT_EQ(mcFallback.imgs[0].url, "/eesh-img/2022/B/12.webp");
+    // A task written as text, without pictures, keeps its text instead of the guessed picture.
+    const auto textOnly = EeshMistake::fromJson(O(R"({"taskId": "2022-B-3", "task": {"kind": "mc",
+        "text": {"blocks": [{"t": "p", "s": "Аль нь хүчил вэ?"}]}}})"))
+                              .taskOrFallback();
+    EXPECT_EQ(textOnly.id, "2022-B-3");
+    ASSERT_TRUE(textOnly.text);
+    EXPECT_TRUE(textOnly.imgs.empty());
 }
 
 TEST(EeshCatalogRecords, ProgressAndPlan)

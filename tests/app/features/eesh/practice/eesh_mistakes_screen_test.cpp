@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/practice/eesh_mistakes_screen.h"
 #include "app/state/eesh_providers.h"
+#include "platform/router/router.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -26,7 +27,7 @@ protected:
         StateTest::TearDown();
     }
 
-    EeshMistakesScreen* open(QSizeF size = QSizeF(1280, 720))
+    EeshMistakesScreen* open(QSizeF size = QSizeF(1280, 720), platform::router::Router* router = nullptr)
     {
         for (const char* bucket : {"today", "soon", "learned"}) {
             const QString wire = QString::fromLatin1(bucket);
@@ -40,7 +41,7 @@ protected:
         overrides.push_back(eeshGroupsProvider.overrideWith(
             [](platform::state::Ref&) -> QCoro::Task<std::vector<Group>> { co_return {}; }));
         scene = std::make_unique<QGraphicsScene>();
-        auto* screen = new EeshMistakesScreen(c(), nullptr);
+        auto* screen = new EeshMistakesScreen(c(), router);
         scene->addItem(screen);
         screen->resize(size);
         settle(60);
@@ -164,6 +165,45 @@ TEST_F(EeshMistakesScreenTest, EmptyTodayDisablesStartAndLearnedRowsStartNoRevie
     tap(row);
     settle(30);
     EXPECT_FALSE(screen->reviewing());
+}
+
+TEST_F(EeshMistakesScreenTest, EscapeEndsTheReviewBeforeItLeavesTheNotebook)
+{
+    buckets[QStringLiteral("today")] = todayOf(2);
+    platform::router::RouterConfig config;
+    config.initialLocation = QStringLiteral("/eesh");
+    for (const QString pattern : {QStringLiteral("/eesh"), QStringLiteral("/eesh/mistakes")}) {
+        platform::router::RouteDef def;
+        def.pattern = pattern;
+        def.builder = [pattern](const platform::router::RouteMatch&) {
+            auto* w = new QGraphicsWidget;
+            w->setObjectName(pattern);
+            return w;
+        };
+        config.routes << def;
+    }
+    platform::router::Router router(config);
+    router.start();
+    (void)router.push(QStringLiteral("/eesh/mistakes"));
+    QCoreApplication::processEvents();
+    QPointer<QGraphicsWidget> page = router.top()->item.data();
+    ASSERT_TRUE(page);
+    auto* screen = open(QSizeF(1280, 720), &router);
+    scene->addItem(page);
+    screen->setParentItem(page);
+
+    tap(shown(QStringLiteral("eesh-mistakes-start")));
+    ASSERT_TRUE(screen->reviewing());
+    const int before = loads[QStringLiteral("today")];
+    EXPECT_TRUE(router.requestBack());
+    settle(60);
+    EXPECT_FALSE(screen->reviewing());
+    EXPECT_EQ(router.currentPath(), "/eesh/mistakes");
+    EXPECT_GT(loads[QStringLiteral("today")], before);  // the review's end fetches the buckets again
+
+    EXPECT_TRUE(router.requestBack());  // browsing: back leaves the notebook
+    QCoreApplication::processEvents();
+    EXPECT_EQ(router.currentPath(), "/eesh");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
                     "options":[{"k":"A","s":"CaO"},{"k":"B","s":"NaCl"}]}},"today":4})"};
         };
         overrides.push_back(eeshGroupsProvider.overrideWith(
-            [](platform::state::Ref&) -> QCoro::Task<std::vector<Group>> { co_return {}; }));
+            [this](platform::state::Ref&) -> QCoro::Task<std::vector<Group>> { co_return groups; }));
         overrides.push_back(eeshCatalogProvider.overrideWith(
             [](platform::state::Ref&) -> QCoro::Task<EeshCatalog> { co_return EeshCatalog{}; }));
     }
@@ -57,10 +57,11 @@ protected:
         StateTest::TearDown();
     }
 
-    EeshPlaygroundScreen* open(std::optional<int> year = {}, QSizeF size = QSizeF(1280, 720))
+    EeshPlaygroundScreen* open(std::optional<int> year = {}, QSizeF size = QSizeF(1280, 720),
+                               std::optional<QString> chapter = {})
     {
         scene = std::make_unique<QGraphicsScene>();
-        auto* screen = new EeshPlaygroundScreen(year, std::nullopt, c(), nullptr);
+        auto* screen = new EeshPlaygroundScreen(year, chapter, c(), nullptr);
         scene->addItem(screen);
         screen->resize(size);
         EXPECT_TRUE(waitUntil([&] { return screen->served() >= 1 && !screen->loading(); }));
@@ -92,6 +93,7 @@ protected:
         return out;
     }
     std::unique_ptr<QGraphicsScene> scene;
+    std::vector<Group> groups;
     QStringList queries;
     int served = 0;
 };
@@ -146,6 +148,21 @@ TEST_F(EeshPlaygroundScreenTest, NarrowWindowShowsTheYearAloneAndNoTodayChip)
     open(2023, QSizeF(1280, 720));
     EXPECT_TRUE(textsIn("eesh-filter-year").contains(QString::fromUtf8("Он: 2023")));
     EXPECT_TRUE(textsIn("eesh-playground-today").contains(QString::fromUtf8("Өнөөдөр 4 даалгавар")));
+}
+
+TEST_F(EeshPlaygroundScreenTest, TheChapterPillNamesItsGroupOnceTheGroupsArrive)
+{
+    auto* screen = open(std::nullopt, QSizeF(1280, 720), QStringLiteral("grp-matter"));
+    EXPECT_TRUE(textsIn("eesh-filter-chapter").contains(QString::fromUtf8("Сэдэв: grp-matter")));
+    Group matter;
+    matter.id = QStringLiteral("grp-matter");
+    matter.title = QString::fromUtf8("Бодис ба түүний шинж чанар");
+    groups = {matter};
+    c().invalidate(eeshGroupsProvider);  // the groups come in after the first task
+    settle(60);
+    EXPECT_TRUE(textsIn("eesh-filter-chapter").contains(QString::fromUtf8("Сэдэв: Бодис ба түүний шинж чанар")));
+    EXPECT_TRUE(shown("eesh-playground-solve-1"));  // the task shown stays
+    EXPECT_EQ(screen->served(), 1);
 }
 
 TEST(EeshChoiceTest, YearAndChapterChoicesAndThePanelsAnswers)

@@ -114,6 +114,16 @@ TEST_F(EeshTaskGridTest, ChaptersOpenTheirGroupOrTheGroupList)
     EXPECT_EQ(eeshChapterLocation("g-acids", groups), "/group/acids");
     EXPECT_EQ(eeshChapterLocation("g-unknown", groups), "/groups");
     EXPECT_EQ(eeshChapterLocation("g-acids", {}), "/groups");
+    // Slugs are server data: they stay one path segment, and one that cannot be leads to the list.
+    Group odd;
+    odd.id = "g-odd";
+    odd.slug = "acid base/2?x";
+    Group dots;
+    dots.id = "g-dots";
+    dots.slug = "..";
+    const std::vector<Group> served{odd, dots};
+    EXPECT_EQ(eeshChapterLocation("g-odd", served), "/group/acid%20base%2F2%3Fx");
+    EXPECT_EQ(eeshChapterLocation("g-dots", served), "/groups");
 
     QStringList opened;
     auto* list = makeEeshChapters({{"g-unknown", 1, 4}, {"g-acids", 2, 4}}, groups, 400,
