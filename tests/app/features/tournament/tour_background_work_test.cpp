@@ -84,8 +84,6 @@ protected:
 TEST_F(TourBackgroundWorkTest, AFaultWhileTheJoinIsAnsweredReachesTheHookAndTheMatchStillStarts)
 {
     connectApp();
-    Peer peer(referee.url());
-    ASSERT_TRUE(waitUntil([&] { return peer.client->isConnected(); }, 5000));
     // The app's player and the peer in match 0 of "cup"; the record is held before the room opens.
     Tournament cup;
     cup.id = QStringLiteral("cup");
@@ -101,9 +99,12 @@ TEST_F(TourBackgroundWorkTest, AFaultWhileTheJoinIsAnsweredReachesTheHookAndTheM
     hold = c().listen(tournamentViewProvider(QStringLiteral("cup")), [](const TourViewState&) {});
     auto view = c().notifier(tournamentViewProvider(QStringLiteral("cup")));
     view->setState(view->state().copyWith({.tournament = cup, .loading = false}));
-    bool armed = true;
+    // Every answered join breaks the view once.
+    bool asking = false;
     faults = c().listen(tourMatchProvider({QStringLiteral("cup"), 0}), [&](const TourWaitState& s) {
-        if (s.joined && std::exchange(armed, false))
+        if (s.joining)
+            asking = true;
+        else if (std::exchange(asking, false) && s.joined)
             throw ViewFault();
     });
 
@@ -112,9 +113,17 @@ TEST_F(TourBackgroundWorkTest, AFaultWhileTheJoinIsAnsweredReachesTheHookAndTheM
     expectOneEscaped<ViewFault>("join");
     EXPECT_EQ(location(), QStringLiteral("/tournament/cup/match/0"));
 
+    // The connection drops; the room joins again on its own, and that fault reaches the hook too.
+    escaped.clear();
+    ASSERT_TRUE(referee.restart()) << referee.errorText().toStdString();
+    until([&] { return !escaped.empty(); }, "the fault of the join after the reconnection", 20000);
+    expectOneEscaped<ViewFault>("join again");
+    Peer peer(referee.url());  // on the new referee
+    ASSERT_TRUE(waitUntil([&] { return peer.client->isConnected(); }, 5000));
+
     // The app lives on: the other player comes and the room gives way to the duel.
     ASSERT_TRUE(Peer::ok(peer.ask(QStringLiteral("tour:join_match"), {{"id", "cup"}, {"idx", 0}})));
-    until([&] { return location() == QStringLiteral("/duel/play"); }, "the duel after the fault");
+    until([&] { return location() == QStringLiteral("/duel/play"); }, "the duel after the faults");
     EXPECT_EQ(escaped.size(), 1u);
 }
 
