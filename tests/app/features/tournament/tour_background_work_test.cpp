@@ -150,10 +150,12 @@ TEST_F(TourBackgroundWorkTest, AFaultWhileTheWatchIsAnsweredReachesTheHookAndThe
 
     // A dropped connection: the controller watches again on its own, and a fault there also
     // reaches the hook.
-    armed = true;
+    bool dropped = false;
     faults.close();
     faults = c().listen(tournamentViewProvider(QStringLiteral("spring")), [&](const TourViewState& s) {
-        if (s.watching && std::exchange(armed, false))
+        if (!s.watching)
+            dropped = true;
+        else if (std::exchange(dropped, false))
             throw ViewFault();
     });
     escaped.clear();
