@@ -21,6 +21,10 @@
 // held snapshot and is sent as one `tour:live` {id, idx, kind, snap, serverNow, viewers}.
 // `test:tour_counts` {id} answers how often the tournament was watched, unwatched, focused and
 // unfocused.
+//
+// For trying the app by hand (with the duel referee's --sign-in), the same port lists the two
+// (GET /api/tournaments, /api/tournaments/<id>, /api/tournaments/<id>/live, /api/me/tournaments),
+// and --live-every ms plays one event of a small script in each of them every ms.
 "use strict";
 const duel = require("./duel_referee");
 
@@ -198,6 +202,43 @@ function raceStep(snap, event) {
         snap.last = { userId: player.id, face, to: player.pos };
         snap.turnUserId = nextAfter(snap, player.id);
     }
+}
+
+// ---- trying by hand ----
+
+duel.extraRoutes.push((method, path) => {
+    if (method !== "GET") return null;
+    const stamp = { serverNow: Date.now() };
+    if (path === "/api/tournaments")
+        return { body: { items: [...held.values()].map((t) => ({ ...t.record, liveCount: t.matches.size })), ...stamp } };
+    if (path === "/api/me/tournaments") return { body: { items: [], ...stamp } };
+    const one = path.match(/^\/api\/tournaments\/([^/]+)(\/live)?$/);
+    const t = one && held.get(one[1]);
+    if (!t) return one ? { status: 404, body: { code: "TOUR_NOT_FOUND", message: "Тэмцээн олдсонгүй." } } : null;
+    if (!one[2]) return { body: { tournament: t.record, ...stamp } };
+    const live = [...t.matches.keys()].map((idx) => entryOf(one[1], idx));
+    return { body: { live, viewers: viewersOf(one[1], live.length ? live[0].idx : 0), ...stamp } };
+});
+
+const liveArgs = process.argv.slice(2);
+const everyAt = liveArgs.indexOf("--live-every");
+if (everyAt >= 0) {
+    const DUEL_SCRIPT = [["right", "user-a"], ["wrong", "user-b"], ["right", "user-b"], ["right", "user-b"],
+                         ["offline", "user-a"], ["online", "user-a"], ["right", "user-a"], ["wrong", "user-a"]];
+    const RACE_SCRIPT = [["roll", "user-a", 4], ["roll", "user-b", 6], ["roll", "user-c", 2]];
+    let step = 0;
+    setInterval(() => {
+        const d = DUEL_SCRIPT[step % DUEL_SCRIPT.length];
+        duelStep(held.get("spring").matches.get(0).snap, { kind: d[0], user: d[1] });
+        tellLive("spring", 0);
+        const r = RACE_SCRIPT[step % RACE_SCRIPT.length];
+        const race = held.get("relay").matches.get(0).snap;
+        if (race.players.every((p) => p.pos < race.goal)) {
+            raceStep(race, { kind: r[0], user: race.turnUserId, face: r[2] });
+            tellLive("relay", 0);
+        }
+        step += 1;
+    }, Number(liveArgs[everyAt + 1]) || 3000).unref();
 }
 
 function watching(socket) {
