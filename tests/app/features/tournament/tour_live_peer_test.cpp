@@ -70,6 +70,16 @@ protected:
         return out;
     }
     QString one(const QString& key) const { return shown(key).join(QString()); }
+    // The part of the item that is drawn, in scene coordinates: its box cut by every ancestor
+    // that clips its children.
+    static QRectF drawn(QGraphicsItem* item)
+    {
+        QRectF r = item->sceneBoundingRect();
+        for (QGraphicsItem* p = item->parentItem(); p; p = p->parentItem())
+            if (p->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                r &= p->sceneBoundingRect();
+        return r;
+    }
     int feedLines() const
     {
         int n = 0;
@@ -139,6 +149,13 @@ TEST_F(TourLivePeerTest, TheRefereesUpdatesMoveTheDuelBoardAndLeavingGivesTheWat
     EXPECT_EQ(feed.value(0), QString::fromUtf8("Сараа 25-р асуултад зөв хариуллаа"));
     EXPECT_EQ(feed.value(2), QString::fromUtf8("Тэмүүлэн 24-р асуултад зөв хариуллаа"));
     EXPECT_FALSE(feed.contains(QString::fromUtf8("Тэмүүлэн 4-р асуултад зөв хариуллаа")));  // the oldest went
+    // More lines than the box holds: the rest scroll inside it instead of running past it.
+    const QRectF box = find(QStringLiteral("tour-live-feed"))->sceneBoundingRect();
+    EXPECT_GT(find(QStringLiteral("tour-live-age-39"))->sceneBoundingRect().bottom(), box.bottom());
+    for (int n = 0; n < 40; ++n) {
+        const QRectF line = drawn(find(QStringLiteral("tour-live-age-%1").arg(n)));
+        EXPECT_TRUE(line.isEmpty() || box.contains(line)) << n;
+    }
     const QStringList chips = shown(QStringLiteral("tour-live-strip"));
     const int fit = find(QStringLiteral("tour-live-strip"))->property("chips").toInt();
     EXPECT_EQ(chips.size(), fit);
