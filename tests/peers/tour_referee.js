@@ -102,7 +102,7 @@ function liveTournaments() {
     return new Map([
         ["spring", {
             record: {
-                id: "spring", name: "Хаврын цом", kind: "duel", mode: "quiz_blitz", status: "running",
+                id: "spring", name: "Хаврын цом", kind: "duel", mode: "quiz_blitz", status: "running", maxPlayers: 2, participantCount: 2,
                 rounds: [{ round: 0, label: "Шигшээ", mode: "quiz_blitz" }],
                 matches: [{ idx: 0, round: 0, pos: 0, label: "Шигшээ", status: "live", players: duelPlayers }],
             },
@@ -116,7 +116,7 @@ function liveTournaments() {
         }],
         ["relay", {
             record: {
-                id: "relay", name: "Шооны уралдаан", kind: "race", mode: "race", status: "running", goal: 30,
+                id: "relay", name: "Шооны уралдаан", kind: "race", mode: "race", status: "running", goal: 30, maxPlayers: 3, participantCount: 3,
                 rounds: [{ round: 0, label: "Хэсэг", mode: "race" }],
                 matches: [{ idx: 0, round: 0, pos: 0, label: "Хэсэг 1", status: "live", players: racePlayers }],
             },
@@ -201,6 +201,7 @@ function raceStep(snap, event) {
         player.pos = Math.min(player.pos + face, snap.goal);
         snap.last = { userId: player.id, face, to: player.pos };
         snap.turnUserId = nextAfter(snap, player.id);
+        if (player.pos >= snap.goal) snap.status = "ended";
     }
 }
 
