@@ -52,6 +52,9 @@ const LEARNER = {
     _id: "learner-1", token: "learner", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
     linkedProviders: [], canChangeName: true,
 };
+// Further REST answers of a script that loads this one (with --sign-in): each route gets the
+// method and path and gives {status, body} or nothing.
+const extraRoutes = [];
 const httpServer = http.createServer((req, res) => {
     const reply = (status, body) => {
         res.writeHead(status, { "Content-Type": "application/json" });
@@ -64,6 +67,10 @@ const httpServer = http.createServer((req, res) => {
         if (req.method === "POST" && path === "/api/auth/login")
             return reply(200, { token: LEARNER.token, user: LEARNER });
         if (req.method === "GET" && path === "/api/me") return reply(200, { user: LEARNER });
+        for (const route of extraRoutes) {
+            const answer = route(req.method, path);
+            if (answer) return reply(answer.status || 200, answer.body);
+        }
         reply(404, { message: "not here" });
     });
 });
@@ -286,6 +293,7 @@ module.exports = {
     userOf,
     send,
     listen,
+    extraRoutes,
     joinDuels: (socket) => io.sockets.listeners("connection").forEach((on) => on(socket)),
 };
 if (require.main === module) listen();

@@ -20,6 +20,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/shared_tick.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
@@ -404,7 +405,11 @@ private:
             }
             list->addStretch();
         }
-        auto* feedBox = box(list, 0xB3FFFFFF, 18, std::nullopt, QMarginsF(12, 10, 12, 10), 2);
+        // Lines past the box's height scroll inside it (up to 40 are kept).
+        auto* lines = new ScrollView(Qt::Vertical);
+        lines->setFillViewport(true);
+        lines->setContent(list);
+        auto* feedBox = box(lines, 0xB3FFFFFF, 18, std::nullopt, QMarginsF(12, 10, 12, 10), 2);
         feedBox->setObjectName(QStringLiteral("tour-live-feed"));
         column->addFlex(feedBox);
         return column;

@@ -3,6 +3,7 @@
 #include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/socket_service.h"
+#include "platform/ui/motion/guarded_task.h"
 
 namespace zirvel {
 
@@ -77,8 +78,9 @@ void TourMatchController::start()
     auto& socket = service(socketServiceProvider);
     m_events = socket.listen([this](const SocketEvent& e) { onEvent(e); });
     m_connected = socket.connected.listen([this](const bool& now) {
+        // Joined again on its own: a failure reaches the error reporter.
         if (now && mounted() && m_joinRequested)
-            join();
+            platform::ui::launch([this] { return join(); });
     });
 }
 
@@ -162,7 +164,7 @@ void TourMatchController::onEvent(const SocketEvent& event)
                             ? std::optional<QDateTime>(message->deadline->toLocalTime())
                             : std::nullopt});
     if (m_joinRequested)
-        join();
+        platform::ui::launch([this] { return join(); });
 }
 
 const platform::state::Family<platform::state::NotifierProvider<TourMatchController>,

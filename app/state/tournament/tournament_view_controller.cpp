@@ -8,6 +8,7 @@
 #include "app/state/social/social_repo_providers.h"
 #include "app/state/tournament/tournament_providers.h"
 #include "platform/http/http_error.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ namespace json = boost::json;
 using platform::state::ProviderContainer;
 using platform::state::Ref;
 using platform::state::SharedFuture;
+using platform::ui::launch;
 
 namespace {
 
@@ -138,7 +140,9 @@ void TournamentViewController::start()
             load();
     });
     load();
-    watch();
+    // The watch and the focus run on by themselves; a failure inside them reaches the error
+    // reporter rather than vanishing with the dropped task.
+    launch([this] { return watch(); });
 }
 
 void TournamentViewController::dispose()
@@ -323,7 +327,7 @@ QCoro::Task<void> TournamentViewController::watch()
             .live = std::move(live)});
     prune();
     if (!m_focus.empty())
-        tellFocus();
+        launch([this] { return tellFocus(); });
 }
 
 void TournamentViewController::onConnection(bool connected)
@@ -331,7 +335,7 @@ void TournamentViewController::onConnection(bool connected)
     if (!mounted())
         return;
     if (connected) {
-        watch();
+        launch([this] { return watch(); });
     } else if (state().watching) {
         update({.watching = false});
         syncPoll();
@@ -462,8 +466,8 @@ void TournamentViewController::syncPoll()
     }
     if (m_pollTimer.isActive())
         return;
-    m_pollTimer = platform::time::every(pollPeriod, [this] { pollLive(); });
-    pollLive();
+    m_pollTimer = platform::time::every(pollPeriod, [this] { launch([this] { return pollLive(); }); });
+    launch([this] { return pollLive(); });
 }
 
 QCoro::Task<void> TournamentViewController::pollLive()
@@ -506,7 +510,7 @@ void TournamentViewController::focusMatch(int idx)
     const auto before = focusedMatch();
     m_focus.push_back(idx);
     if (focusedMatch() != before)
-        tellFocus();
+        launch([this] { return tellFocus(); });
 }
 
 void TournamentViewController::unfocusMatch(int idx)
@@ -517,7 +521,7 @@ void TournamentViewController::unfocusMatch(int idx)
         return;
     m_focus.erase(std::next(it).base());
     if (focusedMatch() != before)
-        tellFocus();
+        launch([this] { return tellFocus(); });
 }
 
 QCoro::Task<void> TournamentViewController::tellFocus()

@@ -1,10 +1,8 @@
 // Two players of one tournament match against the tournament referee of tests/peers: the app's
 // own client (the real socket service, the waiting room, the duel controller and play screen)
 // and a second plain Socket.IO client in the test's hands.
-#include "../catalogue_screen_fixture.h"
+#include "tour_referee_fixture.h"
 
-#include "app/core/services/app_config.h"
-#include "app/core/services/socket_service.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/features/tournament/tournament_waiting_screen.h"
 #include "app/shell/routes.h"
@@ -12,57 +10,13 @@
 #include "app/state/duel/duel_providers.h"
 #include "app/state/tournament/tour_match_controller.h"
 #include "app/state/tournament/tournament_view_controller.h"
-#include "platform/socketio/socket_io_client.h"
-#include "support/outside_peer.h"
-#include "support/run_task.h"
-#include "support/socketio/socketio_test_server.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace catalogue_screen_test;
-using namespace std::chrono_literals;
+using namespace tour_referee_test;
 namespace json = boost::json;
-using platform::socketio::SocketEvent;
-using platform::socketio::SocketIoClient;
-
-// The other player of the match.
-struct Peer {
-    explicit Peer(const QUrl& url)
-    {
-        platform::socketio::SocketIoOptions options;
-        options.url = url;
-        client = std::make_unique<SocketIoClient>(options);
-        client->setAuth({{"token", "peer"}, {"name", "Сараа"}});
-        all = client->subscribe([this](const SocketEvent& e) {
-            events.push_back({e.name, e.args.empty() ? json::value() : e.args.at(0)});
-        });
-        client->connect();
-    }
-    std::vector<json::object> named(const QString& name) const
-    {
-        std::vector<json::object> out;
-        for (const auto& [n, payload] : events)
-            if (n == name && payload.is_object())
-                out.push_back(payload.as_object());
-        return out;
-    }
-    json::value ask(const QString& name, json::object payload)
-    {
-        auto answer = zirvel::test::runTask(client->emitWithAck(name, std::move(payload), 5s), 5000);
-        return answer ? *answer : json::value();
-    }
-    static bool ok(const json::value& v)
-    {
-        return v.is_object() && v.as_object().contains("ok") && v.as_object().at("ok").as_bool();
-    }
-
-    std::unique_ptr<SocketIoClient> client;
-    platform::socketio::Subscription all;
-    std::vector<std::pair<QString, json::value>> events;
-};
 
 class CountReplaces : public platform::router::NavigationObserver {
 public:
@@ -99,23 +53,13 @@ Tournament cup()
     return t;
 }
 
-class TourTwoPlayerTest : public CatalogueScreenTest {
+class TourTwoPlayerTest : public TourRefereeTest {
 protected:
     void SetUp() override
     {
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
-        CatalogueScreenTest::SetUp();
-        m_real.start();
-        referee.setScript(QStringLiteral("tour_referee.js"));
-        ASSERT_TRUE(referee.start(0, {QStringLiteral("--countdown-ms"), QStringLiteral("200")}))
-            << referee.errorText().toStdString();
-        AppConfig::setBackendBaseUrl(referee.url().toString());
-        storeToken();  // the referee names the app's player "user-" + its token
-        json::object user{{"_id", "user-tok"}, {"email", "a@b.mn"}, {"name", "Bat"}};
-        restored();
-        AuthState s;
-        s.user = AppUser::fromJson(user);
-        controller()->publish(s);
+        TourRefereeTest::SetUp();
+        startReferee({QStringLiteral("--countdown-ms"), QStringLiteral("200")});
         withOverlay = true;
         plainRoutes << "/tournament/:id";
         screensUnderTest = {
@@ -133,33 +77,15 @@ protected:
         if (router)
             router->removeObserver(&observer);
         m_hold.close();
-        CatalogueScreenTest::TearDown();
-        AppConfig::reset();
+        TourRefereeTest::TearDown();
     }
     std::shared_ptr<DuelController> duel() { return c().notifier(duelControllerProvider); }
     const DuelState& state() { return duel()->state(); }
     TourWaitState room() { return c().notifier(tourMatchProvider({QStringLiteral("cup"), 0}))->state(); }
-    // Lets real time pass (the referee's clock) while the app's clock follows it.
     void until(const std::function<bool()>& done, const char* what, int limitMs = 10000)
     {
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                follow();
-                return done();
-            },
-            limitMs))
-            << what << " phase " << int(state().phase) << " location " << location().toStdString();
-        for (int i = 0; i < 8; ++i) {
-            StateTest::settle(15);
-            follow();
-        }
-        screens->finishTransition();
-    }
-    void follow()
-    {
-        const qint64 now = m_real.elapsed();
-        time->advanceMs(now - m_followed);
-        m_followed = now;
+        TourRefereeTest::until(done, (std::string(what) + " phase " + std::to_string(int(state().phase))).c_str(),
+                               limitMs);
     }
     // Opens the match's waiting room above the tournament's page, the record already held.
     void openRoom()
@@ -173,9 +99,6 @@ protected:
         settle();
     }
 
-    QElapsedTimer m_real;
-    qint64 m_followed = 0;
-    test_support::SocketIoTestServer referee;
     CountReplaces observer;
     platform::state::Subscription m_hold;
 };
@@ -183,7 +106,7 @@ protected:
 TEST_F(TourTwoPlayerTest, BothPlayersInStartTheTaggedDuelAndTheRoomGivesWayOnce)
 {
     duel();  // as at the app's start: the controller hears every duel message
-    ASSERT_TRUE(zirvel::test::runTask(service(socketServiceProvider).ensureConnected(5s), 6000));
+    connectApp();
     Peer peer(referee.url());
     ASSERT_TRUE(waitUntil([&] { return peer.client->isConnected(); }, 5000));
 
