@@ -183,6 +183,8 @@ void DashedBox::resizeEvent(QGraphicsSceneResizeEvent* event)
     QGraphicsWidget::resizeEvent(event);
     if (m_child)
         m_child->setGeometry(rect().adjusted(m_stroke, m_stroke, -m_stroke, -m_stroke));
+    // Measured once per size: a clock inside repaints the box every second.
+    m_outline = tourDashedOutline(size(), m_radius, m_stroke);
 }
 
 void DashedBox::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
@@ -195,7 +197,7 @@ void DashedBox::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     }
     p->setPen(QPen(QColor::fromRgba(ink), m_stroke, Qt::SolidLine, Qt::FlatCap));
     p->setBrush(Qt::NoBrush);
-    p->drawPath(tourDashedOutline(size(), m_radius, m_stroke));
+    p->drawPath(m_outline);
 }
 
 // ---- Card ----

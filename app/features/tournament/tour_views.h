@@ -5,6 +5,7 @@
 #include "app/features/tournament/tour_rules.h"
 
 #include <QGraphicsWidget>
+#include <QPainterPath>
 #include <functional>
 #include <optional>
 
@@ -48,6 +49,7 @@ private:
     double m_radius;
     double m_stroke;
     std::optional<quint32> m_fill;
+    QPainterPath m_outline;
 };
 // The dash pieces of a DashedBox outline of that size (tests).
 QPainterPath tourDashedOutline(const QSizeF& size, double radius, double strokeWidth);
