@@ -7,6 +7,7 @@
 
 #include <QGraphicsSceneResizeEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,6 @@ TourTickText::TourTickText(std::function<QString()> text, const TextStyle& style
     , m_color(AppColors::color(style.color))
     , m_align(align)
 {
-    m_text.setTextFormat(Qt::PlainText);
     const QFontMetricsF metrics(m_font);
     const double height = metrics.height() + 2;
     if (width == clockWidth)
@@ -60,19 +60,39 @@ void TourTickText::resizeEvent(QGraphicsSceneResizeEvent* event)
     ++m_repaints;
 }
 
+namespace {
+
+// Laid-out texts shared by every ticking text: the clocks of one round show the same time, and a
+// feed age shown now comes back on the next entry a few seconds later, so most texts a second
+// brings are laid out already.
+QStaticText laidOut(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> kept;
+    const QString key = font.key() + QChar(0x1F) + text;
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= 1024)
+        kept.clear();
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font);
+    kept.insert(key, laid);
+    return laid;
+}
+
+}  // namespace
+
 // Lays the text out once per new text or size, so a repaint only draws the glyphs.
 void TourTickText::fit()
 {
     const double width = size().width();
     m_drawn = m_font;
-    m_text.setText(m_shown);
-    m_text.prepare(QTransform(), m_drawn);
+    m_text = laidOut(m_shown, m_drawn);
     if (width <= 0 || m_text.size().width() <= width)
         return;
     const int pixels = std::max(7, int(std::floor(m_font.pixelSize() * width / m_text.size().width())));
     m_drawn.setPixelSize(pixels);
-    m_text.setText(QFontMetricsF(m_drawn).elidedText(m_shown, Qt::ElideRight, width));
-    m_text.prepare(QTransform(), m_drawn);
+    m_text = laidOut(QFontMetricsF(m_drawn).elidedText(m_shown, Qt::ElideRight, width), m_drawn);
 }
 
 void TourTickText::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)

@@ -18,6 +18,7 @@
 #include "platform/time/shared_tick.h"
 
 #include <QGraphicsScene>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace {
@@ -365,6 +366,44 @@ TEST(TourBracketViews, ReadyCountdownsTickInTheirOwnBoxesWhileShown)
     EXPECT_EQ(clock->shown(), QStringLiteral("4:56"));
     EXPECT_EQ(line->shown(), QStringLiteral("1/3 ирсэн · 4:56"));
     EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 2);
+}
+
+// The dashed outline kept as an image looks as the outline drawn directly (here through a
+// recording, which always draws it), at a place between pixels and at a zoom.
+TEST(TourDashedBox, TheKeptOutlineLooksAsTheDrawnOne)
+{
+    DashedBox box(nullptr, 12, 2.5, tour_colors::cream);
+    box.resize(150, 60);
+    for (const QTransform& at : {QTransform::fromTranslate(10.3, 20.6),
+                                 QTransform::fromTranslate(7.5, 3.25).scale(1.5, 1.5)}) {
+        QImage kept(300, 140, QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::white);
+        QImage drawn = kept.copy();
+        {
+            QPainter p(&kept);
+            p.setTransform(at);
+            box.paint(&p, nullptr, nullptr);
+        }
+        QPicture picture;
+        {
+            QPainter p(&picture);
+            box.paint(&p, nullptr, nullptr);
+        }
+        {
+            QPainter p(&drawn);
+            p.setTransform(at);
+            picture.play(&p);
+        }
+        int worst = 0;
+        int ink = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                worst = std::max(worst, std::abs(qGray(kept.pixel(x, y)) - qGray(drawn.pixel(x, y))));
+                ink += qGray(kept.pixel(x, y)) < 100;
+            }
+        EXPECT_LE(worst, 24) << at.m11();
+        EXPECT_GT(ink, 200) << at.m11();  // the dashes are there, not a blank box
+    }
 }
 
 TEST(TourCheckInCardView, OpensWithinASecondOfTheOpeningAndClosesAtTheStart)
