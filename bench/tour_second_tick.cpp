@@ -22,6 +22,8 @@
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "platform/time/shared_tick.h"
+#include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/shadow.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -178,6 +180,8 @@ void BM_TourSecondTick(benchmark::State& state)
     }
     int changes = 0;
     auto counting = container.listen(tournamentViewProvider(QStringLiteral("cup")), [&](const TourViewState&) { ++changes; });
+    const int blursBefore = platform::ui::BlurCache::renderCount();
+    const int shadowsBefore = platform::ui::ShadowCache::renderCount();
     std::vector<double> tickMs, reloadMs, allMs;
     double tickOnlyMs = 0;  // the subscribers' work alone, before any painting
     double tickCpu = 0;
@@ -208,6 +212,12 @@ void BM_TourSecondTick(benchmark::State& state)
     state.counters["p50_ms"] = percentile(tickMs, 50);
     state.counters["p99_ms"] = percentile(tickMs, 99);
     state.counters["proc_cpu_ms"] = tickMs.empty() ? 0.0 : tickCpu / double(tickMs.size());
+    // Blurred images and shadow sprites made again per frame: above zero, the caches are too
+    // small for what is on screen.
+    state.counters["blurs_per_frame"] =
+        double(platform::ui::BlurCache::renderCount() - blursBefore) / double(state.iterations());
+    state.counters["shadows_per_frame"] =
+        double(platform::ui::ShadowCache::renderCount() - shadowsBefore) / double(state.iterations());
     state.counters["subscribers_ms"] = tickOnlyMs / double(state.iterations());
     state.counters["all_p99_ms"] = percentile(allMs, 99);
     state.counters["reload_frames"] = double(reloadMs.size());
