@@ -1,8 +1,14 @@
 // One second of a running tournament on the one shared second tick, at 1280×720: the page of a
-// duel tournament of 32 first-round matches with the user's ready match (its banner clock ticks),
-// the waiting room's ring, and the live screen of a duel with a 40-entry feed whose ages follow
-// the clock. Each frame moves the fake clock by one second, lets every subscriber of the shared
-// tick refresh, and paints the changed parts of the three scenes.
+// duel tournament of 32 first-round matches (31 ready ones whose bracket cards count down, one
+// live) with the user's ready match (its banner clock ticks), the waiting room's ring, and the
+// live screen of a duel with a 40-entry feed whose ages follow the clock. Each frame moves the
+// fake clock by one second, lets every subscriber of the shared tick refresh, and lets each
+// screen's window (a view set up as the app's) paint what changed.
+//
+// The tournament record is reloaded every 20 s; a reload that changes the view state rebuilds the
+// page. Those frames are not ticks: p50_ms/p99_ms and proc_cpu_ms are over the frames in which the
+// view state did not change, and the reload frames are reported beside them (reload_frames,
+// reload_max_ms, all_p99_ms over every frame).
 #include "app/features/tournament/tournament_live_screen.h"
 #include "app/features/tournament/tournament_screen.h"
 #include "app/features/tournament/tournament_waiting_screen.h"
@@ -16,11 +22,19 @@
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "platform/time/shared_tick.h"
+#include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/shadow.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,35 +62,59 @@ Tournament bigBracket()
     return t;
 }
 
-struct Scene {
-    QGraphicsScene scene{0, 0, 1280, 720};
-    QImage frame{1280, 720, QImage::Format_ARGB32_Premultiplied};
-    QList<QRectF> dirty;
-    void watch()
+// Counts the paints of a view's viewport and the area they cover.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    double area = 0;
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        QObject::connect(&scene, &QGraphicsScene::changed, [this](const QList<QRectF>& rects) { dirty += rects; });
-        frame.fill(Qt::white);
-        QPainter painter(&frame);
-        scene.render(&painter);
-    }
-    // As a view paints an update: the changed rectangles joined into one region, painted in one
-    // pass of the scene clipped to it.
-    void paintChanged()
-    {
-        QRegion region;
-        for (const QRectF& r : dirty)
-            region += r.toAlignedRect();
-        dirty.clear();
-        if (region.isEmpty())
-            return;
-        QPainter painter(&frame);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.setClipRegion(region);
-        const QRectF box = region.boundingRect();
-        painter.fillRect(box, Qt::white);
-        scene.render(&painter, box, box);
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                area += double(r.width()) * double(r.height());
+        }
+        return false;
     }
 };
+
+// A window as the app shows its scene: a view with the app's settings (minimal viewport updates,
+// so a change repaints only the items under the changed rectangles), shown on the offscreen
+// platform, whose paints go to the window's backing store as on screen.
+struct Window {
+    QGraphicsScene scene{0, 0, 1280, 720};
+    QGraphicsView view{&scene};
+    PaintCounter counter;
+    Window()
+    {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setTransformationAnchor(QGraphicsView::NoAnchor);
+        view.setResizeAnchor(QGraphicsView::NoAnchor);
+        view.viewport()->installEventFilter(&counter);
+        view.resize(1280, 720);
+    }
+    void show()
+    {
+        if (scene.items().isEmpty())
+            return;
+        view.show();
+    }
+};
+
+// Runs the queued scene passes and the window paints they ask for, as the event loop does
+// before the next frame.
+void paintPending()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 void BM_TourSecondTick(benchmark::State& state)
 {
@@ -115,53 +153,95 @@ void BM_TourSecondTick(benchmark::State& state)
     view->setState(view->state().copyWith({.tournament = bigBracket(), .loading = false,
                                            .live = QMap<int, TourLiveSnap>{{1, snap}},
                                            .feed = QMap<int, QList<TourFeedEntry>>{{1, feed}}}));
-    Scene page, room, live;
-    const auto place = [](Scene& s, QGraphicsWidget* w) {
+    Window page, room, live;
+    const auto place = [](Window& s, QGraphicsWidget* w) {
         s.scene.addItem(w);
         w->setGeometry(QRectF(0, 0, 1280, 720));
     };
-    // 0: all three; 1: the page; 2: the waiting room; 3: the live screen.
+    // 0: all three; 1: the page; 2: the waiting room; 3: the live screen; 4: the page and the
+    // live screen's 40-entry feed together (two windows' worth of painting in each frame).
     const int which = int(state.range(0));
-    if (which == 0 || which == 1)
+    if (which == 0 || which == 1 || which == 4)
         place(page, makeTournamentScreen(container, router, QStringLiteral("cup")));
     if (which == 0 || which == 2)
         place(room, makeTournamentWaitingScreen(container, router, QStringLiteral("cup"), 0));
-    if (which == 0 || which == 3)
+    if (which == 0 || which == 3 || which == 4)
         place(live, makeTournamentLiveScreen(container, router, QStringLiteral("cup"), 1));
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         time.advanceMs(100);
     }
-    page.watch();
-    room.watch();
-    live.watch();
+    for (Window* w : {&page, &room, &live})
+        w->show();
+    paintPending();
+    for (Window* w : {&page, &room, &live}) {
+        w->counter.paints = 0;
+        w->counter.area = 0;
+    }
     int changes = 0;
     auto counting = container.listen(tournamentViewProvider(QStringLiteral("cup")), [&](const TourViewState&) { ++changes; });
-    bench::FrameTimes frames;
+    const int blursBefore = platform::ui::BlurCache::renderCount();
+    const int shadowsBefore = platform::ui::ShadowCache::renderCount();
+    std::vector<double> tickMs, reloadMs, allMs;
+    double tickOnlyMs = 0;  // the subscribers' work alone, before any painting
+    double tickCpu = 0;
+    for (auto _ : state) {
+        const int changesBefore = changes;
+        const double cpu = bench::processCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        time.advanceMs(1000);
+        const auto ticked = std::chrono::steady_clock::now();
+        paintPending();
+        tickOnlyMs += std::chrono::duration<double, std::milli>(ticked - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        allMs.push_back(ms);
+        if (changes == changesBefore) {
+            tickMs.push_back(ms);
+            tickCpu += bench::processCpuMs() - cpu;
+        } else {
+            reloadMs.push_back(ms);
+        }
+    }
+    const auto percentile = [](std::vector<double> v, double p) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        const auto rank = size_t(std::ceil(p / 100.0 * double(v.size())));
+        return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+    };
+    state.counters["p50_ms"] = percentile(tickMs, 50);
+    state.counters["p99_ms"] = percentile(tickMs, 99);
+    state.counters["proc_cpu_ms"] = tickMs.empty() ? 0.0 : tickCpu / double(tickMs.size());
+    // Blurred images and shadow sprites made again per frame: above zero, the caches are too
+    // small for what is on screen.
+    state.counters["blurs_per_frame"] =
+        double(platform::ui::BlurCache::renderCount() - blursBefore) / double(state.iterations());
+    state.counters["shadows_per_frame"] =
+        double(platform::ui::ShadowCache::renderCount() - shadowsBefore) / double(state.iterations());
+    state.counters["subscribers_ms"] = tickOnlyMs / double(state.iterations());
+    state.counters["all_p99_ms"] = percentile(allMs, 99);
+    state.counters["reload_frames"] = double(reloadMs.size());
+    state.counters["reload_max_ms"] = percentile(reloadMs, 100);
+    // The share of the 1280×720 screen painted again per second (all windows), and the paints.
     double area = 0;
-    for (auto _ : state)
-        frames.time([&] {
-            time.advanceMs(1000);
-            QCoreApplication::processEvents();
-            for (Scene* s : {&page, &room, &live})
-                for (const QRectF& r : s->dirty)
-                    area += r.width() * r.height();
-            page.paintChanged();
-            room.paintChanged();
-            live.paintChanged();
-        });
-    frames.report(state);
-    // The share of the 1280×720 screen painted again per second (all scenes).
+    int paints = 0;
+    for (Window* w : {&page, &room, &live}) {
+        area += w->counter.area;
+        paints += w->counter.paints;
+    }
     state.counters["view_changes"] = double(changes) / double(state.iterations());
     state.counters["painted_share"] = area / double(state.iterations()) / (1280.0 * 720.0);
+    state.counters["paints_per_frame"] = double(paints) / double(state.iterations());
     state.counters["tick_subscribers"] = platform::time::tickSubscribers(std::chrono::seconds(1));
 }
-BENCHMARK(BM_TourSecondTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourSecondTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);

@@ -40,6 +40,7 @@ struct TourPerson {
     QString id;
     QString name;
 
+    bool operator==(const TourPerson&) const = default;
     static std::optional<TourPerson> fromJson(const boost::json::value& value);
     static std::vector<TourPerson> listFrom(const boost::json::value& value);
 };

@@ -32,6 +32,8 @@ struct TourPlayer {
     std::optional<int> place = std::nullopt;
     bool joined = false;
 
+    bool operator==(const TourPlayer&) const = default;
+
     // None unless an object with a text `id`.
     static std::optional<TourPlayer> fromJson(const boost::json::value& value);
 };
@@ -41,6 +43,7 @@ struct TourRound {
     QString label;
     std::optional<QString> mode;  // a duel mode's wire name
 
+    bool operator==(const TourRound&) const = default;
     static TourRound fromJson(const boost::json::object& map);
 };
 
@@ -57,6 +60,7 @@ struct TourMatch {
     std::optional<QString> endReason = std::nullopt;
     std::optional<QString> mode = std::nullopt;
 
+    bool operator==(const TourMatch&) const = default;
     static TourMatch fromJson(const boost::json::object& map);
 
     bool hasPlayer(const std::optional<QString>& userId) const;
@@ -110,6 +114,7 @@ struct Tournament {
     // Counted back from the final: entry 0 is the final, 1 the semi-final.
     std::vector<std::optional<QString>> stageModes;
 
+    bool operator==(const Tournament&) const = default;
     // None unless an object with a text `id`.
     static std::optional<Tournament> fromJson(const boost::json::value& value);
 

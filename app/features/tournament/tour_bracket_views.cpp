@@ -7,6 +7,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tour_wait_clock.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -108,8 +109,14 @@ QGraphicsWidget* duelCard(const Tournament& t, const TourMatch& m, const std::op
                 if (const auto sp = snap->playerOf(p.id))
                     liveScore = sp->score;
             const TourSlotTag tag = tourSlotTag(m, p, liveScore);
-            if (tag.text == QLatin1String("clock"))
-                row->add(label(tourClockText(TourClock::until(m.deadline)), 10, muted, 800));
+            if (tag.text == QLatin1String("clock")) {
+                // A fixed box on the shared tick: each second repaints only this clock.
+                auto* clock = new TourTickText([at = m.deadline] { return tourClockText(TourClock::until(at)); },
+                                               AppText::body(10, {.color = muted, .weight = 800}), Qt::AlignRight,
+                                               TourTickText::clockWidth);
+                clock->setObjectName(QStringLiteral("tour-match-clock-%1").arg(m.idx));
+                row->add(clock);
+            }
             else if (!tag.text.isEmpty())
                 row->add(label(tag.text, tag.score ? 12 : 10, AppColors::readable(tag.color), 800));
         }
@@ -267,6 +274,7 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
                 const int known = int(m.realPlayers().size());
                 const int slotsN = int(m.players.size());
                 QString second;
+                QGraphicsWidget* ticking = nullptr;
                 switch (m.status) {
                 case TourMatchStatus::pending:
                     second = known > 0 ? zirvel::trArgs(QStringLiteral("{0}/{1} тодорсон"), {QString::number(known), QString::number(slotsN)})
@@ -276,9 +284,15 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
                     int joined = 0;
                     for (const TourPlayer& p : m.realPlayers())
                         joined += p.joined;
-                    second = zirvel::trArgs(QStringLiteral("{0}/{1} ирсэн · {2}"),
-                                    {QString::number(joined), QString::number(slotsN),
-                                     tourClockText(TourClock::until(m.deadline))});
+                    // Counts down every second in a box of its own line.
+                    auto* line = new TourTickText(
+                        [joined = QString::number(joined), slots = QString::number(slotsN), at = m.deadline] {
+                            return zirvel::trArgs(QStringLiteral("{0}/{1} ирсэн · {2}"),
+                                                  {joined, slots, tourClockText(TourClock::until(at))});
+                        },
+                        AppText::body(13, {.color = ink, .weight = 900}), Qt::AlignLeft, TourTickText::layoutWidth);
+                    line->setObjectName(QStringLiteral("tour-group-line-%1").arg(m.idx));
+                    ticking = line;
                     break;
                 }
                 case TourMatchStatus::live:
@@ -290,7 +304,7 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
                     second = w ? zirvel::trArgs(QStringLiteral("Ялагч: {0}"), {tourNameOf(*w, userId)}) : QStringLiteral("—");
                 }
                 }
-                inner->add(strong(second, 2));
+                inner->add(ticking ? ticking : strong(second, 2));
                 const bool mine = userId && m.hasPlayer(userId);
                 if (mine)
                     inner->add(label(QStringLiteral("Та энэ бүлэгт"), 10.5, AppColors::readable(green), 800));

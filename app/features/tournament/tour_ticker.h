@@ -3,7 +3,9 @@
 // countdown, a clock) on every tick of the app's shared one-second tick, so only that text
 // refreshes. Every ticker on screen shares one timer, and a ticker listens only while it is in a
 // scene and visible: none runs while no ticker is shown. A parent that rebuilds hands it a new
-// builder (setBuilder); the ticker keeps its place on the shared tick.
+// builder (setBuilder); the ticker keeps its place on the shared tick. A part that draws itself
+// (TourTickText, the waiting room's ring) derives from it without a builder and refreshes in
+// place in tick().
 //
 //     auto* clock = new TourTicker([t] { return kitText(tourClockText(t.until(...)), style); });
 #include "platform/ui/motion/ticking_box.h"
@@ -19,6 +21,14 @@ public:
     }
     TourTicker(Builder builder, std::chrono::milliseconds period, QGraphicsItem* parent = nullptr)
         : TickingBox(std::move(builder), period, Subscribe::WhileShown, parent)
+    {
+    }
+
+protected:
+    // For a part that draws itself: no child, tick() overridden.
+    struct DrawsItself {};
+    explicit TourTicker(DrawsItself, QGraphicsItem* parent = nullptr)
+        : TourTicker(Builder{}, parent)
     {
     }
 };

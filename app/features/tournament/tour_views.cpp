@@ -1,5 +1,7 @@
 #include "app/features/tournament/tour_views.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -9,8 +11,10 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QGraphicsSceneResizeEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace zirvel {
@@ -183,9 +187,11 @@ void DashedBox::resizeEvent(QGraphicsSceneResizeEvent* event)
     QGraphicsWidget::resizeEvent(event);
     if (m_child)
         m_child->setGeometry(rect().adjusted(m_stroke, m_stroke, -m_stroke, -m_stroke));
+    // Measured once per size: a clock inside repaints the box every second.
+    m_outline = tourDashedOutline(size(), m_radius, m_stroke);
 }
 
-void DashedBox::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+void DashedBox::paintFace(QPainter* p) const
 {
     p->setRenderHint(QPainter::Antialiasing);
     if (m_fill) {
@@ -195,7 +201,46 @@ void DashedBox::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     }
     p->setPen(QPen(QColor::fromRgba(ink), m_stroke, Qt::SolidLine, Qt::FlatCap));
     p->setBrush(Qt::NoBrush);
-    p->drawPath(tourDashedOutline(size(), m_radius, m_stroke));
+    p->drawPath(m_outline);
+}
+
+void DashedBox::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // The outline is still while a clock inside repaints every second: it is drawn once into an
+    // image of its device pixels (at its place within a pixel) and blitted, so a repaint costs
+    // the clipped pixels rather than stroking every dash again.
+    const QTransform world = p->worldTransform();
+    const QPaintDevice* target = p->device();
+    const bool raster = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster || platform::ui::isRecording(p) || world.type() > QTransform::TxScale || !target
+        || size().isEmpty()) {
+        paintFace(p);
+        return;
+    }
+    // Device pixels counted from the painter's own origin (a window's offset is whole pixels).
+    const double ratio = target->devicePixelRatio();
+    const QPointF corner = world.map(QPointF(0, 0)) * ratio;
+    const QPoint whole(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    const QPointF within = corner - QPointF(whole);
+    const FaceKey key{size(), world.m11() * ratio, world.m22() * ratio, std::round(within.x() * 16) / 16,
+                      std::round(within.y() * 16) / 16};
+    constexpr int margin = 2;
+    if (m_face.isNull() || !(key == m_faceKey)) {
+        m_faceKey = key;
+        const QSize pixels(int(std::ceil(size().width() * key.sx + key.fx)) + 2 * margin,
+                           int(std::ceil(size().height() * key.sy + key.fy)) + 2 * margin);
+        m_face = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        face.setTransform(QTransform(key.sx, 0, 0, key.sy, margin + key.fx, margin + key.fy));
+        paintFace(&face);
+    }
+    p->save();
+    // Device pixels, one for one, at a whole-pixel place: the image is not resampled.
+    p->resetTransform();
+    p->scale(1 / ratio, 1 / ratio);
+    p->drawImage(QPoint(whole.x() - margin, whole.y() - margin), m_face);
+    p->restore();
 }
 
 // ---- Card ----

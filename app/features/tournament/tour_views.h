@@ -5,6 +5,8 @@
 #include "app/features/tournament/tour_rules.h"
 
 #include <QGraphicsWidget>
+#include <QImage>
+#include <QPainterPath>
 #include <functional>
 #include <optional>
 
@@ -46,8 +48,18 @@ protected:
 private:
     QGraphicsWidget* m_child;
     double m_radius;
+    void paintFace(QPainter* painter) const;
+
+    struct FaceKey {
+        QSizeF size;
+        double sx = 0, sy = 0, fx = 0, fy = 0;
+        bool operator==(const FaceKey&) const = default;
+    };
     double m_stroke;
     std::optional<quint32> m_fill;
+    QPainterPath m_outline;
+    mutable QImage m_face;
+    mutable FaceKey m_faceKey;
 };
 // The dash pieces of a DashedBox outline of that size (tests).
 QPainterPath tourDashedOutline(const QSizeF& size, double radius, double strokeWidth);

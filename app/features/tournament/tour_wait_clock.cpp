@@ -7,59 +7,39 @@
 
 #include <QGraphicsSceneResizeEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <cmath>
 #include <numbers>
 
 namespace zirvel {
 
 using namespace tour_colors;
 
-TourCountdownText::TourCountdownText(std::optional<QDateTime> target, const TextStyle& style)
-    : m_target(std::move(target))
-    , m_text(kitText(QString(), style))
-{
-    m_text->setParentItem(this);
-    m_text->setMinFontSize(6);
-    refresh();
-    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
-}
-
-QString TourCountdownText::shown() const
-{
-    return tourClockText(TourClock::until(m_target));
-}
-
-void TourCountdownText::refresh()
-{
-    m_text->setText(shown());
-}
-
-QSizeF TourCountdownText::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
-{
-    if (which == Qt::PreferredSize || which == Qt::MinimumSize)
-        return m_text->effectiveSizeHint(Qt::PreferredSize, constraint);
-    return QGraphicsWidget::sizeHint(which, constraint);
-}
-
-void TourCountdownText::resizeEvent(QGraphicsSceneResizeEvent* event)
-{
-    QGraphicsWidget::resizeEvent(event);
-    m_text->setGeometry(rect());
-}
-
 TourTickText::TourTickText(std::function<QString()> text, const TextStyle& style, Qt::Alignment align,
                            double width)
-    : m_source(std::move(text))
+    : TourTicker(DrawsItself{})
+    , m_source(std::move(text))
     , m_font(style.font())
+    , m_drawn(m_font)
     , m_color(AppColors::color(style.color))
     , m_align(align)
 {
-    const double height = QFontMetricsF(m_font).height() + 2;
-    setMinimumSize(width, height);
-    setPreferredSize(width, height);
-    setMaximumSize(width, height);
+    const QFontMetricsF metrics(m_font);
+    const double height = metrics.height() + 2;
+    if (width == clockWidth)
+        width = std::ceil(metrics.horizontalAdvance(QStringLiteral("00:00"))) + 2;
+    if (width < 0) {
+        setMinimumHeight(height);
+        setPreferredHeight(height);
+        setMaximumHeight(height);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setMinimumSize(width, height);
+        setPreferredSize(width, height);
+        setMaximumSize(width, height);
+    }
     refresh();
-    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
 }
 
 void TourTickText::refresh()
@@ -68,20 +48,71 @@ void TourTickText::refresh()
     if (next == m_shown)
         return;
     m_shown = std::move(next);
+    fit();
+    ++m_repaints;
     update();
+}
+
+void TourTickText::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    TourTicker::resizeEvent(event);
+    fit();
+    ++m_repaints;
+}
+
+namespace {
+
+// Laid-out texts shared by every ticking text: the clocks of one round show the same time, and a
+// feed age shown now comes back on the next entry a few seconds later, so most texts a second
+// brings are laid out already.
+QStaticText laidOut(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> kept;
+    const QString key = font.key() + QChar(0x1F) + text;
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= 1024)
+        kept.clear();
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font);
+    kept.insert(key, laid);
+    return laid;
+}
+
+}  // namespace
+
+// Lays the text out once per new text or size, so a repaint only draws the glyphs.
+void TourTickText::fit()
+{
+    const double width = size().width();
+    m_drawn = m_font;
+    m_text = laidOut(m_shown, m_drawn);
+    if (width <= 0 || m_text.size().width() <= width)
+        return;
+    const int pixels = std::max(7, int(std::floor(m_font.pixelSize() * width / m_text.size().width())));
+    m_drawn.setPixelSize(pixels);
+    m_text = laidOut(QFontMetricsF(m_drawn).elidedText(m_shown, Qt::ElideRight, width), m_drawn);
 }
 
 void TourTickText::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::TextAntialiasing);
-    p->setFont(m_font);
+    p->setFont(m_drawn);
     p->setPen(m_color);
     const QRectF r = rect();
-    p->drawText(r, int(m_align | Qt::AlignVCenter), QFontMetricsF(m_font).elidedText(m_shown, Qt::ElideRight, r.width()));
+    const QSizeF text = m_text.size();
+    double x = r.left();
+    if (m_align & Qt::AlignRight)
+        x = r.right() - text.width();
+    else if (m_align & Qt::AlignHCenter)
+        x = r.center().x() - text.width() / 2;
+    p->drawStaticText(QPointF(x, r.center().y() - text.height() / 2), m_text);
 }
 
 TourWaitRing::TourWaitRing(std::function<TourRingFace()> face)
-    : m_source(std::move(face))
+    : TourTicker(DrawsItself{})
+    , m_source(std::move(face))
     , m_centre(kitText(QString(), AppText::display(30, {.color = ink, .letterSpacing = -1, .weight = 900})))
     , m_caption(kitText(QString(), AppText::body(11, {.color = muted, .letterSpacing = 0.8, .weight = 800})))
 {
@@ -95,7 +126,6 @@ TourWaitRing::TourWaitRing(std::function<TourRingFace()> face)
     setMaximumSize(128, 134);
     m_face.fraction = -1;
     refresh();
-    m_tick = platform::time::subscribeSecondTick([this] { refresh(); });
 }
 
 void TourWaitRing::refresh()
@@ -120,7 +150,7 @@ QSizeF TourWaitRing::sizeHint(Qt::SizeHint which, const QSizeF& constraint) cons
 
 void TourWaitRing::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
-    QGraphicsWidget::resizeEvent(event);
+    TourTicker::resizeEvent(event);
     const QRectF r(0, 0, 128, 128);
     m_centre->setGeometry(QRectF(r.left() + 16, r.center().y() - 24, r.width() - 32, 34));
     m_caption->setGeometry(QRectF(r.left() + 20, r.center().y() + 12, r.width() - 40, 16));

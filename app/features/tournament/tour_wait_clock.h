@@ -1,58 +1,56 @@
 #pragma once
-// The per-second parts of the tournament screens: a text that counts down to a time, and the
-// waiting room's ring. Both refresh on the app's one shared second tick and repaint only when
-// what they show has changed.
+// The per-second parts of the tournament screens: a text worked out on each tick (a countdown,
+// an age) and the waiting room's ring. Both are TourTickers: they refresh on the app's one shared
+// second tick while they are shown, and repaint only when what they show has changed.
 #include "app/core/theme/app_theme.h"
 #include "app/features/tournament/tour_waiting_rules.h"
-#include "platform/time/shared_tick.h"
+#include "app/features/tournament/tour_ticker.h"
 
-#include <QDateTime>
-#include <QGraphicsWidget>
+#include <QFont>
+#include <QStaticText>
 #include <functional>
-#include <optional>
 
 namespace zirvel {
 
 class FitText;
 
-// "m:ss" to the time on the server clock.
-class TourCountdownText : public QGraphicsWidget {
+// A one-line text worked out anew on each tick (a countdown, a feed entry's age, a timer) in a
+// box of a fixed size: a new text only repaints the box and never lays out the page around it.
+// A text wider than the box is drawn smaller, down to 7 pixels, then cut with an ellipsis.
+class TourTickText : public TourTicker {
 public:
-    TourCountdownText(std::optional<QDateTime> target, const TextStyle& style);
-    QString shown() const;
-    void refresh();
+    // The width: a fixed number, clockWidth (as wide as "00:00" in the style's font) or
+    // layoutWidth (what the layout gives; the height stays one line).
+    static constexpr double clockWidth = 0;
+    static constexpr double layoutWidth = -1;
 
-protected:
-    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
-
-private:
-    std::optional<QDateTime> m_target;
-    FitText* m_text;
-    platform::time::TickSubscription m_tick;
-};
-
-// A one-line text worked out anew on each tick (a feed entry's age, a timer), in a box of a
-// fixed width: a new text only repaints the box and never lays out the page around it.
-class TourTickText : public QGraphicsWidget {
-public:
     TourTickText(std::function<QString()> text, const TextStyle& style, Qt::Alignment align = Qt::AlignLeft,
                  double width = 72);
     const QString& shown() const { return m_shown; }
+    // Repaints of the box so far (each a new text or a new size).
+    int repaints() const { return m_repaints; }
     void refresh();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+protected:
+    void tick() override { refresh(); }
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
 private:
+    void fit();
+
     std::function<QString()> m_source;
     QFont m_font;
+    QFont m_drawn;
     QColor m_color;
     Qt::Alignment m_align;
     QString m_shown;
-    platform::time::TickSubscription m_tick;
+    QStaticText m_text;  // m_shown as drawn, laid out in m_drawn
+    int m_repaints = 0;
 };
 
 // The 128-unit ring of the waiting room: the arc of time left, the clock and its caption.
-class TourWaitRing : public QGraphicsWidget {
+class TourWaitRing : public TourTicker {
 public:
     explicit TourWaitRing(std::function<TourRingFace()> face);
     const TourRingFace& face() const { return m_face; }
@@ -62,6 +60,7 @@ public:
     int arcRepaints() const { return m_repaints; }
 
 protected:
+    void tick() override { refresh(); }
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
@@ -71,7 +70,6 @@ private:
     FitText* m_centre;
     FitText* m_caption;
     int m_repaints = 0;
-    platform::time::TickSubscription m_tick;
 };
 
 }  // namespace zirvel

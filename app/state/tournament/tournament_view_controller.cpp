@@ -207,16 +207,23 @@ QCoro::Task<void> TournamentViewController::restLoad()
     }
     if (!alive)
         co_return;
+    // A reload that brings back what is already shown publishes nothing, so the screens do not
+    // rebuild every 20 s for the same record or the same failure.
+    const auto failed = [this](bool notFound, const QString& error) {
+        const TourViewState& now = state();
+        if (!now.loading && now.notFound == notFound && now.error == error)
+            return;
+        update({.loading = false, .notFound = notFound, .error = error});
+    };
     if (httpFailure) {
         const auto status = httpFailure->status();
-        update({.loading = false,
-                .notFound = status == 404 || status == 400,
-                .error = httpFailure->hasResponse() ? tr(QStringLiteral("Ачаалж чадсангүй"))
-                                                    : tr(QStringLiteral("Холболтоо шалгаарай."))});
+        failed(status == 404 || status == 400,
+               httpFailure->hasResponse() ? tr(QStringLiteral("Ачаалж чадсангүй"))
+                                          : tr(QStringLiteral("Холболтоо шалгаарай.")));
         co_return;
     }
     if (otherFailure) {
-        update({.loading = false, .error = tr(QStringLiteral("Ачаалж чадсангүй"))});
+        failed(state().notFound, tr(QStringLiteral("Ачаалж чадсангүй")));
         co_return;
     }
     if (!record) {
@@ -234,7 +241,12 @@ QCoro::Task<void> TournamentViewController::restLoad()
         co_return;
     }
     m_gapSeqSeen = gapAtStart;
-    update({.tournament = keepFlags(*record),
+    Tournament next = keepFlags(*record);
+    if (!s.loading && !s.notFound && !s.error && s.tournament == next) {
+        prune();  // publishes only when a live entry has to go
+        co_return;
+    }
+    update({.tournament = std::move(next),
             .loading = false,
             .notFound = false,
             .clearError = true});

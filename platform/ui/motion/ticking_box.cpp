@@ -46,7 +46,18 @@ void TickingBox::onTick()
         m_missed = true;
         return;
     }
-    rebuild();
+    m_missed = false;
+    tick();
+}
+
+void TickingBox::catchUp()
+{
+    time::defer([self = QPointer<TickingBox>(this)] {
+        if (self && self->m_missed && tickersEnabledAt(self)) {
+            self->m_missed = false;
+            self->tick();
+        }
+    });
 }
 
 void TickingBox::rebuild()
@@ -82,16 +93,10 @@ QVariant TickingBox::itemChange(GraphicsItemChange change, const QVariant& value
         && (change == ItemSceneHasChanged || change == ItemVisibleHasChanged)) {
         followShown();
         if (change == ItemSceneHasChanged && scene() && m_missed)
-            time::defer([self = QPointer<TickingBox>(this)] {
-                if (self && self->m_missed && tickersEnabledAt(self))
-                    self->rebuild();
-            });
+            catchUp();
     }
     if (change == ItemVisibleHasChanged && value.toBool() && m_missed)
-        time::defer([self = QPointer<TickingBox>(this)] {
-            if (self && self->m_missed && tickersEnabledAt(self))
-                self->rebuild();
-        });
+        catchUp();
     return QGraphicsWidget::itemChange(change, value);
 }
 

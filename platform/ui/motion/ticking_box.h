@@ -5,6 +5,9 @@
 // subtree's ticker mode is off, and a skipped tick is made up when it is shown again.
 // With Subscribe::WhileShown the box listens to the shared tick only while it is in a scene and
 // visible, so no timer runs for boxes that are built but not on screen.
+// A box that draws itself (a clock text, a ring) is made without a builder and overrides tick()
+// to refresh its drawing in place: it keeps the shared tick and the listening rules, and a new
+// text repaints only the box, never the layout around it.
 #include "platform/time/shared_tick.h"
 
 #include <QGraphicsWidget>
@@ -33,12 +36,16 @@ public:
     void setGeometry(const QRectF& rect) override;
 
 protected:
+    // Called on every tick and for a tick made up after the box was hidden: rebuilds the child.
+    virtual void tick() { rebuild(); }
+
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void rebuild();
     void onTick();
+    void catchUp();
     void followShown();
 
     Builder m_builder;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -64,8 +65,36 @@ void addRounded(QPainterPath& path, const QRectF& rect, double radius)
         path.addRect(rect);
 }
 
+// Whether `inner` lies wholly inside the rounded rectangle (a convex shape: its four corners do).
+bool insideRounded(const QRectF& inner, const QRectF& outer, double radius)
+{
+    if (!outer.contains(inner))
+        return false;
+    const double r = std::min({std::max(radius, 0.0), outer.width() / 2, outer.height() / 2});
+    for (const QPointF& p : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+        const double cx = std::clamp(p.x(), outer.left() + r, outer.right() - r);
+        const double cy = std::clamp(p.y(), outer.top() + r, outer.bottom() - r);
+        const double dx = p.x() - cx;
+        const double dy = p.y() - cy;
+        if (dx * dx + dy * dy > r * r)
+            return false;
+    }
+    return true;
+}
+
 void drawVector(QPainter* painter, const QRectF& rect, const BoxStyle& style)
 {
+    // A repaint of a small area well inside a large box (a clock in a panel) fills that area
+    // alone instead of rasterising the whole outline under the clip.
+    if (painter->hasClipping() && style.fill.alpha() > 0) {
+        const QRectF area = painter->clipBoundingRect().adjusted(-1, -1, 1, 1);
+        const double inset = style.borderWidth > 0 && style.borderColor.alpha() > 0 ? style.borderWidth : 0;
+        const QRectF inside = rect.adjusted(inset, inset, -inset, -inset);
+        if (!area.isEmpty() && insideRounded(area, inside, style.radius - inset)) {
+            painter->fillRect(area, style.fill);
+            return;
+        }
+    }
     if (style.fill.alpha() > 0) {
         QPainterPath fill;
         addRounded(fill, rect, style.radius);

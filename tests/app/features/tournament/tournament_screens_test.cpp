@@ -7,14 +7,18 @@
 #include "support/test_env.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tour_wait_clock.h"
 #include "app/features/tournament/tournament_list_screen.h"
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/state/tournament/tournament_view_controller.h"
 
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/time/fake_time.h"
+#include "platform/time/shared_tick.h"
 
 #include <QGraphicsScene>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace {
@@ -285,6 +289,120 @@ TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
             ASSERT_TRUE(card) << i;
             EXPECT_EQ(qobject_cast<PressableBox*>(card) != nullptr, statuses[i] == TourMatchStatus::live) << i;
         }
+    }
+}
+
+// The ready match's clock in the knock-out draw and a ready group's "{0}/{1} ирсэн · {2}" line
+// count down on the shared tick while the draw is shown, each repainting only its own box.
+TEST(TourBracketViews, ReadyCountdownsTickInTheirOwnBoxesWhileShown)
+{
+    platform::time::FakeTime time;
+    const QDateTime deadline = platform::time::now().addSecs(5 * 60);
+    TourMatch ready;
+    ready.idx = 0;
+    ready.status = TourMatchStatus::ready;
+    ready.deadline = deadline;
+    ready.players = {TourPlayer{QStringLiteral("a"), QStringLiteral("A")},
+                     TourPlayer{QStringLiteral("b"), QStringLiteral("B"), std::nullopt, std::nullopt, true}};
+    Tournament duel;
+    duel.rounds = {{0, {}, {}}};
+    duel.matches = {ready};
+    Tournament race = duel;
+    race.kind = TourKind::race;
+    race.rounds.push_back({1, {}, {}});
+    race.matches[0].label = QStringLiteral("A бүлэг");
+    race.matches[0].players.push_back(TourPlayer{QStringLiteral("c"), QStringLiteral("C")});
+    TourMatch final;
+    final.idx = 1;
+    final.round = 1;
+    final.players = {std::nullopt, std::nullopt};
+    race.matches.push_back(final);
+
+    QGraphicsScene scene;
+    auto* page = new QGraphicsWidget;
+    scene.addItem(page);
+    auto* duelView = makeDuelBracketView(duel, std::nullopt, {}, 400, {});
+    auto* raceView = makeRaceBracketView(race, std::nullopt, 800, {});
+    duelView->setParentItem(page);
+    raceView->setParentItem(page);
+    raceView->resize(raceView->effectiveSizeHint(Qt::PreferredSize).expandedTo({800, 0}));
+    QCoreApplication::processEvents();
+    auto* clock = dynamic_cast<TourTickText*>(keyed(duelView, QStringLiteral("tour-match-clock-0")));
+    auto* line = dynamic_cast<TourTickText*>(keyed(raceView, QStringLiteral("tour-group-line-0")));
+    ASSERT_TRUE(clock);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(clock->shown(), QStringLiteral("5:00"));
+    EXPECT_EQ(line->shown(), QStringLiteral("1/3 ирсэн · 5:00"));
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 2);
+
+    const QRectF clockBox = clock->sceneBoundingRect();
+    const QRectF lineBox = line->sceneBoundingRect();
+    const int clockPaints = clock->repaints();
+    QList<QRectF> changed;
+    QObject::connect(&scene, &QGraphicsScene::changed, [&](const QList<QRectF>& rects) { changed += rects; });
+    QCoreApplication::processEvents();  // the first paint of everything
+    changed.clear();
+    time.advanceMs(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock->shown(), QStringLiteral("4:59"));
+    EXPECT_EQ(line->shown(), QStringLiteral("1/3 ирсэн · 4:59"));
+    EXPECT_EQ(clock->repaints(), clockPaints + 1);
+    // Nothing moved, and what is painted again lies inside the two boxes.
+    EXPECT_EQ(clock->sceneBoundingRect(), clockBox);
+    EXPECT_EQ(line->sceneBoundingRect(), lineBox);
+    ASSERT_FALSE(changed.isEmpty());
+    for (const QRectF& r : changed)
+        EXPECT_TRUE(clockBox.adjusted(-1, -1, 1, 1).contains(r) || lineBox.adjusted(-1, -1, 1, 1).contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+
+    // Covered (the page hidden): no listener, and the text stands still.
+    page->setVisible(false);
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 0);
+    time.advanceMs(3000);
+    EXPECT_EQ(clock->shown(), QStringLiteral("4:59"));
+    // Shown again: the clock catches up at once.
+    page->setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock->shown(), QStringLiteral("4:56"));
+    EXPECT_EQ(line->shown(), QStringLiteral("1/3 ирсэн · 4:56"));
+    EXPECT_EQ(platform::time::tickSubscribers(std::chrono::seconds(1)), 2);
+}
+
+// The dashed outline kept as an image looks as the outline drawn directly (here through a
+// recording, which always draws it), at a place between pixels and at a zoom.
+TEST(TourDashedBox, TheKeptOutlineLooksAsTheDrawnOne)
+{
+    DashedBox box(nullptr, 12, 2.5, tour_colors::cream);
+    box.resize(150, 60);
+    for (const QTransform& at : {QTransform::fromTranslate(10.3, 20.6),
+                                 QTransform::fromTranslate(7.5, 3.25).scale(1.5, 1.5)}) {
+        QImage kept(300, 140, QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::white);
+        QImage drawn = kept.copy();
+        {
+            QPainter p(&kept);
+            p.setTransform(at);
+            box.paint(&p, nullptr, nullptr);
+        }
+        QPicture picture;
+        {
+            QPainter p(&picture);
+            box.paint(&p, nullptr, nullptr);
+        }
+        {
+            QPainter p(&drawn);
+            p.setTransform(at);
+            picture.play(&p);
+        }
+        int worst = 0;
+        int ink = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                worst = std::max(worst, std::abs(qGray(kept.pixel(x, y)) - qGray(drawn.pixel(x, y))));
+                ink += qGray(kept.pixel(x, y)) < 100;
+            }
+        EXPECT_LE(worst, 24) << at.m11();
+        EXPECT_GT(ink, 200) << at.m11();  // the dashes are there, not a blank box
     }
 }
 

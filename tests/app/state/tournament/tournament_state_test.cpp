@@ -20,7 +20,7 @@ protected:
     ApiReply reply(const ApiCall& call) override
     {
         if (call.path == "/api/tournaments/t1")
-            return ApiReply{200, R"({"tournament":)" + tourReply + "}"};
+            return ApiReply{tourStatus, R"({"tournament":)" + tourReply + "}"};
         if (call.path == "/api/tournaments/t1/live")
             return ApiReply{200, R"({"live":[],"viewers":4})"};
         if (call.path == "/api/me/tournaments")
@@ -62,6 +62,7 @@ protected:
     }
 
     std::string tourReply = R"({"id":"t1","name":"Rest","status":"registration"})";
+    int tourStatus = 200;
     std::string mineReply = R"({"items":[]})";
 
 private:
@@ -104,6 +105,42 @@ TEST_F(TournamentTest, PatchesThatCannotApplyReloadTheRecord)
     EXPECT_EQ(calls("/api/tournaments/t1"), 3);
     advance(10);
     ASSERT_TRUE(waitUntil([&] { return calls("/api/tournaments/t1") == 4; }));
+}
+
+// The 20 s refresh publishes only what is new: the same record or the same failure again leaves
+// the screens alone.
+TEST_F(TournamentTest, ARefreshThatBringsNothingNewPublishesNothing)
+{
+    restored();
+    view();
+    ASSERT_TRUE(settled());
+    settle(50);
+    int published = 0;
+    auto counting = c().listen(tournamentViewProvider("t1"), [&](const TourViewState&) { ++published; });
+    const auto refreshed = [&](int n) {
+        advance(20000);
+        return waitUntil([&] { return calls("/api/tournaments/t1") == n; }) && (settle(50), true);
+    };
+    ASSERT_TRUE(refreshed(2));
+    EXPECT_EQ(published, 0);
+
+    tourReply = R"({"id":"t1","name":"Renamed","status":"registration"})";
+    ASSERT_TRUE(refreshed(3));
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(recordName(), "Renamed");
+
+    tourStatus = 500;
+    ASSERT_TRUE(refreshed(4));
+    EXPECT_EQ(published, 2);
+    EXPECT_TRUE(viewState().error.has_value());
+    ASSERT_TRUE(refreshed(5));
+    EXPECT_EQ(published, 2);
+
+    // Back to the same record: the error goes, so that is news.
+    tourStatus = 200;
+    ASSERT_TRUE(refreshed(6));
+    EXPECT_EQ(published, 3);
+    EXPECT_FALSE(viewState().error.has_value());
 }
 
 TEST_F(TournamentTest, FeedKeepsTheNewestFortyAndPruningFollowsTheRecord)

@@ -4,6 +4,8 @@
 #include "platform/ui/paint/shadow.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -232,3 +234,55 @@ TEST(BorderRing, KeepsItsHoleUnderEitherFillRuleAndAPerspectiveTurn)
 
 }  // namespace
 }  // namespace platform::ui
+
+namespace {
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+// A box too large for a sprite repainted under a clip (a clock inside a panel): the pixels in
+// the clip are those of a whole paint, whether the clip lies inside the fill, under a rounded
+// corner or across the border.
+TEST(BoxPainter, ALargeBoxRepaintedUnderAClipMatchesTheWholePaint)
+{
+    BoxStyle style;
+    style.fill = QColor(255, 255, 255, 0xB3);
+    style.borderColor = QColor(40, 30, 20);
+    style.borderWidth = 2;
+    style.radius = 18;
+    const QRectF box(20.5, 10.25, 700, 500);
+    QImage whole = canvas(QSize(760, 540));
+    whole.fill(QColor(200, 230, 250));
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBox(&p, box, style);
+    }
+    const QRect areas[] = {{300, 200, 84, 16},   // well inside
+                           {22, 12, 14, 14},     // under the top-left corner
+                           {600, 495, 130, 30},  // across the bottom border
+                           {40, 100, 16, 300}};  // a tall strip inside, near the left edge
+    for (const QRect& area : areas) {
+        QImage again = whole.copy();
+        {
+            QPainter p(&again);
+            p.fillRect(area, QColor(200, 230, 250));
+            p.setClipRect(area);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintBox(&p, box, style);
+        }
+        EXPECT_LE(largestDifference(whole, again), 1) << area.x() << "," << area.y();
+    }
+}
