@@ -13,7 +13,8 @@
 // - "dice": a running race tournament with a live group;
 // - "autumn": finished, the user its champion.
 // GET /api/me/tournaments names "cup" match 0 as the user's ready match. The chat of a tournament
-// ("tour:<id>") has a short history; `room:send` on it is acknowledged with the stored message,
+// ("tour:<id>") has a short history; `tour:watch_match` answers the match's live snapshot and
+// sends `tour:live` every 2 s while it is watched; `room:send` on it is acknowledged with the stored message,
 // or refused with the code of "/refuse CODE" texts (PROFANITY, MUTED, …).
 // With --log every request and socket message is appended to the file, one a line.
 "use strict";
@@ -138,7 +139,7 @@ function liveOf(t, idx) {
             players: m.players.map((p, i) => ({ id: p.id, name: p.name, pos: Math.min(25, 3 + i * 4 + step), connected: i !== 3 })),
             last: { userId: m.players[(step + 3) % 4].id, face: 1 + (step % 6), to: 3 + step } } }];
     return [{ idx, kind: "duel", snap: { status: "active", rounds: 10, startAt: iso(now - 90000), endsAt: iso(now + 150000),
-        players: m.players.map((p, i) => ({ id: p.id, name: p.name, score: (i === 0 ? 300 : 200) + 100 * step, answered: 3 + step - i, connected: true })) } }];
+        players: m.players.map((p, i) => ({ id: p.id, name: p.name, score: 100 * Math.min(10, 1 + step - i), answered: Math.min(10, 1 + step - i), connected: true })) } }];
 }
 
 const rooms = new Map(); // "tour:<id>" -> messages, newest first
@@ -224,6 +225,31 @@ duel.io.on("connection", (socket) => {
         ack({ ok: true, data: { message } });
         for (const other of duel.io.sockets.sockets.values()) if (other !== socket) other.emit("room:message", message);
     });
+    // A watched live match: its snapshot in the acknowledgement, then `tour:live` every 2 s
+    // (the scores move with the clock) until the match is unwatched.
+    let watched = null;
+    const stopWatching = () => {
+        if (watched) clearInterval(watched);
+        watched = null;
+    };
+    socket.on("tour:watch_match", (payload, cb) => {
+        const ack = typeof cb === "function" ? cb : () => {};
+        const t = payload && typeof payload.id === "string" ? find(payload.id) : null;
+        if (!t || !Number.isInteger(payload.idx)) return ack({ ok: false, code: "NOT_FOUND" });
+        stopWatching();
+        const [entry] = liveOf(t, payload.idx);
+        ack({ ok: true, data: { serverNow: Date.now(), ...(entry ? { live: entry } : {}) } });
+        if (!entry) return;
+        watched = setInterval(() => {
+            const [now] = liveOf(find(t.id), payload.idx);
+            if (now) socket.emit("tour:live", { id: t.id, serverNow: Date.now(), viewers: 3, ...now });
+        }, 2000);
+    });
+    socket.on("tour:unwatch_match", (payload, cb) => {
+        stopWatching();
+        if (typeof cb === "function") cb({ ok: true });
+    });
+    socket.on("disconnect", stopWatching);
 });
 
 require("./tour_referee");
