@@ -5,62 +5,10 @@
 #include "support/socketio/socketio_test_server.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
 namespace {
-
-// The referee plays in real time, and the areas read their rounds and turns off the app's
-// clock: this runs the app's fake clock along the wall clock (never more than one step ahead).
-class WallClock {
-public:
-    explicit WallClock(JourneyApp& app)
-        : m_app(app)
-        , m_fakeStartUs(app.time().monotonicUs())
-    {
-        m_wall.start();
-    }
-
-    bool until(const std::function<bool()>& condition, int limitMs = 20000)
-    {
-        const qint64 end = m_wall.elapsed() + limitMs;
-        while (!condition()) {
-            if (m_wall.elapsed() >= end)
-                return false;
-            step();
-        }
-        return true;
-    }
-    bool untilShown(const QString& key, int limitMs = 20000)
-    {
-        return until([&] { return m_app.shown(key); }, limitMs);
-    }
-    bool untilText(const QString& text, int limitMs = 20000)
-    {
-        return until([&] { return m_app.visibleTexts().contains(text); }, limitMs);
-    }
-    void wait(int ms)
-    {
-        const qint64 end = m_wall.elapsed() + ms;
-        while (m_wall.elapsed() < end)
-            step();
-    }
-
-private:
-    void step()
-    {
-        if ((m_app.time().monotonicUs() - m_fakeStartUs) / 1000 > m_wall.elapsed())
-            QThread::msleep(5);
-        else
-            m_app.run(1);
-    }
-
-    JourneyApp& m_app;
-    qint64 m_fakeStartUs;
-    QElapsedTimer m_wall;
-};
 
 // The learner the referee knows by the token "learner", so that its turns name the app's own
 // user (the profile comes from the cache: the referee answers no account requests here).

@@ -16,6 +16,7 @@
 #include <QGraphicsWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThread>
 #include <QTest>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -358,6 +359,49 @@ bool JourneyApp::firstRunToHome(const QString& language)
         run(100);
     }
     return waitFor(QStringLiteral("home"));
+}
+
+WallClock::WallClock(JourneyApp& app)
+    : m_app(app)
+    , m_fakeStartUs(app.time().monotonicUs())
+{
+    m_wall.start();
+}
+
+bool WallClock::until(const std::function<bool()>& condition, int limitMs)
+{
+    const qint64 end = m_wall.elapsed() + limitMs;
+    while (!condition()) {
+        if (m_wall.elapsed() >= end)
+            return false;
+        step();
+    }
+    return true;
+}
+
+bool WallClock::untilShown(const QString& key, int limitMs)
+{
+    return until([&] { return m_app.shown(key); }, limitMs);
+}
+
+bool WallClock::untilText(const QString& text, int limitMs)
+{
+    return until([&] { return m_app.visibleTexts().contains(text); }, limitMs);
+}
+
+void WallClock::wait(int ms)
+{
+    const qint64 end = m_wall.elapsed() + ms;
+    while (m_wall.elapsed() < end)
+        step();
+}
+
+void WallClock::step()
+{
+    if ((m_app.time().monotonicUs() - m_fakeStartUs) / 1000 > m_wall.elapsed())
+        QThread::msleep(5);
+    else
+        m_app.run(1);
 }
 
 }  // namespace zirvel::journey

@@ -10,6 +10,7 @@
 #include "host/app_host.h"
 #include "platform/time/fake_time.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -93,6 +94,28 @@ private:
     platform::time::FakeTime m_time;
     std::unique_ptr<zirvel::host::HostPlatform> m_platform;
     std::unique_ptr<zirvel::host::AppHost> m_host;
+};
+
+// For journeys against a server that plays in real time while screens read rounds, turns and
+// deadlines off the app's clock: runs the app's fake clock along the wall clock (never more than
+// one step ahead).
+class WallClock {
+public:
+    explicit WallClock(JourneyApp& app);
+
+    // Runs until the condition holds, at most `limitMs` of wall time; whether it held.
+    bool until(const std::function<bool()>& condition, int limitMs = 20000);
+    bool untilShown(const QString& key, int limitMs = 20000);
+    bool untilText(const QString& text, int limitMs = 20000);
+    // Lets `ms` of wall time pass.
+    void wait(int ms);
+
+private:
+    void step();
+
+    JourneyApp& m_app;
+    qint64 m_fakeStartUs;
+    QElapsedTimer m_wall;
 };
 
 // Whether the text contains Cyrillic letters.

@@ -25,8 +25,15 @@
 // For trying the app by hand (with the duel referee's --sign-in), the same port lists the two
 // (GET /api/tournaments, /api/tournaments/<id>, /api/tournaments/<id>/live, /api/me/tournaments),
 // and --live-every ms plays one event of a small script in each of them every ms.
+//
+// With --bot-after-ms ms, a player left alone in a room that long is joined by the referee's bot
+// (TOUR_BOT), which then plays the duel, so that one app can go through a match on its own.
 "use strict";
 const duel = require("./duel_referee");
+
+const botArg = process.argv.indexOf("--bot-after-ms");
+const botAfterMs = botArg >= 0 ? Number(process.argv[botArg + 1]) : -1;
+const TOUR_BOT = { id: "tour-bot", name: "Сараа" };
 
 const JOIN_WINDOW_MS = 120000;
 const rooms = new Map(); // "id/idx" -> { id, idx, sides: [{socket, user}], deadline, started }
@@ -44,7 +51,7 @@ function tellRoom(room) {
         deadline: new Date(room.deadline).toISOString(),
         players: playersOf(room),
     };
-    for (const side of room.sides) side.socket.emit("tour:waiting", payload);
+    for (const side of room.sides) if (side.socket) side.socket.emit("tour:waiting", payload);
 }
 
 function leave(socket, key) {
@@ -54,6 +61,20 @@ function leave(socket, key) {
         room.sides = room.sides.filter((side) => side.socket !== socket);
         if (room.sides.length !== before) tellRoom(room);
     }
+}
+
+function startRoom(room) {
+    room.started = true;
+    const tournament = { id: room.id, idx: room.idx, label: "Хагас шигшээ 1", name: "Өвлийн цом" };
+    duel.startDuel("quiz_blitz", room.sides[0], room.sides[1], { tournament });
+}
+
+// The bot takes the free place only while the same player is still alone in the room.
+function botJoins(room, socket) {
+    if (room.started || room.sides.length !== 1 || room.sides[0].socket !== socket) return;
+    room.sides.push({ socket: null, user: TOUR_BOT });
+    tellRoom(room);
+    startRoom(room);
 }
 
 duel.io.on("connection", (socket) => {
@@ -70,10 +91,11 @@ duel.io.on("connection", (socket) => {
         if (!room.sides.some((side) => side.socket === socket)) room.sides.push({ socket, user });
         ack({ ok: true, data: { serverNow: Date.now(), status: "waiting", deadline: new Date(room.deadline).toISOString() } });
         tellRoom(room);
-        if (room.sides.length < 2) return;
-        room.started = true;
-        const tournament = { id: room.id, idx: room.idx, label: "Хагас шигшээ 1", name: "Өвлийн цом" };
-        duel.startDuel("quiz_blitz", room.sides[0], room.sides[1], { tournament });
+        if (room.sides.length < 2) {
+            if (botAfterMs >= 0) setTimeout(() => botJoins(room, socket), botAfterMs);
+            return;
+        }
+        startRoom(room);
     });
     socket.on("tour:leave_match", (payload, cb) => {
         if (payload) leave(socket, keyOf(payload));

@@ -128,6 +128,9 @@ private:
     {
         const AuthState auth = c.watch(authControllerProvider);
         const std::optional<QString> me = auth.user ? std::optional<QString>(auth.user->id) : std::nullopt;
+        // Taking the field out of the scene (and disabling it while a send is on its way) drops its
+        // keyboard focus: the learner who typed in it keeps typing there once it is back.
+        m_inputFocused = m_inputFocused || m_input->hasFocus();
         if (m_input->parentItem())
             m_input->setParentItem(nullptr);
         // Out of the scene until the composer shows it again.
@@ -197,6 +200,12 @@ private:
         m_page->setGeometry(rect().adjusted(12, 10, -10, -10));
         if (m_list)
             m_list->jumpTo(m_list->maxOffset());
+        if (m_inputFocused && m_input->scene() && m_input->isEnabled()) {
+            m_input->setFocus(Qt::OtherFocusReason);
+            m_inputFocused = false;
+        } else if (!m_input->scene()) {
+            m_inputFocused = false;  // a banner took the composer's place
+        }
     }
 
     QGraphicsWidget* banner(const QString& source, quint32 frame, const QString& key)
@@ -290,6 +299,7 @@ private:
     std::optional<QString> m_subtitle;
     std::function<void()> m_onClose;
     LineInput* m_input = nullptr;
+    bool m_inputFocused = false;
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_page = nullptr;
     QPointer<ScrollView> m_list;

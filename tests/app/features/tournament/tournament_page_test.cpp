@@ -385,6 +385,18 @@ TEST_F(TournamentPageTest, ChatLinesAndWhatTakesTheComposersPlace)
     EXPECT_TRUE(waitUntil([&] { return !snack().isEmpty(); }, 8000));
     EXPECT_EQ(input->text(), QStringLiteral("good luck"));
 
+    // Sent from the keyboard, the field keeps the keyboard through the send and its failure, so
+    // what the learner types next lands in it.
+    input->setFocus();
+    ASSERT_TRUE(input->hasFocus());
+    input->setText(QStringLiteral("again"));
+    Q_EMIT input->submitted(input->text());
+    settle();
+    EXPECT_TRUE(waitUntil([&] { return !room->state().sending; }, 8000));
+    settle();
+    EXPECT_TRUE(input->isEnabled());
+    EXPECT_TRUE(input->hasFocus());
+
     // Under the age limit: the age banner; a mute beats it.
     boost::json::object json;
     json["_id"] = "me";

@@ -1,0 +1,196 @@
+// A signed-in learner finds the tournaments where a learner finds them (home's strip of the ready
+// match, the duel lobby's way to the list) against the tournament server of tests/peers: a page in
+// registration (registers), one with the check-in open, then the running cup whose match is ready:
+// PLAY, the waiting room, out again before the start (the wait is cancelled: nothing starts), in
+// again until the server's bot joins and the tagged duel starts, the duel played to its end, and
+// "to the tournament" back on the page.
+#include "journeys/journey_app.h"
+
+#include "platform/state/services.h"
+#include "platform/storage/secure_store.h"
+#include "support/outside_peer.h"
+#include "support/socketio/socketio_test_server.h"
+
+#include <QCoroTask>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+std::string textsOf(const JourneyApp& app)
+{
+    return app.visibleTexts().join(" | ").toStdString();
+}
+
+bool hasText(const JourneyApp& app, const QString& text)
+{
+    return app.visibleTexts().contains(text);
+}
+
+// The learner the server knows by the token "learner" ("learner-1", a player of the cup's first
+// match); signed in earlier, so the start does not wait on the network to be signed in.
+JourneyOptions signedInLearner(const QString& backend)
+{
+    JourneyOptions options;
+    options.backend = backend;
+    options.seed = [] {
+        auto& store = platform::storage::secureStore();
+        QCoro::waitFor(store.write(QStringLiteral("auth_token"), QStringLiteral("learner")));
+        QCoro::waitFor(store.write(
+            QStringLiteral("auth_user_cache"),
+            QString::fromUtf8(
+                R"({"_id":"learner-1","email":"learner@example.mn","name":"Сурагч","birthYear":2010,"heardFrom":"friend"})")));
+    };
+    return options;
+}
+
+bool startServer(test_support::SocketIoTestServer& server, int botAfterMs)
+{
+    server.setScript(QStringLiteral("tour_server.js"));
+    return server.start(0, {QStringLiteral("--bot-after-ms"), QString::number(botAfterMs),
+                            QStringLiteral("--countdown-ms"), QStringLiteral("200"),
+                            QStringLiteral("--bot-answer-ms"), QStringLiteral("300")});
+}
+
+// From home to the tournament list through the duel lobby.
+bool toTheList(JourneyApp& app)
+{
+    if (!app.waitFor(QStringLiteral("home-tile/duel")))
+        return false;
+    app.click(QStringLiteral("home-tile/duel"));
+    if (!app.waitFor(QStringLiteral("lobby-tournaments")))
+        return false;
+    app.click(QStringLiteral("lobby-tournaments"));
+    return app.waitFor(QStringLiteral("tour-list-screen")) && app.waitFor(QStringLiteral("tour-card-winter"));
+}
+
+// Whether the item with this key leaves the screen (its page's way out done) within 3 s.
+bool gone(WallClock& clock, const JourneyApp& app, const QString& key)
+{
+    return clock.until([&] { return !app.shown(key); }, 3000);
+}
+
+// Opens a card of the list; false when its page did not come up with this key.
+bool openCard(JourneyApp& app, const QString& id, const QString& key)
+{
+    if (!app.waitFor(QStringLiteral("tour-card-") + id))
+        return false;
+    app.click(QStringLiteral("tour-card-name-") + id);
+    return app.waitFor(key);
+}
+
+TEST(JourneyTournament, FromTheListThroughTheWaitingRoomToTheDuelAndBackToThePage)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+    test_support::SocketIoTestServer server;
+    // The bot joins a player left alone in the room for 2.5 s: long enough to leave before it.
+    ASSERT_TRUE(startServer(server, 2500)) << server.errorText().toStdString();
+    // Services of its own, so the API client is made for this journey's server.
+    platform::state::ServiceScope services;
+    JourneyApp app(signedInLearner(server.url().toString()));
+    ASSERT_TRUE(app.firstRunToHome());
+    if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+        app.click("heard-from-skip");
+
+    // Home tells of the ready match; its PLAY is the way into the match's room.
+    ASSERT_TRUE(app.waitFor(QStringLiteral("home-tournament-play"))) << textsOf(app);
+
+    ASSERT_TRUE(toTheList(app)) << textsOf(app);
+
+    // A tournament in registration: its page, the registration, and Escape back to the list.
+    ASSERT_TRUE(openCard(app, QStringLiteral("winter"), QStringLiteral("tour-register"))) << textsOf(app);
+    EXPECT_TRUE(hasText(app, QString::fromUtf8("Өвлийн цом"))) << textsOf(app);
+    app.click(QStringLiteral("tour-register"));
+    EXPECT_TRUE(app.waitFor(QStringLiteral("tour-unregister"))) << textsOf(app);
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor(QStringLiteral("tour-list-screen")));
+    EXPECT_FALSE(app.shown(QStringLiteral("tour-page")));
+
+    // A registered one whose check-in is open shows the check-in; back by the header's button.
+    ASSERT_TRUE(openCard(app, QStringLiteral("spring"), QStringLiteral("tour-checkin-card"))) << textsOf(app);
+    EXPECT_TRUE(app.shown(QStringLiteral("tour-checkin"))) << textsOf(app);
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable(QStringLiteral("tour-back")); }));
+    app.click(QStringLiteral("tour-back"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("tour-list-screen")));
+
+    // The running cup: the bracket, the ready banner and the chat beside them, at both window sizes.
+    ASSERT_TRUE(openCard(app, QStringLiteral("cup"), QStringLiteral("tour-play"))) << textsOf(app);
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        app.run(300);
+        EXPECT_TRUE(app.shown(QStringLiteral("tour-bracket"))) << size.width();
+        EXPECT_TRUE(app.reachable(QStringLiteral("tour-play"))) << size.width() << ": " << textsOf(app);
+        EXPECT_TRUE(app.shown(QStringLiteral("tour-chat-send"))) << size.width();
+    }
+
+    // Into the room, and out by Escape before the other player comes: the wait is given up, so the
+    // bot (which only joins a player still in the room) never starts a duel.
+    app.click(QStringLiteral("tour-play"));
+    WallClock clock(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-wait-screen"))) << textsOf(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-wait-me")));
+    EXPECT_FALSE(app.shown(QStringLiteral("duel-mcq-option-0")));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-play"), 3000)) << textsOf(app);
+    EXPECT_TRUE(gone(clock, app, QStringLiteral("tour-wait-screen")));
+    clock.wait(4000);
+    EXPECT_FALSE(app.shown(QStringLiteral("duel-mcq-option-0"))) << textsOf(app);
+    EXPECT_TRUE(app.shown(QStringLiteral("tour-page"))) << textsOf(app);
+
+    // In again and staying: the bot joins, the tagged duel replaces the room.
+    app.click(QStringLiteral("tour-play"));
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-wait-screen"))) << textsOf(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-mcq-option-0"), 15000)) << textsOf(app);
+    EXPECT_TRUE(gone(clock, app, QStringLiteral("tour-wait-screen")));
+
+    // The duel to its end: option 0 of each of the four questions.
+    const QStringList questions = {QString::fromUtf8("H₂O — юу вэ?"), QString::fromUtf8("Na — аль элемент вэ?"),
+                                   QString::fromUtf8("pH 7 — ямар орчин вэ?"),
+                                   QString::fromUtf8("CO₂ — хэдэн атомтай вэ?")};
+    for (const QString& question : questions) {
+        ASSERT_TRUE(clock.until([&] { return hasText(app, question) && app.reachable("duel-mcq-option-0"); }))
+            << question.toStdString() << ": " << textsOf(app);
+        app.click(QStringLiteral("duel-mcq-option-0"));
+        clock.wait(150);
+    }
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result-tournament"), 20000)) << textsOf(app);
+    EXPECT_TRUE(hasText(app, QString::fromUtf8("ТЭМЦЭЭН РҮҮ"))) << textsOf(app);
+
+    // "To the tournament" is the cup's page again; Escape leaves it.
+    app.click(QStringLiteral("duel-result-tournament"));
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-page"))) << textsOf(app);
+    EXPECT_TRUE(clock.untilShown(QStringLiteral("tour-bracket")));
+    EXPECT_TRUE(gone(clock, app, QStringLiteral("duel-result-tournament")));
+    EXPECT_FALSE(app.shown(QStringLiteral("tour-wait-screen")));
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("tour-page")); }, 3000)) << textsOf(app);
+}
+
+// Home's strip goes straight into the room of the ready match; the room's back button before
+// the start leaves it for home, at the smallest window.
+TEST(JourneyTournament, HomesReadyStripOpensTheRoomAndItsBackButtonLeavesBeforeTheStart)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+    test_support::SocketIoTestServer server;
+    ASSERT_TRUE(startServer(server, 600000)) << server.errorText().toStdString();
+    platform::state::ServiceScope services;
+    JourneyApp app(signedInLearner(server.url().toString()));
+    ASSERT_TRUE(app.firstRunToHome());
+    if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+        app.click("heard-from-skip");
+    ASSERT_TRUE(app.waitFor(QStringLiteral("home-tournament-play"))) << textsOf(app);
+    app.click(QStringLiteral("home-tournament-play"));
+    WallClock clock(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-wait-screen"))) << textsOf(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("tour-wait-me"))) << textsOf(app);
+    EXPECT_TRUE(clock.untilShown(QStringLiteral("tour-wait-ring")));
+    app.resizeView(QSize(854, 480));
+    clock.wait(300);
+    EXPECT_TRUE(app.reachable(QStringLiteral("tour-back"))) << textsOf(app);
+    app.click(QStringLiteral("tour-back"));
+    ASSERT_TRUE(gone(clock, app, QStringLiteral("tour-wait-screen"))) << textsOf(app);
+    EXPECT_TRUE(clock.untilShown(QStringLiteral("home"), 3000)) << textsOf(app);
+}
+
+}  // namespace
+}  // namespace zirvel::journey
