@@ -61,6 +61,7 @@ void EeshScreen::rebuild()
 
     const QSizeF size = rect().size();
     m_builtFor = size;
+    keepFromPage();
     if (m_content)
         delete m_content.data();
     QGraphicsWidget* content = buildContent(size);

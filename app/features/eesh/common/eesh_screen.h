@@ -44,6 +44,8 @@ protected:
     virtual void build(platform::state::Consumer&) {}
     // The page's whole content at `size` (the screen's size).
     virtual QGraphicsWidget* buildContent(QSizeF size) = 0;
+    // Runs before the built page is deleted: take out here what the next page reuses.
+    virtual void keepFromPage() {}
     void rebuild();
 
     // The retry of a failed load: reloads `provider` while the container lives.
