@@ -660,17 +660,14 @@ QCoro::Task<void> ChatsScreen::pickReward()
         co_return;
     const auto guard = m_alive.guard();
     const QString room = m_shown->room;
-    const std::optional<RewardPick> pick = co_await showRewardPicker(this, m_container);
-    if (!pick || !guard)
-        co_return;
-    auto controller = m_container.notifier(roomChatProvider(room));
-    const AckResult result = co_await controller->sendReward(pick->reward, pick->fallbackText);
-    if (!guard || result.ok)
-        co_return;
-    // The picker then shows what the server counts as earned.
-    if (result.code == QLatin1String("NOT_EARNED"))
-        m_container.invalidate(userProgressProvider);
-    failed(result, rewardSendError(result.code, result.message));
+    // Built in a local: a temporary inside the awaited expression would be destroyed twice.
+    const RewardSender send = [this, room](ChatReward reward, QString text) -> QCoro::Task<AckResult> {
+        auto controller = m_container.notifier(roomChatProvider(room));
+        co_return co_await controller->sendReward(std::move(reward), std::move(text));
+    };
+    const std::optional<AckResult> refused = co_await pickAndSendReward(this, m_container, guard, send);
+    if (refused && guard)
+        failed(*refused, rewardSendError(refused->code, refused->message));
 }
 
 QCoro::Task<void> ChatsScreen::accept(RoomMessage message, DuelMode mode)

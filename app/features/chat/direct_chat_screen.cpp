@@ -378,17 +378,14 @@ void DirectChatScreen::openMenu(const QString& peerName)
 QCoro::Task<void> DirectChatScreen::pickReward()
 {
     const auto guard = m_alive.guard();
-    const std::optional<RewardPick> pick = co_await showRewardPicker(this, m_container);
-    if (!pick || !guard)
-        co_return;
-    auto controller = m_container.notifier(chatControllerProvider(m_friendId));
-    const AckResult result = co_await controller->sendReward(pick->reward, pick->fallbackText);
-    if (!guard || result.ok)
-        co_return;
-    // The picker then shows what the server counts as earned.
-    if (result.code == QLatin1String("NOT_EARNED"))
-        m_container.invalidate(userProgressProvider);
-    showAccountSnack(this, rewardSendError(result.code, result.message), true);
+    // Built in a local: a temporary inside the awaited expression would be destroyed twice.
+    const RewardSender send = [this](ChatReward reward, QString text) -> QCoro::Task<AckResult> {
+        auto controller = m_container.notifier(chatControllerProvider(m_friendId));
+        co_return co_await controller->sendReward(std::move(reward), std::move(text));
+    };
+    const std::optional<AckResult> refused = co_await pickAndSendReward(this, m_container, guard, send);
+    if (refused && guard)
+        showAccountSnack(this, rewardSendError(refused->code, refused->message), true);
 }
 
 void DirectChatScreen::send()

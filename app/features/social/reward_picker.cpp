@@ -193,4 +193,19 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
     co_return *picked;
 }
 
+QCoro::Task<std::optional<AckResult>> pickAndSendReward(
+    QGraphicsItem* context, platform::state::ProviderContainer& container,
+    platform::ui::AliveToken::Guard alive, RewardSender send)
+{
+    const std::optional<RewardPick> pick = co_await showRewardPicker(context, container);
+    if (!pick || !alive)
+        co_return std::nullopt;
+    const AckResult result = co_await send(pick->reward, pick->fallbackText);
+    if (!alive || result.ok)
+        co_return std::nullopt;
+    if (result.code == QLatin1String("NOT_EARNED"))
+        container.invalidate(userProgressProvider);
+    co_return result;
+}
+
 }  // namespace zirvel

@@ -298,10 +298,8 @@ EeshAttemptScreen::EeshAttemptScreen(QString attemptId,
                                      platform::router::Router* router,
                                      std::shared_ptr<EeshExamController> controller,
                                      QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : EeshScreen(container, router, parent)
     , m_attemptId(std::move(attemptId))
-    , m_container(container.handle())
-    , m_router(router)
     , m_controller(std::move(controller))
 {
     setObjectName(QStringLiteral("eesh-attempt-screen"));
@@ -466,16 +464,16 @@ bool EeshAttemptScreen::refreshInPlace()
     return true;
 }
 
-void EeshAttemptScreen::rebuild()
+void EeshAttemptScreen::keepFromPage()
+{
+    if (m_card)
+        m_card->setParentItem(nullptr);  // kept for the same task (see buildCard)
+}
+
+QGraphicsWidget* EeshAttemptScreen::buildContent(QSizeF size)
 {
     ++m_builds;
     m_shape = shapeNow();
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_card)
-        m_card->setParentItem(nullptr);  // kept for the same task (see buildCard)
-    if (m_content)
-        delete m_content.data();
     m_clock.clear();
     const auto& c = *m_controller;
     QGraphicsWidget* body = nullptr;
@@ -507,10 +505,9 @@ void EeshAttemptScreen::rebuild()
     stack->add(page);
     if (c.attempt() && !c.result() && (c.timeUp() || c.finishing() || c.finishPending()))
         stack->add(buildOverlay());
-    m_content = stack;
     if (m_card && !m_card->parentItem())
         delete m_card.data();  // no card on this page
-    place(stack, rect());
+    return stack;
 }
 
 QGraphicsWidget* EeshAttemptScreen::buildExam(const EeshAttempt& attempt, const EeshTask& task,
@@ -879,22 +876,6 @@ void EeshAttemptScreen::openNavigator()
             self->m_controller->goTo(v->toInt());
         self->maybeShowResult();
     });
-}
-
-QSizeF EeshAttemptScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshAttemptScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshAttemptScreen(const QString& attemptId,

@@ -4,16 +4,12 @@
 // answer controls, a bottom bar to move, flag and finish, the task navigator and the finish
 // overlay. A thin view over its attempt controller; once graded it hands over to the result.
 #include "app/features/eesh/attempt/eesh_exam_controller.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <QString>
 #include <memory>
 
-namespace platform::router {
-class Router;
-}
 
 namespace zirvel {
 
@@ -22,7 +18,7 @@ class EeshScrollImage;
 class EeshOpenPad;
 class EeshChoiceRow;
 
-class EeshAttemptScreen : public platform::ui::LayoutBox {
+class EeshAttemptScreen : public EeshScreen {
     Q_OBJECT
 public:
     // Without a controller one is made over the exam-prep repository and device store.
@@ -44,13 +40,10 @@ public:
     void openNavigator();
     void confirmFinish();
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void changed();
-    void rebuild();
+    QGraphicsWidget* buildContent(QSizeF size) override;
+    void keepFromPage() override;
     QString shapeNow() const;
     bool refreshInPlace();
     void maybeShowResult();
@@ -62,13 +55,10 @@ private:
     QGraphicsWidget* buildOverlay();
 
     QString m_attemptId;
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
     std::shared_ptr<EeshExamController> m_controller;
     platform::state::Subscription m_sub;
     platform::time::Timer m_ticker;
     QMetaObject::Connection m_lifecycle;
-    QPointer<QGraphicsWidget> m_content;
     QPointer<EeshClockView> m_clock;
     QPointer<QGraphicsWidget> m_card;
     QPointer<EeshScrollImage> m_body;
@@ -76,7 +66,6 @@ private:
     QPointer<EeshOpenPad> m_pad;
     QPointer<EeshChoiceRow> m_choices;
     QString m_shape;  // what the built page depends on besides the answers
-    QSizeF m_builtFor;
     int m_builds = 0;
     int m_dialogs = 0;
     bool m_done = false;

@@ -48,17 +48,10 @@ QGraphicsWidget* fixed(double width, const QString& text, const TextStyle& style
 
 EeshBoardScreen::EeshBoardScreen(QString contestId, platform::state::ProviderContainer& container,
                                  platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_id(std::move(contestId)), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent), m_id(std::move(contestId))
 {
     setObjectName(QStringLiteral("eesh-board-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshBoardScreen::~EeshBoardScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshBoardScreen::selectScope(const QString& scope)
@@ -100,26 +93,16 @@ void EeshBoardScreen::build(platform::state::Consumer& c)
     rebuild();
 }
 
-void EeshBoardScreen::rebuild()
+QGraphicsWidget* EeshBoardScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double inner = std::min(std::max(0.0, size.width() - 28), 1100.0);
 
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh/contest"), m_router));
-    header->addSpacing(10);
     auto* title = label(m_contest && m_contest->no
                             ? trArgs(QStringLiteral("Сорил №{0} · дүн"), {QString::number(*m_contest->no)})
                             : zirvel::tr(QStringLiteral("Сорилын дүн")),
                         eeshHead(24, kInk, 1.0), 1, Qt::AlignLeft, 14);
     title->setObjectName(QStringLiteral("eesh-board-title"));
-    header->addFlex(title);
+    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh/contest"), m_router), title);
     QPointer<EeshBoardScreen> self(this);
     auto tab = [&](const QString& scope, const QString& text) {
         header->addSpacing(6);
@@ -136,8 +119,6 @@ void EeshBoardScreen::rebuild()
                                          ? zirvel::tr(QStringLiteral("Анги"))
                                          : trArgs(QStringLiteral("{0} анги"), {m_classTab.label}));
     tab(QStringLiteral("friends"), zirvel::tr(QStringLiteral("Найзууд")));
-    column->add(header);
-    column->addSpacing(10);
 
     auto* left = new Column;
     left->setCrossAlign(CrossAlign::Stretch);
@@ -151,16 +132,7 @@ void EeshBoardScreen::rebuild()
     auto* list = eeshCard(buildList(), std::nullopt, {}, 5, QMarginsF(10, 10, 10, 10));
     list->setObjectName(QStringLiteral("eesh-board-list"));
     body->addFlex(list);
-    column->addFlex(body);
-
-    auto* box = new SizedBox;
-    box->setMaxSize(QSizeF(1100, 640));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setChild(column);
-    auto* page = new EeshPage(box);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return eeshFramedPage(header, body);
 }
 
 QGraphicsWidget* EeshBoardScreen::buildRankCard()
@@ -249,12 +221,7 @@ QGraphicsWidget* EeshBoardScreen::buildAnswersCard()
 QGraphicsWidget* EeshBoardScreen::buildList()
 {
     if (!m_board) {
-        if (m_boardError)
-            return eeshErrorMessage(m_boardError, [h = m_container, key = std::pair(m_id, m_scope)] {
-                if (auto* c = h.get())
-                    c->invalidate(eeshContestBoardProvider(key));
-            });
-        return new EeshLoading;
+        return eeshLoadFace(m_boardError, reloading(eeshContestBoardProvider({m_id, m_scope})));
     }
     if (m_board->rows.empty() && !m_board->me)
         return eeshMessage(m_scope == u"friends" ? zirvel::tr(QStringLiteral("Найзуудаас оролцсон хүн алга."))
@@ -286,22 +253,6 @@ QGraphicsWidget* EeshBoardScreen::buildList()
     scroll->setContent(rows);
     col->addFlex(scroll);
     return col;
-}
-
-QSizeF EeshBoardScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshBoardScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshBoardScreen(QString contestId, platform::state::ProviderContainer& container,

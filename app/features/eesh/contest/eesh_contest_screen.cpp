@@ -76,17 +76,10 @@ QString eeshContestTaskRule(const EeshContest& contest)
 
 EeshContestScreen::EeshContestScreen(platform::state::ProviderContainer& container,
                                      platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent)
 {
     setObjectName(QStringLiteral("eesh-contest-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshContestScreen::~EeshContestScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshContestScreen::build(platform::state::Consumer& c)
@@ -135,21 +128,12 @@ void EeshContestScreen::start(const EeshContest& contest)
     });
 }
 
-void EeshContestScreen::rebuild()
+QGraphicsWidget* EeshContestScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double inner = std::min(std::max(0.0, size.width() - 28), 1100.0);
 
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    header->addSpacing(10);
-    header->addFlex(label(QStringLiteral("7 хоногийн сорил"), eeshHead(26, kInk, 1.0), 1, Qt::AlignLeft, 16));
+    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router),
+                              label(QStringLiteral("7 хоногийн сорил"), eeshHead(26, kInk, 1.0), 1, Qt::AlignLeft, 16));
     const std::optional<EeshContest> contest = m_current ? m_current->contest : std::nullopt;
     if (contest && contest->endsAt) {
         const bool closed = contest->closedAt(m_now);
@@ -161,9 +145,8 @@ void EeshContestScreen::rebuild()
         left->setObjectName(QStringLiteral("eesh-contest-left"));
         header->add(left);
     }
-    column->add(header);
-    column->addSpacing(10);
 
+    QGraphicsWidget* body;
     if (m_current) {
         auto* row = new Row;
         row->setCrossAlign(CrossAlign::Stretch);
@@ -178,23 +161,11 @@ void EeshContestScreen::rebuild()
         }
         row->addSpacing(14);
         row->add(new SizedBox(QSizeF(std::clamp(inner * 0.42, 230.0, 380.0), -1), buildPrevious(*m_current)));
-        column->addFlex(row);
-    } else if (m_error) {
-        column->addFlex(eeshErrorMessage(m_error, [h = m_container] {
-            if (auto* c = h.get())
-                c->invalidate(eeshContestProvider);
-        }));
+        body = row;
     } else {
-        column->addFlex(new EeshLoading);
+        body = eeshLoadFace(m_error, reloading(eeshContestProvider));
     }
-    auto* box = new SizedBox;
-    box->setMaxSize(QSizeF(1100, 640));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setChild(column);
-    auto* page = new EeshPage(box);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return eeshFramedPage(header, body);
 }
 
 QGraphicsWidget* EeshContestScreen::buildRules(const EeshContestCurrent& current, const QDateTime& now)
@@ -333,22 +304,6 @@ QGraphicsWidget* EeshContestScreen::buildPrevious(const EeshContestCurrent& curr
     auto* card = eeshCard(col);
     card->setObjectName(QStringLiteral("eesh-contest-previous"));
     return card;
-}
-
-QSizeF EeshContestScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshContestScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshContestScreen(platform::state::ProviderContainer& container,

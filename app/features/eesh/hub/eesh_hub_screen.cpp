@@ -300,18 +300,11 @@ QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
 EeshHubScreen::EeshHubScreen(platform::state::ProviderContainer& container,
                              platform::router::Router* router, std::optional<QString> assignment,
                              QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router),
+    : EeshScreen(container, router, parent),
       m_assignment(std::move(assignment)), m_starter(&startEeshAttempt)
 {
     setObjectName(QStringLiteral("eesh-hub-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshHubScreen::~EeshHubScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshHubScreen::build(platform::state::Consumer& c)
@@ -458,17 +451,9 @@ void EeshHubScreen::miniChosen(std::optional<int> year)
     start(std::move(request));
 }
 
-void EeshHubScreen::rebuild()
+QGraphicsWidget* EeshHubScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
-    auto* page = new EeshPage(buildBody(QSizeF(std::max(0.0, size.width() - 28),
-                                               std::max(0.0, size.height() - 18))));
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(buildBody(QSizeF(std::max(0.0, size.width() - 28), std::max(0.0, size.height() - 18))));
 }
 
 QGraphicsWidget* EeshHubScreen::buildBody(QSizeF size)
@@ -476,14 +461,8 @@ QGraphicsWidget* EeshHubScreen::buildBody(QSizeF size)
     if (!m_catalog && m_catalogError) {
         auto* col = new Column;
         col->setCrossAlign(CrossAlign::Stretch);
-        auto* back = new Row;
-        back->add(eeshBack({}, QStringLiteral("/"), m_router));
-        back->addStretch();
-        col->add(back);
-        col->addFlex(eeshErrorMessage(m_catalogError, [h = m_container] {
-            if (auto* c = h.get())
-                c->invalidate(eeshCatalogProvider);
-        }));
+        col->add(eeshBackRow(eeshBack({}, QStringLiteral("/"), m_router)));
+        col->addFlex(eeshErrorMessage(m_catalogError, reloading(eeshCatalogProvider)));
         return col;
     }
     const double width = std::min(size.width(), 1100.0);
@@ -513,16 +492,11 @@ QGraphicsWidget* EeshHubScreen::buildLeft()
 {
     auto* left = new Column;
     left->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/"), m_router));
-    header->addSpacing(10);
     const bool base = !m_subject.idPrefix;
     auto* title = base ? label(QStringLiteral("ЭЕШ"), eeshHead(30))
                        : label(eeshSubjectHubTitle(m_subject), eeshHead(30), 1, 16);
     title->setObjectName(QStringLiteral("eesh-hub-title"));
-    header->addFlex(title);
-    left->add(header);
+    left->add(eeshHeader(eeshBack({}, QStringLiteral("/"), m_router), title));
     left->addSpacing(10);
 
     const QPointer<platform::router::Router> nav(m_router);
@@ -667,22 +641,6 @@ QGraphicsWidget* EeshHubScreen::buildRight()
     }
     right->add(new SizedBox(QSizeF(-1, 58), rows));
     return right;
-}
-
-QSizeF EeshHubScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshHubScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshHubScreen(platform::state::ProviderContainer& container,

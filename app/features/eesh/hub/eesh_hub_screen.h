@@ -6,8 +6,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/data/models/eesh_catalog.h"
 #include "app/data/repositories/eesh_repository.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <exception>
@@ -15,13 +14,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
 
 namespace zirvel {
 
@@ -61,7 +53,7 @@ private:
 QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
                                    std::function<void(std::optional<int>)> done);
 
-class EeshHubScreen : public platform::ui::LayoutBox {
+class EeshHubScreen : public EeshScreen {
     Q_OBJECT
 public:
     // How the hub starts an attempt; the app's start flow unless a test replaces it.
@@ -71,7 +63,6 @@ public:
 
     EeshHubScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
                   std::optional<QString> assignment = std::nullopt, QGraphicsItem* parent = nullptr);
-    ~EeshHubScreen() override;
 
     void setStarter(Starter starter) { m_starter = std::move(starter); }
     bool busy() const { return m_busy; }
@@ -79,13 +70,9 @@ public:
     // The mini dialog's answer: none starts nothing, 0 all years, else that year.
     void miniChosen(std::optional<int> year);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
-    void build(platform::state::Consumer& c);
-    void rebuild();
+    void build(platform::state::Consumer& c) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     void maybeAutoStart();
     void startAssignment(const EeshAssignment& assignment);
     void random();
@@ -95,9 +82,6 @@ private:
     QGraphicsWidget* buildLeft();
     QGraphicsWidget* buildRight();
 
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     std::optional<QString> m_assignment;
     Starter m_starter;
     bool m_busy = false;
@@ -116,8 +100,6 @@ private:
     std::vector<EeshAssignment> m_assignments;
     std::vector<Group> m_groups;
 
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 QGraphicsWidget* makeEeshHubScreen(platform::state::ProviderContainer& container,

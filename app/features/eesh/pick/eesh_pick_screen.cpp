@@ -161,17 +161,10 @@ void EeshPickChip::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 EeshPickScreen::EeshPickScreen(platform::state::ProviderContainer& container,
                                platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router), m_starter(&startEeshAttempt)
+    : EeshScreen(container, router, parent), m_starter(&startEeshAttempt)
 {
     setObjectName(QStringLiteral("eesh-pick-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshPickScreen::~EeshPickScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshPickScreen::build(platform::state::Consumer& c)
@@ -266,16 +259,9 @@ void EeshPickScreen::startConfirmed()
               });
 }
 
-void EeshPickScreen::rebuild()
+QGraphicsWidget* EeshPickScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
-    auto* page = new EeshPage(buildBody(std::max(0.0, size.width() - 28)));
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(buildBody(std::max(0.0, size.width() - 28)));
 }
 
 QGraphicsWidget* EeshPickScreen::buildBody(double width)
@@ -284,17 +270,8 @@ QGraphicsWidget* EeshPickScreen::buildBody(double width)
     if (!m_catalog) {
         auto* col = new Column;
         col->setCrossAlign(CrossAlign::Stretch);
-        auto* line = new Row;
-        line->add(back);
-        line->addStretch();
-        col->add(line);
-        if (m_error)
-            col->addFlex(eeshErrorMessage(m_error, [h = m_container] {
-                if (auto* c = h.get())
-                    c->invalidate(eeshCatalogProvider);
-            }));
-        else
-            col->addFlex(new EeshLoading);
+        col->add(eeshBackRow(back));
+        col->addFlex(eeshLoadFace(m_error, reloading(eeshCatalogProvider)));
         return col;
     }
     const double layoutWidth = std::min(width, 1100.0);
@@ -480,22 +457,6 @@ QGraphicsWidget* EeshPickScreen::buildSide()
     legend->add(legendEntry(kYellow, false, QStringLiteral("Сонгосон")));
     side->add(legend);
     return side;
-}
-
-QSizeF EeshPickScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshPickScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshPickScreen(platform::state::ProviderContainer& container,

@@ -5,21 +5,13 @@
 #include "app/data/models/eesh_catalog.h"
 #include "app/data/repositories/eesh_repository.h"
 #include "app/features/eesh/pick/eesh_pick_rules.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
 
 namespace zirvel {
 
@@ -47,7 +39,7 @@ private:
     std::function<void()> m_onTap;
 };
 
-class EeshPickScreen : public platform::ui::LayoutBox {
+class EeshPickScreen : public EeshScreen {
     Q_OBJECT
 public:
     using Starter = std::function<void(QGraphicsWidget* view, platform::state::ProviderContainer&,
@@ -56,7 +48,6 @@ public:
 
     EeshPickScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
                    QGraphicsItem* parent = nullptr);
-    ~EeshPickScreen() override;
 
     void setStarter(Starter starter) { m_starter = std::move(starter); }
     const EeshPickChoice& choice() const { return m_choice; }
@@ -68,21 +59,14 @@ public:
     // Starts the chosen paper without asking (the start pill asks first).
     void startConfirmed();
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
-    void build(platform::state::Consumer& c);
-    void rebuild();
+    void build(platform::state::Consumer& c) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     void askAndStart();
     QGraphicsWidget* buildBody(double width);
     QGraphicsWidget* buildGrid(double width);
     QGraphicsWidget* buildSide();
 
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     Starter m_starter;
     bool m_busy = false;
     EeshPickChoice m_choice;
@@ -90,8 +74,6 @@ private:
     std::optional<EeshCatalog> m_catalog;
     std::exception_ptr m_error;
     EeshGridDims m_dims;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 // The width of "2026" in the heading style at `size` with the text scale at `item`, plus 8.

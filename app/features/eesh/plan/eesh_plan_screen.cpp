@@ -96,13 +96,11 @@ std::optional<EeshPlanItemText> eeshPlanItemText(const EeshPlanItem& item,
 
 EeshPlanScreen::EeshPlanScreen(platform::state::ProviderContainer& container,
                                platform::router::Router* router, QGraphicsItem* parent, int saveDelayMs)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent)
 {
     setObjectName(QStringLiteral("eesh-plan-screen"));
     m_saver = std::make_unique<EeshTargetSaver>([this](int value) { save(value); }, saveDelayMs);
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
+    watchProviders();
 }
 
 EeshPlanScreen::~EeshPlanScreen()
@@ -194,43 +192,15 @@ void EeshPlanScreen::go(const EeshPlanItem& item)
     });
 }
 
-void EeshPlanScreen::rebuild()
+QGraphicsWidget* EeshPlanScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double inner = std::max(0.0, size.width() - 28);
 
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    header->addSpacing(10);
     auto* title = label(QStringLiteral("Зорилго, төлөвлөгөө"), eeshHead(26, kInk, 1.0));
     title->setMinFontSize(16);
-    header->addFlex(title);
-    column->add(header);
-    column->addSpacing(10);
-    if (m_plan) {
-        column->addFlex(buildBody(std::min(inner, 1100.0)));
-    } else if (m_error) {
-        column->addFlex(eeshErrorMessage(m_error, [h = m_container] {
-            if (auto* c = h.get())
-                c->invalidate(eeshPlanProvider);
-        }));
-    } else {
-        column->addFlex(new EeshLoading);
-    }
-    auto* box = new SizedBox;
-    box->setMaxSize(QSizeF(1100, 640));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setChild(column);
-    auto* page = new EeshPage(box);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return eeshFramedPage(eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title),
+                          m_plan ? buildBody(std::min(inner, 1100.0))
+                                 : eeshLoadFace(m_error, reloading(eeshPlanProvider)));
 }
 
 QGraphicsWidget* EeshPlanScreen::buildBody(double width)
@@ -413,22 +383,6 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
     auto* card = eeshCard(col);
     card->setObjectName(QStringLiteral("eesh-plan-week"));
     return card;
-}
-
-QSizeF EeshPlanScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshPlanScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshPlanScreen(platform::state::ProviderContainer& container,

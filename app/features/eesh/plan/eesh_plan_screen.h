@@ -4,20 +4,12 @@
 // progress and a way to the activity that fulfils it.
 #include "app/data/models/eesh_catalog.h"
 #include "app/features/eesh/plan/eesh_plan_rules.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
 
 namespace zirvel {
 
@@ -34,7 +26,7 @@ struct EeshPlanItemText {
 std::optional<EeshPlanItemText> eeshPlanItemText(const EeshPlanItem& item,
                                                  const std::vector<Group>& groups);
 
-class EeshPlanScreen : public platform::ui::LayoutBox {
+class EeshPlanScreen : public EeshScreen {
     Q_OBJECT
 public:
     EeshPlanScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
@@ -46,13 +38,9 @@ public:
     std::optional<int> shownTarget() const;
     bool busy() const { return m_busy; }
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
-    void build(platform::state::Consumer& c);
-    void rebuild();
+    void build(platform::state::Consumer& c) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     void save(int value);
     void go(const EeshPlanItem& item);
     QGraphicsWidget* buildBody(double width);
@@ -60,17 +48,12 @@ private:
     QGraphicsWidget* buildTargetCard(const EeshPlan& plan);
     QGraphicsWidget* buildWeekCard(const EeshPlan& plan);
 
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     std::unique_ptr<EeshTargetSaver> m_saver;
     std::optional<EeshPlan> m_plan;
     std::exception_ptr m_error;
     std::vector<Group> m_groups;
     bool m_otherSubject = false;
     bool m_busy = false;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 QGraphicsWidget* makeEeshPlanScreen(platform::state::ProviderContainer& container,

@@ -71,12 +71,10 @@ int countOf(const EeshMistakes& m, int tab)
 
 EeshMistakesScreen::EeshMistakesScreen(platform::state::ProviderContainer& container,
                                        platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent)
 {
     setObjectName(QStringLiteral("eesh-mistakes-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
+    watchProviders();
     // A system back (Escape) ends a running review first, as the header's back control does.
     if (m_router)
         m_router->addBackHandler(
@@ -87,11 +85,6 @@ EeshMistakesScreen::EeshMistakesScreen(platform::state::ProviderContainer& conta
                 return true;
             },
             this);
-}
-
-EeshMistakesScreen::~EeshMistakesScreen()
-{
-    m_consumer.reset();
 }
 
 void EeshMistakesScreen::build(platform::state::Consumer& c)
@@ -158,18 +151,10 @@ void EeshMistakesScreen::counted(bool correct)
         ++m_correct;
 }
 
-void EeshMistakesScreen::rebuild()
+QGraphicsWidget* EeshMistakesScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double inner = std::max(0.0, size.width() - 28);
-    QGraphicsWidget* body = m_queue ? buildReview(inner) : buildBrowse(inner);
-    auto* page = new EeshPage(body);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(m_queue ? buildReview(inner) : buildBrowse(inner));
 }
 
 QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
@@ -179,10 +164,7 @@ QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
 
     auto* left = new Column;
     left->setCrossAlign(CrossAlign::Stretch);
-    auto* back = new Row;
-    back->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    back->addStretch();
-    left->add(back);
+    left->add(eeshBackRow(eeshBack({}, QStringLiteral("/eesh"), m_router)));
     left->addSpacing(8);
     left->add(label(QStringLiteral("Алдааны дэвтэр"), eeshHead(24), 2));
     left->addSpacing(10);
@@ -243,14 +225,8 @@ QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
         list = scroll;
     } else if (m_selected) {
         list = eeshMessage(zirvel::tr(QString::fromUtf8(kBuckets[m_tab].empty)), EeshIcon::info);
-    } else if (m_selectedError) {
-        const QString wire = QString::fromLatin1(kBuckets[m_tab].wire);
-        list = eeshErrorMessage(m_selectedError, [h = m_container, wire] {
-            if (auto* c = h.get())
-                c->invalidate(eeshMistakesProvider(wire));
-        });
     } else {
-        list = new EeshLoading;
+        list = eeshLoadFace(m_selectedError, reloading(eeshMistakesProvider(QString::fromLatin1(kBuckets[m_tab].wire))));
     }
     right->addFlex(eeshCard(list, std::nullopt, {}, 5, QMarginsF(10, 10, 10, 10)));
 
@@ -393,22 +369,6 @@ QGraphicsWidget* EeshMistakesScreen::buildReview(double width)
     box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setChild(column);
     return box;
-}
-
-QSizeF EeshMistakesScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshMistakesScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshMistakesScreen(platform::state::ProviderContainer& container,

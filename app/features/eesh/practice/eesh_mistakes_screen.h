@@ -2,8 +2,7 @@
 // The missed-task notebook: the tasks answered wrongly, in the server's three review buckets, and
 // a review of today's tasks one after another in the solve view, each answer graded by the server.
 #include "app/data/models/eesh_catalog.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <memory>
@@ -12,23 +11,15 @@
 
 class QGraphicsWidget;
 
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
-
 namespace zirvel {
 
 struct Group;
 
-class EeshMistakesScreen : public platform::ui::LayoutBox {
+class EeshMistakesScreen : public EeshScreen {
     Q_OBJECT
 public:
     EeshMistakesScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
                        QGraphicsItem* parent = nullptr);
-    ~EeshMistakesScreen() override;
 
     int tab() const { return m_tab; }
     void selectTab(int tab);
@@ -43,20 +34,13 @@ public:
     void next();
     void counted(bool correct);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
-    void build(platform::state::Consumer& c);
-    void rebuild();
+    void build(platform::state::Consumer& c) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     QGraphicsWidget* buildBrowse(double width);
     QGraphicsWidget* buildReview(double width);
     QGraphicsWidget* buildRow(const EeshMistake& m, const QString& bucket, std::size_t index);
 
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     int m_tab = 0;
     std::optional<std::vector<EeshMistake>> m_queue;
     std::size_t m_position = 0;
@@ -65,8 +49,6 @@ private:
     std::optional<EeshMistakes> m_selected;
     std::exception_ptr m_selectedError;
     std::vector<Group> m_groups;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 QGraphicsWidget* makeEeshMistakesScreen(platform::state::ProviderContainer& container,

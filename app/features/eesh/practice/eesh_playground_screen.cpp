@@ -30,7 +30,7 @@ using namespace eesh_look;
 EeshPlaygroundScreen::EeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
                                            platform::state::ProviderContainer& container,
                                            platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router), m_year(year),
+    : EeshScreen(container, router, parent), m_year(year),
       m_chapter(std::move(chapter))
 {
     setObjectName(QStringLiteral("eesh-playground-screen"));
@@ -150,24 +150,14 @@ QString EeshPlaygroundScreen::chapterPillLabel() const
     return trArgs(QStringLiteral("Сэдэв: {0}"), {eeshChapterName(m_chapter, groups)});
 }
 
-void EeshPlaygroundScreen::rebuild()
+QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double width = std::max(0.0, size.width() - 28);
     const bool compact = width < 640;
 
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    header->addSpacing(8);
     auto* title = kitText(QStringLiteral("Playground"), eeshHead(22));  // l10n: source only
     title->setMinFontSize(14);
-    header->addFlex(title);
+    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title, 8);
     header->addSpacing(6);
     const QString yearLabel = compact ? (m_year ? QString::number(*m_year) : zirvel::tr(QStringLiteral("Он")))
                               : m_year ? trArgs(QStringLiteral("Он: {0}"), {QString::number(*m_year)})
@@ -200,20 +190,19 @@ void EeshPlaygroundScreen::rebuild()
         chip->setObjectName(QStringLiteral("eesh-playground-today"));
         header->add(chip);
     }
-    column->add(header);
-    column->addSpacing(8);
 
+    QGraphicsWidget* body;
     if (m_loading && !m_task) {
-        column->addFlex(new EeshLoading);
+        body = new EeshLoading;
     } else if (m_error) {
         QPointer<EeshPlaygroundScreen> self(this);
-        column->addFlex(eeshErrorMessage(m_error, [self] {
+        body = eeshErrorMessage(m_error, [self] {
             if (self)
                 self->next();
-        }));
+        });
     } else if (m_empty || !m_task || !container) {
-        column->addFlex(eeshMessage(
-            zirvel::tr(QStringLiteral("Энэ шүүлтэд даалгавар алга. Он, сэдвээ өөрчилж үзээрэй.")), EeshIcon::info));
+        body = eeshMessage(
+            zirvel::tr(QStringLiteral("Энэ шүүлтэд даалгавар алга. Он, сэдвээ өөрчилж үзээрэй.")), EeshIcon::info);
     } else {
         QPointer<EeshPlaygroundScreen> self(this);
         auto* solve = new EeshSolveView(
@@ -238,32 +227,9 @@ void EeshPlaygroundScreen::rebuild()
              }},
             *container, m_router);
         solve->setObjectName(QStringLiteral("eesh-playground-solve-") + QString::number(m_served));
-        column->addFlex(solve);
+        body = solve;
     }
-    auto* box = new SizedBox;
-    box->setMaxSize(QSizeF(1240, -1));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setChild(column);
-    auto* page = new EeshPage(box);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
-}
-
-QSizeF EeshPlaygroundScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshPlaygroundScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
+    return eeshFramedPage(header, body, QSizeF(1240, -1), 8);
 }
 
 QGraphicsWidget* makeEeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,

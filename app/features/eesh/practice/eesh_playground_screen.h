@@ -2,20 +2,14 @@
 // The playground: exam tasks served one at a time by the server, optionally within one year and
 // one chapter, each answered in the solve view and checked by the server; no timer, no paper.
 #include "app/data/models/eesh_attempt.h"
-#include "platform/state/container.h"
+#include "app/features/eesh/common/eesh_screen.h"
 #include "platform/state/subscription.h"
-#include "platform/ui/layout/layout_box.h"
 
-#include <QPointer>
 #include <optional>
-
-namespace platform::router {
-class Router;
-}
 
 namespace zirvel {
 
-class EeshPlaygroundScreen : public platform::ui::LayoutBox {
+class EeshPlaygroundScreen : public EeshScreen {
     Q_OBJECT
 public:
     EeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,
@@ -37,20 +31,14 @@ public:
     int today() const { return m_today; }
     const std::optional<EeshTask>& task() const { return m_task; }
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     QCoro::Task<void> fetch();
-    void rebuild();
     QString chapterPillLabel() const;
+    QGraphicsWidget* buildContent(QSizeF size) override;
 
-    platform::state::ContainerHandle m_container;
     // Keep the choices' sources loaded while the page is open.
     platform::state::Subscription m_groupsKeep;
     platform::state::Subscription m_catalogKeep;
-    QPointer<platform::router::Router> m_router;
     std::optional<int> m_year;
     std::optional<QString> m_chapter;
     std::optional<EeshTask> m_task;
@@ -60,8 +48,6 @@ private:
     int m_today = 0;
     int m_served = 0;
     int m_fetches = 0;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
     QString m_shownChapterLabel;
 };
 

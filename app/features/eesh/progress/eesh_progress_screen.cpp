@@ -240,17 +240,10 @@ void EeshLineChart::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
 
 EeshProgressScreen::EeshProgressScreen(platform::state::ProviderContainer& container,
                                        platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent)
 {
     setObjectName(QStringLiteral("eesh-progress-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshProgressScreen::~EeshProgressScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshProgressScreen::build(platform::state::Consumer& c)
@@ -267,23 +260,11 @@ void EeshProgressScreen::build(platform::state::Consumer& c)
     rebuild();
 }
 
-void EeshProgressScreen::rebuild()
+QGraphicsWidget* EeshProgressScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     const double bodyWidth = std::min(std::max(0.0, size.width() - 28), 1100.0);
 
-    auto* column = new Column;
-    column->setCrossAlign(CrossAlign::Stretch);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    header->addSpacing(10);
-    header->addFlex(label(QStringLiteral("Миний ахиц"), eeshHead(22)));
-    column->add(header);
-    column->addSpacing(10);
+    QGraphicsWidget* content;
     if (m_progress) {
         auto* body = new Row;
         body->setCrossAlign(CrossAlign::Stretch);
@@ -292,23 +273,13 @@ void EeshProgressScreen::rebuild()
         body->add(chart);
         body->addSpacing(12);
         body->addFlex(buildMapCard());
-        column->addFlex(body);
-    } else if (m_error) {
-        column->addFlex(eeshErrorMessage(m_error, [h = m_container] {
-            if (auto* c = h.get())
-                c->invalidate(eeshProgressProvider);
-        }));
+        content = body;
     } else {
-        column->addFlex(new EeshLoading);
+        content = eeshLoadFace(m_error, reloading(eeshProgressProvider));
     }
-    auto* box = new SizedBox;
-    box->setMaxSize(QSizeF(1100, -1));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setChild(column);
-    auto* page = new EeshPage(box);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return eeshFramedPage(eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router),
+                                     label(QStringLiteral("Миний ахиц"), eeshHead(22))),
+                          content, QSizeF(1100, -1));
 }
 
 QGraphicsWidget* EeshProgressScreen::buildChartCard()
@@ -409,22 +380,6 @@ QGraphicsWidget* EeshProgressScreen::buildMapCard()
     auto* card = eeshCard(col, std::nullopt, {}, 5, QMarginsF(12, 10, 12, 10));
     card->setObjectName(QStringLiteral("eesh-progress-map-card"));
     return card;
-}
-
-QSizeF EeshProgressScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshProgressScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshProgressScreen(platform::state::ProviderContainer& container,

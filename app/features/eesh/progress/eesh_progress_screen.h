@@ -2,20 +2,12 @@
 // The progress page: a line chart of the first tries at full papers with three counters, and a
 // map of the subject's chapters coloured by how well each goes; a chapter opens its topic group.
 #include "app/data/models/eesh_catalog.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
 
 namespace zirvel {
 
@@ -52,33 +44,23 @@ private:
     std::optional<int> m_target;
 };
 
-class EeshProgressScreen : public platform::ui::LayoutBox {
+class EeshProgressScreen : public EeshScreen {
     Q_OBJECT
 public:
     EeshProgressScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
                        QGraphicsItem* parent = nullptr);
-    ~EeshProgressScreen() override;
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
 
 private:
-    void build(platform::state::Consumer& c);
-    void rebuild();
+    void build(platform::state::Consumer& c) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     QGraphicsWidget* buildChartCard();
     QGraphicsWidget* buildMapCard();
 
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     std::optional<EeshProgress> m_progress;
     std::exception_ptr m_error;
     std::vector<Group> m_groups;
     std::optional<int> m_streak;
     std::optional<int> m_target;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 QGraphicsWidget* makeEeshProgressScreen(platform::state::ProviderContainer& container,

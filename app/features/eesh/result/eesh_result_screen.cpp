@@ -62,17 +62,10 @@ QGraphicsWidget* stat(const QString& value, const QString& label)
 
 EeshResultScreen::EeshResultScreen(QString attemptId, platform::state::ProviderContainer& container,
                                    platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_id(std::move(attemptId)), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent), m_id(std::move(attemptId))
 {
     setObjectName(QStringLiteral("eesh-result-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshResultScreen::~EeshResultScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshResultScreen::build(platform::state::Consumer& c)
@@ -125,12 +118,8 @@ void EeshResultScreen::push(const QString& location)
         (void)m_router->push(location);
 }
 
-void EeshResultScreen::rebuild()
+QGraphicsWidget* EeshResultScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(10);
@@ -138,10 +127,7 @@ void EeshResultScreen::rebuild()
     if (m_attempt && m_attempt->finished) {
         column->addFlex(buildFinished(*m_attempt, inner));
     } else {
-        auto* top = new Row;
-        top->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-        top->addStretch();
-        column->add(top);
+        column->add(eeshBackRow(eeshBack({}, QStringLiteral("/eesh"), m_router)));
         if (m_attempt) {
             auto* running = new Column;
             running->setCrossAlign(CrossAlign::Center);
@@ -159,19 +145,11 @@ void EeshResultScreen::rebuild()
             column->addStretch();
             column->add(running);
             column->addStretch();
-        } else if (m_error) {
-            column->addFlex(eeshErrorMessage(m_error, [h = m_container, id = m_id] {
-                if (auto* c = h.get())
-                    c->invalidate(eeshAttemptProvider(id));
-            }));
         } else {
-            column->addFlex(new EeshLoading);
+            column->addFlex(eeshLoadFace(m_error, reloading(eeshAttemptProvider(m_id))));
         }
     }
-    auto* page = new EeshPage(column);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(column);
 }
 
 QGraphicsWidget* EeshResultScreen::buildFinished(const EeshAttempt& a, QSizeF size)
@@ -484,22 +462,6 @@ QGraphicsWidget* EeshResultScreen::buildHidden(const EeshAttempt& a)
     box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setChild(card);
     return box;
-}
-
-QSizeF EeshResultScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshResultScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshResultScreen(const QString& attemptId,

@@ -44,21 +44,12 @@ EeshIcon iconOf(eesh_review::ChipIcon icon)
 EeshReviewScreen::EeshReviewScreen(QString attemptId, std::optional<QString> taskId,
                                    platform::state::ProviderContainer& container,
                                    platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : EeshScreen(container, router, parent)
     , m_id(std::move(attemptId))
     , m_taskId(std::move(taskId))
-    , m_container(container.handle())
-    , m_router(router)
 {
     setObjectName(QStringLiteral("eesh-review-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshReviewScreen::~EeshReviewScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshReviewScreen::build(platform::state::Consumer& c)
@@ -97,45 +88,27 @@ void EeshReviewScreen::step(int delta)
     rebuild();
 }
 
-void EeshReviewScreen::rebuild()
+QGraphicsWidget* EeshReviewScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(10);
     const QSizeF inner(std::max(0.0, size.width() - 28), std::max(0.0, size.height() - 18));
-    auto backRow = [this] {
-        auto* top = new Row;
-        top->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-        top->addStretch();
-        return top;
-    };
     std::optional<eesh_review::Walk> walk;
     if (m_attempt && m_attempt->finished)
         walk = eesh_review::walk(m_state, *m_attempt);
     if (walk && !walk->empty()) {
         column->addFlex(buildReview(*m_attempt, *walk, inner));
     } else {
-        column->add(backRow());
+        column->add(eeshBackRow(eeshBack({}, QStringLiteral("/eesh"), m_router)));
         if (m_attempt && m_attempt->finished)
             column->addFlex(eeshMessage(zirvel::tr(QStringLiteral("Даалгавар алга")), EeshIcon::info));
         else if (m_attempt)
             column->addFlex(eeshMessage(zirvel::tr(QStringLiteral("Шалгалт дуусаагүй байна")), EeshIcon::info));
-        else if (m_error)
-            column->addFlex(eeshErrorMessage(m_error, [h = m_container, id = m_id] {
-                if (auto* c = h.get())
-                    c->invalidate(eeshAttemptProvider(id));
-            }));
         else
-            column->addFlex(new EeshLoading);
+            column->addFlex(eeshLoadFace(m_error, reloading(eeshAttemptProvider(m_id))));
     }
-    auto* page = new EeshPage(column);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(column);
 }
 
 QGraphicsWidget* EeshReviewScreen::buildReview(const EeshAttempt& a, const eesh_review::Walk& w,
@@ -319,22 +292,6 @@ QGraphicsWidget* EeshReviewScreen::buildBar(const EeshAttempt& a, const eesh_rev
         row->add(new SizedBox(QSizeF(bar.notebookWidth, -1), notebook));
     }
     return row;
-}
-
-QSizeF EeshReviewScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshReviewScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshReviewScreen(const QString& attemptId, std::optional<QString> taskId,

@@ -51,17 +51,10 @@ bool isNotFound(const std::exception_ptr& error)
 
 EeshTaskScreen::EeshTaskScreen(QString taskId, platform::state::ProviderContainer& container,
                                platform::router::Router* router, QGraphicsItem* parent)
-    : LayoutBox(parent), m_id(std::move(taskId)), m_container(container.handle()), m_router(router)
+    : EeshScreen(container, router, parent), m_id(std::move(taskId))
 {
     setObjectName(QStringLiteral("eesh-task-screen"));
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
-}
-
-EeshTaskScreen::~EeshTaskScreen()
-{
-    m_consumer.reset();
+    watchProviders();
 }
 
 void EeshTaskScreen::build(platform::state::Consumer& c)
@@ -80,36 +73,21 @@ void EeshTaskScreen::build(platform::state::Consumer& c)
     rebuild();
 }
 
-void EeshTaskScreen::rebuild()
+QGraphicsWidget* EeshTaskScreen::buildContent(QSizeF size)
 {
-    const QSizeF size = rect().size();
-    m_builtFor = size;
-    if (m_content)
-        delete m_content.data();
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     const double inner = std::max(0.0, size.width() - 28);
     if (m_detail) {
         column->addFlex(buildTask(*m_detail, inner));
     } else {
-        auto* top = new Row;
-        top->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-        top->addStretch();
-        column->add(top);
+        column->add(eeshBackRow(eeshBack({}, QStringLiteral("/eesh"), m_router)));
         if (m_error && eesh_task_screen::isNotFound(m_error))
             column->addFlex(eeshMessage(zirvel::tr(QStringLiteral("Даалгавар олдсонгүй.")), EeshIcon::info));
-        else if (m_error)
-            column->addFlex(eeshErrorMessage(m_error, [h = m_container, id = m_id] {
-                if (auto* c = h.get())
-                    c->invalidate(eeshTaskProvider(id));
-            }));
         else
-            column->addFlex(new EeshLoading);
+            column->addFlex(eeshLoadFace(m_error, reloading(eeshTaskProvider(m_id))));
     }
-    auto* page = new EeshPage(column);
-    page->setParentItem(this);
-    m_content = page;
-    place(page, QRectF(QPointF(0, 0), size));
+    return new EeshPage(column);
 }
 
 QGraphicsWidget* EeshTaskScreen::buildTask(const EeshTaskDetail& d, double width)
@@ -117,15 +95,11 @@ QGraphicsWidget* EeshTaskScreen::buildTask(const EeshTaskDetail& d, double width
     auto* container = m_container.get();
     const double layoutWidth = std::min(width, 1240.0);
     const double side = eesh_task_screen::sideWidth(layoutWidth);
-    auto* header = new Row;
-    header->setCrossAlign(CrossAlign::Center);
-    header->add(eeshBack({}, QStringLiteral("/eesh"), m_router));
-    header->addSpacing(8);
     auto* title = new FitText(QString(), eeshHead(17));
     title->setText(eeshTaskLabel(d.task));
     title->setMinFontSize(12);
     title->setObjectName(QStringLiteral("eesh-task-title"));
-    header->addFlex(title);
+    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title, 8);
     if (d.result.answer && d.result.answer->choice()) {
         header->addSpacing(6);
         auto* chip = eeshChip(trArgs(QStringLiteral("Зөв: {0}"), {*d.result.answer->choice()}), kLightGreen);
@@ -157,22 +131,6 @@ QGraphicsWidget* EeshTaskScreen::buildTask(const EeshTaskDetail& d, double width
     box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setChild(row);
     return box;
-}
-
-QSizeF EeshTaskScreen::measureContent(QSizeF constraint) const
-{
-    return {constraint.width() > 0 ? constraint.width() : 1280,
-            constraint.height() > 0 ? constraint.height() : 720};
-}
-
-void EeshTaskScreen::arrange(const QRectF& content)
-{
-    if (content.size() != m_builtFor) {
-        rebuild();
-        return;
-    }
-    if (m_content)
-        place(m_content, content);
 }
 
 QGraphicsWidget* makeEeshTaskScreen(const QString& taskId, platform::state::ProviderContainer& container,

@@ -2,20 +2,12 @@
 // One exam task by its id, outside any attempt: the task with its right answer, its solution and
 // the lessons linked to it. Other pages open it with "/eesh/task/" and the encoded task id.
 #include "app/data/models/eesh_replies.h"
-#include "platform/state/container.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/eesh/common/eesh_screen.h"
 
 #include <QPointer>
 #include <exception>
 #include <memory>
 #include <optional>
-
-namespace platform::router {
-class Router;
-}
-namespace platform::state {
-class Consumer;
-}
 
 namespace zirvel {
 
@@ -26,30 +18,20 @@ double sideWidth(double width);
 bool isNotFound(const std::exception_ptr& error);
 }  // namespace eesh_task_screen
 
-class EeshTaskScreen : public platform::ui::LayoutBox {
+class EeshTaskScreen : public EeshScreen {
     Q_OBJECT
 public:
     EeshTaskScreen(QString taskId, platform::state::ProviderContainer& container,
                    platform::router::Router* router, QGraphicsItem* parent = nullptr);
-    ~EeshTaskScreen() override;
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
 
 private:
-    void build(platform::state::Consumer& consumer);
-    void rebuild();
+    void build(platform::state::Consumer& consumer) override;
+    QGraphicsWidget* buildContent(QSizeF size) override;
     QGraphicsWidget* buildTask(const EeshTaskDetail& detail, double width);
 
     QString m_id;
-    platform::state::ContainerHandle m_container;
-    QPointer<platform::router::Router> m_router;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     std::optional<EeshTaskDetail> m_detail;
     std::exception_ptr m_error;
-    QPointer<QGraphicsWidget> m_content;
-    QSizeF m_builtFor;
 };
 
 QGraphicsWidget* makeEeshTaskScreen(const QString& taskId, platform::state::ProviderContainer& container,

@@ -123,6 +123,16 @@ protected:
             scene->sendEvent(w, &e);
         }
     }
+    // A press or release as a view delivers it: the scene finds the item and the press grabs the mouse.
+    void mouseThroughScene(QEvent::Type type, QPointF at)
+    {
+        QGraphicsSceneMouseEvent e(type);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        e.setScenePos(at);
+        e.setButtonDownScenePos(Qt::LeftButton, at);
+        QCoreApplication::sendEvent(scene.get(), &e);
+    }
     static EeshContest contest()
     {
         EeshContest k;
@@ -284,6 +294,24 @@ TEST_F(EeshContestPagesTest, ClassTabStaysOnceShownAndTheRankCardKeepsTheOverall
     EXPECT_EQ(screen->scope(), QStringLiteral("class"));
     EXPECT_TRUE(hasText(QString::fromUtf8("Одоогоор оролцсон хүн алга.")));
     EXPECT_EQ(boardLoads[QStringLiteral("class")], 1);
+}
+
+TEST_F(EeshContestPagesTest, ATabHeldWhileTheBoardReloadsStillSwitchesOnRelease)
+{
+    boards[QStringLiteral("all")].rows = {row(1, "Болд", 20)};
+    auto* screen = open<EeshBoardScreen>(QStringLiteral("c1"));
+    QGraphicsWidget* tab = shown("eesh-board-tab-friends");
+    ASSERT_TRUE(tab);
+    const QPointF at = tab->mapToScene(tab->rect().center());
+    mouseThroughScene(QEvent::GraphicsSceneMousePress, at);
+    ASSERT_EQ(scene->mouseGrabberItem(), tab);
+    c().invalidate(eeshContestBoardProvider({QStringLiteral("c1"), QStringLiteral("all")}));
+    settle(60);
+    EXPECT_EQ(boardLoads[QStringLiteral("all")], 2);
+    mouseThroughScene(QEvent::GraphicsSceneMouseRelease, at);
+    settle(60);
+    EXPECT_EQ(screen->scope(), QStringLiteral("friends"));
+    EXPECT_TRUE(hasText(QString::fromUtf8("Найзуудаас оролцсон хүн алга.")));
 }
 
 TEST_F(EeshContestPagesTest, AnswersOpenOnlyOnceTheContestIsOver)
