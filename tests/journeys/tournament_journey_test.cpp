@@ -107,7 +107,7 @@ TEST(JourneyTournament, FromTheListThroughTheWaitingRoomToTheDuelAndBackToThePag
     EXPECT_FALSE(app.shown(QStringLiteral("tour-page")));
 
     // A registered one whose check-in is open shows the check-in; back by the header's button.
-    ASSERT_TRUE(openCard(app, QStringLiteral("spring"), QStringLiteral("tour-checkin-card"))) << textsOf(app);
+    ASSERT_TRUE(openCard(app, QStringLiteral("blossom"), QStringLiteral("tour-checkin-card"))) << textsOf(app);
     EXPECT_TRUE(app.shown(QStringLiteral("tour-checkin"))) << textsOf(app);
     ASSERT_TRUE(app.runUntil([&] { return app.reachable(QStringLiteral("tour-back")); }));
     app.click(QStringLiteral("tour-back"));

@@ -6,7 +6,7 @@
 //
 // The app's user is the duel referee's learner ("learner-1", token "learner"). Tournaments:
 // - "winter": registration (duel), the user not registered yet; a register/unregister changes it;
-// - "spring": registration with the check-in open, the user registered;
+// - "blossom": registration with the check-in open, the user registered;
 // - "cup": a running eight-player duel cup whose first quarter-final (match 0) is ready for the
 //   user against the tournament bot (tour_referee's --bot-after-ms), the second is live;
 // - "big": a running 128-player duel cup (the big view), a few first-round matches live;
@@ -106,7 +106,7 @@ function records() {
           status: "registration", maxPlayers: 16, participantCount: state.winterRegistered ? 6 : 5,
           registered: state.winterRegistered, startAt: iso(now + 120 * minute), registerUntil: iso(now + 110 * minute),
           participants: [person(1), person(2), person(3), person(4), person(5), ...(state.winterRegistered ? [ME] : [])] },
-        { id: "spring", name: "Хаврын цом", kind: "duel", mode: "quiz_blitz", status: "registration", maxPlayers: 8,
+        { id: "blossom", name: "Хаврын цом", kind: "duel", mode: "quiz_blitz", status: "registration", maxPlayers: 8,
           participantCount: 6, registered: true, startAt: iso(now + 8 * minute), checkInMin: 10,
           checkInOpensAt: iso(now - 2 * minute), checkedInCount: state.springCheckedIn ? 4 : 3, checkedIn: state.springCheckedIn },
         { id: "cup", name: "Өвлийн цом — хагас жил", kind: "duel", mode: "quiz_blitz", status: "running", maxPlayers: 8,
@@ -177,7 +177,7 @@ function route(method, path, query) {
             state.winterRegistered = method === "POST";
             return [200, { tournament: find("winter") }];
         }
-        if (method === "POST" && rest === "/checkin" && t.id === "spring") {
+        if (method === "POST" && rest === "/checkin" && t.id === "blossom") {
             state.springCheckedIn = true;
             return [200, { checkedIn: true, checkedInCount: 4 }];
         }
