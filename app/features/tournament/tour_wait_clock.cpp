@@ -50,7 +50,8 @@ void TourTickText::refresh()
     m_shown = std::move(next);
     fit();
     ++m_repaints;
-    update();
+    if (!clippedAway())
+        update();
 }
 
 void TourTickText::resizeEvent(QGraphicsSceneResizeEvent* event)
