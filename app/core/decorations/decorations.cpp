@@ -11,7 +11,6 @@
 #include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -224,33 +223,14 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->setRenderHint(QPainter::Antialiasing);
     if (WinterScope::isOn(this))
         painter->fillRect(QRectF(QPointF(), canvas), QColor::fromRgba(0xFFEAF2F9));
-    // Only the dots under the painted area: a clock's repaint should not outline the whole page,
-    // nor a column of small repaints (a feed's ages) every dot between them.
-    QList<QRectF> areas;
-    if (!painter->hasClipping()) {
-        areas << QRectF(QPointF(), canvas);
-    } else if (const QRegion clip = painter->clipRegion(); clip.rectCount() <= 64) {
-        for (const QRect& r : clip)
-            areas << QRectF(r);
-    } else {
-        areas << painter->clipBoundingRect();
-    }
-    // Dot (column, row) from 1; a dot near the edge of two areas is taken once.
-    std::vector<std::pair<int, int>> picked;
-    for (const QRectF& clipped : areas) {
-        const double reach = m_dotRadius + 1;  // a region in logical units may be rounded inwards
-        const QRectF area = clipped.adjusted(-reach, -reach, reach, reach);
-        const int left = std::max(1, int(std::ceil(area.left() / m_spacing)));
-        const int top = std::max(1, int(std::ceil(area.top() / m_spacing)));
-        for (int row = top; row * m_spacing <= area.bottom() && row * m_spacing < canvas.height(); ++row)
-            for (int col = left; col * m_spacing <= area.right() && col * m_spacing < canvas.width(); ++col)
-                picked.emplace_back(col, row);
-    }
-    std::sort(picked.begin(), picked.end());
-    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    // Only the dots in the painted area: a clock's repaint should not outline the whole page.
+    const QRectF area = (painter->hasClipping() ? painter->clipBoundingRect()
+                                                 : QRectF(QPointF(), canvas))
+                            .adjusted(-m_dotRadius, -m_dotRadius, m_dotRadius, m_dotRadius);
     QPainterPath dotsPath;
-    for (const auto& [col, row] : picked)
-        dotsPath.addEllipse(QPointF(col * m_spacing, row * m_spacing), m_dotRadius, m_dotRadius);
+    for (const QPointF& p : dots(canvas))
+        if (area.contains(p))
+            dotsPath.addEllipse(p, m_dotRadius, m_dotRadius);
     painter->fillPath(dotsPath, withAlpha(m_color, 0.08));
     if (WinterScope::snowsOn(this))
         paintSnowDrift(*painter, canvas);
