@@ -22,6 +22,7 @@
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "platform/time/shared_tick.h"
+#include "platform/ui/scene/screen_host.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/shadow.h"
 
@@ -159,7 +160,8 @@ void BM_TourSecondTick(benchmark::State& state)
         w->setGeometry(QRectF(0, 0, 1280, 720));
     };
     // 0: all three; 1: the page; 2: the waiting room; 3: the live screen; 4: the page and the
-    // live screen's 40-entry feed together (two windows' worth of painting in each frame).
+    // live screen's 40-entry feed together (two windows' worth of painting in each frame); 5: as
+    // the app holds them, one window whose screen stack has the live screen opened over the page.
     const int which = int(state.range(0));
     if (which == 0 || which == 1 || which == 4)
         place(page, makeTournamentScreen(container, router, QStringLiteral("cup")));
@@ -167,6 +169,15 @@ void BM_TourSecondTick(benchmark::State& state)
         place(room, makeTournamentWaitingScreen(container, router, QStringLiteral("cup"), 0));
     if (which == 0 || which == 3 || which == 4)
         place(live, makeTournamentLiveScreen(container, router, QStringLiteral("cup"), 1));
+    if (which == 5) {
+        auto* host = new platform::ui::ScreenHost;
+        place(live, host);
+        host->setStack({makeTournamentScreen(container, router, QStringLiteral("cup"))},
+                       platform::ui::ScreenHost::Transition::None);
+        QCoreApplication::processEvents();
+        host->setStack({host->top(), makeTournamentLiveScreen(container, router, QStringLiteral("cup"), 1)},
+                       platform::ui::ScreenHost::Transition::None);
+    }
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         time.advanceMs(100);
@@ -234,7 +245,7 @@ void BM_TourSecondTick(benchmark::State& state)
     state.counters["paints_per_frame"] = double(paints) / double(state.iterations());
     state.counters["tick_subscribers"] = platform::time::tickSubscribers(std::chrono::seconds(1));
 }
-BENCHMARK(BM_TourSecondTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourSecondTick)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,7 @@ TourTickText::TourTickText(std::function<QString()> text, const TextStyle& style
     : TourTicker(DrawsItself{})
     , m_source(std::move(text))
     , m_font(style.font())
+    , m_fontKey(m_font.key())
     , m_drawn(m_font)
     , m_color(AppColors::color(style.color))
     , m_align(align)
@@ -50,7 +51,8 @@ void TourTickText::refresh()
     m_shown = std::move(next);
     fit();
     ++m_repaints;
-    update();
+    if (!clippedAway())
+        update();
 }
 
 void TourTickText::resizeEvent(QGraphicsSceneResizeEvent* event)
@@ -65,10 +67,10 @@ namespace {
 // Laid-out texts shared by every ticking text: the clocks of one round show the same time, and a
 // feed age shown now comes back on the next entry a few seconds later, so most texts a second
 // brings are laid out already.
-QStaticText laidOut(const QString& text, const QFont& font)
+QStaticText laidOut(const QString& text, const QFont& font, const QString& fontKey)
 {
     static QHash<QString, QStaticText> kept;
-    const QString key = font.key() + QChar(0x1F) + text;
+    const QString key = fontKey + QChar(0x1F) + text;
     if (const auto found = kept.constFind(key); found != kept.constEnd())
         return *found;
     if (kept.size() >= 1024)
@@ -87,12 +89,12 @@ void TourTickText::fit()
 {
     const double width = size().width();
     m_drawn = m_font;
-    m_text = laidOut(m_shown, m_drawn);
+    m_text = laidOut(m_shown, m_drawn, m_fontKey);
     if (width <= 0 || m_text.size().width() <= width)
         return;
     const int pixels = std::max(7, int(std::floor(m_font.pixelSize() * width / m_text.size().width())));
     m_drawn.setPixelSize(pixels);
-    m_text = laidOut(QFontMetricsF(m_drawn).elidedText(m_shown, Qt::ElideRight, width), m_drawn);
+    m_text = laidOut(QFontMetricsF(m_drawn).elidedText(m_shown, Qt::ElideRight, width), m_drawn, m_drawn.key());
 }
 
 void TourTickText::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)

@@ -41,6 +41,7 @@ private:
 
     std::function<QString()> m_source;
     QFont m_font;
+    QString m_fontKey;  // m_font.key(), made once: the key of the shared laid-out texts
     QFont m_drawn;
     QColor m_color;
     Qt::Alignment m_align;

@@ -100,4 +100,19 @@ QVariant TickingBox::itemChange(GraphicsItemChange change, const QVariant& value
     return QGraphicsWidget::itemChange(change, value);
 }
 
+bool TickingBox::clippedAway() const
+{
+    QRectF shown = boundingRect();
+    const QGraphicsItem* item = this;
+    for (const QGraphicsItem* parent = parentItem(); parent; item = parent, parent = parent->parentItem()) {
+        shown = item->mapRectToParent(shown);
+        if (parent->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+            shown &= parent->boundingRect();
+            if (shown.isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace platform::ui

@@ -38,6 +38,10 @@ public:
 protected:
     // Called on every tick and for a tick made up after the box was hidden: rebuilds the child.
     virtual void tick() { rebuild(); }
+    // True when the box lies wholly outside an ancestor that clips its children (a line scrolled
+    // out of its list): a part that draws itself then need not ask for a repaint, as nothing of
+    // it shows; scrolling it back in paints it afresh.
+    bool clippedAway() const;
 
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

@@ -192,6 +192,41 @@ TEST(DotPaper, DotsStayOffTheEdges)
     EXPECT_EQ(dots[1], QPointF(28, 56));
 }
 
+// A repaint under a clip of scattered small rectangles (a column of clocks) draws the dots under
+// each of them as a whole repaint does, at 1× and at a zoom between device pixels.
+TEST(DotPaper, ARepaintUnderScatteredClipsMatchesTheWholePaint)
+{
+    DotPaperBackground paper(0xFF000000, 28, 3);
+    paper.resize(200, 200);
+    // On a dot, between dots, a thin strip across a row, and a dot just outside a corner.
+    const QRegion clip = QRegion(25, 25, 6, 6) + QRegion(100, 100, 20, 10) + QRegion(0, 110, 200, 4) +
+                         QRegion(143, 143, 20, 20);
+    for (const double scale : {1.0, 1.25}) {
+        const auto draw = [&](bool clipped) {
+            QImage image(250, 250, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            if (clipped)
+                p.setClipRegion(clip);
+            p.scale(scale, scale);
+            paper.paint(&p, nullptr, nullptr);
+            return image;
+        };
+        const QImage whole = draw(false);
+        const QImage part = draw(true);
+        int differing = 0;
+        int dark = 0;
+        for (const QRect& r : clip)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    differing += std::abs(qGray(whole.pixel(x, y)) - qGray(part.pixel(x, y))) > 1;
+                    dark += qGray(whole.pixel(x, y)) < 250;
+                }
+        EXPECT_EQ(differing, 0) << "scale " << scale;
+        EXPECT_GT(dark, 0) << "scale " << scale;  // the clip does cover dots
+    }
+}
+
 TEST(AtomBuddyMascot, SizesAndAnimations)
 {
     platform::time::FakeTime time;

@@ -89,3 +89,46 @@ TEST(TickingBox, RebuildsOnTheSharedSecondAndSurvivesParentRebuilds)
     delete parent;
     EXPECT_EQ(tickSubscribers(1s), 0);
 }
+
+namespace {
+struct ClockBox : TickingBox {
+    ClockBox(QGraphicsItem* parent)
+        : TickingBox(Builder{}, 1s, parent)
+    {
+    }
+    using TickingBox::clippedAway;
+};
+} // namespace
+
+// A list of boxes scrolled inside a clipping viewport, through a content item that does not clip:
+// only a box with no part inside the viewport is clipped away.
+TEST(TickingBox, ClippedAwayOnlyWhenWhollyOutsideAClippingAncestor)
+{
+    FakeTime time;
+    QGraphicsScene scene;
+    auto* viewport = new QGraphicsWidget;
+    viewport->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    viewport->resize(100, 50);
+    scene.addItem(viewport);
+    auto* content = new QGraphicsWidget(viewport);
+    content->resize(100, 200);
+    QList<ClockBox*> boxes;
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new ClockBox(content);
+        box->setGeometry(QRectF(10, 40 * i, 80, 20)); // 0–20, 40–60, 80–100, 120–140
+        boxes << box;
+    }
+    struct Case {
+        double scroll;
+        QList<bool> away;
+    };
+    for (const Case& c : {Case{0, {false, false, true, true}}, Case{59, {true, false, false, true}},
+                          Case{99, {true, true, false, false}}, Case{141, {true, true, true, true}}}) {
+        content->setPos(0, -c.scroll);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(boxes[i]->clippedAway(), c.away[i]) << "scroll " << c.scroll << " box " << i;
+    }
+    // Without a clipping ancestor nothing is clipped away, however far it lies.
+    viewport->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+    EXPECT_FALSE(boxes[0]->clippedAway());
+}
