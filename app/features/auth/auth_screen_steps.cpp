@@ -15,6 +15,7 @@
 #include "platform/router/router.h"
 #include "platform/state/container.h"
 #include "platform/ui/input/progress.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -380,17 +381,25 @@ QGraphicsWidget* AuthScreen::noPasswordBadge()
 QGraphicsWidget* AuthScreen::passwordLinks()
 {
     const bool enabled = !busy();
-    auto* row = new Row;
-    row->setCrossAlign(CrossAlign::Center);
     if (m_emailUnknown) {
-        row->add(authLink(
+        // Both links rarely fit one line of the card: the second goes under the first then.
+        auto* links = new Flow;
+        links->setSpacing(12);
+        links->setRunSpacing(4);
+        links->setRunAlign(MainAlign::SpaceBetween);
+        links->setCrossAlign(CrossAlign::Center);
+        links->add(authLink(
             QStringLiteral("auth-register-link"),
             QStringLiteral("Бүртгэлгүй юу? Шинээр бүртгүүлэх"),
             [this] { startRegisterFromLogin(); }, AppColors::green, enabled));
-        row->addStretch();
-    } else {
-        row->addStretch();
+        links->add(authLink(
+            QStringLiteral("auth-forgot-link"), QStringLiteral("Нууц үгээ мартсан уу?"),
+            [this] { openForgot(); }, std::nullopt, enabled));
+        return links;
     }
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->addStretch();
     row->add(authLink(
         QStringLiteral("auth-forgot-link"), QStringLiteral("Нууц үгээ мартсан уу?"),
         [this] { openForgot(); }, std::nullopt, enabled));

@@ -60,10 +60,38 @@ private:
     TourRoundStats m_stats;
 };
 
+// The count beside the bar is 70 wide; below a bar of this width the bar goes above the count.
+constexpr double kCountWidth = 70;
+constexpr double kBarBesideMin = 40;
+
+double stageScale(double width)
+{
+    return std::clamp(width / 440, 0.7, 1.25);
+}
+
+// What the progress column has left of the table: the card's padding and border, the line's
+// inner padding, three gaps of 6 and the three fixed columns.
+double stageProgressWidth(double width)
+{
+    return width - 2 * (8 + 2.5 + 4) - 3 * 6 - (96 + 98 + 62) * stageScale(width);
+}
+
+// The narrowest table whose progress column still holds the count.
+double stageTableMinWidth()
+{
+    double w = 200;
+    while (stageProgressWidth(w) < kCountWidth)
+        w += 1;
+    return w;
+}
+
 QGraphicsWidget* stageTable(const Tournament& t, const std::optional<QString>& myId, QSizeF offered,
                             const std::function<void(int)>& onRound)
 {
-    const double k = std::clamp(offered.width() / 440, 0.7, 1.25);
+    const double k = stageScale(offered.width());
+    // A narrow table (the chat beside it on a small window) puts the count under the bar, so
+    // neither runs into the user's column.
+    const bool stacked = stageProgressWidth(offered.width()) < kCountWidth + 6 + kBarBesideMin;
     const TextStyle head = AppText::body(10.5, {.color = muted, .letterSpacing = 0.8, .weight = 900});
     const auto columns = [&](QGraphicsWidget* a, QGraphicsWidget* b, QGraphicsWidget* c, QGraphicsWidget* d) {
         auto* row = new Row;
@@ -88,16 +116,30 @@ QGraphicsWidget* stageTable(const Tournament& t, const std::optional<QString>& m
     list->setCrossAlign(CrossAlign::Stretch);
     for (int r = 0; r < rounds; ++r) {
         const TourRoundStats stats = t.roundStats(r);
-        auto* progress = new Row;
-        progress->setSpacing(6);
-        progress->setCrossAlign(CrossAlign::Center);
-        progress->addFlex(new StageBar(stats));
-        progress->add(new SizedBox(QSizeF(70, -1), cell(tourStageProgressText(stats),
-                                                        AppText::body(11, {.color = body, .weight = 600}))));
+        auto* bar = new StageBar(stats);
+        bar->setObjectName(QStringLiteral("tour-stage-bar-%1").arg(r));
+        auto* count = cell(tourStageProgressText(stats), AppText::body(stacked ? 10 : 11, {.color = body, .weight = 600}));
+        count->setObjectName(QStringLiteral("tour-stage-count-%1").arg(r));
+        LinearBox* progress = nullptr;
+        if (stacked) {
+            progress = new Column;
+            progress->setSpacing(2);
+            progress->setCrossAlign(CrossAlign::Stretch);
+            progress->setMainAlign(MainAlign::Center);
+            progress->add(bar);
+            progress->add(count);
+        } else {
+            progress = new Row;
+            progress->setSpacing(6);
+            progress->setCrossAlign(CrossAlign::Center);
+            progress->addFlex(bar);
+            progress->add(new SizedBox(QSizeF(kCountWidth, -1), count));
+        }
         const TourStageMe me = tourStageMe(t, r, myId);
+        auto* you = cell(me.text, AppText::display(11, {.color = me.color, .weight = 900}), Qt::AlignRight);
+        you->setObjectName(QStringLiteral("tour-stage-me-%1").arg(r));
         auto* line = columns(cell(tr(t.roundLabel(r)), AppText::display(13, {.weight = 800})),
-                             cell(t.gameLabelOf(t.roundModeWire(r)), AppText::body(12, {.weight = 600})), progress,
-                             cell(me.text, AppText::display(11, {.color = me.color, .weight = 900}), Qt::AlignRight));
+                             cell(t.gameLabelOf(t.roundModeWire(r)), AppText::body(12, {.weight = 600})), progress, you);
         auto* button = new StickerButton(new SizedBox(QSizeF(-1, lineHeight - 2), line), [onRound, r] {
             if (onRound)
                 onRound(r);
@@ -177,11 +219,24 @@ QGraphicsWidget* makeTourBigRunningView(const Tournament& t, const std::optional
     const bool narrow = offered.width() < 560;
     const double tableShare = narrow ? 100 : 155;
     const double gap = narrow ? 8 : 12;
-    const double tableWidth = (offered.width() - gap) * tableShare / (tableShare + 100);
+    double tableWidth = (offered.width() - gap) * tableShare / (tableShare + 100);
     auto* row = new Row;
     row->setSpacing(gap);
     row->setCrossAlign(CrossAlign::Start);
-    row->addFlex(stageTable(t, myId, QSizeF(tableWidth, offered.height()), onRound), tableShare);
+    const double least = stageTableMinWidth();
+    if (tableWidth < least && offered.width() - gap - least < 180) {
+        // No room for both: the stage table takes the row (closing the chat brings the cards back).
+        row->addFlex(stageTable(t, myId, offered, onRound));
+        row->setObjectName(QStringLiteral("tour-big-view"));
+        return row;
+    }
+    if (tableWidth < least) {
+        // The featured cards give up width before the stage table loses its progress column.
+        tableWidth = least;
+        row->add(new SizedBox(QSizeF(tableWidth, -1), stageTable(t, myId, QSizeF(tableWidth, offered.height()), onRound)));
+    } else {
+        row->addFlex(stageTable(t, myId, QSizeF(tableWidth, offered.height()), onRound), tableShare);
+    }
     row->addFlex(featured(t, live, offered.height(), onOpen), 100, FlexFit::Tight, CrossAlign::Stretch);
     row->setObjectName(QStringLiteral("tour-big-view"));
     return row;

@@ -81,6 +81,29 @@ QGraphicsWidget* frameFor(QGraphicsWidget* content, TourMatchStatus status, bool
     return box;
 }
 
+// A live card with its badge centred 10 above the top edge and 8 from the right, outside the
+// card's rows, so it never covers the first player's name or score.
+class LiveCardHolder : public Stack {
+public:
+    LiveCardHolder(QGraphicsWidget* card, QGraphicsWidget* badge)
+        : m_badge(badge)
+    {
+        add(card);
+        badge->setParentItem(this);
+    }
+
+protected:
+    void arrange(const QRectF& content) override
+    {
+        Stack::arrange(content);
+        const QSizeF size = measure(m_badge);
+        m_badge->setGeometry(QRectF(QPointF(content.right() - 8 - size.width(), content.top() - 10 - size.height() / 2), size));
+    }
+
+private:
+    QGraphicsWidget* m_badge;
+};
+
 QGraphicsWidget* duelCard(const Tournament& t, const TourMatch& m, const std::optional<QString>& userId,
                           const TourLiveSnap* snap, const TourOpenMatch& onOpen)
 {
@@ -134,13 +157,10 @@ QGraphicsWidget* duelCard(const Tournament& t, const TourMatch& m, const std::op
     frame->setObjectName(QStringLiteral("tour-match-%1").arg(m.idx));
     if (m.status != TourMatchStatus::live)
         return frame;
-    auto* stack = new Stack;
-    stack->add(frame);
     auto* badge = makeTourLiveBadge(QStringLiteral("LIVE · ҮЗЭХ"), 9);
     badge->setAcceptedMouseButtons(Qt::NoButton);
-    stack->add(badge, Qt::AlignTop | Qt::AlignRight);
-    badge->setPos(0, -10);
-    return stack;
+    badge->setObjectName(QStringLiteral("tour-match-badge-%1").arg(m.idx));
+    return new LiveCardHolder(frame, badge);
 }
 
 }  // namespace

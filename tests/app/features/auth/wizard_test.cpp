@@ -1,5 +1,6 @@
 #include "auth_fixture.h"
 
+#include "app/core/services/desktop_zoom.h"
 #include "platform/time/async.h"
 
 #include <QAction>
@@ -145,6 +146,34 @@ TEST_F(WizardTest, EveryKeyTypedAfterAnErrorArrives)
     EXPECT_FALSE(w->shownError());
     QTest::keyClick(engine->view(), Qt::Key_Return);
     EXPECT_TRUE(until([&] { return w->step() == Step::password; }));
+}
+
+// With the desktop zoom of a 1280×720 or 854×480 window, the card of an unknown account's
+// password step holds both links: the second wraps under the first rather than leaving the card.
+TEST_F(WizardTest, BothPasswordLinksStayInsideTheCardUnderTheDesktopZoom)
+{
+    api.handler = [](const ApiCall&) { return ApiReply{404, "{}"}; };
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("a@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::password; }));
+    for (const QSize window : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(window.width());
+        resize(window.width(), window.height());
+        engine->setZoom(desktopZoomFor(window, 100));
+        ui();
+        QGraphicsWidget* field = key(QStringLiteral("auth-step-input"));
+        QGraphicsWidget* forgot = key(QStringLiteral("auth-forgot-link"));
+        QGraphicsWidget* join = key(QStringLiteral("auth-register-link"));
+        ASSERT_TRUE(field && forgot && join);
+        const QRectF card = field->mapRectToScene(field->rect());
+        for (QGraphicsWidget* link : {forgot, join}) {
+            const QRectF r = link->mapRectToScene(link->rect());
+            EXPECT_GE(r.left(), card.left() - 2) << link->objectName().toStdString();
+            EXPECT_LE(r.right(), card.right() + 2) << link->objectName().toStdString();
+        }
+        EXPECT_FALSE(forgot->mapRectToScene(forgot->rect()).intersects(join->mapRectToScene(join->rect())));
+    }
+    engine->setZoom(1);
 }
 
 TEST_F(WizardTest, UnknownAccountOffersRegisterLinkAndFailedCheckShowsText)

@@ -3,6 +3,7 @@
 // tournament.
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/services/desktop_zoom.h"
 #include "app/features/tournament/tour_page_rules.h"
 #include "app/features/tournament/tournament_screen.h"
 #include "app/shell/routes.h"
@@ -420,3 +421,56 @@ TEST_F(TournamentPageTest, ChatLinesAndWhatTakesTheComposersPlace)
 }
 
 }  // namespace
+
+// A big cup's current stage line must keep its bar and its count clear of the user's column, with
+// the chat open at the sizes a learner's window has.
+TEST_F(TournamentPageTest, TheCurrentStageLineKeepsItsBarAndCountBesideTheOpenChat)
+{
+    signIn();
+    Tournament t = duelCup(64);
+    t.maxPlayers = 128;
+    t.matches[0].players = {player("me", "Bat"), player("b", "B")};
+    for (int i = 0; i < 40; ++i) {
+        t.matches[i].status = TourMatchStatus::done;
+        t.matches[i].winnerId = t.matches[i].players[0]->id;
+    }
+    for (int i = 40; i < 46; ++i)
+        t.matches[i].status = TourMatchStatus::live;
+    int idx = 64;
+    for (int r = 1, n = 32; n >= 1; ++r, n /= 2)
+        for (int p = 0; p < n; ++p) {
+            TourMatch m;
+            m.idx = idx++;
+            m.round = r;
+            m.pos = p;
+            m.label = QStringLiteral("Тоглолт");
+            t.matches.push_back(m);
+        }
+    struct Case {
+        QSize window;
+        int level;
+    };
+    for (const Case& k : std::vector<Case>{{{1280, 720}, 100}, {{854, 480}, 100}, {{1280, 720}, 120}}) {
+        SCOPED_TRACE(k.window.width() + k.level);
+        // The desktop zoom scales a window up from fewer units, as the app shows it.
+        const QSize window = k.window;
+        const double zoom = desktopZoomFor(window, k.level);
+        const QSize size(qRound(window.width() / zoom), qRound(window.height() / zoom));
+        show(t, size);
+        if (!find(QStringLiteral("tour-chat")))
+            tap(QStringLiteral("tour-chat-open"));
+        ASSERT_TRUE(find(QStringLiteral("tour-chat")));
+        QGraphicsWidget* bar = find(QStringLiteral("tour-stage-bar-0"));
+        QGraphicsWidget* count = find(QStringLiteral("tour-stage-count-0"));
+        QGraphicsWidget* me = find(QStringLiteral("tour-stage-me-0"));
+        ASSERT_TRUE(bar && count && me);
+        const QRectF b = bar->sceneBoundingRect(), c = count->sceneBoundingRect(), m = me->sceneBoundingRect();
+        const auto* countText = qobject_cast<FitText*>(count);
+        const auto* meText = qobject_cast<FitText*>(me);
+        EXPECT_GE(b.width(), 24);
+        EXPECT_LE(c.right(), m.left());
+        EXPECT_EQ(countText->shownText(), QString::fromUtf8("40/64 · 6 LIVE"));
+        EXPECT_EQ(meText->shownText(), QString::fromUtf8("ХОЖСОН"));
+        hold.close();
+    }
+}

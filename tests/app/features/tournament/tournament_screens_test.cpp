@@ -292,6 +292,68 @@ TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
     }
 }
 
+// The live card's badge stands above the card, clear of the first player's name and score, in a
+// short draw (the page of a small window) and a tall one.
+TEST(TourBracketViews, TheLiveBadgeLeavesTheFirstRowReadable)
+{
+    Tournament t;
+    t.rounds = {{0, {}, {}}, {1, {}, {}}};
+    for (int i = 0; i < 2; ++i) {
+        TourMatch m;
+        m.idx = i;
+        m.pos = i;
+        m.status = i == 1 ? TourMatchStatus::live : TourMatchStatus::pending;
+        m.players = {TourPlayer{QStringLiteral("p%1").arg(2 * i), QString::fromUtf8("Тэмүүлэн 1")},
+                     TourPlayer{QStringLiteral("p%1").arg(2 * i + 1), QString::fromUtf8("Номин 1")}};
+        t.matches.push_back(m);
+    }
+    TourMatch final;
+    final.idx = 2;
+    final.round = 1;
+    final.players = {std::nullopt, std::nullopt};
+    t.matches.push_back(final);
+    TourLiveSnap snap;
+    snap.idx = 1;
+    snap.players = {TourSnapPlayer{QStringLiteral("p2"), {}, 12}, TourSnapPlayer{QStringLiteral("p3"), {}, 7}};
+    for (const double height : {230.0, 600.0}) {
+        SCOPED_TRACE(height);
+        QGraphicsScene scene;
+        auto* view = makeDuelBracketView(t, std::nullopt, {{1, snap}}, height, {});
+        scene.addItem(view);
+        QCoreApplication::processEvents();
+        auto* card = qobject_cast<QGraphicsWidget*>(keyed(view, QStringLiteral("tour-match-1")));
+        auto* badge = qobject_cast<QGraphicsWidget*>(keyed(view, QStringLiteral("tour-match-badge-1")));
+        ASSERT_TRUE(card && badge);
+        const QRectF b = badge->mapRectToScene(badge->rect());
+        const QRectF c = card->mapRectToScene(card->rect());
+        EXPECT_NEAR(b.right(), c.right() - 8, 0.5);
+        EXPECT_LT(b.top(), c.top());
+        int checked = 0;
+        QList<QGraphicsItem*> inside;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* i) {
+            for (QGraphicsItem* child : i->childItems()) {
+                inside << child;
+                walk(child);
+            }
+        };
+        walk(card);
+        for (QGraphicsItem* item : inside) {
+            auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
+            if (!text || (text->shownText() != QString::fromUtf8("Тэмүүлэн 1") && text->shownText() != QStringLiteral("12")))
+                continue;
+            // Where the letters are: a left-aligned name is only as wide as its text.
+            const QRectF box = text->mapRectToScene(text->rect());
+            QRectF letters = box;
+            letters.setWidth(std::min(box.width(), text->effectiveSizeHint(Qt::PreferredSize).width()));
+            if (text->shownText() == QStringLiteral("12"))
+                letters.moveRight(box.right());
+            EXPECT_FALSE(letters.intersects(b)) << text->shownText().toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 2);
+    }
+}
+
 // The ready match's clock in the knock-out draw and a ready group's "{0}/{1} ирсэн · {2}" line
 // count down on the shared tick while the draw is shown, each repainting only its own box.
 TEST(TourBracketViews, ReadyCountdownsTickInTheirOwnBoxesWhileShown)
