@@ -25,6 +25,7 @@
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
 #include <QPointer>
@@ -318,6 +319,29 @@ void setTourChatHeader(QGraphicsWidget* panel, std::optional<QString> subtitle, 
 {
     if (auto* p = dynamic_cast<TourChatPanel*>(panel))
         p->setHeader(std::move(subtitle), std::move(onClose));
+}
+
+void placeTourChatColumn(QGraphicsWidget*& panel, QGraphicsItem* parent, platform::state::ProviderContainer& container,
+                         platform::router::Router* router, const QString& id, std::optional<QString> subtitle,
+                         std::function<void()> onClose, const QRectF& rect)
+{
+    if (!panel)
+        panel = makeTourChatPanel(container, router, id, std::move(subtitle), std::move(onClose));
+    else
+        setTourChatHeader(panel, std::move(subtitle), std::move(onClose));
+    panel->setParentItem(parent);
+    panel->setGeometry(rect);
+}
+
+void dropTourChatColumn(QGraphicsWidget*& panel)
+{
+    if (!panel)
+        return;
+    panel->deleteLater();
+    panel->setParentItem(nullptr);
+    if (panel->scene())
+        panel->scene()->removeItem(panel);
+    panel = nullptr;
 }
 
 }  // namespace zirvel

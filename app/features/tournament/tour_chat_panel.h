@@ -21,5 +21,11 @@ QGraphicsWidget* makeTourChatPanel(platform::state::ProviderContainer& container
                                    QString id, std::optional<QString> subtitle, std::function<void()> onClose);
 // A new subtitle or close action for a panel made above; what is typed stays.
 void setTourChatHeader(QGraphicsWidget* panel, std::optional<QString> subtitle, std::function<void()> onClose);
+// A screen's chat column across its rebuilds: made on first use (later uses give the kept panel
+// its new header), put under `parent` at `rect`. Dropping it closes its room.
+void placeTourChatColumn(QGraphicsWidget*& panel, QGraphicsItem* parent, platform::state::ProviderContainer& container,
+                         platform::router::Router* router, const QString& id, std::optional<QString> subtitle,
+                         std::function<void()> onClose, const QRectF& rect);
+void dropTourChatColumn(QGraphicsWidget*& panel);
 
 }  // namespace zirvel

@@ -165,18 +165,10 @@ private:
                     m_chatChoice = false;
                     m_consumer->rebuild();
                 };
-            if (!m_chat)
-                m_chat = makeTourChatPanel(m_container, m_router, *m_id, subtitle, close);
-            else
-                setTourChatHeader(m_chat, subtitle, close);
-            m_chat->setParentItem(this);
-            m_chat->setGeometry(QRectF(area.right() - chatWidth, area.top(), chatWidth, area.height()));
-        } else if (m_chat) {
-            m_chat->deleteLater();
-            m_chat->setParentItem(nullptr);
-            if (m_chat->scene())
-                m_chat->scene()->removeItem(m_chat);
-            m_chat = nullptr;
+            placeTourChatColumn(m_chat, this, m_container, m_router, *m_id, subtitle, close,
+                                QRectF(area.right() - chatWidth, area.top(), chatWidth, area.height()));
+        } else {
+            dropTourChatColumn(m_chat);
         }
     }
 
