@@ -104,6 +104,17 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
         GTEST_SKIP() << "X server not reachable";
     }
 
+    // A profile of its own: the app lets one instance run per profile, and another test (or a
+    // second suite on the same machine) may have one open on the user's.
+    QTemporaryDir home;
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
+    env.insert("ZIRVEL_APP_SUPPORT_DIR", home.path() + "/app");
+    for (const char* name : {"ZIRVEL_BACKEND_URL", "ZIRVEL_GEO_URL", "ZIRVEL_CONTENT_CDN"})
+        env.insert(name, "http://127.0.0.1:9");
+
     QProcess app;
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
