@@ -32,13 +32,23 @@ QString notBuiltPage(const JourneyApp& app)
     return {};
 }
 
-// Presses every control with the key prefix on the page that `home` names, one after the other,
-// and comes back by Escape; the controls whose page was the "not built yet" one.
+// A share of the controls a walk presses: the ones at positions `shard`, `shard + shards`, ... of
+// the sorted list, so the shares of one walk together press every control once.
+struct Share {
+    int shard = 0;
+    int shards = 1;
+};
+
+// Presses every control of the share with the key prefix on the page that `home` names, one
+// after the other, and comes back by Escape; the controls whose page was the "not built yet" one.
 QStringList controlsLeadingNowhere(JourneyApp& app, const QString& home, const QString& prefix,
-                                   int* walked)
+                                   Share share, int* walked)
 {
     QStringList nowhere;
-    const QStringList controls = keysStartingWith(app, prefix);
+    const QStringList all = keysStartingWith(app, prefix);
+    QStringList controls;
+    for (int i = share.shard; i < all.size(); i += share.shards)
+        controls << all[i];
     for (const QString& control : controls) {
         SCOPED_TRACE(control.toStdString());
         EXPECT_TRUE(app.waitFor(control));
@@ -58,71 +68,68 @@ QStringList controlsLeadingNowhere(JourneyApp& app, const QString& home, const Q
 }
 
 // Every tile of home, and every page the search offers, opens a page that is built: none leads
-// to the "not built yet" page. Tiles and pages added later are walked the same way. Tiles and
-// pages are walked in tests of their own, so each stays short.
-void walkHomeTiles(JourneyApp& app, int minTiles)
+// to the "not built yet" page. Tiles and pages added later are walked the same way. Each walk is
+// shared out over a few tests, so each stays short on a busy machine.
+void walkHomeTiles(JourneyApp& app, Share share, int minTiles)
 {
     int walked = 0;
-    const QStringList tiles =
-        controlsLeadingNowhere(app, QStringLiteral("home"), QStringLiteral("home-tile/"), &walked);
+    const QStringList tiles = controlsLeadingNowhere(app, QStringLiteral("home"),
+                                                     QStringLiteral("home-tile/"), share, &walked);
     EXPECT_EQ(tiles, QStringList());
-    EXPECT_GE(walked, minTiles);
+    EXPECT_GE(walked, minTiles / share.shards);
 }
 
-void walkSearchPages(JourneyApp& app)
+void walkSearchPages(JourneyApp& app, Share share)
 {
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-pill")));
     app.click(QStringLiteral("search-pill"));
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-field")));
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-shortcut-periodic")));
     int walked = 0;
-    const QStringList pages = controlsLeadingNowhere(app, QStringLiteral("search-field"),
-                                                     QStringLiteral("search-shortcut-"), &walked);
+    const QStringList pages =
+        controlsLeadingNowhere(app, QStringLiteral("search-field"),
+                               QStringLiteral("search-shortcut-"), share, &walked);
     EXPECT_EQ(pages, QStringList());
-    EXPECT_GE(walked, 10);
+    EXPECT_GE(walked, 10 / share.shards);
 }
 
-// A fresh start into chemistry, or into biology with its pack installed.
-bool startIn(JourneyApp& app, bool biology)
-{
-    return biology ? firstRunIntoBiology(app) : app.firstRunToHome();
-}
+struct Walk {
+    const char* name;
+    bool biology;  // a fresh start into biology with its pack installed, else into chemistry
+    bool search;   // the search's pages, else home's tiles
+    Share share;
+};
 
-JourneyOptions optionsFor(bool biology)
+class JourneyBuiltPages : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(JourneyBuiltPages, EveryControlOpensABuiltPage)
 {
+    const Walk& walk = GetParam();
     JourneyOptions options;
-    if (biology)
+    if (walk.biology)
         options.seed = seedInstalledBiology;
-    return options;
+    JourneyApp app(options);
+    ASSERT_TRUE(walk.biology ? firstRunIntoBiology(app) : app.firstRunToHome())
+        << app.visibleTexts().join(" | ").toStdString();
+    if (walk.search)
+        walkSearchPages(app, walk.share);
+    else
+        walkHomeTiles(app, walk.share, 8);
 }
 
-TEST(JourneyBuiltPages, EveryChemistryTileOpensABuiltPage)
-{
-    JourneyApp app(optionsFor(false));
-    ASSERT_TRUE(startIn(app, false));
-    walkHomeTiles(app, 8);
-}
-
-TEST(JourneyBuiltPages, EveryChemistrySearchPageOpensABuiltPage)
-{
-    JourneyApp app(optionsFor(false));
-    ASSERT_TRUE(startIn(app, false));
-    walkSearchPages(app);
-}
-
-TEST(JourneyBuiltPages, EveryTileWithBiologyOpensABuiltPage)
-{
-    JourneyApp app(optionsFor(true));
-    ASSERT_TRUE(startIn(app, true)) << app.visibleTexts().join(" | ").toStdString();
-    walkHomeTiles(app, 8);
-}
-
-TEST(JourneyBuiltPages, EverySearchPageWithBiologyOpensABuiltPage)
-{
-    JourneyApp app(optionsFor(true));
-    ASSERT_TRUE(startIn(app, true)) << app.visibleTexts().join(" | ").toStdString();
-    walkSearchPages(app);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Walks, JourneyBuiltPages,
+    ::testing::Values(Walk{"ChemistryTiles1", false, false, {0, 2}},
+                      Walk{"ChemistryTiles2", false, false, {1, 2}},
+                      Walk{"ChemistrySearch1", false, true, {0, 3}},
+                      Walk{"ChemistrySearch2", false, true, {1, 3}},
+                      Walk{"ChemistrySearch3", false, true, {2, 3}},
+                      Walk{"BiologyTiles1", true, false, {0, 2}},
+                      Walk{"BiologyTiles2", true, false, {1, 2}},
+                      Walk{"BiologySearch1", true, true, {0, 3}},
+                      Walk{"BiologySearch2", true, true, {1, 3}},
+                      Walk{"BiologySearch3", true, true, {2, 3}}),
+    [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zirvel::journey
