@@ -1,6 +1,9 @@
 #include "journeys/journey_app.h"
 
+#include "app/features/auth/account_gate.h"
+
 #include <QGraphicsObject>
+#include <algorithm>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -30,7 +33,22 @@ QStringList homeControls(const JourneyApp& app)
                 << "search-pill";
 }
 
-class JourneyBack : public ::testing::TestWithParam<Way> {};
+// A walk takes one way back over every other control (its share is 0 or 1), so each test stays
+// short on a busy machine and the two shares of a way together walk every control.
+struct Walk {
+    Way way;
+    int share;
+};
+
+// Whether a guest with no connection is answered by the "signing in needs a connection" dialog.
+bool gatedOffline(const QString& control)
+{
+    const QString prefix = QStringLiteral("home-tile");
+    return control.startsWith(prefix) &&
+           accountGateFor(control.mid(prefix.size()), false, true) == AccountGate::offline;
+}
+
+class JourneyBack : public ::testing::TestWithParam<Walk> {};
 
 // Every tile and header button of home opens a page that leads back home, by its own back
 // control, by Escape and by the mouse's back button. A tile that needs an account answers the
@@ -40,10 +58,12 @@ TEST_P(JourneyBack, EveryHomeControlLeadsBack)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    const QStringList controls = homeControls(app);
-    ASSERT_GE(controls.size(), 8);
-    int gated = 0;
-    for (const QString& control : controls) {
+    const QStringList all = homeControls(app);
+    ASSERT_GE(all.size(), 8);
+    // The duel, friends, chats and leaderboard tiles at least.
+    EXPECT_GE(std::count_if(all.begin(), all.end(), gatedOffline), 4);
+    for (int i = GetParam().share; i < all.size(); i += 2) {
+        const QString& control = all[i];
         SCOPED_TRACE(control.toStdString());
         ASSERT_TRUE(app.waitFor(control));
         app.click(control);
@@ -51,10 +71,10 @@ TEST_P(JourneyBack, EveryHomeControlLeadsBack)
             [&] { return !app.reachable("home") || app.shown("account-offline"); }, 3000));
         app.run(600);
         const bool gate = app.shown("account-offline");
-        gated += gate;
+        EXPECT_EQ(gate, gatedOffline(control));
         EXPECT_FALSE(app.shown("account-needed"));  // offline, never "sign in" alone
         const QStringList page = app.visibleTexts();
-        switch (GetParam()) {
+        switch (GetParam().way) {
         case Way::backButton: {
             QString back;
             for (const QString& key : kBackKeys)
@@ -77,20 +97,21 @@ TEST_P(JourneyBack, EveryHomeControlLeadsBack)
         if (gate)
             ASSERT_TRUE(app.runUntil([&] { return !app.shown("account-offline"); }, 3000));
     }
-    // The duel, friends, chats and leaderboard tiles at least.
-    EXPECT_GE(gated, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyBack,
-                         ::testing::Values(Way::backButton, Way::escape, Way::mouseBack),
+                         ::testing::Values(Walk{Way::backButton, 0}, Walk{Way::backButton, 1},
+                                           Walk{Way::escape, 0}, Walk{Way::escape, 1},
+                                           Walk{Way::mouseBack, 0}, Walk{Way::mouseBack, 1}),
                          [](const auto& info) {
-                             switch (info.param) {
+                             const std::string half = info.param.share == 0 ? "1" : "2";
+                             switch (info.param.way) {
                              case Way::backButton:
-                                 return std::string("ByBackButton");
+                                 return "ByBackButton" + half;
                              case Way::escape:
-                                 return std::string("ByEscape");
+                                 return "ByEscape" + half;
                              case Way::mouseBack:
-                                 return std::string("ByMouseBackButton");
+                                 return "ByMouseBackButton" + half;
                              }
                              return std::string();
                          });
