@@ -1,5 +1,7 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
+#include "app/features/activities/content/calc_game.h"
 #include "app/features/activities/content/curve_read_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -75,6 +77,45 @@ TEST(JourneyAnswerGames, AGuestSolvesTheSampleCalculationsToTheirStar)
     clickAll(app, {"calc-key-2", "calc-done"}, 400);
     clickAll(app, {"calc-key-2", "calc-key-9", "calc-key-.", "calc-key-2", "calc-key-5", "calc-done"});
     expectStarAndTopic(app);
+}
+
+// A learner who picked English walks home, the groups and the equations topic to the mole
+// problems, types the answers on the keyboard as English writes them (29.25 with a point) and
+// earns the star; every page on the way reads whole.
+TEST(JourneyAnswerGames, InEnglishTheTypedAnswersEarnTheCalculationsStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    for (const char* key : {"home-tile/groups", "group-row:urval", "topic-row:urvalyn-tegshitgel"}) {
+        ASSERT_TRUE(app.waitFor(QString::fromUtf8(key))) << key;
+        app.run(200);
+        ASSERT_TRUE(app.click(QString::fromUtf8(key))) << key;
+    }
+    ASSERT_TRUE(app.waitFor("topic-back"));
+    app.run(300);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the equations topic"), true));
+    openFromTopic(app, QStringLiteral("act-equations-calc"));
+    ASSERT_TRUE(app.waitFor("calc-game"));
+    auto* game = qobject_cast<CalcGame*>(app.find("calc-game"));
+    ASSERT_TRUE(game);
+    app.run(300);
+    const QStringList shown = app.visibleTexts();
+    EXPECT_TRUE(shown.contains("Mole problems")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.join(' ').contains("How many moles are in 36 g of water?"))
+        << shown.join(" | ").toStdString();
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the mole problems")));
+
+    app.typeText(QStringLiteral("2"));
+    app.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(app.runUntil([&] { return game->current() == 1; }));
+    app.typeText(QStringLiteral("29.25"));
+    EXPECT_EQ(game->shownAnswer(1), QStringLiteral("29.25"));
+    EXPECT_TRUE(app.visibleTexts().join(' ').contains("How many grams are in 0.5 mol of NaCl?"));
+    app.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().join(' ').contains("⭐ Activity done! +1 star");
+    })) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.waitFor("topic-back"));
 }
 
 TEST(JourneyAnswerGames, AGuestReadsTheSampleCylindersToTheirStar)

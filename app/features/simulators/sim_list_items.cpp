@@ -305,7 +305,7 @@ QSizeF SimGrid::measureContent(QSizeF constraint) const
         return {width, measure(m_empty, {width, -1}).height() + 40};
     const int columns = columnsFor(width);
     const int rows = (int(m_cards.size()) + columns - 1) / columns;
-    return {width, rows * 214.0 + (rows - 1) * 20.0};
+    return {width, rows * kSimCardHeight + (rows - 1) * 20.0};
 }
 
 void SimGrid::arrange(const QRectF& content)
@@ -320,7 +320,8 @@ void SimGrid::arrange(const QRectF& content)
         const int row = int(i) / columns;
         const int column = int(i) % columns;
         place(m_cards[i], QRectF(content.left() + column * (cell + 20),
-                                 content.top() + row * (214.0 + 20), cell, 214));
+                                 content.top() + row * (kSimCardHeight + 20), cell,
+                                 kSimCardHeight));
         static_cast<PaperCard*>(m_cards[i])->setTilt(simCardTilt(int(i)));
     }
 }
@@ -369,6 +370,9 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
         AppText::display(
             21, {.color = AppColors::ink, .height = 1.05, .letterSpacing = -0.5, .weight = 900}));
     title->setMinFontSize(sim.subjectId == QLatin1String("chem") ? 14 : 10);
+    // A long title (the redox balance in Russian or Uzbek) takes a second line, never an ellipsis.
+    title->setMaxLines(2);
+    title->setWholeWords(true);
     title->setObjectName(QStringLiteral("sim-card-title"));
     column->add(title);
     column->addSpacing(5);
@@ -376,6 +380,7 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
         new FitText(sim.summary, AppText::body(12.5, {.color = AppColors::muted, .height = 1.3}));
     summary->setMaxLines(4);
     summary->setMinFontSize(10);
+    summary->setObjectName(QStringLiteral("sim-card-summary"));
     column->addFlex(summary);
     column->addSpacing(6);
 

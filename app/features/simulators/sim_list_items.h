@@ -88,6 +88,9 @@ private:
     QGraphicsWidget* m_empty = nullptr;
 };
 
+// The height of a card in the grid: a title of two lines still leaves its summary four lines.
+constexpr double kSimCardHeight = 236;
+
 // One card: icon, subject pill, title, summary and the open row; tilted and fading in.
 PaperCard* makeSimCard(const Simulator& simulator, int index, std::function<void()> onOpen);
 

@@ -295,6 +295,33 @@ TEST(ContentTranslations, MatchTheirMongolianFilesAndSources)
     std::cout << summary << "\n";
 }
 
+// A simulator's card in the list and its own page name it alike: where the interface tables
+// translate a simulator's Mongolian title, its content file carries that same translation.
+TEST(ContentTranslations, ASimulatorIsNamedAlikeOnItsCardAndItsPage)
+{
+    const json::value mongolian = readJson(kData + QStringLiteral("simulators.json"));
+    ASSERT_TRUE(mongolian.is_array());
+    for (const std::string& language : kLanguages) {
+        const json::value table = readJson(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_")
+                                           + QString::fromStdString(language + ".json"));
+        const json::value content =
+            readJson(kData + QString::fromStdString(language + "/simulators.json"));
+        ASSERT_TRUE(table.is_object() && content.is_array()) << language;
+        ASSERT_EQ(content.get_array().size(), mongolian.get_array().size()) << language;
+        int named = 0;
+        for (std::size_t i = 0; i < mongolian.get_array().size(); ++i) {
+            const json::object& mn = mongolian.get_array()[i].as_object();
+            const json::value* onPage = table.get_object().if_contains(mn.at("title").as_string());
+            if (!onPage)
+                continue;
+            ++named;
+            EXPECT_EQ(content.get_array()[i].as_object().at("title"), *onPage)
+                << language << " " << str(mn.at("_id").as_string());
+        }
+        EXPECT_GT(named, 0) << language << ": no simulator title in the interface tables";
+    }
+}
+
 TEST(ContentTranslations, WhatIsNotTranslatedYetIsListed)
 {
     std::map<std::string, std::set<std::string>> missing;

@@ -14,6 +14,7 @@
 #include "sim_shell_fixture.h"
 
 #include <QFile>
+#include <boost/json/parse.hpp>
 #include <QGraphicsScene>
 #include <QGraphicsSceneWheelEvent>
 #include <QImage>
@@ -206,6 +207,44 @@ TEST_F(SimListTest, TheLongestSubjectTagIsWholeOnANarrowCard)
         EXPECT_FALSE(text->paragraphExceeded());
         EXPECT_LE(pill->mapRectToScene(pill->rect()).right(), card->mapRectToScene(card->rect()).right());
     }
+}
+
+// Every simulator of every language keeps its whole title and summary on a card of the grid's
+// narrowest cell and its widest: a long title takes a second line instead of an ellipsis.
+TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
+{
+    const QString data = QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/");
+    int cards = 0;
+    for (const QString& language : AppLocale::supportedCodes()) {
+        const QString code = language == QLatin1String("mn") ? QString() : language + '/';
+        QFile file(data + code + QStringLiteral("simulators.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        const boost::json::value list =
+            boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+        for (const boost::json::value& record : list.as_array()) {
+            const Simulator sim = Simulator::fromJson(record.as_object(), QStringLiteral("chem"));
+            for (const double width : {230.0, 360.0}) {
+                SCOPED_TRACE(language.toStdString() + " " + sim.id.toStdString() + " "
+                             + std::to_string(int(width)));
+                QGraphicsScene scene;
+                auto* card = makeSimCard(sim, 0, nullptr);
+                scene.addItem(card);
+                card->resize(width, kSimCardHeight);
+                QCoreApplication::sendPostedEvents();
+                auto* title = platform::ui::findByKey<FitText>(card, QStringLiteral("sim-card-title"));
+                auto* summary =
+                    platform::ui::findByKey<FitText>(card, QStringLiteral("sim-card-summary"));
+                ASSERT_TRUE(title && summary);
+                EXPECT_FALSE(title->paragraphExceeded()) << title->shownText().toStdString();
+                EXPECT_EQ(title->shownText(), sim.title);
+                EXPECT_FALSE(summary->paragraphExceeded()) << summary->shownText().toStdString();
+                EXPECT_EQ(summary->shownText(), sim.summary);
+                ++cards;
+            }
+        }
+    }
+    EXPECT_EQ(cards, 11 * 38 * 2);
 }
 
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)
