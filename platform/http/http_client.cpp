@@ -204,7 +204,12 @@ struct HttpClient::Transfer {
         // byte). A redirect begins a new exchange: the limit is set again once its request is
         // out.
         QMetaObject::invokeMethod(
-            &context, [this] { reply->setReadBufferSize(HttpClientOptions::kReadBufferBytes); },
+            &context,
+            [this] {
+                // A request that ended within the turn has no reply left to hold.
+                if (reply)
+                    reply->setReadBufferSize(HttpClientOptions::kReadBufferBytes);
+            },
             Qt::QueuedConnection);
         QObject::connect(r, &QNetworkReply::requestSent, &context, [this] {
             reply->setReadBufferSize(HttpClientOptions::kReadBufferBytes);

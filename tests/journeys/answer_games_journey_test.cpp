@@ -194,5 +194,47 @@ TEST(JourneyAnswerGames, ACalculationWhoseProblemsAreNoListShowsTheBrokenView)
     ASSERT_TRUE(app.waitFor("activity-broken"));
 }
 
+// In English, each answer game checked once with a wrong answer says so and gives no star; the
+// right answers then earn it.
+TEST(JourneyAnswerGames, InEnglishAWrongCheckIsRefusedAndTheRightAnswersEarnTheStar)
+{
+    struct Row {
+        const char* id;
+        const char* game;
+        std::vector<const char*> wrong;  // ends with the check
+        std::vector<const char*> right;  // ends with the check that finishes
+    };
+    const Row rows[] = {
+        {"act-equations-balance", "balance-game", {"balance-up-0", "balance-done"},
+         {"balance-up-2", "balance-done"}},
+        {"act-equations-calc", "calc-game", {"calc-key-2", "calc-done", "calc-key-3", "calc-done"},
+         {"calc-key-⌫", "calc-key-2", "calc-key-9", "calc-key-.", "calc-key-2", "calc-key-5",
+          "calc-done"}},
+        {"act-equations-volume", "read-volume-game", {"volume-option-0-0", "volume-done"},
+         {"volume-option-0-1", "volume-done", "volume-option-1-1", "volume-done"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        JourneyApp app;
+        ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+        openFromTopic(app, QString::fromLatin1(row.id));
+        ASSERT_TRUE(app.waitFor(QString::fromLatin1(row.game)));
+        expectReadable(app, QString::fromLatin1(row.game));
+        for (const char* key : row.wrong) {
+            ASSERT_TRUE(app.click(QString::fromUtf8(key))) << key;
+            app.run(450);
+        }
+        EXPECT_TRUE(app.visibleTexts().contains("Not quite. Try again."))
+            << app.visibleTexts().join(" | ").toStdString();
+        EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+        app.run(2500);  // the red pill goes
+        for (const char* key : row.right) {
+            ASSERT_TRUE(app.click(QString::fromUtf8(key))) << key;
+            app.run(450);
+        }
+        expectStarAndTopic(app);
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::journey

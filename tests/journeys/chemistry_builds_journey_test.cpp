@@ -1,4 +1,5 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
 #include "app/features/activities/content/carbonate_builder.h"
 #include "app/features/activities/content/molecule_builder.h"
@@ -107,6 +108,36 @@ TEST(JourneyChemistryBuilds, TheChalkAndTheMaterialsScenePlayToTheStar)
         ASSERT_TRUE(app.reachable("materials-done"));
         finishToStar(app, "materials-done");
     }
+}
+
+// In English, water built with the second H dropped exactly on the first: the board shows the
+// chain O–H–H and the check refuses it, marking its atoms; the stray H taken off and put on the O
+// earns the star.
+TEST(JourneyChemistryBuilds, InEnglishAStackedHIsRefusedAndTheMendedWaterEarnsTheStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    openActivity(app, QStringLiteral("/activity/986a6309-953b-4353-8662-ff87668abb96"));
+    ASSERT_TRUE(app.waitFor("molecule-builder"));
+    expectReadable(app, QStringLiteral("the water builder"));
+    auto* game = qobject_cast<MoleculeBuilder*>(app.find("molecule-builder"));
+    ASSERT_TRUE(game);
+    dragBetween(app, "element-chip/O", "molecule-zone");
+    dragBetween(app, "element-chip/H", "placed-atom/a0");
+    dragBetween(app, "element-chip/H", "placed-atom/a1");
+    ASSERT_EQ(game->board().atoms().size(), 3u);
+    EXPECT_TRUE(game->marked().isEmpty());
+    app.click("molecule-done");
+    app.run(300);
+    EXPECT_TRUE(app.visibleTexts().contains("Not quite. Try again."))
+        << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+    EXPECT_EQ(game->marked(), (QSet<QString>{"a0", "a1", "a2"}));
+    app.click("placed-atom/a2");
+    app.run(200);
+    dragBetween(app, "element-chip/H", "placed-atom/a0");
+    EXPECT_TRUE(game->board().solved());
+    finishToStar(app, "molecule-done");
 }
 
 }  // namespace

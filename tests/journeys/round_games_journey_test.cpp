@@ -1,5 +1,7 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
+#include "app/features/activities/content/formula_build_game.h"
 #include "app/features/activities/content/round_game_frame.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -134,6 +136,37 @@ TEST(JourneyRoundGames, AWrongPairIsNamedInTheSmallWindowAndEscapeLeaves)
     EXPECT_TRUE(app.shown("formula-build"));
     app.click("activity-leave-confirm-yes");
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("formula-build"); }, 3000));
+}
+
+// In English, a wrong pair in the formula game is named and leaves the round open; the right
+// pairs then play every round to the star.
+TEST(JourneyRoundGames, InEnglishAWrongPairLeavesTheRoundOpenAndTheRightOnesEarnTheStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    openActivity(app, "/activity/act-shells-formula");
+    ASSERT_TRUE(app.waitFor("formula-build"));
+    expectReadable(app, QStringLiteral("the formula game"));
+    auto* game = roundGame(app, "formula-build");
+    ASSERT_TRUE(game);
+    auto* build = qobject_cast<FormulaBuildGame*>(game);
+    ASSERT_TRUE(build);
+    app.click("bank/cation/2");  // Ca²⁺
+    app.click("bank/anion/0");   // Cl⁻
+    app.run(100);
+    EXPECT_TRUE(build->wrong());
+    EXPECT_FALSE(game->currentSolved());
+    // The compound made is named, in English.
+    EXPECT_FALSE(hasCyrillic(build->verdictLine())) << build->verdictLine().toStdString();
+    EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+    // The wrong pair clears after its time and the round stays to be played.
+    ASSERT_TRUE(app.runUntil([&] { return !build->wrong(); }, 6000));
+    EXPECT_EQ(game->roundIndex(), 0);
+    playRounds(app, "formula-build",
+               {{"bank/cation/0", "bank/anion/0"},
+                {"bank/cation/0", "bank/anion/0"},
+                {"bank/cation/0", "bank/anion/1"}});
+    finishToStar(app);
 }
 
 }  // namespace

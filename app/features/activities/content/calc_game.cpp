@@ -488,10 +488,16 @@ void CalcGame::arrange(const QRectF& content)
     const double titleWidth = std::max(0.0, w - 180);
     const double titleHeight = measure(m_title, QSizeF(titleWidth, -1)).height();
     place(m_title, QRectF(content.left() + 90, content.top() + 18, titleWidth, titleHeight));
-    place(m_stage, calc::stageRect(content.size()).translated(content.topLeft()));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 56,
-                           banner.width(), banner.height()));
+    const QRectF stage = calc::stageRect(content.size()).translated(content.topLeft());
+    place(m_stage, stage);
+    // Between the title and the stage where there is room for it; on a short window, over the
+    // title, clear of the back button, so it never hides the keypad or the card it judges.
+    const QSizeF banner = measure(m_banner, QSizeF(std::max(0.0, w - 160), -1));
+    double bannerTop = content.top() + 56;
+    if (bannerTop + banner.height() + 6 > stage.top())
+        bannerTop = std::max(content.top() + 6, stage.top() - 4 - banner.height());
+    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, bannerTop, banner.width(),
+                           banner.height()));
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

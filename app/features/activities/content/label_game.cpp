@@ -6,6 +6,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/sticker_box.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -30,20 +31,8 @@ QColor over(const QColor& c, double alpha)
                             1 - (1 - c.blueF()) * alpha);
 }
 
-void stickerBox(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
-                const QColor& border, double borderWidth)
-{
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box =
-        rect.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-    paintShadows(painter, ShadowShape::roundedRect(box, radius), AppShadows::sticker());
-    painter->setPen(QPen(border, borderWidth));
-    painter->setBrush(fill);
-    painter->drawRoundedRect(box, radius, radius);
-}
-
 // The look of a chip: the label on white, or blue-tinted while highlighted.
-class LabelChipFace : public LayoutBox {
+class LabelChipFace : public StickerBounded<LayoutBox, 14> {
 public:
     LabelChipFace(const QString& label, bool roomy)
     {
@@ -111,7 +100,7 @@ private:
 };
 
 // A target: the picture over its slot, tinted blue while a chip hovers over it.
-class LabelTargetFace : public LayoutBox {
+class LabelTargetFace : public StickerBounded<LayoutBox, 22> {
 public:
     LabelTargetFace(const LabelTarget& target, bool roomy)
         : m_roomy(roomy)
@@ -230,7 +219,7 @@ private:
 };
 
 // The cream tray: chips still to place in one scrolling row, or the "all placed" line.
-class LabelTray : public LayoutBox {
+class LabelTray : public StickerBounded<LayoutBox, 20> {
 public:
     LabelTray(LabelGame* game, bool roomy)
     {

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace zirvel {
 
 using namespace platform::ui;
@@ -45,19 +47,55 @@ public:
         m_target = target;
     }
     double target() const { return m_target; }
+    // The point that stays put while it grows; the centre unless one is given.
+    void setAnchor(QPointF anchor)
+    {
+        m_anchor = anchor;
+        setTransformOriginPoint(anchor);
+    }
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
     {
         GestureArea::resizeEvent(event);
-        setTransformOriginPoint(rect().center());
+        setTransformOriginPoint(m_anchor.value_or(rect().center()));
     }
 
 private:
     double m_target = 1.0;
+    std::optional<QPointF> m_anchor;
     AnimatedValue<double> m_grow{1.0, std::chrono::milliseconds(260),
                                  platform::time::curves::easeOutBack};
 };
 
 }  // namespace
+
+// The green tick on the corner of a viewed cell's box.
+class PhTick : public QGraphicsWidget {
+public:
+    static constexpr double kRadius = 9;
+
+    explicit PhTick(QGraphicsItem* parent)
+        : QGraphicsWidget(parent)
+    {
+        setFlag(ItemHasNoContents, false);
+        setAcceptedMouseButtons(Qt::NoButton);
+        resize(2 * kRadius + 2, 2 * kRadius + 2);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QPointF c = rect().center();
+        painter->setPen(QPen(ink(), 1.6));
+        painter->setBrush(QColor::fromRgba(0xFF1A936F));
+        painter->drawEllipse(c, kRadius, kRadius);
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-4, 0.2));
+        tick.lineTo(c + QPointF(-1.2, 3));
+        tick.lineTo(c + QPointF(4, -2.8));
+        painter->setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(tick);
+    }
+};
 
 class PhCellView : public Growing {
 public:
@@ -70,13 +108,20 @@ public:
                                AppText::display(22, {.color = 0xFFFFFFFFu, .weight = 900}), this);
         m_number->setTextAlign(Qt::AlignCenter);
         m_number->setMinFontSize(6);
+        m_tick = new PhTick(this);
+        m_tick->setObjectName(QStringLiteral("ph-tick/%1").arg(ph));
+        m_tick->setVisible(false);
         setOnTap([game, ph] { game->pick(ph); });
     }
     void setLook(double boxWidth, bool viewed)
     {
         m_boxWidth = boxWidth;
-        m_viewed = viewed;
         m_number->setGeometry(box().adjusted(3, 3, -3, -3));
+        // On the box's top right corner, a little out of it.
+        const QRectF b = box();
+        const QSizeF tick = m_tick->size();
+        m_tick->setPos(b.right() + 4 - tick.width() + 1, b.top() - 6 - 1);
+        m_tick->setVisible(viewed);
         update();
     }
     QRectF box() const
@@ -84,7 +129,7 @@ public:
         const QRectF r = rect();
         return {r.center().x() - m_boxWidth / 2, r.top(), m_boxWidth, r.height()};
     }
-    QRectF boundingRect() const override { return rect().adjusted(-4, -10, 12, 4); }
+    QRectF boundingRect() const override { return rect().adjusted(-2, -2, 2, 2); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing);
@@ -92,26 +137,13 @@ public:
         painter->setPen(QPen(ink(), 2));
         painter->setBrush(QColor::fromRgba(PhLadderModel::cellColour(m_ph)));
         painter->drawRoundedRect(b.adjusted(1, 1, -1, -1), 10, 10);
-        if (!m_viewed)
-            return;
-        const QPointF c(b.right() + 4 - 9, b.top() - 6 + 9);
-        painter->setPen(QPen(ink(), 1.6));
-        painter->setBrush(QColor::fromRgba(0xFF1A936F));
-        painter->drawEllipse(c, 9, 9);
-        QPainterPath tick;
-        tick.moveTo(c + QPointF(-4, 0.2));
-        tick.lineTo(c + QPointF(-1.2, 3));
-        tick.lineTo(c + QPointF(4, -2.8));
-        painter->setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(tick);
     }
 
 private:
     int m_ph;
     double m_boxWidth = 36;
-    bool m_viewed = false;
     FitText* m_number;
+    PhTick* m_tick;
 };
 
 class PhBlockView : public Growing {
@@ -126,6 +158,7 @@ public:
         m_icon = new EmojiIcon(product.icon, 38, std::nullopt, this);
         m_name = new FitText(product.name,
                              AppText::body(9.5, {.color = AppColors::ink, .weight = 800}), this);
+        m_name->setObjectName(QStringLiteral("ph-name/%1").arg(ph));
         m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         m_name->setMaxLines(2);
         m_name->setMinFontSize(6.5);
@@ -140,8 +173,9 @@ public:
         const double height = natural * k;
         const double top = m_ph % 2 == 0 ? l.P - height : 0;
         m_icon->setScale(g / 38);
-        m_icon->setPos((l.B - g) / 2, top);
-        m_name->setGeometry(QRectF(0, top + g + 2 * k, l.B, l.L * k));
+        m_icon->setPos((size().width() - g) / 2, top);
+        m_name->setGeometry(QRectF(0, top + g + 2 * k, size().width(), l.L * k));
+        setAnchor(l.blockAnchor(m_ph));
     }
 
 private:

@@ -9,7 +9,26 @@ namespace zirvel {
 
 double PhLadderLayout::chrome(double t)
 {
-    return (1.4 * 12 * t + 8) + 4 + 24 + 6 + (1.4 * 14 * t + 24 + 1.4 * 10.5 * t);
+    return (1.4 * 12 * t + 8) + 4 + 24 + 6 + (1.4 * 14 * t + 24 + 1.4 * 10.5 * t) + 2 * kTickRoom;
+}
+
+QRectF PhLadderLayout::block(int ph) const
+{
+    const double left = std::max(0.0, (ph + 0.5) * w - B / 2);
+    const double right = std::min(15 * w, (ph + 0.5) * w + B / 2);
+    return {left, ph % 2 == 0 ? 0 : P + C + 2 * kTickRoom, std::max(0.0, right - left), P};
+}
+
+QPointF PhLadderLayout::blockAnchor(int ph) const
+{
+    const QRectF b = block(ph);
+    const double centre = (ph + 0.5) * w;
+    double x = b.width() / 2;
+    if (centre - B / 2 < 0)
+        x = 0;
+    else if (centre + B / 2 > 15 * w)
+        x = b.width();
+    return {x, ph % 2 == 0 ? P : 0};
 }
 
 const QList<PhProduct>& PhLadderModel::products()

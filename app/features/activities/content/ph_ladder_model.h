@@ -17,14 +17,21 @@ struct PhProduct {
 
 // The ladder's geometry for a body of the given size: s the scale of the product and cell rows,
 // w a column, P a product row, C the cell row, L two lines of a name, B a product block, F a
-// cell box and G an icon.
+// cell box and G an icon. Between the cell row and each product row lies kTickRoom, where a
+// viewed cell's tick and a picked cell's growth reach, clear of the names.
 struct PhLadderLayout {
+    static constexpr double kTickRoom = 11;
     double s = 1, w = 0, P = 0, C = 0, L = 0, B = 0, F = 0, G = 0;
 
-    QSizeF ladder() const { return {15 * w, 2 * P + C}; }
-    QRectF cell(int ph) const { return {ph * w, P, w, C}; }
-    // Even values stand above the ladder, odd ones below.
-    QRectF block(int ph) const { return {(ph + 0.5) * w - B / 2, ph % 2 == 0 ? 0 : P + C, B, P}; }
+    QSizeF ladder() const { return {15 * w, 2 * P + C + 2 * kTickRoom}; }
+    QRectF cell(int ph) const { return {ph * w, P + kTickRoom, w, C}; }
+    // Even values stand above the ladder, odd ones below, each centred on its column and cut at
+    // the ladder's ends.
+    QRectF block(int ph) const;
+    // The point of a block that stays put while it grows: its edge on the ladder's side, and the
+    // end of the ladder where it is cut there, so a picked block grows away from the cells and
+    // never past the ladder.
+    QPointF blockAnchor(int ph) const;
     // The height above and below the ladder: the zone labels, gaps, margins, caption, progress.
     static double chrome(double textScale);
 };

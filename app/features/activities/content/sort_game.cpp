@@ -6,6 +6,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/sticker_box.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/scrollable.h"
@@ -31,19 +32,6 @@ QColor over(const QColor& c, double alpha)
 // A card or chip the last check found in the wrong place (or still in the tray).
 const QColor kWrong = QColor::fromRgba(0xFFD94B3D);
 const QColor kWrongFill = QColor::fromRgba(0xFFFBE2DF);
-
-void stickerBox(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
-                const QColor& border, double borderWidth, bool shadow = true)
-{
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box =
-        rect.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
-    if (shadow)
-        paintShadows(painter, ShadowShape::roundedRect(box, radius), AppShadows::sticker());
-    painter->setPen(QPen(border, borderWidth));
-    painter->setBrush(fill);
-    painter->drawRoundedRect(box, radius, radius);
-}
 
 // Visible children in centred runs, `gap` apart; hidden ones take no room.
 class ChipWrap : public LayoutBox {
@@ -112,7 +100,7 @@ private:
 }  // namespace
 
 // A tray card: white, the picture and label in one of three forms.
-class SortCardFace : public LayoutBox {
+class SortCardFace : public StickerBounded<LayoutBox, 16> {
 public:
     SortCardFace(const SortItem& item, bool roomy)
         : m_roomy(roomy)
@@ -328,7 +316,7 @@ private:
 
 // The painted bin: tinted body, coloured header with emoji, label and hint, then its chips or
 // the drop hint.
-class SortBinFace : public LayoutBox {
+class SortBinFace : public StickerBounded<LayoutBox, 24> {
 public:
     SortBinFace(SortBinsGame* game, const SortBin& bin)
         : m_color(QColor::fromRgba(bin.color))
@@ -507,7 +495,7 @@ private:
 };
 
 // The pale tray: the cards still to sort in one scrolling row, or the "all sorted" line.
-class SortTray : public LayoutBox {
+class SortTray : public StickerBounded<LayoutBox, 20> {
 public:
     SortTray(SortBinsGame* game, bool roomy)
     {

@@ -1,4 +1,5 @@
 #include "app/core/l10n/app_locale.h"
+#include "app/features/activities/content/activity_feedback.h"
 #include "app/features/activities/content/calc_game.h"
 #include "platform/ui/input/keyboard.h"
 #include "platform/ui/layout/pager.h"
@@ -145,6 +146,32 @@ TEST_F(CalcGameTest, TheStageIsCentredOnLargeWindowsAndInsetOnSmallOnes)
     EXPECT_EQ(game->stage()->geometry(), QRectF(150, 150, 980, 460));
     openGame(kThree, false, {854, 480});
     EXPECT_EQ(game->stage()->geometry(), QRectF(QPointF(70, 56), QPointF(830, 464)));
+}
+
+// A wrong check's pill, at the smallest window and larger ones, covers no key of the keypad and
+// not the card it judges.
+TEST_F(CalcGameTest, TheWrongPillLeavesTheKeypadAndTheCardInView)
+{
+    const char* one = R"({"problems":[{"q":"Масс?","answer":10,"unit":"г"}]})";
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
+        openGame(one, false, size);
+        keys("9");
+        done();
+        ASSERT_EQ(game->feedback(), FeedbackState::wrong);
+        ActivityFeedbackBanner* banner = nullptr;
+        for (QGraphicsItem* i : scene.items())
+            if (auto* b = dynamic_cast<ActivityFeedbackBanner*>(i))
+                banner = b;
+        ASSERT_TRUE(banner);
+        QGraphicsWidget* shown = banner->pill(FeedbackState::wrong);
+        const QRectF pill = shown->mapRectToScene(shown->rect());
+        EXPECT_TRUE(scene.sceneRect().contains(pill)) << size.width();
+        EXPECT_FALSE(pill.intersects(game->pager()->sceneBoundingRect())) << size.width();
+        for (const QString& key : calc::keypadKeys())
+            EXPECT_FALSE(
+                pill.intersects(item(QStringLiteral("calc-key-") + key)->sceneBoundingRect()))
+                << key.toStdString() << " under the pill at " << size.width();
+    }
 }
 
 TEST_F(CalcGameTest, TheDotsShowTheWayAndOnlyTheChevronsTurn)

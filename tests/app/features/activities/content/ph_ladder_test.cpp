@@ -2,6 +2,7 @@
 #include "app/core/icons/icon_assets.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/ph_ladder.h"
+#include "platform/ui/motion/find_item.h"
 
 #include "support/run_task.h"
 #include "support/test_env.h"
@@ -31,20 +32,27 @@ TEST(PhLadderModelTest, TheLadderFollowsTheBodysWidthAndHeight)
     EXPECT_DOUBLE_EQ(huge.B, 84);
     EXPECT_DOUBLE_EQ(huge.F, 64);
 
-    const PhLadderLayout mid = Model::layoutFor({600, 300}, 1);
+    const PhLadderLayout mid = Model::layoutFor({600, 322}, 1);
     EXPECT_NEAR(mid.s, 0.809, 5e-4);
     EXPECT_DOUBLE_EQ(mid.G, 38);
     // The icon takes what the row leaves beside two lines of name.
-    const PhLadderLayout low = Model::layoutFor({600, 250}, 1);
+    const PhLadderLayout low = Model::layoutFor({600, 272}, 1);
     EXPECT_NEAR(low.G, 84 * low.s - 2 * 1.15 * 9.5 - 2, 1e-9);
-    EXPECT_LT(Model::layoutFor({600, 300}, 1.3).s, mid.s);
+    EXPECT_LT(Model::layoutFor({600, 322}, 1.3).s, mid.s);
     EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).s, 0.35);
     EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).G, 18);
 
-    // Even values stand above the cells, odd ones below, each centred on its column.
-    EXPECT_EQ(wide.block(0), QRectF(-17, 0, 74, 84));
-    EXPECT_EQ(wide.block(7), QRectF(263, 142, 74, 84));
-    EXPECT_EQ(wide.cell(7), QRectF(280, 84, 40, 58));
+    // Even values stand above the cells, odd ones below, each centred on its column with room
+    // for the ticks between; the end blocks are cut at the ladder's ends and grow inwards.
+    const double room = PhLadderLayout::kTickRoom;
+    EXPECT_EQ(wide.cell(7), QRectF(280, 84 + room, 40, 58));
+    EXPECT_EQ(wide.block(7), QRectF(263, 84 + 58 + 2 * room, 74, 84));
+    EXPECT_EQ(wide.block(0), QRectF(0, 0, 57, 84));
+    EXPECT_EQ(wide.block(14), QRectF(543, 0, 57, 84));
+    EXPECT_EQ(wide.blockAnchor(7), QPointF(37, 0));
+    EXPECT_EQ(wide.blockAnchor(0), QPointF(0, 84));
+    EXPECT_EQ(wide.blockAnchor(14), QPointF(57, 84));
+    EXPECT_EQ(wide.ladder(), QSizeF(600, 2 * 84 + 58 + 2 * room));
 }
 
 TEST(PhLadderModelTest, PicksCountOncePerValueAndTheCaptionNamesThePick)
@@ -146,6 +154,39 @@ TEST_F(PhLadderTest, TheCellAndTheProductOfAValueGrowTogether)
     EXPECT_EQ(game->progressShown(), QStringLiteral("Үзсэн: 2/5"));
     // The ladder is centred and never wider than its body.
     EXPECT_LE(game->ladder()->size().width(), 1064 - 110);
+}
+
+// Every value picked in turn, at the smallest window and a large one: a picked product grows
+// inside the ladder, and no tick of a viewed cell lies over any product's name.
+TEST_F(PhLadderTest, APickedProductStaysInsideTheLadderAndNoTickCoversAName)
+{
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1064, 600), QSizeF(1280, 720)}) {
+        PhLadder* game = open();
+        root->resize(size);
+        const QRectF ladder = game->ladder()->sceneBoundingRect();
+        for (int ph = 0; ph < Model::kCells; ++ph) {
+            game->pick(ph);
+            time.advanceMs(400);
+            const QRectF block =
+                platform::ui::findByKey(root.data(), QStringLiteral("ph-item/%1").arg(ph))
+                    ->sceneBoundingRect();
+            EXPECT_GE(block.left(), ladder.left() - 1e-6) << ph << " at " << size.width();
+            EXPECT_LE(block.right(), ladder.right() + 1e-6) << ph << " at " << size.width();
+            for (int named = 0; named < Model::kCells; ++named) {
+                const QRectF name =
+                    platform::ui::findByKey(root.data(), QStringLiteral("ph-name/%1").arg(named))
+                        ->sceneBoundingRect();
+                for (int viewed = 0; viewed <= ph; ++viewed) {
+                    QGraphicsItem* tick = platform::ui::findByKey(
+                        root.data(), QStringLiteral("ph-tick/%1").arg(viewed));
+                    ASSERT_TRUE(tick->isVisible());
+                    EXPECT_FALSE(tick->sceneBoundingRect().intersects(name))
+                        << "the tick of " << viewed << " covers the name of " << named << " with "
+                        << ph << " picked at " << size.width();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PhLadderTest, DoneAsksForFiveValuesThenFinishes)
