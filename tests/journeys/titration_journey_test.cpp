@@ -1,4 +1,5 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 #include "platform/ui/layout/text_block.h"
 
 #include <QGraphicsView>
@@ -56,6 +57,62 @@ TEST(JourneyTitration, DripsAKnownVolumeAndReadsTheAmountATeacherComputes)
                     .startsWith(QString::fromUtf8("Эзлэхүүн: 1,0 мл")))
         << textsUnder(app.find("tl-footer")).join(" | ").toStdString();
 }
+
+// The texts under the item that end cut short (a line limit reached).
+QStringList cutTextsUnder(const QGraphicsItem* root)
+{
+    QStringList out;
+    if (!root)
+        return out;
+    if (auto* t = dynamic_cast<const platform::ui::TextBlock*>(root);
+        t && t->isVisible() && t->paragraphExceeded())
+        out << t->text();
+    for (const QGraphicsItem* child : root->childItems())
+        out << cutTextsUnder(child);
+    return out;
+}
+
+// The burette's chip names what it holds and the form it is poured in, whole, in the longest
+// languages at the smallest window and a common laptop one: a gas with its conditions, a
+// solution with its strength and a liquid with its density.
+class JourneyTitrationChip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JourneyTitrationChip, TheBurettesChipIsReadWholeInLongLanguages)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(
+        app.openSimulator(QStringLiteral("sim-titration-lab"), QStringLiteral("titration-lab")))
+        << app.visibleTexts().join(" | ").toStdString();
+    const struct {
+        const char* group;
+        const char* formula;
+    } loads[] = {{"Металл бус", "Cl2"}, {"Хүчил", "HCl"}, {"Металл бус", "Br2"}};
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        for (const auto& load : loads) {
+            ASSERT_TRUE(app.click(QStringLiteral("tl-group-") + QString::fromUtf8(load.group)));
+            const QString key = QStringLiteral("tl-sub-") + QString::fromLatin1(load.formula);
+            ASSERT_TRUE(app.waitFor(key));
+            ASSERT_TRUE(app.click(key));
+            ASSERT_TRUE(app.runUntil(
+                [&] {
+                    return textsUnder(app.find("tl-burette"))
+                        .join(" ")
+                        .contains(QString::fromLatin1(load.formula).left(2));
+                },
+                3000));
+            app.run(300);
+            const QString step = QStringLiteral("burette holds ") + QString::fromLatin1(load.formula);
+            expectReadable(app, step);
+            EXPECT_EQ(cutTextsUnder(app.find("tl-burette")), QStringList())
+                << step.toStdString() << " · " << layoutPlace(app).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyTitrationChip, ::testing::Values("ru", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -62,7 +62,7 @@ TEST_F(TitrationScreen, ASolidInTheBuretteIsCountedInPiecesAndGrams)
     EXPECT_TRUE(left.contains(QString::fromUtf8("1,0 г")));
     const QStringList chip = textsUnder(item("tl-burette"));
     ASSERT_FALSE(chip.isEmpty());
-    EXPECT_TRUE(chip.last().endsWith(QString::fromUtf8(" — хатуу ширхэг"))) << chip.last().toStdString();
+    EXPECT_EQ(chip.last(), QString::fromUtf8("хатуу ширхэг"));
 }
 
 TEST_F(TitrationScreen, TheFooterNamesVolumeMediumAndIndicator)
@@ -209,5 +209,5 @@ TEST_F(TitrationScreen, TheContentTableShowsTrueAmountsOfASolutionAGasAndALiquid
     screen->lab().load(sub("Cl2"));
     screen->refresh();
     EXPECT_TRUE(
-        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("25 °C ба 101.3 кПа")));
+        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("25 °C ба 101,3 кПа")));
 }
