@@ -1,6 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "platform/ui/layout/text_block.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@ QStringList textsUnder(const QGraphicsItem* root)
     QStringList out;
     if (!root)
         return out;
-    if (auto* t = dynamic_cast<const platform::ui::TextBlock*>(root); t && t->isVisible())
-        out << t->text();
+    if (auto* t = dynamic_cast<const platform::ui::Paragraph*>(root); t && root->isVisible())
+        out << t->paragraphText();
     for (const QGraphicsItem* child : root->childItems())
         out << textsUnder(child);
     return out;
@@ -58,15 +58,15 @@ TEST(JourneyTitration, DripsAKnownVolumeAndReadsTheAmountATeacherComputes)
         << textsUnder(app.find("tl-footer")).join(" | ").toStdString();
 }
 
-// The texts under the item that end cut short (a line limit reached).
+// The texts under the item that end cut short (a line limit reached, or too long to fit).
 QStringList cutTextsUnder(const QGraphicsItem* root)
 {
     QStringList out;
     if (!root)
         return out;
-    if (auto* t = dynamic_cast<const platform::ui::TextBlock*>(root);
-        t && t->isVisible() && t->paragraphExceeded())
-        out << t->text();
+    if (auto* t = dynamic_cast<const platform::ui::Paragraph*>(root);
+        t && root->isVisible() && t->paragraphExceeded())
+        out << t->paragraphText();
     for (const QGraphicsItem* child : root->childItems())
         out << cutTextsUnder(child);
     return out;
@@ -74,7 +74,8 @@ QStringList cutTextsUnder(const QGraphicsItem* root)
 
 // The burette's chip names what it holds and the form it is poured in, whole, in the longest
 // languages at the smallest window and a common laptop one: a gas with its conditions, a
-// solution with its strength and a liquid with its density.
+// solution with its strength and a liquid with its density; the side cards and the picker's
+// names are whole too.
 class JourneyTitrationChip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(JourneyTitrationChip, TheBurettesChipIsReadWholeInLongLanguages)
@@ -94,6 +95,9 @@ TEST_P(JourneyTitrationChip, TheBurettesChipIsReadWholeInLongLanguages)
             ASSERT_TRUE(app.click(QStringLiteral("tl-group-") + QString::fromUtf8(load.group)));
             const QString key = QStringLiteral("tl-sub-") + QString::fromLatin1(load.formula);
             ASSERT_TRUE(app.waitFor(key));
+            ASSERT_TRUE(app.find("tl-picker"));
+            EXPECT_EQ(cutTextsUnder(app.find("tl-picker")), QStringList())
+                << load.group << " · " << layoutPlace(app).toStdString();
             ASSERT_TRUE(app.click(key));
             ASSERT_TRUE(app.runUntil(
                 [&] {
@@ -105,8 +109,10 @@ TEST_P(JourneyTitrationChip, TheBurettesChipIsReadWholeInLongLanguages)
             app.run(300);
             const QString step = QStringLiteral("burette holds ") + QString::fromLatin1(load.formula);
             expectReadable(app, step);
-            EXPECT_EQ(cutTextsUnder(app.find("tl-burette")), QStringList())
-                << step.toStdString() << " · " << layoutPlace(app).toStdString();
+            for (const char* part : {"tl-burette", "tl-left"})
+                EXPECT_EQ(cutTextsUnder(app.find(part)), QStringList())
+                    << part << " · " << step.toStdString() << " · "
+                    << layoutPlace(app).toStdString();
         }
     }
 }

@@ -63,6 +63,18 @@ using lab_panel::card;
 using lab_panel::label;
 using lab_panel::tappable;
 
+// A short name in at most `maxLines` lines, made smaller rather than broken inside a word.
+FitText* fittedLabel(const QString& text, double size, int weight, quint32 color,
+                     Qt::Alignment align, int maxLines = 2)
+{
+    auto* fit = new FitText(text, AppText::body(size, {.color = color, .weight = weight}));
+    fit->setMaxLines(maxLines);
+    fit->setMinFontSize(7);
+    fit->setWholeWords(true);
+    fit->setTextAlign(align);
+    return fit;
+}
+
 QString oneDecimal(double v)
 {
     return numText(v, 1);
@@ -342,9 +354,9 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
         auto* top = new ui::Row;
         top->setSpacing(3);
         top->add(label(icon, 11, 900, iconColor));
-        // A long name ("Delivered from the burette") wraps inside the card instead of running
-        // past its edge.
-        top->addFlex(label(name, 9, 800, kMuted));
+        // A long name («Delivered from the burette», «Температура») takes two lines or a
+        // smaller size inside the card instead of running past its edge; words stay whole.
+        top->addFlex(fittedLabel(name, 9, 800, kMuted, Qt::AlignHCenter));
         middle->add(top);
         middle->add(label(value, 12, 900, kInk, 1));
         row->addFlex(middle);
@@ -712,7 +724,8 @@ QGraphicsWidget* TitrationLabSimulator::buildPicker(bool compact)
         text->add(card(label(rl::rlSub(s.formula), 12, 900, kInk, 1),
                        box(tint.rgba(), 0x00000000, 0, 6), {4, 0, 4, 0}),
                   ui::CrossAlign::Start);
-        text->add(label(zirvel::tr(s.name), 9, 700, kInk));
+        // One line, smaller where the name is long: the tile keeps its height.
+        text->add(fittedLabel(zirvel::tr(s.name), 9, 700, kInk, Qt::AlignLeft, 1));
         face->addFlex(text);
         if (s.radioactive())
             face->add(new RadioactiveMark(14));

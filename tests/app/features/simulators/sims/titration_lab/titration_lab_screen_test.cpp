@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/titration_lab/view/titration_lab_screen.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/text/paragraph.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -18,8 +19,8 @@ namespace {
 QStringList textsUnder(QGraphicsItem* root)
 {
     QStringList out;
-    if (auto* t = dynamic_cast<platform::ui::TextBlock*>(root); t && t->isVisible())
-        out << t->text();
+    if (auto* t = dynamic_cast<platform::ui::Paragraph*>(root); t && root->isVisible())
+        out << t->paragraphText();
     for (QGraphicsItem* child : root->childItems())
         out << textsUnder(child);
     return out;
