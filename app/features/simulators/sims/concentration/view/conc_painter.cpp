@@ -218,9 +218,9 @@ void ConcPainter::paint(QPainter& p, QSizeF size) const
             p.drawRoundedRect(QRectF(c - 0.28 * hw, neck, 0.56 * hw, 0.85 * shh), 0.12 * hw,
                               0.12 * hw);
         });
-        // What the dropper holds, beside it.
+        // What the dropper holds, beside its tube and clear of the bulb.
         if (!sc.stockText.isEmpty())
-            shownLabel(p, sc.stockText, QPointF(c + 0.62 * hw + 0.55 * sw, sh.center().y()),
+            shownLabel(p, sc.stockText, QPointF(c + 0.62 * hw + 0.55 * sw, neck + 0.5 * shh),
                        std::max(11.0, 0.16 * sw), true);
     }
 
