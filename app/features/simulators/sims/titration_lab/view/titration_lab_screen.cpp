@@ -597,7 +597,8 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
     }
     column->addFlex(body);
 
-    const QString medium = beaker.portions.empty()
+    // A medium is a solution's: a beaker holding only a gas or a dry solid has no pH to name.
+    const QString medium = beaker.portions.empty() || m_lab.volumeMl() <= 0
                                ? QString()
                                : trArgs(QStringLiteral(" · Орчин: {0}"), {m_lab.phLabel()});
     const QString indicator =

@@ -70,6 +70,11 @@ TEST_F(TitrationScreen, TheFooterNamesVolumeMediumAndIndicator)
 {
     open({1000, 620});
     EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0,0 мл")});
+    // A gas alone is no solution: the footer names no medium for it.
+    screen->lab().pourMl(sub("Cl2"), 1);
+    screen->refresh();
+    EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0,0 мл")});
+    screen->lab().wash();
     screen->lab().pourMl(sub("HCl"), 12.5);
     screen->lab().pickIndicator(*vlIndicator("fenol"));
     screen->refresh();
