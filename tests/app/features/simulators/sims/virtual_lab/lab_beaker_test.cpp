@@ -278,8 +278,8 @@ TEST(VlOutside, ReactionHeatsAreTheirPublishedEnthalpies)
         double perMol;       // kJ per mole of `added`
         const char* reaction;
     } cases[] = {
-        // 50 mL of 1 mol/L copper sulfate and 0.65 g of zinc: the school displacement
-        // experiment, about 10 K.
+        // 100 mL of the bench's 0.5 mol/L copper sulfate and 0.65 g of zinc: the school
+        // displacement experiment, about 5 K.
         {"CuSO4", 0.05, "Zn", 0.01, -218.7, "Zn + Cu2+ -> Zn2+ + Cu"},
         {"HCl", 0.05, "Mg", 0.01, -466.9, "Mg + 2H+ -> Mg2+ + H2"},
         {"H2O", 100 / 18.015, "Na", 0.01, -184.3, "Na + H2O -> Na+ + OH- + 1/2 H2"},
