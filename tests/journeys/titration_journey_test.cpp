@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
-#include "platform/ui/layout/text_block.h"
+#include "journeys/layout_check.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ QStringList textsUnder(const QGraphicsItem* root)
     QStringList out;
     if (!root)
         return out;
-    if (auto* t = dynamic_cast<const platform::ui::TextBlock*>(root); t && t->isVisible())
-        out << t->text();
+    if (auto* t = dynamic_cast<const platform::ui::Paragraph*>(root); t && root->isVisible())
+        out << t->paragraphText();
     for (const QGraphicsItem* child : root->childItems())
         out << textsUnder(child);
     return out;
@@ -56,6 +57,68 @@ TEST(JourneyTitration, DripsAKnownVolumeAndReadsTheAmountATeacherComputes)
                     .startsWith(QString::fromUtf8("Эзлэхүүн: 1,0 мл")))
         << textsUnder(app.find("tl-footer")).join(" | ").toStdString();
 }
+
+// The texts under the item that end cut short (a line limit reached, or too long to fit).
+QStringList cutTextsUnder(const QGraphicsItem* root)
+{
+    QStringList out;
+    if (!root)
+        return out;
+    if (auto* t = dynamic_cast<const platform::ui::Paragraph*>(root);
+        t && root->isVisible() && t->paragraphExceeded())
+        out << t->paragraphText();
+    for (const QGraphicsItem* child : root->childItems())
+        out << cutTextsUnder(child);
+    return out;
+}
+
+// The burette's chip names what it holds and the form it is poured in, whole, in the longest
+// languages at the smallest window and a common laptop one: a gas with its conditions, a
+// solution with its strength and a liquid with its density; the side cards and the picker's
+// names are whole too.
+class JourneyTitrationChip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JourneyTitrationChip, TheBurettesChipIsReadWholeInLongLanguages)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(
+        app.openSimulator(QStringLiteral("sim-titration-lab"), QStringLiteral("titration-lab")))
+        << app.visibleTexts().join(" | ").toStdString();
+    const struct {
+        const char* group;
+        const char* formula;
+    } loads[] = {{"Металл бус", "Cl2"}, {"Хүчил", "HCl"}, {"Металл бус", "Br2"}};
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        for (const auto& load : loads) {
+            ASSERT_TRUE(app.click(QStringLiteral("tl-group-") + QString::fromUtf8(load.group)));
+            const QString key = QStringLiteral("tl-sub-") + QString::fromLatin1(load.formula);
+            ASSERT_TRUE(app.waitFor(key));
+            ASSERT_TRUE(app.find("tl-picker"));
+            EXPECT_EQ(cutTextsUnder(app.find("tl-picker")), QStringList())
+                << load.group << " · " << layoutPlace(app).toStdString();
+            ASSERT_TRUE(app.click(key));
+            ASSERT_TRUE(app.runUntil(
+                [&] {
+                    return textsUnder(app.find("tl-burette"))
+                        .join(" ")
+                        .contains(QString::fromLatin1(load.formula).left(2));
+                },
+                3000));
+            app.run(300);
+            const QString step = QStringLiteral("burette holds ") + QString::fromLatin1(load.formula);
+            expectReadable(app, step);
+            for (const char* part : {"tl-burette", "tl-left"})
+                EXPECT_EQ(cutTextsUnder(app.find(part)), QStringList())
+                    << part << " · " << step.toStdString() << " · "
+                    << layoutPlace(app).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyTitrationChip, ::testing::Values("ru", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -208,17 +208,19 @@ void ConcPainter::paint(QPainter& p, QSizeF size) const
         label(p, QStringLiteral("Бодис"), QPointF(0, -0.1 * shh), std::max(11.0, 0.18 * sw), false);
         p.restore();
     } else {
+        // The bulb's top on the shaker's top edge, so the stage's edge never cuts it.
         const double c = sh.center().x(), hw = sw / 2;
+        const double neck = sh.top() + 0.62 * hw;
         outlined(p, QColor::fromRgba(0xFFE0B23A), 2.2, [&] {
-            p.drawEllipse(QPointF(c, sh.top() - 0.1 * shh), 0.62 * hw, 0.62 * hw);
+            p.drawEllipse(QPointF(c, neck), 0.62 * hw, 0.62 * hw);
         });
         outlined(p, ui::withAlpha(sc.soluteColor, 0.85), 2, [&] {
-            p.drawRoundedRect(QRectF(c - 0.28 * hw, sh.top() - 0.1 * shh, 0.56 * hw, 0.85 * shh),
-                              0.12 * hw, 0.12 * hw);
+            p.drawRoundedRect(QRectF(c - 0.28 * hw, neck, 0.56 * hw, 0.85 * shh), 0.12 * hw,
+                              0.12 * hw);
         });
-        // What the dropper holds, beside it.
+        // What the dropper holds, beside its tube and clear of the bulb.
         if (!sc.stockText.isEmpty())
-            shownLabel(p, sc.stockText, QPointF(c + 0.62 * hw + 0.55 * sw, sh.center().y()),
+            shownLabel(p, sc.stockText, QPointF(c + 0.62 * hw + 0.55 * sw, neck + 0.5 * shh),
                        std::max(11.0, 0.16 * sw), true);
     }
 

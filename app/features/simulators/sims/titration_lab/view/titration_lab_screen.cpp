@@ -63,6 +63,18 @@ using lab_panel::card;
 using lab_panel::label;
 using lab_panel::tappable;
 
+// A short name in at most `maxLines` lines, made smaller rather than broken inside a word.
+FitText* fittedLabel(const QString& text, double size, int weight, quint32 color,
+                     Qt::Alignment align, int maxLines = 2)
+{
+    auto* fit = new FitText(text, AppText::body(size, {.color = color, .weight = weight}));
+    fit->setMaxLines(maxLines);
+    fit->setMinFontSize(7);
+    fit->setWholeWords(true);
+    fit->setTextAlign(align);
+    return fit;
+}
+
 QString oneDecimal(double v)
 {
     return numText(v, 1);
@@ -342,7 +354,9 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
         auto* top = new ui::Row;
         top->setSpacing(3);
         top->add(label(icon, 11, 900, iconColor));
-        top->add(label(name, 9, 800, kMuted, 1));
+        // A long name («Delivered from the burette», «Температура») takes two lines or a
+        // smaller size inside the card instead of running past its edge; words stay whole.
+        top->addFlex(fittedLabel(name, 9, 800, kMuted, Qt::AlignHCenter));
         middle->add(top);
         middle->add(label(value, 12, 900, kInk, 1));
         row->addFlex(middle);
@@ -394,22 +408,28 @@ QGraphicsWidget* TitrationLabSimulator::buildStageColumn(bool compact)
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(label(zirvel::tr(QStringLiteral("Бюреттэд:")), 10, 800, kMuted));
         row->add(new SubstancePhoto(s, 20));
-        QString text = rl::rlSub(s.formula) + QStringLiteral(" · ") + zirvel::tr(s.name);
+        // The substance on one line and the form it is poured in under it, each wrapping
+        // rather than cut short when the stage is narrow or the language long.
+        const QString name = rl::rlSub(s.formula) + QStringLiteral(" · ") + zirvel::tr(s.name);
+        QString form;
         if (solidPhase(s))
-            text += QStringLiteral(" — ") + zirvel::tr(QStringLiteral("хатуу ширхэг"));
+            form = zirvel::tr(QStringLiteral("хатуу ширхэг"));
         else if (const std::optional<double> c = vl::benchMolarity(s.formula);
                  c && vl::reagentFormOf(s) == vl::ReagentForm::solution)
-            text += QStringLiteral(" · ")
-                    + trArgs(QStringLiteral("{0} моль/л"),
-                             {numText(*c, *c < 0.1 ? 3 : 2)});
+            form = trArgs(QStringLiteral("{0} моль/л"), {numText(*c, *c < 0.1 ? 3 : 2)});
         else if (vl::reagentFormOf(s) == vl::ReagentForm::gas)
-            text += QStringLiteral(" · ") + zirvel::tr(QStringLiteral("хий, 25 °C ба 101.3 кПа"));
+            form = trArgs(QStringLiteral("хий, 25 °C ба {0} кПа"),
+                          {numText(vl::kLabPressurePa / 1000, 1)});
         else if (vl::reagentFormOf(s) == vl::ReagentForm::liquid)
-            text += QStringLiteral(" · ")
-                    + trArgs(QStringLiteral("цэвэр шингэн, {0} г/мл"),
-                             {twoDecimals(vl::liquidDensity(s.formula))});
-        row->addFlex(label(text, 11, 900, kInk, 1));
-        chip = card(row, box(kWhite, kInk, 1.5, 999), {8, 3, 10, 3});
+            form = trArgs(QStringLiteral("цэвэр шингэн, {0} г/мл"),
+                          {twoDecimals(vl::liquidDensity(s.formula))});
+        auto* lines = new ui::Column;
+        lines->setCrossAlign(ui::CrossAlign::Start);
+        lines->add(label(name, 11, 900, kInk));
+        if (!form.isEmpty())
+            lines->add(label(form, 10, 800, kMuted));
+        row->addFlex(lines);
+        chip = card(row, box(kWhite, kInk, 1.5, 14), {8, 3, 10, 3});
     }
     chip->setObjectName(QStringLiteral("tl-burette"));
     auto* strip = new ui::Align(Qt::AlignHCenter, chip);
@@ -577,7 +597,8 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
     }
     column->addFlex(body);
 
-    const QString medium = beaker.portions.empty()
+    // A medium is a solution's: a beaker holding only a gas or a dry solid has no pH to name.
+    const QString medium = beaker.portions.empty() || m_lab.volumeMl() <= 0
                                ? QString()
                                : trArgs(QStringLiteral(" · Орчин: {0}"), {m_lab.phLabel()});
     const QString indicator =
@@ -593,6 +614,10 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
 QGraphicsWidget* TitrationLabSimulator::buildBottomBar(bool compact)
 {
     std::vector<QGraphicsWidget*> chips;
+    // Each chip takes a share of the bar by the width of its name, so "Non-metal" is not cut to
+    // fit the width "Acid" needs.
+    std::vector<int> shares;
+    const QFontMetricsF chipMetrics(AppText::body(compact ? 9 : 10, {.weight = 900}).font());
     for (const TlGroup& g : titrationGroups()) {
         const bool open = m_lab.pickerGroup == g.name;
         const bool isIndicator = g.name == u"Индикатор";  // l10n: source only
@@ -606,6 +631,7 @@ QGraphicsWidget* TitrationLabSimulator::buildBottomBar(bool compact)
                                                   box(open ? kWhite : g.color, g.color, 0, 4), {}));
         face->add(dot);
         face->addFlex(label(text, compact ? 9 : 10, 900, open ? kWhite : kInk, 1));
+        shares.push_back(int(std::ceil(chipMetrics.horizontalAdvance(text))) + 27);
         const quint32 border = isIndicator && m_lab.indicator ? g.color : kInk;
         const QString name = g.name;
         chips.push_back(tappable(
@@ -622,12 +648,13 @@ QGraphicsWidget* TitrationLabSimulator::buildBottomBar(bool compact)
     auto* bar = new ui::Row;
     bar->setSpacing(6);
     bar->setCrossAlign(ui::CrossAlign::Center);
-    auto line = [](const std::vector<QGraphicsWidget*>& items, std::size_t from, std::size_t to) {
+    auto line = [&shares](const std::vector<QGraphicsWidget*>& items, std::size_t from,
+                          std::size_t to) {
         auto* r = new ui::Row;
         r->setSpacing(4);
         r->setCrossAlign(ui::CrossAlign::Stretch);
         for (std::size_t i = from; i < to; ++i)
-            r->addFlex(items[i], 1, ui::FlexFit::Tight);
+            r->addFlex(items[i], shares[i], ui::FlexFit::Tight);
         return r;
     };
     if (compact) {
@@ -698,7 +725,8 @@ QGraphicsWidget* TitrationLabSimulator::buildPicker(bool compact)
         text->add(card(label(rl::rlSub(s.formula), 12, 900, kInk, 1),
                        box(tint.rgba(), 0x00000000, 0, 6), {4, 0, 4, 0}),
                   ui::CrossAlign::Start);
-        text->add(label(zirvel::tr(s.name), 9, 700, kInk, 1));
+        // One line, smaller where the name is long: the tile keeps its height.
+        text->add(fittedLabel(zirvel::tr(s.name), 9, 700, kInk, Qt::AlignLeft, 1));
         face->addFlex(text);
         if (s.radioactive())
             face->add(new RadioactiveMark(14));

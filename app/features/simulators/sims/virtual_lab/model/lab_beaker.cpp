@@ -4,7 +4,10 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_enthalpy.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -132,6 +135,13 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
     }
     if (std::isinf(x) || x <= kNone)
         return false;
+    // The reactants' states as they were before the reaction used them up.
+    QHash<QString, ChemState> states;
+    for (const rl::RlTerm& t : outcome.reactants())
+        states.insert(t.formula, stateOf(t.formula));
+    const auto stateBefore = [&states](const QString& formula) {
+        return states.value(formula, ChemState::aqueous);
+    };
     for (const rl::RlTerm& t : outcome.reactants())
         if (LabPortion* p = portionAt(t.formula))
             p->mol -= std::min(p->mol, double(t.coef) * x);
@@ -146,23 +156,53 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
         return o.balancedEquation() == equation;
     });
     if (neutralisation) {
-        // Every run warms the liquid by the heat its own water takes: q = n·57.1 kJ/mol over
-        // m·c, never past the boil.
+        // q = n·57.1 kJ/mol for every mole of water formed.
         double water = 0;
         for (const rl::RlTerm& t : outcome.products())
             if (t.formula == u"H2O")
                 water += double(t.coef) * x;
-        const double grams = volumeMl() * kAqueousDensity;
-        if (grams > 0 && tempC < 100)
-            tempC = std::min(
-                100.0, tempC + water * kNeutralisationJPerMol / (grams * kAqueousHeatCapacity));
-    } else if (same == log.end()) {
-        tempC = clampTemp(tempC + outcome.heat * 4.0);
+        warmBy(water * kNeutralisationJPerMol);
+    } else if (const std::optional<double> dH = reactionEnthalpy(outcome, stateBefore)) {
+        // Any other reaction gives out (or takes in) its enthalpy for the amount that ran; one
+        // whose substances the tables do not hold leaves the temperature alone.
+        warmBy(-*dH * 1000 * x);
     }
     if (same != log.end())
         log.erase(same);
     log.insert(log.begin(), outcome);
     return true;
+}
+
+void LabBeaker::warmBy(double joules)
+{
+    // The heat goes into the liquid, m·c, and never takes it past the boil.
+    const double grams = volumeMl() * kAqueousDensity;
+    if (grams <= 0)
+        return;
+    const double t = tempC + joules / (grams * kAqueousHeatCapacity);
+    if (joules > 0)
+        tempC = tempC < 100 ? std::min(100.0, t) : tempC;
+    else
+        tempC = std::max(-10.0, t);
+}
+
+ChemState LabBeaker::stateOf(const QString& formula) const
+{
+    if (formula == u"H2O")
+        return ChemState::liquid;
+    const LabPortion* p = portionOf(formula);
+    if (!p)
+        return ChemState::aqueous;
+    const rl::RlSub& sub = p->sub;
+    if (sub.phase == kGasPhase)
+        return ChemState::gas;
+    if (sub.phase == kLiquidPhase)
+        return ChemState::liquid;
+    // A substance added as a solid reacts as the solid: the heat of its dissolving, which the
+    // beaker does not show on its own, comes with the reaction that uses it up.
+    if (sub.phase == kSolidPhase && formationEnthalpy(formula, ChemState::solid))
+        return ChemState::solid;
+    return ChemState::aqueous;
 }
 
 double LabBeaker::solubilityAt(const QString& formula) const

@@ -3,6 +3,7 @@
 // happens: what is in it, what ran, its temperature and what the screens show of it.
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_enthalpy.h"
 
 #include <optional>
 #include <utility>
@@ -46,6 +47,9 @@ private:
     bool step(std::vector<rl::RlOutcome>& collected);
     bool run(const rl::RlOutcome& outcome);
     bool hasSolution() const;
+    // Heat into the liquid (joules; negative cools), as its mass and heat capacity take it.
+    void warmBy(double joules);
+    ChemState stateOf(const QString& formula) const;
 };
 
 }  // namespace zirvel::vl

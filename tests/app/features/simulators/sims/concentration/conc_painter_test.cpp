@@ -57,6 +57,28 @@ TEST(ConcPainter, StreamEndsAtTheSurfaceAndSolidLiesInNineSquares)
     ConcPainter(concSceneOf(s)).paint(p, QSizeF(0, 0));
 }
 
+// The dropper's bulb is drawn whole, below the stage's top edge, at a wide and a short stage.
+TEST(ConcPainter, TheDropperIsDrawnWholeInsideTheStage)
+{
+    test_support::TestEnv env;
+    for (const QSize size : {QSize(1000, 500), QSize(760, 300)}) {
+        ConcState s;
+        s.layout(QSizeF(size));
+        s.solidMode = false;
+        const QImage image = paint(concSceneOf(s), size);
+        const QRgb bulb = QColor::fromRgba(0xFFE0B23A).rgb();
+        int top = size.height();
+        for (int y = 0; y < size.height() && top == size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (image.pixel(x, y) == bulb) {
+                    top = y;
+                    break;
+                }
+        ASSERT_LT(top, size.height()) << "the bulb is drawn";
+        EXPECT_GT(top, 0) << size.width() << "×" << size.height() << ": the bulb reaches the top edge";
+    }
+}
+
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/concentration/view/concentration_screen.h"
 #include "platform/ui/motion/find_item.h"

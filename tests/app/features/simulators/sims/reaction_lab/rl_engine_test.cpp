@@ -6,6 +6,7 @@
 #include "chemeq.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -489,4 +490,26 @@ TEST(RlEngine, NeutralityCheckRefusesWrongFormulas)
     for (const char* bad : {"NaSO4", "Na2[Al(OH)4]", "K[Zn(OH)4]", "AlCO3", "NH42SO4", "CaCl",
                             "Ag2OH", "Fe3Cl"})
         EXPECT_FALSE(neutral(QString::fromUtf8(bad))) << bad;
+}
+
+// The enthalpies a reaction note states, read from the note as the learner reads it, against the
+// NBS tables (Wagman et al., 1982): slaked lime to quicklime and steam +109.2 kJ
+// (−635.09 − 241.82 + 986.09), and ammonia's formation −46.1 kJ per mole of NH₃.
+TEST(RlOutside, ReactionNotesStateTheHandbooksEnthalpies)
+{
+    const struct {
+        RlOutcome outcome;
+        double kJ;
+    } cases[] = {
+        {rlDecompose(sub("Ca(OH)2")), 109.2},
+        {rlReact(sub("N2"), sub("H2")), -46.1},
+    };
+    const QRegularExpression stated(QString::fromUtf8("ΔH = ([+−-])([0-9.]+) кЖ"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome.note.toStdString());
+        const QRegularExpressionMatch m = stated.match(c.outcome.note);
+        ASSERT_TRUE(m.hasMatch());
+        const double value = (m.captured(1) == u"+" ? 1 : -1) * m.captured(2).toDouble();
+        EXPECT_NEAR(value, c.kJ, 0.05 * std::abs(c.kJ));
+    }
 }

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/titration_lab/view/titration_lab_screen.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/text/paragraph.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -18,8 +19,8 @@ namespace {
 QStringList textsUnder(QGraphicsItem* root)
 {
     QStringList out;
-    if (auto* t = dynamic_cast<platform::ui::TextBlock*>(root); t && t->isVisible())
-        out << t->text();
+    if (auto* t = dynamic_cast<platform::ui::Paragraph*>(root); t && root->isVisible())
+        out << t->paragraphText();
     for (QGraphicsItem* child : root->childItems())
         out << textsUnder(child);
     return out;
@@ -62,13 +63,18 @@ TEST_F(TitrationScreen, ASolidInTheBuretteIsCountedInPiecesAndGrams)
     EXPECT_TRUE(left.contains(QString::fromUtf8("1,0 г")));
     const QStringList chip = textsUnder(item("tl-burette"));
     ASSERT_FALSE(chip.isEmpty());
-    EXPECT_TRUE(chip.last().endsWith(QString::fromUtf8(" — хатуу ширхэг"))) << chip.last().toStdString();
+    EXPECT_EQ(chip.last(), QString::fromUtf8("хатуу ширхэг"));
 }
 
 TEST_F(TitrationScreen, TheFooterNamesVolumeMediumAndIndicator)
 {
     open({1000, 620});
     EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0,0 мл")});
+    // A gas alone is no solution: the footer names no medium for it.
+    screen->lab().pourMl(sub("Cl2"), 1);
+    screen->refresh();
+    EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0,0 мл")});
+    screen->lab().wash();
     screen->lab().pourMl(sub("HCl"), 12.5);
     screen->lab().pickIndicator(*vlIndicator("fenol"));
     screen->refresh();
@@ -209,5 +215,5 @@ TEST_F(TitrationScreen, TheContentTableShowsTrueAmountsOfASolutionAGasAndALiquid
     screen->lab().load(sub("Cl2"));
     screen->refresh();
     EXPECT_TRUE(
-        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("25 °C ба 101.3 кПа")));
+        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("25 °C ба 101,3 кПа")));
 }

@@ -262,3 +262,71 @@ TEST(VlOutside, NeutralisationHeatAndVolumesAreTheMeasuredOnes)
     bromine.add(sub("Br2"), 3.1028 / 159.808);  // one millilitre's worth
     EXPECT_NEAR(bromine.volumeMl(), 1.0, 0.05);
 }
+
+// Every other reaction warms (or cools) the liquid by its own enthalpy for the amount that ran,
+// ΔT = −ΔrH·n / (m·c), with c = 4.18 J/(g·K) and the beaker's shown volume at 1 g/mL. The ΔrH
+// are the standard reaction enthalpies at 25 °C from the NBS tables (Wagman et al., J. Phys.
+// Chem. Ref. Data 11, Suppl. 2, 1982), as the CRC Handbook prints them, for the states the
+// beaker holds: bench solutions as their ions, solids as added, gases leaving.
+TEST(VlOutside, ReactionHeatsAreTheirPublishedEnthalpies)
+{
+    const struct {
+        const char* liquid;  // what is in the beaker first
+        double liquidMol;
+        const char* added;   // what reacts with it (the limiting reagent)
+        double addedMol;
+        double perMol;       // kJ per mole of `added`
+        const char* reaction;
+    } cases[] = {
+        // 100 mL of the bench's 0.5 mol/L copper sulfate and 0.65 g of zinc: the school
+        // displacement experiment, about 5 K.
+        {"CuSO4", 0.05, "Zn", 0.01, -218.7, "Zn + Cu2+ -> Zn2+ + Cu"},
+        {"HCl", 0.05, "Mg", 0.01, -466.9, "Mg + 2H+ -> Mg2+ + H2"},
+        {"H2O", 100 / 18.015, "Na", 0.01, -184.3, "Na + H2O -> Na+ + OH- + 1/2 H2"},
+        {"HCl", 0.05, "CaCO3", 0.01, -15.2, "CaCO3(s) + 2H+ -> Ca2+ + CO2 + H2O"},
+        // The cold reaction of school courses: the beaker cools.
+        {"HCl", 0.05, "NaHCO3", 0.02, 31.4, "NaHCO3(s) + H+ -> Na+ + CO2 + H2O"},
+        {"AgNO3", 0.01, "NaCl", 0.005, -65.5, "Ag+ + Cl- -> AgCl(s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reaction);
+        LabBeaker beaker;
+        beaker.add(sub(c.liquid), c.liquidMol);
+        ASSERT_DOUBLE_EQ(beaker.tempC, 25);
+        ASSERT_FALSE(beaker.add(sub(c.added), c.addedMol).empty());
+        const double expected = -c.perMol * 1000 * c.addedMol / (beaker.volumeMl() * 4.18);
+        EXPECT_NEAR(beaker.tempC - 25, expected, 0.05 * std::abs(expected));
+    }
+    // Francium's ion has no measured enthalpy: the thermometer stays where it was rather than
+    // jumping by a made-up step.
+    LabBeaker francium;
+    francium.add(sub("H2O"), 100 / 18.015);
+    ASSERT_FALSE(francium.add(sub("Fr"), 0.01).empty());
+    EXPECT_DOUBLE_EQ(francium.tempC, 25);
+}
+
+// The heat follows the amount: twice the zinc, twice the rise, and a second spoonful of the same
+// reaction warms again (it ran once per spoonful, not once per equation).
+TEST(LabBeaker, AReactionsHeatFollowsTheAmountThatRan)
+{
+    LabBeaker one;
+    one.add(sub("CuSO4"), 0.05);
+    one.add(sub("Zn"), 0.005);
+    LabBeaker two;
+    two.add(sub("CuSO4"), 0.05);
+    two.add(sub("Zn"), 0.005);
+    const double afterFirst = two.tempC;
+    two.add(sub("Zn"), 0.005);
+    EXPECT_GT(one.tempC, 25);
+    EXPECT_NEAR(two.tempC - 25, 2 * (one.tempC - 25), 1e-9);
+    EXPECT_GT(two.tempC, afterFirst);
+    EXPECT_EQ(two.log.size(), 1u);
+    // Zinc beyond the copper in solution: the rise stops at the copper's amount.
+    LabBeaker excess;
+    excess.add(sub("CuSO4"), 0.005);
+    excess.add(sub("Zn"), 0.05);
+    LabBeaker exact;
+    exact.add(sub("CuSO4"), 0.005);
+    exact.add(sub("Zn"), 0.005);
+    EXPECT_NEAR(excess.tempC, exact.tempC, 1e-9);
+}
