@@ -195,8 +195,7 @@ void BeersLawSimulator::rebuild()
                                   .padding = QMarginsF(10, 5, 10, 5),
                                   .onTap = [this, i] { update([i](BeerState& st) { st.selectSolute(i); }); }}));
     }
-    auto* chipScroll = new ui::ScrollView(Qt::Horizontal);
-    chipScroll->setContent(chips);
+    auto* chipScroll = simChipStrip(chips);
 
     auto* sliders = new ui::Row;
     sliders->setSpacing(12);

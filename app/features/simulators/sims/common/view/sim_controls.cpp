@@ -441,6 +441,17 @@ QGraphicsWidget* simSliderRow(const SimSliderRowDef& def)
     return row;
 }
 
+platform::ui::ScrollView* simChipStrip(QGraphicsWidget* chips)
+{
+    auto* strip = new platform::ui::ScrollView(Qt::Horizontal);
+    strip->setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
+    strip->setScrollBarStyle(4, 2, AppColors::color(0x662A1F1D), 1);
+    strip->setWheelAcross(true);
+    // Room under the chips for the bar, so it never runs over their rims.
+    strip->setContent(new platform::ui::Padding(QMarginsF(0, 0, 0, 7), chips));
+    return strip;
+}
+
 QGraphicsWidget* simChoiceChip(const SimChipDef& def)
 {
     const QColor white = QColor::fromRgba(AppColors::white);

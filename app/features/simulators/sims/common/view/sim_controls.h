@@ -162,6 +162,10 @@ struct SimChipDef {
 };
 QGraphicsWidget* simChoiceChip(const SimChipDef& def);
 
+// A sideways strip for a row of chips that may run past the panel's edge: a thin bar under the
+// chips shows that the row goes on, and the up-and-down wheel moves it too.
+platform::ui::ScrollView* simChipStrip(QGraphicsWidget* chips);
+
 // A white (92 %) pill with a 2-px ink rim holding `text` (already translated) in display 13 w900
 // in `colour`.
 QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const QString& key = {});

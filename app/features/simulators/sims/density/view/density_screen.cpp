@@ -196,8 +196,7 @@ void DensitySimulator::rebuildControls()
     for (int i = 0; i < kDensityMaterialCount; ++i)
         chips->add(materialChip(i, i == m_state.materialIndex, accent,
                                 [this, i] { selectMaterial(i); }));
-    auto* strip = new ui::ScrollView(Qt::Horizontal);
-    strip->setContent(chips);
+    auto* strip = simChipStrip(chips);
 
     auto* volume = simSliderRow({.key = QStringLiteral("dn-volume"),
                                  .label = QStringLiteral("Эзлэхүүн"),

@@ -121,8 +121,7 @@ GasCollectSimulator::GasCollectSimulator(QGraphicsItem* parent)
                     1, ui::FlexFit::Tight);
 
     m_chips = new platform::ui::Slot;
-    auto* chipScroll = new ui::ScrollView(Qt::Horizontal);
-    chipScroll->setContent(m_chips);
+    auto* chipScroll = simChipStrip(m_chips);
 
     m_apparatus = new ui::PainterView;
     m_apparatus->setObjectName(QStringLiteral("gc-apparatus"));

@@ -2,11 +2,14 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/input/slider.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -135,4 +138,36 @@ TEST_F(SimChoiceControls, ReadoutChipIsAWhitePillWithBoldColouredText)
     EXPECT_EQ(text->style().size, 13);
     EXPECT_EQ(text->style().weight, 900);
     EXPECT_EQ(text->style().color, AppColors::readable(0xFF2FA84F));
+}
+
+// A row of chips wider than its strip shows the bar that says it goes on, below the chips, and
+// the up-and-down wheel brings the last chip into view.
+TEST_F(SimChoiceControls, AChipStripThatRunsPastItsEdgeShowsItsBarAndScrollsByTheWheel)
+{
+    auto* row = new ui::Row;
+    for (int i = 0; i < 8; ++i)
+        row->add(simChoiceChip({.key = QStringLiteral("chip-%1").arg(i),
+                                .label = QStringLiteral("Калийн перманганат")}));
+    auto* strip = simChipStrip(row);
+    show(strip, {400, 60});
+    strip->resize(400, strip->effectiveSizeHint(Qt::PreferredSize, {400, -1}).height());
+    QCoreApplication::processEvents();
+    QGraphicsWidget* bar = strip->scrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    auto* first = ui::findByKey<QGraphicsWidget>(strip, "chip-0");
+    auto* last = ui::findByKey<QGraphicsWidget>(strip, "chip-7");
+    ASSERT_TRUE(first && last);
+    const QRectF chip = first->mapRectToScene(first->rect());
+    EXPECT_GE(bar->mapRectToScene(bar->rect()).top(), chip.bottom() - 0.5);
+    const auto lastRight = [&] { return last->mapRectToScene(last->rect()).right(); };
+    EXPECT_GT(lastRight(), 400);
+    for (int turn = 0; turn < 40 && lastRight() > 400.5; ++turn) {
+        const QPointF over = at(QPointF(200, chip.center().y()));
+        QWheelEvent wheel(over, view.viewport()->mapToGlobal(over), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LE(lastRight(), 400.5);
 }
