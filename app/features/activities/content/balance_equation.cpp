@@ -1,5 +1,9 @@
 #include "app/features/activities/content/balance_equation.h"
 
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+
+#include <algorithm>
+
 #include <algorithm>
 
 namespace zirvel {
@@ -74,6 +78,27 @@ std::vector<BalanceEquation::RowPart> BalanceEquation::row() const
         parts.push_back({RowPart::term, i});
     }
     return parts;
+}
+
+std::vector<BalanceEquation::Tally> BalanceEquation::tally() const
+{
+    std::vector<Tally> out;
+    for (int i = 0; i < termCount(); ++i) {
+        // Formulas are written with subscript digits ("H₂O"); the parser reads plain ones.
+        QString formula = m_terms[size_t(i)].formula;
+        for (QChar& c : formula)
+            if (c.unicode() >= 0x2080 && c.unicode() <= 0x2089)
+                c = QChar(u'0' + (c.unicode() - 0x2080));
+        const rl::AtomCounts atoms = rl::rlParse(formula);
+        for (const auto& item : atoms.items()) {
+            auto it = std::find_if(out.begin(), out.end(),
+                                   [&](const Tally& t) { return t.symbol == item.first; });
+            if (it == out.end())
+                it = out.insert(out.end(), Tally{item.first});
+            (isProduct(i) ? it->right : it->left) += item.second * m_chosen[size_t(i)];
+        }
+    }
+    return out;
 }
 
 }  // namespace zirvel

@@ -1,8 +1,9 @@
 #pragma once
 // The equation of the balance game: the terms in equation order, the coefficient chosen for each
-// (1 to 12) and the check against the coefficients the content gives. Atoms are not counted: a
-// multiple of the right coefficients is still wrong, but it is told apart, since it is balanced
-// and only not in the smallest whole numbers.
+// (1 to 12) and the check against the coefficients the content gives. The check does not count
+// atoms: a multiple of the right coefficients is still wrong, but it is told apart, since it is
+// balanced and only not in the smallest whole numbers. The atoms of each side are counted for
+// the tally the learner reads while adjusting.
 #include "app/features/activities/content/content_readers.h"
 
 #include <optional>
@@ -42,6 +43,15 @@ public:
     // Some given coefficient lies above 12: no choice can ever match it.
     bool winnable() const;
     std::vector<RowPart> row() const;
+
+    // One element's atoms on each side at the chosen coefficients.
+    struct Tally {
+        QString symbol;
+        qint64 left = 0;
+        qint64 right = 0;
+    };
+    // Every element of the equation, in order of first appearance.
+    std::vector<Tally> tally() const;
 
 private:
     std::vector<content::BalanceTerm> m_terms;

@@ -176,6 +176,18 @@ BalanceGame::BalanceGame(const QString& title, const QString& successLabel,
     m_scroll->setContent(m_rowBox);
     m_scroll->setParentItem(this);
 
+    // The atoms of each element on either side at the chosen coefficients, read while adjusting.
+    auto* tally = new Row;
+    tally->setSpacing(18);
+    for (const BalanceEquation::Tally& t : m_equation.tally()) {
+        auto* text = tally->add(new FitText({}, AppText::display(17, {.weight = 900})));
+        text->setObjectName(QStringLiteral("balance-tally-") + t.symbol);
+        m_tally.push_back(text);
+    }
+    tally->setObjectName(QStringLiteral("balance-tally"));
+    tally->setParentItem(this);
+    m_tallyRow = tally;
+
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel, kWrongText);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("balance-done"), [this] { pressDone(); });
@@ -215,6 +227,11 @@ void BalanceGame::arrange(const QRectF& content)
                                natural.height()));
     }
 
+    const QSizeF tally = measure(m_tallyRow);
+    const double tallyWidth = std::min(tally.width(), area.width());
+    place(m_tallyRow, QRectF(area.left() + (area.width() - tallyWidth) / 2,
+                             m_scroll->geometry().bottom() + 14, tallyWidth, tally.height()));
+
     const QSizeF banner = measure(m_banner, QSizeF(w, -1));
     place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 86,
                            banner.width(), banner.height()));
@@ -246,6 +263,18 @@ void BalanceGame::refresh()
 {
     for (int i = 0; i < int(m_boxes.size()); ++i)
         m_boxes[size_t(i)]->setValue(m_equation.chosen(i));
+    const std::vector<BalanceEquation::Tally> counts = m_equation.tally();
+    for (size_t i = 0; i < counts.size() && i < m_tally.size(); ++i) {
+        const BalanceEquation::Tally& t = counts[i];
+        const bool even = t.left == t.right;
+        m_tally[i]->setText(QStringLiteral("%1 %2 %3 %4")
+                                .arg(t.symbol)
+                                .arg(t.left)
+                                .arg(even ? QStringLiteral("=") : QString::fromUtf8("≠"))
+                                .arg(t.right));
+        m_tally[i]->setStyle(AppText::display(
+            17, {.color = even ? AppColors::green : AppColors::inkSoft, .weight = 900}));
+    }
 }
 
 void registerBalanceKind()

@@ -35,6 +35,8 @@ public:
     // The equation row in its own (unscaled) units, and its scale on screen.
     QGraphicsWidget* row() const { return m_row; }
     double rowScale() const;
+    // The atom tally under the equation: one text per element, "H 4 = 4" or "O 2 ≠ 1".
+    QGraphicsWidget* tally() const { return m_tallyRow; }
 
 protected:
     void arrange(const QRectF& content) override;
@@ -50,6 +52,8 @@ private:
     platform::ui::ScaledHost* m_scaled;
     platform::ui::SizedBox* m_rowBox;
     platform::ui::ScrollView* m_scroll;
+    QGraphicsWidget* m_tallyRow;
+    std::vector<FitText*> m_tally;
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;

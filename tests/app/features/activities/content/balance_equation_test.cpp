@@ -121,5 +121,33 @@ TEST(BalanceEquationTest, TheRowPutsTheArrowBeforeTheFirstProductAndPlusBetweenO
     EXPECT_EQ(kinds(pair), (std::vector<int>{100, P::arrow, 101}));
 }
 
+// The tally counts each side's atoms at the chosen coefficients, with brackets, hydrates and
+// subscript digits read as a chemist reads them.
+TEST(BalanceEquationTest, TheTallyCountsEachSidesAtomsAtTheChosenCoefficients)
+{
+    BalanceEquation eq = water();  // 1 H₂ + 1 O₂ → 1 H₂O
+    using T = BalanceEquation::Tally;
+    const auto same = [](const std::vector<T>& got, const std::vector<T>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].symbol, want[i].symbol) << i;
+            EXPECT_EQ(got[i].left, want[i].left) << got[i].symbol.toStdString();
+            EXPECT_EQ(got[i].right, want[i].right) << got[i].symbol.toStdString();
+        }
+    };
+    same(eq.tally(), {{"H", 2, 2}, {"O", 2, 1}});
+    eq.bump(0, 1);
+    eq.bump(2, 1);
+    same(eq.tally(), {{"H", 4, 4}, {"O", 2, 2}});
+
+    const auto lime = BalanceEquation::read(json::parse(R"({"reactants":[
+        {"formula":"Ca(OH)₂","coeff":1},{"formula":"CuSO₄·5H₂O","coeff":1}],
+        "products":[{"formula":"Cu(OH)₂","coeff":1},{"formula":"CaSO₄","coeff":1},
+                    {"formula":"H₂O","coeff":5}]})")
+                                            .as_object());
+    ASSERT_TRUE(lime);
+    same(lime->tally(), {{"Ca", 1, 1}, {"O", 11, 7}, {"H", 12, 4}, {"Cu", 1, 1}, {"S", 1, 1}});
+}
+
 }  // namespace
 }  // namespace zirvel

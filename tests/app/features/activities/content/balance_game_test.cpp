@@ -1,4 +1,5 @@
 #include "app/core/services/analytics.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/balance_game.h"
 
 #include "answer_game_fixture.h"
@@ -142,6 +143,30 @@ TEST(BalanceKindTest, AnUnreachableCoefficientIsRefusedAndToldOnce)
     for (const auto& r : service(analyticsProvider).queuedRecords())
         errors += r.at("event").as_string() == "app_error";
     EXPECT_EQ(errors, 1);
+}
+
+// Under the equation each element's atoms are counted on both sides as the arrows move, and at
+// the smallest window the tally stays clear of the equation and the DONE button.
+TEST_F(BalanceGameTest, TheTallyFollowsTheArrowsAndStaysClearOfTheRow)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        openWater(size);
+        const auto text = [&](const char* symbol) {
+            auto* t = dynamic_cast<FitText*>(item(QStringLiteral("balance-tally-") + symbol));
+            return t ? t->text() : QStringLiteral("none");
+        };
+        EXPECT_EQ(text("H"), QStringLiteral("H 2 = 2"));
+        EXPECT_EQ(text("O"), QString::fromUtf8("O 2 ≠ 1"));
+        up(2);
+        EXPECT_EQ(text("H"), QString::fromUtf8("H 2 ≠ 4"));
+        EXPECT_EQ(text("O"), QStringLiteral("O 2 = 2"));
+        const QRectF tally = game->tally()->sceneBoundingRect();
+        const QRectF row = game->row()->sceneBoundingRect();
+        const QRectF doneButton = item(QStringLiteral("balance-done"))->sceneBoundingRect();
+        EXPECT_GE(tally.top(), row.bottom()) << size.width();
+        EXPECT_FALSE(tally.intersects(doneButton)) << size.width();
+        EXPECT_LE(tally.bottom(), size.height()) << size.width();
+    }
 }
 
 }  // namespace
