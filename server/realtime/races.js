@@ -68,6 +68,8 @@ function createRaces(options) {
         ...options,
     };
     let nextRoom = 1;
+    // Ids of this run only, so that a restarted server never gives a new race a lost one's id.
+    const run = require("crypto").randomBytes(4).toString("hex");
     let nextInvite = 1;
     const rooms = new Map(); // roomId -> room
     const invites = new Map(); // inviteId -> {inviteId, roomId, from, toUserId, timer}
@@ -268,7 +270,7 @@ function createRaces(options) {
             if (!Number.isInteger(goal) || goal < 10 || goal > 100) return refuse(ack, "BAD_GOAL");
             const theme = d.theme === undefined ? "lab" : d.theme;
             if (typeof theme !== "string" || !THEME.test(theme)) return refuse(ack, "BAD_THEME");
-            const roomId = "race-" + nextRoom++;
+            const roomId = `race-${run}-${nextRoom++}`;
             const room = {
                 roomId, goal, theme, hostId: user.id, players: [{ ...user, pos: 1 }], status: "lobby", turn: 0, turnSeq: 0,
                 rolls: 0, asked: 0, hostRolled: false, question: null, choice: null, bots: 0, timers: [],
@@ -384,7 +386,7 @@ function createRaces(options) {
             if (refusal) return refuse(ack, refusal.code, refusal.message);
             if (activeRoomOf(toUserId)) return refuse(ack, "TARGET_BUSY");
             if ([...invites.values()].some((i) => i.roomId === room.roomId && i.toUserId === toUserId)) return refuse(ack, "ALREADY_INVITED");
-            const inviteId = "rinv-" + nextInvite++;
+            const inviteId = `rinv-${run}-${nextInvite++}`;
             const expiresAt = Date.now() + o.inviteMs;
             const invite = { inviteId, roomId: room.roomId, from: { id: user.id, name: user.name }, toUserId };
             invite.timer = setTimeout(() => {

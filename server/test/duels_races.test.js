@@ -296,3 +296,31 @@ test("a learner whose connection drops in a race keeps their place and gets the 
     assert.equal((await ask(again, "race:roll", { raceId: roomId })).ok, true);
     assert.equal((await moved).to, 7);
 });
+
+test("after a restart, a move in the duel the restart lost ends it on the player's side; one in a live duel does not", async (t) => {
+    const { tempDir } = require("./helpers");
+    const dataDir = tempDir();
+    const before = await startServer(null, { server: FAST, dataDir });
+    const learner = await registerLearner(before.call);
+    const first = await connect(null, before.server.origin, learner.token);
+    const started = next(first, "duel:start");
+    await ask(first, "duel:queue_join", { mode: "quiz_blitz", vsBot: true });
+    const lost = (await started).duelId;
+    first.close();
+    await before.server.close();
+
+    const { server } = await startServer(t, { server: FAST, dataDir });
+    const cancelled = [];
+    const socket = await connect(t, server.origin, learner.token, (s) => s.on("duel:cancelled", (p) => cancelled.push(p)));
+    assert.equal((await ask(socket, "duel:answer", { duelId: lost, round: 0, choice: 0 })).code, "NO_DUEL");
+    assert.deepEqual(cancelled, [{ duelId: lost, reason: "gone" }]);
+
+    // In a new duel, a late move of the lost one is refused and leaves the new duel alone.
+    const again = next(socket, "duel:start");
+    await ask(socket, "duel:queue_join", { mode: "quiz_blitz", vsBot: true });
+    const start = await again;
+    await untilStarted(start);
+    assert.equal((await ask(socket, "duel:answer", { duelId: lost, round: 1, choice: 0 })).code, "NO_DUEL");
+    assert.equal((await ask(socket, "duel:answer", { duelId: start.duelId, round: 0, choice: 0 })).ok, true);
+    assert.equal(cancelled.length, 1);
+});
