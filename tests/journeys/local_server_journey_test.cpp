@@ -1,10 +1,11 @@
 // The app against its own local server (server/main.js, started on a free loopback port with a
 // fresh data folder): the sample learner signs in, takes an exam-practice paper to its end and
 // reviews it, and asks the assistant, whose answer leads to its topic; a quiz duel with a second
-// learner to its result. And the server killed in the middle of an attempt: the attempt says it
-// is offline and keeps every answer, which reaches the restarted server, where the account and
-// the saved answers are still there; and in the middle of a duel: the duel says the connection is
-// gone, and the app plays again once the server is back.
+// learner to its result, a friend's race invitation and the race, and a talk in the global room.
+// And the server killed in the middle of an attempt: the attempt says it is offline and keeps
+// every answer, which reaches the restarted server, where the account and the saved answers are
+// still there; and in the middle of a duel: the duel says the connection is gone, and the app
+// plays again once the server is back.
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -259,16 +260,25 @@ public:
     void startRace() { m_client->emit(QStringLiteral("race:start_request"), boost::json::object{{"roomId", m_roomId.toStdString()}}); }
     bool raceEnded() const { return m_raceEnded; }
 
+    // The global room: a message of its own, and the texts of the messages others sent there.
+    void sayInRoom(const QString& text)
+    {
+        m_client->emit(QStringLiteral("room:send"), boost::json::object{{"room", "global"}, {"text", text.toStdString()}});
+    }
+    const QStringList& roomHeard() const { return m_roomHeard; }
+
 private:
     void onRace(const platform::socketio::SocketEvent& e)
     {
-        if (!e.name.startsWith(QLatin1String("race:")) || !e.data().is_object())
+        if (!e.data().is_object())
             return;
         const boost::json::object& d = e.data().as_object();
         const auto text = [&](const char* key) {
             const auto* v = d.if_contains(key);
             return v && v->is_string() ? QString::fromUtf8(v->as_string().c_str()) : QString();
         };
+        if (e.name == QLatin1String("room:message"))
+            m_roomHeard << text("text");
         const boost::json::object race{{"raceId", m_roomId.toStdString()}};
         if (e.name == QLatin1String("race:lobby")) {
             m_roomId = text("roomId");
@@ -285,6 +295,7 @@ private:
     }
 
     QString m_id;
+    QStringList m_roomHeard;
     QString m_roomId;
     int m_lobbyPlayers = 0;
     bool m_raceEnded = false;
@@ -406,6 +417,40 @@ TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToIts
     EXPECT_TRUE(app.shown("race-rank-" + me.id)) << textsOf(app);
     shot(app, "race-end");
     expectReadable(app, QStringLiteral("race end"));
+}
+
+// The global room between two learners: the app's message reaches the other, and the other's
+// shows in the app.
+TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }));
+
+    app.click("home-tile/chats");
+    ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
+    expectReadable(app, QStringLiteral("room"));
+    app.click("room-composer");
+    app.typeText(QStringLiteral("Sain uu, Nomin!"));
+    app.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(clock.until([&] { return other.roomHeard().contains(QStringLiteral("Sain uu, Nomin!")); }))
+        << other.roomHeard().join(" | ").toStdString();
+
+    other.sayInRoom(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"));
+    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"))) << textsOf(app);
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Sain uu, Nomin!"))) << textsOf(app);
+    shot(app, "room-chat");
+    expectReadable(app, QStringLiteral("room with messages"));
 }
 
 TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgainWhenItIsBack)
