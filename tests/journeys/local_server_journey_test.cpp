@@ -1,7 +1,8 @@
 // The app against its own local server (server/main.js, started on a free loopback port with a
 // fresh data folder): the sample learner signs in, takes an exam-practice paper to its end and
 // reviews it, and asks the assistant, whose answer leads to its topic; a quiz duel with a second
-// learner to its result, a friend's race invitation and the race, and a talk in the global room.
+// learner to its result, a friend's race invitation and the race, a tournament registration and a
+// talk in the global room.
 // And the server killed in the middle of an attempt: the attempt says it is offline and keeps
 // every answer, which reaches the restarted server, where the account and the saved answers are
 // still there; and in the middle of a duel: the duel says the connection is gone, and the app
@@ -417,6 +418,62 @@ TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToIts
     EXPECT_TRUE(app.shown("race-rank-" + me.id)) << textsOf(app);
     shot(app, "race-end");
     expectReadable(app, QStringLiteral("race end"));
+}
+
+// The id of the first tournament taking registrations, and whether the learner is registered
+// for it, as the server has it.
+struct OpenTournament {
+    QString id;
+    bool registered = false;
+};
+OpenTournament openTournament(const LocalServer& server, const QString& token)
+{
+    const LocalServer::Reply reply = server.request("GET", QStringLiteral("/api/tournaments"), nullptr, token);
+    if (reply.status != 200 || !reply.json.is_object())
+        return {};
+    for (const boost::json::value& item : reply.json.at("items").as_array()) {
+        const boost::json::object& t = item.as_object();
+        if (t.at("status") == "registration")
+            return {QString::fromUtf8(t.at("id").as_string().c_str()), t.at("registered").as_bool()};
+    }
+    return {};
+}
+
+// The sample learner registers for the cup that takes registrations, from its card in the list.
+TEST(JourneyLocalServer, TheSampleLearnerRegistersForATournament)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const QString token = server.signIn(kEmail, kPassword);
+    const OpenTournament cup = openTournament(server, token);
+    ASSERT_FALSE(cup.id.isEmpty());
+    ASSERT_FALSE(cup.registered);
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+
+    app.click("home-tile/duel");
+    ASSERT_TRUE(arrives(clock, app, "lobby-tournaments")) << textsOf(app);
+    app.click("lobby-tournaments");
+    ASSERT_TRUE(arrives(clock, app, "tour-card-" + cup.id)) << textsOf(app);
+    expectReadable(app, QStringLiteral("tournament list"));
+    app.click("tour-card-name-" + cup.id);
+    ASSERT_TRUE(arrives(clock, app, "tour-register")) << textsOf(app);
+    app.click("tour-register");
+    ASSERT_TRUE(arrives(clock, app, "tour-unregister")) << textsOf(app);
+    EXPECT_TRUE(openTournament(server, token).registered);
+    const QString told = QString::fromUtf8("Бүртгэгдлээ! Тэмцээн эхлэхэд мэдэгдэл ирнэ.");
+    EXPECT_TRUE(clock.untilText(told)) << textsOf(app);
+    shot(app, "tournament-registered");
+    // The page itself, once the note that floats over it has gone.
+    ASSERT_TRUE(clock.until([&] { return !app.visibleTexts().contains(told); })) << textsOf(app);
+    expectReadable(app, QStringLiteral("tournament registered"));
 }
 
 // The global room between two learners: the app's message reaches the other, and the other's
