@@ -98,8 +98,60 @@ QCoro::Task<void> KeyringSecureStore::remove(const QString& key)
         fail(r);
 }
 
-void FakeSecureStore::maybeFail() const
+LatchingSecureStore::LatchingSecureStore(std::shared_ptr<SecureStore> inner)
+    : m_inner(std::move(inner))
 {
+}
+
+void LatchingSecureStore::throwIfLatched() const
+{
+    if (m_latched)
+        throw StorageError(*m_latched, QStringLiteral("secure store: not asked again this run"));
+}
+
+void LatchingSecureStore::keep(const StorageError& error)
+{
+    using Kind = StorageError::Kind;
+    if (error.kind() == Kind::Unavailable || error.kind() == Kind::Timeout || error.kind() == Kind::Denied)
+        m_latched = error.kind();
+}
+
+QCoro::Task<std::optional<QString>> LatchingSecureStore::read(const QString& key)
+{
+    throwIfLatched();
+    try {
+        co_return co_await m_inner->read(key);
+    } catch (const StorageError& error) {
+        keep(error);
+        throw;
+    }
+}
+
+QCoro::Task<void> LatchingSecureStore::write(const QString& key, const QString& value)
+{
+    throwIfLatched();
+    try {
+        co_await m_inner->write(key, value);
+    } catch (const StorageError& error) {
+        keep(error);
+        throw;
+    }
+}
+
+QCoro::Task<void> LatchingSecureStore::remove(const QString& key)
+{
+    throwIfLatched();
+    try {
+        co_await m_inner->remove(key);
+    } catch (const StorageError& error) {
+        keep(error);
+        throw;
+    }
+}
+
+void FakeSecureStore::maybeFail()
+{
+    ++m_calls;
     if (m_failing)
         throw StorageError(StorageError::Kind::Unavailable, QStringLiteral("secure store failed"));
 }
@@ -137,7 +189,8 @@ SecureStore& secureStore()
 {
     auto& s = current();
     if (!s)
-        s = std::make_shared<KeyringSecureStore>(QStringLiteral("zirvel"));
+        s = std::make_shared<LatchingSecureStore>(
+            std::make_shared<KeyringSecureStore>(QStringLiteral("zirvel")));
     return *s;
 }
 

@@ -11,6 +11,16 @@
 // A player who leaves (`race:leave`) is skipped from then on (`race:player_left`); a race with
 // fewer than two players left ends; a lobby whose host leaves is cancelled (`race:cancelled`).
 //
+// A player of a lobby invites a friend (`race:invite` {roomId, toUserId}): the friend gets
+// `race:invited` and answers with `race:invite_respond` {inviteId, accept}; an acceptance joins the
+// lobby, a refusal or an invitation left unanswered for `inviteMs` tells the inviter
+// (`race:invite_result` {status: "declined" | "expired", toUserId}). `canInvite(from, toUserId)`
+// gives a refusal `{code, message}` for a person who may not be invited, or nothing.
+//
+// A player whose connection drops stays in the race (`race:player_disconnected` to the others;
+// with `enforceTurns` the dice are rolled for them); a new connection of theirs gets `race:resume`,
+// the whole race as it stands, and the others `race:player_reconnected`.
+//
 // With `choiceMode` the host's first roll asks whom to push back (`race:choose` to all) instead of
 // a question. The first `race:choice` is answered `choiceDelayMs` later (its ack, then
 // `race:effect` to all); every further `race:choice` heard meanwhile is refused but counted, and
@@ -34,7 +44,8 @@ const THEME = /^[a-z_]{1,20}$/;
 // limit); questionTile(n) (which tiles ask; the default one tile in seven); firstRollAsks (the
 // host's first roll asks whatever tile it lands on); rightAnswerRollsAgain; choiceMode,
 // choiceDelayMs, holdChoice;
-// enforceTurns; onEnd(room, ranking); log(line).
+// enforceTurns; onEnd(room, ranking); log(line); toUser(userId, name, payload), canInvite and
+// inviteMs for invitations.
 function createRaces(options) {
     const o = {
         countdownMs: 3000,
@@ -51,10 +62,18 @@ function createRaces(options) {
         enforceTurns: false,
         onEnd: () => {},
         log: () => {},
+        toUser: () => {},
+        canInvite: () => null,
+        inviteMs: 60000,
         ...options,
     };
     let nextRoom = 1;
+    // Ids of this run only, so that a restarted server never gives a new race a lost one's id.
+    const run = require("crypto").randomBytes(4).toString("hex");
+    let nextInvite = 1;
     const rooms = new Map(); // roomId -> room
+    const invites = new Map(); // inviteId -> {inviteId, roomId, from, toUserId, timer}
+    const connections = new Map(); // userId -> the sockets this module serves them on
 
     const toAll = (room, name, payload) => o.toRoom(room.roomId, name, { ...payload, serverNow: Date.now() });
     const lobbyOf = (room) => ({
@@ -77,9 +96,10 @@ function createRaces(options) {
         room.turnSeq += 1;
         const player = room.players[room.turn];
         const seq = room.turnSeq;
+        room.turnDeadline = Date.now() + o.turnMs;
         toAll(room, "race:turn", {
             raceId: room.roomId, turnUserId: player.id, turnSeq: seq,
-            deadline: Date.now() + o.turnMs,
+            deadline: room.turnDeadline,
         });
         if (player.isBot)
             later(room, o.botRollMs, () => room.status === "playing" && room.turnSeq === seq && !room.question && roll(room, player));
@@ -89,10 +109,10 @@ function createRaces(options) {
 
     function ask(room, player) {
         const question = QUESTIONS[room.asked++ % QUESTIONS.length];
-        room.question = { userId: player.id, question, seq: room.turnSeq };
+        room.question = { userId: player.id, question, seq: room.turnSeq, deadline: Date.now() + o.turnMs };
         toAll(room, "race:question", {
             raceId: room.roomId, userId: player.id, q: question.q, options: question.options,
-            deadline: Date.now() + o.turnMs,
+            deadline: room.question.deadline,
         });
         const seq = room.turnSeq;
         if (player.isBot)
@@ -116,11 +136,13 @@ function createRaces(options) {
         const hostFirst = !room.hostRolled && player.id === room.hostId;
         if (player.id === room.hostId) room.hostRolled = true;
         if (hostFirst && o.choiceMode) {
-            room.choice = { userId: player.id, heard: 0 };
+            room.choice = {
+                userId: player.id, heard: 0, deadline: Date.now() + o.turnMs,
+                options: inRace(room).filter((p) => p.id !== player.id).map((p) => ({ id: p.id, name: p.name, pos: p.pos })),
+            };
             return toAll(room, "race:choose", {
                 raceId: room.roomId, byUserId: player.id, action: "push",
-                options: inRace(room).filter((p) => p.id !== player.id).map((p) => ({ id: p.id, name: p.name, pos: p.pos })),
-                deadline: Date.now() + o.turnMs,
+                options: room.choice.options, deadline: room.choice.deadline,
             });
         }
         if ((hostFirst && o.firstRollAsks) || (!o.firstRollAsks && o.questionTile(player.pos) && player.pos < room.goal))
@@ -161,6 +183,7 @@ function createRaces(options) {
                 room.status = "ended";
                 toAll(room, "race:cancelled", { roomId: room.roomId, raceId: room.roomId, reason: "host_left" });
                 rooms.delete(room.roomId);
+                dropInvitesOf(room.roomId);
                 return;
             }
             room.players = room.players.filter((p) => p !== player);
@@ -177,7 +200,65 @@ function createRaces(options) {
         }
     }
 
-    const refuse = (ack, code, message) => ack({ ok: false, code, message: message || code });
+    // Without a message of its own a refusal carries its code only, which the app words itself.
+    const refuse = (ack, code, message) => ack(message ? { ok: false, code, message } : { ok: false, code });
+    const isActive = (room) => room.status === "countdown" || room.status === "playing";
+    const activeRoomOf = (userId) => [...rooms.values()].find((room) => isActive(room) && room.players.some((p) => p.id === userId && !p.left));
+
+    const dropInvite = (invite) => {
+        clearTimeout(invite.timer);
+        invites.delete(invite.inviteId);
+    };
+    // Invitations into a lobby that has started, closed or filled up lapse with it.
+    const dropInvitesOf = (roomId) => {
+        for (const invite of invites.values()) if (invite.roomId === roomId) dropInvite(invite);
+    };
+
+    // The race as it stands, for a player who comes back on a new connection.
+    function snapshot(room) {
+        const player = room.players[room.turn];
+        const pending = room.question
+            ? { kind: "question", userId: room.question.userId, q: room.question.question.q, options: room.question.question.options, deadline: room.question.deadline }
+            : room.choice
+                ? { kind: "choice", userId: room.choice.userId, action: "push", options: room.choice.options, deadline: room.choice.deadline }
+                : undefined;
+        return {
+            raceId: room.roomId, status: room.status, goal: room.goal, theme: room.theme, hostId: room.hostId,
+            order: room.players.map((p) => p.id),
+            players: room.players.map((p) => ({ id: p.id, name: p.name, isBot: !!p.isBot, pos: p.pos, left: !!p.left, connected: p.isBot || p.connected !== false })),
+            tiles: tiles(room), startAt: room.startAt,
+            ...(room.status === "playing" ? { turnUserId: player.id, turnSeq: room.turnSeq, deadline: room.turnDeadline } : {}),
+            ...(pending ? { pending } : {}),
+            serverNow: Date.now(),
+        };
+    }
+
+    function connected(socket, user) {
+        const sockets = connections.get(user.id) || new Set();
+        sockets.add(socket);
+        connections.set(user.id, sockets);
+        const room = activeRoomOf(user.id);
+        if (!room) return;
+        o.join(socket, room.roomId);
+        const player = room.players.find((p) => p.id === user.id);
+        const wasAway = player.connected === false;
+        player.connected = true;
+        socket.emit("race:resume", snapshot(room));
+        if (wasAway) toAll(room, "race:player_reconnected", { raceId: room.roomId, userId: user.id });
+    }
+
+    function disconnected(socket, user) {
+        const sockets = connections.get(user.id);
+        if (sockets) sockets.delete(socket);
+        if (sockets && sockets.size > 0) return;
+        connections.delete(user.id);
+        for (const invite of invites.values())
+            if (invite.from.id === user.id) dropInvite(invite);
+        const room = activeRoomOf(user.id);
+        if (!room) return;
+        room.players.find((p) => p.id === user.id).connected = false;
+        toAll(room, "race:player_disconnected", { raceId: room.roomId, userId: user.id });
+    }
     const roomOf = (data, key) => (data && typeof data === "object" && typeof data[key] === "string" ? rooms.get(data[key]) : undefined);
 
     function attach(socket, user) {
@@ -189,7 +270,7 @@ function createRaces(options) {
             if (!Number.isInteger(goal) || goal < 10 || goal > 100) return refuse(ack, "BAD_GOAL");
             const theme = d.theme === undefined ? "lab" : d.theme;
             if (typeof theme !== "string" || !THEME.test(theme)) return refuse(ack, "BAD_THEME");
-            const roomId = "race-" + nextRoom++;
+            const roomId = `race-${run}-${nextRoom++}`;
             const room = {
                 roomId, goal, theme, hostId: user.id, players: [{ ...user, pos: 1 }], status: "lobby", turn: 0, turnSeq: 0,
                 rolls: 0, asked: 0, hostRolled: false, question: null, choice: null, bots: 0, timers: [],
@@ -217,10 +298,12 @@ function createRaces(options) {
             if (!room || room.hostId !== user.id || room.status !== "lobby") return refuse(ack, "NOT_HOST");
             if (room.players.length < 2) return refuse(ack, "NOT_ENOUGH_PLAYERS");
             room.status = "countdown";
+            room.startAt = Date.now() + o.countdownMs;
+            dropInvitesOf(room.roomId);
             ack({ ok: true });
             toAll(room, "race:start", {
                 ...lobbyOf(room), raceId: room.roomId, order: room.players.map((p) => p.id),
-                tiles: tiles(room), startAt: Date.now() + o.countdownMs,
+                tiles: tiles(room), startAt: room.startAt,
             });
             later(room, o.countdownMs, () => {
                 room.status = "playing";
@@ -291,6 +374,54 @@ function createRaces(options) {
             if (room) leave(room, user);
             ack({ ok: true });
         });
+
+        on("race:invite", (data, ack) => {
+            const room = roomOf(data, "roomId");
+            if (!room || room.status !== "lobby" || !room.players.some((p) => p.id === user.id)) return refuse(ack, "ROOM_GONE");
+            const toUserId = data.toUserId;
+            if (typeof toUserId !== "string" || toUserId === user.id) return refuse(ack, "BAD_REQUEST", "Найз олдсонгүй");
+            if (room.players.some((p) => p.id === toUserId)) return refuse(ack, "ALREADY_IN_RACE", "Найз тань энэ өрөөнд байна");
+            if (room.players.length >= MAX_PLAYERS) return refuse(ack, "ROOM_FULL");
+            const refusal = o.canInvite(user, toUserId);
+            if (refusal) return refuse(ack, refusal.code, refusal.message);
+            if (activeRoomOf(toUserId)) return refuse(ack, "TARGET_BUSY");
+            if ([...invites.values()].some((i) => i.roomId === room.roomId && i.toUserId === toUserId)) return refuse(ack, "ALREADY_INVITED");
+            const inviteId = `rinv-${run}-${nextInvite++}`;
+            const expiresAt = Date.now() + o.inviteMs;
+            const invite = { inviteId, roomId: room.roomId, from: { id: user.id, name: user.name }, toUserId };
+            invite.timer = setTimeout(() => {
+                if (!invites.has(inviteId)) return;
+                dropInvite(invite);
+                o.toUser(user.id, "race:invite_result", { inviteId, roomId: room.roomId, status: "expired", toUserId });
+            }, o.inviteMs);
+            if (invite.timer.unref) invite.timer.unref();
+            invites.set(inviteId, invite);
+            ack({ ok: true, data: { inviteId, expiresAt } });
+            o.toUser(toUserId, "race:invited", { inviteId, roomId: room.roomId, from: invite.from, goal: room.goal, theme: room.theme, expiresAt });
+        });
+
+        on("race:invite_respond", (data, ack) => {
+            const invite = data && typeof data.inviteId === "string" ? invites.get(data.inviteId) : undefined;
+            if (!invite || invite.toUserId !== user.id) return refuse(ack, "INVITE_EXPIRED");
+            dropInvite(invite);
+            const room = rooms.get(invite.roomId);
+            if (data.accept !== true) {
+                ack({ ok: true });
+                return o.toUser(invite.from.id, "race:invite_result", { inviteId: invite.inviteId, roomId: invite.roomId, status: "declined", toUserId: user.id });
+            }
+            if (!room || room.status !== "lobby") return refuse(ack, "ROOM_GONE");
+            if (activeRoomOf(user.id)) return refuse(ack, "ALREADY_IN_RACE");
+            if (!room.players.some((p) => p.id === user.id)) {
+                if (room.players.length >= MAX_PLAYERS) return refuse(ack, "ROOM_FULL");
+                room.players.push({ ...user, pos: 1 });
+            }
+            o.join(socket, room.roomId);
+            ack({ ok: true, data: { roomId: room.roomId } });
+            toAll(room, "race:lobby", lobbyOf(room));
+        });
+
+        socket.on("disconnect", () => disconnected(socket, user));
+        connected(socket, user);
     }
 
     // Answers a held choice of a race the user plays in (see holdChoice).
@@ -304,6 +435,7 @@ function createRaces(options) {
 
     // Lets go of every race's timers, for a server that stops.
     function stop() {
+        for (const invite of [...invites.values()]) dropInvite(invite);
         for (const room of rooms.values()) {
             room.status = "ended";
             room.timers.forEach(clearTimeout);

@@ -1,11 +1,12 @@
 // Duels and dice races over the realtime channel of the real server: a duel against the bot to
-// its end, one between two learners that counts on the leaderboard, a race to the goal, and
+// its end, one between two learners that counts on the leaderboard, a race to the goal, race
+// invitations between friends, a race and a duel taken up again on a new connection, and
 // messages of every wrong shape answered with refusals.
 "use strict";
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, registerLearner, connect, ask, next } = require("./helpers");
+const { startServer, registerLearner, befriend, connect, ask, next } = require("./helpers");
 
 const FAST = {
     duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 100 },
@@ -198,4 +199,128 @@ test("a learner whose connection drops in a duel takes it up again on a new one,
     for (const round of [1, 2, 3])
         assert.equal((await ask(again, "duel:answer", { duelId: start.duelId, round, choice: RIGHT[round] })).ok, true);
     assert.equal((await ended).you.score, 400);
+});
+
+test("a race invitation reaches a friend only; a refusal and a lapse tell the inviter, an acceptance joins the lobby", async (t) => {
+    const { server, call } = await startServer(t, { server: { ...FAST, races: { ...FAST.races, inviteMs: 150 } } });
+    const host = await registerLearner(call, { name: "Хүслэн" });
+    const friend = await registerLearner(call, { name: "Номин" });
+    const stranger = await registerLearner(call, { name: "Гэрэл" });
+    const away = await registerLearner(call, { name: "Дөлгөөн" });
+    await befriend(call, host, friend);
+    await befriend(call, host, away);
+    const sh = await connect(t, server.origin, host.token);
+    const sf = await connect(t, server.origin, friend.token);
+    const ss = await connect(t, server.origin, stranger.token);
+    const roomId = (await ask(sh, "race:create", { goal: 20, theme: "lab" })).data.roomId;
+
+    const refusals = [
+        [sh, { roomId, toUserId: stranger.id }, "NOT_FRIENDS"],
+        [sh, { roomId, toUserId: away.id }, "OFFLINE"],
+        [sh, { roomId, toUserId: host.id }, "BAD_REQUEST"],
+        [sh, { roomId: "race-404", toUserId: friend.id }, "ROOM_GONE"],
+        [ss, { roomId, toUserId: friend.id }, "ROOM_GONE"],
+        [sh, { roomId, toUserId: ["x"] }, "BAD_REQUEST"],
+    ];
+    for (const [socket, payload, code] of refusals)
+        assert.equal((await ask(socket, "race:invite", payload)).code, code, JSON.stringify(payload));
+    // A code the app words itself comes without a message of the server's.
+    assert.deepEqual(await ask(sh, "race:invite", { roomId, toUserId: stranger.id }), { ok: false, code: "NOT_FRIENDS" });
+
+    let invited = next(sf, "race:invited");
+    const sent = await ask(sh, "race:invite", { roomId, toUserId: friend.id });
+    assert.equal(sent.ok, true);
+    const first = await invited;
+    assert.deepEqual({ ...first, expiresAt: typeof first.expiresAt },
+        { inviteId: sent.data.inviteId, roomId, from: { id: host.id, name: "Хүслэн" }, goal: 20, theme: "lab", expiresAt: "number" });
+    assert.equal((await ask(sh, "race:invite", { roomId, toUserId: friend.id })).code, "ALREADY_INVITED");
+    assert.equal((await ask(ss, "race:invite_respond", { inviteId: first.inviteId, accept: true })).code, "INVITE_EXPIRED",
+        "only the invited friend answers");
+
+    const declined = next(sh, "race:invite_result");
+    assert.equal((await ask(sf, "race:invite_respond", { inviteId: first.inviteId, accept: false })).ok, true);
+    assert.deepEqual(await declined, { inviteId: first.inviteId, roomId, status: "declined", toUserId: friend.id });
+
+    const lapsed = next(sh, "race:invite_result");
+    invited = next(sf, "race:invited");
+    await ask(sh, "race:invite", { roomId, toUserId: friend.id });
+    const second = await invited;
+    assert.equal((await lapsed).status, "expired");
+    assert.equal((await ask(sf, "race:invite_respond", { inviteId: second.inviteId, accept: true })).code, "INVITE_EXPIRED");
+
+    invited = next(sf, "race:invited");
+    await ask(sh, "race:invite", { roomId, toUserId: friend.id });
+    const third = await invited;
+    const lobby = next(sh, "race:lobby");
+    assert.deepEqual(await ask(sf, "race:invite_respond", { inviteId: third.inviteId, accept: true }), { ok: true, data: { roomId } });
+    assert.deepEqual((await lobby).players.map((p) => p.id), [host.id, friend.id]);
+    assert.equal((await ask(sh, "race:invite", { roomId, toUserId: friend.id })).code, "ALREADY_IN_RACE");
+    assert.equal((await ask(sh, "race:start_request", { roomId })).ok, true, "the friend who accepted plays");
+});
+
+test("a learner whose connection drops in a race keeps their place and gets the race back on a new connection", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const host = await registerLearner(call, { name: "Хүслэн" });
+    const guest = await registerLearner(call, { name: "Тэмүүжин" });
+    const sh = await connect(t, server.origin, host.token);
+    const first = await connect(t, server.origin, guest.token);
+    const roomId = (await ask(sh, "race:create", { goal: 30, theme: "space" })).data.roomId;
+    await ask(first, "race:join", { roomId });
+    const turn = next(sh, "race:turn");
+    await ask(sh, "race:start_request", { roomId });
+    const rolled = next(sh, "race:rolled");
+    assert.equal((await turn).turnUserId, host.id);
+    await ask(sh, "race:roll", { raceId: roomId });
+    await rolled;
+
+    const gone = next(sh, "race:player_disconnected");
+    first.close();
+    const left = await gone;
+    assert.deepEqual([left.raceId, left.userId], [roomId, guest.id]);
+
+    const back = next(sh, "race:player_reconnected");
+    let resuming;
+    const again = await connect(t, server.origin, guest.token, (socket) => { resuming = next(socket, "race:resume"); });
+    const resumed = await resuming;
+    assert.equal((await back).userId, guest.id);
+    assert.deepEqual([resumed.raceId, resumed.status, resumed.goal, resumed.theme, resumed.hostId],
+        [roomId, "playing", 30, "space", host.id]);
+    assert.deepEqual(resumed.order, [host.id, guest.id]);
+    assert.deepEqual(resumed.players.map((p) => [p.id, p.pos, p.connected]), [[host.id, 7, true], [guest.id, 1, true]]);
+    assert.equal(resumed.tiles.length, 30);
+    assert.equal(resumed.turnUserId, guest.id);
+    assert.equal(typeof resumed.deadline, "number");
+
+    // The new connection plays on: its roll moves the guest for everyone.
+    const moved = next(sh, "race:rolled");
+    assert.equal((await ask(again, "race:roll", { raceId: roomId })).ok, true);
+    assert.equal((await moved).to, 7);
+});
+
+test("after a restart, a move in the duel the restart lost ends it on the player's side; one in a live duel does not", async (t) => {
+    const { tempDir } = require("./helpers");
+    const dataDir = tempDir();
+    const before = await startServer(null, { server: FAST, dataDir });
+    const learner = await registerLearner(before.call);
+    const first = await connect(null, before.server.origin, learner.token);
+    const started = next(first, "duel:start");
+    await ask(first, "duel:queue_join", { mode: "quiz_blitz", vsBot: true });
+    const lost = (await started).duelId;
+    first.close();
+    await before.server.close();
+
+    const { server } = await startServer(t, { server: FAST, dataDir });
+    const cancelled = [];
+    const socket = await connect(t, server.origin, learner.token, (s) => s.on("duel:cancelled", (p) => cancelled.push(p)));
+    assert.equal((await ask(socket, "duel:answer", { duelId: lost, round: 0, choice: 0 })).code, "NO_DUEL");
+    assert.deepEqual(cancelled, [{ duelId: lost, reason: "gone" }]);
+
+    // In a new duel, a late move of the lost one is refused and leaves the new duel alone.
+    const again = next(socket, "duel:start");
+    await ask(socket, "duel:queue_join", { mode: "quiz_blitz", vsBot: true });
+    const start = await again;
+    await untilStarted(start);
+    assert.equal((await ask(socket, "duel:answer", { duelId: lost, round: 1, choice: 0 })).code, "NO_DUEL");
+    assert.equal((await ask(socket, "duel:answer", { duelId: start.duelId, round: 0, choice: 0 })).ok, true);
+    assert.equal(cancelled.length, 1);
 });

@@ -75,6 +75,13 @@ async function registerLearner(call, extra = {}) {
     return { email, password: "secret1", token: res.json.token, user: res.json.user, id: res.json.user._id };
 }
 
+// Makes learners `a` and `b` friends: a request by b's friend code, accepted by b.
+async function befriend(call, a, b) {
+    const code = (await call("GET", "/api/me/friends", { token: b.token })).json.friendCode;
+    const sent = await call("POST", "/api/me/friends/request", { token: a.token, body: { code } });
+    await call("POST", `/api/me/friends/request/${sent.json.requestId}/respond`, { token: b.token, body: { accept: true } });
+}
+
 // The real program on a free port: {origin, child, call, stop(), exited}. Resolves once it said
 // it is listening.
 function spawnServer(dataDir, env = {}) {
@@ -141,4 +148,4 @@ function next(socket, event, test = () => true) {
     });
 }
 
-module.exports = { tempDir, clientOf, startServer, signIn, registerLearner, spawnServer, connect, ask, next };
+module.exports = { tempDir, clientOf, startServer, signIn, registerLearner, befriend, spawnServer, connect, ask, next };

@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, registerLearner, connect, ask, next } = require("./helpers");
+const { startServer, registerLearner, befriend, connect, ask, next } = require("./helpers");
 
 const OPTIONS = { duels: { "--countdown-ms": 20, "--bot-answer-ms": 5 }, tournaments: { tickMs: 0 } };
 
@@ -13,12 +13,6 @@ async function twoLearners(t, options = {}) {
     const a = await registerLearner(env.call, { name: "Ану" });
     const b = await registerLearner(env.call, { name: "Бат" });
     return { ...env, a, b };
-}
-
-async function befriend(call, a, b) {
-    const code = (await call("GET", "/api/me/friends", { token: b.token })).json.friendCode;
-    const sent = await call("POST", "/api/me/friends/request", { token: a.token, body: { code } });
-    await call("POST", `/api/me/friends/request/${sent.json.requestId}/respond`, { token: b.token, body: { accept: true } });
 }
 
 test("a friend request by code reaches the other side live; accepting makes both friends", async (t) => {

@@ -1,18 +1,26 @@
 // The app against its own local server (server/main.js, started on a free loopback port with a
 // fresh data folder): the sample learner signs in, takes an exam-practice paper to its end and
-// reviews it, and asks the assistant, whose answer leads to its topic. And the server killed in
-// the middle of an attempt: the attempt says it is offline and keeps every answer, which reaches
-// the restarted server, where the account and the saved answers are still there.
+// reviews it, and asks the assistant, whose answer leads to its topic; a quiz duel with a second
+// learner to its result, a friend's race invitation and the race, a tournament registration and a
+// talk in the global room.
+// And the server killed in the middle of an attempt: the attempt says it is offline and keeps
+// every answer, which reaches the restarted server, where the account and the saved answers are
+// still there; and in the middle of a duel: the duel says the connection is gone, and the app
+// plays again once the server is back.
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
 #include "app/shell/zirvel_app.h"
+#include "platform/socketio/socket_io_client.h"
 #include "platform/router/router.h"
 #include "support/outside_peer.h"
 #include "support/server/local_server.h"
 
+#include <QDateTime>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <boost/json/object.hpp>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -201,6 +209,351 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     ASSERT_TRUE(clock.until([&] { return location() == "/topic/urvalyn-tegshitgel"; })) << location().toStdString();
     app.run(600);
     shot(app, "topic");
+}
+
+// A second learner on the server's realtime channel, driven by the test: it waits in the quiz
+// duel's queue and answers every round as soon as its duel starts.
+class SecondLearner {
+public:
+    SecondLearner(const LocalServer& server, const LocalServer::Learner& learner)
+        : m_id(learner.id)
+    {
+        platform::socketio::SocketIoOptions options;
+        options.url = server.url();
+        m_client = std::make_unique<platform::socketio::SocketIoClient>(options);
+        m_client->setAuth(boost::json::object{{"token", learner.token.toStdString()}});
+        m_events = m_client->subscribe([this](const platform::socketio::SocketEvent& e) {
+            if (e.name == QLatin1String("duel:start") && e.data().is_object()) {
+                const boost::json::object& start = e.data().as_object();
+                m_duelId = QString::fromUtf8(start.at("duelId").as_string().c_str());
+                m_startAt = start.at("startAt").to_number<qint64>();
+            }
+            if (e.name == QLatin1String("duel:end"))
+                m_ended = true;
+            onRace(e);
+        });
+        m_client->connect();
+    }
+    bool connected() const { return m_client->isConnected(); }
+    void queue() { m_client->emit(QStringLiteral("duel:queue_join"), boost::json::object{{"mode", "quiz_blitz"}}); }
+    // Once its duel has started (the countdown over): the four rounds, each answered with the
+    // first option.
+    bool started() const { return !m_duelId.isEmpty() && QDateTime::currentMSecsSinceEpoch() > m_startAt; }
+    void answerAll()
+    {
+        for (int round = 0; round < 4; ++round)
+            m_client->emit(QStringLiteral("duel:answer"), boost::json::object{{"duelId", m_duelId.toStdString()},
+                                                                             {"round", round},
+                                                                             {"choice", 0}});
+    }
+    bool ended() const { return m_ended; }
+
+    // A race of its own: a room on a short board, the app's learner invited into it; it rolls on
+    // its turns and answers its questions with the first option.
+    void hostRace() { m_client->emit(QStringLiteral("race:create"), boost::json::object{{"goal", 12}}); }
+    bool hasRoom() const { return !m_roomId.isEmpty(); }
+    void invite(const QString& userId)
+    {
+        m_client->emit(QStringLiteral("race:invite"), boost::json::object{{"roomId", m_roomId.toStdString()},
+                                                                          {"toUserId", userId.toStdString()}});
+    }
+    int lobbyPlayers() const { return m_lobbyPlayers; }
+    void startRace() { m_client->emit(QStringLiteral("race:start_request"), boost::json::object{{"roomId", m_roomId.toStdString()}}); }
+    bool raceEnded() const { return m_raceEnded; }
+
+    // The global room: a message of its own, and the texts of the messages others sent there.
+    void sayInRoom(const QString& text)
+    {
+        m_client->emit(QStringLiteral("room:send"), boost::json::object{{"room", "global"}, {"text", text.toStdString()}});
+    }
+    const QStringList& roomHeard() const { return m_roomHeard; }
+
+private:
+    void onRace(const platform::socketio::SocketEvent& e)
+    {
+        if (!e.data().is_object())
+            return;
+        const boost::json::object& d = e.data().as_object();
+        const auto text = [&](const char* key) {
+            const auto* v = d.if_contains(key);
+            return v && v->is_string() ? QString::fromUtf8(v->as_string().c_str()) : QString();
+        };
+        if (e.name == QLatin1String("room:message"))
+            m_roomHeard << text("text");
+        const boost::json::object race{{"raceId", m_roomId.toStdString()}};
+        if (e.name == QLatin1String("race:lobby")) {
+            m_roomId = text("roomId");
+            m_lobbyPlayers = int(d.at("players").as_array().size());
+        } else if (e.name == QLatin1String("race:turn") && text("turnUserId") == m_id) {
+            m_client->emit(QStringLiteral("race:roll"), race);
+        } else if (e.name == QLatin1String("race:question") && text("userId") == m_id) {
+            boost::json::object answer = race;
+            answer["choice"] = 0;
+            m_client->emit(QStringLiteral("race:answer"), answer);
+        } else if (e.name == QLatin1String("race:end")) {
+            m_raceEnded = true;
+        }
+    }
+
+    QString m_id;
+    QStringList m_roomHeard;
+    QString m_roomId;
+    int m_lobbyPlayers = 0;
+    bool m_raceEnded = false;
+    std::unique_ptr<platform::socketio::SocketIoClient> m_client;
+    platform::socketio::Subscription m_events;
+    QString m_duelId;
+    qint64 m_startAt = 0;
+    bool m_ended = false;
+};
+
+// From home to the quiz duel's lobby tile and a search for a random opponent.
+void searchQuizDuel(WallClock& clock, JourneyApp& app)
+{
+    ASSERT_TRUE(app.waitFor("home-tile/duel"));
+    app.click("home-tile/duel");
+    ASSERT_TRUE(arrives(clock, app, "duel-lobby")) << textsOf(app);
+    expectReadable(app, QStringLiteral("duel lobby"));
+    app.click("lobby-cat-0");
+    ASSERT_TRUE(arrives(clock, app, "lobby-mode-quiz_blitz")) << textsOf(app);
+    app.click("lobby-mode-quiz_blitz");
+    ASSERT_TRUE(arrives(clock, app, "lobby-random")) << textsOf(app);
+    app.click("lobby-random");
+}
+
+// Answers each question the duel shows with its first option until `done`.
+bool answerUntil(WallClock& clock, JourneyApp& app, const std::function<bool()>& done)
+{
+    return clock.until([&] {
+        if (done())
+            return true;
+        if (app.reachable("duel-mcq-option-0"))
+            app.click("duel-mcq-option-0");
+        return false;
+    }, 60000);
+}
+
+TEST(JourneyLocalServer, TwoLearnersPlayAQuizDuelToItsResult)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }));
+    other.queue();
+
+    // The search pairs the app's learner with the one waiting; both play the four rounds.
+    searchQuizDuel(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clock.until([&] { return other.started(); })) << textsOf(app);
+    ASSERT_TRUE(arrives(clock, app, "duel-mcq-option-0")) << textsOf(app);
+    shot(app, "duel");
+    expectReadable(app, QStringLiteral("duel play"));
+    other.answerAll();
+    ASSERT_TRUE(answerUntil(clock, app, [&] { return app.reachable("duel-result"); })) << textsOf(app);
+    ASSERT_TRUE(app.waitFor("duel-result"));
+    EXPECT_TRUE(clock.until([&] { return other.ended(); }));
+    EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Номин"))) << textsOf(app);
+    shot(app, "duel-result");
+    expectReadable(app, QStringLiteral("duel result"));
+}
+
+// A friend invites the app's learner into a dice race: the invitation shows over home, its
+// acceptance opens the race's lobby, and the race runs turn by turn to its ranking.
+TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToItsEnd)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const LocalServer::Learner friendAccount = server.registerLearner(QString::fromUtf8("Номин"));
+    LocalServer::Learner me;
+    me.token = server.signIn(kEmail, kPassword);
+    me.id = QString::fromUtf8(
+        server.request("GET", QStringLiteral("/api/me"), nullptr, me.token).json.at("user").at("_id").as_string().c_str());
+    ASSERT_TRUE(server.befriend(friendAccount, me));
+    SecondLearner other(server, friendAccount);
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }));
+    other.hostRace();
+    ASSERT_TRUE(clock.until([&] { return other.hasRoom(); }));
+    other.invite(me.id);
+    ASSERT_TRUE(arrives(clock, app, "race-invite-accept")) << textsOf(app);
+    EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Номин"))) << textsOf(app);
+    shot(app, "race-invitation");
+    expectReadable(app, QStringLiteral("race invitation"));
+    app.click("race-invite-accept");
+    ASSERT_TRUE(arrives(clock, app, "race-lobby")) << textsOf(app);
+    ASSERT_TRUE(clock.until([&] { return other.lobbyPlayers() == 2; })) << textsOf(app);
+    expectReadable(app, QStringLiteral("race lobby"));
+
+    other.startRace();
+    ASSERT_TRUE(arrives(clock, app, "race-play")) << textsOf(app);
+    ASSERT_TRUE(clock.until([&] {
+        if (app.shown("race-end-title"))
+            return true;
+        if (app.reachable("race-option-0"))
+            app.click("race-option-0");
+        else if (app.reachable("race-roll"))
+            app.click("race-roll");
+        return false;
+    }, 60000)) << textsOf(app);
+    EXPECT_TRUE(clock.until([&] { return other.raceEnded(); }));
+    EXPECT_TRUE(app.shown("race-rank-" + me.id)) << textsOf(app);
+    shot(app, "race-end");
+    expectReadable(app, QStringLiteral("race end"));
+}
+
+// The id of the first tournament taking registrations, and whether the learner is registered
+// for it, as the server has it.
+struct OpenTournament {
+    QString id;
+    bool registered = false;
+};
+OpenTournament openTournament(const LocalServer& server, const QString& token)
+{
+    const LocalServer::Reply reply = server.request("GET", QStringLiteral("/api/tournaments"), nullptr, token);
+    if (reply.status != 200 || !reply.json.is_object())
+        return {};
+    for (const boost::json::value& item : reply.json.at("items").as_array()) {
+        const boost::json::object& t = item.as_object();
+        if (t.at("status") == "registration")
+            return {QString::fromUtf8(t.at("id").as_string().c_str()), t.at("registered").as_bool()};
+    }
+    return {};
+}
+
+// The sample learner registers for the cup that takes registrations, from its card in the list.
+TEST(JourneyLocalServer, TheSampleLearnerRegistersForATournament)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const QString token = server.signIn(kEmail, kPassword);
+    const OpenTournament cup = openTournament(server, token);
+    ASSERT_FALSE(cup.id.isEmpty());
+    ASSERT_FALSE(cup.registered);
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+
+    app.click("home-tile/duel");
+    ASSERT_TRUE(arrives(clock, app, "lobby-tournaments")) << textsOf(app);
+    app.click("lobby-tournaments");
+    ASSERT_TRUE(arrives(clock, app, "tour-card-" + cup.id)) << textsOf(app);
+    expectReadable(app, QStringLiteral("tournament list"));
+    app.click("tour-card-name-" + cup.id);
+    ASSERT_TRUE(arrives(clock, app, "tour-register")) << textsOf(app);
+    app.click("tour-register");
+    ASSERT_TRUE(arrives(clock, app, "tour-unregister")) << textsOf(app);
+    EXPECT_TRUE(openTournament(server, token).registered);
+    const QString told = QString::fromUtf8("Бүртгэгдлээ! Тэмцээн эхлэхэд мэдэгдэл ирнэ.");
+    EXPECT_TRUE(clock.untilText(told)) << textsOf(app);
+    shot(app, "tournament-registered");
+    // The page itself, once the note that floats over it has gone.
+    ASSERT_TRUE(clock.until([&] { return !app.visibleTexts().contains(told); })) << textsOf(app);
+    expectReadable(app, QStringLiteral("tournament registered"));
+}
+
+// The global room between two learners: the app's message reaches the other, and the other's
+// shows in the app.
+TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }));
+
+    app.click("home-tile/chats");
+    ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
+    expectReadable(app, QStringLiteral("room"));
+    app.click("room-composer");
+    app.typeText(QStringLiteral("Sain uu, Nomin!"));
+    app.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(clock.until([&] { return other.roomHeard().contains(QStringLiteral("Sain uu, Nomin!")); }))
+        << other.roomHeard().join(" | ").toStdString();
+
+    other.sayInRoom(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"));
+    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"))) << textsOf(app);
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Sain uu, Nomin!"))) << textsOf(app);
+    shot(app, "room-chat");
+    expectReadable(app, QStringLiteral("room with messages"));
+}
+
+TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgainWhenItIsBack)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
+    JourneyOptions options;
+    options.backend = server.url().toString();
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    signIn(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }));
+    other.queue();
+    searchQuizDuel(clock, app);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(arrives(clock, app, "duel-mcq-option-0")) << textsOf(app);
+
+    // The server dies mid-duel: the duel says the connection is gone and takes no taps.
+    server.kill();
+    ASSERT_TRUE(arrives(clock, app, "duel-veil")) << textsOf(app);
+    EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Холболт тасарлаа"))) << textsOf(app);
+    shot(app, "duel-offline");
+
+    // Back again with the accounts but not the duel (duels live in the server's memory): the
+    // next answer learns that the duel is gone, and the app says so and goes back to the lobby.
+    ASSERT_TRUE(server.restart()) << server.errorText().toStdString();
+    EXPECT_FALSE(server.signIn(kEmail, kPassword).isEmpty());
+    ASSERT_TRUE(clock.until([&] { return !app.reachable("duel-veil"); }, 40000)) << textsOf(app);
+    ASSERT_TRUE(app.reachable("duel-mcq-option-0")) << textsOf(app);
+    app.click("duel-mcq-option-0");
+    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Дуэл цуцлагдлаа."))) << textsOf(app);
+    ASSERT_TRUE(arrives(clock, app, "duel-lobby")) << textsOf(app);
+    shot(app, "duel-after-restart");
+
+    // And a new duel starts against the learner waiting again.
+    ASSERT_TRUE(clock.until([&] { return other.connected(); }, 40000));
+    other.queue();
+    ASSERT_TRUE(arrives(clock, app, "lobby-random")) << textsOf(app);
+    app.click("lobby-random");
+    ASSERT_TRUE(arrives(clock, app, "duel-mcq-option-0")) << textsOf(app);
 }
 
 TEST(JourneyLocalServer, AServerKilledInTheMiddleOfAnAttemptLosesNoAnswer)

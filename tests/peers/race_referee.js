@@ -89,6 +89,7 @@ const userOf = (socket) => {
 const races = createRaces({
     toRoom: (roomId, name, payload) => io.to(roomId).emit(name, payload),
     join: (socket, roomId) => socket.join(roomId),
+    toUser: (userId, name, payload) => io.to("user:" + userId).emit(name, payload),
     countdownMs: Number(option("--countdown-ms", 3000)),
     rollsToEnd: Number(option("--rolls", 2)),
     nextFace: (room) => faces[room.rolls % faces.length],
@@ -104,6 +105,7 @@ const races = createRaces({
 
 io.on("connection", (socket) => {
     const user = userOf(socket);
+    socket.join("user:" + user.id);
     races.attach(socket, user);
     socket.on("test:release_choice", (data) => races.releaseChoice(data && data.raceId, user.id));
 });

@@ -50,6 +50,9 @@ function createReferee(options = {}) {
     const durationMs = option("--duration-ms", 60000);
 
     let nextDuel = 1;
+    // Ids of this run only: a restarted server must not hand a new duel the id of one it lost,
+    // which a player's late move, or the app's memory of the duel it left, would take for it.
+    const run = require("crypto").randomBytes(4).toString("hex");
     const duels = new Map(); // duelId -> duel
     const queue = new Map(); // mode -> waiting side
     const playing = new Map(); // socket id -> duel
@@ -61,7 +64,7 @@ function createReferee(options = {}) {
     const ctx = { duels, send, endDuel };
 
     function startDuel(mode, a, b, tag = {}) {
-        const duelId = "duel-" + nextDuel++;
+        const duelId = `duel-${run}-${nextDuel++}`;
         const now = Date.now();
         const duel = {
             id: duelId,
@@ -170,6 +173,15 @@ function createReferee(options = {}) {
         const side = duel && duel.sides.find((s) => s.socket === socket);
         return side ? { duel, side } : {};
     };
+    // A move in a duel this server does not know (one that a restart lost: duels live in memory)
+    // from a player in no duel here ends that duel on their side (`duel:cancelled`), rather than
+    // leaving them in front of a duel that will never end. Refused as NO_DUEL all the same.
+    const noDuel = (payload, socket) => {
+        const duelId = payload && typeof payload === "object" ? payload.duelId : undefined;
+        if (typeof duelId === "string" && !duels.has(duelId) && !playing.has(socket.id))
+            socket.emit("duel:cancelled", { duelId, reason: "gone" });
+        return NO_DUEL();
+    };
     const moveNames = new Set(Object.values(modeRules).flatMap((rules) => Object.keys(rules.moves || {})));
 
     // A player who comes back on a new connection while their duel goes on takes their side again,
@@ -230,7 +242,7 @@ function createReferee(options = {}) {
         });
         guarded(socket, "duel:answer", (payload, ack) => {
             const { duel, side } = sideOf(payload, socket);
-            if (!side) return ack(NO_DUEL());
+            if (!side) return ack(noDuel(payload, socket));
             if (boardModes.answer(duel, side, payload, ack, ctx)) return;
             if (modeRules[duel.mode] && modeRules[duel.mode].answer) {
                 if (duel.ended) return ack(DUEL_OVER());
@@ -242,7 +254,7 @@ function createReferee(options = {}) {
             guarded(socket, name, (payload, ack) => {
                 const { duel, side } = sideOf(payload, socket);
                 const move = duel && modeRules[duel.mode] && (modeRules[duel.mode].moves || {})[name];
-                if (!side || !move) return ack(NO_DUEL());
+                if (!side || !move) return ack(noDuel(payload, socket));
                 if (duel.ended) return ack(DUEL_OVER());
                 if (Date.now() < duel.startAt) return ack(refusal("NOT_STARTED", "Эхлээгүй байна"));
                 ack(move(duel, side, payload));

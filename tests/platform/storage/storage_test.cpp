@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::storage;
@@ -156,6 +157,79 @@ TEST(SecureStore, FakeRoundTrip)
     EXPECT_FALSE(await(store.read("auth_token")).has_value());
     store.setFailing(true);
     EXPECT_THROW(await(store.read("auth_token")), StorageError);
+}
+
+namespace {
+// A store that fails every call with one kind of error and counts the calls that reach it.
+class FailingStore final : public SecureStore {
+public:
+    explicit FailingStore(StorageError::Kind kind) : m_kind(kind) {}
+    int calls = 0;
+    QCoro::Task<std::optional<QString>> read(const QString&) override
+    {
+        fail();
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> write(const QString&, const QString&) override
+    {
+        fail();
+        co_return;
+    }
+    QCoro::Task<void> remove(const QString&) override
+    {
+        fail();
+        co_return;
+    }
+
+private:
+    void fail()
+    {
+        ++calls;
+        throw StorageError(m_kind, QStringLiteral("failed"));
+    }
+    StorageError::Kind m_kind;
+};
+
+StorageError::Kind kindOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const StorageError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "the call did not fail";
+    return StorageError::Kind::Io;
+}
+}  // namespace
+
+// A keyring that is missing, hangs or refuses is asked once; one that failed otherwise is asked
+// again. The kind of the first failure is what every later call reports.
+TEST(SecureStore, LatchingStoreStopsAskingAKeyringThatIsNotThere)
+{
+    using Kind = StorageError::Kind;
+    const struct {
+        Kind kind;
+        bool kept;
+    } cases[] = {{Kind::Unavailable, true}, {Kind::Timeout, true}, {Kind::Denied, true}, {Kind::Io, false}};
+    for (const auto& c : cases) {
+        auto inner = std::make_shared<FailingStore>(c.kind);
+        LatchingSecureStore store(inner);
+        EXPECT_EQ(kindOf([&] { (void)await(store.read("auth_token")); }), c.kind);
+        EXPECT_EQ(kindOf([&] { awaitVoid(store.write("auth_token", "t")); }), c.kind);
+        EXPECT_EQ(kindOf([&] { (void)await(store.read("auth_user_cache")); }), c.kind);
+        EXPECT_EQ(kindOf([&] { awaitVoid(store.remove("device_id")); }), c.kind);
+        EXPECT_EQ(inner->calls, c.kept ? 1 : 4) << int(c.kind);
+        EXPECT_EQ(store.latched(), c.kept) << int(c.kind);
+    }
+
+    // In front of a store that works, it is the store.
+    auto working = std::make_shared<FakeSecureStore>();
+    LatchingSecureStore store(working);
+    awaitVoid(store.write("auth_token", "secret"));
+    EXPECT_EQ(await(store.read("auth_token")), QString("secret"));
+    awaitVoid(store.remove("auth_token"));
+    EXPECT_FALSE(await(store.read("auth_token")).has_value());
+    EXPECT_FALSE(store.latched());
 }
 
 // Without a keyring service the store fails clearly and writes nothing anywhere in plain text.

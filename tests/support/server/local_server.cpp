@@ -141,3 +141,56 @@ QString LocalServer::signIn(const QString& email, const QString& password) const
 }
 
 }  // namespace test_support
+
+namespace test_support {
+
+namespace {
+QString stringAt(const boost::json::value& v, std::initializer_list<const char*> path)
+{
+    const boost::json::value* at = &v;
+    for (const char* key : path) {
+        if (!at->is_object() || !at->as_object().contains(key))
+            return {};
+        at = &at->as_object().at(key);
+    }
+    return at->is_string() ? QString::fromUtf8(at->as_string().c_str()) : QString();
+}
+}  // namespace
+
+LocalServer::Learner LocalServer::registerLearner(const QString& name) const
+{
+    static int registered = 0;
+    Learner out;
+    out.name = name;
+    out.email = QStringLiteral("learner%1-%2@example.test").arg(++registered).arg(m_port);
+    const Reply reply = request("POST", QStringLiteral("/api/auth/register"),
+                                boost::json::object{{"email", out.email.toStdString()},
+                                                    {"password", "secret1"},
+                                                    {"name", name.toStdString()},
+                                                    {"role", "student"},
+                                                    {"birthYear", 2012}});
+    if (reply.status != 201)
+        return out;
+    out.token = stringAt(reply.json, {"token"});
+    request("POST", QStringLiteral("/api/me/heard-from"), boost::json::object{{"heardFrom", "friend"}},
+            out.token);
+    out.id = stringAt(reply.json, {"user", "_id"});
+    return out;
+}
+
+bool LocalServer::befriend(const Learner& a, const Learner& b) const
+{
+    const QString code = stringAt(request("GET", QStringLiteral("/api/me/friends"), nullptr, b.token).json,
+                                  {"friendCode"});
+    const Reply sent = request("POST", QStringLiteral("/api/me/friends/request"),
+                               boost::json::object{{"code", code.toStdString()}}, a.token);
+    const QString requestId = stringAt(sent.json, {"requestId"});
+    if (code.isEmpty() || requestId.isEmpty())
+        return false;
+    return request("POST", QStringLiteral("/api/me/friends/request/") + requestId + QStringLiteral("/respond"),
+                   boost::json::object{{"accept", true}}, b.token)
+               .status
+           == 200;
+}
+
+}  // namespace test_support

@@ -44,6 +44,19 @@ public:
     // The token of a sign-in with e-mail and password; empty when refused.
     QString signIn(const QString& email, const QString& password) const;
 
+    struct Learner {
+        QString id;  // empty when the sign-up was refused
+        QString token;
+        QString name;
+        QString email;
+    };
+    // A new learner account named `name`, with an e-mail address of its own and the questions of
+    // a new account answered.
+    Learner registerLearner(const QString& name) const;
+    // Makes `a` and `b` friends: a request by b's friend code, accepted by b. False when either
+    // step was refused.
+    bool befriend(const Learner& a, const Learner& b) const;
+
 private:
     QTemporaryDir m_data;
     std::unique_ptr<QProcess> m_process;

@@ -155,13 +155,20 @@ TEST(DuelPlayNavigation, EndedDuelsShowTheStampAndIntroOnlyWhenSeenEnding)
     EXPECT_FALSE(intro.stamp);
     EXPECT_EQ(intro.delayMs, 0);
 
-    // A search that falls back to idle pops the screen; an ended duel going idle does not.
+    // A search that falls back to idle pops the screen, and so does a duel called off while it
+    // is played (idle with a notice); an ended duel going idle, or one the player left (idle
+    // without a notice), does not.
     DuelState search;
     search.phase = DuelPhase::searching;
     DuelState idle;
+    DuelState calledOff;
+    calledOff.notice = QStringLiteral("Дуэл цуцлагдлаа.");
     DuelEndMemory m;
     EXPECT_TRUE(duelPhaseChange(search, idle, m).popScreen);
+    EXPECT_TRUE(duelPhaseChange(playing, calledOff, m).popScreen);
+    EXPECT_FALSE(duelPhaseChange(playing, idle, m).popScreen);
     EXPECT_FALSE(duelPhaseChange(byTime, idle, m).popScreen);
+    EXPECT_FALSE(duelPhaseChange(byTime, calledOff, m).popScreen);
     DuelState ready = byTime;
     ready.tournament = TournamentTag{QStringLiteral("t"), 1, QString(), QString()};
     DuelState readyNow = ready;

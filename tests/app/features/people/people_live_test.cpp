@@ -1,12 +1,13 @@
-// The friends page live through the people relay peer: the app's socket and a second client as
-// the friend. The friend's request shows in the open sheet, accepting it tells both sides, and the
-// friend's presence with a screen title shows on its row.
+// The friends page live against the local server: the app's socket as one learner and a second
+// client as their friend-to-be. The friend's request shows in the open sheet, accepting it tells
+// both sides, and the friend's presence with a screen title shows on its row.
 #include "../../state/chat/chat_fixture.h"
 
 #include "app/features/people/friends_screen.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
+#include "support/server/local_server.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -14,25 +15,33 @@
 namespace zirvel::test {
 namespace {
 
+using test_support::LocalServer;
+
 class PeopleLiveTest : public ChatTest {
 protected:
     void SetUp() override
     {
         ChatTest::SetUp();
+        ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (scripts/setup.sh)");
         // As the app's engine: no index, items are found by walking the scene.
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-        server.setScript(QStringLiteral("people_relay.js"));
-        ASSERT_TRUE(server.start()) << server.errorText().toStdString();
-        AppConfig::setBackendBaseUrl(server.url().toString());
-        // The relay answers the REST side too.
+        ASSERT_TRUE(local.start()) << local.errorText().toStdString();
+        me = local.registerLearner(QString::fromUtf8("Бат"));
+        dorj = local.registerLearner(QStringLiteral("Dorj"));
+        ASSERT_FALSE(me.id.isEmpty());
+        ASSERT_FALSE(dorj.id.isEmpty());
+        saraa = local.registerLearner(QString::fromUtf8("Сараа"));
+        ASSERT_TRUE(local.befriend(me, saraa));
+        AuthSession::set(me.id);
+        AppConfig::setBackendBaseUrl(local.url().toString());
         auto options = http().options();
-        options.baseUrl = server.url().toString();
+        options.baseUrl = local.url().toString();
         http().setOptions(options);
 
         platform::socketio::SocketIoOptions socketOptions;
-        socketOptions.url = server.url();
+        socketOptions.url = local.url();
         friendClient = std::make_unique<platform::socketio::SocketIoClient>(socketOptions);
-        friendClient->setAuth(boost::json::object{{"token", "friend:dorj"}, {"name", "Dorj"}});
+        friendClient->setAuth(boost::json::object{{"token", dorj.token.toStdString()}});
         friendEvents = friendClient->subscribe([this](const platform::socketio::SocketEvent& e) {
             friendGot.push_back(e.name);
         });
@@ -77,15 +86,23 @@ protected:
         }
         settle();
     }
-    void friendSays(const char* event, boost::json::object payload)
+    // The app signed in as `me`, its socket connected.
+    void signedIn()
     {
-        const auto ack = runTask(friendClient->emitWithAck(QString::fromUtf8(event),
-                                                           std::move(payload),
-                                                           std::chrono::seconds(5)),
-                                 6000);
-        EXPECT_TRUE(ack.has_value()) << event;
+        runTask(service(tokenStorageProvider).save(me.token));
+        const std::string user = R"({"_id":")" + me.id.toStdString()
+                                 + R"(","email":"a@b.mn","name":"Bat","hasPassword":true,)"
+                                   R"("linkedProviders":[],"canChangeName":true})";
+        storeCachedUser(user.c_str());
+        restored();
+        runTask(socket().connect());
+        ASSERT_TRUE(waitUntil([] { return socket().connected.value(); }, 5000));
     }
 
+    LocalServer local;
+    LocalServer::Learner me;
+    LocalServer::Learner dorj;
+    LocalServer::Learner saraa;  // a friend already, so the list has a row before the request
     std::unique_ptr<platform::socketio::SocketIoClient> friendClient;
     platform::socketio::Subscription friendEvents;
     std::vector<QString> friendGot;
@@ -95,10 +112,7 @@ protected:
 
 TEST_F(PeopleLiveTest, AFriendsRequestReachesTheOpenSheetAndAcceptingItTellsBothSides)
 {
-    storeToken();
-    storeCachedUser();
-    restored();
-    connect();
+    signedIn();
     int appAccepted = 0;
     auto accepted = socket().on(QStringLiteral("friend:accepted"),
                                 [&](const SocketEvent&) { ++appAccepted; });
@@ -111,29 +125,42 @@ TEST_F(PeopleLiveTest, AFriendsRequestReachesTheOpenSheetAndAcceptingItTellsBoth
     host = overlays;
     auto* page = new FriendsScreen(c(), nullptr);
     screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
-    ASSERT_TRUE(until([&] { return find(QStringLiteral("friend-row-f-saraa")) != nullptr; }));
+    ASSERT_TRUE(until([&] { return find(QStringLiteral("friend-row-") + saraa.id) != nullptr; }));
     page->openRequests();
     ASSERT_TRUE(until([&] { return find(QStringLiteral("requests-empty")) != nullptr; }));
 
-    friendSays("friend:send", {});
-    ASSERT_TRUE(until([&] { return find(QStringLiteral("request-accept-r1")) != nullptr; }))
-        << "the friend's request shows in the open sheet";
+    // The friend asks by the app user's friend code.
+    const auto mine = local.request("GET", QStringLiteral("/api/me/friends"), nullptr, me.token);
+    ASSERT_EQ(mine.status, 200);
+    const auto sent = local.request("POST", QStringLiteral("/api/me/friends/request"),
+                                    boost::json::object{{"code", mine.json.at("friendCode")}}, dorj.token);
+    ASSERT_EQ(sent.status, 200) << boost::json::serialize(sent.json);
+    const QString accept = QStringLiteral("request-accept-")
+                           + QString::fromUtf8(sent.json.at("requestId").as_string().c_str());
+    ASSERT_TRUE(until([&] { return find(accept) != nullptr; })) << "the friend's request shows in the open sheet";
     EXPECT_TRUE(find(QStringLiteral("friends-requests-count")));
 
-    tap(QStringLiteral("request-accept-r1"));
+    tap(accept);
     ASSERT_TRUE(until([&] {
         return appAccepted == 1
                && std::count(friendGot.begin(), friendGot.end(), QStringLiteral("friend:accepted")) == 1;
     })) << "both sides hear of the accept";
     ASSERT_TRUE(until([&] { return find(QStringLiteral("requests-empty")) != nullptr; }));
-    ASSERT_TRUE(until([&] { return find(QStringLiteral("friend-row-dorj")) != nullptr; }));
+    const QString row = QStringLiteral("friend-row-") + dorj.id;
+    ASSERT_TRUE(until([&] { return find(row) != nullptr; }));
 
-    friendSays("presence:set", {{"title", "Дуэль"}});
-    ASSERT_TRUE(until([&] { return find(QStringLiteral("friend-presence-dorj-online")) != nullptr; }))
+    friendClient->emit(QStringLiteral("presence:update"),
+                       boost::json::object{{"screen", boost::json::object{{"type", "game"}, {"title", "Дуэль"}}}});
+    ASSERT_TRUE(until([&] { return find(QStringLiteral("friend-presence-") + dorj.id + QStringLiteral("-online")) != nullptr; }))
         << "a green dot";
-    auto* status = dynamic_cast<platform::ui::TextBlock*>(find(QStringLiteral("friend-status-dorj")));
-    ASSERT_TRUE(status);
-    EXPECT_EQ(status->text(), QString::fromUtf8("«Дуэль» тоглож байна"));
+    // The row is built again as the presence changes: its status is looked up afresh each time.
+    const QString statusKey = QStringLiteral("friend-status-") + dorj.id;
+    const auto status = [&] {
+        auto* block = dynamic_cast<platform::ui::TextBlock*>(find(statusKey));
+        return block ? block->text() : QString();
+    };
+    EXPECT_TRUE(until([&] { return status() == QString::fromUtf8("«Дуэль» тоглож байна"); }))
+        << status().toStdString();
 }
 
 }  // namespace
