@@ -1,5 +1,7 @@
 #include "journeys/journey_app.h"
 
+#include "journeys/layout_check.h"
+
 #include "app/core/widgets/fit_text.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
@@ -311,6 +313,24 @@ void JourneyApp::resizeView(QSize size)
     frame();
 }
 
+QString drawnText(const QGraphicsItem* item)
+{
+    auto* object = const_cast<QGraphicsItem*>(item)->toGraphicsObject();
+    if (auto* fit = qobject_cast<zirvel::FitText*>(object))
+        return fit->shownText();
+    if (auto* block = qobject_cast<platform::ui::TextBlock*>(object))
+        return block->text();
+    if (auto* line = qobject_cast<platform::ui::LineInput*>(object))
+        return line->text().isEmpty() ? line->lineEdit()->placeholderText() : line->text();
+    if (auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+        return simple->text();
+    if (auto* bar = qobject_cast<platform::ui::SnackBar*>(object))
+        return bar->options().content ? QString() : bar->options().text;  // drawn by the bar
+    if (auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+        return rich->toPlainText();
+    return {};
+}
+
 QStringList JourneyApp::visibleTexts() const
 {
     QStringList out;
@@ -318,19 +338,7 @@ QStringList JourneyApp::visibleTexts() const
     for (QGraphicsItem* item : m_host->engine().scene()->items()) {
         if (!drawn(item) || !item->sceneBoundingRect().intersects(shownArea))
             continue;
-        QString text;
-        if (auto* fit = qobject_cast<zirvel::FitText*>(item->toGraphicsObject()))
-            text = fit->shownText();
-        else if (auto* block = qobject_cast<platform::ui::TextBlock*>(item->toGraphicsObject()))
-            text = block->text();
-        else if (auto* line = qobject_cast<platform::ui::LineInput*>(item->toGraphicsObject()))
-            text = line->text().isEmpty() ? line->lineEdit()->placeholderText() : line->text();
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            text = simple->text();
-        else if (auto* bar = qobject_cast<platform::ui::SnackBar*>(item->toGraphicsObject()))
-            text = bar->options().content ? QString() : bar->options().text;  // drawn by the bar
-        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
-            text = rich->toPlainText();
+        const QString text = drawnText(item);
         if (!text.trimmed().isEmpty())
             out << text;
     }

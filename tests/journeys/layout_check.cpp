@@ -1,0 +1,355 @@
+#include "journeys/layout_check.h"
+
+#include "journeys/journey_app.h"
+
+#include "app/core/l10n/app_locale.h"
+#include "app/core/services/desktop_zoom.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/layout/text_input.h"
+#include "platform/ui/text/paragraph.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QPointer>
+#include <QSet>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+
+namespace {
+
+// How far, in view pixels, painted lines may reach past an edge: line boxes carry the font's
+// leading, which glyphs do not fill.
+constexpr double kSlack = 2.0;
+
+bool drawn(const QGraphicsItem* item)
+{
+    return item->isVisible() && item->effectiveOpacity() > 0.01;
+}
+
+// The item's own box: a widget's rectangle (without what it paints around it), else its
+// bounding rectangle.
+QRectF ownBox(const QGraphicsItem* item)
+{
+    const QGraphicsObject* object = item->toGraphicsObject();
+    if (object && object->isWidget())
+        return static_cast<const QGraphicsWidget*>(item)->rect();
+    return item->boundingRect();
+}
+
+// Where the text's ink lies, in the item's units: the item painted alone into a picture with
+// room around its own box, so that lines reaching past the box show. An item that draws nothing
+// there (a field, drawn by its widget) counts as its own box.
+QRectF paintedBox(QGraphicsItem* item)
+{
+    const QRectF own = ownBox(item);
+    if (own.isEmpty() || qobject_cast<platform::ui::LineInput*>(item->toGraphicsObject()))
+        return own;
+    const QRectF area = own.adjusted(-own.width() / 4 - 8, -own.height() - 8,
+                                     own.width() / 4 + 8, own.height() + 8);
+    const QSize pixels = area.size().toSize().boundedTo(QSize(2400, 1200));
+    if (pixels.isEmpty())
+        return own;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = area;
+        item->paint(&painter, &option, nullptr);
+    }
+    int top = pixels.height(), bottom = -1, left = pixels.width(), right = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qAlpha(line[x]) > 96) {
+                top = std::min(top, y);
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    if (bottom < 0)
+        return own;
+    return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
+}
+
+// An ellipsis the item did not ask for: a fitted text (which shrinks to fit) that still did not
+// fit. A text block cuts only at a line limit it was given, so its cut is asked for.
+bool cutUnasked(const QGraphicsItem* item)
+{
+    const auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item);
+    if (!paragraph || qobject_cast<const platform::ui::TextBlock*>(item->toGraphicsObject()))
+        return false;
+    return paragraph->paragraphExceeded();
+}
+
+bool inside(const QRectF& outer, const QRectF& inner)
+{
+    return inner.left() >= outer.left() - kSlack && inner.top() >= outer.top() - kSlack
+           && inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
+}
+
+QString quoted(const QString& text)
+{
+    QString t = text.simplified();
+    if (t.size() > 60)
+        t = t.left(59) + QChar(0x2026);
+    return QStringLiteral("«%1»").arg(t);
+}
+
+QString rectText(const QRectF& r)
+{
+    return QStringLiteral("%1,%2 %3×%4")
+        .arg(std::lround(r.x()))
+        .arg(std::lround(r.y()))
+        .arg(std::lround(r.width()))
+        .arg(std::lround(r.height()));
+}
+
+struct ShownText {
+    QGraphicsItem* item;
+    QString text;
+    QRectF rect;  // painted, in view pixels, as far as clips let it show
+};
+
+// Whether something that takes clicks and is not the item's own lies over the point: a sheet's
+// backdrop, a dialog, the page in front.
+bool covered(const JourneyApp& app, const QGraphicsItem* item, QPointF at)
+{
+    for (QGraphicsItem* top : app.view()->items(at.toPoint())) {
+        if (top == item || top->isAncestorOf(item) || item->isAncestorOf(top))
+            return false;
+        // Another text over it is an overlap, not a cover.
+        if (drawn(top) && top->acceptedMouseButtons() != Qt::NoButton && top->isEnabled()
+            && drawnText(top).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The texts drawn now that a learner can see, with the faults of each text on its own.
+std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
+{
+    const QString place = layoutPlace(app);
+    const QRectF window = QRectF(app.view()->viewport()->rect());
+    std::vector<ShownText> out;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        if (!drawn(item))
+            continue;
+        const QString text = drawnText(item);
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRectF own = app.rectInView(item);
+        if (!own.intersects(window))
+            continue;
+        const QRectF painted =
+            app.view()->viewportTransform().mapRect(item->mapRectToScene(paintedBox(item)));
+        QStringList mine;
+        if (cutUnasked(item))
+            mine << QStringLiteral("ends in an ellipsis");
+        if ((item->flags() & QGraphicsItem::ItemClipsToShape) && !inside(own, painted))
+            mine << QStringLiteral("is cut by its own box (%1 in %2)")
+                        .arg(rectText(painted), rectText(own));
+        if (const QGraphicsItem* parent = item->parentItem()) {
+            const QRectF box = app.rectInView(parent);
+            if (!box.isEmpty() && !ownBox(parent).isEmpty() && !inside(box, painted))
+                mine << QStringLiteral("reaches past its parent (%1 in %2)")
+                            .arg(rectText(painted), rectText(box));
+        }
+        // What clipping ancestors let through. A scroll area hides what is scrolled away, which
+        // is no fault; across its axis it cuts like any clip.
+        QRectF shown = painted;
+        for (const QGraphicsItem* up = item->parentItem(); up && !shown.isEmpty();
+             up = up->parentItem()) {
+            if (!(up->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+                continue;
+            const QRectF clip = app.rectInView(up);
+            const auto* scroller =
+                qobject_cast<const platform::ui::Scrollable*>(up->toGraphicsObject());
+            QRectF across = clip;
+            if (scroller && scroller->orientation() == Qt::Vertical)
+                across = QRectF(clip.left(), shown.top(), clip.width(), shown.height());
+            else if (scroller)
+                across = QRectF(shown.left(), clip.top(), shown.width(), clip.height());
+            if (!inside(across, shown))
+                mine << QStringLiteral("is cut by %1 (%2 in %3)")
+                            .arg(scroller ? QStringLiteral("the edge of a scroll area")
+                                          : QStringLiteral("a clip"),
+                                 rectText(shown), rectText(clip));
+            shown &= clip;
+        }
+        if (shown.isEmpty())
+            continue;  // scrolled away
+        if (covered(app, item, shown.center()))
+            continue;
+        if (!inside(window, shown))
+            mine << QStringLiteral("lies outside the window (%1)").arg(rectText(shown));
+        for (const QString& fault : mine)
+            *faults << QStringLiteral("%1: %2 %3").arg(place, quoted(text), fault);
+        out.push_back({item, text, shown});
+    }
+    return out;
+}
+
+// Union of the drawn content of a scroll area, in view pixels: its descendants' boxes, down to
+// (and including) any that clips its own children.
+void contentExtent(const JourneyApp& app, const QGraphicsItem* item, QRectF* out)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (!drawn(child))
+            continue;
+        const QGraphicsObject* object = child->toGraphicsObject();
+        if (object && object->objectName() == QLatin1String("scrollbar"))
+            continue;
+        const QRectF box = app.rectInView(child);
+        if (!box.isEmpty())
+            *out |= box;
+        if (!(child->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            contentExtent(app, child, out);
+    }
+}
+
+// Moves the area towards `target` (the end when it is negative) a viewport at a time, letting
+// the app build what comes into view; whether it got there.
+bool scrollTo(JourneyApp& app, QPointer<platform::ui::Scrollable>& area, qreal target)
+{
+    for (int step = 0; step < 80 && area; ++step) {
+        const qreal want = target < 0 ? area->maxOffset() : std::min(target, area->maxOffset());
+        const qreal at = area->offset();
+        if (std::abs(at - want) < 0.5) {
+            app.run(50);
+            if (!area)
+                return false;
+            if (std::abs(area->offset() - (target < 0 ? area->maxOffset() : want)) < 0.5)
+                return true;
+            continue;
+        }
+        const qreal page = std::max<qreal>(area->viewportExtent(), 40);
+        area->setOffset(want > at ? std::min(want, at + page) : std::max(want, at - page));
+        app.run(50);
+    }
+    return false;
+}
+
+}  // namespace
+
+QString layoutPlace(const JourneyApp& app)
+{
+    ZirvelApp* root = ZirvelApp::current();
+    const QSize size = app.view()->viewport()->size();
+    return QStringLiteral("%1 · %2 · %3×%4 ×%5")
+        .arg(root ? root->currentLocation() : QStringLiteral("?"),
+             platform::state::service(appLocaleProvider).current())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(DesktopZoom::current().value(), 0, 'f', 2);
+}
+
+QStringList textLayoutFaults(const JourneyApp& app, int* checked)
+{
+    QStringList faults;
+    const std::vector<ShownText> texts = shownTexts(app, &faults);
+    if (checked)
+        *checked = int(texts.size());
+    const QString place = layoutPlace(app);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const ShownText& a = texts[i];
+            const ShownText& b = texts[j];
+            if (a.item->isAncestorOf(b.item) || b.item->isAncestorOf(a.item))
+                continue;
+            // The same words drawn twice over each other are one text with its shadow.
+            if (a.text == b.text && (a.rect.center() - b.rect.center()).manhattanLength() < 4)
+                continue;
+            const QRectF both = a.rect & b.rect;
+            const double lower = std::min(a.rect.height(), b.rect.height());
+            if (both.width() > 3 && both.height() > std::max(3.0, lower * 0.25))
+                faults << QStringLiteral("%1: %2 overlaps %3 (%4)")
+                              .arg(place, quoted(a.text), quoted(b.text), rectText(both));
+        }
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled)
+{
+    const QRectF window = QRectF(app.view()->viewport()->rect());
+    std::vector<QPointer<platform::ui::Scrollable>> areas;
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* area = qobject_cast<platform::ui::Scrollable*>(item->toGraphicsObject()))
+            if (drawn(area) && area->maxOffset() > 1
+                && app.rectInView(area).intersected(window).height() > 8
+                && !covered(app, area, app.rectInView(area).intersected(window).center()))
+                areas.emplace_back(area);
+
+    QStringList faults;
+    for (QPointer<platform::ui::Scrollable>& area : areas) {
+        if (!area || !drawn(area))
+            continue;
+        const qreal was = area->offset();
+        const QString name =
+            area->objectName().isEmpty() ? QStringLiteral("a scroll area") : area->objectName();
+        // The end first, then the start; a reversed area shows its end at offset 0.
+        for (const bool toEnd : {true, false}) {
+            if (!scrollTo(app, area, toEnd ? -1 : 0)) {
+                if (area)
+                    faults << QStringLiteral("%1: %2 does not settle at its %3")
+                                  .arg(layoutPlace(app), name,
+                                       toEnd ? QStringLiteral("end") : QStringLiteral("start"));
+                break;
+            }
+            app.run(150);
+            if (!area)
+                break;
+            if (scrolled && toEnd)
+                ++*scrolled;
+            const QRectF view = app.rectInView(area.data());
+            QRectF content;
+            contentExtent(app, area.data(), &content);
+            const bool vertical = area->orientation() == Qt::Vertical;
+            const bool farSide = toEnd != area->isAxisReversed();
+            const double past = farSide ? (vertical ? content.bottom() - view.bottom()
+                                                    : content.right() - view.right())
+                                        : (vertical ? view.top() - content.top()
+                                                    : view.left() - content.left());
+            if (past > kSlack)
+                faults << QStringLiteral("%1: %2 cannot be scrolled to its %3 child (%4 px past)")
+                              .arg(layoutPlace(app), name,
+                                   farSide ? QStringLiteral("last") : QStringLiteral("first"))
+                              .arg(std::lround(past));
+            faults << textLayoutFaults(app);
+        }
+        if (area) {
+            scrollTo(app, area, was);
+            app.run(50);
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+bool expectReadable(JourneyApp& app, const QString& step, bool scroll)
+{
+    QStringList faults = textLayoutFaults(app);
+    if (scroll)
+        faults << scrollLayoutFaults(app);
+    faults.removeDuplicates();
+    for (const QString& fault : faults)
+        ADD_FAILURE() << (step.isEmpty() ? QString() : step + QStringLiteral(" — ")).toStdString()
+                      << fault.toStdString();
+    return faults.isEmpty();
+}
+
+}  // namespace zirvel::journey

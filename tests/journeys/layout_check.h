@@ -1,0 +1,34 @@
+#pragma once
+// Whether a learner can read what is on screen: every drawn text whole (no ellipsis it did not
+// ask for, its painted lines inside what clips it and inside its parent), apart from the other
+// texts, inside the window; and every scroll area able to bring its first and last child into
+// view. A fault names the place (route, language, window size and zoom) and the text.
+#include <QString>
+#include <QStringList>
+
+class QGraphicsItem;
+
+namespace zirvel::journey {
+
+class JourneyApp;
+
+// The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".
+QString drawnText(const QGraphicsItem* item);
+
+// "/route · de · 854×480 ×1.07": where the app is now.
+QString layoutPlace(const JourneyApp& app);
+
+// The faults of the texts drawn now, one line each. `checked` (optional) counts the texts a
+// learner sees: drawn, in the window, not scrolled away and not under a sheet or page.
+QStringList textLayoutFaults(const JourneyApp& app, int* checked = nullptr);
+
+// Scrolls every scroll area shown now to its end and back to where it was, running the app
+// between steps, and checks the texts at each end: the faults found there and of areas whose
+// content runs past what scrolling reaches. `scrolled` (optional) counts the areas moved.
+QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled = nullptr);
+
+// For a journey step: fails the test for every fault of the texts shown now (with `scroll`,
+// also of every list scrolled to its end and back), naming the step; whether there was none.
+bool expectReadable(JourneyApp& app, const QString& step = {}, bool scroll = false);
+
+}  // namespace zirvel::journey

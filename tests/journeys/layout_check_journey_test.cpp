@@ -1,0 +1,106 @@
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include "app/core/widgets/fit_text.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/text_block.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGraphicsWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zirvel::journey {
+namespace {
+
+// The faults that quote the text and say what.
+QStringList faultsOf(const QStringList& faults, const QString& text, const QString& what)
+{
+    QStringList out;
+    for (const QString& fault : faults)
+        if (fault.contains(QStringLiteral("«%1»").arg(text)) && fault.contains(what))
+            out << fault;
+    return out;
+}
+
+platform::ui::TextBlock* textAt(const QString& text, QRectF box, QGraphicsItem* parent)
+{
+    auto* block = new platform::ui::TextBlock(text, parent);
+    block->setGeometry(box);
+    return block;
+}
+
+// A page laid over home with one text of each fault: the check names each, with the place,
+// and leaves the whole texts alone.
+TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    app.run(1500);
+    EXPECT_EQ(textLayoutFaults(app), QStringList()) << "home";
+
+    // 400 × 300 view pixels from (40, 40), in scene units.
+    const double zoom = app.view()->viewportTransform().m11();
+    auto panel = std::make_unique<QGraphicsWidget>();
+    panel->setZValue(1e6);
+    panel->setPos(app.view()->mapToScene(QPoint(40, 40)));
+    panel->resize(400 / zoom, 300 / zoom);
+    app.view()->scene()->addItem(panel.get());
+    const auto at = [&](double x, double y, double w, double h) {
+        return QRectF(x / zoom, y / zoom, w / zoom, h / zoom);
+    };
+
+    textAt(QStringLiteral("Whole"), at(0, 0, 120, 40), panel.get());
+    auto* squeezed = new FitText(QStringLiteral("A label far too long for its chip"),
+                                 AppText::body(16), panel.get());
+    squeezed->setMinFontSize(16);
+    squeezed->setGeometry(at(200, 0, 60, 30));
+    textAt(QStringLiteral("First"), at(0, 60, 100, 40), panel.get());
+    textAt(QStringLiteral("Second"), at(12, 64, 100, 40), panel.get());
+    auto* clip = new QGraphicsWidget(panel.get());
+    clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    clip->setGeometry(at(0, 120, 60, 40));
+    textAt(QStringLiteral("Clipped words"), at(0, 0, 200, 40), clip);
+    textAt(QStringLiteral("Beyond"), at(1200, 120, 200, 40), panel.get());
+
+    const QStringList faults = textLayoutFaults(app);
+    const QString place = layoutPlace(app);
+    EXPECT_TRUE(place.startsWith(QStringLiteral("/ · mn · 1280×720 ×1.60"))) << place.toStdString();
+    for (const QString& fault : faults)
+        EXPECT_TRUE(fault.startsWith(place)) << fault.toStdString();
+    EXPECT_EQ(faultsOf(faults, "Whole", ""), QStringList());
+    EXPECT_EQ(faultsOf(faults, "A label far too long for its chip", "ellipsis").size(), 1);
+    EXPECT_EQ(faultsOf(faults, "First", "overlaps «Second»").size()
+                  + faultsOf(faults, "Second", "overlaps «First»").size(),
+              1);
+    EXPECT_EQ(faultsOf(faults, "Clipped words", "is cut by a clip").size(), 1);
+    EXPECT_EQ(faultsOf(faults, "Clipped words", "reaches past its parent").size(), 1);
+    EXPECT_EQ(faultsOf(faults, "Beyond", "lies outside the window").size(), 1);
+
+    // A list whose last row lies past the length its content reports.
+    for (QGraphicsItem* child : panel->childItems())
+        delete child;
+    auto* list = new platform::ui::ScrollView(Qt::Vertical, panel.get());
+    list->setObjectName(QStringLiteral("fixture-list"));
+    auto* content = new QGraphicsWidget;
+    content->setPreferredSize(400 / zoom, 500 / zoom);
+    textAt(QStringLiteral("Row one"), at(0, 0, 200, 40), content);
+    textAt(QStringLiteral("Last row"), at(0, 700, 200, 40), content);
+    list->setContent(content);
+    list->setGeometry(at(0, 0, 400, 300));
+    app.run(100);
+    int scrolled = 0;
+    const QStringList scrolling = scrollLayoutFaults(app, &scrolled);
+    EXPECT_GE(scrolled, 1);
+    bool named = false;
+    for (const QString& fault : scrolling)
+        named = named
+                || fault.contains(QStringLiteral("fixture-list cannot be scrolled to its last child"));
+    EXPECT_TRUE(named) << scrolling.join('\n').toStdString();
+    EXPECT_EQ(faultsOf(scrolling, "Row one", ""), QStringList());
+    panel.reset();
+}
+
+}  // namespace
+}  // namespace zirvel::journey
