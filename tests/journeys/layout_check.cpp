@@ -329,7 +329,9 @@ QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled)
                               .arg(layoutPlace(app), name,
                                    farSide ? QStringLiteral("last") : QStringLiteral("first"))
                               .arg(std::lround(past));
-            faults << textLayoutFaults(app);
+            // The start is where the page opened, checked with it already.
+            if (toEnd)
+                faults << textLayoutFaults(app);
         }
         if (area) {
             scrollTo(app, area, was);

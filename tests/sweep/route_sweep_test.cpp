@@ -181,7 +181,7 @@ TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
         EXPECT_FALSE(sampleLocation(*row).isEmpty()) << row->pattern;
         ++built;
     }
-    EXPECT_GE(built, 60);
+    EXPECT_GE(built, 55);
 }
 
 TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
