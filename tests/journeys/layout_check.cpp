@@ -163,8 +163,11 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
             mine << QStringLiteral("is cut by its own box (%1 in %2)")
                         .arg(rectText(painted), rectText(own));
         if (const QGraphicsItem* parent = item->parentItem()) {
+            // Marks over capitals (É, Ś, Й, Қ) rise above the line a tight label is given; only
+            // a clip would cut them.
             const QRectF box = app.rectInView(parent);
-            if (!box.isEmpty() && !ownBox(parent).isEmpty() && !inside(box, painted))
+            const QRectF marks = box.adjusted(0, -painted.height() * 0.3, 0, 0);
+            if (!box.isEmpty() && !ownBox(parent).isEmpty() && !inside(marks, painted))
                 mine << QStringLiteral("reaches past its parent (%1 in %2)")
                             .arg(rectText(painted), rectText(box));
         }

@@ -137,17 +137,13 @@ const OpenFault kOpenFaults[] = {
      "once a race starts; Escape leads back)"},
     {"/progress", "«←» overlaps",
      "the floating back button covers the page's first heading"},
-    {"/tournaments", "«ҚАЙТАЛАУ» reaches past its parent",
-     "the Kazakh retry label's tall capitals reach above its button"},
-    {"/tournament/:id", "«ҚАЙТАЛАУ» reaches past its parent",
-     "the Kazakh retry label's tall capitals reach above its button"},
     {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
      "the German subject tag is cut on every card"},
     {"/simulators", "· 1334×750 ×2.00: «",
      "at twice the size, the category heading and the count lie over the first card once the "
      "list is scrolled to its end"},
-    {"/glossary", "«Ökosystem» reaches past its parent",
-     "the German term's umlaut reaches above its chip"},
+    {"/group/:groupSlug", "ends in an ellipsis",
+     "the chapter title is cut at twice the size"},
 };
 
 bool isOpen(const RouteRow& row, const QString& fault)
