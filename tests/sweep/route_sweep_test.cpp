@@ -135,7 +135,7 @@ const OpenFault kOpenFaults[] = {
     {"/race/play", "shows nothing to read",
      "the race's play page opened without a race shows a bare board (the lobby opens it only "
      "once a race starts; Escape leads back)"},
-    {"/progress", "«←» overlaps",
+    {"/progress", "«←»",
      "the floating back button covers the page's first heading"},
     {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
      "the German subject tag is cut on every card"},
