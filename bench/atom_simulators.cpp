@@ -77,7 +77,7 @@ void BM_ElementBoxFrame(benchmark::State& state)
             box.step();
             frame.fill(Qt::transparent);
             QPainter painter(&frame);
-            ea::ElementBoxPainter(box.positions(), QStringLiteral("Na"), QColor(0x97, 0x75, 0xFA))
+            ea::ElementBoxPainter(box, ea::Arrangement::lattice, QStringLiteral("Na"), QColor(0x97, 0x75, 0xFA))
                 .paint(painter, QSizeF(frame.size()));
         });
     }

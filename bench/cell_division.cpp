@@ -1,16 +1,15 @@
-// The chromosome and DNA figures and the chromosome lab's scene painter, anti-aliased into
-// images. Goals: the karyotype, a stage grid or a stage picture under 4 ms per paint at
-// 1280 × 720; a four-pair anaphase scene through the scene painter under 1 ms, since the lab
-// repaints it every frame. The rows "through the still face" paint as the app's views do, the
-// unchanged leading part of a frame coming from an image. Rows are timed by the clock: the
-// painting runs on Qt's fill thread, so the calling thread's CPU time leaves most of it out.
-// Parts that repeat from paint to paint come from kept images; the rows "a new size on every
-// paint" show a paint where none does.
+// The chromosome and DNA figures and the chromosome lab's scene painter. The figures are timed
+// on the figure view's path, as the app shows their tokens (figure_view.h): the view's painter at
+// 1280 × 720, at a new size on every paint, and the view in a graphics view, repainted and at a
+// new size on every render. The lab's scene goes through the scene painter its view calls on
+// every frame, at 600 × 400, and through the still face that view keeps. Timed by the clock: the
+// painting may run on Qt's fill thread, so the calling thread's CPU time leaves it out.
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_layout.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "app_setup.h"
+#include "figure_view.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"
@@ -24,42 +23,6 @@
 namespace {
 
 using namespace zirvel;
-
-void paintToken(benchmark::State& state, QString token)
-{
-    const BioFigureBase* figure = bioFigureForToken(token)->figure;
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    const bench::ProcessCpu cpu;
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        figure->paint(p, QSizeF(1280, 720), std::nullopt);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    cpu.report(state);
-}
-
-// The same figure at a slightly different size on every paint, as while a window is resized:
-// nothing repeats, so no part comes from a kept image.
-void paintTokenResized(benchmark::State& state, QString token)
-{
-    const BioFigureBase* figure = bioFigureForToken(token)->figure;
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    double grow = 0;
-    const bench::ProcessCpu cpu;
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        grow = grow < 100 ? grow + 0.013 : 0;
-        figure->paint(p, QSizeF(1180 + grow, 720), std::nullopt);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    cpu.report(state);
-}
 
 enum class Part { all, cells, spindles, bodies };
 
@@ -123,25 +86,6 @@ void labFrames(benchmark::State& state)
     state.counters["from face"] = face.lastFromFace();
 }
 
-// A figure repainted unchanged through a still face, as its view does after the first frame.
-void tokenFrames(benchmark::State& state, QString token)
-{
-    const BioFigureBase* figure = bioFigureForToken(token)->figure;
-    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    platform::ui::StillFace face;
-    const bench::ProcessCpu cpu;
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        face.paint(p, [&](QPainter& q) { figure->paint(q, QSizeF(1280, 720), std::nullopt); });
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    cpu.report(state);
-    state.counters["from face"] = face.lastFromFace();
-}
-
 // Filling the image and opening a painter by themselves.
 void blank(benchmark::State& state)
 {
@@ -161,18 +105,13 @@ void registerAll()
     benchmark::RegisterBenchmark("blank 600 x 400", blank)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
+    // Each figure as the app shows a token: through the figure view (figure_view.h).
     for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages",
                               "bio-bivalent", "bio-interphase", "bio-anaphase", "bio-gametes-four",
                               "bio-dna-zoom", "bio-sticky-ends", "bio-double-helix"}) {
-        benchmark::RegisterBenchmark(token, paintToken, QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        const auto match = bioFigureForToken(QString::fromLatin1(token));
+        bench::registerFigure(token, match->figure, match->variant);
     }
-    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
-        benchmark::RegisterBenchmark((std::string(token) + ", a new size on every paint").c_str(),
-                                     paintTokenResized, QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
     // Mitosis: anaphase is the fifth stage; meiosis: prophase I (bivalents, chiasmata).
     benchmark::RegisterBenchmark("lab/4 pairs anaphase", labScene, ClProcess::mitosis, 4, false,
                                  Part::all)
@@ -188,12 +127,6 @@ void registerAll()
     benchmark::RegisterBenchmark("lab/4 pairs anaphase, frames through the still face", labFrames)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
-    for (const char* token : {"bio-karyotype", "bio-mitosis-stages", "bio-meiosis-stages"})
-        benchmark::RegisterBenchmark(
-            (std::string(token) + ", repainted through the still face").c_str(), tokenFrames,
-            QString::fromLatin1(token))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
     benchmark::RegisterBenchmark("lab/4 pairs prophase I with marks", labScene, ClProcess::meiosis,
                                  2, true, Part::all)
         ->Unit(benchmark::kMicrosecond)

@@ -67,6 +67,7 @@ void fillTableFrame(benchmark::State& state, QSize window)
         ++n;
         time.advanceMs(16);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHints(view.renderHints());
@@ -82,6 +83,7 @@ void fillTableFrame(benchmark::State& state, QSize window)
         if (auto* v = qobject_cast<FillViewport*>(item->toGraphicsObject()))
             viewport = v;
     state.counters["scale"] = viewport ? viewport->box()->scale() : 0;
+    state.counters["items"] = double(scene.items().size());
 }
 
 // The card alone: laid out afresh at a width one pixel apart each frame (the table is built

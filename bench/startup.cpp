@@ -5,25 +5,19 @@
 // lands on home. The first iteration of the splash benchmark also reports the time from process
 // start. At the end the start-up steps are listed with their mean time over the home runs.
 #include "app/shell/startup.h"
-#include "app/features/home/home_screen.h"
 #include "app/shell/app.h"
 #include "app/shell/splash_screen.h"
-#include "app/shell/zirvel_app.h"
+#include "app_run.h"
 #include "frame_times.h"
-#include "platform/router/router.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/cache_registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -33,18 +27,6 @@ bool g_firstRun = true;
 bool splashShown(platform::ui::Engine& engine)
 {
     return platform::ui::findByKey(engine.scene(), QStringLiteral("splash")) != nullptr;
-}
-
-bool homeShown(platform::ui::Engine& engine)
-{
-    auto* frame = dynamic_cast<zirvel::AppFrame*>(engine.root());
-    if (!frame || !frame->app() || frame->app()->router().currentPath() != QLatin1String("/"))
-        return false;
-    for (QGraphicsItem* item : engine.scene()->items()) {
-        if (dynamic_cast<zirvel::HomeScreen*>(item) && item->isVisible())
-            return true;
-    }
-    return false;
 }
 
 // Start-up steps of the home runs: total milliseconds and runs, in the order first seen.
@@ -69,18 +51,12 @@ double timeUntilPainted(const std::function<bool(platform::ui::Engine&)>& ready)
     platform::ui::Engine engine;
     engine.view()->resize(1280, 720);
     engine.view()->show();
-    bool done = false;
-    QObject::connect(&engine, &platform::ui::Engine::frameDrawn, &engine, [&] {
-        if (ready(engine))
-            done = true;
-    });
     QElapsedTimer clock;
     clock.start();
-    if (zirvel::appMain({}) != 0)
-        return -1;
-    while (!done && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double seconds = done ? clock.nsecsElapsed() / 1e9 : -1;
+    bool started = false;
+    const bool painted = bench::waitForFrame(
+        engine, [&] { return ready(engine); }, [&] { started = zirvel::appMain({}) == 0; });
+    const double seconds = started && painted ? clock.nsecsElapsed() / 1e9 : -1;
     engine.setRoot(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return seconds;
@@ -111,14 +87,14 @@ BENCHMARK(BM_FirstSplashFrame)
     ->UseManualTime()
     ->Iterations(3)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 void BM_HomeReady(benchmark::State& state)
 {
     zirvel::SplashScreen::setMinimumWaitForTest(0);
     for (auto _ : state) {
-        const double seconds = timeUntilPainted(homeShown);
+        const double seconds = timeUntilPainted(bench::homeShown);
         if (seconds < 0) {
             state.SkipWithError("home was never painted");
             break;
@@ -139,7 +115,7 @@ BENCHMARK(BM_HomeReady)
     ->UseManualTime()
     ->Iterations(3)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -149,15 +125,9 @@ int main(int argc, char** argv)
     g_processClock.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A profile of the benchmark's own that has been through the first run.
     QTemporaryDir profile;
-    {
-        QFile prefs(profile.filePath(QStringLiteral("preferences.json")));
-        if (!prefs.open(QIODevice::WriteOnly)
-            || prefs.write(R"({"app_locale_v1":"mn","onboarding_seen_v1":true})") < 0)
-            return 1;
-    }
-    qputenv("ZIRVEL_APP_SUPPORT_DIR", profile.path().toLocal8Bit());
+    if (!bench::useFirstRunDoneProfile(profile))
+        return 1;
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

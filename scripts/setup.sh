@@ -64,9 +64,16 @@ if [ -f "$node_prefix/include/node/node.h" ]; then
 fi
 export npm_config_build_from_source=true
 export npm_config_jobs=${ZIRVEL_JOBS:-4}
+# Its compile goes through the compiler cache when there is one, like the app's.
+if command -v ccache >/dev/null; then
+    export CC="ccache ${CC:-cc}" CXX="ccache ${CXX:-c++}"
+fi
 
 # npm packages of the local server, the test peers and outside checks, pinned by their lockfiles,
-# into folders git ignores.
+# into folders git ignores. The folders install side by side; one that fails shows its log.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=()
 for peers in "$root/server" "$root/tests/peers" "$root/tests/app/features/simulators/sims/organic/external" \
     "$root/tests/app/features/simulators/sims/common/external" \
     "$root/tests/app/features/activities/content/external" \
@@ -75,7 +82,14 @@ for peers in "$root/server" "$root/tests/peers" "$root/tests/app/features/simula
     stamp="$peers/node_modules/.zirvel-lock"
     if [ ! -f "$stamp" ] || ! cmp -s "$peers/package-lock.json" "$stamp"; then
         echo "setup: installing npm packages in ${peers#$root/}"
-        (cd "$peers" && npm ci --silent --no-audit --no-fund >/dev/null)
-        cp "$peers/package-lock.json" "$stamp"
+        log="$logs/$(echo "${peers#$root/}" | tr / _).log"
+        (cd "$peers" && npm ci --no-audit --no-fund >"$log" 2>&1 && cp package-lock.json "$stamp" ||
+            { echo "setup: npm ci failed in ${peers#$root/}:"; cat "$log"; exit 1; }) &
+        pids+=($!)
     fi
 done
+failed=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+done
+[ "$failed" = 0 ]

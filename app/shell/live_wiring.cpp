@@ -9,8 +9,6 @@
 
 namespace zirvel {
 
-using platform::router::encodeQueryComponent;
-using platform::router::encodeSegment;
 
 namespace {
 
@@ -59,22 +57,6 @@ std::optional<QString> pushOpenRoute(const QVariant& target)
     return target.toString();
 }
 
-QString chatLocation(const QString& userId)
-{
-    return QStringLiteral("/chat/") + encodeSegment(userId);
-}
-
-QString roomLocation(const QString& roomId)
-{
-    return QStringLiteral("/chats?room=") + encodeQueryComponent(roomId);
-}
-
-QString tournamentMatchLocation(const QString& tournamentId, int index)
-{
-    return QStringLiteral("/tournament/") + encodeSegment(tournamentId) + QStringLiteral("/match/")
-           + QString::number(index);
-}
-
 std::optional<QString> deepLinkLocation(const QVariantMap& payload)
 {
     const QVariant typeValue = payload.value(QStringLiteral("type"));
@@ -99,12 +81,11 @@ std::optional<QString> deepLinkLocation(const QVariantMap& payload)
         return QStringLiteral("/race");
     if (type == QLatin1String("tournament")) {
         const auto id = textField(payload, "id");
-        return id ? QStringLiteral("/tournament/") + encodeSegment(*id)
-                  : QStringLiteral("/tournaments");
+        return id ? tournamentLocation(*id) : QStringLiteral("/tournaments");
     }
     if (type == QLatin1String("exam")) {
         const auto id = textField(payload, "examId");
-        return id ? QStringLiteral("/exam/") + encodeSegment(*id) : QStringLiteral("/daily");
+        return id ? examLocation(*id) : QStringLiteral("/daily");
     }
     if (type == QLatin1String("eesh_assignment"))
         return eeshAssignmentPushLocation(payload);
@@ -140,8 +121,7 @@ bool tourBannerShows(const QString& language, const QString& location, const QSt
         return false;
     if (location == QLatin1String("/duel/play") || location == QLatin1String("/race/play"))
         return false;
-    const QString prefix =
-        QStringLiteral("/tournament/") + encodeSegment(tournamentId) + QStringLiteral("/match/");
+    const QString prefix = tournamentLocation(tournamentId) + QStringLiteral("/match/");
     const QString rawPrefix =
         QStringLiteral("/tournament/") + tournamentId + QStringLiteral("/match/");
     return !location.startsWith(prefix) && !location.startsWith(rawPrefix);
@@ -217,7 +197,7 @@ QCoro::Task<void> InviteProcessor::lookUp(InviteProcessor* self, std::shared_ptr
         if (owner->self)
             self->m_env.banner(zirvel::tr(QStringLiteral("Энэ бол таны өөрийн урилгын холбоос.")));
         else
-            self->m_env.push(QStringLiteral("/user/") + encodeSegment(owner->userId));
+            self->m_env.push(userLocation(owner->userId));
     } else if (refusal) {
         self->m_env.banner(*refusal);
     }

@@ -2,6 +2,7 @@
 // The root view's rules for what happens outside the current screen: held navigation targets,
 // notification payloads turned into locations, when a realtime banner shows, what an incoming
 // invitation does, and the pending friend-invite code.
+#include "app/core/locations/id_locations.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/shell/routes.h"
 
@@ -29,11 +30,6 @@ public:
 std::optional<QString> pushOpenRoute(const QVariant& target);
 // The location a tapped notification opens, or none. Ids are percent-encoded.
 std::optional<QString> deepLinkLocation(const QVariantMap& payload);
-
-// "/chat/<id>" for a sender id, the id encoded.
-QString chatLocation(const QString& userId);
-QString roomLocation(const QString& roomId);
-QString tournamentMatchLocation(const QString& tournamentId, int index);
 
 // Whether the realtime banners show.
 bool chatBannerShows(const QString& senderId, const std::optional<QString>& activePeer,

@@ -74,15 +74,16 @@ void retry()
 class StorageNotice : public QObject {
 public:
     StorageNotice()
+        : m_health(StorageHealth::instance())
     {
-        connect(&StorageHealth::instance(), &StorageHealth::changed, this, [this] { update(); });
+        connect(&m_health, &StorageHealth::changed, this, [this] { update(); });
         update();
     }
 
 private:
     void update()
     {
-        const StorageHealth& health = StorageHealth::instance();
+        const StorageHealth& health = m_health;
         const WriteTrouble trouble = health.trouble();
         if (trouble != m_said) {
             if (trouble == WriteTrouble::none) {
@@ -146,6 +147,7 @@ private:
         m_banner = messenger->showBanner(std::move(options));
     }
 
+    StorageHealth& m_health;
     WriteTrouble m_said = WriteTrouble::none;
     std::optional<WriteTrouble> m_waiting;
     std::optional<DamagedFile> m_damagedWaiting;

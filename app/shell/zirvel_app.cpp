@@ -41,6 +41,7 @@
 #include "platform/state/provider_scope.h"
 #include "platform/state/providers.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -193,6 +194,13 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     // Escape and the mouse back button go back through this root view's router.
     if (auto* engine = platform::ui::Engine::instance(); engine && engine->view())
         m_systemBack = new platform::router::SystemBack(m_router.get(), engine->view());
+    // Tab, Shift+Tab, Enter and Space act on the top overlay, else the top page.
+    if (auto* engine = platform::ui::Engine::instance(); engine && engine->view())
+        m_keyboard = new platform::ui::KeyboardFocus(engine->view(), [this]() -> QGraphicsItem* {
+            if (platform::ui::Overlay* overlay = m_overlays->topOverlay())
+                return overlay;
+            return m_screens->top();
+        });
     if (resume.isEmpty()) {
         m_router->start();
         return;
@@ -222,6 +230,7 @@ ZirvelApp::~ZirvelApp()
 {
     *m_alive = false;
     delete m_systemBack.data();
+    delete m_keyboard.data();
     m_subs.clear();
     m_context.reset();
     if (Push::onOpen() && g_current == this)

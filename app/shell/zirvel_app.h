@@ -161,6 +161,7 @@ private:
     std::unique_ptr<InviteProcessor> m_invites;
     std::unique_ptr<QObject> m_context;  // receiver of signal connections
     QPointer<QObject> m_systemBack;
+    QPointer<QObject> m_keyboard;
     LiveSubscriptions m_subs;
     platform::time::Timer m_contentUpdate;
     bool m_duelDialogOpen = false;

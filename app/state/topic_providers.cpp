@@ -1,5 +1,6 @@
 #include "app/state/topic_providers.h"
 
+#include "app/data/catalogue/activity_playable.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/catalogue/rewards.h"
 #include "app/state/auth_controller.h"
@@ -131,15 +132,37 @@ QCoro::Task<QHash<QString, int>> countsOf(std::shared_ptr<TopicRepository> repo)
     co_return out;
 }
 
+QCoro::Task<QSet<QString>> playableOf(std::shared_ptr<ActivityRepository> activities,
+                                      std::shared_ptr<ActivityContentRepository> contents)
+{
+    const std::vector<Activity> all = co_await activities->listAll();
+    QSet<QString> out;
+    for (const Activity& a : all) {
+        // Content that cannot be read now is no proof the activity is empty: it still counts.
+        bool playable = true;
+        try {
+            const std::optional<ActivityContent> content = co_await contents->byId(a.id);
+            playable = activityPlayable(a.id, content);
+        } catch (const std::exception&) {
+        }
+        if (playable)
+            out.insert(a.id);
+    }
+    co_return out;
+}
+
 QCoro::Task<CompletedTopicsAndGroups> completedOf(QCoro::Task<UserProgress> progress,
+                                                  QCoro::Task<QSet<QString>> playableIds,
                                                   std::shared_ptr<ActivityRepository> activities,
                                                   std::shared_ptr<TopicRepository> topicsRepo)
 {
     const UserProgress p = co_await std::move(progress);
+    const QSet<QString> playable = co_await std::move(playableIds);
     QSet<QString> done;
     for (const auto& c : p.completedActivities)
         done.insert(c.activityId);
-    const std::vector<Activity> all = co_await activities->listAll();
+    std::vector<Activity> all = co_await activities->listAll();
+    std::erase_if(all, [&](const Activity& a) { return !playable.contains(a.id); });
     const std::vector<Topic> topics = co_await topicsRepo->listAll();
     std::vector<std::pair<QString, QString>> pairs;
     QSet<QString> withActivities;
@@ -190,9 +213,15 @@ const FutureProvider<QHash<QString, int>>
     topicCountByGroupProvider("topicCountByGroup",
                               [](Ref& ref) { return countsOf(ref.watch(topicRepoProvider)); });
 
+const FutureProvider<QSet<QString>>
+    playableActivityIdsProvider("playableActivityIds", [](Ref& ref) {
+        return playableOf(ref.watch(activityRepoProvider), ref.watch(activityContentRepoProvider));
+    });
+
 const FutureProvider<CompletedTopicsAndGroups>
     completedTopicsAndGroupsProvider("completedTopicsAndGroups", [](Ref& ref) {
-        return completedOf(ref.future(userProgressProvider), ref.watch(activityRepoProvider),
+        return completedOf(ref.future(userProgressProvider),
+                           ref.future(playableActivityIdsProvider), ref.watch(activityRepoProvider),
                            ref.watch(topicRepoProvider));
     });
 

@@ -47,6 +47,9 @@ struct CompletedTopicsAndGroups {
     QHash<QString, ActivityTally> groupTally;
     bool operator==(const CompletedTopicsAndGroups&) const = default;
 };
+// The ids of the listed activities that can be played to their end (`activityPlayable`); only
+// these count toward a topic's and a chapter's totals.
+extern const FutureProvider<QSet<QString>> playableActivityIdsProvider;
 extern const FutureProvider<CompletedTopicsAndGroups> completedTopicsAndGroupsProvider;
 extern const FutureProvider<std::vector<Simulator>> simulatorsForDisplayProvider;
 

@@ -196,10 +196,16 @@ struct HttpClient::Transfer {
                 return;
             enter(sent >= uploadSize ? Phase::receiving : Phase::sending); // restarts the limit
         });
-        // A request with a body is started inside the call that made the reply, before its
-        // read buffer was limited, and the network stack's thread drops a limit that reaches it
-        // before the exchange has begun: set again once the request is out, it holds before the
-        // answer comes.
+        // The reply hands its read-buffer limit to the network thread only once its exchange
+        // has begun, and drops a limit set before that. A request without a body begins inside
+        // the call that makes the reply, so the limit set just after it holds; one with a body
+        // begins on the next turn of the event loop, so the limit is set again on the turn after
+        // (queued behind the start, it reaches the network thread before the first answer
+        // byte). A redirect begins a new exchange: the limit is set again once its request is
+        // out.
+        QMetaObject::invokeMethod(
+            &context, [this] { reply->setReadBufferSize(HttpClientOptions::kReadBufferBytes); },
+            Qt::QueuedConnection);
         QObject::connect(r, &QNetworkReply::requestSent, &context, [this] {
             reply->setReadBufferSize(HttpClientOptions::kReadBufferBytes);
             if (phase == Phase::connecting)

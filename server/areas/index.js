@@ -1,6 +1,6 @@
 // The server's areas, in the order their tables are made (an area's tables may refer to those of
 // an area before it). A new area is a module beside these, exporting {name, migrations?,
-// register(server), start?(server)}: register adds its routes to server.router and, for the
+// register(server), start?(server), stop?(server)}: register adds its routes to server.router and, for the
 // realtime channel, its handlers to server.realtimeHandlers.
 "use strict";
 
@@ -10,4 +10,12 @@ module.exports = [
     require("./progress"),
     require("./content"),
     require("./events"),
+    require("./exams"),
+    require("./eesh"),
+    require("./assistant"),
+    require("./people"),
+    require("./chat"),
+    require("./duels"),
+    require("./races"),
+    require("./tournaments"),
 ];

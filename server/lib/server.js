@@ -113,6 +113,10 @@ function createServer(options) {
         });
     server.close = () =>
         new Promise((resolve) => {
+            for (const area of areas) {
+                if (area.stop)
+                    area.stop(server);
+            }
             io.close();
             for (const socket of sockets)
                 socket.destroy();

@@ -72,7 +72,7 @@ async function registerLearner(call, extra = {}) {
     });
     if (res.status !== 201)
         throw new Error(`register answered ${res.status} ${JSON.stringify(res.json)}`);
-    return { email, password: "secret1", token: res.json.token, user: res.json.user };
+    return { email, password: "secret1", token: res.json.token, user: res.json.user, id: res.json.user._id };
 }
 
 // The real program on a free port: {origin, child, call, stop(), exited}. Resolves once it said
@@ -107,4 +107,38 @@ function spawnServer(dataDir, env = {}) {
     });
 }
 
-module.exports = { tempDir, clientOf, startServer, signIn, registerLearner, spawnServer };
+// A realtime client of one server, signed in with `token`; resolves once connected.
+// `before(socket)` runs before the connection, for listeners of what the server sends at once.
+function connect(t, origin, token, before = () => {}) {
+    const { io } = require("socket.io-client");
+    const socket = io(origin, { transports: ["websocket"], auth: { token }, reconnection: false, forceNew: true, autoConnect: false });
+    if (t)
+        t.after(() => socket.close());
+    before(socket);
+    socket.connect();
+    return new Promise((resolve, reject) => {
+        socket.once("connect", () => resolve(socket));
+        socket.once("connect_error", reject);
+    });
+}
+
+// Sends an event and answers its acknowledgement.
+function ask(socket, event, payload) {
+    return new Promise((resolve) => socket.emit(event, payload, resolve));
+}
+
+// The next `event` on the socket whose payload passes `test` (every one, by default). Events
+// already received are not seen: call it before what sends the event.
+function next(socket, event, test = () => true) {
+    return new Promise((resolve) => {
+        const on = (payload) => {
+            if (!test(payload))
+                return;
+            socket.off(event, on);
+            resolve(payload);
+        };
+        socket.on(event, on);
+    });
+}
+
+module.exports = { tempDir, clientOf, startServer, signIn, registerLearner, spawnServer, connect, ask, next };

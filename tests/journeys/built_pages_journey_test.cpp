@@ -57,41 +57,71 @@ QStringList controlsLeadingNowhere(JourneyApp& app, const QString& home, const Q
     return nowhere;
 }
 
-// Every tile of home and every page the search offers opens a page that is built: none leads to
-// the "not built yet" page. Tiles and pages added later are walked the same way.
-void walkHomeAndSearch(JourneyApp& app, int minTiles)
+// Every tile of home, and every page the search offers, opens a page that is built: none leads
+// to the "not built yet" page. Tiles and pages added later are walked the same way. Tiles and
+// pages are walked in tests of their own, so each stays short.
+void walkHomeTiles(JourneyApp& app, int minTiles)
 {
     int walked = 0;
     const QStringList tiles =
         controlsLeadingNowhere(app, QStringLiteral("home"), QStringLiteral("home-tile/"), &walked);
     EXPECT_EQ(tiles, QStringList());
     EXPECT_GE(walked, minTiles);
+}
 
+void walkSearchPages(JourneyApp& app)
+{
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-pill")));
     app.click(QStringLiteral("search-pill"));
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-field")));
     ASSERT_TRUE(app.waitFor(QStringLiteral("search-shortcut-periodic")));
-    walked = 0;
+    int walked = 0;
     const QStringList pages = controlsLeadingNowhere(app, QStringLiteral("search-field"),
                                                      QStringLiteral("search-shortcut-"), &walked);
     EXPECT_EQ(pages, QStringList());
     EXPECT_GE(walked, 10);
 }
 
-TEST(JourneyBuiltPages, EveryChemistryTileAndSearchPageOpensABuiltPage)
+// A fresh start into chemistry, or into biology with its pack installed.
+bool startIn(JourneyApp& app, bool biology)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
-    walkHomeAndSearch(app, 8);
+    return biology ? firstRunIntoBiology(app) : app.firstRunToHome();
 }
 
-TEST(JourneyBuiltPages, EveryTileAndSearchPageWithBiologyOpensABuiltPage)
+JourneyOptions optionsFor(bool biology)
 {
     JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app)) << app.visibleTexts().join(" | ").toStdString();
-    walkHomeAndSearch(app, 8);
+    if (biology)
+        options.seed = seedInstalledBiology;
+    return options;
+}
+
+TEST(JourneyBuiltPages, EveryChemistryTileOpensABuiltPage)
+{
+    JourneyApp app(optionsFor(false));
+    ASSERT_TRUE(startIn(app, false));
+    walkHomeTiles(app, 8);
+}
+
+TEST(JourneyBuiltPages, EveryChemistrySearchPageOpensABuiltPage)
+{
+    JourneyApp app(optionsFor(false));
+    ASSERT_TRUE(startIn(app, false));
+    walkSearchPages(app);
+}
+
+TEST(JourneyBuiltPages, EveryTileWithBiologyOpensABuiltPage)
+{
+    JourneyApp app(optionsFor(true));
+    ASSERT_TRUE(startIn(app, true)) << app.visibleTexts().join(" | ").toStdString();
+    walkHomeTiles(app, 8);
+}
+
+TEST(JourneyBuiltPages, EverySearchPageWithBiologyOpensABuiltPage)
+{
+    JourneyApp app(optionsFor(true));
+    ASSERT_TRUE(startIn(app, true)) << app.visibleTexts().join(" | ").toStdString();
+    walkSearchPages(app);
 }
 
 }  // namespace

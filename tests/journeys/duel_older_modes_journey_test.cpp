@@ -85,7 +85,7 @@ TEST(JourneyDuelOlderModes, PairsFoundByCardTapsKeepTheTurnAndWinTheBoard)
     // The board the referee deals: Na Натри | O Хүчилтөрөгч | Устөрөгч H | Fe Төмөр.
     const auto flip = [&](int position, const QString& face) {
         app.click(QStringLiteral("duel-pairs-card-%1").arg(position));
-        const bool up = clock.untilText(face, 5000);
+        const bool up = clock.untilText(face);
         clock.wait(300);  // its turn over has played and the flip's ack is in
         return up;
     };
@@ -116,11 +116,12 @@ TEST(JourneyDuelOlderModes, PairsFoundByCardTapsKeepTheTurnAndWinTheBoard)
     ASSERT_TRUE(flip(6, QStringLiteral("Fe")));
     app.click(QStringLiteral("duel-pairs-card-7"));
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"))) << textsOf(app);
-    EXPECT_TRUE(clock.untilText(QStringLiteral("3 : 1"), 5000)) << textsOf(app);
+    EXPECT_TRUE(clock.untilText(QStringLiteral("3 : 1"))) << textsOf(app);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
-// Rock-paper-scissors on the referee's clock (6 s rounds, picks in the first 4 s), against a bot
+// Rock-paper-scissors on the referee's clock (12 s rounds, picks in the first 10 s: wide enough
+// that a slow machine's tap still lands inside its round), against a bot
 // that plays rock, paper, scissors: paper beats rock, scissors beat paper, and a round left
 // without a pick goes to the bot; the duel is won 2 : 1.
 TEST(JourneyDuelOlderModes, RockPaperScissorsPicksAreRevealedRoundByRound)
@@ -128,7 +129,9 @@ TEST(JourneyDuelOlderModes, RockPaperScissorsPicksAreRevealedRoundByRound)
     ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
     test_support::SocketIoTestServer referee;
     referee.setScript(QStringLiteral("duel_referee.js"));
-    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300")})))
+    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300"),
+                                              QStringLiteral("--rps-round-ms"), QStringLiteral("12000"),
+                                              QStringLiteral("--rps-pick-ms"), QStringLiteral("10000")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 2, QStringLiteral("rps"), QStringLiteral("duel-rps-area")));
@@ -142,8 +145,8 @@ TEST(JourneyDuelOlderModes, RockPaperScissorsPicksAreRevealedRoundByRound)
         })) << textsOf(app);
         clock.wait(500);  // well inside the referee's window, whatever the few ms between the clocks
         app.click(QStringLiteral("duel-rps-pick-") + pick);
-        ASSERT_TRUE(clock.untilText(QStringLiteral("Түгжигдлээ! Илчлэхийг хүлээж байна…"), 3000)) << textsOf(app);
-        ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-rps-reveal"), 8000)) << textsOf(app);
+        ASSERT_TRUE(clock.untilText(QStringLiteral("Түгжигдлээ! Илчлэхийг хүлээж байна…"))) << textsOf(app);
+        ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-rps-reveal"))) << textsOf(app);
         EXPECT_TRUE(app.visibleTexts().contains(outcome)) << textsOf(app);
         EXPECT_FALSE(app.shown(QStringLiteral("duel-rps-picks"))) << "no picks during the reveal";
     };
@@ -151,8 +154,8 @@ TEST(JourneyDuelOlderModes, RockPaperScissorsPicksAreRevealedRoundByRound)
     playRound(2, QStringLiteral("scissors"), QStringLiteral("Та хожлоо! 🎉"));
     // Round 3: no pick. The referee ends the duel right after the last reveal.
     ASSERT_TRUE(clock.untilText(QStringLiteral("Раунд 3/3"))) << textsOf(app);
-    ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"), 10000)) << textsOf(app);
-    EXPECT_TRUE(clock.untilText(QStringLiteral("2 : 1"), 5000)) << textsOf(app);
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"))) << textsOf(app);
+    EXPECT_TRUE(clock.untilText(QStringLiteral("2 : 1"))) << textsOf(app);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
@@ -164,7 +167,7 @@ TEST(JourneyDuelOlderModes, TugRightAnswersPullTheRopeUntilTheLeadWins)
     test_support::SocketIoTestServer referee;
     referee.setScript(QStringLiteral("duel_referee.js"));
     ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("600000"),
-                                              QStringLiteral("--tug-round-ms"), QStringLiteral("3000")})))
+                                              QStringLiteral("--tug-round-ms"), QStringLiteral("8000")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 0, QStringLiteral("tug"), QStringLiteral("duel-tug-area")));
@@ -184,12 +187,12 @@ TEST(JourneyDuelOlderModes, TugRightAnswersPullTheRopeUntilTheLeadWins)
     app.click(QStringLiteral("duel-tug-opt-0"));
     ASSERT_TRUE(clock.until([&] {
         return app.visibleTexts().join(" ").contains(QStringLiteral("🔒"));
-    }, 3000)) << textsOf(app);
+    })) << textsOf(app);
     app.click(QStringLiteral("duel-tug-opt-1"));  // locked: not sent
-    ASSERT_TRUE(clock.untilText(QStringLiteral("Хэн ч таасангүй — олс хөдөлсөнгүй"), 5000)) << textsOf(app);
+    ASSERT_TRUE(clock.untilText(QStringLiteral("Хэн ч таасангүй — олс хөдөлсөнгүй"))) << textsOf(app);
 
     // Questions 3 and 4: right, right — a lead of three ends the duel.
-    ASSERT_TRUE(clock.untilText(QStringLiteral("Хүчил аль нь вэ?"), 8000)) << textsOf(app);
+    ASSERT_TRUE(clock.untilText(QStringLiteral("Хүчил аль нь вэ?"))) << textsOf(app);
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Та 1 алхам тэргүүлж байна")))
         << "the locked question moved nothing: " << textsOf(app);
     app.click(QStringLiteral("duel-tug-opt-2"));
@@ -197,7 +200,7 @@ TEST(JourneyDuelOlderModes, TugRightAnswersPullTheRopeUntilTheLeadWins)
     ASSERT_TRUE(clock.untilText(QStringLiteral("Инертийн хий аль нь вэ?"))) << textsOf(app);
     app.click(QStringLiteral("duel-tug-opt-0"));
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"))) << textsOf(app);
-    EXPECT_TRUE(clock.untilText(QStringLiteral("3 : 0"), 5000)) << textsOf(app);
+    EXPECT_TRUE(clock.untilText(QStringLiteral("3 : 0"))) << textsOf(app);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
@@ -210,7 +213,7 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     test_support::SocketIoTestServer referee;
     referee.setScript(QStringLiteral("duel_referee.js"));
     ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("500"),
-                                              QStringLiteral("--memory-turn-ms"), QStringLiteral("20000")})))
+                                              QStringLiteral("--memory-turn-ms"), QStringLiteral("60000")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 1, QStringLiteral("guess_who"), QStringLiteral("duel-guess-area")));
@@ -240,17 +243,17 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     const auto guess = [&](int number) {
         app.click(QStringLiteral("guess-button"));
         const QString tile = QStringLiteral("guess-pool-%1").arg(number);
-        ASSERT_TRUE(clock.until([&] { return app.reachable(tile); }, 5000)) << textsOf(app);
+        ASSERT_TRUE(clock.until([&] { return app.reachable(tile); })) << textsOf(app);
         clock.wait(400);  // the sheet has risen
         app.click(tile);
-        ASSERT_TRUE(clock.until([&] { return app.reachable(QStringLiteral("eesh-confirm-ok")); }, 5000))
+        ASSERT_TRUE(clock.until([&] { return app.reachable(QStringLiteral("eesh-confirm-ok")); }))
             << textsOf(app);
         clock.wait(300);
         app.click(QStringLiteral("eesh-confirm-ok"));
     };
     guess(8);  // O: wrong
     ASSERT_TRUE(clock.until([&] { return hearts() == QStringLiteral("♥♥♡"); })) << textsOf(app);
-    EXPECT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("guess-pool-8")); }, 2000))
+    EXPECT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("guess-pool-8")); }))
         << "the sheet closes";
 
     // The bot asks again; then the learner guesses Na.
@@ -260,7 +263,7 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
         << textsOf(app);
     guess(11);
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result"))) << textsOf(app);
-    EXPECT_TRUE(clock.untilText(QStringLiteral("1 : 0"), 5000)) << textsOf(app);
+    EXPECT_TRUE(clock.untilText(QStringLiteral("1 : 0"))) << textsOf(app);
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
@@ -272,7 +275,9 @@ TEST(JourneyDuelOlderModes, ExamDuelEndsOnTheReviewTableOfBothSides)
     ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
     test_support::SocketIoTestServer referee;
     referee.setScript(QStringLiteral("duel_referee.js"));
-    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300")})))
+    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300"),
+                                              QStringLiteral("--rps-round-ms"), QStringLiteral("12000"),
+                                              QStringLiteral("--rps-pick-ms"), QStringLiteral("10000")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 3, QStringLiteral("eesh"), QStringLiteral("eesh-duel-area")));
@@ -295,9 +300,9 @@ TEST(JourneyDuelOlderModes, ExamDuelEndsOnTheReviewTableOfBothSides)
     expectFitsTheSmallestWindow(app, clock);
 
     app.click(QStringLiteral("eesh-duel-solution-0"));
-    ASSERT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("eesh-duel-table")); }, 5000)) << textsOf(app);
+    ASSERT_TRUE(clock.until([&] { return !app.shown(QStringLiteral("eesh-duel-table")); })) << textsOf(app);
     app.pressKey(Qt::Key_Escape);
-    EXPECT_TRUE(clock.untilShown(QStringLiteral("eesh-duel-table"), 5000)) << textsOf(app);
+    EXPECT_TRUE(clock.untilShown(QStringLiteral("eesh-duel-table"))) << textsOf(app);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "support/run_task.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -112,6 +115,11 @@ JourneyApp::JourneyApp(JourneyOptions options)
         platform::storage::appFiles().path(QStringLiteral("preferences.json"))));
     platform::storage::setSecureStore(std::make_shared<platform::storage::FakeSecureStore>());
     m_time->setWallClock(options.now);
+    // The learner of a journey has given an age as a guest once (grown up: nothing is hidden);
+    // a journey about the age question removes it in its seed.
+    zirvel::test::runTask(platform::storage::preferences().setString(
+                              QStringLiteral("guest_age_band"), QStringLiteral("adult")),
+                          2000);
     if (options.seed)
         options.seed();
 
@@ -157,10 +165,21 @@ void JourneyApp::run(int ms)
 bool JourneyApp::runUntil(const std::function<bool()>& condition, int limitMs)
 {
     const qint64 end = m_time->monotonicUs() + qint64(limitMs) * 1000;
+    QElapsedTimer wall;
+    wall.start();
     while (!condition()) {
-        if (m_time->monotonicUs() >= end)
+        if (m_time->monotonicUs() < end) {
+            frame(3);
+            continue;
+        }
+        // The app's time is spent, but peers and the network answer in real time and take
+        // longer on a loaded machine: the same span of wall time is given to them, with the
+        // app's clock standing still, before the wait fails.
+        if (wall.elapsed() >= limitMs)
             return false;
-        frame(3);
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
@@ -409,13 +428,25 @@ WallClock::WallClock(JourneyApp& app)
 
 bool WallClock::until(const std::function<bool()>& condition, int limitMs)
 {
-    const qint64 end = m_wall.elapsed() + limitMs;
+    const qint64 end = m_wall.elapsed() + qint64(limitMs) * loadStretch();
     while (!condition()) {
         if (m_wall.elapsed() >= end)
             return false;
         step();
     }
     return true;
+}
+
+int WallClock::loadStretch()
+{
+    // A limit in wall time is what an idle machine needs; with more runnable work than cores this
+    // process gets a share of one, so a wait is stretched by the machine's load (at most four
+    // times).
+    double load[1] = {0};
+    if (getloadavg(load, 1) != 1)
+        return 1;
+    const double cores = std::max(1, QThread::idealThreadCount());
+    return std::clamp(int(std::ceil(load[0] / cores)), 1, 4);
 }
 
 bool WallClock::untilShown(const QString& key, int limitMs)

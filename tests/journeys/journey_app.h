@@ -52,7 +52,8 @@ public:
 
     // Runs the event loop and fake time in 1/60 s frames for `ms` of fake time.
     void run(int ms);
-    // Runs until the condition holds, at most `limitMs` of fake time; whether it held.
+    // Runs until the condition holds, at most `limitMs` of fake time and, for peers that answer in
+    // real time, as much wall time; whether it held.
     bool runUntil(const std::function<bool()>& condition, int limitMs = 10000);
     // Until the item with this key is shown and its page has stopped moving.
     bool waitFor(const QString& key, int limitMs = 10000);
@@ -106,7 +107,8 @@ class WallClock {
 public:
     explicit WallClock(JourneyApp& app);
 
-    // Runs until the condition holds, at most `limitMs` of wall time; whether it held.
+    // Runs until the condition holds, at most `limitMs` of wall time (stretched on a loaded
+    // machine); whether it held.
     bool until(const std::function<bool()>& condition, int limitMs = 20000);
     bool untilShown(const QString& key, int limitMs = 20000);
     bool untilText(const QString& text, int limitMs = 20000);
@@ -115,6 +117,7 @@ public:
 
 private:
     void step();
+    static int loadStretch();
 
     JourneyApp& m_app;
     qint64 m_fakeStartUs;

@@ -56,17 +56,17 @@ TEST(JourneySolutionSimulators, BeersLawOpensFromTheList)
     ASSERT_TRUE(app.firstRunToHome());
     ASSERT_TRUE(app.openSimulator("sim-beers-law", "beers-law", "solution"));
     app.run(200);
-    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("29.1%")) << "20 µM of the red dye";
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("29,1%")) << "20 µM of the red dye";
     ASSERT_TRUE(app.click("beer-abs"));
     app.run(100);
-    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0.536"));
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0,536"));
     ASSERT_TRUE(app.click("beer-solute-2"));
     app.run(100);
-    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0.048"))
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("0,048"))
         << "the same 20 µM of permanganate, tuned to 525 nm";
     ASSERT_TRUE(app.click("sim-reset"));
     app.run(100);
-    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("29.1%"));
+    EXPECT_EQ(textOf(app, "beer-readout"), QStringLiteral("29,1%"));
     backToHome(app, "beers-law");
 
     app.resizeView({854, 480});
@@ -87,7 +87,7 @@ TEST(JourneySolutionSimulators, ConcentrationOpensFromTheList)
     ASSERT_TRUE(app.firstRunToHome());
     ASSERT_TRUE(app.openSimulator("sim-concentration", "concentration", "solution"));
     app.run(200);
-    EXPECT_EQ(textOf(app, "conc-meter"), QStringLiteral("0.000 моль/л"));
+    EXPECT_EQ(textOf(app, "conc-meter"), QStringLiteral("0,000 моль/л"));
     ASSERT_TRUE(app.click("conc-solute-1"));
     ASSERT_TRUE(app.click("conc-water"));
     app.run(100);
@@ -125,7 +125,7 @@ TEST(JourneySolutionSimulators, ChromatographyRunsASampleFromTheList)
     EXPECT_EQ(textOf(app, "chroma-primary-label"), QStringLiteral("Явж байна…"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("chroma-verdict"); }, 5000));
     EXPECT_EQ(textOf(app, "chroma-verdict"), QStringLiteral("ЦЭВЭР"));
-    EXPECT_EQ(textOf(app, "chroma-rf-0"), QStringLiteral("Rf 0.62"));
+    EXPECT_EQ(textOf(app, "chroma-rf-0"), QStringLiteral("Rf 0,62"));
     EXPECT_EQ(textOf(app, "chroma-tested-count"), QStringLiteral("Туршсан 1/10"));
     backToHome(app, "chromatography");
 
@@ -152,11 +152,11 @@ TEST(JourneySolutionSimulators, AcidBaseOpensFromTheList)
     app.run(200);
     auto* screen = qobject_cast<ab::AcidBaseSimulator*>(app.find("acid-base"));
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7.00"));
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7,00"));
     EXPECT_EQ(screen->equationText(), QStringLiteral("2 H₂O ⇌ H₃O⁺ + OH⁻"));
     ASSERT_TRUE(app.click("ab-solution-1"));
     app.run(100);
-    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("2.00"));
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("2,00"));
     ASSERT_TRUE(scrollTo(app, "ab-controls", "ab-tool-conductivity"));
     ASSERT_TRUE(app.click("ab-view-graph"));
     ASSERT_TRUE(app.click("ab-tool-conductivity"));
@@ -164,7 +164,7 @@ TEST(JourneySolutionSimulators, AcidBaseOpensFromTheList)
     EXPECT_FALSE(screen->jiggling());
     ASSERT_TRUE(app.click("sim-reset"));
     app.run(100);
-    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7.00"));
+    EXPECT_EQ(screen->stagePainter()->data().phLabel(), QStringLiteral("7,00"));
     EXPECT_TRUE(screen->jiggling());
     backToHome(app, "acid-base");
 

@@ -26,7 +26,8 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     app.click("home-start");
     ASSERT_TRUE(app.waitFor(kQuizTile));
     EXPECT_TRUE(app.visibleTexts().contains("СЭДЭВ 01"));
-    EXPECT_TRUE(app.visibleTexts().contains("0 / 17"));
+    // 17 listed; the one without content cannot be finished and does not count.
+    EXPECT_TRUE(app.visibleTexts().contains("0 / 16"));
     EXPECT_TRUE(app.shown("topic-test-cta"));  // a guest is offered the first test, not sent
 
     app.click(kQuizTile);
@@ -39,7 +40,7 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     ASSERT_TRUE(app.waitFor("quiz-review"));
     app.click("quiz-continue");
 
-    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 17"); }))
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 16"); }))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(app.shown("topic-screen"));
     // One done: the card now asks to finish the topic first.

@@ -1,16 +1,13 @@
-// A small dice race server for the realtime tests and for trying the app by hand on 127.0.0.1.
+// The local server's dice races (server/realtime/races.js) on a port of its own, for the realtime
+// tests and for trying the app by hand on 127.0.0.1. The rules are the server's; this file sets
+// them to a script a test can foresee and adds the test seams.
 // Usage: node race_referee.js [port] [--countdown-ms ms] [--rolls n] [--faces 3,6,...]
 //        [--bot-roll-ms ms] [--sign-in] [--choice [--choice-delay-ms ms | --hold-choice]]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
-// A learner creates a room (`race:create`), a second client joins it by its id (`race:join`), the
-// host starts it (`race:start_request`): every player gets `race:start` with the board, then after
-// the countdown `race:turn` for the host. A `race:roll` from the player whose turn it is moves that
-// player by the next face of `--faces` (`race:rolled` to all). The host's first roll lands on a
-// question (`race:question` to all, the answer kept here): `race:answer` is judged
-// (`race:question_result`) and the turn passes on. After `--rolls` rolls the race ends
-// (`race:end`): the furthest player wins, the others are ranked by position. The host may add
-// bots (`race:add_bot`); a bot rolls `--bot-roll-ms` after its turn comes.
+// The script: the dice show the faces of `--faces` in turn, the host's first roll asks a question
+// whatever tile it lands on (any answer passes the turn on), and the race ends after `--rolls`
+// rolls; a bot rolls `--bot-roll-ms` after its turn comes.
 //
 // With --choice the host's first roll asks whom to push back (`race:choose` to all) instead of
 // the question. The first `race:choice` is answered `--choice-delay-ms` later (its ack, then
@@ -26,6 +23,7 @@
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
+const { createRaces } = require("../../server/realtime/races");
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -33,16 +31,7 @@ const option = (name, fallback) => {
     return i >= 0 ? args[i + 1] : fallback;
 };
 const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
-const countdownMs = Number(option("--countdown-ms", 3000));
-const rollsToEnd = Number(option("--rolls", 2));
 const faces = String(option("--faces", "3,6")).split(",").map(Number);
-const turnMs = 15000;
-const botRollMs = Number(option("--bot-roll-ms", 1200));
-const choiceMode = args.includes("--choice");
-const choiceDelayMs = Number(option("--choice-delay-ms", 0));
-const holdChoice = args.includes("--hold-choice");
-
-const QUESTION = { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил"], correct: 0 };
 
 const LEARNER = {
     _id: "user-learner", email: "learner@example.mn", name: "Сурагч", hasPassword: true,
@@ -91,178 +80,32 @@ const httpServer = http.createServer((req, res) => {
 });
 const io = new Server(httpServer, { transports: ["websocket"] });
 
-let nextRoom = 1;
-const rooms = new Map(); // roomId -> room
-
 const userOf = (socket) => {
     const auth = socket.handshake.auth || {};
     const token = typeof auth.token === "string" ? auth.token : "anon";
     return { id: "user-" + token, name: auth.name || "Тоглогч " + token };
 };
-const toAll = (room, name, payload) => io.to(room.roomId).emit(name, { ...payload, serverNow: Date.now() });
-const lobbyOf = (room) => ({
-    roomId: room.roomId, goal: room.goal, theme: room.theme, hostId: room.hostId,
-    players: room.players.map((p) => ({ id: p.id, name: p.name, isBot: !!p.isBot, pos: 1 })),
+
+const races = createRaces({
+    toRoom: (roomId, name, payload) => io.to(roomId).emit(name, payload),
+    join: (socket, roomId) => socket.join(roomId),
+    countdownMs: Number(option("--countdown-ms", 3000)),
+    rollsToEnd: Number(option("--rolls", 2)),
+    nextFace: (room) => faces[room.rolls % faces.length],
+    botRollMs: Number(option("--bot-roll-ms", 1200)),
+    firstRollAsks: true,
+    rightAnswerRollsAgain: false,
+    questionTile: (n) => n === 4,
+    choiceMode: args.includes("--choice"),
+    choiceDelayMs: Number(option("--choice-delay-ms", 0)),
+    holdChoice: args.includes("--hold-choice"),
+    log: (line) => process.stderr.write(line + "\n"),
 });
-const positions = (room) => Object.fromEntries(room.players.map((p) => [p.id, p.pos]));
-const tiles = (room) => Array.from({ length: room.goal }, (_, i) => ({ n: i + 1, t: i === 3 ? "question" : "normal" }));
-
-function giveTurn(room, index) {
-    room.turn = index % room.players.length;
-    room.turnSeq += 1;
-    const player = room.players[room.turn];
-    toAll(room, "race:turn", {
-        raceId: room.roomId, turnUserId: player.id, turnSeq: room.turnSeq,
-        deadline: Date.now() + turnMs,
-    });
-    if (player.isBot) {
-        const seq = room.turnSeq;
-        setTimeout(() => room.status === "playing" && room.turnSeq === seq && roll(room, player), botRollMs);
-    }
-}
-
-// Moves the player whose turn it is; the host's first roll asks a question.
-function roll(room, player) {
-    const face = faces[room.rolls % faces.length];
-    room.rolls += 1;
-    const from = player.pos;
-    player.pos = Math.min(room.goal, player.pos + face);
-    toAll(room, "race:rolled", {
-        raceId: room.roomId, turnSeq: room.turnSeq, userId: player.id, face, mult: 1, dir: 1,
-        steps: face, from, to: player.pos, positions: positions(room), statuses: {},
-    });
-    if (room.rolls >= rollsToEnd) return endRace(room);
-    if (!room.asked && player.id === room.hostId && choiceMode) {
-        room.asked = true;
-        room.choice = { userId: player.id, heard: 0 };
-        return toAll(room, "race:choose", {
-            raceId: room.roomId, byUserId: player.id, action: "push",
-            options: room.players.filter((p) => p.id !== player.id).map((p) => ({ id: p.id, name: p.name, pos: p.pos })),
-            deadline: Date.now() + turnMs,
-        });
-    }
-    if (!room.asked && player.id === room.hostId) {
-        room.asked = true;
-        room.question = { userId: player.id };
-        return toAll(room, "race:question", {
-            raceId: room.roomId, userId: player.id, q: QUESTION.q, options: QUESTION.options,
-            deadline: Date.now() + turnMs,
-        });
-    }
-    giveTurn(room, room.turn + 1);
-}
-
-function endRace(room) {
-    room.status = "ended";
-    const ranked = [...room.players].sort((a, b) => b.pos - a.pos);
-    toAll(room, "race:end", {
-        raceId: room.roomId, winnerUserId: ranked[0].id, endReason: "finished",
-        ranking: ranked.map((p, i) => ({ id: p.id, name: p.name, pos: p.pos, place: i + 1 })),
-    });
-}
 
 io.on("connection", (socket) => {
     const user = userOf(socket);
-    const ack = (cb, body) => typeof cb === "function" && cb(body);
-    const fail = (cb, code) => ack(cb, { ok: false, code, message: code });
-
-    socket.on("race:create", (data, cb) => {
-        const roomId = "race-" + nextRoom++;
-        const room = {
-            roomId, goal: Number(data && data.goal) || 50, theme: (data && data.theme) || "lab",
-            hostId: user.id, players: [{ ...user, pos: 1 }], status: "lobby", turn: 0, turnSeq: 0,
-            rolls: 0, asked: false, question: null,
-        };
-        rooms.set(roomId, room);
-        socket.join(roomId);
-        ack(cb, { ok: true, data: { roomId } });
-        toAll(room, "race:lobby", lobbyOf(room));
-    });
-
-    socket.on("race:join", (data, cb) => {
-        const room = rooms.get(data && data.roomId);
-        if (!room || room.status !== "lobby") return fail(cb, "RACE_NOT_FOUND");
-        if (!room.players.some((p) => p.id === user.id)) room.players.push({ ...user, pos: 1 });
-        socket.join(room.roomId);
-        ack(cb, { ok: true, data: { roomId: room.roomId } });
-        toAll(room, "race:lobby", lobbyOf(room));
-    });
-
-    socket.on("race:start_request", (data, cb) => {
-        const room = rooms.get(data && data.roomId);
-        if (!room || room.hostId !== user.id) return fail(cb, "NOT_HOST");
-        if (room.players.length < 2) return fail(cb, "NOT_ENOUGH_PLAYERS");
-        room.status = "countdown";
-        ack(cb, { ok: true });
-        toAll(room, "race:start", {
-            ...lobbyOf(room), raceId: room.roomId, order: room.players.map((p) => p.id),
-            tiles: tiles(room), startAt: Date.now() + countdownMs,
-        });
-        setTimeout(() => {
-            room.status = "playing";
-            giveTurn(room, 0);
-        }, countdownMs);
-    });
-
-    socket.on("race:roll", (data, cb) => {
-        const room = rooms.get(data && data.raceId);
-        if (!room || room.status !== "playing" || room.question) return fail(cb, "NOT_NOW");
-        const player = room.players[room.turn];
-        if (player.id !== user.id) return fail(cb, "NOT_YOUR_TURN");
-        ack(cb, { ok: true });
-        roll(room, player);
-    });
-
-    socket.on("race:answer", (data, cb) => {
-        const room = rooms.get(data && data.raceId);
-        if (!room || !room.question || room.question.userId !== user.id) return fail(cb, "NOT_NOW");
-        room.question = null;
-        const isCorrect = Number(data.choice) === QUESTION.correct;
-        ack(cb, { ok: true });
-        toAll(room, "race:question_result", { raceId: room.roomId, userId: user.id, isCorrect });
-        giveTurn(room, room.turn + 1);
-    });
-
-    socket.on("race:choice", (data, cb) => {
-        const room = rooms.get(data && data.raceId);
-        if (!room || !room.choice || room.choice.userId !== user.id) return fail(cb, "NOT_NOW");
-        const choice = room.choice;
-        choice.heard += 1;
-        if (choice.heard > 1) return fail(cb, "BUSY");
-        const answer = () => {
-            room.choice = null;
-            const target = room.players.find((p) => p.id === data.targetUserId);
-            if (target) target.pos = Math.max(1, target.pos - 2);
-            ack(cb, { ok: true });
-            toAll(room, "race:effect", {
-                raceId: room.roomId, action: "push", byUserId: user.id, targetUserId: data.targetUserId,
-                choicesHeard: choice.heard, positions: positions(room), statuses: {},
-            });
-            giveTurn(room, room.turn + 1);
-        };
-        if (holdChoice) choice.release = answer;
-        else setTimeout(answer, choiceDelayMs);
-    });
-
-    socket.on("test:release_choice", (data) => {
-        const room = rooms.get(data && data.raceId);
-        const release = room && room.choice && room.choice.release;
-        if (!release || !room.players.some((p) => p.id === user.id)) return;
-        room.choice.release = null;
-        release();
-    });
-
-    socket.on("race:add_bot", (data, cb) => {
-        const room = rooms.get(data && data.roomId);
-        if (!room || room.hostId !== user.id || room.status !== "lobby") return fail(cb, "NOT_HOST");
-        if (room.players.length >= 5) return fail(cb, "ROOM_FULL");
-        room.bots = (room.bots || 0) + 1;
-        room.players.push({ id: "bot-" + room.bots, name: "Бот " + room.bots, isBot: true, pos: 1 });
-        ack(cb, { ok: true });
-        toAll(room, "race:lobby", lobbyOf(room));
-    });
-
-    socket.on("race:leave", () => {});
+    races.attach(socket, user);
+    socket.on("test:release_choice", (data) => races.releaseChoice(data && data.raceId, user.id));
 });
 
 httpServer.listen(port, "127.0.0.1", () => {

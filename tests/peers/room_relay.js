@@ -27,6 +27,8 @@
 //
 // Texts that drive refusals (in rooms and direct chats): "/refuse CODE [message]" is refused with
 // that code (and message); in rooms "/late" is acknowledged after 4.5 s, past the app's 4 s wait.
+// Every other text goes through the local server's chat rules (server/realtime/chat_rules.js):
+// an empty or too long text, or a blocked word, is refused as the server refuses it.
 //
 // With --sign-in the same port answers the app's sign-in for any e-mail address (the part before
 // "@" becomes the user id and the name) and the REST reads of the rooms: the list, each room's
@@ -39,6 +41,7 @@
 const http = require("http");
 const { Server } = require("socket.io");
 const referee = require("./duel_referee");
+const { moderate, countReactions } = require("../../server/realtime/chat_rules");
 
 const args = process.argv.slice(2);
 const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
@@ -116,11 +119,7 @@ const find = (id) => {
     }
     return null;
 };
-const countsOf = (id) => {
-    const counts = {};
-    for (const kind of (reactions.get(id) || new Map()).values()) counts[kind] = (counts[kind] || 0) + 1;
-    return counts;
-};
+const countsOf = (id) => countReactions((reactions.get(id) || new Map()).values());
 
 // A taken challenge becomes a duel of the duel referee, on the relay's own sockets. The referee's
 // `duel:start` names no pairing, so the one a challenge starts is marked "challenge" here, as the
@@ -212,6 +211,8 @@ io.on("connection", (socket) => {
         const refuse = text.match(/^\/refuse\s+(\S+)\s*(.*)$/);
         if (refuse) return ack({ ok: false, code: refuse[1], ...(refuse[2] ? { message: refuse[2] } : {}) });
         if (!history.has(payload.room)) return ack({ ok: false, code: "NOT_MEMBER" });
+        const checked = moderate(text);
+        if (checked.code) return ack({ ok: false, code: checked.code, message: checked.message });
         const message = { id: newId(), room: payload.room, fromUserId: user.id, name: user.name, text, at: iso(Date.now()) };
         if (payload.reward) message.reward = payload.reward;
         history.get(payload.room).unshift(message);
@@ -308,6 +309,8 @@ io.on("connection", (socket) => {
         const refuse = text.match(/^\/refuse\s+(\S+)\s*(.*)$/);
         if (refuse) return ack({ ok: false, code: refuse[1], ...(refuse[2] ? { message: refuse[2] } : {}) });
         if (typeof payload.to !== "string" || !payload.to) return ack({ ok: false, code: "BAD_REQUEST" });
+        const checked = moderate(text);
+        if (checked.code) return ack({ ok: false, code: checked.code, message: checked.message });
         const message = { id: newId(), fromUserId: user.id, to: payload.to, text, at: iso(Date.now()) };
         if (payload.reward) message.reward = payload.reward;
         directHistory(user.id, payload.to).unshift(message);

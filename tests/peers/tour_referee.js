@@ -1,5 +1,6 @@
 // A small tournament server for the realtime tests: the duel referee (duel_referee.js, loaded
-// here and listening on the same port) plus the waiting room of a tournament match.
+// here and listening on the same port) plus the local server's match rooms and watching
+// (server/realtime/tournament_rooms.js), with two held tournaments a test steers.
 // Usage: node tour_referee.js [port] [duel referee options, e.g. --countdown-ms ms]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
@@ -33,90 +34,36 @@
 // bot takes the place only beside a player alone in the room.
 "use strict";
 const duel = require("./duel_referee");
+const { createMatchRooms, createWatching } = require("../../server/realtime/tournament_rooms");
 
 const botArg = process.argv.indexOf("--bot-after-ms");
 const botAfterMs = botArg >= 0 ? Number(process.argv[botArg + 1]) : -1;
 const TOUR_BOT = { id: "tour-bot", name: "Сараа" };
+const log = (line) => process.stderr.write(line + "\n");
 
-const JOIN_WINDOW_MS = 120000;
-const rooms = new Map(); // "id/idx" -> { id, idx, sides: [{socket, user}], deadline, started }
-
-const keyOf = (payload) => `${payload.id}/${payload.idx}`;
-const playersOf = (room) =>
-    room.sides.map((side) => ({ id: side.user.id, name: side.user.name, joined: true, present: true }));
-
-function tellRoom(room) {
-    const payload = {
-        id: room.id,
-        idx: room.idx,
-        serverNow: Date.now(),
-        status: room.started ? "playing" : "waiting",
-        deadline: new Date(room.deadline).toISOString(),
-        players: playersOf(room),
-    };
-    for (const side of room.sides) if (side.socket) side.socket.emit("tour:waiting", payload);
-}
-
-function leave(socket, key) {
-    for (const [k, room] of rooms) {
-        if ((key && k !== key) || room.started) continue;
-        const before = room.sides.length;
-        room.sides = room.sides.filter((side) => side.socket !== socket);
-        if (room.sides.length !== before) tellRoom(room);
-    }
-}
-
-function startRoom(room) {
-    room.started = true;
-    const tournament = { id: room.id, idx: room.idx, label: "Хагас шигшээ 1", name: "Өвлийн цом" };
-    duel.startDuel("quiz_blitz", room.sides[0], room.sides[1], { tournament });
-}
-
-// The bot takes the free place only while the same player is still alone in the room.
-function botJoins(room, socket) {
-    if (room.started || room.sides.length !== 1 || room.sides[0].socket !== socket) return;
-    room.sides.push({ socket: null, user: TOUR_BOT });
-    tellRoom(room);
-    startRoom(room);
-}
+const matchRooms = createMatchRooms({
+    bot: TOUR_BOT,
+    botAfterMs,
+    log,
+    startMatch: (room) => {
+        const tournament = { id: room.id, idx: room.idx, label: "Хагас шигшээ 1", name: "Өвлийн цом" };
+        duel.startDuel("quiz_blitz", room.sides[0], room.sides[1], { tournament });
+    },
+});
 
 duel.io.on("connection", (socket) => {
     const user = duel.userOf(socket);
-    socket.on("tour:join_match", (payload, cb) => {
-        const ack = typeof cb === "function" ? cb : () => {};
-        if (!payload || typeof payload.id !== "string" || !Number.isInteger(payload.idx))
-            return ack({ ok: false, code: "BAD_REQUEST", message: "Тоглолт олдсонгүй" });
-        const key = keyOf(payload);
-        if (!rooms.has(key))
-            rooms.set(key, { id: payload.id, idx: payload.idx, sides: [], deadline: Date.now() + JOIN_WINDOW_MS, started: false });
-        const room = rooms.get(key);
-        if (room.started) return ack({ ok: false, code: "MATCH_STARTED", message: "Тоглолт эхэлсэн" });
-        if (!room.sides.some((side) => side.socket === socket)) room.sides.push({ socket, user });
-        ack({ ok: true, data: { serverNow: Date.now(), status: "waiting", deadline: new Date(room.deadline).toISOString() } });
-        tellRoom(room);
-        if (room.sides.length < 2) {
-            if (botAfterMs >= 0) setTimeout(() => botJoins(room, socket), botAfterMs);
-            return;
-        }
-        startRoom(room);
-    });
+    matchRooms.attach(socket, user);
     socket.on("test:match_room", (payload, cb) => {
-        const room = payload && rooms.get(keyOf(payload));
-        if (typeof cb === "function")
-            cb({ ok: true, data: { waiting: room ? room.sides.map((side) => side.user.id) : [], started: Boolean(room && room.started) } });
+        const state = payload ? matchRooms.roomState(payload.id, payload.idx) : { waiting: [], started: false };
+        if (typeof cb === "function") cb({ ok: true, data: state });
     });
     socket.on("test:bot_join", (payload, cb) => {
-        const room = payload && rooms.get(keyOf(payload));
-        const alone = room && room.sides.length === 1 ? room.sides[0].socket : null;
-        if (alone) botJoins(room, alone);
-        if (typeof cb === "function") cb({ ok: true, data: { joined: Boolean(room && room.started && alone) } });
+        const joined = payload ? matchRooms.sendBot(payload.id, payload.idx) : false;
+        if (typeof cb === "function") cb({ ok: true, data: { joined } });
     });
-    socket.on("tour:leave_match", (payload, cb) => {
-        if (payload) leave(socket, keyOf(payload));
-        if (typeof cb === "function") cb({ ok: true });
-    });
-    watching(socket);
-    socket.on("disconnect", () => leave(socket, null));
+    watching.attach(socket);
+    testSteering(socket);
 });
 
 // ---- watching a running tournament ----
@@ -168,35 +115,22 @@ function liveTournaments() {
 }
 
 const held = liveTournaments();
-const watchers = new Map(); // tournament id -> Set of sockets
-const focusOf = new Map(); // socket -> { id, idx }
-const counts = new Map(); // tournament id -> { watch, unwatch, watchMatch, unwatchMatch }
-
-const countsOf = (id) => {
-    if (!counts.has(id)) counts.set(id, { watch: 0, unwatch: 0, watchMatch: 0, unwatchMatch: 0 });
-    return counts.get(id);
-};
-const viewersOf = (id, idx) =>
-    PRETEND_VIEWERS + [...focusOf.values()].filter((f) => f.id === id && f.idx === idx).length;
 const entryOf = (id, idx) => {
     const t = held.get(id);
     const match = t && t.matches.get(idx);
     return match ? { idx, kind: match.kind, snap: match.snap } : null;
 };
-
-function tellLive(id, idx) {
-    const entry = entryOf(id, idx);
-    if (!entry) return;
-    const payload = { id, ...entry, serverNow: Date.now(), viewers: viewersOf(id, idx) };
-    for (const socket of watchers.get(id) || []) socket.emit("tour:live", payload);
-}
-
-function unfocus(socket) {
-    const before = focusOf.get(socket);
-    if (!before) return;
-    focusOf.delete(socket);
-    tellLive(before.id, before.idx);
-}
+const watching = createWatching({
+    pretendViewers: PRETEND_VIEWERS,
+    log,
+    watched: {
+        tournament: (id) => (held.has(id) ? held.get(id).record : null),
+        live: (id) => [...held.get(id).matches.keys()].map((idx) => entryOf(id, idx)),
+        entry: (id, idx) => entryOf(id, idx),
+    },
+});
+const tellLive = watching.tellLive;
+const viewersOf = watching.viewersOf;
 
 function duelStep(snap, event) {
     const player = snap.players.find((p) => p.id === event.user);
@@ -278,45 +212,9 @@ if (everyAt >= 0) {
     }, Number(liveArgs[everyAt + 1]) || 3000).unref();
 }
 
-function watching(socket) {
+// The test steers a held match and reads how often a tournament was watched.
+function testSteering(socket) {
     const answer = (cb) => (typeof cb === "function" ? cb : () => {});
-    socket.on("tour:watch", (payload, cb) => {
-        const ack = answer(cb);
-        const id = payload && payload.id;
-        if (typeof id !== "string") return ack({ ok: false, code: "BAD_REQUEST", message: "Тэмцээн олдсонгүй" });
-        countsOf(id).watch += 1;
-        if (!watchers.has(id)) watchers.set(id, new Set());
-        watchers.get(id).add(socket);
-        const t = held.get(id);
-        if (!t) return ack({ ok: true, data: { serverNow: Date.now(), live: [], viewers: 1 } });
-        const live = [...t.matches.keys()].map((idx) => entryOf(id, idx));
-        const first = live.length ? live[0].idx : 0;
-        ack({ ok: true, data: { serverNow: Date.now(), tournament: t.record, live, viewers: viewersOf(id, first) } });
-    });
-    socket.on("tour:unwatch", (payload, cb) => {
-        const id = payload && payload.id;
-        if (typeof id === "string") {
-            countsOf(id).unwatch += 1;
-            if (watchers.has(id)) watchers.get(id).delete(socket);
-        }
-        answer(cb)({ ok: true });
-    });
-    socket.on("tour:watch_match", (payload, cb) => {
-        const ack = answer(cb);
-        if (!payload || typeof payload.id !== "string" || !Number.isInteger(payload.idx))
-            return ack({ ok: false, code: "BAD_REQUEST", message: "Тоглолт олдсонгүй" });
-        countsOf(payload.id).watchMatch += 1;
-        unfocus(socket);
-        focusOf.set(socket, { id: payload.id, idx: payload.idx });
-        const entry = entryOf(payload.id, payload.idx);
-        ack({ ok: true, data: { serverNow: Date.now(), ...(entry ? { live: entry } : {}) } });
-        tellLive(payload.id, payload.idx);
-    });
-    socket.on("tour:unwatch_match", (payload, cb) => {
-        if (payload && typeof payload.id === "string") countsOf(payload.id).unwatchMatch += 1;
-        unfocus(socket);
-        answer(cb)({ ok: true });
-    });
     socket.on("test:live_step", (payload, cb) => {
         const ack = answer(cb);
         const t = payload && held.get(payload.id);
@@ -329,11 +227,7 @@ function watching(socket) {
         ack({ ok: true, data: { snap: match.snap } });
     });
     socket.on("test:tour_counts", (payload, cb) => {
-        answer(cb)({ ok: true, data: countsOf(payload && payload.id) });
-    });
-    socket.on("disconnect", () => {
-        for (const set of watchers.values()) set.delete(socket);
-        unfocus(socket);
+        answer(cb)({ ok: true, data: watching.countsOf(payload && payload.id) });
     });
 }
 

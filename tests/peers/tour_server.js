@@ -15,7 +15,8 @@
 // GET /api/me/tournaments names "cup" match 0 as the user's ready match. The chat of a tournament
 // ("tour:<id>") has a short history; `tour:watch_match` answers the match's live snapshot and
 // sends `tour:live` every 2 s while it is watched; `room:send` on it is acknowledged with the stored message,
-// or refused with the code of "/refuse CODE" texts (PROFANITY, MUTED, …).
+// or refused with the code of "/refuse CODE" texts (PROFANITY, MUTED, …) and otherwise by the local
+// server's chat rules.
 // With --log every request and socket message is appended to the file, one a line.
 "use strict";
 const fs = require("fs");
@@ -28,6 +29,8 @@ const log = (line) => {
 };
 
 const duel = require("./duel_referee");
+const { bracket: sharedBracket } = require("../../server/realtime/tournament_rooms");
+const { moderate } = require("../../server/realtime/chat_rules");
 
 const ME = { id: "learner-1", name: "Сурагч" };
 const BOT = { id: "tour-bot", name: "Сараа" };
@@ -35,29 +38,12 @@ const iso = (ms) => new Date(ms).toISOString();
 const NAMES = ["Болд", "Сараа", "Тэмүүлэн", "Номин", "Анар", "Хулан", "Ганбат", "Энхжин", "Мөнх", "Солонго"];
 const person = (i) => ({ id: `p${i}`, name: `${NAMES[i % NAMES.length]} ${Math.floor(i / NAMES.length) + 1}` });
 
-// A single-elimination bracket of `size` players (a power of two) as the server sends it.
+// A single-elimination bracket of `size` players (a power of two) as the server sends it, with
+// `fill` setting the state of its matches.
 function bracket(size, players, fill) {
-    const matches = [];
-    const rounds = [];
-    let idx = 0;
-    for (let round = 0, count = size / 2; count >= 1; ++round, count /= 2) {
-        const label = count === 1 ? "Шигшээ" : count === 2 ? "Хагас шигшээ" : count === 4 ? "Шөвгийн 8" : `${round + 1}-р үе`;
-        rounds.push({ round, label, mode: "quiz_blitz" });
-        for (let pos = 0; pos < count; ++pos) {
-            const m = { idx: idx++, round, pos, label: count === 1 ? label : `${label} ${pos + 1}`, status: "pending", players: [null, null] };
-            if (round === 0) m.players = [players[2 * pos], players[2 * pos + 1]];
-            matches.push(m);
-        }
-    }
-    // Feeders of round r+1 are the two matches of round r at 2·pos and 2·pos+1.
-    let start = 0;
-    for (let count = size / 2; count > 1; count /= 2) {
-        const next = start + count;
-        for (let pos = 0; pos < count / 2; ++pos) matches[next + pos].feeders = [start + 2 * pos, start + 2 * pos + 1];
-        start = next;
-    }
-    fill(matches);
-    return { rounds, matches };
+    const made = sharedBracket(size, players);
+    fill(made.matches);
+    return made;
 }
 
 function records() {
@@ -220,6 +206,8 @@ duel.io.on("connection", (socket) => {
         const text = String(payload.text || "").trim();
         const refuse = text.match(/^\/refuse\s+(\S+)\s*(.*)$/);
         if (refuse) return ack({ ok: false, code: refuse[1], ...(refuse[2] ? { message: refuse[2] } : {}) });
+        const checked = moderate(text);
+        if (checked.code) return ack({ ok: false, code: checked.code, message: checked.message });
         const message = { id: `m${nextMessage++}`, room: name, fromUserId: user.id, name: user.name, text, at: iso(Date.now()) };
         roomOf(name).unshift(message);
         ack({ ok: true, data: { message } });

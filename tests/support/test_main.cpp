@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 int main(int argc, char** argv)
 {

@@ -111,9 +111,10 @@ inline const auto contentStoreProvider = platform::state::Provider<ContentStore*
     "contentStore", [](platform::state::Ref&) { return &service(contentStoreServiceProvider); });
 inline const auto subjectPackServiceProvider = platform::state::Provider<SubjectPackService*>(
     "subjectPackService", [](platform::state::Ref&) { return &service(packServiceProvider); });
-// The store's revision; whoever watches it rebuilds when a pack is activated.
-inline const auto packRevisionProvider =
-    platform::state::Provider<int>("packRevision", [](platform::state::Ref& ref) {
+// The store's revision, raised when a subject pack activates: whoever watches it (the catalogue's
+// values, the download page) reads again at once.
+inline const auto contentRevisionProvider =
+    platform::state::Provider<int>("contentRevision", [](platform::state::Ref& ref) {
         return ref.watchNotifier(ref.watch(contentStoreProvider)->revision());
     });
 

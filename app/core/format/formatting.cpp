@@ -175,15 +175,6 @@ QString isotopeLabel(int mass, const QString& symbol)
     return withDigits(QString::number(mass), 0, kSuperscripts) + symbol;
 }
 
-QString decComma(const QString& text)
-{
-    if (!isMongolian())
-        return text;
-    QString out = text;
-    out.replace(u'.', u',');
-    return out;
-}
-
 GradeChip::GradeChip(const QString& label, QGraphicsItem* parent)
     : LayoutBox(parent)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Small formatters shared by many screens: phone numbers typed at sign-up, Mongolian dates,
-// school-grade labels with their chip, periodic-table group labels, formula digits and the
-// decimal comma. Texts that exist only in Mongolian follow the UI language.
+// school-grade labels with their chip, periodic-table group labels and formula digits
+// (numbers: number_text.h). Texts that exist only in Mongolian follow the UI language.
 #include "platform/ui/layout/layout_box.h"
 
 #include <QDateTime>
@@ -33,9 +33,6 @@ QString mnGroupLabel(int group);
 QString formulaSub(const QString& text);
 // The mass number in superscript digits, then the symbol ("²³⁵U").
 QString isotopeLabel(int mass, const QString& symbol);
-
-// The text with decimal commas when the interface is Mongolian, unchanged otherwise.
-QString decComma(const QString& text);
 
 // A small cream pill holding a grade label.
 class GradeChip : public platform::ui::LayoutBox {

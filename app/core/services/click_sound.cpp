@@ -43,8 +43,8 @@ void ClickSound::init(bool withAudio)
     auto& player = platform::media::SoundPlayer::instance();
     for (int i = 0; i < kPoolSize; ++i)
         player.registerSound(QStringLiteral("click%1").arg(i), QUrl::fromLocalFile(path));
-    m_output = [](int index) {
-        platform::media::SoundPlayer::instance().play(QStringLiteral("click%1").arg(index));
+    m_output = [output = &player](int index) {
+        output->play(QStringLiteral("click%1").arg(index));
     };
 }
 

@@ -258,6 +258,13 @@ void ScrollHeaderPage::arrange(const QRectF& content)
 void ScrollHeaderPage::syncStuck()
 {
     const bool stuck = m_options.pinned && m_scroll->offset() >= stickOffset();
+    // Once scrolled, the content passes under a band of the page's colour below the back button,
+    // so no title runs behind the button.
+    const bool banded = stuck || m_scroll->offset() > 0.5;
+    if (banded != m_fade->isVisible()) {
+        static_cast<FadeBand*>(m_fade)->colour = background();
+        m_fade->setVisible(banded);
+    }
     if (stuck == m_stuck)
         return;
     m_stuck = stuck;
@@ -276,8 +283,6 @@ void ScrollHeaderPage::syncStuck()
         m_options.pinned->setZValue(0);
         slot->takeBack();
     }
-    m_fade->setVisible(stuck);
-    static_cast<FadeBand*>(m_fade)->colour = background();
     placeOverlay();
 }
 

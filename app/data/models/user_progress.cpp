@@ -122,6 +122,30 @@ void TopicTestMap::put(const QString& topicId, TopicTestResult result)
     m_entries.emplace_back(topicId, std::move(result));
 }
 
+int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity, int streakDays)
+{
+    if (!lastActivity || !lastActivity->isValid())
+        return 1;
+    const qint64 days = lastActivity->toLocalTime().date().daysTo(today);
+    if (days == 0)
+        return streakDays;
+    if (days == 1)
+        return streakDays + 1;
+    return 1;
+}
+
+void UserProgress::countFinishAt(const QDateTime& at)
+{
+    if (!at.isValid())
+        return;
+    const bool dated = lastActivityDate && lastActivityDate->isValid();
+    if (dated && *lastActivityDate > at)
+        return;
+    streakDays = dated ? nextStreakDays(at.toLocalTime().date(), lastActivityDate, streakDays)
+                       : std::max(streakDays, 1);
+    lastActivityDate = at;
+}
+
 void OrderedIdSet::insert(const QString& id)
 {
     if (!m_ids.contains(id))

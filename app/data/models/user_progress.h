@@ -66,6 +66,13 @@ private:
     QStringList m_ids;
 };
 
+// Days in a row after finishing something today: the same local day keeps the count, the day
+// before adds one, anything else starts again at 1. Days are calendar days of the local clock
+// (the last activity's time taken to local time first), so a clock change or a morning in UTC+8
+// counts as a day like any other.
+int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity,
+                   int streakDays);
+
 class UserProgress {
 public:
     // Strict: a present value of the wrong type throws DataTypeError.
@@ -74,6 +81,10 @@ public:
 
     bool isActivityDone(const QString& activityId) const;
     const TopicTestResult* topicTestFor(const QString& topicId) const;
+    // Counts a finish at `at` into the streak and the last activity's date, as the server does
+    // for one it records. A finish older than the last one counted changes nothing; a streak
+    // known without its date is kept, never lowered.
+    void countFinishAt(const QDateTime& at);
 
     int starsTotal = 0;
     int activitiesCompleted = 0;

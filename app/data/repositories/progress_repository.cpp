@@ -252,6 +252,8 @@ QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
         }
         out.starsTotal += done.stars;
         out.activitiesCompleted += 1;
+        // The server counts the day of a finish it records; until then the device does.
+        out.countFinishAt(done.completedAt);
         out.completedActivities.push_back(std::move(done));
     }
     out.topicTests = ProgressRepository::overlayTopicTests(std::move(out.topicTests), tests);

@@ -1,6 +1,7 @@
 #include "app/data/search/search_index_builder.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/locations/id_locations.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/search/search_pages.h"
 
@@ -111,7 +112,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
             continue;
         groupsById.insert(g.id, &g);
         SearchEntry e = entryOf(SearchKind::group, g.id, tr(g.title),
-                                QStringLiteral("/group/") + g.slug);
+                                groupLocation(g.slug));
         e.subtitle = subjectTitled(g.subjectId, g.description ? std::optional(tr(*g.description))
                                                               : std::nullopt);
         e.image = g.iconAsset();
@@ -127,7 +128,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
             continue;
         topicsById.insert(t.id, &t);
         SearchEntry e = entryOf(SearchKind::topic, t.id, tr(t.title),
-                                QStringLiteral("/topic/") + t.slug);
+                                topicLocation(t.slug));
         const Group* g = groupsById.value(t.groupId);
         e.subtitle = subjectTitled(t.subjectId, g ? std::optional(tr(g->title)) : std::nullopt);
         e.image = t.iconAsset();
@@ -141,7 +142,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
         if (!visible(a.subjectId))
             continue;
         SearchEntry e = entryOf(SearchKind::activity, a.id, tr(a.title),
-                                QStringLiteral("/activity/") + a.id);
+                                activityLocation(a.id));
         const Topic* t = topicsById.value(a.topicId);
         e.subtitle = subjectTitled(a.subjectId, t ? std::optional(tr(t->title)) : std::nullopt);
         e.icon = activityIcon(a.type);
@@ -154,7 +155,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
         if (!visible(s.subjectId))
             continue;
         SearchEntry e = entryOf(SearchKind::simulator, s.id, tr(s.title),
-                                QStringLiteral("/simulator/") + s.id);
+                                simulatorLocation(s.id));
         std::optional<QString> category =
             in.simulatorCategory ? in.simulatorCategory(s.id) : std::nullopt;
         e.subtitle = subjectTitled(s.subjectId, category ? tr(*category) : tr(s.summary));

@@ -10,21 +10,10 @@
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/repository_providers.h"
+#include "app/state/topic_providers.h"
 #include "platform/state/providers.h"
 
 namespace zirvel {
-
-int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity, int streakDays)
-{
-    if (!lastActivity || !lastActivity->isValid())
-        return 1;
-    const qint64 days = lastActivity->toLocalTime().date().daysTo(today);
-    if (days == 0)
-        return streakDays;
-    if (days == 1)
-        return streakDays + 1;
-    return 1;
-}
 
 NewRewards newRewardsFor(const UserProgress& progress, const std::vector<Activity>& activities,
                          const QString& activityId, int newStreak,
@@ -78,7 +67,12 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
                 const int streak = nextStreakDays(platform::time::now().toLocalTime().date(),
                                                   progress.lastActivityDate, progress.streakDays);
                 const QStringList open = container->read(catalogVisibleProvider);
-                const std::vector<Activity> all = co_await activityRepo->listAll();
+                const QSet<QString> playable = co_await container->future(playableActivityIdsProvider);
+                std::vector<Activity> all = co_await activityRepo->listAll();
+                // A topic is complete without the activities that cannot be finished.
+                std::erase_if(all, [&](const Activity& a) {
+                    return a.id != activity.id && !playable.contains(a.id);
+                });
                 if (handle.get())
                     result.rewards = newRewardsFor(progress, all, activity.id, streak, badges.items,
                                                    stickers.items, open);

@@ -17,13 +17,6 @@
 
 namespace zirvel {
 
-// Days in a row after finishing something today: the same local day keeps the count, the day
-// before adds one, anything else starts again at 1. Days are calendar days of the local clock
-// (the last activity's time taken to local time first), so a clock change or a morning in UTC+8
-// counts as a day like any other.
-int nextStreakDays(const QDate& today, const std::optional<QDateTime>& lastActivity,
-                   int streakDays);
-
 struct NewRewards {
     QStringList badges;
     QStringList stickers;

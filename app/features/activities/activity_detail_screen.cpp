@@ -28,6 +28,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/press_listener.h"
+#include "platform/ui/motion/ticking_box.h"
 #include "platform/ui/scene/messenger.h"
 
 #include <boost/json/serialize.hpp>
@@ -123,6 +124,22 @@ TypeLook lookOf(ActivityType type)
     return {QString::fromUtf8("📖"), 0xFF4F9E53};
 }
 
+// A white card in the column under the back control (the exam badge, the quiz clock).
+QGraphicsWidget* sideCard(QGraphicsWidget* content)
+{
+    auto* card = new DecoratedBox(content);
+    BoxStyle style;
+    style.fill = Qt::white;
+    style.borderColor = QColor::fromRgba(AppColors::ink);
+    style.borderWidth = 2;
+    style.radius = 14;
+    style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
+    card->setBoxStyle(style);
+    card->setPadding(QMarginsF(4, 6, 4, 6));
+    card->setAcceptedMouseButtons(Qt::NoButton);
+    return card;
+}
+
 // The exam part's badge: "ШАЛГАЛТ" and the part's place among the exam's parts.
 QGraphicsWidget* examBadge(const QString& partLabel)
 {
@@ -139,18 +156,32 @@ QGraphicsWidget* examBadge(const QString& partLabel)
         part->setMinFontSize(9);
         column->add(part);
     }
-    auto* card = new DecoratedBox(column);
-    BoxStyle style;
-    style.fill = Qt::white;
-    style.borderColor = QColor::fromRgba(AppColors::ink);
-    style.borderWidth = 2;
-    style.radius = 14;
-    style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
-    card->setBoxStyle(style);
-    card->setPadding(QMarginsF(4, 6, 4, 6));
-    card->setAcceptedMouseButtons(Qt::NoButton);
+    auto* card = sideCard(column);
     card->setObjectName(QStringLiteral("exam-part-badge"));
     return card;
+}
+
+// The quiz clock: the time left of the quiz's duration, "m:ss", red once it is up. The time is a
+// guide: nothing the learner chose is taken away when it runs out.
+QGraphicsWidget* quizClock(QDateTime startedAt, int durationSeconds)
+{
+    auto* box = new TickingBox([startedAt, durationSeconds] {
+        const qint64 left = std::max<qint64>(
+            0, durationSeconds - startedAt.msecsTo(platform::time::now()) / 1000);
+        auto* column = new Column;
+        column->setCrossAlign(CrossAlign::Center);
+        column->add(new EmojiIcon(QString::fromUtf8("⏱️"), 16));
+        auto* shown = new FitText(
+            QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0')),
+            AppText::display(15, {.color = left > 0 ? AppColors::ink : AppColors::red,
+                                  .weight = 900}));
+        shown->setMinFontSize(9);
+        shown->setObjectName(QStringLiteral("activity-timer-text"));
+        column->add(shown);
+        return sideCard(column);
+    });
+    box->setObjectName(QStringLiteral("activity-timer"));
+    return box;
 }
 
 }  // namespace
@@ -274,7 +305,11 @@ ActivityDetailScreen::ActivityDetailScreen(platform::state::ProviderContainer& c
         m_played = true;
         return true;
     });
-    m_keys->setOnDown([this](QPointF) {
+    m_keys->setOnDown([this](QPointF scenePos) {
+        // A press on the page's own ← is a way out, not a move in the game.
+        if (m_backButton && m_backButton->isVisible()
+            && m_backButton->sceneBoundingRect().contains(scenePos))
+            return;
         m_played = true;
         if (m_skipNextTouch)
             m_skipNextTouch = false;
@@ -369,9 +404,16 @@ QCoro::Task<void> ActivityDetailScreen::confirmLeaving()
 
 QGraphicsWidget* ActivityDetailScreen::makeBackButton()
 {
+    // The same way out as Escape: it asks first when answers on the board would be lost.
     auto* back = makeStickerIconButton(
-        QString::fromUtf8("←"), [this] { close(); }, AppColors::white, AppColors::ink, 54);
+        QString::fromUtf8("←"),
+        [this] {
+            if (!backRequested())
+                close();
+        },
+        AppColors::white, AppColors::ink, 54);
     back->setObjectName(QStringLiteral("activity-back"));
+    m_backButton = back;
     return back;
 }
 
@@ -439,6 +481,14 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
     }
     m_activity = activity;
     m_alreadyDone = false;
+    const bool timed = !inExam() && activity->type == ActivityType::quiz
+                       && activity->durationSeconds && *activity->durationSeconds > 0;
+    if (timed && !m_clock) {
+        m_clock = quizClock(m_startedAt, *activity->durationSeconds);
+        m_clock->setParentItem(this);
+        m_clock->setZValue(20);
+        relayout();
+    }
     if (!inExam()) {
         const auto progress = consumer.watch(userProgressProvider);
         if (const UserProgress* p = progress.valueOrNull(); p && !progress.hasError())
@@ -657,6 +707,10 @@ void ActivityDetailScreen::arrange(const QRectF& content)
 {
     m_backdrop->setGeometry(content);
     place(m_area, content);
+    if (m_clock) {
+        const QSizeF s = measure(m_clock, QSizeF(52, -1));
+        place(m_clock, QRectF(content.left() + 17, content.top() + 78, 54, s.height()));
+    }
     if (m_badge) {
         // A label game needs the whole width of a narrow page.
         m_badge->setVisible(!(content.width() < 760 && m_badgeKind == QLatin1String("label")));

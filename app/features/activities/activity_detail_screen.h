@@ -10,6 +10,7 @@
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -66,7 +67,8 @@ private:
     QCoro::Task<void> submitExam(int correct, int total);
     bool examViewOnly() const;
     void setCompleting(bool completing);
-    // Escape: straight back with nothing placed; with answers on the board, after asking.
+    // Escape and the page's ←: straight back with nothing placed; with answers on the board,
+    // after asking. True when the leaving is taken care of (asked or being asked).
     bool backRequested();
     QCoro::Task<void> confirmLeaving();
 
@@ -93,8 +95,10 @@ private:
     platform::ui::KeyFocusArea* m_keys = nullptr;
     QGraphicsWidget* m_badge = nullptr;
     QString m_badgeKind;
+    QGraphicsWidget* m_clock = nullptr;  // a quiz's time left, when it has a duration
     QString m_gameKey;
     ActivityGame* m_game = nullptr;
+    QPointer<QGraphicsWidget> m_backButton;  // the last ← handed to a game
     std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };

@@ -329,6 +329,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
     const auto questions = consumer.watch(topicTestQuestionsProvider(m_slug));
     const bool signedIn = consumer.watch(authControllerProvider).user.has_value();
     const auto introVideos = consumer.watch(introVideosProvider);
+    const auto playable = consumer.watch(playableActivityIdsProvider);
 
     std::optional<Topic> topic;
     if (const auto* list = topics.valueOrNull())
@@ -357,14 +358,21 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
 
     const std::vector<Activity> list =
         activities.valueOrNull() ? *activities.valueOrNull() : std::vector<Activity>{};
+    // An activity that cannot be played to its end is listed but not counted: it would keep the
+    // topic from ever being done.
+    const QSet<QString>* playableIds = playable.valueOrNull();
     int done = 0;
+    int total = 0;
     QString doneIds;
-    for (const Activity& a : list)
-        if (progress.isActivityDone(a.id)) {
-            ++done;
+    for (const Activity& a : list) {
+        const bool finished = progress.isActivityDone(a.id);
+        if (finished)
             doneIds += a.id + QLatin1Char(',');
-        }
-    const int total = int(list.size());
+        if (playableIds && !playableIds->contains(a.id))
+            continue;
+        ++total;
+        done += finished;
+    }
     // Fetched ahead of the concept intros that play them; loads already running are left alone.
     if (const IntroVideoMap* videos = introVideos.valueOrNull(); videos && activities.valueOrNull())
         for (const Activity& a : list)
@@ -488,13 +496,13 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             rule->setBoxStyle(ruleStyle);
             header->addFlex(new SizedBox(QSizeF(-1, 2), rule));
             header->addSpacing(10);
-            auto* count = label(trArgs(QStringLiteral("{0} нийт"), {QString::number(total)}),
+            auto* count = label(trArgs(QStringLiteral("{0} нийт"), {QString::number(list.size())}),
                                 AppText::body(12, {.color = AppColors::muted, .weight = 800}));
             count->setObjectName(QStringLiteral("topic-activity-count"));
             header->add(count);
             column->add(header);
             const bool enter = !std::exchange(m_tilesEntered, true);
-            for (int i = 0; i < total; ++i) {
+            for (int i = 0; i < int(list.size()); ++i) {
                 const Activity& a = list[std::size_t(i)];
                 column->add(activityTile(a, accent, i, progress.isActivityDone(a.id), enter,
                                          [this, id = a.id] {

@@ -193,7 +193,8 @@ void paintChromatin(QPainter& p, const ClNucleus& nucleus)
     QRectF reach;
     for (const QPainterPath& thread : threads)
         reach = reach.united(thread.controlPointRect());
-    reach.adjust(-w, -w, w, w);
+    // A miter join reaches up to the pen's miter limit (two widths) past its point.
+    reach.adjust(-2 * w, -2 * w, 2 * w, 2 * w);
     platform::ui::paintPart(p, key, c, reach, [&](QPainter& q) {
         for (std::size_t k = 0; k < threads.size(); ++k) {
             QColor colour = QColor::fromRgba(k % 2 == 0 ? kClPaternal : kClMaternal);

@@ -34,6 +34,7 @@ struct StageGridEntry {
 
 class StageGridFigure final : public BioFigureBase {
 public:
+    bool keepsItsParts() const override { return true; }
     StageGridFigure(QString id, ClProcess process, std::vector<StageGridEntry> stages, int columns);
     static std::shared_ptr<const StageGridFigure> mitosis();
     static std::shared_ptr<const StageGridFigure> meiosis();
@@ -58,6 +59,7 @@ private:
 
 class StageFigure final : public BioFigureBase {
 public:
+    bool keepsItsParts() const override { return true; }
     StageFigure(QString id, ClProcess process, ClStage stage);
     QString id() const override { return m_id; }
     double aspect() const override { return 300.0 / 230.0; }
@@ -75,6 +77,7 @@ private:
 
 class BivalentFigure final : public BioFigureBase {
 public:
+    bool keepsItsParts() const override { return true; }
     QString id() const override { return QStringLiteral("bio-bivalent"); }
     double aspect() const override;
     static std::vector<ClBody> bodies();

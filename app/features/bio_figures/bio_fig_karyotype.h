@@ -26,6 +26,7 @@ struct KaryoPlaced {
 
 class KaryotypeFigure final : public BioFigureBase {
 public:
+    bool keepsItsParts() const override { return true; }
     QString id() const override { return QStringLiteral("bio-karyotype"); }
     double aspect() const override { return 1264.0 / 848.0; }
     QStringList variants() const override;

@@ -29,6 +29,10 @@ public:
     virtual void paint(QPainter& painter, QSizeF size,
                        const std::optional<QString>& variant) const = 0;
 
+    // Whether the figure keeps its costly parts as images itself (platform::ui::paintPart): its
+    // view then draws it directly, since a recorded still face would draw those parts in full.
+    virtual bool keepsItsParts() const { return false; }
+
     // A variant the figure draws: the given one when offered, else the first.
     QString resolveVariant(const std::optional<QString>& variant) const;
 

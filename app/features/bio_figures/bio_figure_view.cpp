@@ -40,10 +40,21 @@ BioFigureView::BioFigureView(const BioFigureBase* figure, std::optional<QString>
                              QGraphicsItem* parent)
     : PainterView(std::make_shared<BioFigurePainter>(figure, std::move(variant)), parent)
 {
+    useStillFaceFor(figure);
+}
+
+void BioFigureView::useStillFaceFor(const BioFigureBase* figure)
+{
+    const bool direct = figure && figure->keepsItsParts();
+    if (direct != m_direct) {
+        m_direct = direct;
+        setStillFaceCached(!direct);
+    }
 }
 
 void BioFigureView::setFigure(const BioFigureBase* figure, std::optional<QString> variant)
 {
+    useStillFaceFor(figure);
     setPainter(std::make_shared<BioFigurePainter>(figure, std::move(variant)));
 }
 

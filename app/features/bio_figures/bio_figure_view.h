@@ -36,6 +36,11 @@ public:
 
     // The variant goes to the figure as given; the figure falls back to its default.
     void setFigure(const BioFigureBase* figure, std::optional<QString> variant = {});
+
+private:
+    // A figure that keeps its own parts is drawn directly, without a still face.
+    void useStillFaceFor(const BioFigureBase* figure);
+    bool m_direct = false;
 };
 
 }  // namespace zirvel

@@ -1,6 +1,7 @@
 #include "app/features/chat/chats_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/locations/id_locations.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/socket_service.h"
 #include "app/core/widgets/bounded_panel.h"
@@ -363,7 +364,7 @@ QGraphicsWidget* ChatsScreen::bubble(const RoomMessage& message, const RoomInfo&
     row->setSpacing(10);
     auto openProfile = [this, own, id = message.fromUserId] {
         if (!own && m_router)
-            (void)m_router->push(QStringLiteral("/user/") + id);
+            (void)m_router->push(userLocation(id));
     };
     auto* avatar = new PaperCard(new UserAvatar(message.avatarUrl, message.name, 28), own ? std::function<void()>{} : openProfile);
     avatar->setBorderWidth(0);
@@ -425,7 +426,7 @@ QGraphicsWidget* ChatsScreen::bubble(const RoomMessage& message, const RoomInfo&
         column->add(makeExamChatCard(*message.exam, asStudent, record,
                                      [router = m_router, id = message.exam->id] {
                                          if (router)
-                                             (void)router->push(QStringLiteral("/exam/") + id);
+                                             (void)router->push(examLocation(id));
                                      }));
         break;
     }
@@ -775,7 +776,7 @@ QCoro::Task<void> ChatsScreen::openMembers()
                 tap = [close, router = m_router, id = m.id] {
                     close(QVariant());
                     if (router)
-                        (void)router->push(QStringLiteral("/user/") + id);
+                        (void)router->push(userLocation(id));
                 };
             auto* card = new PaperCard(new Padding(QMarginsF(4, 2, 4, 2), tile), tap);
             card->setRadius(14);

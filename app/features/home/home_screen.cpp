@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/birth_year_sheet.h"
 #include "app/core/widgets/fit_text.h"
@@ -346,11 +347,9 @@ std::optional<QString> HomeTournamentStrip::currentLine() const
 
 QString HomeTournamentStrip::target() const
 {
-    const QString id = platform::router::encodeSegment(m_tour.id);
     if (m_tour.match && m_tour.match->status == TourMatchStatus::live)
-        return QStringLiteral("/tournament/") + id;
-    return QStringLiteral("/tournament/") + id + QStringLiteral("/match/")
-           + QString::number(m_tour.match ? m_tour.match->idx : 0);
+        return tournamentLocation(m_tour.id);
+    return tournamentMatchLocation(m_tour.id, m_tour.match ? m_tour.match->idx : 0);
 }
 
 void HomeTournamentStrip::refresh()

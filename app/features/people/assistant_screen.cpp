@@ -1,6 +1,8 @@
 #include "app/features/people/assistant_screen.h"
 
+#include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/analytics.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/decorated_box.h"
@@ -10,6 +12,8 @@
 #include "app/features/people/assistant_avatar.h"
 #include "app/features/people/people_flows.h"
 #include "app/state/chat/assistant_controller.h"
+#include "app/state/topic_providers.h"
+#include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/state/container.h"
@@ -53,6 +57,85 @@ BoxStyle bubbleStyle(QColor fill, bool shadow)
 }
 
 QGraphicsWidget* centred(QGraphicsWidget* child) { return new Align(Qt::AlignHCenter, child); }
+
+// The topic an answer comes from, as a blue button that opens it; nothing while the catalogue
+// does not (or not yet) hold the topic.
+class AssistantTopicButton : public LayoutBox {
+public:
+    AssistantTopicButton(QString slug, platform::state::ProviderContainer& container,
+                         platform::router::Router* router)
+        : m_slug(std::move(slug))
+        , m_router(router)
+    {
+        setObjectName(QStringLiteral("assistant-topic-") + m_slug);
+        m_consumer = std::make_unique<platform::state::Consumer>(
+            container, [this](platform::state::Consumer& c) { build(c); });
+        m_consumer->rebuild();
+    }
+    ~AssistantTopicButton() override { m_consumer.reset(); }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return m_card ? measure(m_card, constraint) : QSizeF(0, 0);
+    }
+    void arrange(const QRectF& content) override
+    {
+        if (m_card)
+            place(m_card, content);
+    }
+
+private:
+    void build(platform::state::Consumer& c)
+    {
+        const auto topic = c.watch(topicBySlugProvider(m_slug));
+        const auto* found = topic.valueOrNull();
+        const std::optional<QString> title =
+            found && *found ? std::optional((*found)->title) : std::nullopt;
+        if (title == m_title)
+            return;
+        m_title = title;
+        if (m_card) {
+            release(m_card);
+            m_card->setParentItem(nullptr);
+            m_card->deleteLater();
+            m_card = nullptr;
+        }
+        if (title) {
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Center);
+            row->setSpacing(6);
+            row->add(verbatimText(QString::fromUtf8("📖"), AppText::body(14), 1));
+            row->addFlex(verbatimText(
+                trArgs(QStringLiteral("{0}: {1}"),
+                       {zirvel::tr(QStringLiteral("Сэдэв үзэх")).toUpper(), *title}),
+                AppText::body(12.5, {.color = AppColors::white, .weight = 900}), 2));
+            auto* card = new PaperCard(row, [this] { open(); });
+            card->setColor(kBlue);
+            card->setRadius(999);
+            card->setBorderWidth(0);
+            card->setShadowOffset(QPointF(0, 0));
+            card->setPadding(QMarginsF(12, 6, 14, 6));
+            adopt(card);
+            m_card = card;
+        }
+        updateGeometry();
+    }
+    void open()
+    {
+        boost::json::object props;
+        props["topic"] = jsonf::jstr(m_slug);
+        platform::state::service(analyticsProvider).log(QStringLiteral("assistant_topic_open"), props);
+        if (m_router)
+            (void)m_router->push(QStringLiteral("/topic/") + platform::router::encodeSegment(m_slug));
+    }
+
+    QString m_slug;
+    QPointer<platform::router::Router> m_router;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+    std::optional<QString> m_title;
+    QGraphicsWidget* m_card = nullptr;
+};
 
 QGraphicsWidget* pill(QGraphicsWidget* text, QColor fill, QColor border)
 {
@@ -356,6 +439,8 @@ QGraphicsWidget* AssistantScreen::message(const AssistantMessage& m)
                                                                           : AppColors::ink,
                                                            .height = 1.35, .weight = 600}),
                              0, mine ? Qt::AlignRight : Qt::AlignLeft));
+    if (m.topic)
+        column->add(new AssistantTopicButton(*m.topic, m_container, m_router));
     const QColor timeColour = mine ? QColor(255, 255, 255, 178) : AppColors::color(kGrey);
     column->add(verbatimText(chatTimeText(m.at), AppText::body(10, {.color = timeColour.rgba()})));
     auto* bubble = new DecoratedBox(column);

@@ -1,6 +1,7 @@
 #include "app/features/people/friends_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
@@ -431,19 +432,17 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         presence->setObjectName(QStringLiteral("friend-status-") + f.id);
         row->addFlex(names);
         auto* chat = makeStickerIconButton(
-            QString::fromUtf8("💬"), [this, id = f.id] { go(QStringLiteral("/chat/") + id); },
+            QString::fromUtf8("💬"), [this, id = f.id] { go(chatLocation(id)); },
             0xFF3D84C6, AppColors::white, 40);
         chat->setObjectName(QStringLiteral("friend-chat-") + f.id);
         row->add(withBadge(chat, countBadge(f.unread, QStringLiteral("friend-unread-") + f.id)));
         auto* duel = row->add(makeStickerIconButton(
             QString::fromUtf8("⚔️"),
-            [this, id = f.id] {
-                go(QStringLiteral("/duel?friend=") + QString::fromUtf8(QUrl::toPercentEncoding(id)));
-            },
+            [this, id = f.id] { go(duelFriendLocation(id)); },
             AppColors::orange, AppColors::white, 40));
         duel->setObjectName(QStringLiteral("friend-duel-") + f.id);
         auto* c = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row),
-                                [this, id = f.id] { go(QStringLiteral("/user/") + id); });
+                                [this, id = f.id] { go(userLocation(id)); });
         c->setObjectName(QStringLiteral("friend-row-") + f.id);
         m_list->add(c);
     }

@@ -1,6 +1,7 @@
 #include "app/features/people/user_profile_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
@@ -106,7 +107,7 @@ void UserProfileScreen::press(ProfileAction action)
         return;
     case ProfileAction::Chat:
         if (m_router)
-            (void)m_router->push(QStringLiteral("/chat/") + m_userId);
+            (void)m_router->push(chatLocation(m_userId));
         return;
     case ProfileAction::Duel:
         if (m_router)

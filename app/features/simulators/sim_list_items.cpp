@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_into_view.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -209,13 +210,21 @@ QGraphicsWidget* SimChipRow::build(Mode mode, double width)
         }
         return new Padding(QMarginsF(28, 0, 18, 12), row);
     }
+    m_chosenChip = nullptr;
     for (std::size_t i = 0; i < m_chips.size(); ++i) {
-        row->add(chip(i, false));
+        QGraphicsWidget* made = row->add(chip(i, false));
+        if (m_chips[i].category == m_chosen)
+            m_chosenChip = made;
         row->addSpacing(10);
     }
     if (mode == Mode::scrolling) {
+        // A thin bar under the chips tells that the row goes on past the edge; the wheel moves
+        // it too, and the chosen chip is brought into view.
         auto* strip = new ScrollView(Qt::Horizontal);
-        strip->setScrollBarPolicy(ScrollBarPolicy::AlwaysOff);
+        strip->setObjectName(QStringLiteral("sim-categories-strip"));
+        strip->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
+        strip->setScrollBarStyle(4, 2, AppColors::color(0x662A1F1D), 1);
+        strip->setWheelAcross(true);
         strip->setContent(new Padding(QMarginsF(28, 0, 18, 6), row));
         // The strip is as tall as its row; without a height of its own it would collapse.
         auto* box = new SizedBox(QSizeF(-1, measure(row).height() + 6), strip);
@@ -249,6 +258,10 @@ void SimChipRow::arrange(const QRectF& content)
         m_builtWidth = content.width();
         m_content = build(mode, content.width());
         adopt(m_content);
+        place(m_content, content);
+        if (mode == Mode::scrolling && m_chosenChip)
+            scrollIntoView(m_chosenChip);
+        return;
     }
     place(m_content, content);
 }

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sim_categories.h"
 #include "platform/ui/layout/layout_box.h"
 
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -66,6 +67,7 @@ private:
     double m_builtWidth = -1;
     mutable double m_chipHeight = -1;
     QGraphicsWidget* m_content = nullptr;
+    QPointer<QGraphicsWidget> m_chosenChip;  // in the scrolling row
 };
 
 // The cards, in columns at most 360 wide; "Симулятор алга" when there are none.

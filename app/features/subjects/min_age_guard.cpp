@@ -9,6 +9,7 @@
 #include "platform/state/providers.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <QGraphicsSceneResizeEvent>
 #include <QPainter>
@@ -49,6 +50,78 @@ void MinAgeHiddenView::resizeEvent(QGraphicsSceneResizeEvent* event)
     m_body->setGeometry(QRectF(QPointF(0, 0), event->newSize()));
 }
 
+MinAgeAskView::MinAgeAskView(platform::state::ProviderContainer& container,
+                             platform::router::Router* router, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+{
+    setObjectName(QStringLiteral("min-age-ask"));
+    auto* column = new platform::ui::Column;
+    column->setSpacing(14);
+    column->setCrossAlign(platform::ui::CrossAlign::Center);
+    column->add(kitText(QStringLiteral("Та хэдэн настай вэ?"), AppText::display(26, {.weight = 900})));
+    auto* line = kitText(QStringLiteral("Энэ хэсэг насны хязгаартай. Насаа сонгоход тохирох "
+                                        "агуулга нээгдэнэ."),
+                         AppText::body(15, {.color = AppColors::inkSoft, .height = 1.3}), 3);
+    line->setTextAlign(Qt::AlignCenter);
+    column->add(line);
+    auto* bands = new platform::ui::Row;
+    bands->setSpacing(12);
+    bands->setCrossAlign(platform::ui::CrossAlign::Center);
+    const platform::state::ContainerHandle handle = container.handle();
+    const struct {
+        AgeBand band;
+        const char* text;
+        const char* key;
+    } choices[] = {
+        {AgeBand::under13, "13-аас доош", "min-age-ask-under13"},
+        {AgeBand::teen, "13–17", "min-age-ask-teen"},
+        {AgeBand::adult, "18 ба түүнээс дээш", "min-age-ask-adult"},
+    };
+    for (const auto& choice : choices) {
+        auto* button = new StickerButton(
+            kitText(QString::fromUtf8(choice.text),
+                    AppText::body(15, {.color = AppColors::ink, .weight = 900})),
+            [handle, band = choice.band] {
+                auto* c = handle.get();
+                if (!c)
+                    return;
+                platform::ui::launch(
+                    [controller = c->notifier(guestAgeProvider), band]() -> QCoro::Task<void> {
+                        co_await controller->answer(band);
+                    });
+            });
+        button->setBackground(AppColors::white);
+        button->setPadding(QMarginsF(18, 10, 18, 10));
+        button->setObjectName(QString::fromLatin1(choice.key));
+        bands->add(button);
+    }
+    column->add(bands);
+    QPointer<platform::router::Router> r(router);
+    auto* back =
+        new StickerButton(kitText(QStringLiteral("БУЦАХ"),
+                                  AppText::body(15, {.color = AppColors::ink, .weight = 900})),
+                          [r] {
+                              if (r)
+                                  r->popOrGo(QStringLiteral("/"));
+                          });
+    back->setBackground(AppColors::yellow);
+    back->setPadding(QMarginsF(20, 10, 20, 10));
+    back->setObjectName(QStringLiteral("min-age-ask-back"));
+    column->add(back);
+    m_body = new platform::ui::Align(Qt::AlignCenter, new platform::ui::Padding(24, column), this);
+}
+
+void MinAgeAskView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->fillRect(rect(), AppColors::color(AppColors::paper));
+}
+
+void MinAgeAskView::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    m_body->setGeometry(QRectF(QPointF(0, 0), event->newSize()));
+}
+
 MinAgeGuard::MinAgeGuard(PackContentKind kind, QString contentId, QGraphicsWidget* child,
                          platform::state::ProviderContainer& container,
                          platform::router::Router* router, QGraphicsItem* parent)
@@ -64,6 +137,8 @@ MinAgeGuard::MinAgeGuard(PackContentKind kind, QString contentId, QGraphicsWidge
         child->setParentItem(this);
     m_viewerSub = container.listen(minAgeViewerProvider, [this](const auto&) { update(); });
     m_hiddenSub = container.listen(minAgeHiddenProvider, [this](const auto&) { update(); });
+    m_guestSub = container.listen(catalogueUserProvider, [this](const auto&) { update(); });
+    m_limitedSub = container.listen(minAgeLimitedProvider, [this](const auto&) { update(); });
     update();
 }
 
@@ -86,19 +161,35 @@ void MinAgeGuard::update()
 {
     auto* container = m_container.get();
     bool hide = false;
+    bool ask = false;
     if (container && container->read(minAgeViewerProvider)) {
         const auto hidden = container->read(minAgeHiddenProvider);
         if (const MinAgeHidden* set = hidden.valueOrNull(); set && !hidden.hasError())
             hide = !set->isEmpty() && hides(*set, m_kind, m_contentId);
+    } else if (container && !container->read(catalogueUserProvider)) {
+        // A guest whose age is not known yet is asked before limited content opens.
+        const auto limited = container->read(minAgeLimitedProvider);
+        if (const MinAgeHidden* set = limited.valueOrNull(); set && !limited.hasError())
+            ask = !set->isEmpty() && hides(*set, m_kind, m_contentId);
     }
+    const QRectF area(QPointF(0, 0), size());
     if (hide && !m_hidden) {
         m_hidden = new MinAgeHiddenView(m_router, this);
-        m_hidden->setGeometry(QRectF(QPointF(0, 0), size()));
+        m_hidden->setGeometry(area);
     } else if (!hide && m_hidden) {
         delete m_hidden.data();
     }
+    if (ask && !m_ask) {
+        m_ask = new MinAgeAskView(*container, m_router, this);
+        m_ask->setGeometry(area);
+    } else if (!ask && m_ask) {
+        // Not deleted under the press that answered: it goes once the event is over.
+        m_ask->setVisible(false);
+        m_ask->deleteLater();
+        m_ask = nullptr;
+    }
     if (m_child)
-        m_child->setVisible(!hide);
+        m_child->setVisible(!hide && !ask);
 }
 
 void MinAgeGuard::resizeEvent(QGraphicsSceneResizeEvent* event)
@@ -109,6 +200,8 @@ void MinAgeGuard::resizeEvent(QGraphicsSceneResizeEvent* event)
         m_child->setGeometry(area);
     if (m_hidden)
         m_hidden->setGeometry(area);
+    if (m_ask)
+        m_ask->setGeometry(area);
 }
 
 }  // namespace zirvel

@@ -28,6 +28,22 @@ private:
     QGraphicsWidget* m_body;
 };
 
+// Asked of a guest before content with a minimum age opens: three age bands and a way back.
+// The answer stays on the device.
+class MinAgeAskView : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    MinAgeAskView(platform::state::ProviderContainer& container, platform::router::Router* router,
+                  QGraphicsItem* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
+private:
+    QGraphicsWidget* m_body;
+};
+
 class MinAgeGuard : public QGraphicsWidget {
     Q_OBJECT
 public:
@@ -36,6 +52,7 @@ public:
                 QGraphicsItem* parent = nullptr);
     static bool hides(const MinAgeHidden& hidden, PackContentKind kind, const QString& id);
     bool hiding() const { return m_hidden != nullptr; }
+    bool asking() const { return m_ask != nullptr; }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
@@ -49,7 +66,8 @@ private:
     platform::state::ContainerHandle m_container;
     QPointer<platform::router::Router> m_router;
     QPointer<QGraphicsWidget> m_hidden;
-    platform::state::Subscription m_viewerSub, m_hiddenSub;
+    QPointer<QGraphicsWidget> m_ask;
+    platform::state::Subscription m_viewerSub, m_hiddenSub, m_guestSub, m_limitedSub;
 };
 
 }  // namespace zirvel

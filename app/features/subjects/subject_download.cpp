@@ -533,7 +533,7 @@ SubjectFilesGuard::SubjectFilesGuard(PackContentKind kind, QString contentId,
     if (child)
         child->setParentItem(this);
     // A pack that activates may complete the content.
-    m_revision = container.listen(packRevisionProvider, [this](int) { update(); });
+    m_revision = container.listen(contentRevisionProvider, [this](int) { update(); });
     update();
 }
 

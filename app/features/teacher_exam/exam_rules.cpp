@@ -33,11 +33,6 @@ const ExamItem* examNextItem(const TeacherExam& exam, const QSet<QString>& doneH
     return nullptr;
 }
 
-QString examLocation(const QString& examId)
-{
-    return QStringLiteral("/exam/") + platform::router::encodeSegment(examId);
-}
-
 QString examItemLocation(const QString& examId, const ExamItem& item)
 {
     const QString part = platform::router::encodeSegment(item.id);

@@ -1,6 +1,7 @@
 #pragma once
 // What the teacher exam pages decide without drawing: the next part to open, its location, the
 // counts and the cards' texts, the start time of a refusal, and the quiz part's checks.
+#include "app/core/locations/id_locations.h"
 #include "app/data/models/teacher_exam.h"
 #include "app/data/quiz/quiz_question.h"
 
@@ -28,7 +29,6 @@ const ExamItem* examNextItem(const TeacherExam& exam, const QSet<QString>& doneH
                              const QSet<QString>& hiddenActivities);
 // The router location of a part; every id is one encoded segment.
 QString examItemLocation(const QString& examId, const ExamItem& item);
-QString examLocation(const QString& examId);
 
 // Parts done as the header and the paused card count them: a try-out counts what was sent from
 // this page, an exam the server's count.

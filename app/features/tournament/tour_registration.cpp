@@ -14,6 +14,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 
 #include <QGraphicsSceneResizeEvent>
@@ -293,7 +294,11 @@ QGraphicsWidget* TourRegistrationPanel::build()
     auto* col = new Column;
     col->setSpacing(12);
     col->setCrossAlign(CrossAlign::Stretch);
-    col->addFlex(body, 1, FlexFit::Loose);
+    // Up to 120 names run far below a short window: the cards scroll above the button.
+    auto* scroll = new ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("tour-registration-scroll"));
+    scroll->setContent(body);
+    col->addFlex(scroll, 1, FlexFit::Loose);
     StickerButton* button = mainButton(m_t, m_myId, m_actions, 44, false);
     button->setMaximumWidth(320);
     col->add(button, CrossAlign::End);

@@ -210,31 +210,4 @@ QString tourSiblingSentence(const Tournament& t, const TourMatch* sibling, const
     return first + QLatin1Char(' ') + second;
 }
 
-QString tourGameRules(DuelMode mode)
-{
-    switch (mode) {
-    case DuelMode::elementName:
-        return QStringLiteral("Тэмдэг өгөгдөнө — нэрийг нь, эсвэл нэр өгөгдөнө — тэмдгийг нь ол. Зөв бүрт +1.");
-    case DuelMode::quizBlitz:
-        return QStringLiteral("Хичээлийн асуултад хурдан, зөв хариул. Хоёулаа ижил асуулттай, зөв бүрт +1.");
-    case DuelMode::compare: return QStringLiteral("Хоёр элементээс атомын дугаар эсвэл масс нь их байгааг сонго.");
-    case DuelMode::rps: return QStringLiteral("Сонгодог тоглоом — 10 раунд.");
-    case DuelMode::guessWho: return QStringLiteral("Ээлжээр асуулт асууж өрсөлдөгчийн элементийг таа.");
-    case DuelMode::puzzle: return QStringLiteral("3×3 зургийг түрүүлж эвлүүл.");
-    case DuelMode::riddle: return QStringLiteral("Химийн оньсогыг уншаад хариуг нь ол.");
-    case DuelMode::periodic: return QStringLiteral("Нэрлэсэн элементийг хүснэгтийн нүдэнд нь ол.");
-    case DuelMode::tug: return QStringLiteral("Түрүүлж зөв хариулсан нь олсыг өөр тийш татна.");
-    case DuelMode::memory: return QStringLiteral("Ээлжээр карт эргүүлж элемент–шинж хосыг ол.");
-    case DuelMode::sort: return QStringLiteral("Бодисыг зөв сав руу хурдан шид.");
-    case DuelMode::hotcold: return QStringLiteral("Нууц элементийг «халуун / хүйтэн» сэжүүрээр ол.");
-    case DuelMode::xo: return QStringLiteral("Нүдний дүрэмд таарах элементийг нэрлээд гурвыг дараалуул.");
-    case DuelMode::numbers: return QStringLiteral("Асуултын тоон хариуг бичээд түрүүл.");
-    case DuelMode::cards: return QStringLiteral("Тойрог бүрт хүчтэй элементийн картаа гарга.");
-    case DuelMode::bubbles: return QStringLiteral("Дүрэмд таарах бөмбөлгийг л хагал.");
-    case DuelMode::measure: return QStringLiteral("Цилиндрээр хэлсэн эзлэхүүнийг яг хэмж.");
-    case DuelMode::eesh: return QStringLiteral("Жинхэнэ ЭЕШ-ийн 1 оноотой даалгавар. Зөв +1, буруу −1.");
-    }
-    return {};
-}
-
 }  // namespace zirvel

@@ -95,7 +95,5 @@ TourInfoFace tourWaitInfo(const TourInfoInputs& in);
 QString tourNextWonHeadline(const TourMatch& match, const std::optional<QString>& myId);
 // The sentence about the sibling match on the next-opponent card (translated).
 QString tourSiblingSentence(const Tournament& t, const TourMatch* sibling, const std::optional<QString>& myId);
-// The rules line of a duel game (source text; empty for none).
-QString tourGameRules(DuelMode mode);
 
 }  // namespace zirvel

@@ -13,6 +13,7 @@
 #include "app/features/tournament/tour_views.h"
 #include "app/features/tournament/tour_wait_clock.h"
 #include "app/features/tournament/tour_waiting_rules.h"
+#include "app/state/duel/duel_rules.h"
 #include "app/state/auth_controller.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/duel/duel_providers.h"
@@ -541,7 +542,7 @@ private:
         head->addFlex(names);
         column->add(head);
         if (mode)
-            column->add(text(tourGameRules(*mode), AppText::body(13, {.height = 1.35, .weight = 500}), 4));
+            column->add(text(duelModeRuleSource(*mode), AppText::body(13, {.height = 1.35, .weight = 500}), 4));
         if (match.round < t.roundCount() - 1) {
             auto* line = new Row;
             line->setSpacing(0);

@@ -14,6 +14,8 @@
 
 namespace zirvel {
 
+class WindowsUpdater;
+
 class Slot;
 struct WinUpdateState;
 
@@ -64,6 +66,7 @@ public:
 private:
     void rebuild();
 
+    WindowsUpdater& m_updater;
     Slot* m_slot;
     platform::state::Subscription m_watch;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
@@ -84,6 +87,7 @@ public:
 private:
     void rebuild();
 
+    WindowsUpdater& m_updater;
     platform::state::Notifier<QString>& m_path;
     Slot* m_slot = nullptr;
     QPointer<QGraphicsWidget> m_banner;

@@ -3,6 +3,7 @@
 #include "app/core/content/content_store.h"
 #include "app/core/services/remote_config.h"
 #include "app/data/catalogue/static_data.h"
+#include "platform/storage/preferences.h"
 
 namespace zirvel {
 
@@ -14,10 +15,6 @@ const StateProvider<std::optional<AppUser>> catalogueUserProvider("catalogueUser
 
 const Provider<StaticData*> staticDataProvider("staticData", [](Ref&) {
     return &service(staticDataServiceProvider);
-});
-
-const Provider<int> contentRevisionProvider("contentRevision", [](Ref& ref) {
-    return ref.watchNotifier(service(contentStoreServiceProvider).revision());
 });
 
 const Provider<std::function<bool(const Subject&)>>
@@ -56,9 +53,52 @@ const Provider<bool> multiSubjectProvider("multiSubject", [](Ref& ref) {
     return ref.watch(visibleSubjectsProvider).size() >= 2;
 });
 
+GuestAgeController::GuestAgeController()
+    : Controller<GuestAge>(GuestAge{})
+{
+    load(this, alive());
+}
+
+QCoro::Task<void> GuestAgeController::load(GuestAgeController* self, AliveToken alive)
+{
+    std::optional<AgeBand> band;
+    try {
+        const std::optional<QString> stored =
+            co_await platform::storage::preferences().getString(QString::fromLatin1(kKey));
+        for (AgeBand known : {AgeBand::under13, AgeBand::teen, AgeBand::adult})
+            if (stored && *stored == wireName(known))
+                band = known;
+    } catch (...) {
+        // An unreadable store leaves the age unknown: the guest is asked again.
+    }
+    if (alive && !self->state().loaded)
+        self->setState(GuestAge{true, band});
+}
+
+QCoro::Task<void> GuestAgeController::answer(AgeBand band)
+{
+    setState(GuestAge{true, band});
+    try {
+        co_await platform::storage::preferences().setString(QString::fromLatin1(kKey),
+                                                            wireName(band));
+    } catch (...) {
+        // Kept for this run; asked again after a restart.
+    }
+}
+
+const NotifierProvider<GuestAgeController> guestAgeProvider("guestAge", [](Ref&) {
+    return std::make_shared<GuestAgeController>();
+});
+
 const Provider<std::optional<MinAgeViewer>> minAgeViewerProvider("minAgeViewer", [](Ref& ref) {
-    return ref.select(catalogueUserProvider,
-                      [](const std::optional<AppUser>& user) { return MinAgeViewer::of(user); });
+    const bool guest = ref.select(catalogueUserProvider,
+                                  [](const std::optional<AppUser>& user) { return !user; });
+    if (!guest)
+        return ref.select(catalogueUserProvider,
+                          [](const std::optional<AppUser>& user) { return MinAgeViewer::of(user); });
+    const GuestAge age = ref.watch(guestAgeProvider);
+    return age.band ? std::optional<MinAgeViewer>(MinAgeViewer{*age.band, std::nullopt})
+                    : std::nullopt;
 });
 
 const Provider<std::optional<AgeBand>> ageBandProvider("ageBand", [](Ref& ref) {
@@ -92,6 +132,12 @@ const FutureProvider<MinAgeHidden> minAgeHiddenProvider("minAgeHidden", [](Ref& 
     ref.watch(contentRevisionProvider);
     return hiddenFor(ref.watch(staticDataProvider), ref.watch(subjectRegistryProvider),
                      ref.watch(minAgeViewerProvider));
+});
+
+const FutureProvider<MinAgeHidden> minAgeLimitedProvider("minAgeLimited", [](Ref& ref) {
+    ref.watch(contentRevisionProvider);
+    return hiddenFor(ref.watch(staticDataProvider), ref.watch(subjectRegistryProvider),
+                     MinAgeViewer{AgeBand::under13, std::nullopt});
 });
 
 }  // namespace zirvel

@@ -24,49 +24,52 @@ std::optional<QString> duelRuleFor(DuelMode mode, const QString& subject)
     }
 }
 
-QString duelModeRule(DuelMode mode)
+QString duelModeRuleSource(DuelMode mode)
 {
     switch (DuelMode::Value(mode)) {
     case DuelMode::elementName:
-        return tr(QStringLiteral(
-            "Тэмдэг өгөгдөнө — нэрийг нь, эсвэл нэр өгөгдөнө — тэмдгийг нь ол. Зөв бүрт +1."));
+        return QStringLiteral("Тэмдэг өгөгдөнө — нэрийг нь, эсвэл нэр өгөгдөнө — тэмдгийг нь ол. Зөв бүрт +1.");
     case DuelMode::quizBlitz:
-        return tr(QStringLiteral(
-            "Хичээлийн асуултад хурдан, зөв хариул. Хоёулаа ижил асуулттай, зөв бүрт +1."));
+        return QStringLiteral("Хичээлийн асуултад хурдан, зөв хариул. Хоёулаа ижил асуулттай, зөв бүрт +1.");
     case DuelMode::compare:
-        return tr(QStringLiteral("Хоёр элементээс атомын дугаар эсвэл масс нь их байгааг сонго."));
+        return QStringLiteral("Хоёр элементээс атомын дугаар эсвэл масс нь их байгааг сонго.");
     case DuelMode::rps:
-        return tr(QStringLiteral("Сонгодог тоглоом — 10 раунд."));
+        return QStringLiteral("Сонгодог тоглоом — 10 раунд.");
     case DuelMode::guessWho:
-        return tr(QStringLiteral("Ээлжээр асуулт асууж өрсөлдөгчийн элементийг таа."));
+        return QStringLiteral("Ээлжээр асуулт асууж өрсөлдөгчийн элементийг таа.");
     case DuelMode::puzzle:
-        return tr(QStringLiteral("3×3 зургийг түрүүлж эвлүүл."));
+        return QStringLiteral("3×3 зургийг түрүүлж эвлүүл.");
     case DuelMode::riddle:
-        return tr(QStringLiteral("Химийн оньсогыг уншаад хариуг нь ол."));
+        return QStringLiteral("Химийн оньсогыг уншаад хариуг нь ол.");
     case DuelMode::periodic:
-        return tr(QStringLiteral("Нэрлэсэн элементийг хүснэгтийн нүдэнд нь ол."));
+        return QStringLiteral("Нэрлэсэн элементийг хүснэгтийн нүдэнд нь ол.");
     case DuelMode::tug:
-        return tr(QStringLiteral("Түрүүлж зөв хариулсан нь олсыг өөр тийш татна."));
+        return QStringLiteral("Түрүүлж зөв хариулсан нь олсыг өөр тийш татна.");
     case DuelMode::memory:
-        return tr(QStringLiteral("Ээлжээр карт эргүүлж элемент–шинж хосыг ол."));
+        return QStringLiteral("Ээлжээр карт эргүүлж элемент–шинж хосыг ол.");
     case DuelMode::sort:
-        return tr(QStringLiteral("Бодисыг зөв сав руу хурдан шид."));
+        return QStringLiteral("Бодисыг зөв сав руу хурдан шид.");
     case DuelMode::hotcold:
-        return tr(QStringLiteral("Нууц элементийг «халуун / хүйтэн» сэжүүрээр ол."));
+        return QStringLiteral("Нууц элементийг «халуун / хүйтэн» сэжүүрээр ол.");
     case DuelMode::xo:
-        return tr(QStringLiteral("Нүдний дүрэмд таарах элементийг нэрлээд гурвыг дараалуул."));
+        return QStringLiteral("Нүдний дүрэмд таарах элементийг нэрлээд гурвыг дараалуул.");
     case DuelMode::numbers:
-        return tr(QStringLiteral("Асуултын тоон хариуг бичээд түрүүл."));
+        return QStringLiteral("Асуултын тоон хариуг бичээд түрүүл.");
     case DuelMode::cards:
-        return tr(QStringLiteral("Тойрог бүрт хүчтэй элементийн картаа гарга."));
+        return QStringLiteral("Тойрог бүрт хүчтэй элементийн картаа гарга.");
     case DuelMode::bubbles:
-        return tr(QStringLiteral("Дүрэмд таарах бөмбөлгийг л хагал."));
+        return QStringLiteral("Дүрэмд таарах бөмбөлгийг л хагал.");
     case DuelMode::measure:
-        return tr(QStringLiteral("Цилиндрээр хэлсэн эзлэхүүнийг яг хэмж."));
+        return QStringLiteral("Цилиндрээр хэлсэн эзлэхүүнийг яг хэмж.");
     case DuelMode::eesh:
-        return tr(QStringLiteral("Жинхэнэ ЭЕШ-ийн 1 оноотой даалгавар. Зөв +1, буруу −1."));
+        return QStringLiteral("Жинхэнэ ЭЕШ-ийн 1 оноотой даалгавар. Зөв +1, буруу −1.");
     }
     return {};
+}
+
+QString duelModeRule(DuelMode mode)
+{
+    return tr(duelModeRuleSource(mode));
 }
 
 QString duelRuleText(DuelMode mode, const QString& subject)

@@ -10,7 +10,9 @@ namespace zirvel {
 
 // The subject's own wording of the mode's rule; none where the general rule applies.
 std::optional<QString> duelRuleFor(DuelMode mode, const QString& subject);
-// The general rule of the mode.
+// The general rule of the mode: as source text (for an item that translates what it shows) and
+// translated.
+QString duelModeRuleSource(DuelMode mode);
 QString duelModeRule(DuelMode mode);
 // The subject's wording when it has one, else the general rule.
 QString duelRuleText(DuelMode mode, const QString& subject);

@@ -1,6 +1,7 @@
 #include "platform/ui/input/gesture_area.h"
 
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/input/press_wait.h"
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsScene>
@@ -48,9 +49,18 @@ void GestureArea::setOnPanEnd(std::function<void(const PanEnd&)> f)
     Scrollable::setClaimsDrags(this, true);
 }
 
+QPointF GestureArea::fromScene(QPointF scenePos) const
+{
+    // The scene hands an event a position mapped through the item's cached transform, which a
+    // move of the item (a dragged piece following the pointer) only marks out of date, and so
+    // does mapFromScene: sceneTransform() brings it up to date first.
+    return sceneTransform().inverted().map(scenePos);
+}
+
 void GestureArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointF local = event->pos();
+    const OwnInput own;
+    const QPointF local = fromScene(event->scenePos());
     if (event->button() == Qt::RightButton) {
         if (!m_rightClickLongPress || !hasLongPress() || m_pressed) {
             event->ignore();
@@ -75,9 +85,9 @@ void GestureArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_holdAlive = hasLongPress();
     m_longPressed = false;
     m_panning = false;
-    m_pressLocal = m_lastLocal = local;
+    m_pressScene = m_lastScene = event->scenePos();
     m_samples.clear();
-    addSample(local);
+    addSample(m_pressScene);
     if (m_holdAlive)
         m_holdTimer = time::after(m_longPressDelay, [this] { firedLongPress(); });
     auto alive = m_alive;
@@ -96,31 +106,36 @@ void GestureArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
             return;
     }
     if (hasPan() && m_panSlop <= 0)
-        startPan(local);
+        startPan(m_pressScene, local);
 }
 
 void GestureArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    const OwnInput own;
     if (!m_pressed)
         return;
-    const QPointF local = event->pos();
-    const double travel = QLineF(m_pressLocal, local).length();
+    const QPointF scenePos = event->scenePos();
+    const QPointF local = fromScene(event->scenePos());
+    // Where the press and the last update were, seen from where the item is now: a pan reports
+    // the pointer's travel, also when the item moves along with it.
+    const QPointF pressLocal = fromScene(m_pressScene);
+    const double travel = QLineF(pressLocal, local).length();
     if ((m_tapAlive || m_holdAlive) && travel > m_tapSlop && !dropTapAndHold())
         return;
     if (!m_panning && hasPan() && travel > m_panSlop && !m_longPressed) {
         if (!m_panFromPress) {
             // The first update comes with the next move, measured from here.
-            if (startPan(local))
-                addSample(local);
+            if (startPan(scenePos, local))
+                addSample(scenePos);
             return;
         }
-        if (!startPan(m_pressLocal))
+        if (!startPan(m_pressScene, pressLocal))
             return;
     }
     if (m_panning) {
-        addSample(local);
-        const PanUpdate update{local, local - m_lastLocal, local - m_pressLocal};
-        m_lastLocal = local;
+        addSample(scenePos);
+        const PanUpdate update{local, local - fromScene(m_lastScene), local - pressLocal};
+        m_lastScene = scenePos;
         if (m_onPanUpdate)
             m_onPanUpdate(update);
     }
@@ -128,9 +143,10 @@ void GestureArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void GestureArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    const OwnInput own;
     if (!m_pressed || event->button() != Qt::LeftButton)
         return;
-    const QPointF local = event->pos();
+    const QPointF local = fromScene(event->scenePos());
     m_pressed = false;
     m_holdTimer.cancel();
     auto alive = m_alive;
@@ -184,6 +200,7 @@ QVariant GestureArea::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void GestureArea::cancel()
 {
+    const OwnInput own;
     if (!m_pressed)
         return;
     m_pressed = false;
@@ -191,7 +208,7 @@ void GestureArea::cancel()
     auto alive = m_alive;
     if (m_panning) {
         m_panning = false;
-        const PanEnd end{m_lastLocal, {}, true};
+        const PanEnd end{fromScene(m_lastScene), {}, true};
         if (m_onPanEnd)
             m_onPanEnd(end);
         if (!*alive)
@@ -210,10 +227,10 @@ void GestureArea::cancel()
     }
 }
 
-bool GestureArea::startPan(QPointF local)
+bool GestureArea::startPan(QPointF scenePos, QPointF local)
 {
     m_panning = true;
-    m_lastLocal = local;
+    m_lastScene = scenePos;
     auto alive = m_alive;
     if (m_onPanStart)
         m_onPanStart(local);
@@ -235,6 +252,7 @@ bool GestureArea::dropTapAndHold()
 
 void GestureArea::firedLongPress()
 {
+    const OwnInput own;
     if (!m_pressed || !m_holdAlive)
         return;
     m_holdAlive = false;
@@ -248,13 +266,13 @@ void GestureArea::firedLongPress()
     }
     m_longPressed = true;
     if (m_onLongPress)
-        m_onLongPress(m_pressLocal);
+        m_onLongPress(fromScene(m_pressScene));
 }
 
-void GestureArea::addSample(QPointF local)
+void GestureArea::addSample(QPointF scenePos)
 {
     const time::Micros now = time::monotonicUs();
-    m_samples.push_back({now, local});
+    m_samples.push_back({now, scenePos});
     while (m_samples.size() > 2 && now - m_samples.front().at > kVelocityWindowUs)
         m_samples.pop_front();
 }
@@ -267,7 +285,7 @@ QPointF GestureArea::velocity() const
     const Sample& last = m_samples.back();
     if (time::monotonicUs() - last.at > kRestUs || last.at <= first.at)
         return {};
-    return (last.pos - first.pos) * (1e6 / double(last.at - first.at));
+    return (fromScene(last.pos) - fromScene(first.pos)) * (1e6 / double(last.at - first.at));
 }
 
 }  // namespace platform::ui

@@ -7,7 +7,9 @@
 // - Long press: the pointer held still for the platform's press-and-hold delay, or a right click
 //   (start and end at once). A long press that fired is no tap.
 // - Pan: with a pan slop of 0 (the default) it starts at pointer-down; otherwise once the
-//   pointer has travelled past the slop, which also ends any tap or long press. A pan ends with
+//   pointer has travelled past the slop, which also ends any tap or long press. Positions are
+//   mapped through where the item is now, and the deltas are the pointer's own travel, so an item
+//   that moves with the pointer (a dragged piece) gets true positions. A pan ends with
 //   the release velocity in local units per second; a cancelled pan (lost grab, item removed,
 //   disabled) ends too, flagged and with zero velocity, so a drag is never left half done.
 #include "platform/time/clock.h"
@@ -61,6 +63,8 @@ public:
     void setLongPressDelay(std::chrono::milliseconds delay) { m_longPressDelay = delay; }
     void setLongPressOnRightClick(bool on) { m_rightClickLongPress = on; }
 
+    // A tap handler is set (a keyboard can press the area).
+    bool takesTaps() const { return hasTap(); }
     bool isPanning() const { return m_panning; }
     bool isPressed() const { return m_pressed; }
     // Ends a pan or press in progress as cancelled.
@@ -79,10 +83,11 @@ private:
     bool hasTap() const { return m_onTap || m_onTapDown; }
     bool hasLongPress() const { return m_onLongPress || m_onLongPressEnd; }
     // Each returns false when a callback destroyed this area.
-    bool startPan(QPointF local);
+    bool startPan(QPointF scenePos, QPointF local);
     bool dropTapAndHold();
     void firedLongPress();
-    void addSample(QPointF local);
+    void addSample(QPointF scenePos);
+    QPointF fromScene(QPointF scenePos) const;
     QPointF velocity() const;
 
     std::function<void()> m_onTap, m_onTapCancel, m_onLongPressEnd;
@@ -101,11 +106,11 @@ private:
     bool m_holdAlive = false; // the press may still become a long press
     bool m_longPressed = false;
     bool m_panning = false;
-    QPointF m_pressLocal, m_lastLocal;
+    QPointF m_pressScene, m_lastScene;  // scene positions, mapped afresh at each use
     time::Timer m_holdTimer;
     struct Sample {
         time::Micros at;
-        QPointF pos;
+        QPointF pos;  // scene
     };
     std::deque<Sample> m_samples;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

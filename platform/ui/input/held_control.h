@@ -2,9 +2,9 @@
 // A page rebuilt on every change replaces the part that holds the control the learner is using:
 // a slider whose thumb is in the air, a field with the keyboard focus. The old control would take
 // its grab and focus with it, and a drag would move one step. A control that can be held derives
-// from HeldControl; whatever swaps a built part for a new one (`Slot`, the simulators' rebuild
-// slots) calls `carryHold(old, fresh)` with the new part in the scene and placed, before it lets
-// the old part go. The hold passes to the control of the new part that stands for the held one:
+// from HeldControl; whatever swaps a built part for a new one (`Slot`, `LayoutBuilder`, a page
+// that builds its whole content) calls `carryHold(old, fresh)` with the new part in the scene and
+// placed, before it lets the old part go. The hold passes to the control of the new part that stands for the held one:
 // the same class and key (objectName), or, when it has no key, the same place in the tree.
 class QGraphicsItem;
 

@@ -2,6 +2,7 @@
 
 #include "platform/time/clock.h"
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/input/press_wait.h"
 #include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -70,11 +71,13 @@ bool PointerArea::up(const PointerEvent& e)
 
 void PointerArea::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    const OwnInput own;
     down({int(event->button()), event->pos(), event->scenePos()});
 }
 
 void PointerArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    const OwnInput own;
     if (!m_onMove)
         return;
     // A move carries every button held; report it for each of them that went down here.
@@ -90,6 +93,7 @@ void PointerArea::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void PointerArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    const OwnInput own;
     up({int(event->button()), event->pos(), event->scenePos()});
 }
 
@@ -142,6 +146,7 @@ bool PointerArea::sceneEvent(QEvent* event)
 
 void PointerArea::touch(QTouchEvent* event)
 {
+    const OwnInput own;
     auto alive = m_alive;
     for (const QEventPoint& point : event->points()) {
         const PointerEvent e{kTouchPointerBase + point.id(), mapFromScene(point.scenePosition()),
@@ -201,6 +206,7 @@ void PointerArea::scheduleHoldEnd()
 
 void PointerArea::cancel()
 {
+    const OwnInput own;
     const std::vector<int> down = std::exchange(m_down, {});
     auto alive = m_alive;
     for (int id : down) {

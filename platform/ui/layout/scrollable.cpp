@@ -360,7 +360,7 @@ qreal Scrollable::wheelDistance(const QGraphicsSceneWheelEvent* event) const
     const bool shifted = event->modifiers() & Qt::ShiftModifier;
     const bool ours = m_orientation == Qt::Vertical
                           ? event->orientation() == Qt::Vertical && !shifted
-                          : event->orientation() == Qt::Horizontal || shifted;
+                          : event->orientation() == Qt::Horizontal || shifted || m_wheelAcross;
     if (!m_wheelEnabled || !ours)
         return 0;
     const QPoint pixels = event->pixelDelta();

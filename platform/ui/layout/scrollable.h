@@ -44,6 +44,9 @@ public:
     void setDragEnabled(bool enabled);
     bool isDragEnabled() const { return m_dragEnabled; }
     void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
+    // A sideways scroller that also takes the plain (vertical) wheel, as a row of chips does that
+    // the mouse's wheel could not move otherwise; at either end the wheel still passes on.
+    void setWheelAcross(bool on) { m_wheelAcross = on; }
     // Distance (item units) a press must travel along the axis before it becomes a drag.
     void setDragSlop(qreal slop) { m_slop = slop; }
     qreal dragSlop() const { return m_slop; }
@@ -123,6 +126,7 @@ private:
     qreal m_lastContent = -1;
     bool m_dragEnabled = true;
     bool m_wheelEnabled = true;
+    bool m_wheelAcross = false;
     qreal m_slop;
     qreal m_wheelStep = 60;
 

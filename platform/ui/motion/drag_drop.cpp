@@ -44,9 +44,15 @@ public:
         for (QGraphicsItem* child : root->childItems())
             paintTree(painter, child, root);
         painter.end();
-        m_bounds = m_picture.boundingRect();
+        // The picture's own bounds are whole pixels around the shapes' outlines; antialiased
+        // edges and soft shadows reach past them, and what lies outside the bounds is never
+        // repainted as the picture moves: a drag would leave slivers of it behind.
+        m_drawn = m_picture.boundingRect();
+        m_bounds = m_drawn.adjusted(-2, -2, 2, 2);
     }
     QRectF boundingRect() const override { return m_bounds; }
+    // What the subtree covers, without the repaint margin: the size the picture shows.
+    QRectF drawnRect() const { return m_drawn; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         m_picture.play(painter);
@@ -81,6 +87,7 @@ private:
     }
 
     QPicture m_picture;
+    QRectF m_drawn;
     QRectF m_bounds;
 };
 
@@ -237,6 +244,9 @@ bool DragSource::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_filteredScene && m_state == State::Dragging
         && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Taken here: whoever sent the key (the system back) sees it accepted and leaves the
+        // page alone.
+        event->accept();
         cancelDrag();
         return true;
     }
@@ -280,7 +290,9 @@ void DragSource::startDrag(QPointF scenePos)
         anchor *= scale;
     }
     if (visual && m_feedbackMaxHeight > 0) {
-        const double height = visual->mapRectToParent(visual->boundingRect()).height();
+        const auto* picture = dynamic_cast<const SubtreePicture*>(visual);
+        const QRectF shown = picture ? picture->drawnRect() : visual->boundingRect();
+        const double height = visual->mapRectToParent(shown).height();
         if (height > m_feedbackMaxHeight) {
             const double f = m_feedbackMaxHeight / height;
             visual->setTransform(visual->transform() * QTransform::fromScale(f, f));

@@ -33,10 +33,10 @@ public:
         if (!std::isfinite(fx) || !std::isfinite(fy))
             return false;
         // The part's look: its own numbers, then the scale, where the origin falls within a
-        // pixel, and the opacity it is blended with.
+        // pixel, the opacity it is blended with and whether it is clipped.
         std::vector<double> full(key.begin(), key.end());
-        full.insert(full.end(),
-                    {device.m11(), device.m22(), at.x() - fx, at.y() - fy, painter.opacity()});
+        full.insert(full.end(), {device.m11(), device.m22(), at.x() - fx, at.y() - fy,
+                                 painter.opacity(), double(painter.hasClipping())});
         const std::size_t hash = hashOf(full);
 
         // Parts are painted on the fill thread as well as on the GUI thread. The lock is not
@@ -128,6 +128,11 @@ private:
         e.image.fill(Qt::transparent);
         e.at = pixels.topLeft() - QPoint(int(whole.x()), int(whole.y()));
         QPainter p(&e.image);
+        // Under a clip, drawing that writes pixels itself instead of through the painter turns
+        // to the painter's shapes; the image is clipped too (to all of it), so it holds what
+        // those shapes give.
+        if (like.hasClipping())
+            p.setClipRect(e.image.rect());
         p.setRenderHints(like.renderHints());
         p.setOpacity(like.opacity());
         p.setPen(like.pen());
@@ -145,10 +150,17 @@ private:
     unsigned m_blits = 0;
 };
 
+// A clip of one rectangle is cut to whole device pixels by the raster engine, so a blit under it
+// keeps exactly the pixels the part's shapes would keep; any other clip has edges of its own.
+bool clipIsRect(const QPainter& painter)
+{
+    return !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
+}
+
 bool imageAllowsParts(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+    if (!device || device->devType() != QInternal::Image || !clipIsRect(painter)
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || !painter.testRenderHint(QPainter::Antialiasing))
         return false;

@@ -25,8 +25,8 @@ namespace platform::ui {
 // Draws `draw` (which paints in `painter`'s coordinates) from a kept image of the part named by
 // `key`, or directly. `origin` is the point the key's numbers are relative to and `reach` covers
 // every pixel the part touches, both in `painter`'s coordinates. The image is used only on an
-// anti-aliased raster painter on an ARGB32 premultiplied image, without a clip, blending source
-// over, with a transform of positive scales and a move; anywhere else (a recording device, a
+// anti-aliased raster painter on an ARGB32 premultiplied image, unclipped or clipped to one
+// rectangle (the blit is cut by it as the shapes would be), blending source over, with a transform of positive scales and a move; anywhere else (a recording device, a
 // turned view) `draw` paints directly, so what a recording sees does not change. True when the
 // part came from an image.
 bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,

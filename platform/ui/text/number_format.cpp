@@ -89,8 +89,17 @@ NumberStyle NumberStyle::forLanguage(const QString& languageCode, MinusSign minu
 {
     NumberStyle style;
     style.minus = minus;
-    style.decimalSeparator = languageCode == QLatin1String("mn") ? u',' : u'.';
+    style.decimalSeparator = usesDecimalComma(languageCode) ? u',' : u'.';
     return style;
+}
+
+bool usesDecimalComma(const QString& languageCode)
+{
+    static const char* const kComma[] = {"mn", "ru", "kk", "uz", "ky", "de", "fr", "es", "pl", "sv"};
+    for (const char* code : kComma)
+        if (languageCode == QLatin1String(code))
+            return true;
+    return false;
 }
 
 QString minusSignText(MinusSign minus)

@@ -21,9 +21,12 @@ struct NumberStyle {
     // "+" before values that round above zero.
     bool plusSign = false;
 
-    // The decimal comma is used only by the Mongolian interface.
+    // The decimal comma in every language the app speaks but English.
     static NumberStyle forLanguage(const QString& languageCode, MinusSign minus = MinusSign::Ascii);
 };
+
+// Whether the language writes decimals with a comma (all the app speaks but English).
+bool usesDecimalComma(const QString& languageCode);
 
 QString minusSignText(MinusSign minus);
 

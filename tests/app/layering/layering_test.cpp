@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <vector>
+#include "zirvel_source_dir.h"
 
 using namespace layering;
 

@@ -1,6 +1,8 @@
 #include "app/shell/routes.h"
 
+#include "app/core/locations/id_locations.h"
 #include "frame_fixture.h"
+#include "platform/router/route_pattern.h"
 #include "platform/router/router.h"
 
 #include <QGraphicsWidget>
@@ -70,6 +72,52 @@ TEST(RouteTable, SaysWhichLocationsOpenABuiltScreen)
         EXPECT_TRUE(opensBuiltScreen(built)) << built;
     for (const char* waiting : {"/labs", "/labs/soda", "/labs/bio-yeast", "/nowhere", "/topic"})
         EXPECT_FALSE(opensBuiltScreen(waiting)) << waiting;
+}
+
+TEST(RouteTable, LocationsBuiltFromIdsOpenTheirRouteWithTheIdWhole)
+{
+    // An id from a server record may hold anything a path or a query gives meaning to.
+    const QString id = QStringLiteral("a/b?c=d&e#f %2F..ü+");
+    struct Case {
+        const char* name;
+        QString location;
+        const char* pattern;
+        const char* param;  // the path parameter, or the query name when the path has none
+    };
+    const std::vector<Case> cases = {
+        {"profile", userLocation(id), "/user/:userId", "userId"},
+        {"direct chat", chatLocation(id), "/chat/:friendId", "friendId"},
+        {"room chat", roomLocation(id), "/chats", "room"},
+        {"duel offer", duelFriendLocation(id), "/duel", "friend"},
+        {"teacher exam", examLocation(id), "/exam/:examId", "examId"},
+        {"tournament", tournamentLocation(id), "/tournament/:id", "id"},
+        {"tournament match", tournamentMatchLocation(id, 3), "/tournament/:id/match/:idx", "id"},
+        {"group", groupLocation(id), "/group/:groupSlug", "groupSlug"},
+        {"topic", topicLocation(id), "/topic/:topicSlug", "topicSlug"},
+        {"activity", activityLocation(id), "/activity/:activityId", "activityId"},
+        {"simulator", simulatorLocation(id), "/simulator/:id", "id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Location location = Location::parse(c.location);
+        // The first row that matches, as the router picks it.
+        const RouteRow* row = nullptr;
+        std::optional<QHash<QString, QString>> params;
+        for (const RouteRow& r : routeRows()) {
+            params = platform::router::RoutePattern(QString::fromLatin1(r.pattern)).match(location);
+            if (params) {
+                row = &r;
+                break;
+            }
+        }
+        ASSERT_TRUE(row) << qPrintable(c.location) << " opens no page";
+        EXPECT_STREQ(row->pattern, c.pattern) << qPrintable(c.location);
+        const QString param = QString::fromLatin1(c.param);
+        const QString got = params->contains(param) ? params->value(param)
+                                                    : location.query(param).value_or(QString());
+        EXPECT_EQ(got, id) << qPrintable(c.location);
+    }
+    EXPECT_EQ(Location::parse(tournamentMatchLocation(id, 3)).segments().last(), "3");
 }
 
 TEST(Redirect, RulesInOrder)

@@ -755,8 +755,8 @@ TEST(HttpDeadline, TheDeadlineCoversEveryHopAndARequestMaySetItsOwn)
 
 TEST(HttpBodyLimit, AFastSenderPastTheLimitIsCutOffBeforeItFillsTheMemory)
 {
-    // A request with a body starts inside the call that makes its reply, before the reply's read
-    // buffer is limited: both kinds are held to it.
+    // A request with a body and one without reach the network in different ways: both are held
+    // to the read buffer from their first byte.
     for (const char* method : {"GET", "POST"}) {
         SCOPED_TRACE(method);
         // A chunked answer of 1 GiB (no length to refuse it by), taken as fast as loopback goes.
@@ -775,11 +775,8 @@ TEST(HttpBodyLimit, AFastSenderPastTheLimitIsCutOffBeforeItFillsTheMemory)
             request.setJson(boost::json::object{{"email", "a@b.mn"}});
         const HttpError error = expectError(client.send(request), 20000);
         EXPECT_EQ(error.kind(), HttpErrorKind::tooLarge) << error.what();
-        // No single read hands over more than the network stack may buffer ahead (a request
-        // with a body can have read a little more before its buffer was limited, when the
-        // machine is busy: never more than the body limit)...
-        EXPECT_LE(largestRead, request.method == "GET" ? HttpClientOptions::kReadBufferBytes
-                                                       : qint64(8) << 20);
+        // No single read hands over more than the network stack may buffer ahead...
+        EXPECT_LE(largestRead, HttpClientOptions::kReadBufferBytes);
         // ...so the sender got no further than the limit, that buffer and what the sockets take
         // in before the client closes (tens of MiB on a busy machine); without the buffer it sends
         // hundreds of MiB, up to the whole body.

@@ -1,7 +1,9 @@
 #include "platform/router/router.h"
 #include "platform/router/system_back.h"
+#include "platform/ui/motion/drag_drop.h"
 
 #include "qt_printers.h"
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
@@ -457,6 +459,39 @@ TEST_F(RouterTest, EscapeAndTheMouseBackButtonOnTheViewReachTheRouter)
     router.push("/a");
     QTest::keyClick(&view, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_EQ(stackOf(router), QStringList({"/", "/a"}));
+}
+
+TEST_F(RouterTest, EscapeDuringADragOnlyCancelsTheDrag)
+{
+    QGraphicsScene scene(0, 0, 200, 200);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(200, 200);
+    view.show();
+    Router router(config());
+    new SystemBack(&router, &view);
+    router.start();
+    router.push("/a");
+    auto* chip = new platform::ui::DragSource;
+    chip->setContent(new QGraphicsRectItem(0, 0, 40, 40));
+    chip->setSlop(4);
+    scene.addItem(chip);
+    bool accepted = true;
+    QObject::connect(chip, &platform::ui::DragSource::dragEnded, [&](bool a) { accepted = a; });
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(view.viewport(), QPoint(60, 60));
+    QTest::mouseMove(view.viewport(), QPoint(100, 100));
+    ASSERT_TRUE(chip->isDragging());
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(accepted) << "the drag ended without a drop";
+    EXPECT_EQ(stackOf(router), QStringList({"/", "/a"})) << "and the page stayed";
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+
+    // With no drag on, Escape goes back.
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(stackOf(router), QStringList({"/"}));
 }
 
 TEST_F(RouterTest, ItemsNobodyAdoptedAreDeletedWhenTheirPageGoes)

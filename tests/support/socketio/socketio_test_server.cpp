@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include "zirvel_source_dir.h"
 
 namespace test_support {
 

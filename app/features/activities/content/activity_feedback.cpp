@@ -101,6 +101,11 @@ void ActivityFeedbackBanner::setWrongText(const QString& wrongText)
     m_pills[1]->text->setText(wrongText);
 }
 
+void ActivityFeedbackBanner::setInfoText(const QString& infoText)
+{
+    m_pills[2]->text->setText(infoText);
+}
+
 void ActivityFeedbackBanner::setState(FeedbackState state)
 {
     if (state == m_state)

@@ -34,6 +34,7 @@ public:
     FeedbackState state() const { return m_state; }
     void setTexts(const QString& correctText, const QString& wrongText, const QString& infoText);
     void setWrongText(const QString& wrongText);
+    void setInfoText(const QString& infoText);
     // The pill of a state (none has none) and its current opacity and scale.
     QGraphicsWidget* pill(FeedbackState state) const;
     // The text the shown pill carries (translated), or empty for none.

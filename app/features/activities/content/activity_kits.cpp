@@ -1,3 +1,4 @@
+#include "app/data/catalogue/activity_playable.h"
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/arrow_map_game.h"
 #include "app/features/activities/content/balance_game.h"
@@ -95,6 +96,10 @@ void registerActivityKits()
     registerExplainerKinds();
     // The smaller concept builds.
     registerConceptBuildKinds();
+    // What counts toward a topic: a built-in game, or content of a kind built here.
+    setActivityPlayableRule([](const QString& id, const std::optional<ActivityContent>& content) {
+        return builtInContentFor(id).has_value() || (content && isBuiltActivityKind(content->kind));
+    });
 }
 
 }  // namespace zirvel

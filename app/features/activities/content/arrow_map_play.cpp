@@ -2,6 +2,9 @@
 
 #include "app/core/l10n/l10n_string.h"
 
+#include <QtMath>
+#include <cmath>
+
 namespace zirvel {
 
 ArrowMapPlay::ArrowMapPlay(ArrowMapDef def, std::vector<int> trayOrder)
@@ -165,23 +168,57 @@ std::vector<AmChoice> amChoiceButtons(const ArrowMapDef& def, const AmGeometry& 
     const double r = wide ? 22 : 19;
     const double distance = r + geometry.knobRadius + 4;
     const QString prefix = QStringLiteral("am-choice-%1-").arg(arrow);
-    if (e.ask == AmAsk::dir) {
-        const QPointF n(-g.dir.y(), g.dir.x());
-        return {{prefix + e.to, g.mid - n * distance, r, e.to, g.dir},
-                {prefix + e.from, g.mid + n * distance, r, e.from, -g.dir}};
+    if (e.ask != AmAsk::dir && e.ask != AmAsk::sign)
+        return {};
+    // The pair sits on an axis through the knob: across the arrow for a direction, level for a
+    // sign, unless a node, a label tag or another knob is in the way. Then the first of the
+    // other axes that is clear; with none clear, the first.
+    const QPointF across(-g.dir.y(), g.dir.x());
+    const QPointF first = e.ask == AmAsk::dir ? -across : QPointF(-1, 0);
+    const auto turned = [](QPointF v, double degrees) {
+        const double a = qDegreesToRadians(degrees);
+        return QPointF(v.x() * std::cos(a) - v.y() * std::sin(a),
+                       v.x() * std::sin(a) + v.y() * std::cos(a));
+    };
+    const double side = std::max(44.0, 2 * r);
+    const auto square = [side](QPointF centre) {
+        return QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side));
+    };
+    const auto clear = [&](QPointF centre) {
+        const QRectF box = square(centre);
+        for (const QRectF& node : geometry.nodeRects)
+            if (box.intersects(node))
+                return false;
+        for (const auto& [index, tag] : geometry.tagRects)
+            if (box.intersects(tag))
+                return false;
+        for (int i = 0; i < int(def.edges.size()) && i < int(geometry.edges.size()); ++i) {
+            if (i == arrow || !amIsKnob(def.edges[size_t(i)]))
+                continue;
+            const QPointF knob = geometry.edges[size_t(i)].mid;
+            const double k = geometry.knobRadius;
+            if (box.intersects(QRectF(knob - QPointF(k, k), QSizeF(2 * k, 2 * k))))
+                return false;
+        }
+        return true;
+    };
+    QPointF axis = first;
+    double reach = distance;
+    for (const auto& [degrees, scale] : std::initializer_list<std::pair<double, double>>{
+             {0, 1}, {0, 1.6}, {90, 1}, {45, 1}, {-45, 1}, {90, 1.6}}) {
+        const QPointF a = turned(first, degrees);
+        if (clear(g.mid + a * distance * scale) && clear(g.mid - a * distance * scale)) {
+            axis = a;
+            reach = distance * scale;
+            break;
+        }
     }
-    if (e.ask == AmAsk::sign)
-        return {{prefix + QStringLiteral("plus"),
-                 g.mid + QPointF(-distance, 0),
-                 r,
-                 QStringLiteral("+"),
-                 {}},
-                {prefix + QStringLiteral("minus"),
-                 g.mid + QPointF(distance, 0),
-                 r,
-                 QStringLiteral("\u2212"),
-                 {}}};
-    return {};
+    if (e.ask == AmAsk::dir)
+        return {{prefix + e.to, g.mid + axis * reach, r, e.to, g.dir},
+                {prefix + e.from, g.mid - axis * reach, r, e.from, -g.dir}};
+    return {{prefix + QStringLiteral("plus"), g.mid + axis * reach, r, QStringLiteral("+"), {}},
+            {prefix + QStringLiteral("minus"), g.mid - axis * reach, r, QStringLiteral("\u2212"),
+             {}}};
 }
 
 }  // namespace zirvel

@@ -11,6 +11,8 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
 
+#include <cmath>
+
 namespace zirvel::biokit {
 
 using namespace platform::ui;
@@ -196,9 +198,11 @@ void BioActivityFrame::arrange(const QRectF& content)
     }
 
     // The builders run again only when the inputs or the layout they were given changed.
-    const std::pair<bool, ChipRows> builtFor{wide, g.plan ? g.plan->rows : ChipRows{}};
+    const std::tuple<bool, ChipRows, long> builtFor{
+        wide, g.plan ? g.plan->rows : ChipRows{},
+        m_inputs.stageFollowsWidth ? std::lround(g.stage.width()) : 0L};
     if (m_contentDirty || m_builtFor != builtFor) {
-        const BioLayout layout{wide, g.plan};
+        const BioLayout layout{wide, g.plan, g.stage.width()};
         replace(m_stage, m_inputs.stage ? m_inputs.stage(layout) : nullptr);
         ++m_stageBuilds;
         const bool trayBuilt = m_inputs.tray && !m_inputs.review;

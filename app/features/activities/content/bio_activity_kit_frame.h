@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace zirvel {
@@ -21,6 +22,8 @@ namespace zirvel::biokit {
 struct BioLayout {
     bool wide = false;
     std::optional<BioChipPlan> plan;
+    // The stage's width; a stage builder that reads it sets `stageFollowsWidth`.
+    double stageWidth = 0;
 };
 
 struct BioReviewItem {
@@ -49,6 +52,9 @@ public:
         Builder stage;
         Builder tray;  // absent: no tray unless reserveTray
         bool reserveTray = false;
+        // The stage is built for its width (not only for wide or narrow): a new width builds it
+        // again, or it would keep the proportions of the size it was first laid out at.
+        bool stageFollowsWidth = false;
         QStringList trayChips;
         std::function<bool(int)> chipVisible;
         FeedbackState feedback = FeedbackState::none;
@@ -93,7 +99,7 @@ private:
     ActivityDoneSticker* m_done;
     BioFrameGeometry m_geometry;
     bool m_contentDirty = true;
-    std::optional<std::pair<bool, ChipRows>> m_builtFor;
+    std::optional<std::tuple<bool, ChipRows, long>> m_builtFor;
     int m_stageBuilds = 0;
 };
 

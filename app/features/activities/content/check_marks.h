@@ -10,6 +10,16 @@ namespace zirvel {
 class CheckMarks {
 public:
     void mark(QSet<QString> wrong) { m_wrong = std::move(wrong); }
+    // Marks the id of every item the predicate finds wrong (and only those).
+    template <class Items, class IsWrong>
+    void markWhere(const Items& items, IsWrong isWrong)
+    {
+        QSet<QString> wrong;
+        for (const auto& item : items)
+            if (isWrong(item))
+                wrong.insert(item.id);
+        mark(std::move(wrong));
+    }
     void unmark(const QString& id) { m_wrong.remove(id); }
     void clear() { m_wrong.clear(); }
     bool marked(const QString& id) const { return m_wrong.contains(id); }

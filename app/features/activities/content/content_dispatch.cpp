@@ -123,6 +123,11 @@ void unregisterActivityKind(const QString& kind)
     builders().remove(kind);
 }
 
+bool isBuiltActivityKind(const QString& kind)
+{
+    return builders().contains(kind);
+}
+
 QStringList unbuiltActivityKinds()
 {
     QStringList out;

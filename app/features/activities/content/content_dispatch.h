@@ -103,6 +103,8 @@ const QStringList& activityKinds();
 // Registers the builder of a kind of the list (false for any other name).
 bool registerActivityKind(const QString& kind, ActivityKindBuilder builder);
 void unregisterActivityKind(const QString& kind);
+// Whether a game is registered for the kind.
+bool isBuiltActivityKind(const QString& kind);
 // Kinds of the list without a builder yet, in list order.
 QStringList unbuiltActivityKinds();
 // Every folder's kinds; called once at start (idempotent).

@@ -359,9 +359,8 @@ void ExperimentPlanGame::update()
     BioActivityFrame::Inputs in;
     in.title = m_c.title;
     in.instruction = m_c.instruction;
-    in.stage = [this](const BioLayout& layout) {
-        return stage(layout.wide, m_frame->geometry().stage.width());
-    };
+    in.stage = [this](const BioLayout& layout) { return stage(layout.wide, layout.stageWidth); };
+    in.stageFollowsWidth = true;
     in.feedback = m_flow.feedback();
     in.successLabel = zirvel::tr(m_c.successLabel);
     in.feedbackText = m_flow.feedbackText();

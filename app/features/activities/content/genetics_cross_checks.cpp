@@ -293,10 +293,16 @@ QString gxStepInstruction(GxStepKind kind, bool sexOnly)
     return {};
 }
 
-QString gxStepHint(GxStepKind kind, bool xLinked, bool sexOnly)
+QString gxStepHint(GxStepKind kind, bool xLinked, bool sexOnly, int hybridParents)
 {
     switch (kind) {
     case GxStepKind::parents:
+        if (hybridParents >= 2)
+            return tr(QStringLiteral("«Эрлийз» — гетерозигот: хос аллелийн нэг нь давамгай, "
+                                     "нөгөө нь нуугдмал (Aa)."));
+        if (hybridParents == 1)
+            return tr(QStringLiteral(
+                "«Эрлийз» — гетерозигот (Aa), «цэвэр удам» — гомозигот (AA эсвэл aa)."));
         return tr(QStringLiteral(
             "«Цэвэр удам» — гомозигот. Нуугдмал шинжтэй бодгаль нуугдмал гомозигот."));
     case GxStepKind::gametes:

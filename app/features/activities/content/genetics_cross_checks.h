@@ -41,7 +41,10 @@ QString gxRatioText(const std::vector<GxRatioClass>& classes);
 
 QString gxStepName(GxStepKind kind, bool sexOnly = false);
 QString gxStepInstruction(GxStepKind kind, bool sexOnly = false);
-QString gxStepHint(GxStepKind kind, bool xLinked = false, bool sexOnly = false);
+// `hybridParents`: how many of the two parents are heterozygous (the parents step speaks of
+// pure-bred parents, of hybrids, or of one of each).
+QString gxStepHint(GxStepKind kind, bool xLinked = false, bool sexOnly = false,
+                   int hybridParents = 0);
 QString gxCountLabel(int pairs);
 QString gxCellLabel(int pairs);
 

@@ -382,7 +382,9 @@ QString GeneticsCrossGame::hintText() const
     const GxStepKind kind = step().kind;
     if (const auto it = m_def.hints.find(kind); it != m_def.hints.end())
         return it->second;
-    return gxStepHint(kind, xLinked(), sexOnly());
+    const GxCrossDef* c = cross();
+    const int hybrids = c ? int(c->mother.heterozygous()) + int(c->father.heterozygous()) : 0;
+    return gxStepHint(kind, xLinked(), sexOnly(), hybrids);
 }
 
 std::vector<BioReviewItem> GeneticsCrossGame::reviewItems() const

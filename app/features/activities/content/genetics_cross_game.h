@@ -67,6 +67,9 @@ public:
     GxStepResult check() const;
     std::vector<BioReviewItem> reviewItems() const;
     bool canAdd() const;
+    // The hint a wrong answer of the step brings: the content's own, else the step's, told for
+    // the parents of the story (pure-bred, hybrids or one of each).
+    QString hintText() const;
 
     // What the views call; tests call them too.
     void tapChip(const QString& label);
@@ -99,7 +102,6 @@ private:
     const GxCrossDef* cross() const;
     CrossData* data();
     GxSlots* chipTarget();
-    QString hintText() const;
     SlotTone tone(int slot, bool active, bool filled) const;
 
     // Punnett views.

@@ -8,6 +8,7 @@
 #include "platform/http/http_client.h"
 #include "platform/media/reduce_motion.h"
 #include "platform/media/video_item.h"
+#include "platform/state/services.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/cache_names.h"
 #include "platform/time/async.h"
@@ -54,25 +55,30 @@ QCoro::Task<IntroVideoMap> loadIntroVideos(StaticData* data)
     co_return out;
 }
 
+// What the intro videos keep for the run: each URL's load (a failed one is forgotten), the
+// rename step and a downloader of their own (not the API client: no API headers, no token).
+struct IntroVideoLoads {
+    QHash<QString, IntroVideoCache::Result> inflight;
+    std::function<bool(const QString&, const QString&)> rename;
+    platform::http::HttpClient client{platform::http::HttpClientOptions{.receiveLimit = 30s}};
+};
+
+const platform::state::ServiceProvider<IntroVideoLoads> introVideoLoadsProvider(
+    "introVideoLoads", [](Ref&) { return std::make_shared<IntroVideoLoads>(); });
+
 QHash<QString, IntroVideoCache::Result>& inflight()
 {
-    static QHash<QString, IntroVideoCache::Result> map;
-    return map;
+    return platform::state::service(introVideoLoadsProvider).inflight;
 }
 
 std::function<bool(const QString&, const QString&)>& renameHook()
 {
-    static std::function<bool(const QString&, const QString&)> hook;
-    return hook;
+    return platform::state::service(introVideoLoadsProvider).rename;
 }
 
 platform::http::HttpClient& downloader()
 {
-    // Not the API client: no API headers, no token. Kept for the process (never destroyed after
-    // the application object).
-    static auto* client =
-        new platform::http::HttpClient(platform::http::HttpClientOptions{.receiveLimit = 30s});
-    return *client;
+    return platform::state::service(introVideoLoadsProvider).client;
 }
 
 bool renameFile(const QString& from, const QString& to)
@@ -121,6 +127,10 @@ QCoro::Task<std::optional<QString>> load(QString url)
 
 QCoro::Task<std::optional<QString>> loadOrForget(QString url)
 {
+    // The loads of the run that started this one: a load still running when they go (the end of
+    // a test's services) forgets itself nowhere else.
+    const std::weak_ptr<IntroVideoLoads> loads =
+        platform::state::services().read(introVideoLoadsProvider);
     std::optional<QString> result;
     try {
         result = co_await load(url);
@@ -128,7 +138,8 @@ QCoro::Task<std::optional<QString>> loadOrForget(QString url)
         result.reset();
     }
     if (!result)
-        inflight().remove(url);
+        if (const auto owner = loads.lock())
+            owner->inflight.remove(url);
     co_return result;
 }
 
@@ -188,13 +199,6 @@ QString IntroVideoCache::folder()
 void IntroVideoCache::setRenameForTests(std::function<bool(const QString&, const QString&)> rename)
 {
     renameHook() = std::move(rename);
-}
-
-void IntroVideoCache::resetForTests()
-{
-    inflight().clear();
-    renameHook() = {};
-    downloader().abortAll();
 }
 
 IntroVideo::IntroVideo(QString url, QGraphicsWidget* fallback, QGraphicsItem* parent)

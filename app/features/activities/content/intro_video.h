@@ -48,7 +48,6 @@ public:
 
     // Replaces the rename step (from, to) -> succeeded; empty restores the file system's.
     static void setRenameForTests(std::function<bool(const QString&, const QString&)> rename);
-    static void resetForTests();
 };
 
 // One video over its fallback drawing (taken as a child): the fallback until the first frame

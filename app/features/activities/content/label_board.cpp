@@ -58,11 +58,7 @@ void LabelBoard::returnChip(const QString& targetId)
 
 void LabelBoard::markWrong()
 {
-    QSet<QString> wrong;
-    for (const LabelTarget& t : m_targets)
-        if (chipIn(t.id) != t.id)
-            wrong.insert(t.id);
-    m_marks.mark(std::move(wrong));
+    m_marks.markWhere(m_targets, [&](const LabelTarget& t) { return chipIn(t.id) != t.id; });
 }
 
 int LabelBoard::correctCount() const

@@ -105,11 +105,7 @@ void MatchBoard::makeMatch(const QString& leftId, const QString& rightId)
 
 void MatchBoard::markWrong()
 {
-    QSet<QString> wrong;
-    for (const MatchPair& p : m_pairs)
-        if (linkOf(p.id) != p.id)
-            wrong.insert(p.id);
-    m_marks.mark(std::move(wrong));
+    m_marks.markWhere(m_pairs, [&](const MatchPair& p) { return linkOf(p.id) != p.id; });
 }
 
 int MatchBoard::correctCount() const

@@ -380,9 +380,6 @@ void MoleculeBuilder::syncAtoms()
         }
         view->setZValue(++z);
         view->setPos(atom.position - QPointF(24, 24));
-        // The scene maps the next pointer event through the item's cached transform, which a
-        // move only marks dirty: refreshed now, the dragged atom's pointer stays where it is.
-        (void)view->sceneTransform();
         view->setGlow(glowOf(atom.id));
         view->setMarked(m_marked.contains(atom.id));
     }

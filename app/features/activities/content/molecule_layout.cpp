@@ -246,9 +246,19 @@ double relativeLuminance(const QColor& color)
            + 0.0722 * channel(c.blue() / 255.0);
 }
 
+double contrastRatio(double luminanceA, double luminanceB)
+{
+    const double light = std::max(luminanceA, luminanceB);
+    const double dark = std::min(luminanceA, luminanceB);
+    return (light + 0.05) / (dark + 0.05);
+}
+
 QColor atomTextOn(const QColor& ball)
 {
-    return relativeLuminance(ball) > 0.5 ? QColor::fromRgba(0xFF2A1F1D) : QColor(Qt::white);
+    const QColor ink = QColor::fromRgba(0xFF2A1F1D);
+    const double l = relativeLuminance(ball);
+    return contrastRatio(l, relativeLuminance(ink)) > contrastRatio(l, 1.0) ? ink
+                                                                            : QColor(Qt::white);
 }
 
 PieLayout airPieLayout(const std::vector<MoleculeAtom>& atoms, double w, double h)

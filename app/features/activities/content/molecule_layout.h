@@ -56,7 +56,10 @@ QStringList polymerSequence(const std::vector<MoleculeAtom>& atoms);
 
 // WCAG 2.0 relative luminance of an sRGB colour.
 double relativeLuminance(const QColor& color);
-// The symbol colour on a ball: ink on light balls, white on dark ones.
+// WCAG 2.0 contrast ratio of two relative luminances, 1 to 21.
+double contrastRatio(double luminanceA, double luminanceB);
+// The symbol colour on a ball: of ink and white, the one with the higher contrast, so the pale
+// pink, lilac and grey balls (O, Cl, C) get ink letters.
 QColor atomTextOn(const QColor& ball);
 
 // A labelled slice of the air pie: the share as "78%", its size and colour, and the centre of

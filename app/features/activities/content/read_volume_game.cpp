@@ -27,22 +27,23 @@ namespace {
 
 class CylinderPainter : public Painter {
 public:
-    CylinderPainter(int volume, int max)
+    CylinderPainter(int volume, int max, int step)
         : m_volume(volume)
         , m_max(max)
+        , m_step(step)
     {
     }
     bool shouldRepaint(const Painter& old) const override
     {
         const auto& o = static_cast<const CylinderPainter&>(old);
-        return o.m_volume != m_volume || o.m_max != m_max;
+        return o.m_volume != m_volume || o.m_max != m_max || o.m_step != m_step;
     }
     void paint(QPainter& p, QSizeF size) const override
     {
         if (size.width() <= 0 || size.height() <= 0)
             return;
         p.setRenderHint(QPainter::Antialiasing);
-        const volume::Cylinder c = volume::cylinder(size, m_volume, m_max);
+        const volume::Cylinder c = volume::cylinder(size, m_volume, m_max, m_step);
         const QRectF tube = c.tube;
         QPainterPath outline;
         outline.moveTo(tube.left(), tube.top() + 6);
@@ -89,6 +90,7 @@ public:
 private:
     int m_volume;
     int m_max;
+    int m_step;
 };
 
 }  // namespace
@@ -222,7 +224,8 @@ ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel
 QGraphicsWidget* ReadVolumeGame::makeCard(int index)
 {
     const content::VolumeItem& item = m_items[size_t(index)];
-    auto* chart = new PainterView(std::make_shared<CylinderPainter>(item.volume, item.max));
+    auto* chart = new PainterView(std::make_shared<CylinderPainter>(item.volume, item.max,
+                                                                          volume::tickStep(item)));
     chart->setObjectName(QStringLiteral("volume-cylinder-%1").arg(index));
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);

@@ -61,6 +61,23 @@ void SolubilityChartPainter::paint(QPainter& p, QSizeF size) const
                    label);
     }
 
+    // The axis titles: the degrees along the bottom, the grams up the left side.
+    const QFont titleFont = AppText::body(9.5, {.weight = 800}).font();
+    const QFontMetricsF titleMetrics(titleFont);
+    p.setFont(titleFont);
+    p.setPen(QColor::fromRgba(AppColors::inkSoft));
+    p.drawText(QRectF(f.left, f.bottom + 3 + smallMetrics.height(), f.right - f.left,
+                      titleMetrics.height()),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+               tr(QStringLiteral("Температур, °C")));
+    p.save();
+    p.translate(2, (f.top + f.bottom) / 2);
+    p.rotate(-90);
+    p.drawText(QRectF(-(f.bottom - f.top) / 2, 0, f.bottom - f.top, titleMetrics.height()),
+               Qt::AlignCenter | Qt::TextDontClip, tr(QStringLiteral("г / 100 г ус")));
+    p.restore();
+    p.setFont(small);
+
     // Curves, the chosen one last so it lies in front.
     const bool reading = m_mode == Mode::reading;
     auto stroke = [&p, &f](const Substance& s, QColor colour, double width) {
@@ -93,13 +110,16 @@ void SolubilityChartPainter::paint(QPainter& p, QSizeF size) const
     const QFont nameFont = AppText::display(11, {.weight = 900}).font();
     const QFontMetricsF nameMetrics(nameFont);
     const QString name = tr(chosen.name);
-    const double nameWidth = nameMetrics.horizontalAdvance(name);
+    // Measured as drawn: a subscript digit may come from another font, wider than its advance
+    // says, and the name must end inside the plot rather than be cut at the card's edge.
+    const double nameWidth =
+        std::max(nameMetrics.horizontalAdvance(name), nameMetrics.boundingRect(name).width()) + 2;
     double top = f.y(chosen.at(100)) - nameMetrics.height() - 3;
     top = std::clamp(top, 6.0, std::max(6.0, f.bottom - nameMetrics.height()));
     p.setFont(nameFont);
     p.setPen(QColor::fromRgba(chosen.color));
     p.drawText(QRectF(f.right - 2 - nameWidth, top, nameWidth, nameMetrics.height()),
-               Qt::AlignRight | Qt::AlignTop, name);
+               Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, name);
 
     // The dashed marker of the asked temperature, cut at the bottom edge.
     p.setPen(QPen(alpha(AppColors::ink, 0.6), 2, Qt::SolidLine, Qt::RoundCap));

@@ -48,7 +48,7 @@ ChartFrame chartFrame(QSizeF canvas)
 {
     ChartFrame f;
     f.right = canvas.width() - 8;
-    f.bottom = canvas.height() - 20;
+    f.bottom = canvas.height() - 34;
     return f;
 }
 

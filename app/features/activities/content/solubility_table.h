@@ -28,8 +28,10 @@ const std::array<Substance, 5>& substances();
 QString amountText(double grams);
 
 // The plot in a canvas: 0..250 g upwards, 0..100 °C to the right.
+// The plot inside the canvas: room on the left for the grams and the vertical axis title, below
+// for the degrees and the horizontal one.
 struct ChartFrame {
-    double left = 30;
+    double left = 44;
     double top = 6;
     double right = 0;
     double bottom = 0;

@@ -487,10 +487,7 @@ SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
-    m_banner = new ActivityFeedbackBanner(
-        FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
-        QStringLiteral(
-            "Өөр өөр уусмал холиод 3 тунадас олоорой ⚗️"));
+    m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
     m_banner->setAcceptedMouseButtons(Qt::NoButton);
     m_banner->setZValue(4);
     adopt(m_banner);
@@ -552,9 +549,16 @@ void SolutionMix::mix()
 
 void SolutionMix::pressDone()
 {
+    // The note says what is still missing: the mixes, the precipitates or both.
+    m_banner->setInfoText(m_model.missing());
     m_cycle.pressStandard(m_model.examScore(),
                           SolutionMixModel::kPairsNeeded + SolutionMixModel::kFoundNeeded,
                           m_model.explored(), FeedbackState::info);
+}
+
+QString SolutionMix::feedbackText() const
+{
+    return m_banner->shownText();
 }
 
 void SolutionMix::refresh()

@@ -27,6 +27,7 @@ public:
 
     const SolutionMixModel& model() const { return m_model; }
     FeedbackState feedback() const { return m_cycle.feedback(); }
+    QString feedbackText() const;
     double runTime() const { return m_run.value(); }
 
 protected:

@@ -236,8 +236,26 @@ QString SolutionMixModel::hint() const
 {
     if (explored())
         return tr(QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!"));
-    return trArgs(QStringLiteral("6 өөр хольц туршиж, 3 тунадас олоорой (тунадас: {0}/3)."),
-                  {QString::number(m_found.size())});
+    return trArgs(
+        QStringLiteral("6 өөр хольц туршиж, 3 тунадас олоорой (хольц: {0}/6, тунадас: {1}/3)."),
+        {QString::number(std::min<int>(int(m_tried.size()), kPairsNeeded)),
+         QString::number(std::min<int>(int(m_found.size()), kFoundNeeded))});
+}
+
+QString SolutionMixModel::missing() const
+{
+    const int mixes = std::max(0, kPairsNeeded - int(m_tried.size()));
+    const int precipitates = std::max(0, kFoundNeeded - int(m_found.size()));
+    if (mixes > 0 && precipitates > 0)
+        return trArgs(QStringLiteral("Дахиад {0} өөр хольц туршиж, {1} тунадас олоорой ⚗️"),
+                      {QString::number(mixes), QString::number(precipitates)});
+    if (mixes > 0)
+        return trArgs(QStringLiteral("Тунадас бүгд олдлоо! Дахиад {0} өөр хольц туршаарай ⚗️"),
+                      {QString::number(mixes)});
+    if (precipitates > 0)
+        return trArgs(QStringLiteral("Дахиад {0} тунадас олоорой ⚗️"),
+                      {QString::number(precipitates)});
+    return {};
 }
 
 }  // namespace zirvel

@@ -90,6 +90,9 @@ public:
     // Translated texts.
     QStringList cardLines() const;
     QString hint() const;
+    // What is still to do before DONE counts: the mixes, the precipitates or both; empty when
+    // nothing is.
+    QString missing() const;
 
 private:
     std::optional<int> m_a;

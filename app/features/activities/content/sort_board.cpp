@@ -41,11 +41,7 @@ void SortBoard::returnToTray(const QString& itemId)
 
 void SortBoard::markWrong()
 {
-    QSet<QString> wrong;
-    for (const SortItem& item : m_items)
-        if (binOf(item.id) != item.correct)
-            wrong.insert(item.id);
-    m_marks.mark(std::move(wrong));
+    m_marks.markWhere(m_items, [&](const SortItem& item) { return binOf(item.id) != item.correct; });
 }
 
 int SortBoard::correctCount() const

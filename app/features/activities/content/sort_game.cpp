@@ -522,6 +522,7 @@ public:
             m_strip->add(card);
         }
         m_scroll = new ScrollView(Qt::Horizontal);
+        m_scroll->setWheelAcross(true);
         m_scroll->setContent(m_strip);
         adopt(m_scroll);
         m_empty = new FitText(QStringLiteral("Бүгдийг ангиллаа — DONE дарж шалгаарай!"),

@@ -26,7 +26,12 @@ struct Cylinder {
     double surface = 0;   // y of the water surface (below the tube when empty)
     std::vector<Tick> ticks;
 };
-Cylinder cylinder(QSizeF canvas, int volume, int max);
+// Ticks `step` apart; labels on every multiple of 10 above 0, longer marks on multiples of 5.
+Cylinder cylinder(QSizeF canvas, int volume, int max, int step = 5);
+// The widest graduation (10, 5, 2 or 1) on which the level and every option of the item fall,
+// so the answer can be read off the scale rather than guessed; never finer than 50 steps to
+// the full scale.
+int tickStep(const content::VolumeItem& item);
 
 QString optionLetter(int index);  // "A", "B", ...
 QColor optionColor(int index);    // pink, blue, orange, teal, again

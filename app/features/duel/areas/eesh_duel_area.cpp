@@ -9,6 +9,7 @@
 #include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/eesh_providers.h"
+#include "platform/router/location.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -264,7 +265,7 @@ EeshTask eeshDuelTask(const DuelRound& round, int index)
 
 QString eeshDuelSolutionLocation(const QString& taskId)
 {
-    return QStringLiteral("/eesh/task/") + QString::fromLatin1(QUrl::toPercentEncoding(taskId));
+    return QStringLiteral("/eesh/task/") + platform::router::encodeSegment(taskId);
 }
 
 DuelLiveView* makeEeshDuelArea(const DuelState& state, EeshDuelActions actions)

@@ -3,6 +3,7 @@
 #include "app/features/eesh/common/eesh_ui.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/input/held_control.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 
@@ -20,8 +21,6 @@ EeshScreen::EeshScreen(platform::state::ProviderContainer& container, platform::
                        QGraphicsItem* parent)
     : LayoutBox(parent), m_container(container.handle()), m_router(router)
 {
-    // Sees the presses and releases of the page's controls (never takes them).
-    setFiltersChildEvents(true);
 }
 
 EeshScreen::~EeshScreen()
@@ -39,62 +38,28 @@ void EeshScreen::watchProviders()
     m_consumer->rebuild();
 }
 
-QGraphicsItem* EeshScreen::heldItem() const
-{
-    QGraphicsScene* s = scene();
-    QGraphicsItem* grabber = s ? s->mouseGrabberItem() : nullptr;
-    if (!grabber || !m_content || !(grabber == m_content || m_content->isAncestorOf(grabber)))
-        return nullptr;
-    return grabber;
-}
-
 void EeshScreen::rebuild()
 {
-    // Deleting the pressed control now would lose its release: wait until the press ends. A
-    // rebuild the release itself asks for (the tap's own action) runs at once.
-    if (!m_releasing && heldItem()) {
-        m_waiting = true;
+    if (m_content && m_press.holdBack(m_content, [this] { rebuild(); }))
         return;
-    }
-    m_waiting = false;
-    m_releasing = false;
 
     const QSizeF size = rect().size();
     m_builtFor = size;
     keepFromPage();
-    if (m_content)
-        delete m_content.data();
+    QPointer<QGraphicsWidget> old = m_content;
     QGraphicsWidget* content = buildContent(size);
     content->setParentItem(this);
     m_content = content;
     place(content, QRectF(QPointF(0, 0), size));
+    if (old) {
+        platform::ui::carryHold(old, content);
+        m_retired.retire(old);
+    }
 }
 
 bool EeshScreen::sceneEventFilter(QGraphicsItem*, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-        m_releasing = false;
-        break;
-    case QEvent::GraphicsSceneMouseRelease:
-        m_releasing = true;
-        break;
-    case QEvent::UngrabMouse:
-        // After the release (or a press taken away): the waiting rebuild runs once this event is
-        // through, not while the held control is still being served.
-        m_releasing = false;
-        if (m_waiting)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (m_waiting)
-                        rebuild();
-                },
-                Qt::QueuedConnection);
-        break;
-    default:
-        break;
-    }
+    m_press.see(event);
     return false;
 }
 
@@ -108,7 +73,7 @@ void EeshScreen::arrange(const QRectF& content)
 {
     if (content.size() != m_builtFor) {
         rebuild();
-        if (!m_waiting)
+        if (!m_press.waiting())
             return;
     }
     if (m_content)

@@ -2,7 +2,9 @@
 // What every full-window exam-prep page shares: the provider listener, the page built anew for
 // the window's size, and the header, loading and error faces it is made of.
 #include "platform/state/container.h"
+#include "platform/ui/input/press_wait.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/retired_parts.h"
 
 #include <QPointer>
 #include <exception>
@@ -24,14 +26,15 @@ namespace zirvel {
 // A page that fills the window. It keeps one built page child: build it in buildContent()
 // for the given size; it is thrown away and built again on every rebuild() and whenever the
 // size changes. A rebuild asked for while a press on the page is held waits for the press to end,
-// so the pressed control still gets its release and the tap lands.
+// so the pressed control still gets its release and the tap lands (press_wait.h); a held field or
+// slider goes on in the new page.
 class EeshScreen : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     ~EeshScreen() override;
 
     // Whether a rebuild is waiting for a held press to end.
-    bool rebuildWaiting() const { return m_waiting; }
+    bool rebuildWaiting() const { return m_press.waiting(); }
 
 protected:
     EeshScreen(platform::state::ProviderContainer& container, platform::router::Router* router,
@@ -67,12 +70,9 @@ protected:
     QPointer<QGraphicsWidget> m_content;
 
 private:
-    // The item holding the press when the content's part, else none.
-    QGraphicsItem* heldItem() const;
-
     QSizeF m_builtFor;
-    bool m_waiting = false;
-    bool m_releasing = false;
+    platform::ui::RetiredParts m_retired;
+    platform::ui::PressWait m_press{this};
 };
 
 // The header row: the back button, 10 px, and the title taking the rest; more may be added after.

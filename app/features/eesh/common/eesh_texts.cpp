@@ -233,4 +233,11 @@ QString eeshChapterName(const std::optional<QString>& chapterId, std::span<const
     return id;
 }
 
+QString eeshScreenTitle(const QString& title, const Subject& subject)
+{
+    if (!subject.idPrefix)
+        return title;
+    return title + QStringLiteral(" · ") + tr(subject.title);
+}
+
 }  // namespace zirvel

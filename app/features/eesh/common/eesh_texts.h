@@ -13,6 +13,7 @@ namespace zirvel {
 struct EeshAttempt;
 struct EeshTask;
 struct Group;
+struct Subject;
 
 // A score or point value: a whole number as such ("12", "-3"), anything else with one decimal.
 QString formatScore(double value);
@@ -57,6 +58,10 @@ struct EeshChapterShortName {
     const char* id;
     const char* name;  // Mongolian source text
 };
+// A page title in the exam-prep subject: the title itself in the base subject, else the title,
+// " · " and the subject's name ("7 хоногийн сорил · Биологи").
+QString eeshScreenTitle(const QString& title, const Subject& subject);
+
 // The chemistry chapters in the order the progress map falls back to.
 std::span<const EeshChapterShortName> eeshChemChapters();
 

@@ -205,6 +205,15 @@ void EeshIconView::paintIcon(QPainter* p, EeshIcon icon, const QRectF& box, quin
 
 // ---- pills and cards -------------------------------------------------------------------------
 
+FitText* eeshLabel(const QString& text, const TextStyle& style, int lines, Qt::Alignment align,
+                   double minSize)
+{
+    auto* t = kitText(text, style, lines);
+    t->setMinFontSize(minSize);
+    t->setTextAlign(align);
+    return t;
+}
+
 StickerButton* eeshPill(const EeshPillParams& params)
 {
     const bool enabled = bool(params.onTap);

@@ -20,6 +20,7 @@ class StickerButton;
 class PaperCard;
 class FitText;
 class EeshKeyView;
+struct TextStyle;
 
 // Icons of the look, drawn in code.
 enum class EeshIcon { none, back, close, wifiOff, errorOutline, info, trophy, timerOff, zoomIn,
@@ -59,6 +60,10 @@ struct EeshPillParams {
     QString key;
 };
 StickerButton* eeshPill(const EeshPillParams& params);
+// A text of the pages (a source text) on up to `lines` lines, shrinking to `minSize` before it
+// cuts.
+FitText* eeshLabel(const QString& text, const TextStyle& style, int lines = 1,
+                   Qt::Alignment align = Qt::AlignLeft, double minSize = 10);
 // The back button (44 px, white, "eesh-back"): `onTap` when given, else one page back, else
 // the fallback location.
 StickerButton* eeshBack(std::function<void()> onTap, QString fallback,

@@ -29,19 +29,10 @@ using namespace eesh_look;
 
 namespace {
 
-FitText* label(const QString& text, const TextStyle& style, int lines = 1,
-               Qt::Alignment align = Qt::AlignLeft, double minSize = 10)
-{
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(minSize);
-    t->setTextAlign(align);
-    return t;
-}
-
 QGraphicsWidget* fixed(double width, const QString& text, const TextStyle& style,
                        Qt::Alignment align = Qt::AlignRight)
 {
-    return new SizedBox(QSizeF(width, -1), label(text, style, 1, align));
+    return new SizedBox(QSizeF(width, -1), eeshLabel(text, style, 1, align));
 }
 
 }  // namespace
@@ -79,6 +70,7 @@ void EeshBoardScreen::build(platform::state::Consumer& c)
         m_classTab.seen(*m_board);
 
     std::optional<EeshContestCurrent> current;
+    m_subject = c.watch(eeshSubjectProvider);
     const auto cur = c.watch(eeshContestProvider);
     if (cur.valueOrNull() && cur.valueOrNull()->contest && cur.valueOrNull()->contest->id == m_id)
         current = *cur.valueOrNull();
@@ -97,10 +89,12 @@ QGraphicsWidget* EeshBoardScreen::buildContent(QSizeF size)
 {
     const double inner = std::min(std::max(0.0, size.width() - 28), 1100.0);
 
-    auto* title = label(m_contest && m_contest->no
-                            ? trArgs(QStringLiteral("Сорил №{0} · дүн"), {QString::number(*m_contest->no)})
-                            : zirvel::tr(QStringLiteral("Сорилын дүн")),
-                        eeshHead(24, kInk, 1.0), 1, Qt::AlignLeft, 14);
+    auto* title = eeshLabel(eeshScreenTitle(m_contest && m_contest->no
+                                                ? trArgs(QStringLiteral("Сорил №{0} · дүн"),
+                                                         {QString::number(*m_contest->no)})
+                                                : zirvel::tr(QStringLiteral("Сорилын дүн")),
+                                            m_subject),
+                            eeshHead(24, kInk, 1.0), 1, Qt::AlignLeft, 14);
     title->setObjectName(QStringLiteral("eesh-board-title"));
     auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh/contest"), m_router), title);
     QPointer<EeshBoardScreen> self(this);
@@ -139,9 +133,9 @@ QGraphicsWidget* EeshBoardScreen::buildRankCard()
 {
     auto* col = new Column;
     col->setCrossAlign(CrossAlign::Stretch);
-    col->add(label(QStringLiteral("Таны байр"), eeshText(14, kMuted, std::nullopt, 800)));
+    col->add(eeshLabel(QStringLiteral("Таны байр"), eeshText(14, kMuted, std::nullopt, 800)));
     if (!m_all || !m_all->me) {
-        auto* none = label(m_all ? zirvel::tr(QStringLiteral("Оролцоогүй")) : QStringLiteral("…"), eeshHead(28), 1,
+        auto* none = eeshLabel(m_all ? zirvel::tr(QStringLiteral("Оролцоогүй")) : QStringLiteral("…"), eeshHead(28), 1,
                            Qt::AlignLeft, 14);
         none->setObjectName(QStringLiteral("eesh-board-my-rank"));
         col->add(none);
@@ -165,7 +159,7 @@ QGraphicsWidget* EeshBoardScreen::buildRankCard()
                               {eeshScoreText(me.score, m_contest ? m_contest->maxScore : std::nullopt)});
         if (me.durationSec)
             line += QStringLiteral(" · ") + eeshMinSec(me.durationSec);
-        auto* score = label(line, eeshText(14, kInk, std::nullopt, 800), 1, Qt::AlignLeft, 11);
+        auto* score = eeshLabel(line, eeshText(14, kInk, std::nullopt, 800), 1, Qt::AlignLeft, 11);
         score->setObjectName(QStringLiteral("eesh-board-my-score"));
         col->add(score);
     }
@@ -178,7 +172,7 @@ QGraphicsWidget* EeshBoardScreen::buildAnswersCard()
 {
     auto* col = new Column;
     col->setCrossAlign(CrossAlign::Stretch);
-    col->add(label(QStringLiteral("Хариу, бодолт"), eeshText(14, kMuted, std::nullopt, 800)));
+    col->add(eeshLabel(QStringLiteral("Хариу, бодолт"), eeshText(14, kMuted, std::nullopt, 800)));
     col->addSpacing(8);
     if (m_closed) {
         const auto location = m_attemptId ? eeshReviewLocation(*m_attemptId) : std::nullopt;
@@ -196,7 +190,7 @@ QGraphicsWidget* EeshBoardScreen::buildAnswersCard()
             row->addStretch();
             col->add(row);
         } else {
-            col->add(label(QStringLiteral("Сорил дууссан."), eeshText(14), 2));
+            col->add(eeshLabel(QStringLiteral("Сорил дууссан."), eeshText(14), 2));
         }
     } else {
         const QString when =
@@ -204,11 +198,11 @@ QGraphicsWidget* EeshBoardScreen::buildAnswersCard()
                 ? trArgs(QStringLiteral("{0}-д нээгдэнэ. Тэр хүртэл дүн, байр л харагдана."),
                          {eeshWeekday(*m_contest->endsAt) + QLatin1Char(' ') + eeshHm(*m_contest->endsAt)})
                 : zirvel::tr(QStringLiteral("Сорил дуусмагц нээгдэнэ. Тэр хүртэл дүн, байр л харагдана."));
-        auto* locked = label(when, eeshText(14), 4);
+        auto* locked = eeshLabel(when, eeshText(14), 4);
         locked->setObjectName(QStringLiteral("eesh-board-locked"));
         col->add(locked);
         col->addSpacing(6);
-        col->add(label(QStringLiteral("Дараагийн сорил: Даваа 00:00"), eeshText(13, kMuted, std::nullopt, 800), 2));
+        col->add(eeshLabel(QStringLiteral("Дараагийн сорил: Даваа 00:00"), eeshText(13, kMuted, std::nullopt, 800), 2));
     }
     col->addStretch();
     auto* scroll = new platform::ui::ScrollView;
@@ -233,7 +227,7 @@ QGraphicsWidget* EeshBoardScreen::buildList()
     head->setCrossAlign(CrossAlign::Center);
     const TextStyle small = eeshText(12, kMuted, std::nullopt, 800);
     head->add(fixed(40, QStringLiteral("#"), small, Qt::AlignLeft));
-    head->addFlex(label(QStringLiteral("Нэр"), small));
+    head->addFlex(eeshLabel(QStringLiteral("Нэр"), small));
     head->add(fixed(44, QStringLiteral("Оноо"), small));
     head->add(fixed(52, QStringLiteral("Хугацаа"), small));
     col->add(head);
@@ -244,7 +238,7 @@ QGraphicsWidget* EeshBoardScreen::buildList()
         if (line) {
             rows->add(eeshBoardRowView(*line, false));
         } else {
-            auto* gap = label(QStringLiteral("⋯"), eeshHead(16, kMuted), 1, Qt::AlignHCenter);
+            auto* gap = eeshLabel(QStringLiteral("⋯"), eeshHead(16, kMuted), 1, Qt::AlignHCenter);
             gap->setObjectName(QStringLiteral("eesh-board-gap"));
             rows->add(gap);
         }

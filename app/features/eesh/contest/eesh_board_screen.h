@@ -1,6 +1,7 @@
 #pragma once
 // One weekly contest's leaderboard in three scopes (everyone, the class, friends), beside the
 // user's overall rank and the way to the review once the contest is over.
+#include "app/core/subjects/subject.h"
 #include "app/data/models/eesh_catalog.h"
 #include "app/features/eesh/common/eesh_screen.h"
 #include "app/features/eesh/contest/eesh_contest_rules.h"
@@ -36,6 +37,7 @@ private:
     std::optional<EeshContest> m_contest;
     std::optional<QString> m_attemptId;
     bool m_closed = false;
+    Subject m_subject;
 };
 
 QGraphicsWidget* makeEeshBoardScreen(QString contestId, platform::state::ProviderContainer& container,

@@ -32,15 +32,6 @@ using namespace eesh_look;
 
 namespace {
 
-FitText* label(const QString& text, const TextStyle& style, int lines = 1,
-               Qt::Alignment align = Qt::AlignLeft, double minSize = 10)
-{
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(minSize);
-    t->setTextAlign(align);
-    return t;
-}
-
 // The purple dot before each rule.
 class RuleDot : public QGraphicsWidget {
 public:
@@ -59,7 +50,7 @@ QGraphicsWidget* bullet(const QString& text)
     row->setCrossAlign(CrossAlign::Start);
     row->add(new SizedBox(QSizeF(9, 20), new RuleDot));
     row->addSpacing(8);
-    row->addFlex(label(text, eeshText(14, kInk, 1.3), 3));
+    row->addFlex(eeshLabel(text, eeshText(14, kInk, 1.3), 3));
     return row;
 }
 
@@ -84,6 +75,7 @@ EeshContestScreen::EeshContestScreen(platform::state::ProviderContainer& contain
 
 void EeshContestScreen::build(platform::state::Consumer& c)
 {
+    m_subject = c.watch(eeshSubjectProvider);
     const auto current = c.watch(eeshContestProvider);
     m_current = current.valueOrNull() ? std::optional(*current.valueOrNull()) : std::nullopt;
     m_error = !m_current && current.error() ? current.error()->exception : nullptr;
@@ -132,13 +124,15 @@ QGraphicsWidget* EeshContestScreen::buildContent(QSizeF size)
 {
     const double inner = std::min(std::max(0.0, size.width() - 28), 1100.0);
 
-    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router),
-                              label(QStringLiteral("7 хоногийн сорил"), eeshHead(26, kInk, 1.0), 1, Qt::AlignLeft, 16));
+    auto* title = eeshLabel(eeshScreenTitle(zirvel::tr(QStringLiteral("7 хоногийн сорил")), m_subject),
+                            eeshHead(26, kInk, 1.0), 1, Qt::AlignLeft, 16);
+    title->setObjectName(QStringLiteral("eesh-contest-title"));
+    auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title);
     const std::optional<EeshContest> contest = m_current ? m_current->contest : std::nullopt;
     if (contest && contest->endsAt) {
         const bool closed = contest->closedAt(m_now);
         header->addSpacing(10);
-        auto* left = label(closed ? zirvel::tr(QStringLiteral("Хаагдсан"))
+        auto* left = eeshLabel(closed ? zirvel::tr(QStringLiteral("Хаагдсан"))
                                   : trArgs(QStringLiteral("Дуусахад {0}"),
                                            {eeshLeft(std::chrono::milliseconds(m_now.msecsTo(*contest->endsAt)))}),
                            eeshText(14, kInk, std::nullopt, 800));
@@ -181,7 +175,7 @@ QGraphicsWidget* EeshContestScreen::buildRules(const EeshContestCurrent& current
     if (contest.startsAt && contest.endsAt)
         heading << eeshMd(*contest.startsAt) + QStringLiteral(" – ") + eeshMd(*contest.endsAt);
     if (!heading.isEmpty())
-        col->add(label(heading.join(QStringLiteral(" · ")), eeshHead(22, kInk, 1.1), 1, Qt::AlignLeft, 14));
+        col->add(eeshLabel(heading.join(QStringLiteral(" · ")), eeshHead(22, kInk, 1.1), 1, Qt::AlignLeft, 14));
 
     QStringList meta;
     if (contest.endsAt)
@@ -189,7 +183,7 @@ QGraphicsWidget* EeshContestScreen::buildRules(const EeshContestCurrent& current
     if (contest.participants > 0)
         meta << trArgs(QStringLiteral("{0} хүн оролцсон"), {QString::number(contest.participants)});
     if (!meta.isEmpty()) {
-        auto* m = label(meta.join(QStringLiteral(" · ")), eeshText(13, kMuted, std::nullopt, 800), 2);
+        auto* m = eeshLabel(meta.join(QStringLiteral(" · ")), eeshText(13, kMuted, std::nullopt, 800), 2);
         m->setObjectName(QStringLiteral("eesh-contest-meta"));
         col->add(m);
     }
@@ -200,7 +194,7 @@ QGraphicsWidget* EeshContestScreen::buildRules(const EeshContestCurrent& current
         if (mine->rank)
             parts << trArgs(QStringLiteral("{0}-р байр"), {QString::number(*mine->rank)});
         col->addSpacing(6);
-        auto* result = label(parts.join(QStringLiteral(" · ")), eeshHead(16), 2);
+        auto* result = eeshLabel(parts.join(QStringLiteral(" · ")), eeshHead(16), 2);
         result->setObjectName(QStringLiteral("eesh-contest-mine"));
         col->add(result);
     }
@@ -267,19 +261,19 @@ QGraphicsWidget* EeshContestScreen::buildPrevious(const EeshContestCurrent& curr
     col->setCrossAlign(CrossAlign::Stretch);
     auto* head = new Row;
     head->setCrossAlign(CrossAlign::End);
-    head->addFlex(label(current.previousNo ? trArgs(QStringLiteral("Өнгөрсөн 7 хоног · №{0}"),
+    head->addFlex(eeshLabel(current.previousNo ? trArgs(QStringLiteral("Өнгөрсөн 7 хоног · №{0}"),
                                                     {QString::number(*current.previousNo)})
                                            : zirvel::tr(QStringLiteral("Өнгөрсөн 7 хоног")),
                         eeshHead(17), 1, Qt::AlignLeft, 12));
     if (current.previousParticipants) {
         head->addSpacing(8);
-        head->add(label(trArgs(QStringLiteral("{0} хүн"), {QString::number(*current.previousParticipants)}),
+        head->add(eeshLabel(trArgs(QStringLiteral("{0} хүн"), {QString::number(*current.previousParticipants)}),
                         eeshText(13, kMuted, std::nullopt, 800)));
     }
     col->add(head);
     col->addSpacing(8);
     if (current.previousTop.empty()) {
-        col->addFlex(label(QStringLiteral("Өнгөрсөн 7 хоногийн шилдэгүүд энд гарна."), eeshText(14, kMuted), 3,
+        col->addFlex(eeshLabel(QStringLiteral("Өнгөрсөн 7 хоногийн шилдэгүүд энд гарна."), eeshText(14, kMuted), 3,
                            Qt::AlignCenter));
     } else {
         auto* rows = new Column;

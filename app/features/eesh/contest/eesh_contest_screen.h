@@ -1,6 +1,7 @@
 #pragma once
 // The weekly contest: this week's contest with its rules and the user's place in it (start,
 // continue or see the results), and the best of the previous week.
+#include "app/core/subjects/subject.h"
 #include "app/data/models/eesh_catalog.h"
 #include "app/features/eesh/common/eesh_screen.h"
 
@@ -31,6 +32,7 @@ private:
     QGraphicsWidget* buildPrevious(const EeshContestCurrent& current);
 
     std::optional<EeshContestCurrent> m_current;
+    Subject m_subject;
     std::exception_ptr m_error;
     QDateTime m_now;
     bool m_busy = false;

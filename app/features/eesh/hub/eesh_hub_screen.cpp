@@ -44,9 +44,7 @@ namespace {
 
 FitText* label(const QString& text, const TextStyle& style, int lines = 1, double minSize = 10)
 {
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(minSize);
-    return t;
+    return eeshLabel(text, style, lines, Qt::AlignLeft, minSize);
 }
 
 // The mode cards' pictures, drawn in code like the look's other icons.

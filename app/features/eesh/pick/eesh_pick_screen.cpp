@@ -5,6 +5,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
+#include "app/features/eesh/common/eesh_texts.h"
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/eesh_start.h"
 #include "app/features/eesh/eesh_subject.h"
@@ -37,9 +38,7 @@ namespace {
 
 FitText* label(const QString& text, const TextStyle& style, int lines = 1, double minSize = 10)
 {
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(minSize);
-    return t;
+    return eeshLabel(text, style, lines, Qt::AlignLeft, minSize);
 }
 
 bool variantDone(const EeshVariantInfo& v)
@@ -81,13 +80,6 @@ QGraphicsWidget* legendEntry(quint32 colour, bool check, const QString& text)
     row->addSpacing(4);
     row->add(label(text, eeshText(13, kInk, std::nullopt, 800)));
     return row;
-}
-
-QString screenTitle(const QString& title, const Subject& subject)
-{
-    if (!subject.idPrefix)
-        return title;
-    return title + QStringLiteral(" · ") + subject.title;
 }
 
 }  // namespace
@@ -282,7 +274,7 @@ QGraphicsWidget* EeshPickScreen::buildBody(double width)
     titleRow->setCrossAlign(CrossAlign::Center);
     titleRow->add(back);
     titleRow->addSpacing(10);
-    auto* title = label(screenTitle(zirvel::tr(QStringLiteral("Он, хувилбараа сонго")), m_subject),
+    auto* title = label(eeshScreenTitle(zirvel::tr(QStringLiteral("Он, хувилбараа сонго")), m_subject),
                         eeshHead(24), 1, 12);
     title->setObjectName(QStringLiteral("eesh-pick-title"));
     titleRow->addFlex(title);

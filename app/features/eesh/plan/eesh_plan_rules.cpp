@@ -87,11 +87,8 @@ QString eeshWeekRange(const std::optional<QDateTime>& start, const std::optional
 }
 
 EeshTargetSaver::EeshTargetSaver(Send send, int delayMs, QObject* parent)
-    : QObject(parent), m_send(std::move(send))
+    : QObject(parent), m_send(std::move(send)), m_delay(delayMs)
 {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(delayMs);
-    connect(&m_timer, &QTimer::timeout, this, &EeshTargetSaver::fire);
 }
 
 bool EeshTargetSaver::step(const EeshPlan& plan, int direction)
@@ -101,7 +98,7 @@ bool EeshTargetSaver::step(const EeshPlan& plan, int direction)
     if (m_pending && *m_pending == next)
         return false;
     m_pending = next;
-    m_timer.start();
+    m_timer = platform::time::source().after(m_delay, [this] { fire(); });
     return true;
 }
 
@@ -114,7 +111,7 @@ void EeshTargetSaver::confirmed(int sent, int confirmed)
 void EeshTargetSaver::flush()
 {
     if (m_timer.isActive()) {
-        m_timer.stop();
+        m_timer.cancel();
         fire();
     }
 }

@@ -3,10 +3,11 @@
 // the week range, and the debounced saving of a stepped target (one save after a burst of steps,
 // an older reply never replacing a newer choice, a waiting save sent at once when the page goes).
 #include "app/data/models/eesh_catalog.h"
+#include "platform/time/clock.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -66,7 +67,8 @@ private:
     void fire();
 
     Send m_send;
-    QTimer m_timer;
+    std::chrono::milliseconds m_delay;
+    platform::time::Timer m_timer;
     std::optional<int> m_pending;
 };
 

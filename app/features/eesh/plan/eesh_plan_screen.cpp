@@ -37,15 +37,6 @@ namespace {
 
 constexpr quint32 kDoneGreen = 0xFF1A936F;
 
-FitText* label(const QString& text, const TextStyle& style, int lines = 1,
-               Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(10);
-    t->setTextAlign(align);
-    return t;
-}
-
 FitText* keyed(FitText* t, const char* key)
 {
     t->setObjectName(QString::fromLatin1(key));
@@ -196,7 +187,7 @@ QGraphicsWidget* EeshPlanScreen::buildContent(QSizeF size)
 {
     const double inner = std::max(0.0, size.width() - 28);
 
-    auto* title = label(QStringLiteral("Зорилго, төлөвлөгөө"), eeshHead(26, kInk, 1.0));
+    auto* title = eeshLabel(QStringLiteral("Зорилго, төлөвлөгөө"), eeshHead(26, kInk, 1.0));
     title->setMinFontSize(16);
     return eeshFramedPage(eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title),
                           m_plan ? buildBody(std::min(inner, 1100.0))
@@ -226,12 +217,12 @@ QGraphicsWidget* EeshPlanScreen::buildDateCard(const EeshPlan& plan)
     const int days = plan.daysLeft.value_or(0);
     auto* col = new Column;
     col->setCrossAlign(CrossAlign::Stretch);
-    col->add(label(trArgs(QStringLiteral("ЭЕШ · {0}"),
+    col->add(eeshLabel(trArgs(QStringLiteral("ЭЕШ · {0}"),
                           {eeshUb(*plan.examDate).toString(QStringLiteral("yyyy.MM.dd"))}),
                    eeshText(14, kMuted, std::nullopt, 800)));
-    col->add(keyed(label(trArgs(QStringLiteral("{0} хоног"), {QString::number(days)}), eeshHead(34)),
+    col->add(keyed(eeshLabel(trArgs(QStringLiteral("{0} хоног"), {QString::number(days)}), eeshHead(34)),
                    "eesh-plan-days"));
-    col->add(keyed(label(days < 7 ? zirvel::tr(QStringLiteral("Энэ 7 хоногт"))
+    col->add(keyed(eeshLabel(days < 7 ? zirvel::tr(QStringLiteral("Энэ 7 хоногт"))
                                   : trArgs(QStringLiteral("{0} долоо хоног үлдлээ"), {QString::number(days / 7)}),
                          eeshText(13, kMuted, std::nullopt, 800)),
                    "eesh-plan-weeks"));
@@ -246,9 +237,9 @@ QGraphicsWidget* EeshPlanScreen::buildTargetCard(const EeshPlan& plan)
     const std::optional<int> shown = shownTarget();
     auto* col = new Column;
     col->setCrossAlign(CrossAlign::Stretch);
-    col->add(raw ? label(QStringLiteral("Миний зорилго (100-аас)"),  // l10n: source only
+    col->add(raw ? eeshLabel(QStringLiteral("Миний зорилго (100-аас)"),  // l10n: source only
                          eeshText(14, kMuted, std::nullopt, 800), 2)
-                 : label(QStringLiteral("Миний зорилго (ЭЕШ оноо)"), eeshText(14, kMuted, std::nullopt, 800), 2));
+                 : eeshLabel(QStringLiteral("Миний зорилго (ЭЕШ оноо)"), eeshText(14, kMuted, std::nullopt, 800), 2));
     col->addSpacing(8);
 
     auto* steps = new Row;
@@ -262,7 +253,7 @@ QGraphicsWidget* EeshPlanScreen::buildTargetCard(const EeshPlan& plan)
     platform::ui::setSemantics(minus, {.label = zirvel::tr(QStringLiteral("Хасах")),
                                        .role = platform::ui::SemanticsRole::Button});
     steps->add(minus);
-    auto* value = label(shown ? QString::number(*shown) : QStringLiteral("—"), eeshHead(40), 1, Qt::AlignHCenter);
+    auto* value = eeshLabel(shown ? QString::number(*shown) : QStringLiteral("—"), eeshHead(40), 1, Qt::AlignHCenter);
     value->setObjectName(QStringLiteral("eesh-target-value"));
     platform::ui::setSemantics(
         value, {.label = raw && shown ? trArgs(QStringLiteral("Зорилго {0} / 100"), {QString::number(*shown)})
@@ -281,16 +272,16 @@ QGraphicsWidget* EeshPlanScreen::buildTargetCard(const EeshPlan& plan)
     col->addSpacing(8);
 
     if (raw && plan.currentRaw) {
-        col->add(keyed(label(eeshRawCurrentText(*plan.currentRaw), eeshText(13, kMuted, std::nullopt, 800), 2),
+        col->add(keyed(eeshLabel(eeshRawCurrentText(*plan.currentRaw), eeshText(13, kMuted, std::nullopt, 800), 2),
                        "eesh-target-now"));
     } else if (!raw && plan.currentScaled) {
-        col->add(keyed(label(trArgs(QStringLiteral("Одоо ≈{0} · сүүлийн 3 шалгалтаар"),
+        col->add(keyed(eeshLabel(trArgs(QStringLiteral("Одоо ≈{0} · сүүлийн 3 шалгалтаар"),
                                     {QString::number(*plan.currentScaled)}),
                              eeshText(13, kMuted, std::nullopt, 800), 2),
                        "eesh-target-now"));
     }
     const EeshGapLine gap = eeshTargetGap(plan, shown, m_otherSubject);
-    col->add(keyed(label(gap.text, eeshText(14, gap.reached ? kGreen : kInk, std::nullopt, 800), 3),
+    col->add(keyed(eeshLabel(gap.text, eeshText(14, gap.reached ? kGreen : kInk, std::nullopt, 800), 3),
                    "eesh-target-gap"));
     col->addStretch();
     auto* card = eeshCard(col);
@@ -305,12 +296,12 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
     auto* head = new Row;
     head->setCrossAlign(CrossAlign::Center);
     const QString range = eeshWeekRange(plan.weekStart, plan.weekEnd);
-    head->addFlex(keyed(label(range.isEmpty() ? zirvel::tr(QStringLiteral("Энэ 7 хоног"))
+    head->addFlex(keyed(eeshLabel(range.isEmpty() ? zirvel::tr(QStringLiteral("Энэ 7 хоног"))
                                               : trArgs(QStringLiteral("Энэ 7 хоног · {0}"), {range}),
                               eeshHead(18)),
                         "eesh-plan-week-title"));
     head->addSpacing(8);
-    head->add(keyed(label(trArgs(QStringLiteral("{0}/{1} биелсэн"),
+    head->add(keyed(eeshLabel(trArgs(QStringLiteral("{0}/{1} биелсэн"),
                                  {QString::number(plan.doneCount()), QString::number(plan.items.size())}),
                           eeshText(14, kMuted, std::nullopt, 800)),
                     "eesh-plan-done"));
@@ -336,13 +327,13 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
         line->addSpacing(10);
         auto* textCol = new Column;
         textCol->setCrossAlign(CrossAlign::Stretch);
-        textCol->add(label(text->title, eeshHead(15), 2));
+        textCol->add(eeshLabel(text->title, eeshHead(15), 2));
         textCol->addSpacing(4);
         auto* progress = new Row;
         progress->setCrossAlign(CrossAlign::Center);
         progress->add(new SizedBox(QSizeF(160, 10), new EeshBar(item.percent(), 10, kDoneGreen)));
         progress->addSpacing(8);
-        progress->add(label(QString::number(item.done) + QLatin1Char('/') + QString::number(item.of),
+        progress->add(eeshLabel(QString::number(item.done) + QLatin1Char('/') + QString::number(item.of),
                             eeshText(13, kMuted, std::nullopt, 800)));
         progress->addStretch();
         textCol->add(progress);
@@ -370,7 +361,7 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
     }
     if (rows->childItems().isEmpty()) {
         delete rows;
-        col->addFlex(keyed(label(QStringLiteral("Энэ 7 хоногийн зорилт удахгүй гарна"), eeshText(14, kMuted), 3,
+        col->addFlex(keyed(eeshLabel(QStringLiteral("Энэ 7 хоногийн зорилт удахгүй гарна"), eeshText(14, kMuted), 3,
                                  Qt::AlignHCenter),
                            "eesh-plan-empty"));
     } else {
@@ -379,7 +370,7 @@ QGraphicsWidget* EeshPlanScreen::buildWeekCard(const EeshPlan& plan)
         col->addFlex(scroll);
     }
     col->addSpacing(6);
-    col->add(label(QStringLiteral("Даваа гариг бүр зорилт шинэчлэгдэнэ."), eeshText(12, kMuted), 2));
+    col->add(eeshLabel(QStringLiteral("Даваа гариг бүр зорилт шинэчлэгдэнэ."), eeshText(12, kMuted), 2));
     auto* card = eeshCard(col);
     card->setObjectName(QStringLiteral("eesh-plan-week"));
     return card;

@@ -43,15 +43,6 @@ constexpr Bucket kBuckets[] = {
     {"learned", "Сурсан", "Сурсан даалгавар хараахан алга."},
 };
 
-FitText* label(const QString& text, const TextStyle& style, int lines = 1,
-               Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(10);
-    t->setTextAlign(align);
-    return t;
-}
-
 QString sourceOf(const EeshMistake& m)
 {
     QStringList parts;
@@ -166,17 +157,17 @@ QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
     left->setCrossAlign(CrossAlign::Stretch);
     left->add(eeshBackRow(eeshBack({}, QStringLiteral("/eesh"), m_router)));
     left->addSpacing(8);
-    left->add(label(QStringLiteral("Алдааны дэвтэр"), eeshHead(24), 2));
+    left->add(eeshLabel(QStringLiteral("Алдааны дэвтэр"), eeshHead(24), 2));
     left->addSpacing(10);
 
     const int due = m_today ? m_today->today : 0;
     auto* todayCol = new Column;
     todayCol->setCrossAlign(CrossAlign::Stretch);
-    todayCol->add(label(QStringLiteral("Өнөөдөр давтах"), eeshText(14, kMuted, std::nullopt, 800)));
-    auto* count = label(m_today ? QString::number(due) : QStringLiteral("…"), eeshHead(40));
+    todayCol->add(eeshLabel(QStringLiteral("Өнөөдөр давтах"), eeshText(14, kMuted, std::nullopt, 800)));
+    auto* count = eeshLabel(m_today ? QString::number(due) : QStringLiteral("…"), eeshHead(40));
     count->setObjectName(QStringLiteral("eesh-mistakes-count"));
     todayCol->add(count);
-    todayCol->add(label(trArgs(QStringLiteral("даалгавар · {0} минут орчим"),
+    todayCol->add(eeshLabel(trArgs(QStringLiteral("даалгавар · {0} минут орчим"),
                                {QString::number(eeshReviewMinutes(due))}),
                         eeshText(13, kMuted, std::nullopt, 800), 2));
     auto* todayCard = eeshCard(todayCol, kCream);
@@ -247,10 +238,10 @@ QGraphicsWidget* EeshMistakesScreen::buildRow(const EeshMistake& m, const QStrin
 {
     auto* text = new Column;
     text->setCrossAlign(CrossAlign::Stretch);
-    text->add(label(trArgs(QStringLiteral("{0} · {1}-р даалгавар"), {sourceOf(m), m.no}),
+    text->add(eeshLabel(trArgs(QStringLiteral("{0} · {1}-р даалгавар"), {sourceOf(m), m.no}),
                     eeshHead(15)));
     if (m.chapter)
-        text->add(label(eeshChapterName(m.chapter, m_groups), eeshText(12, kMuted, std::nullopt, 800)));
+        text->add(eeshLabel(eeshChapterName(m.chapter, m_groups), eeshText(12, kMuted, std::nullopt, 800)));
     auto* line = new Row;
     line->setCrossAlign(CrossAlign::Center);
     line->addFlex(text);
@@ -298,7 +289,7 @@ QGraphicsWidget* EeshMistakesScreen::buildReview(double width)
     header->add(eeshBack([this] { endReview(); }, QStringLiteral("/eesh"), m_router));
     header->addSpacing(8);
     const bool done = m_position >= queue.size();
-    auto* title = label(done ? zirvel::tr(QStringLiteral("Алдааны дэвтэр"))
+    auto* title = eeshLabel(done ? zirvel::tr(QStringLiteral("Алдааны дэвтэр"))
                              : trArgs(QStringLiteral("Давталт · {0}/{1}"),
                                       {QString::number(m_position + 1), QString::number(queue.size())}),
                         eeshHead(20));
@@ -345,9 +336,9 @@ QGraphicsWidget* EeshMistakesScreen::buildReview(double width)
     } else {
         auto* doneCol = new Column;
         doneCol->setCrossAlign(CrossAlign::Center);
-        doneCol->add(label(QStringLiteral("Өнөөдрийн давталт дууслаа"), eeshHead(22), 2, Qt::AlignHCenter));
+        doneCol->add(eeshLabel(QStringLiteral("Өнөөдрийн давталт дууслаа"), eeshHead(22), 2, Qt::AlignHCenter));
         doneCol->addSpacing(8);
-        auto* score = label(trArgs(QStringLiteral("Зөв: {0}/{1}"),
+        auto* score = eeshLabel(trArgs(QStringLiteral("Зөв: {0}/{1}"),
                                    {QString::number(m_correct), QString::number(queue.size())}),
                             eeshHead(18), 1, Qt::AlignHCenter);
         score->setObjectName(QStringLiteral("eesh-review-score"));

@@ -40,15 +40,6 @@ namespace {
 constexpr quint32 kFiftyLine = 0xFFEADBC2;
 constexpr quint32 kTargetLine = 0xFF1A936F;
 
-FitText* label(const QString& text, const TextStyle& style, int lines = 1,
-               Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* t = kitText(text, style, lines);
-    t->setMinFontSize(10);
-    t->setTextAlign(align);
-    return t;
-}
-
 QFont chartFont(double size, int weight = 800)
 {
     return eeshText(size, kMuted, 1.0, weight).font();
@@ -278,7 +269,7 @@ QGraphicsWidget* EeshProgressScreen::buildContent(QSizeF size)
         content = eeshLoadFace(m_error, reloading(eeshProgressProvider));
     }
     return eeshFramedPage(eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router),
-                                     label(QStringLiteral("Миний ахиц"), eeshHead(22))),
+                                     eeshLabel(QStringLiteral("Миний ахиц"), eeshHead(22))),
                           content, QSizeF(1100, -1));
 }
 
@@ -289,15 +280,15 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
     col->setCrossAlign(CrossAlign::Stretch);
     auto* head = new Row;
     head->setCrossAlign(CrossAlign::End);
-    head->addFlex(label(QStringLiteral("Бүтэн шалгалт"), eeshHead(16)));
-    head->add(label(QStringLiteral("анхны оролдлого"), eeshText(12, kMuted, std::nullopt, 800)));
+    head->addFlex(eeshLabel(QStringLiteral("Бүтэн шалгалт"), eeshHead(16)));
+    head->add(eeshLabel(QStringLiteral("анхны оролдлого"), eeshText(12, kMuted, std::nullopt, 800)));
     col->add(head);
     if (!p.series.empty()) {
         const EeshSeriesPoint& last = p.series.back();
         QString text = trArgs(QStringLiteral("Сүүлд: {0}"), {eeshScoreText(last.percent, 100, last.scaled)});
         if (m_target)
             text += QStringLiteral(" · ") + trArgs(QStringLiteral("Зорилго {0}"), {QString::number(*m_target)});
-        auto* line = label(text, eeshText(13, kMuted, std::nullopt, 800));
+        auto* line = eeshLabel(text, eeshText(13, kMuted, std::nullopt, 800));
         line->setObjectName(QStringLiteral("eesh-progress-last"));
         col->add(line);
     }
@@ -305,7 +296,7 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
     if (!p.series.empty())
         col->addFlex(new EeshLineChart(p.series, m_target));
     else
-        col->addFlex(label(QStringLiteral("Бүтэн шалгалт өгмөгц энд график гарна."), eeshText(14, kMuted), 3,
+        col->addFlex(eeshLabel(QStringLiteral("Бүтэн шалгалт өгмөгц энд график гарна."), eeshText(14, kMuted), 3,
                            Qt::AlignCenter));
     col->addSpacing(6);
     auto* counters = new Row;
@@ -313,8 +304,8 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
     auto counter = [&](const QString& value, const QString& caption, const char* key) {
         auto* c = new Column;
         c->setCrossAlign(CrossAlign::Stretch);
-        c->add(label(value, eeshHead(15, kInk, 1.1), 1, Qt::AlignHCenter));
-        c->add(label(caption, eeshText(12, kInk, 1.1, 800), 1, Qt::AlignHCenter));
+        c->add(eeshLabel(value, eeshHead(15, kInk, 1.1), 1, Qt::AlignHCenter));
+        c->add(eeshLabel(caption, eeshText(12, kInk, 1.1, 800), 1, Qt::AlignHCenter));
         auto* box = eeshCard(c, kCream, {}, 0, QMarginsF(6, 4, 6, 4));
         box->setObjectName(QString::fromLatin1(key));
         return box;
@@ -340,8 +331,8 @@ QGraphicsWidget* EeshProgressScreen::buildMapCard()
     col->setCrossAlign(CrossAlign::Stretch);
     auto* head = new Row;
     head->setCrossAlign(CrossAlign::End);
-    head->addFlex(label(QStringLiteral("Бэлтгэлийн зураг"), eeshHead(16)));
-    head->add(label(QStringLiteral("Дарвал хичээл рүү"), eeshText(12, kMuted, std::nullopt, 800)));
+    head->addFlex(eeshLabel(QStringLiteral("Бэлтгэлийн зураг"), eeshHead(16)));
+    head->add(eeshLabel(QStringLiteral("Дарвал хичээл рүү"), eeshText(12, kMuted, std::nullopt, 800)));
     col->add(head);
     col->addSpacing(6);
     auto* grid = new ChapterGrid;
@@ -357,9 +348,9 @@ QGraphicsWidget* EeshProgressScreen::buildMapCard()
         const QString name = eeshChapterName(id, m_groups);
         auto* row = new Row;
         row->setCrossAlign(CrossAlign::Center);
-        row->addFlex(label(name, eeshText(12, ink, 1.05, 800), 2));
+        row->addFlex(eeshLabel(name, eeshText(12, ink, 1.05, 800), 2));
         row->addSpacing(4);
-        row->add(label(look.value, eeshHead(13, ink)));
+        row->add(eeshLabel(look.value, eeshHead(13, ink)));
         const QString location = eeshChapterLocation(id, m_groups);
         auto* tile = eeshCard(row, fill,
                               [router, location] {

@@ -275,7 +275,7 @@ TEST_F(PackServiceTest, RevisionProviderFollowsActivation)
         {contentStoreProvider.overrideWithValue(store.get())});
     std::vector<int> revisions;
     auto sub = container.listen(
-        packRevisionProvider, [&](int r) { revisions.push_back(r); }, true);
+        contentRevisionProvider, [&](int r) { revisions.push_back(r); }, true);
     servePack("2026-03-01T00:00:00Z", manyFiles(1));
     ASSERT_TRUE(finish(service->ensure(bio)).done);
     container.flush();

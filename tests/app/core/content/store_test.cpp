@@ -4,6 +4,7 @@
 #include "platform/time/fake_time.h"
 
 #include <QImage>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using namespace content_test;

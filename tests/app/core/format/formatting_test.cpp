@@ -1,4 +1,6 @@
 #include "app/core/format/formatting.h"
+#include "app/core/format/number_text.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/l10n/app_locale.h"
 #include "platform/storage/preferences.h"
 #include "tests/support/run_task.h"
@@ -100,14 +102,31 @@ TEST_F(Formatting, PeriodicGroupLabels)
     EXPECT_EQ(mnGroupLabel(9), "8B");
 }
 
-TEST_F(Formatting, FormulaDigitsAndDecimalComma)
+TEST_F(Formatting, FormulaDigits)
 {
     EXPECT_EQ(formulaSub("H2SO4"), QString::fromUtf8("H₂SO₄"));
     EXPECT_EQ(formulaSub(QString::fromUtf8("Ca(OH)2 🧪10")),
               QString::fromUtf8("Ca(OH)₂ 🧪₁₀"));
     EXPECT_EQ(isotopeLabel(235, "U"), QString::fromUtf8("²³⁵U"));
     EXPECT_EQ(isotopeLabel(4096, "X"), QString::fromUtf8("⁴⁰⁹⁶X"));
-    EXPECT_EQ(decComma("3.14"), "3,14");
-    language("en");
-    EXPECT_EQ(decComma("3.14"), "3.14");
+}
+
+// Readouts write decimals as the learner's language does: a comma but in English.
+TEST_F(Formatting, NumbersInTheLearnersLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* fixed;
+        const char* signedText;
+    };
+    for (const Case& c : {Case{"mn", "3,14", "+3,14"}, Case{"ru", "3,14", "+3,14"},
+                          Case{"de", "3,14", "+3,14"}, Case{"en", "3.14", "+3.14"}}) {
+        L10n::current().setTable(QString::fromLatin1(c.language), {});
+        EXPECT_EQ(numText(3.14159, 2), QString::fromLatin1(c.fixed)) << c.language;
+        EXPECT_EQ(numTextSigned(3.14159, 2), QString::fromLatin1(c.signedText)) << c.language;
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_EQ(numText(1.005, 2), QStringLiteral("1,01")) << "ties away from zero, as written";
+    EXPECT_EQ(numTextSigned(-0.001, 2), QStringLiteral("0,00")) << "no sign on a zero";
+    EXPECT_EQ(numText(2.5, 0), QStringLiteral("3"));
 }

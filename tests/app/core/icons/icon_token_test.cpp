@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

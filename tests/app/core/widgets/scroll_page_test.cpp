@@ -75,7 +75,7 @@ TEST_F(ScrollPageTest, PinnedRowSticksBelowTheBackButtonAndComesBack)
 
     p->scrollView()->jumpTo(100);
     EXPECT_FALSE(p->stuck());
-    EXPECT_FALSE(p->fadeBand()->isVisible());
+    EXPECT_TRUE(p->fadeBand()->isVisible()) << "still scrolled: the band stays under the back button";
     EXPECT_NE(pinned->parentItem(), p);
     EXPECT_EQ(pinned->mapToItem(p, QPointF()).y(), 200 - 100);
 }
@@ -83,8 +83,16 @@ TEST_F(ScrollPageTest, PinnedRowSticksBelowTheBackButtonAndComesBack)
 TEST_F(ScrollPageTest, WithoutPinnedRowNeverSticksAndBackButtonWorks)
 {
     auto* p = page(false);
+    EXPECT_FALSE(p->fadeBand()->isVisible()) << "at the top the header shows whole";
     p->scrollView()->jumpTo(1000);
     EXPECT_FALSE(p->stuck());
+    // Scrolled, the list passes under a band that reaches below the back button: no card title
+    // runs behind the button.
+    ASSERT_TRUE(p->fadeBand()->isVisible());
+    EXPECT_GE(p->fadeBand()->geometry().bottom(), p->backButton()->geometry().bottom());
+    EXPECT_GT(p->fadeBand()->zValue(), 0);
+    EXPECT_LT(p->fadeBand()->zValue(), p->backButton()->zValue());
+    p->scrollView()->jumpTo(0);
     EXPECT_FALSE(p->fadeBand()->isVisible());
     EXPECT_EQ(p->backButton()->objectName(), QStringLiteral("page-back"));
     EXPECT_EQ(p->backButton()->geometry().topLeft(), QPointF(28, 31));

@@ -3,6 +3,8 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/input/focus_order.h"
+#include "platform/ui/layout/linear_box.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
@@ -64,6 +66,37 @@ TEST_F(StickerTest, PressSinksAndTapPlaysTheClickBeforeTheAction)
     EXPECT_DOUBLE_EQ(button->sink(), -2);
     EXPECT_DOUBLE_EQ(button->shadow(), 2);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(button, centre));
+}
+
+// The kit's pressable surfaces join the keyboard's order by themselves: a button and a card are
+// stops that Enter presses (with the click, as a tap), a button without an action is none.
+TEST_F(StickerTest, ButtonsAndCardsAreKeyboardStopsThatEnterPresses)
+{
+    int go = 0, card = 0;
+    auto* page = new platform::ui::Column;
+    page->setSpacing(10);
+    auto* first = page->add(new StickerButton(new FitText("Go"), [&] { ++go; }));
+    first->setObjectName("go");
+    page->add(new StickerButton(new FitText("Idle")))->setObjectName("idle");
+    page->add(new PaperCard(new FitText("Card"), [&] { ++card; }))->setObjectName("card");
+    scene.addItem(page);
+    page->setGeometry(20, 20, 200, 260);
+    QCoreApplication::sendPostedEvents();
+
+    QStringList names;
+    for (const platform::ui::FocusStop& stop : platform::ui::focusOrder(page))
+        names << stop.item->objectName();
+    EXPECT_EQ(names, QStringList({"go", "card"}));
+
+    platform::ui::KeyboardFocus keys(&view, [page]() -> QGraphicsItem* { return page; });
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(service(clickSoundProvider).log().size(), 1u) << "the click sounds as for a tap";
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(card, 1);
+    EXPECT_EQ(go, 1);
 }
 
 TEST_F(StickerTest, DragLeavingTheButtonCancels)

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "zirvel_source_dir.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using catalogue_test::Catalogue;
@@ -159,9 +160,10 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(c.run(DailyRepository(&c.data).today(chem)));
 }
 
-// The biology sample: one group, one topic and the two games that show decimal commas. Its slugs
-// carry the subject's prefix too, since a route's slug alone decides which subject's lists it
-// reads.
+// The biology sample: plant growth (one topic, the two games that show decimal commas) and cells
+// and the body (three topics: lessons, a quiz and a diagram game drawn from the figure kit). Its
+// slugs carry the subject's prefix too, since a route's slug alone decides which subject's lists
+// it reads.
 TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
 {
     Catalogue c;
@@ -175,20 +177,33 @@ TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
     const CatalogueSource src{&c.data, kSubjects, std::nullopt};
     const auto groups = c.run(GroupRepository(src).listFor(bio));
     const auto topics = c.run(TopicRepository(src).listFor(bio));
-    ASSERT_EQ(groups.size(), 1u);
-    ASSERT_EQ(topics.size(), 1u);
-    EXPECT_EQ(topics[0].groupId, groups[0].id);
-    for (const QString& routed : {groups[0].id, groups[0].slug, topics[0].id, topics[0].slug})
-        EXPECT_EQ(subjectOfId(routed, kSubjects).id, bio.id) << routed.toStdString();
-    EXPECT_EQ(c.run(TopicRepository(src).listByGroupSlug(groups[0].slug)).size(), 1u);
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(topics.size(), 4u);
+    QStringList topicIds;
+    for (const auto& t : topics) {
+        EXPECT_TRUE(std::any_of(groups.begin(), groups.end(),
+                                [&](const auto& g) { return g.id == t.groupId; }))
+            << t.id.toStdString();
+        topicIds << t.id;
+        for (const QString& routed : {t.id, t.slug})
+            EXPECT_EQ(subjectOfId(routed, kSubjects).id, bio.id) << routed.toStdString();
+    }
+    size_t listed = 0;
+    for (const auto& g : groups) {
+        for (const QString& routed : {g.id, g.slug})
+            EXPECT_EQ(subjectOfId(routed, kSubjects).id, bio.id) << routed.toStdString();
+        listed += c.run(TopicRepository(src).listByGroupSlug(g.slug)).size();
+    }
+    EXPECT_EQ(listed, topics.size());
 
     QStringList kinds;
     for (const Activity& a : c.run(ActivityRepository(src).listFor(bio))) {
-        EXPECT_EQ(a.topicId, topics[0].id) << a.id.toStdString();
+        EXPECT_TRUE(topicIds.contains(a.topicId)) << a.id.toStdString();
         EXPECT_EQ(subjectOfId(a.id, kSubjects).id, bio.id) << a.id.toStdString();
         const auto content = c.run(ActivityContentRepository(src).byId(a.id));
         ASSERT_TRUE(content) << a.id.toStdString();
         kinds << content->kind;
     }
-    EXPECT_EQ(kinds, (QStringList{"calc", "data_plot"}));
+    kinds.sort();
+    EXPECT_EQ(kinds, (QStringList{"calc", "data_plot", "diagram_tap", "lesson", "lesson", "lesson", "quiz"}));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::glossary {
 namespace {

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::glossary {
 namespace {

@@ -216,7 +216,7 @@ TEST_F(ProgressTest, OfflineFetchLaysTheQueueOverTheCache)
     const UserProgress empty = runTask(repo.fetch());
     EXPECT_EQ(empty.starsTotal, 1);
     EXPECT_EQ(empty.activitiesCompleted, 1);
-    EXPECT_EQ(empty.streakDays, 0);
+    EXPECT_EQ(empty.streakDays, 1);  // the day of the waiting finish
 
     // An offline copy the reader rejects counts as none.
     setPref(OfflineStore::kCacheKey, R"({"starsTotal":"many"})");
@@ -236,6 +236,37 @@ TEST_F(ProgressTest, OfflineFetchLaysTheQueueOverTheCache)
     EXPECT_EQ(p.streakDays, 3);
     EXPECT_EQ(p.unlockedBadges.items(), (QStringList{"b0", "b1", "2"}));
     EXPECT_TRUE(p.isActivityDone("a2"));
+}
+
+// Finishes kept on the device count their days into the streak until the server counts them:
+// days in a row add up, a second finish on one day adds nothing, a missed day starts again, and a
+// cached streak goes on from its own last day.
+TEST_F(ProgressTest, WaitingFinishesCountTheirDaysIntoTheStreak)
+{
+    const QDateTime noon(QDate(2026, 5, 4), QTime(12, 0));
+    struct Row {
+        int day;
+        const char* activity;
+        int streak;
+    };
+    for (const Row& row : {Row{0, "a1", 1}, Row{0, "a2", 1}, Row{1, "a3", 2}, Row{2, "a4", 3},
+                           Row{4, "a5", 1}, Row{5, "a6", 2}}) {
+        time->setWallClock(noon.addDays(row.day));
+        const UserProgress p = runTask(repo.completeActivityLocally(row.activity, "t", {}, {}));
+        EXPECT_EQ(p.streakDays, row.streak) << row.activity;
+        EXPECT_EQ(p.lastActivityDate, noon.addDays(row.day)) << row.activity;
+    }
+
+    AuthSession::set("u1");
+    offline();
+    runTask(store.saveProgress(
+        parseJson(R"({"starsTotal":4,"activitiesCompleted":4,"streakDays":4,
+                     "lastActivityDate":"2026-05-10T12:00:00"})")
+            .as_object(),
+        "u1"));
+    time->setWallClock(QDateTime(QDate(2026, 5, 11), QTime(15, 0)));
+    queueCompletion("b1", "u1");
+    EXPECT_EQ(runTask(repo.fetch()).streakDays, 5);
 }
 
 TEST_F(ProgressTest, FetchCachesTheReplyForItsUser)

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::search {
 namespace {

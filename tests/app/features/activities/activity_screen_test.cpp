@@ -5,6 +5,7 @@
 #include "app/data/offline_store.h"
 #include "app/features/activities/activity_completion.h"
 #include "app/features/activities/content/calc_game.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/quiz_game.h"
 #include "platform/router/system_back.h"
 
@@ -209,6 +210,64 @@ TEST_F(ActivityScreenTest, KeysTypeIntoTheKeypadAndEscapeAsksOnlyWhenAnswersWoul
     tapAt(screen()->mapToScene(QPointF(500, 300)));
     escape();
     EXPECT_EQ(router->currentPath(), "/");
+}
+
+// The page's own ← is the same way out as Escape: with nothing placed it leaves at once (its own
+// press is no answer), with an answer typed it asks, and staying keeps the answer.
+TEST_F(ActivityScreenTest, TheOnScreenBackAsksLikeEscapeOnceAnAnswerIsPlaced)
+{
+    signIn();
+    open("/activity/act-calc");
+    tap("activity-back");
+    settle();
+    EXPECT_FALSE(find("activity-leave-confirm"));
+    EXPECT_EQ(router->currentPath(), "/");
+
+    open("/activity/act-calc");
+    auto* calc = qobject_cast<CalcGame*>(screen()->game());
+    ASSERT_TRUE(calc);
+    QTest::keyClick(engine->view(), Qt::Key_7);
+    tap("activity-back");
+    settle();
+    ASSERT_TRUE(find("activity-leave-confirm"));
+    EXPECT_EQ(router->currentPath(), "/activity/act-calc");
+    tap("activity-leave-confirm-no");
+    settle();
+    EXPECT_EQ(calc->answer(0), "7");
+    tap("activity-back");
+    settle();
+    tap("activity-leave-confirm-yes");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+    EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
+}
+
+// A quiz with a duration shows the time it has left under the back control, counted from the
+// page's opening; at 0:00 it stays, red, and the quiz can still be answered. A quiz without a
+// duration, and any other activity, shows no clock.
+TEST_F(ActivityScreenTest, AQuizWithADurationShowsTheTimeItHasLeft)
+{
+    catalogue.put("activities.json",
+                  QString::fromUtf8(kActivities)
+                      .replace(R"("type":"quiz","order":1})",
+                               R"("type":"quiz","order":1,"durationSeconds":60})"));
+    signIn();
+    const auto clock = [&] {
+        auto* t = qobject_cast<zirvel::FitText*>(find("activity-timer-text"));
+        return t ? t->text() : QStringLiteral("<none>");
+    };
+    open("/activity/act-quiz");
+    EXPECT_EQ(clock(), "1:00");
+    settle(15000);
+    ASSERT_TRUE(until([&] { return clock() == "0:45"; })) << clock().toStdString();
+    settle(50000);
+    ASSERT_TRUE(until([&] { return clock() == "0:00"; })) << clock().toStdString();
+    auto* quiz = qobject_cast<QuizGame*>(screen()->game());
+    ASSERT_TRUE(quiz);
+    quiz->select(0, 0);
+    EXPECT_EQ(quiz->answers().value(0, -1), 0);
+
+    open("/activity/act-calc");
+    EXPECT_FALSE(find("activity-timer"));
 }
 
 TEST_F(ActivityScreenTest, FinishingAgainOnlyCloses)

@@ -94,7 +94,7 @@ TEST_F(TopicScreenTest, AGuestSeesTheFirstTestCardButIsNeverSent)
     EXPECT_EQ(textOf(QStringLiteral("topic-test-line")),
               QStringLiteral("1 асуулт · эхлээд шалгая"));
     EXPECT_EQ(textOf(QStringLiteral("topic-number")), QStringLiteral("СЭДЭВ 01"));
-    EXPECT_EQ(textOf(QStringLiteral("topic-progress-count")), QStringLiteral("0 / 5"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-progress-count")), QStringLiteral("0 / 3"));
     EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("5 нийт"));
     EXPECT_TRUE(find(QStringLiteral("topic-tape-start")));
 
@@ -139,10 +139,10 @@ TEST_F(TopicScreenTest, AGuestSeesTheFirstTestCardButIsNeverSent)
 TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
 {
     progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":0,
-        "completedActivities":[{"activityId":"act-read","completedAt":"2026-01-01T00:00:00Z"}]})";
+        "completedActivities":[{"activityId":"act-sim","completedAt":"2026-01-01T00:00:00Z"}]})";
     signIn();
     openTopic();
-    until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 5"; });
+    until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 3"; });
     settle();
     // One done: the first test is no longer offered, and nothing is pushed.
     EXPECT_EQ(location(), QStringLiteral("/topic/a"));
@@ -150,11 +150,34 @@ TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
     EXPECT_EQ(textOf(QStringLiteral("topic-test-line")), QStringLiteral("Сэдвээ дуусгаад өгнө"));
 }
 
+// The two activities without content are listed but can never be finished: the topic is done
+// once the three others are, here and in the chapter's tally.
+TEST_F(TopicScreenTest, ActivitiesWithNothingToPlayDoNotHoldTheTopicBack)
+{
+    progressJson = R"({"starsTotal":3,"activitiesCompleted":3,"streakDays":1,
+        "completedActivities":[{"activityId":"act-quiz","completedAt":"2026-01-01T00:00:00Z"},
+        {"activityId":"act-sim","completedAt":"2026-01-01T00:00:00Z"},
+        {"activityId":"act-label","completedAt":"2026-01-01T00:00:00Z"}]})";
+    signIn();
+    // The final test is not what this is about: no prompt takes the page away.
+    c().setState(topicTestSkipsProvider, QSet<QString>{QStringLiteral("a"), QStringLiteral("post:a")});
+    openTopic();
+    ASSERT_TRUE(until([&] { return textOf(QStringLiteral("topic-progress-count")) == "3 / 3"; }));
+    settle();
+    EXPECT_TRUE(find(QStringLiteral("topic-tape-done")));
+    EXPECT_TRUE(find(QStringLiteral("activity-tile:act-notes")));
+    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("5 нийт"));
+
+    const zirvel::CompletedTopicsAndGroups completed =
+        zirvel::test::runTask(c().future(zirvel::completedTopicsAndGroupsProvider));
+    EXPECT_TRUE(completed.topics.contains(QStringLiteral("top-a")));
+    EXPECT_EQ(completed.topicTally.value(QStringLiteral("top-a")).total, 3);
+}
+
 TEST_F(TopicScreenTest, TheVideosOfItsActivitiesAreFetchedAheadOnce)
 {
     QTemporaryDir root;
     platform::storage::setAppFilesRoot(root.path());
-    zirvel::IntroVideoCache::resetForTests();
     test_support::http::TestHttpServer videos;
     QStringList served;
     videos.server().route("/<arg>", [&](const QString& name, const QHttpServerRequest&) {
@@ -174,7 +197,6 @@ TEST_F(TopicScreenTest, TheVideosOfItsActivitiesAreFetchedAheadOnce)
     for (const QString& url : {one, two})
         EXPECT_TRUE(QFile::exists(zirvel::IntroVideoCache::folder() + u'/'
                                   + zirvel::IntroVideoCache::fileNameFor(url)));
-    zirvel::IntroVideoCache::resetForTests();
 }
 
 TEST_F(TopicScreenTest, UnknownTopicShowsAnEmptyJournalAndNeverPrompts)
@@ -215,9 +237,9 @@ TEST_F(TopicScreenTest, TilesComeInOncePerVisitNotOnEveryJournal)
     EXPECT_DOUBLE_EQ(first->opacity(), 1) << "the entrance has played";
 
     progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":0,
-        "completedActivities":[{"activityId":"act-read","completedAt":"2026-01-01T00:00:00Z"}]})";
+        "completedActivities":[{"activityId":"act-sim","completedAt":"2026-01-01T00:00:00Z"}]})";
     c().invalidate(userProgressProvider);
-    ASSERT_TRUE(until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 5"; }));
+    ASSERT_TRUE(until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 3"; }));
     // Fake time stands still: a tile replaying its entrance would still be faded out.
     for (const char* id : {"act-read", "act-notes", "act-label"}) {
         QGraphicsWidget* tile = find(QStringLiteral("activity-tile:") + QString::fromLatin1(id));

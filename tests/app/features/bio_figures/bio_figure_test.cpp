@@ -1,5 +1,6 @@
 #include "app/features/bio_figures/bio_figure.h"
 #include "app/features/bio_figures/bio_figure_view.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -166,6 +167,57 @@ TEST(BioFigureView, RepaintsOnlyForAnotherFigureObjectOrVariantText)
     EXPECT_EQ(view->paintCount(), first + 3);
     EXPECT_EQ(twin.paintedVariant, std::nullopt);
     EXPECT_EQ(twin.paintedSize, QSizeF(80, 80));
+}
+
+// A figure of one part kept as an image, as the chromosome figures keep theirs.
+class PartFigure : public BioFigureBase {
+public:
+    QString id() const override { return QStringLiteral("parts"); }
+    bool keepsItsParts() const override { return true; }
+    std::vector<DiagramRegion> regions(QSizeF, const std::optional<QString>&) const override
+    {
+        return {};
+    }
+    void paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const override
+    {
+        const QPointF centre(size.width() / 2, size.height() / 2);
+        const double key[] = {41, size.width()};
+        const double r = size.width() / 3;
+        platform::ui::paintPart(painter, key, centre,
+                                QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+                                [&](QPainter& p) {
+                                    p.setPen(QPen(QColor(40, 60, 150), 3));
+                                    p.setBrush(QColor(240, 160, 60, 160));
+                                    p.drawEllipse(centre, r - 4, r - 6);
+                                });
+    }
+};
+
+// The view clips to the figure's box and would record a still face; the figure's kept part
+// must still come from its image there, or every new size draws it in full.
+TEST(BioFigureView, AFigureThatKeepsItsPartsBlitsThemThroughTheView)
+{
+    const PartFigure figure;
+    QGraphicsScene scene(0, 0, 200, 200);
+    QGraphicsView window(&scene);
+    window.resize(220, 220);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* view = new BioFigureView(&figure);
+    view->resize(150, 90);
+    scene.addItem(view);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    const auto render = [&] {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        window.render(&p);
+    };
+    render();
+    const unsigned before = platform::ui::partsFromImages();
+    render();
+    render();
+    EXPECT_GE(platform::ui::partsFromImages(), before + 1);
+    EXPECT_EQ(view->stillFace().faceRenders(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include "app/features/bio_figures/bio_figure_view.h"
 #include "app/features/bio_figures/bio_figures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <boost/json/parse.hpp>
+#include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace {
 
@@ -135,6 +140,55 @@ TEST(FigureRegistry, SampleCatalogueNamesFigures)
     ASSERT_TRUE(graticule);
     EXPECT_EQ(graticule->variant, QStringLiteral("cell"));
     EXPECT_EQ(graticule->regions.size(), 2u);
+}
+
+// Every figure the registry holds opens from the biology sample: some lesson card, quiz symbol or
+// diagram in assets/data/bio/ (and so in each language's generated mirror) names it, either as a
+// picture token ("pic:bio-atp", "pic:bio-graticule@calibrate") or as a diagram's "figure". Every
+// figure the sample names is a registered one, in a variant it offers.
+TEST(FigureRegistry, TheBiologySampleReachesEveryFigure)
+{
+    Installed installed;
+    QSet<QString> reached;
+    QStringList unknown;
+    std::function<void(const boost::json::value&, std::string_view)> walk =
+        [&](const boost::json::value& v, std::string_view key) {
+            if (const auto* s = v.if_string()) {
+                QString text = QString::fromUtf8(s->data(), qsizetype(s->size())).trimmed();
+                const bool token = text.startsWith(QLatin1String("pic:bio-"));
+                if (!token && key != "figure")
+                    return;
+                const auto match = bioFigureForToken(text);
+                if (!match) {
+                    unknown << text;
+                    return;
+                }
+                reached.insert(match->figure->id());
+            } else if (const auto* o = v.if_object()) {
+                for (const auto& member : *o)
+                    walk(member.value(), std::string_view(member.key().data(), member.key().size()));
+            } else if (const auto* a = v.if_array()) {
+                for (const auto& item : *a)
+                    walk(item, key);
+            }
+        };
+    const QString root = QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/");
+    for (const QString& folder : {QStringLiteral("bio"), QStringLiteral("en/bio"),
+                                  QStringLiteral("ru/bio"), QStringLiteral("kk/bio")}) {
+        reached.clear();
+        const QDir dir(root + folder);
+        const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << folder.toStdString();
+        for (const QString& name : files) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            walk(boost::json::parse(file.readAll().toStdString()), {});
+        }
+        for (const auto& [token, figure] : bioFigureTable())
+            EXPECT_TRUE(reached.contains(token))
+                << folder.toStdString() << ": no data file shows " << token.toStdString();
+    }
+    EXPECT_EQ(unknown, QStringList());
 }
 
 }  // namespace

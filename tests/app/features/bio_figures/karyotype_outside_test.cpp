@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <map>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {

@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include "zirvel_source_dir.h"
 
 namespace {
 

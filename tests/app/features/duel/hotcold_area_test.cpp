@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {

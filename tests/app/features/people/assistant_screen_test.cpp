@@ -1,9 +1,13 @@
 // The assistant chat against the scripted API and the Socket.IO peer: the list from the bottom
 // up, the composer by quota and mode, suggestions that leave the input alone, refusals, a failed
-// first load told to the reporter, and an answer that arrives as a realtime update.
+// first load told to the reporter, an answer that arrives as a realtime update, and the button of
+// an answer's topic.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/widgets/fit_text.h"
 #include "app/features/people/assistant_screen.h"
+#include "platform/router/router.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/paint/render_image.h"
 
@@ -37,9 +41,9 @@ protected:
         settle(50);
         ChatTest::TearDown();
     }
-    void open()
+    void open(platform::router::Router* router = nullptr)
     {
-        screen = new AssistantScreen(c(), nullptr);
+        screen = new AssistantScreen(c(), router);
         scene.addItem(screen);
         screen->resize(1280, 720);
         ASSERT_TRUE(waitUntil([&] {
@@ -78,6 +82,18 @@ protected:
             QCoreApplication::sendEvent(&scene, &event);
         }
         settle();
+    }
+    // The texts inside a widget, in no particular order.
+    static QStringList textsOf(QGraphicsItem* root)
+    {
+        QStringList out;
+        if (auto* text = dynamic_cast<FitText*>(root))
+            out << text->text();
+        if (auto* text = dynamic_cast<platform::ui::TextBlock*>(root))
+            out << text->text();
+        for (QGraphicsItem* child : root->childItems())
+            out << textsOf(child);
+        return out;
     }
     platform::ui::TextArea* input() const
     {
@@ -249,6 +265,43 @@ TEST_F(AssistantScreenTest, LiveAnAnswerByRealtimeUpdateReplacesTheTypingRow)
     settle(50);
     EXPECT_FALSE(find(QStringLiteral("assistant-typing")));
     EXPECT_GT(top(QStringLiteral("assistant-msg-m2")), top(QStringLiteral("assistant-msg-m1")));
+}
+
+// An answer that names a catalogue topic carries a button to it, titled from the catalogue; a
+// topic the catalogue does not hold shows nothing.
+TEST_F(AssistantScreenTest, AnAnswersTopicIsAButtonToTheTopicWhileTheCatalogueHoldsIt)
+{
+    using namespace platform::router;
+    RouteDef any;
+    any.pattern = QStringLiteral("/topic/:slug");
+    any.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+    RouteDef assistant;
+    assistant.pattern = QStringLiteral("/assistant");
+    assistant.builder = [](const RouteMatch&) { return new QGraphicsWidget; };
+    RouterConfig config;
+    config.routes = {assistant, any};
+    config.initialLocation = QStringLiteral("/assistant");
+    Router router(config);
+    router.start();
+
+    conversation = {200, R"({"enabled":true,"mode":"ai","messages":[
+        {"id":"m1","role":"user","text":"Протон гэж юу вэ?","at":1000},
+        {"id":"m2","role":"ai","text":"Цөмд байдаг эерэг бөөм.","topic":"atomyn-hesguud","at":2000},
+        {"id":"m3","role":"ai","text":"Өөр сэдэв.","topic":"no-such-topic","at":3000}]})"};
+    open(&router);
+    ASSERT_TRUE(waitUntil([&] {
+        QGraphicsWidget* button = find(QStringLiteral("assistant-topic-atomyn-hesguud"));
+        return button && button->size().height() > 0;
+    }));
+    QGraphicsWidget* button = find(QStringLiteral("assistant-topic-atomyn-hesguud"));
+    EXPECT_EQ(textsOf(button).join(u'|'), QString::fromUtf8("📖|СЭДЭВ ҮЗЭХ: Атомын бүрэлдэхүүн хэсгүүд"));
+    EXPECT_TRUE(find(QStringLiteral("assistant-msg-m2"))->isAncestorOf(button));
+    QGraphicsWidget* unknown = find(QStringLiteral("assistant-topic-no-such-topic"));
+    EXPECT_TRUE(!unknown || unknown->size().height() == 0);
+
+    tap(QStringLiteral("assistant-topic-atomyn-hesguud"));
+    ASSERT_TRUE(waitUntil([&] { return router.pages().back().location().format() == "/topic/atomyn-hesguud"; }))
+        << router.pages().back().location().format().toStdString();
 }
 
 }  // namespace

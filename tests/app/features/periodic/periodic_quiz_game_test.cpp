@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <stdexcept>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using platform::state::SharedFuture;

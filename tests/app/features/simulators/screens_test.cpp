@@ -8,12 +8,18 @@
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
+#include "support/test_env.h"
 #include "sim_shell_fixture.h"
 
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSceneWheelEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using namespace sim_shell_test;
@@ -175,6 +181,33 @@ TEST_F(SimListTest, CardsTiltAlternatelyEnterInTurnAndOpenTheirPage)
     EXPECT_EQ(router->pages().size(), 2u);
 }
 
+// The longest subject tag of the languages (German) stays whole on the narrowest card the grid
+// lays out.
+TEST_F(SimListTest, TheLongestSubjectTagIsWholeOnANarrowCard)
+{
+    Simulator sim;
+    sim.subjectLabel = QStringLiteral("NATURWISSENSCHAFT");
+    sim.title = QStringLiteral("Titel");
+    for (const double width : {250.0, 300.0, 360.0}) {
+        SCOPED_TRACE(width);
+        QGraphicsScene scene;
+        auto* card = makeSimCard(sim, 0, nullptr);
+        scene.addItem(card);
+        card->resize(width, 214);
+        QCoreApplication::sendPostedEvents();
+        auto* pill = platform::ui::findByKey<QGraphicsWidget>(card, QStringLiteral("sim-card-subject"));
+        ASSERT_TRUE(pill);
+        FitText* text = nullptr;
+        for (QGraphicsItem* child : pill->childItems())
+            if (auto* t = qobject_cast<FitText*>(child->toGraphicsObject()))
+                text = t;
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->shownText(), sim.subjectLabel);
+        EXPECT_FALSE(text->paragraphExceeded());
+        EXPECT_LE(pill->mapRectToScene(pill->rect()).right(), card->mapRectToScene(card->rect()).right());
+    }
+}
+
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)
 {
     Simulator none, chemistry;
@@ -220,6 +253,51 @@ TEST(SimChipMaths, OverflowFittingAndModes)
     EXPECT_EQ(row(bio, 420), SimChipRow::Mode::fitted);
     EXPECT_EQ(row(chem, 1200), SimChipRow::Mode::row);
     EXPECT_EQ(row(chem, 420), SimChipRow::Mode::scrolling);
+}
+
+// A chip row too wide for its window scrolls: a bar tells that it goes on, the plain wheel moves
+// it to its last chip, and a chosen chip far along opens in view.
+TEST(SimChipRowView, AScrollingRowShowsItGoesOnTakesTheWheelAndShowsTheChosenChip)
+{
+    test_support::TestEnv env;
+    std::vector<SimChipEntry> entries{{std::nullopt, QStringLiteral("Бүгд"), 9}};
+    for (SimCategory c : {SimCategory::atom, SimCategory::matter, SimCategory::solution, SimCategory::reaction})
+        entries.push_back({c, simCategoryTitle(c), 3});
+    for (const std::optional<SimCategory> chosen : {std::optional<SimCategory>(), std::optional(SimCategory::reaction)}) {
+        SCOPED_TRACE(chosen ? "reaction chosen" : "all chosen");
+        QGraphicsScene scene;
+        auto* row = new SimChipRow(entries, chosen, nullptr);
+        scene.addItem(row);
+        row->resize(420, 80);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(row->mode(), SimChipRow::Mode::scrolling);
+        auto* strip = platform::ui::findByKey<platform::ui::ScrollView>(row, QStringLiteral("sim-categories-strip"));
+        ASSERT_TRUE(strip);
+        ASSERT_GT(strip->maxOffset(), 0);
+        ASSERT_TRUE(strip->scrollBar());
+        EXPECT_TRUE(strip->scrollBar()->isVisible()) << "a cue that more chips follow";
+        auto* last = platform::ui::findByKey<QGraphicsWidget>(row, QStringLiteral("sim-cat-reaction"));
+        ASSERT_TRUE(last);
+        const QRectF view = strip->mapRectToScene(strip->rect());
+        const auto inView = [&] { return view.adjusted(-0.5, 0, 0.5, 0).contains(last->mapRectToScene(last->rect())); };
+        if (chosen) {
+            EXPECT_TRUE(QTest::qWaitFor(inView, 3000)) << "the chosen chip opens in view";
+            continue;
+        }
+        EXPECT_FALSE(inView());
+        for (int i = 0; i < 20 && strip->offset() < strip->maxOffset(); ++i) {
+            QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+            wheel.setDelta(-120);
+            wheel.setOrientation(Qt::Vertical);
+            wheel.setScenePos(view.center());
+            wheel.setPos(strip->mapFromScene(view.center()));
+            wheel.setAccepted(false);
+            scene.sendEvent(strip, &wheel);
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_DOUBLE_EQ(strip->offset(), strip->maxOffset()) << "the plain wheel scrolls the row";
+        EXPECT_TRUE(inView());
+    }
 }
 
 TEST(SimCategoryRules, VisibleCategoriesAndFiltering)

@@ -6,6 +6,7 @@
 #include "app/features/subjects/min_age_guard.h"
 #include "app/features/subjects/subject_download.h"
 #include "app/features/subjects/subject_sheet.h"
+#include "app/state/catalogue/subject_providers.h"
 #include "app/shell/routes.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
@@ -17,8 +18,11 @@
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
+#include "support/run_task.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -134,6 +138,76 @@ TEST_F(Guards, HiddenUninstalledSubjectShowsTheUnavailablePage)
     EXPECT_EQ(chem->downloadView(), nullptr);
     EXPECT_FALSE(subjectNeedsDownload(c(), subjectById("chem")));
     EXPECT_TRUE(subjectNeedsDownload(c(), subjectById("bio")));
+}
+
+// A guest is asked an age before a chapter with a minimum age opens ("urval", 13): older, it
+// opens; under 13 it is hidden, on the next visit too, and the answer is kept for the next start.
+// A chapter without a minimum age never asks, nor is a signed-in learner asked.
+TEST_F(Guards, AGuestIsAskedTheirAgeBeforeAChapterWithAMinimumAgeOpens)
+{
+    const auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    struct Opened {
+        MinAgeGuard* guard;
+        QGraphicsWidget* child;
+    };
+    const auto openGroup = [&](const char* slug) {
+        auto* child = new QGraphicsWidget;
+        auto* guard = new MinAgeGuard(PackContentKind::group, QString::fromLatin1(slug), child, c(),
+                                      nullptr);
+        scene.addItem(guard);
+        guard->resize(854, 480);
+        return Opened{guard, child};
+    };
+    const auto tapKey = [&](QGraphicsItem* root, const char* key) {
+        auto* button = platform::ui::findByKey<QGraphicsWidget>(root, QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        for (QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent e(type);
+            e.setButton(Qt::LeftButton);
+            e.setPos(button->rect().center());
+            e.setScenePos(button->mapToScene(button->rect().center()));
+            scene.sendEvent(button, &e);
+        }
+    };
+    signIn(std::nullopt);
+    const Opened plain = openGroup("bodis");
+    const Opened limited = openGroup("urval");
+    ASSERT_TRUE(until([&] { return limited.guard->asking(); }));
+    EXPECT_FALSE(limited.child->isVisible());
+    EXPECT_FALSE(plain.guard->asking());
+    EXPECT_TRUE(plain.child->isVisible());
+
+    tapKey(limited.guard, "min-age-ask-teen");
+    ASSERT_TRUE(until([&] { return limited.child->isVisible(); }));
+    EXPECT_FALSE(limited.guard->asking());
+    EXPECT_FALSE(limited.guard->hiding());
+
+    // Under 13 the chapter is hidden, and a new visit does not ask again.
+    test::runTask(c().notifier(guestAgeProvider)->answer(AgeBand::under13));
+    ASSERT_TRUE(until([&] { return limited.guard->hiding(); }));
+    EXPECT_FALSE(limited.child->isVisible());
+    EXPECT_TRUE(plain.child->isVisible());
+    const Opened again = openGroup("urval");
+    ASSERT_TRUE(until([&] { return again.guard->hiding(); }));
+    EXPECT_FALSE(again.guard->asking());
+    // The answer is kept for the next start.
+    GuestAgeController next;
+    ASSERT_TRUE(until([&] { return next.state().loaded; }));
+    EXPECT_EQ(next.state().band, AgeBand::under13);
+
+    // A signed-in learner is never asked.
+    signIn(QStringLiteral("u1"));
+    const Opened member = openGroup("urval");
+    ASSERT_TRUE(until([&] { return !limited.guard->hiding(); }));
+    EXPECT_FALSE(member.guard->asking());
+    EXPECT_TRUE(member.child->isVisible());
 }
 
 TEST_F(Guards, BackFromTheUnavailablePageLeavesTheRoute)

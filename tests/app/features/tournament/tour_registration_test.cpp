@@ -1,7 +1,11 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_registration.h"
 #include "platform/time/clock.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/ui/paint/render_image.h"
+#include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
@@ -103,6 +107,59 @@ TEST(TourRegistrationPanelView, ListsAtMost120PillsAndMarksTheUsersOwn)
     // The rule reads the tournament's own match window.
     EXPECT_TRUE(texts(&panel).contains(
         QString::fromUtf8("Тоглолт бэлэн болоход 7 минутын дотор ороорой — эс бөгөөс хожигдоно.")));
+}
+
+// In a short window the 120 names scroll: every pill, the last one too, can be brought inside the
+// panel, and the button (the registered user's «leave») stays inside it, wide and narrow.
+TEST(TourRegistrationPanelView, EveryPillCanBeScrolledIntoThePanel)
+{
+    test_support::TestEnv env;
+    for (const QSizeF size : {QSizeF(1100, 300), QSizeF(600, 360)}) {
+        SCOPED_TRACE(size.width());
+        QGraphicsScene scene;
+        auto* panel = new TourRegistrationPanel(classic(150, 200), QStringLiteral("u3"), {});
+        scene.addItem(panel);
+        panel->resize(size);
+        QCoreApplication::sendPostedEvents();
+        auto* flow = keyed(panel, QStringLiteral("tour-participants"));
+        ASSERT_TRUE(flow);
+        QGraphicsItem* last = flow->childItems().back();
+        auto* scroll = qobject_cast<platform::ui::Scrollable*>(keyed(panel, QStringLiteral("tour-registration-scroll")));
+        ASSERT_TRUE(scroll) << "the cards scroll";
+        scroll->setOffset(scroll->maxOffset());
+        QCoreApplication::sendPostedEvents();
+        const QRectF inside = panel->mapRectToScene(panel->rect());
+        const QRectF view = scroll->mapRectToScene(scroll->rect());
+        const QRectF pill = last->mapRectToScene(last->isWidget() ? static_cast<QGraphicsWidget*>(last)->rect()
+                                                                  : last->boundingRect());
+        EXPECT_TRUE(view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pill)) << "the last pill shows at the end";
+        EXPECT_TRUE(inside.contains(view));
+        auto* button = qobject_cast<QGraphicsWidget*>(keyed(panel, QStringLiteral("tour-unregister")));
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(inside.contains(button->mapRectToScene(button->rect())));
+    }
+
+    // With ZIRVEL_TOUR_SHOTS naming a folder: the panel at 854 × 480 scrolled to its end, in
+    // Mongolian, English and Russian, saved there for a look.
+    const QString shots = qEnvironmentVariable("ZIRVEL_TOUR_SHOTS");
+    for (const char* language : {"mn", "en", "ru"}) {
+        if (shots.isEmpty())
+            break;
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        QGraphicsScene scene;
+        scene.setBackgroundBrush(QColor(0xFFFFF6EA));
+        auto* panel = new TourRegistrationPanel(classic(150, 200), QStringLiteral("u3"), {});
+        scene.addItem(panel);
+        panel->resize(854, 480);
+        QCoreApplication::sendPostedEvents();
+        auto* scroll = qobject_cast<platform::ui::Scrollable*>(keyed(panel, QStringLiteral("tour-registration-scroll")));
+        ASSERT_TRUE(scroll);
+        scroll->setOffset(scroll->maxOffset());
+        QCoreApplication::sendPostedEvents();
+        platform::ui::saveScenePng(&scene, QRectF(0, 0, 854, 480),
+                                   shots + QStringLiteral("/tour-registration-%1.png").arg(language), 1.0);
+        zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
+    }
 }
 
 TEST(TourRegistrationPanelView, TheButtonFollowsRegistrationPlacesAndTheClock)

@@ -168,6 +168,34 @@ TEST_F(GestureTest, DragEndVelocityInLocalUnitsPerSecond)
     EXPECT_NEAR(ends[3].velocity.x(), 250, 1);
 }
 
+TEST_F(GestureTest, APieceThatFollowsThePointerGetsTruePositions)
+{
+    // The area moves itself by each update, as a dragged piece does. The scene's cached
+    // transform of the area is out of date after every move, until something asks for it (a
+    // painted frame, a drop target's hit test): here every other step.
+    std::vector<QPointF> locals;
+    area->setOnPanUpdate([&](const PanUpdate& u) {
+        locals.push_back(u.local);
+        deltas.push_back(u.delta);
+        area->moveBy(u.delta.x(), u.delta.y());
+        if (locals.size() % 2 == 0)
+            (void)area->sceneTransform();
+    });
+    area->setOnPanEnd([&](const PanEnd& e) { ends.push_back(e); });
+    press({60, 70});
+    moveTo({60, 70}, {160, 120}, 5, 16);
+    release({160, 120});
+
+    EXPECT_EQ(area->pos(), QPointF(150, 100)) << "the piece ends under the pointer";
+    // Each move finds the pointer one step ahead of the grabbed point (10, 20).
+    EXPECT_EQ(locals, std::vector<QPointF>(5, QPointF(30, 30)));
+    EXPECT_EQ(deltas, std::vector<QPointF>(5, QPointF(20, 10))) << "each step is the pointer's";
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].local, QPointF(10, 20));
+    EXPECT_NEAR(ends[0].velocity.x(), 1250, 1) << "the pointer's speed, not the piece's";
+    EXPECT_NEAR(ends[0].velocity.y(), 625, 1);
+}
+
 TEST_F(GestureTest, ACancelledPanEndsTheDrag)
 {
     logPan();

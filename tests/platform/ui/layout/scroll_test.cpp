@@ -334,6 +334,28 @@ TEST_F(SceneTest, SidewaysRowInsideAVerticalPageEachTakesItsOwnAxis)
     EXPECT_EQ(page->offset(), 30);
 }
 
+// A sideways tray that no page holds takes the plain wheel as well, and lets it go at its ends.
+TEST_F(SceneTest, ASidewaysTrayCanTakeTheUpAndDownWheel)
+{
+    auto* tray = new ScrollView(Qt::Horizontal);
+    auto* row = new Row;
+    for (int i = 0; i < 6; ++i)
+        row->add(hinted({100, 40}));
+    tray->setContent(row);  // 600 wide in 200
+    scene.addItem(tray);
+    tray->setGeometry(0, 0, 200, 40);
+    const QPoint over = at(tray, {100, 20});
+    wheel(over, 1);
+    EXPECT_EQ(tray->offset(), 0) << "not without being asked";
+    tray->setWheelAcross(true);
+    wheel(over, 1);
+    EXPECT_EQ(tray->offset(), 60);
+    wheel(over, 20);
+    EXPECT_EQ(tray->offset(), 400);
+    wheel(over, -1);
+    EXPECT_EQ(tray->offset(), 340);
+}
+
 TEST_F(SceneTest, TheFirstScrollerToDragKeepsThePointer)
 {
     // A vertical list inside a horizontal pager: once the list drags, a sideways wander does not

@@ -370,6 +370,46 @@ TEST_F(DragTest, FeedbackHoldsTheGrabPointAtTheSourceScaleOrTheGivenAnchor)
     EXPECT_EQ(*dragPos, overA - QPointF(24, 24));
 }
 
+// The picture that follows the pointer is repainted wherever it draws: its bounds hold every
+// pixel it paints, antialiased edges at half-pixel places included, so a drag leaves nothing of
+// it behind.
+TEST_F(DragTest, TheDragPictureBoundsHoldEverythingItPaints)
+{
+    class Soft final : public QGraphicsItem {
+    public:
+        QRectF boundingRect() const override { return {-8, -8, 56, 46}; }
+        void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+        {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(QColor(20, 20, 20, 120), 3.4));
+            p->setBrush(QColor(200, 200, 255));
+            p->drawEllipse(QRectF(-4.6, -4.3, 48.7, 37.9));
+        }
+    };
+    auto* soft = new DragSource;
+    soft->setContent(new Soft);
+    soft->setPos(40.5, 200.5);
+    scene.addItem(soft);
+    drag(QPointF(60, 215), QPointF(160, 215), false);
+    QGraphicsItem* picture = soft->feedback();
+    ASSERT_NE(picture, nullptr);
+    QImage look(200, 200, QImage::Format_ARGB32_Premultiplied);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    painter.translate(60, 60);
+    picture->paint(&painter, nullptr, nullptr);
+    painter.end();
+    const QRectF bounds = picture->boundingRect().translated(60, 60);
+    int outside = 0;
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x)
+            if (qAlpha(look.pixel(x, y)) > 0 && !bounds.contains(QRectF(x, y, 1, 1)))
+                ++outside;
+    EXPECT_EQ(outside, 0) << "bounds " << bounds.left() << "," << bounds.top() << " "
+                          << bounds.width() << "x" << bounds.height();
+    release(QPointF(160, 215));
+}
+
 TEST_F(DragTest, PressListenerSeesPressesWithoutTakingThem)
 {
     auto* react = new PressReact;
@@ -421,7 +461,12 @@ TEST_F(DragTest, TallFeedbackIsCappedInHeightAboutTheGrabPoint)
     source->setFeedbackMaxHeight(20); // the 40-high chip flies at half size
     drag(grab, overA, false);
     ASSERT_NE(source->feedback(), nullptr);
-    const QRectF flying = source->feedback()->sceneBoundingRect();
+    // What shows: the picture's bounds less their repaint margin of 2.
+    const auto shownOf = [](const QGraphicsItem* picture) {
+        const double m = 2 * picture->sceneTransform().m11();
+        return picture->sceneBoundingRect().marginsRemoved(QMarginsF(m, m, m, m));
+    };
+    const QRectF flying = shownOf(source->feedback());
     EXPECT_NEAR(flying.height(), 20, 1);
     EXPECT_NEAR(flying.width(), 30, 1);
     // The grabbed point (30, 20) of the chip stays under the pointer.
@@ -432,7 +477,7 @@ TEST_F(DragTest, TallFeedbackIsCappedInHeightAboutTheGrabPoint)
 
     source->setFeedbackMaxHeight(88); // a short feedback is left as it is
     drag(grab, overA, false);
-    EXPECT_NEAR(source->feedback()->sceneBoundingRect().height(), 40, 1);
+    EXPECT_NEAR(shownOf(source->feedback()).height(), 40, 1);
     release(overA);
 }
 

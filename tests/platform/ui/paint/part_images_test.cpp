@@ -51,7 +51,7 @@ struct View {
     double opacity;
 };
 
-QImage painted(const View& s, QPointF at, bool asPart, double key = 1)
+QImage painted(const View& s, QPointF at, bool asPart, double key = 1, QRectF clip = {})
 {
     QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(250, 240, 230));
@@ -60,6 +60,8 @@ QImage painted(const View& s, QPointF at, bool asPart, double key = 1)
     p.translate(s.move);
     p.scale(s.scale, s.scale);
     p.setOpacity(s.opacity);
+    if (!clip.isNull())
+        p.setClipRect(clip);
     const double keys[] = {key, 14, 10};
     if (asPart)
         paintPart(p, keys, at, reachOf(at), [&](QPainter& q) { drawPart(q, at); });
@@ -102,6 +104,31 @@ TEST(PaintPart, BlitsLookAsTheDrawingAndMoveByWholePixels)
     }
 }
 
+// A figure view clips to its figure's box: under a clip of one rectangle the part still comes
+// from its image, and the blit keeps exactly what the clipped shapes would.
+TEST(PaintPart, UnderARectangleClipBlitsWhatTheClippedShapesLeave)
+{
+    struct Case {
+        const char* name;
+        View view;
+        QRectF clip;
+    };
+    const Case cases[] = {
+        {"a clip around the part", {1, {0, 0}, 1}, QRectF(2.5, 1.25, 100, 90)},
+        {"a clip through the part", {1, {0, 0}, 1}, QRectF(0, 0, 33.3, 28.6)},
+        {"scaled, a clip through the part", {1.5, {0.25, 0.75}, 1}, QRectF(25.2, 10, 40, 17.7)},
+    };
+    for (const Case& c : cases) {
+        CacheRegistry::clearAll();
+        const QPointF at(30.5, 25.25);
+        const QImage want = painted(c.view, at, false, 1, c.clip);
+        painted(c.view, at, true, 1, c.clip);
+        const unsigned before = partsFromImages();
+        EXPECT_LE(worstDifference(painted(c.view, at, true, 1, c.clip), want), 2) << c.name;
+        EXPECT_EQ(partsFromImages(), before + 1) << c.name;
+    }
+}
+
 TEST(PaintPart, DrawsDirectlyWhereAnImageWouldNotMatch)
 {
     struct Case {
@@ -112,7 +139,7 @@ TEST(PaintPart, DrawsDirectlyWhereAnImageWouldNotMatch)
     };
     const Case cases[] = {
         {"an image of another format", QImage::Format_ARGB32, false, false},
-        {"under a clip", QImage::Format_ARGB32_Premultiplied, true, false},
+        {"under a round clip", QImage::Format_ARGB32_Premultiplied, true, false},
         {"a turned view", QImage::Format_ARGB32_Premultiplied, false, true},
     };
     const QPointF at(40, 40);
@@ -124,8 +151,11 @@ TEST(PaintPart, DrawsDirectlyWhereAnImageWouldNotMatch)
             image.fill(Qt::white);
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
-            if (c.clip)
-                p.setClipRect(QRectF(0, 0, 60, 60));
+            if (c.clip) {
+                QPainterPath round;
+                round.addEllipse(QRectF(5, 5, 60, 60));
+                p.setClipPath(round);
+            }
             if (c.turned)
                 p.rotate(10);
             int drawn = 0;

@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {
@@ -121,7 +122,9 @@ TEST(ActivityOutside, BallAndPieTextColoursAgreeWithTheColorPackage)
         const QColor colour = QColor::fromRgba(colours[i]);
         const double want = out[int(i)].toDouble();
         EXPECT_NEAR(relativeLuminance(colour), want, 1e-12);
-        EXPECT_EQ(atomTextOn(colour), want > 0.5 ? ink : white);
+        const double inkLuminance = relativeLuminance(ink);
+        EXPECT_EQ(atomTextOn(colour),
+                  (want + 0.05) / (inkLuminance + 0.05) > 1.05 / (want + 0.05) ? ink : white);
         // A pie of one kind is one labelled slice in that kind's colour.
         const PieLayout pie = airPieLayout({{QStringLiteral("N"), 1, colour}}, 200, 200);
         ASSERT_EQ(pie.labels.size(), 1u);

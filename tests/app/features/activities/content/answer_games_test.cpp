@@ -208,6 +208,38 @@ TEST(VolumeReadingTest, TheCylinderFollowsItsScale)
     EXPECT_EQ(volume::cylinder({200, 400}, 0, 23).ticks.size(), 5u);
 }
 
+// The scale is fine enough that the level and every option sit on a mark: options 2 mL apart
+// get 2 mL marks, not the 5 mL ones that would leave 14 and 16 to be guessed.
+TEST(VolumeReadingTest, TheMarksResolveEveryOption)
+{
+    struct Row {
+        int volume;
+        int max;
+        QList<int> options;
+        int step;
+    };
+    const Row rows[] = {
+        {30, 50, {25, 30, 35}, 5},
+        {16, 20, {14, 16, 18, 12, 20}, 2},
+        {40, 100, {20, 40, 60}, 10},
+        {7, 20, {6, 7, 8}, 1},
+        {73, 100, {71, 73, 75}, 2},  // 1 mL marks would be 100 to the scale
+    };
+    for (const Row& row : rows) {
+        content::VolumeItem item;
+        item.volume = row.volume;
+        item.max = row.max;
+        item.options = row.options;
+        EXPECT_EQ(volume::tickStep(item), row.step) << row.volume;
+    }
+    const volume::Cylinder c = volume::cylinder({200, 400}, 16, 20, 2);
+    ASSERT_EQ(c.ticks.size(), 11u);  // 0, 2, ..., 20
+    for (int option : {12, 14, 16, 18, 20})
+        EXPECT_NEAR(c.ticks[size_t(option / 2)].y, 376 - option / 20.0 * (376 - 40 - 14), 1e-9)
+            << option;
+    EXPECT_GT(c.ticks[5].length, c.ticks[4].length);  // 10 is a major mark
+}
+
 TEST(VolumeReadingTest, OptionsAreLetteredAndColouredInTurn)
 {
     EXPECT_EQ(volume::optionLetter(4), "E");

@@ -187,5 +187,47 @@ TEST(ArrowMapPlay, ChoiceButtonsBesideTheKnob)
     EXPECT_TRUE(amChoiceButtons(def, geo, 0, false).empty());
 }
 
+// The choice buttons never open over a node or a label tag: with the spot across the arrow
+// taken, they move to the next clear one.
+TEST(ArrowMapPlay, ChoiceButtonsStayOffNodesAndLabels)
+{
+    const ArrowMapDef def = parsed(kMixed);
+    AmGeometry geo;
+    geo.knobRadius = 17;
+    geo.edges.resize(4);
+    for (AmEdgeGeo& g : geo.edges) {
+        g.mid = {-500, -500};
+        g.dir = {1, 0};
+    }
+    geo.edges[2].mid = {200, 200};
+    geo.edges[3].mid = {200, 400};
+    struct Row {
+        const char* name;
+        std::vector<QRectF> nodes;
+        std::map<int, QRectF> tags;
+    };
+    const Row rows[] = {
+        {"a node just above", {QRectF(170, 140, 60, 30)}, {}},
+        {"a label just below", {}, {{1, QRectF(150, 225, 100, 30)}}},
+        {"a node left of the sign", {QRectF(130, 380, 40, 40)}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        geo.nodeRects = row.nodes;
+        geo.tagRects = row.tags;
+        for (int arrow : {2, 3}) {
+            const auto buttons = amChoiceButtons(def, geo, arrow, false);
+            ASSERT_EQ(buttons.size(), 2u);
+            for (const AmChoice& c : buttons) {
+                const QRectF box(c.centre - QPointF(22, 22), QSizeF(44, 44));
+                for (const QRectF& node : geo.nodeRects)
+                    EXPECT_FALSE(box.intersects(node)) << c.key.toStdString();
+                for (const auto& [i, tag] : geo.tagRects)
+                    EXPECT_FALSE(box.intersects(tag)) << c.key.toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirvel

@@ -74,8 +74,8 @@ TEST(SolubilityTableTest, AmountsHaveOneDecimalBelowTenGrams)
 
 TEST(SolubilityTableTest, TheChartMapsTheAxesAndFlipsTheMarkerLabelAtTheRightEdge)
 {
-    const ChartFrame f = chartFrame({538, 326});  // plot 500 × 300
-    EXPECT_DOUBLE_EQ(f.x(50), 280);
+    const ChartFrame f = chartFrame({552, 340});  // plot 500 × 300, room for the axis titles
+    EXPECT_DOUBLE_EQ(f.x(50), 294);
     EXPECT_DOUBLE_EQ(f.y(125), 156);
     EXPECT_DOUBLE_EQ(f.y(400), 6);  // clamped to the top
     const QPolygonF points = curve(substances()[kKNO3], f);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::biokit {
 namespace {

@@ -86,6 +86,27 @@ TEST_F(ExperimentPlanScreen, RolesMarkOnlyWrongRowsAndThePartsLeadToTheReview)
     EXPECT_EQ(doneCalls, 1);  // no explanation anywhere: the done callback after the banner
 }
 
+// The table is built for the width it is shown at: first laid out at another size of the same
+// kind (here narrow 1280 × 500, then the 854 × 480 window), it does not move sideways at the
+// first tap, which would put the next tap on another cell.
+TEST_F(ExperimentPlanScreen, TheTableKeepsItsPlaceAtTheFirstTap)
+{
+    auto def = ExperimentPlanDef::tryParse(content(kPlan));
+    ASSERT_TRUE(def);
+    ExperimentPlanGame::Content c{QStringLiteral("Төлөвлөгөө"), {},
+                                  QStringLiteral("Баяр хүргэе! ✨"), std::move(*def), false};
+    game = show(new ExperimentPlanGame(std::move(c), inputs()), false, {1280, 500});
+    game->setGeometry(QRectF(0, 0, 854, 480));
+    settle();
+    const auto cellAt = [&](const char* name) {
+        QGraphicsWidget* cell = find(QString::fromLatin1(name));
+        return cell ? cell->mapToScene(cell->rect().center()) : QPointF(-1, -1);
+    };
+    const QPointF before = cellAt("ep-var-1-dv");
+    tap("ep-var-0-iv");
+    EXPECT_EQ(cellAt("ep-var-1-dv"), before);
+}
+
 TEST_F(ExperimentPlanScreen, ExamScoresEachPartOnceAndEndsOnAnEmptyDone)
 {
     open(kPlan, true);

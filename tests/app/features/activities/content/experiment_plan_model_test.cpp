@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::biokit {
 namespace {

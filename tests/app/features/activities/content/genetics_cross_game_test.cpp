@@ -106,6 +106,37 @@ TEST(GeneticsCrossGame, HintOnlyAfterACompleteWrongAnswer)
     EXPECT_EQ(f.game->activeNum(), 0);
 }
 
+// The parents' hint speaks of the parents the story has: two hybrids are not told about
+// pure-bred lines.
+TEST(GeneticsCrossGame, TheParentsHintFitsTheCrossedParents)
+{
+    struct Row {
+        const char* mother;
+        const char* father;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"Yy", "Yy", "«Эрлийз» — гетерозигот: хос аллелийн нэг нь давамгай, нөгөө нь нуугдмал (Aa)."},
+        {"YY", "yy", "«Цэвэр удам» — гомозигот. Нуугдмал шинжтэй бодгаль нуугдмал гомозигот."},
+        {"Yy", "yy", "«Эрлийз» — гетерозигот (Aa), «цэвэр удам» — гомозигот (AA эсвэл aa)."},
+    };
+    for (const Row& row : rows) {
+        const std::string json =
+            std::string(R"({"kind": "genetics_cross", "title": "Вандуй", "mode": "punnett", "gene": "pea-color",
+            "story": "Хоёр вандуйг хооронд нь тоосжуулав. Эх, эцгийн генотипийг тавь.",
+            "ask": ["parents", "gametes", "grid"], "mother": ")")
+            + row.mother + R"(", "father": ")" + row.father + R"("})";
+        ASSERT_TRUE(validateGeneticsCrossContent(*jsonf::parseObject(QString::fromStdString(json)))
+                        .isEmpty())
+            << validateGeneticsCrossContent(*jsonf::parseObject(QString::fromStdString(json)))
+                   .join(" | ")
+                   .toStdString();
+        Fixture f(json.c_str());
+        ASSERT_EQ(f.game->step().kind, GxStepKind::parents) << row.mother << row.father;
+        EXPECT_EQ(f.game->hintText(), QString::fromUtf8(row.hint)) << row.mother << row.father;
+    }
+}
+
 TEST(GeneticsCrossGame, PickedChipFillsSeveralSlotsAndATapEmpties)
 {
     Fixture f(kPea);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/app/hashing.h"
 #include "platform/media/reduce_motion.h"
 #include "platform/media/video_item.h"
+#include "platform/state/services.h"
 #include "platform/storage/app_files.h"
 #include "platform/time/fake_time.h"
 #include "support/http/raw_peers.h"
@@ -33,7 +34,7 @@ protected:
     IntroVideoCacheTest()
     {
         platform::storage::setAppFilesRoot(root.path());
-        IntroVideoCache::resetForTests();
+        run.emplace();
         server.server().route("/v/intro.mp4", [this](const QHttpServerRequest&) {
             ++requests;
             if (failNext) {
@@ -50,8 +51,15 @@ protected:
     }
     ~IntroVideoCacheTest() override
     {
-        IntroVideoCache::resetForTests();
+        run.reset();
         setVideoPlayerFactory({});
+    }
+
+    // The next start of the app: its services, the loads of this run among them, begin anew.
+    void nextRun()
+    {
+        run.reset();
+        run.emplace();
     }
 
     QString url() const { return server.url("/v/intro.mp4"); }
@@ -90,6 +98,7 @@ protected:
     int requests = 0;
     bool failNext = false;
     std::vector<QPointer<FakeVideoPlayer>> players;
+    std::optional<platform::state::ServiceScope> run;
 };
 
 JsonMap mapOf(const char* text)
@@ -117,13 +126,13 @@ TEST_F(IntroVideoCacheTest, ConcurrentCallsShareOneRequestAndAFilledFileNeedsNon
     f.close();
 
     // A later run: the file on disk is used as it is, without a request.
-    IntroVideoCache::resetForTests();
+    nextRun();
     putFile("not a video at all");
     EXPECT_EQ(wait(IntroVideoCache::file(url())), target());
     EXPECT_EQ(requests, 1);
 
     // An empty file is fetched again.
-    IntroVideoCache::resetForTests();
+    nextRun();
     putFile({});
     EXPECT_EQ(wait(IntroVideoCache::file(url())), target());
     EXPECT_EQ(requests, 2);
@@ -345,7 +354,7 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
     ASSERT_GT(bytes.size(), 0);
 
     platform::storage::setAppFilesRoot(dir.filePath("app"));
-    IntroVideoCache::resetForTests();
+    platform::state::ServiceScope run;
     TestHttpServer server;
     server.server().route("/clip.ogv", [&](const QHttpServerRequest&) {
         return QHttpServerResponse("video/ogg", bytes);
@@ -371,5 +380,4 @@ TEST(IntroVideoRealPlayer, ADownloadedClipPlaysAndLoops)
     EXPECT_TRUE(view.video()->player()->isPlaying());
     EXPECT_FALSE(view.video()->hasFailed());
     EXPECT_FALSE(view.fallback()->isVisible());
-    IntroVideoCache::resetForTests();
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {

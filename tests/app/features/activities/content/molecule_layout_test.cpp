@@ -121,10 +121,26 @@ TEST(MoleculeLayout, AirPieLabelsFromFivePercentUp)
     EXPECT_TRUE(airPieLayout({kind("N", 0)}, 280, 180).slices.empty());
 }
 
-TEST(MoleculeLayout, SymbolColourFollowsLuminance)
+// The symbol takes whichever of ink and white stands out more: the pale O, Cl and C balls get
+// ink letters (white on them was near 2.3 : 1), with at least the 4.5 : 1 of body text.
+TEST(MoleculeLayout, SymbolColourIsTheOneWithMoreContrast)
 {
-    EXPECT_EQ(atomTextOn(Qt::white), QColor::fromRgba(0xFF2A1F1D));
-    EXPECT_EQ(atomTextOn(QColor(0x1A, 0x23, 0x7E)), QColor(Qt::white));
+    const QColor ink = QColor::fromRgba(0xFF2A1F1D);
+    struct Row {
+        const char* name;
+        quint32 ball;
+        bool inkLetters;
+    };
+    for (const Row& row : {Row{"H", 0xFFF4F7FB, true}, Row{"O", 0xFFFF8A80, true},
+                           Row{"Cl", 0xFFCE93D8, true}, Row{"C", 0xFF90A4AE, true},
+                           Row{"navy", 0xFF1A237E, false}, Row{"red", 0xFFC62828, false}}) {
+        const QColor ball = QColor::fromRgba(row.ball);
+        const QColor text = atomTextOn(ball);
+        EXPECT_EQ(text, row.inkLetters ? ink : QColor(Qt::white)) << row.name;
+        EXPECT_GE(contrastRatio(relativeLuminance(ball), relativeLuminance(text)), 4.5)
+            << row.name;
+    }
+    EXPECT_EQ(atomTextOn(Qt::white), ink);
     EXPECT_NEAR(relativeLuminance(QColor(0x80, 0x80, 0x80)), 0.2158605, 1e-6);
 }
 

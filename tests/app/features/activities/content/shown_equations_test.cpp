@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {

@@ -115,7 +115,7 @@ TEST(SolutionMixModelTest, TheSameBottleCountsNothingAndPairsCountOnce)
     EXPECT_EQ(model.found().size(), 2);
     EXPECT_EQ(model.examScore(), 6);
     EXPECT_EQ(model.hint(),
-              QStringLiteral("6 өөр хольц туршиж, 3 тунадас олоорой (тунадас: 2/3)."));
+              QStringLiteral("6 өөр хольц туршиж, 3 тунадас олоорой (хольц: 4/6, тунадас: 2/3)."));
 }
 
 TEST(SolutionMixModelTest, TheBeakerFillsItsLayerAsParticlesLand)
@@ -224,6 +224,25 @@ TEST_F(SolutionMixTest, DoneNeedsSixPairsWithThreePrecipitatesAndAnExamCountsBot
     EXPECT_EQ(game->feedback(), FeedbackState::correct);
     time.advanceMs(3000);
     EXPECT_EQ(doneCalls, 1);
+
+    // DONE too early says what is still missing, whichever it is.
+    struct Row {
+        std::vector<std::pair<int, int>> pairs;
+        const char* note;
+    };
+    const Row rows[] = {
+        {{{0, 11}, {3, 6}}, "Дахиад 4 өөр хольц туршиж, 1 тунадас олоорой ⚗️"},
+        {{{0, 11}, {3, 6}, {2, 7}}, "Тунадас бүгд олдлоо! Дахиад 3 өөр хольц туршаарай ⚗️"},
+        {{{0, 11}, {3, 6}, {6, 11}, {9, 11}, {8, 11}, {7, 11}}, "Дахиад 1 тунадас олоорой ⚗️"},
+    };
+    for (const Row& row : rows) {
+        game = open();
+        for (auto [a, b] : row.pairs)
+            mixPair(game, a, b);
+        game->pressDone();
+        EXPECT_EQ(game->feedback(), FeedbackState::info) << row.note;
+        EXPECT_EQ(game->feedbackText(), QString::fromUtf8(row.note));
+    }
 
     game = open(true);
     for (auto [a, b] : {std::pair{0, 11}, {3, 6}, {6, 11}, {9, 11}})

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::biokit {
 namespace {

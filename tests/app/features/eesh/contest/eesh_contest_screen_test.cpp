@@ -1,6 +1,8 @@
 // The contest page and the board page over replies the test gives, at a clock the test sets.
 #include "../../../state/state_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -40,6 +42,7 @@ protected:
         scene.reset();
         container.reset();
         overrides.clear();
+        overrides.push_back(eeshSubjectProvider.overrideWithValue(subject));
         overrides.push_back(eeshClockProvider.overrideWithValue(std::function<QDateTime()>([this] { return now; })));
         overrides.push_back(eeshContestProvider.overrideWith(
             [this](platform::state::Ref&) -> QCoro::Task<EeshContestCurrent> {
@@ -168,7 +171,41 @@ protected:
     EeshContestCurrent current;
     std::map<QString, EeshBoard> boards;
     std::map<QString, int> boardLoads;
+    Subject subject = subjectById(QStringLiteral("chem"));
 };
+
+// Outside the base subject both pages name the subject after their title, in the learner's
+// language; the base subject's pages carry the title alone.
+TEST_F(EeshContestPagesTest, TitlesNameTheSubjectOutsideTheBaseSubject)
+{
+    struct Case {
+        const char* subject;
+        const char* language;
+        const char* contestTitle;
+        const char* boardTitle;
+    };
+    const Case cases[] = {
+        {"chem", "mn", "7 хоногийн сорил", "Сорил №12 · дүн"},
+        {"bio", "mn", "7 хоногийн сорил · Биологи", "Сорил №12 · дүн · Биологи"},
+        {"bio", "en", "Weekly contest · Biology", "Contest #12 · results · Biology"},
+    };
+    current.contest = contest();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.subject) + " " + row.language);
+        L10n::current().setTable(QString::fromLatin1(row.language),
+                                 {{QString::fromUtf8("7 хоногийн сорил"), QStringLiteral("Weekly contest")},
+                                  {QString::fromUtf8("Сорил №{0} · дүн"), QStringLiteral("Contest #{0} · results")},
+                                  {QString::fromUtf8("Биологи"), QStringLiteral("Biology")}});
+        if (std::string_view(row.language) == "mn")
+            L10n::current().setTable(QStringLiteral("mn"), {});
+        subject = subjectById(QString::fromLatin1(row.subject));
+        open<EeshContestScreen>();
+        EXPECT_EQ(textOf("eesh-contest-title"), QString::fromUtf8(row.contestTitle));
+        open<EeshBoardScreen>(QStringLiteral("c1"));
+        EXPECT_EQ(textOf("eesh-board-title"), QString::fromUtf8(row.boardTitle));
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
+}
 
 TEST_F(EeshContestPagesTest, ContestActionFollowsTheAttemptAndClosesExactlyAtTheEnd)
 {

@@ -1,8 +1,6 @@
 #include "app/features/eesh/plan/eesh_plan_rules.h"
+#include "support/test_env.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -128,18 +126,21 @@ TEST(EeshPlanRulesTest, ItemOfZeroIsNeverDone)
 
 TEST(EeshPlanRulesTest, SaverSendsOnceAfterABurstAndKeepsTheNewestChoice)
 {
+    test_support::TestEnv env;
+    auto& time = env.fakeTime();
     std::vector<int> sent;
     EeshTargetSaver saver([&](int v) { sent.push_back(v); }, 60);
     const EeshPlan plan = scaledPlan(600, 600);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(saver.step(plan, +1));
-        QTest::qWait(10);
+        time.advanceMs(50);  // each step inside the last one's wait
     }
     EXPECT_EQ(saver.pending(), 650);
     EXPECT_TRUE(sent.empty());
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), std::size_t(1), 1000);
+    time.advanceMs(60);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front(), 650);
-    QTest::qWait(100);
+    time.advanceMs(1000);
     EXPECT_EQ(sent.size(), 1u);
 
     // A newer step while the first save is out: the older reply does not replace it.

@@ -120,6 +120,7 @@ TEST_F(EeshPlanScreenTest, QuickStepsShowAtOnceAndOneSaveFollowsTheLast)
     EXPECT_EQ(textOf("eesh-target-value"), QStringLiteral("650"));
     EXPECT_TRUE(saved.empty());  // still within the burst
     const int before = loads;
+    time.advanceMs(1000);  // the save's wait, on the app's clock
     ASSERT_TRUE(waitUntil([&] { return !saved.empty() && loads > before; }));
     settle(120);
     EXPECT_EQ(saved, std::vector<int>{650});

@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/acid_base/model/acid_base_model.h"
+#include "app/core/format/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -137,7 +138,7 @@ const AbSolutionData& readySolution(AbSolution kind)
 
 QString concText(double conc)
 {
-    return QString::number(conc, 'f', conc >= 0.1 ? 2 : conc >= 0.01 ? 3 : 4);
+    return numText(conc, conc >= 0.1 ? 2 : conc >= 0.01 ? 3 : 4);
 }
 
 QString powerOfTenText(double exponent)
@@ -152,8 +153,7 @@ QString powerOfTenText(double exponent)
 
 QString AbSolutionData::phLabel() const
 {
-    const QString text = QString::number(ph, 'f', 2);
-    return text == QStringLiteral("-0.00") ? QStringLiteral("0.00") : text;
+    return numText(ph, 2);
 }
 
 double AbCustom::k() const

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/acid_base/view/acid_base_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/scene/scaled_host.h"
@@ -186,7 +188,7 @@ AcidBaseSimulator::AcidBaseSimulator(Simulator record, QGraphicsItem* parent)
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("ab-stage"));
     m_stage->setClipToBounds(true);  // the lens handle reaches past the beaker
-    m_strip = new SimRebuildSlot;
+    m_strip = new platform::ui::Slot;
     m_strip->setObjectName(QStringLiteral("ab-equation"));
     auto* left = new ui::Column;
     left->setSpacing(8);
@@ -198,9 +200,9 @@ AcidBaseSimulator::AcidBaseSimulator(Simulator record, QGraphicsItem* parent)
                            setMode(custom ? AbLab::Mode::custom : AbLab::Mode::preset);
                        });
     m_mode->setReselectCalls(false);
-    m_solutionPanel = new SimRebuildSlot;
-    m_views = new SimRebuildSlot;
-    m_tools = new SimRebuildSlot;
+    m_solutionPanel = new platform::ui::Slot;
+    m_views = new platform::ui::Slot;
+    m_tools = new platform::ui::Slot;
     auto* controls = new ui::Column;
     controls->setSpacing(12);
     controls->setPadding(QMarginsF(0, 0, 0, 8));
@@ -431,7 +433,7 @@ void AcidBaseSimulator::rebuildSolutionPanel()
                           [this](bool strong) { updateCustom({.isStrong = strong}); }),
                 ui::CrossAlign::Stretch);
     column->add(new ui::SizedBox(QSizeF(0, 8)));
-    m_strength = new SimRebuildSlot;
+    m_strength = new platform::ui::Slot;
     column->add(m_strength, ui::CrossAlign::Stretch);
     column->add(sliderEnds(QStringLiteral("сулхан"), QStringLiteral("хүчтэй")), ui::CrossAlign::Stretch);
     m_solutionPanel->setChild(abPanel(QStringLiteral("ab-own"), QStringLiteral("УУСМАЛ"), column));
@@ -599,7 +601,7 @@ void AcidBasePreviewPainter::paint(QPainter& p, QSizeF size) const
     font.setWeight(QFont::Black);
     p.setFont(font);
     p.setPen(ink());
-    p.drawText(box, Qt::AlignCenter, QStringLiteral("pH 2.00"));  // l10n: source only
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("pH ") + numText(2.0, 2));
     p.restore();
 }
 

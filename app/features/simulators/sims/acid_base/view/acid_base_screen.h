@@ -14,12 +14,12 @@ class AnimationController;
 }
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 }
 
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 class SimSegmented;
 }
 
@@ -68,14 +68,14 @@ private:
     QString m_equation;
     QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    SimRebuildSlot* m_strip = nullptr;
+    platform::ui::Slot* m_strip = nullptr;
     SimSegmented* m_mode = nullptr;
-    SimRebuildSlot* m_solutionPanel = nullptr;
-    SimRebuildSlot* m_strength = nullptr;  // the strength slider, inside the own-solution panel
+    platform::ui::Slot* m_solutionPanel = nullptr;
+    platform::ui::Slot* m_strength = nullptr;  // the strength slider, inside the own-solution panel
     FitText* m_concValue = nullptr;
     FitText* m_strengthValue = nullptr;
-    SimRebuildSlot* m_views = nullptr;
-    SimRebuildSlot* m_tools = nullptr;
+    platform::ui::Slot* m_views = nullptr;
+    platform::ui::Slot* m_tools = nullptr;
     std::unique_ptr<platform::time::AnimationController> m_jiggle;
 };
 

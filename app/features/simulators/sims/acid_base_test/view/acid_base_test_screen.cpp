@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -81,7 +82,7 @@ AcidBaseTestSimulator::AcidBaseTestSimulator(QGraphicsItem* parent)
     hint->setTextAlign(Qt::AlignHCenter);
     m_scale = new ui::PainterView;
     m_scale->setObjectName(QStringLiteral("abt-scale"));
-    m_buttons = new SimRebuildSlot;
+    m_buttons = new platform::ui::Slot;
 
     auto* column = new ui::Column;
     column->setSpacing(10);

@@ -4,9 +4,12 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::abt {
@@ -53,7 +56,7 @@ private:
     QGraphicsWidget* m_back = nullptr;
     FitText* m_heading = nullptr;
     platform::ui::PainterView* m_scale = nullptr;
-    SimRebuildSlot* m_buttons = nullptr;
+    platform::ui::Slot* m_buttons = nullptr;
 };
 
 }  // namespace zirvel::abt

@@ -9,6 +9,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -61,41 +62,25 @@ void AtomModelPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 AtomModelsSimulator::AtomModelsSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
 {
     setObjectName(QStringLiteral("atom-models"));
     m_view = new ui::PainterView;
     m_view->setObjectName(QStringLiteral("am-picture"));
-    m_texts = new SimRebuildSlot;
-    m_buttons = new SimRebuildSlot;
+    m_texts = new platform::ui::Slot;
+    m_buttons = new platform::ui::Slot;
     auto* column = new ui::Column;
     column->add(m_texts, ui::CrossAlign::Stretch);
     column->addSpacing(8);
     column->addFlex(new ui::AspectBox(1.0, m_view), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addSpacing(10);
     column->add(m_buttons, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    setBody(column);
     rebuild();
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 AtomModelsSimulator::~AtomModelsSimulator() = default;
-
-QSizeF AtomModelsSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void AtomModelsSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -16));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-}
 
 void AtomModelsSimulator::select(int index)
 {

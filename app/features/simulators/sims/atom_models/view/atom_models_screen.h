@@ -1,7 +1,7 @@
 #pragma once
 // The atom models screen: four buttons walk through Dalton, Thomson, Rutherford and Bohr.
 #include "app/features/simulators/sims/atom_models/model/atom_models.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
@@ -10,8 +10,8 @@ namespace platform::time {
 class Ticker;
 }
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::am {
@@ -27,7 +27,7 @@ private:
     double m_phase;
 };
 
-class AtomModelsSimulator : public platform::ui::LayoutBox {
+class AtomModelsSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit AtomModelsSimulator(QGraphicsItem* parent = nullptr);
@@ -37,20 +37,13 @@ public:
     void select(int index);
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void rebuild();
 
     AtomModelsState m_state;
-    QGraphicsWidget* m_body = nullptr;
-    SimRebuildSlot* m_texts = nullptr;
-    SimRebuildSlot* m_buttons = nullptr;
+    platform::ui::Slot* m_texts = nullptr;
+    platform::ui::Slot* m_buttons = nullptr;
     platform::ui::PainterView* m_view = nullptr;
-    QGraphicsWidget* m_back = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::am

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -122,8 +124,8 @@ AtomicInteractionsSimulator::AtomicInteractionsSimulator(Simulator record, QGrap
     m_scene = new ui::PainterView;
     m_scene->setObjectName(QStringLiteral("ai-scene"));
     m_scene->setClipToBounds(true);
-    m_controls = new SimRebuildSlot;
-    m_panel = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
+    m_panel = new platform::ui::Slot;
 
     auto* left = new ui::Column;
     left->setSpacing(8);
@@ -330,7 +332,7 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
     if (m_pairIndex == kCustomPair) {
         auto* valueRow = new ui::Row;
         valueRow->addFlex(simText(QStringLiteral("Таталтын хүч"), bodyStyle(12, 800), 1, 9.0), 1);
-        auto* value = simText(QString::number(m_customEpsilon, 'f', 2), bodyStyle(12, 900));
+        auto* value = simText(numText(m_customEpsilon, 2), bodyStyle(12, 900));
         value->setObjectName(QStringLiteral("ai-strength"));
         valueRow->add(value);
         column->add(valueRow, ui::CrossAlign::Stretch);
@@ -344,7 +346,7 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
         slider->setValue(m_customEpsilon);
         slider->setOnChanged([this, value](double v) {
             setCustomEpsilon(v);
-            value->setText(QString::number(m_customEpsilon, 'f', 2));
+            value->setText(numText(m_customEpsilon, 2));
         });
         column->add(slider, ui::CrossAlign::Stretch);
     }

@@ -11,11 +11,8 @@ namespace platform::time {
 class Ticker;
 }
 namespace platform::ui {
+class Slot;
 class PainterView;
-}
-
-namespace zirvel {
-class SimRebuildSlot;
 }
 
 namespace zirvel::ai {
@@ -56,8 +53,8 @@ private:
     double m_zoom = 1;
     bool m_showForce = false;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
-    SimRebuildSlot* m_panel = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
+    platform::ui::Slot* m_panel = nullptr;
     platform::ui::PainterView* m_graph = nullptr;
     platform::ui::PainterView* m_scene = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;

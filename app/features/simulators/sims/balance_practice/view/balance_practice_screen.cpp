@@ -16,6 +16,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -112,7 +113,7 @@ BalancePracticeSimulator::BalancePracticeSimulator(std::vector<BpTask> tasks, QS
     , m_title(std::move(title))
 {
     setObjectName(QStringLiteral("balance-practice"));
-    m_body = new SimRebuildSlot;
+    m_body = new platform::ui::Slot;
     auto* back = simLoneBackButton();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Start);

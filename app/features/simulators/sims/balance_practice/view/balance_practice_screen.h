@@ -7,9 +7,12 @@
 
 #include <QPointer>
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 
-class SimRebuildSlot;
 
 class BalancePracticeSimulator : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -39,7 +42,7 @@ private:
     BpPractice m_model;
     QString m_title;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_body = nullptr;
+    platform::ui::Slot* m_body = nullptr;
     double m_listOffset = 0;
     bool m_roomy = false;  // the board is taller than 420
     QPointer<QObject> m_list;

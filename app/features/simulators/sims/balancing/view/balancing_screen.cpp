@@ -10,6 +10,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -86,7 +87,7 @@ BalancingEquationsSimulator::BalancingEquationsSimulator(Simulator record, QGrap
     column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
     column->addSpacing(8);
 
-    m_chip = new SimRebuildSlot;
+    m_chip = new platform::ui::Slot;
     m_views = new SimSegmented({QStringLiteral("Молекул"), QStringLiteral("Жин"),
                                 QStringLiteral("Багана")},
                                m_view, accent, [this](int v) { selectView(v); });
@@ -104,7 +105,7 @@ BalancingEquationsSimulator::BalancingEquationsSimulator(Simulator record, QGrap
     column->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addSpacing(6);
 
-    m_equation = new SimRebuildSlot;
+    m_equation = new platform::ui::Slot;
     column->add(m_equation, ui::CrossAlign::Stretch);
     column->addSpacing(10);
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 }
 
 namespace zirvel {
 
-class SimRebuildSlot;
 class SimSegmented;
 
 class BalancingEquationsSimulator : public platform::ui::LayoutBox {
@@ -51,8 +51,8 @@ private:
     std::vector<int> m_rc;
     std::vector<int> m_pc;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_chip = nullptr;
-    SimRebuildSlot* m_equation = nullptr;
+    platform::ui::Slot* m_chip = nullptr;
+    platform::ui::Slot* m_equation = nullptr;
     SimSegmented* m_views = nullptr;
     SimSegmented* m_reactions = nullptr;
     platform::ui::PainterView* m_stage = nullptr;

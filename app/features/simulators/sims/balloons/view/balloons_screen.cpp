@@ -9,6 +9,7 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/scene/scaled_host.h"
 
@@ -59,7 +60,7 @@ BalloonsSimulator::BalloonsSimulator(Simulator record, QGraphicsItem* parent)
         m_state.layout(m_stage->size());
         repaint();
     });
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(18, 12, 18, 12));

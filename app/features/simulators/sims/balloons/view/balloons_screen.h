@@ -11,13 +11,10 @@ namespace platform::time {
 class Ticker;
 }
 namespace platform::ui {
+class Slot;
 class GestureArea;
 class PainterView;
 }  // namespace platform::ui
-
-namespace zirvel {
-class SimRebuildSlot;
-}
 
 namespace zirvel::bal {
 
@@ -46,7 +43,7 @@ private:
     QGraphicsWidget* m_host = nullptr;
     platform::ui::GestureArea* m_stage = nullptr;
     platform::ui::PainterView* m_view = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

@@ -34,10 +34,9 @@ double BeerSolute::epsilon(double nm) const
     return e;
 }
 
-QString BeerSolute::concText(double molar) const
+long BeerSolute::concCount(double molar) const
 {
-    return QString::number(std::lround(std::max(0.0, molar) / unitScale()))
-           + (unit == BeerUnit::micromolar ? QStringLiteral(" µM") : QStringLiteral(" mM"));
+    return std::lround(std::max(0.0, molar) / unitScale());
 }
 
 double absorbance(const BeerSolute& solute, double molar, double width, double wavelength)

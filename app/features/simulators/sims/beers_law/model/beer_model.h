@@ -43,8 +43,8 @@ struct BeerSolute {
     double epsilon(double nm) const;
     // mol/L per shown unit: 10⁻⁶ for µM, 10⁻³ for mM.
     double unitScale() const { return unit == BeerUnit::micromolar ? 1e-6 : 1e-3; }
-    // "20 µM", "120 mM": whole shown units.
-    QString concText(double molar) const;
+    // The concentration in whole shown units (20 for 20 µM); the view adds the unit's word.
+    long concCount(double molar) const;
 
     const QString& name() const { return conc::concSolutes()[size_t(soluteIndex)].name; }
     quint32 color() const { return conc::concSolutes()[size_t(soluteIndex)].color; }

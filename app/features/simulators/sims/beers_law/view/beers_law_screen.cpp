@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/beers_law/view/beers_law_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -62,8 +64,8 @@ QString BeerState::readout() const
 {
     const double a = absorbance();
     if (showAbs)
-        return QString::number(a, 'f', 3);
-    return QString::number(100 * transmittance(a), 'f', 1) + u'%';
+        return numText(a, 3);
+    return numText(100 * transmittance(a), 1) + u'%';
 }
 
 QColor BeerState::liquid() const
@@ -94,12 +96,12 @@ BeersLawSimulator::BeersLawSimulator(Simulator record, QGraphicsItem* parent)
     setObjectName(QStringLiteral("beers-law"));
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("beer-stage"));
-    m_readout = new SimRebuildSlot;
+    m_readout = new platform::ui::Slot;
     auto* stage = new ui::Stack;
     stage->add(m_stage);
     stage->add(new ui::Padding(QMarginsF(0, 6, 6, 0), m_readout), Qt::AlignTop | Qt::AlignRight);
 
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
     auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
 
     auto* column = new ui::Column;
@@ -200,7 +202,7 @@ void BeersLawSimulator::rebuild()
     sliders->setSpacing(12);
     sliders->addFlex(simSliderRow({.key = QStringLiteral("beer-conc"),
                                    .label = QStringLiteral("Концентраци"),
-                                   .valueLine = solute.concText(s.conc),
+                                   .valueLine = beerConcText(solute, s.conc),
                                    .value = s.conc,
                                    .min = 0,
                                    .max = solute.maxConc,
@@ -210,7 +212,7 @@ void BeersLawSimulator::rebuild()
                      1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     sliders->addFlex(simSliderRow({.key = QStringLiteral("beer-width"),
                                    .label = QStringLiteral("Зузаан"),
-                                   .valueLine = trArgs(QStringLiteral("{0} см"), {QString::number(s.width, 'f', 2)}),
+                                   .valueLine = trArgs(QStringLiteral("{0} см"), {numText(s.width, 2)}),
                                    .value = s.width,
                                    .min = 0.5,
                                    .max = 2,
@@ -258,6 +260,12 @@ void BeersLawSimulator::rebuild()
     column->add(sliders, ui::CrossAlign::Stretch);
     column->add(light, ui::CrossAlign::Stretch);
     m_controls->setChild(column);
+}
+
+QString beerConcText(const BeerSolute& solute, double molar)
+{
+    return trArgs(solute.unit == BeerUnit::micromolar ? QStringLiteral("{0} мкМ") : QStringLiteral("{0} мМ"),
+                  {QString::number(solute.concCount(molar))});
 }
 
 QGraphicsWidget* beersLawPreview()

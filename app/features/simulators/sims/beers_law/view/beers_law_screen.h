@@ -6,14 +6,13 @@
 #include "platform/ui/layout/layout_box.h"
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 }
 
-namespace zirvel {
-class SimRebuildSlot;
-}
-
 namespace zirvel::beer {
+
+struct BeerSolute;
 
 struct BeerState {
     int soluteIndex = 0;
@@ -56,10 +55,13 @@ private:
     BeerState m_state;
     QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    SimRebuildSlot* m_readout = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_readout = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
 };
 
 QGraphicsWidget* beersLawPreview();
+
+// "20 мкМ", "120 мМ": whole shown units with the unit in the learner's language.
+QString beerConcText(const BeerSolute& solute, double molar);
 
 }  // namespace zirvel::beer

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/bond_assembler/view/bond_assembler_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 
@@ -71,7 +73,7 @@ void paintAtom(QPainter& painter, QPointF c, const BaAtomDef& atom, const QStrin
     if (electronegativity) {
         const double size = std::clamp(0.32 * r, 9.0, 13.0);
         const QString text = trArgs(QStringLiteral("Ц.С.Ч {0}"),
-                                    {QString::number(atom.electronegativity, 'f', 1)});
+                                    {numText(atom.electronegativity, 1)});
         centredText(painter, c + QPointF(0, r + 8 + size), text, size, QColor(0x7A, 0x6B, 0x63),
                     700);
     }
@@ -105,13 +107,7 @@ void BondPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(ink(), 3));
-    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
-    painter.drawRoundedRect(frame, 20, 20);
-    QPainterPath clip;
-    clip.addRoundedRect(frame, 20, 20);
-    painter.setClipPath(clip);
+    simPaintStageCard(painter, size, 20);
     if (m_scene.section() == BaSection::metallic)
         paintMetallic(painter, size);
     else if (m_scene.preset())
@@ -219,8 +215,8 @@ BondAssemblerSimulator::BondAssemblerSimulator(Simulator record, QGraphicsItem* 
     });
     area->setOnTap([] {});  // taps anywhere are caught; the tap-up finds the atom
 
-    m_chips = new SimRebuildSlot;
-    m_caption = new SimRebuildSlot;
+    m_chips = new platform::ui::Slot;
+    m_caption = new platform::ui::Slot;
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(16, 12, 16, 12));
     column->add(new SimHeader(m_record, [this] { resetScene(); },

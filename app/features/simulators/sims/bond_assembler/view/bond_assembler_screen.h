@@ -14,9 +14,12 @@ namespace platform::time {
 class Ticker;
 }
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class DecoratedBox;
-class SimRebuildSlot;
 }
 
 namespace zirvel::ba {
@@ -60,8 +63,8 @@ private:
     Simulator m_record;
     BondScene m_scene;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_chips = nullptr;
-    SimRebuildSlot* m_caption = nullptr;
+    platform::ui::Slot* m_chips = nullptr;
+    platform::ui::Slot* m_caption = nullptr;
     platform::ui::PainterView* m_canvas = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
     // The caption pill's fill: 0 white, 1 green once the scene is done.

@@ -12,6 +12,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -175,8 +176,8 @@ BuildAMoleculeSimulator::BuildAMoleculeSimulator(Simulator record, QGraphicsItem
     , m_state(m_record.slug)
 {
     setObjectName(QStringLiteral("build-a-molecule"));
-    m_bench = new SimRebuildSlot;
-    m_collection = new SimRebuildSlot;
+    m_bench = new platform::ui::Slot;
+    m_collection = new platform::ui::Slot;
     auto* row = new ui::Row;
     row->setSpacing(12);
     // An atom dragged from the bar and let go over the bench is added as a tap would add it.

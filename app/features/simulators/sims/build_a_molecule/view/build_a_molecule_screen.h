@@ -5,8 +5,8 @@
 #include "app/features/simulators/sims/build_a_molecule/model/build_a_molecule.h"
 #include "platform/ui/layout/layout_box.h"
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::bam {
@@ -36,8 +36,8 @@ private:
     Simulator m_record;
     BenchState m_state;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_bench = nullptr;
-    SimRebuildSlot* m_collection = nullptr;
+    platform::ui::Slot* m_bench = nullptr;
+    platform::ui::Slot* m_collection = nullptr;
 };
 
 QGraphicsWidget* buildAMoleculePreview();

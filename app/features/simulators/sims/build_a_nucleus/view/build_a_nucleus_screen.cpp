@@ -121,7 +121,7 @@ BuildANucleusSimulator::BuildANucleusSimulator(Simulator record, QGraphicsItem* 
     column->setPadding(QMarginsF(18, 12, 18, 12));
     column->setSpacing(10);
     column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    m_body = new SimRebuildSlot;
+    m_body = new platform::ui::Slot;
     column->addFlex(m_body, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_host = minLayoutSize(column, kMinSize.width(), kMinSize.height());
     adopt(m_host);

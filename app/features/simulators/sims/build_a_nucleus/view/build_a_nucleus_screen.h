@@ -6,8 +6,8 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::ban {
@@ -50,7 +50,7 @@ private:
     int m_protons = 6;
     int m_neutrons = 6;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_body = nullptr;
+    platform::ui::Slot* m_body = nullptr;
 };
 
 // The catalogue card: a carbon-12 nucleus on its halo.

@@ -93,7 +93,7 @@ BuildAnAtomSimulator::BuildAnAtomSimulator(Simulator record, QGraphicsItem* pare
     main->addFlex(m_info, 5, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addFlex(main, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
 
-    m_bar = new SimRebuildSlot;
+    m_bar = new platform::ui::Slot;
     column->add(m_bar, ui::CrossAlign::Stretch);
     m_host = minLayoutSize(column, kMinSize.width(), kMinSize.height());
     adopt(m_host);

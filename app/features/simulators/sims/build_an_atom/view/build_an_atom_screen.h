@@ -12,13 +12,10 @@ namespace platform::time {
 class Ticker;
 }
 namespace platform::ui {
+class Slot;
 class LayoutBuilder;
 class PainterView;
 }  // namespace platform::ui
-
-namespace zirvel {
-class SimRebuildSlot;
-}
 
 namespace zirvel::baa {
 
@@ -50,7 +47,7 @@ private:
     QGraphicsWidget* m_host = nullptr;
     platform::ui::PainterView* m_atom = nullptr;
     platform::ui::LayoutBuilder* m_info = nullptr;
-    SimRebuildSlot* m_bar = nullptr;
+    platform::ui::Slot* m_bar = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

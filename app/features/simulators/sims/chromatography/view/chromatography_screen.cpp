@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/chromatography/view/chromatography_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -242,20 +244,20 @@ ChromatographySimulator::ChromatographySimulator(QGraphicsItem* parent)
     header->addSpacing(8);
     header->addSpacing(76);
 
-    m_samples = new SimRebuildSlot;
+    m_samples = new platform::ui::Slot;
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("chroma-stage"));
     m_stage->setRepaintBoundary(true);
-    m_caption = new SimRebuildSlot;
+    m_caption = new platform::ui::Slot;
     auto* stageColumn = new ui::Column;
     stageColumn->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     stageColumn->addSpacing(3);
     stageColumn->add(new ui::SizedBox(QSizeF(-1, 15), m_caption), ui::CrossAlign::Stretch);
-    m_result = new SimRebuildSlot;
+    m_result = new platform::ui::Slot;
     auto* panels = new Panels(this, {m_samples, card(stageColumn), m_result});
     m_panels = panels;
 
-    m_bottom = new SimRebuildSlot;
+    m_bottom = new platform::ui::Slot;
     auto* column = new ui::Column;
     column->add(header, ui::CrossAlign::Stretch);
     column->addSpacing(8);
@@ -510,7 +512,7 @@ QGraphicsWidget* ChromatographySimulator::resultPanel()
             row->add(disc(QColor::fromRgba(spot.color), 11, 1.4));
             row->addSpacing(5);
             row->addFlex(fitted(spot.name, body(10, 700, AppColors::ink), 1, 7), 1);
-            auto* rf = simText(QStringLiteral("Rf ") + QString::number(spot.rf, 'f', 2),
+            auto* rf = simText(QStringLiteral("Rf ") + numText(spot.rf, 2),
                                body(10, 900, AppColors::ink));
             rf->setObjectName(QStringLiteral("chroma-rf-%1").arg(i));
             row->add(rf);

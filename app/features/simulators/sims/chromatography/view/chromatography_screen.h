@@ -10,11 +10,8 @@
 #include <optional>
 
 namespace platform::ui {
+class Slot;
 class PainterView;
-}
-
-namespace zirvel {
-class SimRebuildSlot;
 }
 
 namespace zirvel::chroma {
@@ -74,10 +71,10 @@ private:
     QGraphicsWidget* m_back = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
     Panels* m_panels = nullptr;
-    SimRebuildSlot* m_samples = nullptr;
-    SimRebuildSlot* m_caption = nullptr;
-    SimRebuildSlot* m_result = nullptr;
-    SimRebuildSlot* m_bottom = nullptr;
+    platform::ui::Slot* m_samples = nullptr;
+    platform::ui::Slot* m_caption = nullptr;
+    platform::ui::Slot* m_result = nullptr;
+    platform::ui::Slot* m_bottom = nullptr;
 };
 
 }  // namespace zirvel::chroma

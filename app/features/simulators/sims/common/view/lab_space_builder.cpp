@@ -5,30 +5,13 @@
 
 namespace zirvel {
 
-void retireLabView(QGraphicsWidget* old, std::vector<QPointer<QGraphicsWidget>>& retired)
-{
-    if (!old)
-        return;
-    old->hide();
-    old->setParentItem(nullptr);
-    if (old->scene())
-        old->scene()->removeItem(old);
-    old->deleteLater();
-    std::erase_if(retired, [](const QPointer<QGraphicsWidget>& w) { return w.isNull(); });
-    retired.emplace_back(old);
-}
-
 LabSpaceBuilder::LabSpaceBuilder(Build build, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_build(std::move(build))
 {
 }
 
-LabSpaceBuilder::~LabSpaceBuilder()
-{
-    for (const QPointer<QGraphicsWidget>& old : m_retired)
-        delete old.data();
-}
+LabSpaceBuilder::~LabSpaceBuilder() = default;
 
 void LabSpaceBuilder::buildFor(QSizeF space)
 {
@@ -40,7 +23,7 @@ void LabSpaceBuilder::buildFor(QSizeF space)
         adopt(m_child);
     if (old) {
         release(old);
-        retireLabView(old, m_retired);
+        m_retired.retire(old);
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-// A box that builds its one child for the space it is given, again whenever that space changes.
-// Unlike a layout builder it never deletes a child during a layout, which may run while the
-// scene is drawing: the replaced child leaves the scene at once and is deleted later (at the
-// latest with the box).
+// A box that builds its one child for the space it is given, again whenever that space changes:
+// a lab's bar filling the space it gets, or (width only) taking its child's height. The replaced
+// child leaves the scene at once and is deleted later (at the latest with the box).
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/retired_parts.h"
 
-#include <QPointer>
 #include <functional>
-#include <vector>
 
 namespace zirvel {
 
@@ -32,14 +30,10 @@ private:
     Build m_build;
     QGraphicsWidget* m_child = nullptr;
     QSizeF m_space{-1, -1};
-    std::vector<QPointer<QGraphicsWidget>> m_retired;
+    platform::ui::RetiredParts m_retired;
     int m_builds = 0;
     bool m_widthOnly = false;
     void buildFor(QSizeF space);
 };
-
-// Takes a replaced view out of the scene at once and deletes it later; `retired` keeps it so
-// that its owner can delete it first when the owner goes.
-void retireLabView(QGraphicsWidget* old, std::vector<QPointer<QGraphicsWidget>>& retired);
 
 }  // namespace zirvel

@@ -5,10 +5,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
-#include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/input/held_control.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace zirvel {
@@ -180,48 +179,20 @@ SimCounterButtons simCounterButtons(const SimCounterOptions& def)
     return {counterButton(def, false), counterButton(def, true)};
 }
 
+void simPaintStageCard(QPainter& painter, QSizeF size, double radius)
+{
+    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(ink(), 3));
+    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
+    painter.drawRoundedRect(frame, radius, radius);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, radius, radius);
+    painter.setClipPath(clip);
+}
+
 QGraphicsWidget* simParticleBall(const QColor& colour, double diameter, double ring)
 {
     return new ParticleBall(colour, diameter, ring);
-}
-
-// --- rebuilt part ---
-
-SimRebuildSlot::SimRebuildSlot(QGraphicsItem* parent)
-    : LayoutBox(parent)
-{
-}
-
-SimRebuildSlot::~SimRebuildSlot()
-{
-    for (const QPointer<QGraphicsWidget>& old : m_retired)
-        delete old.data();
-}
-
-void SimRebuildSlot::setChild(QGraphicsWidget* child)
-{
-    QGraphicsWidget* old = m_child;
-    m_child = child;
-    if (child)
-        adopt(child);
-    relayout();
-    if (old) {
-        // The new part is placed first, so a slider dragged in the old one goes on in it.
-        ui::carryHold(old, child);
-        release(old);
-        retireLabView(old, m_retired);
-    }
-}
-
-QSizeF SimRebuildSlot::measureContent(QSizeF constraint) const
-{
-    return m_child ? measure(m_child, constraint) : QSizeF(0, 0);
-}
-
-void SimRebuildSlot::arrange(const QRectF& content)
-{
-    if (m_child)
-        place(m_child, content);
 }
 
 // --- segmented control ---

@@ -23,6 +23,8 @@ namespace platform::ui {
 class ScrollView;
 }
 
+class QPainter;
+
 namespace zirvel {
 
 class DecoratedBox;
@@ -65,28 +67,14 @@ struct SimCounterButtons {
 // Minus is enabled above the minimum and plus below the maximum; a disabled button takes no tap.
 SimCounterButtons simCounterButtons(const SimCounterOptions& def);
 
+// The card a simulator's picture is drawn on: half-white, a 3 px ink border, corners of `radius`,
+// 2 px in from the edges of `size`. What the painter draws next is clipped to it (the caller's
+// save and restore end the clip).
+void simPaintStageCard(QPainter& painter, QSizeF size, double radius);
+
 // A ball of `diameter` shaded from the colour 55 % toward white at its upper left to the colour,
 // with an ink ring.
 QGraphicsWidget* simParticleBall(const QColor& colour, double diameter, double ring);
-
-// Holds the part of a screen that is built again on every change. The old part may be running
-// the tap that asked for the change, so it leaves the scene at once and is deleted later.
-class SimRebuildSlot : public platform::ui::LayoutBox {
-    Q_OBJECT
-public:
-    explicit SimRebuildSlot(QGraphicsItem* parent = nullptr);
-    ~SimRebuildSlot() override;
-    void setChild(QGraphicsWidget* child);
-    QGraphicsWidget* child() const { return m_child; }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
-private:
-    QGraphicsWidget* m_child = nullptr;
-    std::vector<QPointer<QGraphicsWidget>> m_retired;
-};
 
 // A cream pill of options; the chosen one is filled with the accent and labelled white.
 class SimSegmented : public platform::ui::LayoutBox {

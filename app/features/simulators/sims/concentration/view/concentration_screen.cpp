@@ -13,6 +13,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -107,10 +108,10 @@ ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* 
                  ui::CrossAlign::Stretch);
     auto* readoutCard = simCard(readout, simBox(QColor::fromRgba(kMeter), ink(), 2, 14),
                                 QMarginsF(10, 8, 10, 8));
-    m_solutes = new SimRebuildSlot;
+    m_solutes = new platform::ui::Slot;
     m_stage = new Stage(this, readoutCard, m_solutes);
 
-    m_bottom = new SimRebuildSlot;
+    m_bottom = new platform::ui::Slot;
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(16, 12, 16, 12));
     column->setSpacing(10);

@@ -12,13 +12,13 @@ class Ticker;
 }
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 class PointerArea;
 }
 
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::conc {
@@ -52,8 +52,8 @@ private:
     QGraphicsWidget* m_body = nullptr;
     Stage* m_stage = nullptr;
     FitText* m_meter = nullptr;
-    SimRebuildSlot* m_solutes = nullptr;
-    SimRebuildSlot* m_bottom = nullptr;
+    platform::ui::Slot* m_solutes = nullptr;
+    platform::ui::Slot* m_bottom = nullptr;
     std::optional<QPointF> m_dragFrom;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };

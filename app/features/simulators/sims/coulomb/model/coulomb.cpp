@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/coulomb/model/coulomb.h"
+#include "app/core/format/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ double coulombForce(double q1, double q2, double x1, double x2)
 
 QString coulombForceNumber(double force)
 {
-    return QString::number(force, 'f', force >= 100 ? 1 : 2);
+    return numText(force, force >= 100 ? 1 : 2);
 }
 
 int coulombDirection(double q1, double q2, double x1, double x2)

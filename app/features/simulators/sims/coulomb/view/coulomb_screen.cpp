@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/coulomb/view/coulomb_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -182,7 +183,7 @@ void CoulombSimulator::repaint()
     for (int which : {1, 2}) {
         FitText* value = m_values[size_t(which - 1)];
         const double q = which == 1 ? m_state.q1() : m_state.q2();
-        value->setText((q > 0 ? QStringLiteral("+") : QString()) + QString::number(q, 'f', 0) +
+        value->setText(numTextSigned(q, 0) +
                        QStringLiteral(" µC"));
         value->setStyle(AppText::body(15, {.color = q == 0 ? kMutedBrown : coulombChargeColor(q),
                                            .weight = 900}));

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/density/view/density_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
@@ -27,7 +29,7 @@ QColor ink(double alpha = 1)
 
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return numText(value, decimals);
 }
 
 QString litresText(double litres)
@@ -97,7 +99,7 @@ DensitySimulator::DensitySimulator(Simulator record, QGraphicsItem* parent)
         QSizeF(220, -1), simCard(scaleColumn, simBox(ui::withAlpha(Qt::white, 0.92), ink(), 2, 14),
                                  QMarginsF(10, 8, 10, 6)));
 
-    m_badge = new SimRebuildSlot;
+    m_badge = new platform::ui::Slot;
     auto* over = new ui::Stack;
     over->add(m_stage);
     over->add(scaleCard, Qt::AlignTop | Qt::AlignLeft);
@@ -106,7 +108,7 @@ DensitySimulator::DensitySimulator(Simulator record, QGraphicsItem* parent)
     badgeBox->add(m_badge);
     over->add(badgeBox, Qt::AlignTop | Qt::AlignRight);
 
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
     auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
 
     auto* column = new ui::Column;

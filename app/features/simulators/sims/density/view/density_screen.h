@@ -6,12 +6,12 @@
 #include "platform/ui/layout/layout_box.h"
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 }
 
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::dn {
@@ -43,8 +43,8 @@ private:
     platform::ui::PainterView* m_stage = nullptr;
     platform::ui::PainterView* m_scale = nullptr;
     FitText* m_heading = nullptr;
-    SimRebuildSlot* m_badge = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_badge = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
 };
 
 // The mass tag and value texts: "{0} кг" with one decimal, translated.

@@ -8,6 +8,7 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
@@ -99,7 +100,7 @@ DiffusionSimulator::DiffusionSimulator(Simulator record, QGraphicsItem* parent)
     stage->add(m_stage);
     stage->add(new ui::Padding(QMarginsF(0, 6, 0, 0), bar), Qt::AlignTop);
 
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
     auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
 
     auto* column = new ui::Column;

@@ -13,9 +13,12 @@ namespace platform::time {
 class Ticker;
 }
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::df {
@@ -71,7 +74,7 @@ private:
     QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
     FitText* m_counts[4] = {};  // left blue, left red, right blue, right red
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/diffusion_lab/model/dl_run.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/diffusion_lab/model/dl_rate.h"
 #include "app/features/simulators/sims/diffusion_lab/model/dl_text.h"
 
@@ -32,7 +33,7 @@ int dlSolventCount(DlMedium medium, double pAtm)
 QString dlFormatTime(double seconds)
 {
     if (seconds < 60)
-        return dlTextArgs(QStringLiteral("{0} с"), {QString::number(seconds, 'f', 1)});
+        return dlTextArgs(QStringLiteral("{0} с"), {numText(seconds, 1)});
     const long whole = std::lround(seconds);
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }

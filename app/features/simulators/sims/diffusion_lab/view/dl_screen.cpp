@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/diffusion_lab/view/dl_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
@@ -16,8 +17,10 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QConicalGradient>
@@ -47,7 +50,7 @@ QColor argb(quint32 value)
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return numText(value, 1);
 }
 
 QString degrees(double tempC)
@@ -273,7 +276,7 @@ private:
 // The stage's painters with the overlays over them, placed by the stage's geometry.
 class DiffusionLabSimulator::StageBox : public ui::LayoutBox {
 public:
-    StageBox(ui::PainterView* view, SimRebuildSlot* overlays) : m_view(view), m_overlays(overlays)
+    StageBox(ui::PainterView* view, platform::ui::Slot* overlays) : m_view(view), m_overlays(overlays)
     {
         adopt(view);
         adopt(overlays);
@@ -292,7 +295,7 @@ protected:
 
 private:
     ui::PainterView* m_view;
-    SimRebuildSlot* m_overlays;
+    platform::ui::Slot* m_overlays;
 };
 
 namespace {
@@ -303,11 +306,13 @@ class OverlayLayer : public ui::LayoutBox {
 public:
     using Place = std::function<QPointF(QSizeF stage, QSizeF item)>;
     // A `span` item is as wide as the stage less `span` on both sides; any other is at most as
-    // wide as the stage less 6 and `room` on the right.
-    void put(QGraphicsWidget* item, Place place, double span = -1, double room = 6)
+    // wide as the stage less 6 and `room` on the right, and less the widest of `beside` (the
+    // chips down the right edge that it must keep clear of).
+    void put(QGraphicsWidget* item, Place place, double span = -1, double room = 6,
+             std::vector<QGraphicsWidget*> beside = {})
     {
         adopt(item);
-        m_items.push_back({item, std::move(place), span, room});
+        m_items.push_back({item, std::move(place), span, room, std::move(beside)});
     }
 
 protected:
@@ -318,7 +323,10 @@ protected:
     void arrange(const QRectF& content) override
     {
         for (const Entry& e : m_items) {
-            const double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - e.room;
+            double room = e.room;
+            for (QGraphicsWidget* other : e.beside)
+                room = std::max(room, measure(other).width() + 6 + 6);
+            const double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - room;
             QSizeF size = measure(e.item);
             if (e.span >= 0 || size.width() > maxW) {
                 size.setWidth(std::max(maxW, 0.0));
@@ -334,6 +342,7 @@ private:
         Place place;
         double span;
         double room;
+        std::vector<QGraphicsWidget*> beside;
     };
     std::vector<Entry> m_items;
 };
@@ -351,21 +360,21 @@ DiffusionLabSimulator::DiffusionLabSimulator(Simulator record, QGraphicsItem* pa
     m_stage->setBackgroundPainter(dlStageBack(m_run));
     m_stage->setRepaintNotifier(&m_frame);
     m_stage->setClipToBounds(true);
-    m_overlays = new SimRebuildSlot;
+    m_overlays = new platform::ui::Slot;
     auto* stageCard = simCard(new StageBox(m_stage, m_overlays),
                               simBox(ui::withAlpha(Qt::white, 0.6), ink(), 2.5, 16),
                               QMarginsF(3, 3, 3, 3));
-    m_bar = new SimRebuildSlot;
+    m_bar = new platform::ui::Slot;
     auto* centre = new ui::Column;
     centre->setSpacing(6);
     centre->addFlex(stageCard, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     centre->add(new ui::SizedBox(QSizeF(-1, 44), m_bar), ui::CrossAlign::Stretch);
 
-    m_left = new SimRebuildSlot;
-    m_right = new SimRebuildSlot;
+    m_left = new platform::ui::Slot;
+    m_right = new platform::ui::Slot;
     m_main = new MainRow(m_left, centre, m_right);
 
-    m_pills = new SimRebuildSlot;
+    m_pills = new platform::ui::Slot;
     auto* header = new ui::Row;
     header->setSpacing(10);
     header->setCrossAlign(ui::CrossAlign::Center);
@@ -754,13 +763,16 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
     const DlMedium medium = m_run.medium();
     const double volL = m_run.volL();
 
-    auto* nameRow = new ui::Row;
+    // The name and its hint wrap onto a second line rather than run under the chips on the right.
+    auto* nameRow = new ui::Flow;
     nameRow->setSpacing(4);
+    nameRow->setRunSpacing(4);
     nameRow->add(stageChip(dlNameLine(s), true));
-    if (s.detector != DlDetector::none)
-        nameRow->add(stageChip(QStringLiteral("нүдэнд харагдахгүй"), false));
+    if (s.detector != DlDetector::none) {
+        auto* hidden = nameRow->add(stageChip(QStringLiteral("нүдэнд харагдахгүй"), false));
+        hidden->setObjectName(QStringLiteral("dl-invisible"));
+    }
     nameRow->setObjectName(QStringLiteral("dl-name"));
-    layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); }, -1, 70);
 
     auto* particles = simChoiceChip({.key = QStringLiteral("dl-particles"),
                                      .label = QStringLiteral("Бөөмс"),
@@ -786,6 +798,7 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
     layer->put(temp, [](QSizeF stage, QSizeF item) {
         return QPointF(stage.width() - 6 - item.width(), 34);
     });
+    layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); }, -1, 70, {particles, temp});
 
     if (rate && medium == DlMedium::air) {
         auto* pressure = stageChip(trArgs(QStringLiteral("{0} атм"), {oneDecimal(m_run.pAtm())}), false);

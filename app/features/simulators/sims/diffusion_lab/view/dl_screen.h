@@ -16,9 +16,12 @@ namespace platform::time {
 class Ticker;
 }
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::dl {
@@ -65,11 +68,11 @@ private:
     Frame* m_body = nullptr;
     MainRow* m_main = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    SimRebuildSlot* m_pills = nullptr;
-    SimRebuildSlot* m_left = nullptr;
-    SimRebuildSlot* m_right = nullptr;
-    SimRebuildSlot* m_bar = nullptr;
-    SimRebuildSlot* m_overlays = nullptr;
+    platform::ui::Slot* m_pills = nullptr;
+    platform::ui::Slot* m_left = nullptr;
+    platform::ui::Slot* m_right = nullptr;
+    platform::ui::Slot* m_bar = nullptr;
+    platform::ui::Slot* m_overlays = nullptr;
     FitText* m_even = nullptr;
     FitText* m_time = nullptr;
     platform::ui::PainterView* m_progressBar = nullptr;

@@ -75,7 +75,7 @@ void DyeDropPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent, 14)
 {
     setObjectName(QStringLiteral("diffusion-mini"));
     auto* title = simText(QStringLiteral("Диффуз — бөөмс өөрөө тархана"),
@@ -101,29 +101,13 @@ DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
     column->addFlex(new ui::AspectBox(1.9, m_stage), 1, ui::FlexFit::Tight,
                     ui::CrossAlign::Stretch);
     column->add(buttons, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    setBody(column);
     showFrame();
 
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 DiffusionMiniSimulator::~DiffusionMiniSimulator() = default;
-
-QSizeF DiffusionMiniSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void DiffusionMiniSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -14));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-}
 
 void DiffusionMiniSimulator::addDrop()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The dye-drop screen: a title, a caption, the water box with its violet dots, and buttons to add
 // a drop or clear the box. It has no catalogue record, so its texts are its own.
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/diffusion_mini/model/dye_walk.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <functional>
@@ -39,7 +39,7 @@ private:
     std::vector<QPointF> m_dots;
 };
 
-class DiffusionMiniSimulator : public platform::ui::LayoutBox {
+class DiffusionMiniSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit DiffusionMiniSimulator(QGraphicsItem* parent = nullptr);
@@ -50,18 +50,11 @@ public:
     void clear();
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void showFrame();
 
     DyeDrop m_drop;
-    QGraphicsWidget* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::dm

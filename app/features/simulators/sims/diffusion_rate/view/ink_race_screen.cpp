@@ -60,7 +60,7 @@ void InkRacePainter::paint(QPainter& painter, QSizeF size) const
 }
 
 DiffusionRateSimulator::DiffusionRateSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent, 14)
 {
     setObjectName(QStringLiteral("diffusion-rate"));
     auto* title = simText(QStringLiteral("Диффузийн хурд — температур"),
@@ -82,29 +82,13 @@ DiffusionRateSimulator::DiffusionRateSimulator(QGraphicsItem* parent)
     column->addFlex(new ui::AspectBox(2, m_stage), 1, ui::FlexFit::Tight,
                     ui::CrossAlign::Stretch);
     column->add(buttons, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    setBody(column);
     showFrame();
 
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 DiffusionRateSimulator::~DiffusionRateSimulator() = default;
-
-QSizeF DiffusionRateSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void DiffusionRateSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -14));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-}
 
 void DiffusionRateSimulator::dropAgain()
 {

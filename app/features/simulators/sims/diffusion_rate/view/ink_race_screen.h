@@ -1,8 +1,8 @@
 #pragma once
 // The hot-versus-cold screen: a title, a caption, the two boxes side by side with their drops,
 // and a button that drops the ink again. It has no catalogue record, so its texts are its own.
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/diffusion_rate/model/ink_race.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ private:
     std::vector<QPointF> m_cold, m_hot;
 };
 
-class DiffusionRateSimulator : public platform::ui::LayoutBox {
+class DiffusionRateSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit DiffusionRateSimulator(QGraphicsItem* parent = nullptr);
@@ -33,18 +33,11 @@ public:
     void dropAgain();
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void showFrame();
 
     InkRace m_race;
-    QGraphicsWidget* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::dr

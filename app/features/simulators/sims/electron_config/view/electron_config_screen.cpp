@@ -143,7 +143,7 @@ ElectronConfigSimulator::ElectronConfigSimulator(Simulator record, QGraphicsItem
                               {.subject = SimHeaderOptions::Subject::chemistryWhenEmpty}),
                 ui::CrossAlign::Stretch);
     column->addSpacing(6);
-    m_body = new SimRebuildSlot;
+    m_body = new platform::ui::Slot;
     column->addFlex(m_body, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_host = minLayoutSize(column, kMinSize.width(), kMinSize.height());
     adopt(m_host);

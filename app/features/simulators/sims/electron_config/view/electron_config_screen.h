@@ -5,8 +5,8 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::ec {
@@ -46,7 +46,7 @@ private:
     Simulator m_record;
     int m_z;
     QGraphicsWidget* m_host = nullptr;
-    SimRebuildSlot* m_body = nullptr;
+    platform::ui::Slot* m_body = nullptr;
 };
 
 QGraphicsWidget* electronConfigPreview();

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -140,8 +141,8 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
 
     m_view = new ui::PainterView(std::make_shared<EtPainter>(0, 0.0));
     m_view->setObjectName(QStringLiteral("et-stage"));
-    m_caption = new SimRebuildSlot;
-    m_button = new SimRebuildSlot;
+    m_caption = new platform::ui::Slot;
+    m_button = new platform::ui::Slot;
     auto* stageColumn = new ui::Column;
     stageColumn->add(m_caption, ui::CrossAlign::Stretch);
     stageColumn->addSpacing(4);
@@ -151,7 +152,7 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
     auto* stage = simCard(stageColumn, simBox(ui::withAlpha(Qt::white, 0.55), ink(), 2.5, 24),
                           QMarginsF(12, 12, 12, 12));
 
-    m_panel = new SimRebuildSlot;
+    m_panel = new platform::ui::Slot;
     auto* panelColumn = new ui::Column;
     // The column titles are narrow in long languages: they take a second line before cutting.
     auto* panelTitle = simText(QStringLiteral("ИСЭЛДЭХҮЙН ХЭМ"), body(10, 900, kMuted, 1.5), 2, 8.0);

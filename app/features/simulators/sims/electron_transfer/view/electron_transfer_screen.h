@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <vector>
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class DecoratedBox;
-class SimRebuildSlot;
 }
 
 namespace zirvel::et {
@@ -63,9 +66,9 @@ private:
     platform::ui::Tween<double> m_fade;
     QGraphicsWidget* m_host = nullptr;
     platform::ui::PainterView* m_view = nullptr;
-    SimRebuildSlot* m_caption = nullptr;
-    SimRebuildSlot* m_button = nullptr;
-    SimRebuildSlot* m_panel = nullptr;
+    platform::ui::Slot* m_caption = nullptr;
+    platform::ui::Slot* m_button = nullptr;
+    platform::ui::Slot* m_panel = nullptr;
     QPointer<QGraphicsWidget> m_body;
     std::vector<DecoratedBox*> m_tiles;
 };

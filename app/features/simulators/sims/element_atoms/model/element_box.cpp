@@ -4,6 +4,7 @@
 #include "platform/app/random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::ea {
 
@@ -43,6 +44,42 @@ void ElementBox::step()
         m_pos[size_t(i)] = p;
     }
     ++m_steps;
+}
+
+std::vector<QPointF> atomCentres(const ElementBox& box, Arrangement arrangement, QSizeF size,
+                                 double r)
+{
+    const auto& pos = box.positions();
+    const auto& vel = box.velocities();
+    std::vector<QPointF> out;
+    out.reserve(pos.size());
+    const auto pixels = [&](QPointF f) {
+        return QPointF(f.x() * size.width(), f.y() * size.height());
+    };
+    if (arrangement == Arrangement::diatomicGas) {
+        for (size_t i = 0; i + 1 < pos.size(); i += 2) {
+            const QPointF lead = pixels(pos[i]);
+            const QPointF v = vel[i];
+            const double length = std::hypot(v.x(), v.y());
+            const QPointF along = length > 0 ? QPointF(-v.y(), v.x()) / length : QPointF(1, 0);
+            out.push_back(lead);
+            out.push_back(lead + along * (1.3 * r));
+        }
+        return out;
+    }
+    constexpr int kColumns = 7;
+    const double rowStep = std::sqrt(3.0) * r;
+    const double left = size.width() / 2 - (kColumns - 0.5) * r;
+    const double bottom = size.height() - 1.4 * r;
+    for (size_t i = 0; i < pos.size(); ++i) {
+        const int row = int(i) / kColumns;
+        const int column = int(i) % kColumns;
+        const QPointF site(left + 2 * r * column + (row % 2 ? r : 0), bottom - rowStep * row);
+        // The drifting positions (0.06..0.94 by 0.1..0.9) give each atom its small tremble.
+        const QPointF shake((pos[i].x() - 0.5) / 0.44, (pos[i].y() - 0.5) / 0.4);
+        out.push_back(site + shake * (0.1 * r));
+    }
+    return out;
 }
 
 void ElementBox::tick(platform::time::Micros elapsed)

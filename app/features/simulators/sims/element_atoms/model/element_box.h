@@ -6,23 +6,30 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 #include <array>
+#include <vector>
 
 namespace zirvel::ea {
+
+// How the element's atoms are found at room temperature: hydrogen and oxygen as a gas of
+// two-atom molecules, carbon and the metals as a solid whose atoms sit in a lattice.
+enum class Arrangement { diatomicGas, lattice };
 
 struct ElementChoice {
     const char* symbol;
     const char* name;  // Mongolian source text
     quint32 color;
+    Arrangement arrangement;
 };
 
 inline constexpr std::array<ElementChoice, 6> kElementChoices{{
-    {"H", "Устөрөгч", 0xFFEDF1F6},
-    {"O", "Хүчилтөрөгч", 0xFFFF6B6B},
-    {"C", "Нүүрстөрөгч", 0xFF495057},
-    {"Fe", "Төмөр", 0xFFB0885A},
-    {"Na", "Натри", 0xFF9775FA},
-    {"Cu", "Зэс", 0xFFFF922B},
+    {"H", "Устөрөгч", 0xFFEDF1F6, Arrangement::diatomicGas},
+    {"O", "Хүчилтөрөгч", 0xFFFF6B6B, Arrangement::diatomicGas},
+    {"C", "Нүүрстөрөгч", 0xFF495057, Arrangement::lattice},
+    {"Fe", "Төмөр", 0xFFB0885A, Arrangement::lattice},
+    {"Na", "Натри", 0xFF9775FA, Arrangement::lattice},
+    {"Cu", "Зэс", 0xFFFF922B, Arrangement::lattice},
 }};
 
 // Symbols on atoms are ink on light colours (relative luminance above 0.5), else white.
@@ -56,5 +63,13 @@ private:
     platform::time::FixedStepper m_stepper;
     int m_steps = 0;
 };
+
+// Where the 28 atoms are drawn in a box of `size` pixels with atoms of radius r. A gas: the box's
+// even atoms lead and each odd one is bonded to the one before it (1.3 r apart, so the pair
+// overlaps as a molecule does), turned along the leader's motion. A lattice: seven by four atoms
+// touching in close-packed rows at the bottom of the box, each trembling about its site by at most
+// a tenth of r.
+std::vector<QPointF> atomCentres(const ElementBox& box, Arrangement arrangement, QSizeF size,
+                                 double r);
 
 }  // namespace zirvel::ea

@@ -9,6 +9,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/recording_device.h"
@@ -101,8 +102,14 @@ void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
     const bool shapes = platform::ui::isRecording(&painter) || !(scale > 0) || !(r > 0);
     const QImage* sprite =
         shapes ? nullptr : &atomSprite(m_colour, m_symbol, int(std::lround(r * scale * 4)));
-    for (const QPointF& p : m_positions) {
-        const QPointF c(p.x() * size.width(), p.y() * size.height());
+    const std::vector<QPointF> centres = atomCentres(m_box, m_arrangement, size, r);
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const QPointF c = centres[i];
+        // A molecule's two atoms are joined by a short bond drawn under them.
+        if (m_arrangement == Arrangement::diatomicGas && i % 2 == 0 && i + 1 < centres.size()) {
+            painter.setPen(QPen(ink(0.7), std::max(1.0, 0.3 * r), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(c, centres[i + 1]);
+        }
         if (!sprite) {
             drawAtom(painter, c, r, m_colour, m_symbol);
             continue;
@@ -114,13 +121,13 @@ void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 ElementAtomsSimulator::ElementAtomsSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
 {
     setObjectName(QStringLiteral("element-atoms"));
     m_view = new ui::PainterView;
     m_view->setObjectName(QStringLiteral("ea-box"));
-    m_title = new SimRebuildSlot;
-    m_buttons = new SimRebuildSlot;
+    m_title = new platform::ui::Slot;
+    m_buttons = new platform::ui::Slot;
     auto* column = new ui::Column;
     column->add(m_title, ui::CrossAlign::Stretch);
     column->addSpacing(2);
@@ -132,28 +139,12 @@ ElementAtomsSimulator::ElementAtomsSimulator(QGraphicsItem* parent)
     column->addFlex(new ui::AspectBox(1.7, m_view), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addSpacing(10);
     column->add(m_buttons, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    setBody(column);
     rebuild();
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 ElementAtomsSimulator::~ElementAtomsSimulator() = default;
-
-QSizeF ElementAtomsSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void ElementAtomsSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -16));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-}
 
 void ElementAtomsSimulator::select(int index)
 {
@@ -173,7 +164,7 @@ void ElementAtomsSimulator::repaintBox()
 {
     const ElementChoice& e = kElementChoices[size_t(m_selected)];
     m_view->setPainter(std::make_shared<ElementBoxPainter>(
-        m_box.positions(), zirvel::tr(QString::fromUtf8(e.symbol)), QColor::fromRgba(e.color)));
+        m_box, e.arrangement, zirvel::tr(QString::fromUtf8(e.symbol)), QColor::fromRgba(e.color)));
 }
 
 void ElementAtomsSimulator::rebuild()
@@ -184,7 +175,19 @@ void ElementAtomsSimulator::rebuild()
                           AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
     title->setObjectName(QStringLiteral("ea-title"));
     title->setTextAlign(Qt::AlignCenter);
-    m_title->setChild(title);
+    auto* heading = new ui::Column;
+    heading->add(title, ui::CrossAlign::Stretch);
+    auto* form =
+        simText(chosen.arrangement == Arrangement::diatomicGas
+                    ? QStringLiteral(
+                        "Өрөөний температурт хий: атомууд хосоороо холбогдож H₂, O₂ молекул болно.")
+                    : QStringLiteral("Өрөөний температурт хатуу: атомууд нягт тор үүсгэн байрлаж, "
+                                     "байрандаа хэлбэлзэнэ."),
+                AppText::body(11, {.color = AppColors::muted, .weight = 700}), 2, 9.0);
+    form->setObjectName(QStringLiteral("ea-form"));
+    form->setTextAlign(Qt::AlignCenter);
+    heading->add(form, ui::CrossAlign::Stretch);
+    m_title->setChild(heading);
 
     auto* buttons = new ui::Flow;
     buttons->setSpacing(8);

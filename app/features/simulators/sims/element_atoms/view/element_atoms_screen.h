@@ -1,7 +1,7 @@
 #pragma once
 // The element atoms screen: one kind of atom fills a box, the six buttons choose which.
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/element_atoms/model/element_box.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
@@ -10,29 +10,32 @@ namespace platform::time {
 class Ticker;
 }
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::ea {
 
 class ElementBoxPainter final : public platform::ui::Painter {
 public:
-    ElementBoxPainter(std::array<QPointF, ElementBox::kAtoms> positions, QString symbol,
-                      QColor colour)
-        : m_positions(positions), m_symbol(std::move(symbol)), m_colour(colour)
+    ElementBoxPainter(const ElementBox& box, Arrangement arrangement, QString symbol, QColor colour)
+        : m_box(box)
+        , m_arrangement(arrangement)
+        , m_symbol(std::move(symbol))
+        , m_colour(colour)
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 
 private:
-    std::array<QPointF, ElementBox::kAtoms> m_positions;
+    ElementBox m_box;
+    Arrangement m_arrangement;
     QString m_symbol;
     QColor m_colour;
 };
 
-class ElementAtomsSimulator : public platform::ui::LayoutBox {
+class ElementAtomsSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit ElementAtomsSimulator(QGraphicsItem* parent = nullptr);
@@ -43,22 +46,15 @@ public:
     const ElementBox& box() const { return m_box; }
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void rebuild();
     void repaintBox();
 
     ElementBox m_box;
     int m_selected = 0;
-    QGraphicsWidget* m_body = nullptr;
-    SimRebuildSlot* m_title = nullptr;
-    SimRebuildSlot* m_buttons = nullptr;
+    platform::ui::Slot* m_title = nullptr;
+    platform::ui::Slot* m_buttons = nullptr;
     platform::ui::PainterView* m_view = nullptr;
-    QGraphicsWidget* m_back = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::ea

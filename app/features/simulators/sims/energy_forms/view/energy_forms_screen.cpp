@@ -12,6 +12,7 @@
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -56,7 +57,7 @@ EnergyFormsSimulator::EnergyFormsSimulator(Simulator record, QGraphicsItem* pare
     const QColor accent = SimHeader::accent(m_record);
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("ef-stage"));
-    m_chips = new SimRebuildSlot;
+    m_chips = new platform::ui::Slot;
 
     m_status = simText({}, AppText::display(12, {.color = AppColors::inkSoft, .weight = 900}));
     m_status->setObjectName(QStringLiteral("ef-status"));

@@ -13,13 +13,13 @@ class Ticker;
 }
 
 namespace platform::ui {
+class Slot;
 class PainterView;
 class Slider;
 }
 
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::ef {
@@ -55,7 +55,7 @@ private:
     EnergyFormsClock m_clock;
     QGraphicsWidget* m_host = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    SimRebuildSlot* m_chips = nullptr;
+    platform::ui::Slot* m_chips = nullptr;
     FitText* m_status = nullptr;
     platform::ui::Slider* m_slider = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;

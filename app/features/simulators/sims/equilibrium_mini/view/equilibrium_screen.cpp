@@ -105,7 +105,7 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent, 14)
 {
     setObjectName(QStringLiteral("equilibrium-mini"));
     auto* title = simText(QStringLiteral("Химийн тэнцвэр:  A ⇌ B"),
@@ -144,29 +144,13 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
     column->addSpacing(2);
     column->add(m_counts, ui::CrossAlign::Stretch);
     column->add(slider, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    setBody(column);
     showFrame();
 
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 EquilibriumMiniSimulator::~EquilibriumMiniSimulator() = default;
-
-QSizeF EquilibriumMiniSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void EquilibriumMiniSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -14));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-}
 
 void EquilibriumMiniSimulator::setCondition(double share)
 {

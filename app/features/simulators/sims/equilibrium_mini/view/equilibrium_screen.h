@@ -1,8 +1,8 @@
 #pragma once
 // The bare equilibrium screen: a title, the box of A and B particles, the counts and the
 // condition slider.
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
@@ -41,7 +41,7 @@ private:
     bool m_withFrame;
 };
 
-class EquilibriumMiniSimulator : public platform::ui::LayoutBox {
+class EquilibriumMiniSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit EquilibriumMiniSimulator(QGraphicsItem* parent = nullptr);
@@ -52,19 +52,12 @@ public:
     void tick(platform::time::Micros elapsed);
     QString countsLine() const;
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void showFrame();
 
     EquilibriumBox m_box;
-    QGraphicsWidget* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
     FitText* m_counts = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::eqm

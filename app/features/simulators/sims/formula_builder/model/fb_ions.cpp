@@ -90,6 +90,23 @@ QString fbChargeText(int charge)
     return size == 1 ? sign : QString::number(size) + sign;
 }
 
+QString fbChargeSuperscript(int charge)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    if (charge == 0)
+        return QString(QChar(digits[0]));
+    QString out;
+    if (std::abs(charge) != 1)
+        for (QChar c : QString::number(std::abs(charge)))
+            out += QChar(digits[c.unicode() - u'0']);
+    return out + (charge > 0 ? QChar(u'⁺') : QChar(u'⁻'));
+}
+
+QString fbIonLabel(const FbIon& ion)
+{
+    return ion.symbol.toString() + fbChargeSuperscript(ion.charge);
+}
+
 const QHash<QString, QString>& fbNames()
 {
     static const QHash<QString, QString> names = [] {

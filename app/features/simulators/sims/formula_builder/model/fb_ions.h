@@ -43,6 +43,10 @@ const FbIon* fbIonByKey(QStringView key);
 
 // "+" for 1, "2+", "−" (U+2212) for -1, "3−".
 QString fbChargeText(int charge);
+// The charge raised, as an ion is written: "⁺", "²⁺", "⁻", "³⁻".
+QString fbChargeSuperscript(int charge);
+// The ion as a formula: "Mg²⁺", "NO₃⁻".
+QString fbIonLabel(const FbIon& ion);
 
 class FbCompound {
 public:

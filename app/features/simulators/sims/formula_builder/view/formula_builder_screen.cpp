@@ -10,6 +10,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/scene/scaled_host.h"
@@ -179,7 +180,7 @@ FormulaBuilderSimulator::FormulaBuilderSimulator(Simulator record, QGraphicsItem
                                .reset = false}),
                 ui::CrossAlign::Stretch);
     column->addSpacing(8);
-    m_body = new SimRebuildSlot;
+    m_body = new platform::ui::Slot;
     column->addFlex(m_body, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_column = column;
     adopt(column);
@@ -249,7 +250,7 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
         const bool chosen = &ion == (cations ? m_cation : m_anion);
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(simText(ion.symbol.toString() + fbChargeText(ion.charge), display(15, colour)));
+        row->add(simText(fbIonLabel(ion), display(15, colour)));
         row->addSpacing(8);
         auto* name = simText(ion.name.toString(),
                              AppText::body(11.5, {.color = kBrown, .weight = 700}), 1, 7.0);
@@ -263,7 +264,7 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
         area->setContent(tile);
         area->setOnTap([this, cations, &ion] { cations ? pickCation(ion) : pickAnion(ion); });
         area->setObjectName(QStringLiteral("fb-%1-%2").arg(cations ? "cation" : "anion").arg(index));
-        ui::setSemantics(area, {.label = ion.symbol.toString() + fbChargeText(ion.charge),
+        ui::setSemantics(area, {.label = fbIonLabel(ion),
                                 .role = ui::SemanticsRole::Button});
         tiles->add(area, ui::CrossAlign::Stretch);
     };

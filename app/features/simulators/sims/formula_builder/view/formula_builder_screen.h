@@ -9,9 +9,12 @@
 
 #include <QPointer>
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 
-class SimRebuildSlot;
 
 // The two arrows crossing between the ion boxes; the picture never changes.
 class FbCrossArrowsPainter final : public platform::ui::Painter {
@@ -55,7 +58,7 @@ private:
     const FbIon* m_cation;
     const FbIon* m_anion;
     QGraphicsWidget* m_column = nullptr;
-    SimRebuildSlot* m_body = nullptr;
+    platform::ui::Slot* m_body = nullptr;
     // The two ion lists, kept at their place when the screen is built again after a pick.
     QPointer<QObject> m_lists[2];
     double m_listOffsets[2] = {0, 0};

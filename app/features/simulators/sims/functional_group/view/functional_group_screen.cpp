@@ -9,6 +9,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -52,13 +53,7 @@ void GroupPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(ink(), 3));
-    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
-    painter.drawRoundedRect(frame, 18, 18);
-    QPainterPath clip;
-    clip.addRoundedRect(frame, 18, 18);
-    painter.setClipPath(clip);
+    simPaintStageCard(painter, size, 18);
 
     const GroupPicture p = groupPicture(size, m_carbons);
     const double s = p.scale;
@@ -80,24 +75,12 @@ bool GroupPainter::shouldRepaint(const platform::ui::Painter& old) const
 }
 
 FunctionalGroupSimulator::FunctionalGroupSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
 {
     setObjectName(QStringLiteral("functional-group"));
-    m_body = new SimRebuildSlot;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    m_body = new platform::ui::Slot;
+    setBody(m_body);
     rebuild();
-}
-
-QSizeF FunctionalGroupSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void FunctionalGroupSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -16));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
 }
 
 void FunctionalGroupSimulator::select(int index)

@@ -1,13 +1,13 @@
 #pragma once
 // The functional group screen: four chips choose the group attached to a two-carbon chain; the
 // heading names the class of compound and an example.
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::fg {
@@ -27,7 +27,7 @@ private:
     int m_carbons = 2;
 };
 
-class FunctionalGroupSimulator : public platform::ui::LayoutBox {
+class FunctionalGroupSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit FunctionalGroupSimulator(QGraphicsItem* parent = nullptr);
@@ -35,16 +35,11 @@ public:
     int selected() const { return m_selected; }
     void select(int index);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void rebuild();
 
     int m_selected = 0;
-    SimRebuildSlot* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
+    platform::ui::Slot* m_body = nullptr;
 };
 
 }  // namespace zirvel::fg

@@ -9,6 +9,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 
@@ -119,13 +120,13 @@ GasCollectSimulator::GasCollectSimulator(QGraphicsItem* parent)
                             AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0),
                     1, ui::FlexFit::Tight);
 
-    m_chips = new SimRebuildSlot;
+    m_chips = new platform::ui::Slot;
     auto* chipScroll = new ui::ScrollView(Qt::Horizontal);
     chipScroll->setContent(m_chips);
 
     m_apparatus = new ui::PainterView;
     m_apparatus->setObjectName(QStringLiteral("gc-apparatus"));
-    m_info = new SimRebuildSlot;
+    m_info = new platform::ui::Slot;
     auto* main = new ui::Row;
     main->setSpacing(16);
     main->addFlex(m_apparatus, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);

@@ -6,8 +6,8 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::gc {
@@ -49,8 +49,8 @@ private:
     int m_selected = 0;
     platform::time::AnimationController m_fill{std::chrono::milliseconds(kFillMs)};
     QGraphicsWidget* m_body = nullptr;
-    SimRebuildSlot* m_chips = nullptr;
-    SimRebuildSlot* m_info = nullptr;
+    platform::ui::Slot* m_chips = nullptr;
+    platform::ui::Slot* m_info = nullptr;
     platform::ui::PainterView* m_apparatus = nullptr;
 };
 

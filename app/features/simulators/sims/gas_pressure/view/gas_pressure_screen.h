@@ -1,8 +1,8 @@
 #pragma once
 // The bare Boyle's-law screen: a title, the pressure line, the box with its piston, and the
 // volume slider.
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/gas_pressure/model/gas_pressure_box.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ private:
     double m_redness;
 };
 
-class GasPressureSimulator : public platform::ui::LayoutBox {
+class GasPressureSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit GasPressureSimulator(QGraphicsItem* parent = nullptr);
@@ -44,19 +44,12 @@ public:
     void tick(platform::time::Micros elapsed);
     QString pressureLine() const;
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void showFrame();
 
     GasPressureBox m_box;
-    QGraphicsWidget* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
     FitText* m_line = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::gpr

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/gas_properties/view/gas_screen_parts.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
 
@@ -52,7 +53,7 @@ GasPropertiesSimulator::GasPropertiesSimulator(Simulator record, QGraphicsItem* 
     m_gauge = new GasGaugePanel;
     m_stage = new GasStage(readouts, m_gauge);
 
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
     auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
 
     auto* column = new ui::Column;

@@ -12,9 +12,12 @@ namespace platform::time {
 class Ticker;
 }
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::gp {
@@ -56,7 +59,7 @@ private:
     GasGaugePanel* m_gauge = nullptr;
     FitText* m_kelvin = nullptr;
     FitText* m_count = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

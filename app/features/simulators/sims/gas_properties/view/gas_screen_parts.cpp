@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/gas_properties/view/gas_screen_parts.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -152,7 +153,7 @@ void GasGaugePanel::arrange(const QRectF& content)
 
 QString gasPressureText(double reading)
 {
-    return trArgs(QStringLiteral("{0} нөхц. нэгж"), {QString::number(reading, 'f', 1)});
+    return trArgs(QStringLiteral("{0} нөхц. нэгж"), {numText(reading, 1)});
 }
 
 QString gasKelvinText(double kelvin)

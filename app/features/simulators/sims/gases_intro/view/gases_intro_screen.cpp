@@ -11,6 +11,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/colour.h"
 
@@ -112,7 +113,7 @@ GasesIntroSimulator::GasesIntroSimulator(Simulator record, QGraphicsItem* parent
     m_kelvin = ui::findByKey<FitText>(kelvin, QStringLiteral("gi-kelvin-text"));
     m_stage = new gp::GasStage(readouts);
 
-    m_holds = new SimRebuildSlot;
+    m_holds = new platform::ui::Slot;
     m_graph = new ui::PainterView;
     m_graph->setObjectName(QStringLiteral("gi-graph"));
     auto* right = new ui::Column;
@@ -133,7 +134,7 @@ GasesIntroSimulator::GasesIntroSimulator(Simulator record, QGraphicsItem* parent
     main->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     main->add(rightBox, ui::CrossAlign::Stretch);
 
-    m_controls = new SimRebuildSlot;
+    m_controls = new platform::ui::Slot;
     auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
 
     auto* column = new ui::Column;

@@ -13,9 +13,12 @@ namespace platform::time {
 class Ticker;
 }
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::gp {
@@ -76,8 +79,8 @@ private:
     FitText* m_atm = nullptr;
     FitText* m_kelvin = nullptr;
     platform::ui::PainterView* m_graph = nullptr;
-    SimRebuildSlot* m_holds = nullptr;
-    SimRebuildSlot* m_controls = nullptr;
+    platform::ui::Slot* m_holds = nullptr;
+    platform::ui::Slot* m_controls = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/hydrocarbon_chain/model/hydrocarbon_chain.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -31,13 +32,7 @@ void ChainPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(ink(), 3));
-    painter.setBrush(ui::withAlpha(Qt::white, 0.5));
-    painter.drawRoundedRect(frame, 18, 18);
-    QPainterPath clip;
-    clip.addRoundedRect(frame, 18, 18);
-    painter.setClipPath(clip);
+    simPaintStageCard(painter, size, 18);
 
     const ChainDrawing d = chainDrawing(m_carbons, size);
     const double s = d.scale;
@@ -74,25 +69,13 @@ bool ChainPainter::shouldRepaint(const platform::ui::Painter& old) const
 }
 
 HydrocarbonChainSimulator::HydrocarbonChainSimulator(QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
     , m_carbons(kMinCarbons)
 {
     setObjectName(QStringLiteral("hydrocarbon-chain"));
-    m_body = new SimRebuildSlot;
-    adopt(m_body);
-    m_back = simLoneBackButton(this);
+    m_body = new platform::ui::Slot;
+    setBody(m_body);
     rebuild();
-}
-
-QSizeF HydrocarbonChainSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void HydrocarbonChainSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content.adjusted(20, 74, -20, -16));
-    place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
 }
 
 void HydrocarbonChainSimulator::step(int delta)

@@ -1,11 +1,11 @@
 #pragma once
 // The hydrocarbon chain screen: plus and minus grow the alkane from methane to hexane; the
 // picture draws the zig-zag chain with every hydrogen.
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace zirvel {
-class SimRebuildSlot;
+namespace platform::ui {
+class Slot;
 }
 
 namespace zirvel::hc {
@@ -20,7 +20,7 @@ private:
     int m_carbons;
 };
 
-class HydrocarbonChainSimulator : public platform::ui::LayoutBox {
+class HydrocarbonChainSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit HydrocarbonChainSimulator(QGraphicsItem* parent = nullptr);
@@ -29,16 +29,11 @@ public:
     // Adds or removes carbons within 1…6.
     void step(int delta);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     void rebuild();
 
     int m_carbons;
-    SimRebuildSlot* m_body = nullptr;
-    QGraphicsWidget* m_back = nullptr;
+    platform::ui::Slot* m_body = nullptr;
 };
 
 }  // namespace zirvel::hc

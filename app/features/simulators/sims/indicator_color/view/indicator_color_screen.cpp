@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/slot.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -129,7 +130,7 @@ IndicatorColorSimulator::IndicatorColorSimulator(QGraphicsItem* parent)
     m_caption->setTextAlign(Qt::AlignHCenter);
     m_caption->setObjectName(QStringLiteral("ic-caption"));
     m_vessel = new IndicatorVessel(indicatorColour(0, 0));
-    m_rows = new SimRebuildSlot;
+    m_rows = new platform::ui::Slot;
 
     auto* column = new ui::Column;
     column->setSpacing(10);

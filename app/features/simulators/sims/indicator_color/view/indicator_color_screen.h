@@ -6,9 +6,12 @@
 
 #include <QColor>
 
+namespace platform::ui {
+class Slot;
+}
+
 namespace zirvel {
 class FitText;
-class SimRebuildSlot;
 }
 
 namespace zirvel::ic {
@@ -67,7 +70,7 @@ private:
     FitText* m_heading = nullptr;
     FitText* m_caption = nullptr;
     IndicatorVessel* m_vessel = nullptr;
-    SimRebuildSlot* m_rows = nullptr;
+    platform::ui::Slot* m_rows = nullptr;
 };
 
 }  // namespace zirvel::ic

@@ -8,6 +8,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sim_shell.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "app/features/simulators/sims/common/view/lab_panel_kit.h"
 #include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
@@ -52,46 +53,10 @@ QColor argb(quint32 v)
     return QColor::fromRgba(v);
 }
 
-ui::TextBlock* label(const QString& text, double size, int weight, quint32 color, int maxLines = 0)
-{
-    auto* t = new ui::TextBlock(text);
-    t->setFont(AppText::body(size, {.weight = weight}).font());
-    t->setColor(argb(color));
-    if (maxLines > 0)
-        t->setMaxLines(maxLines);
-    return t;
-}
-
-ui::BoxStyle box(quint32 fill, quint32 border, double width, double radius)
-{
-    ui::BoxStyle s;
-    s.fill = argb(fill);
-    s.borderColor = argb(border);
-    s.borderWidth = width;
-    s.radius = radius;
-    return s;
-}
-
-DecoratedBox* card(QGraphicsWidget* child, const ui::BoxStyle& style, const QMarginsF& padding)
-{
-    auto* b = new DecoratedBox(child);
-    b->setBoxStyle(style);
-    b->setPadding(padding);
-    return b;
-}
-
-ui::GestureArea* tappable(QGraphicsWidget* face, const QString& key, const QString& name,
-                          std::function<void()> onTap, bool selected = false)
-{
-    auto* area = new ui::GestureArea;
-    area->setObjectName(key);
-    area->setContent(face);
-    ui::setSemantics(area,
-                     {.label = name, .role = ui::SemanticsRole::Button, .selected = selected});
-    if (onTap)
-        area->setOnTap(std::move(onTap));
-    return area;
-}
+using lab_panel::box;
+using lab_panel::card;
+using lab_panel::label;
+using lab_panel::tappable;
 
 const QStringList& categories()
 {
@@ -138,8 +103,7 @@ ReactionLabSimulator::ReactionLabSimulator(QGraphicsItem* parent)
 ReactionLabSimulator::~ReactionLabSimulator()
 {
     m_ticker.reset();
-    for (const QPointer<QGraphicsWidget>& old : m_retired)
-        delete old.data();
+    m_retired.clear();
     if (m_stageSlot)
         m_stageSlot->remove(m_stage);
     delete m_stage;
@@ -214,7 +178,7 @@ void ReactionLabSimulator::refresh()
     m_stageSlot = nullptr;
     if (m_content) {
         m_frame->remove(m_content);
-        retireLabView(m_content, m_retired);
+        m_retired.retire(m_content);
     }
     m_content = buildContent(compact);
     m_frame->add(m_content);

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/common/model/lab_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ bool TitrationLabState::advance(double dt)
 void TitrationLabState::release()
 {
     const rl::RlSub& sub = *loaded;
-    TlFalling f{sub, loadedSolid(), dropSize, 0, 0, 0};
+    TlFalling f{sub, loadedSolid(), loadedSolid() ? dropSize : kDropMl, 0, 0, 0};
     if (f.solid && sub.kind == u"metal")
         f.drift = (m_rng.nextDouble() - 0.5) * (f.sinks() ? 0.56 : 0.3);
     f.jitter = (m_rng.nextDouble() - 0.5) * 6;
@@ -106,14 +107,17 @@ void TitrationLabState::land(const TlFalling& f)
 
 void TitrationLabState::pourMl(const rl::RlSub& sub, double ml, bool drop)
 {
-    ml = std::min(ml, kCapacityMl - volumeMl());
+    // A gas bubbles through and takes no room; what stays liquid fills the beaker up to its brim.
+    if (vl::reagentFormOf(sub) != vl::ReagentForm::gas)
+        ml = std::min(ml, kCapacityMl - volumeMl());
     if (ml <= 0)
         return;
-    const double m = vl::vlMolarMass(sub.formula);
-    if (m <= 0)
+    const double mol = vl::molInMl(sub, ml);
+    if (mol <= 0)
         return;
-    const double density = sub.formula == u"C2H5OH" ? 0.789 : 1.0;
-    addMol(sub, ml * density / m, drop);
+    if (loaded && loaded->formula == sub.formula)
+        deliveredMl += ml;
+    addMol(sub, mol, drop);
 }
 
 void TitrationLabState::addMol(const rl::RlSub& sub, double mol, bool drop, double fx, double fy)
@@ -179,6 +183,7 @@ void TitrationLabState::showEvents(const std::vector<rl::RlOutcome>& outcomes)
 void TitrationLabState::load(const rl::RlSub& sub)
 {
     loaded = sub;
+    deliveredMl = 0;
     pickerGroup.reset();
 }
 

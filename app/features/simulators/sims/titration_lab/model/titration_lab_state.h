@@ -41,6 +41,8 @@ public:
     static constexpr double kCapacityMl = 350;
     static constexpr double kFallSpeed = 2.3;
     static constexpr double kDropInterval = 0.6;
+    // A burette drop: twenty to the millilitre.
+    static constexpr double kDropMl = 0.05;
     static constexpr double kPieceStreamInterval = 0.12;
     static constexpr double kStreamMlPerSecond = 60;
     static constexpr double kEventSeconds = 4;
@@ -64,6 +66,8 @@ public:
     void stepDropSize(int direction);
     void stepTemperature(int direction);
 
+    // `ml` of the substance as the bench holds it (vl_reagent.h): a solution at its bottle's
+    // concentration, a pure liquid at its density, a gas at the lab's 25 °C and 101.325 kPa.
     void pourMl(const rl::RlSub& sub, double ml, bool drop = false);
     void addMol(const rl::RlSub& sub, double mol, bool drop = false, double fx = 0.5,
                 double fy = 0.0);
@@ -85,7 +89,8 @@ public:
     std::optional<rl::RlSub> loaded;
     std::optional<VlIndicator> indicator;
     int tapMode = closed;
-    double dropSize = 1.0;
+    double dropSize = 1.0;   // g of a solid piece; a liquid always falls in kDropMl drops
+    double deliveredMl = 0;  // run out of the burette since it was filled
     std::optional<QString> pickerGroup;
     int tab = 0;
     vl::LabBeaker beaker;

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/titration_lab/view/titration_lab_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -8,6 +9,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/labs/lab_new_badge.h"
 #include "app/features/simulators/sim_shell.h"
+#include "app/features/simulators/sims/common/view/lab_panel_kit.h"
 #include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -15,6 +17,7 @@
 #include "app/features/simulators/sims/titration_lab/model/titration_stage_layout.h"
 #include "app/features/simulators/sims/titration_lab/view/titration_stage_painter.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
 #include "app/features/simulators/sims/virtual_lab/view/lab_ui_view.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/a11y/semantics.h"
@@ -55,56 +58,29 @@ QColor argb(quint32 v)
     return QColor::fromRgba(v);
 }
 
-ui::TextBlock* label(const QString& text, double size, int weight, quint32 color, int maxLines = 0)
-{
-    auto* t = new ui::TextBlock(text);
-    t->setFont(AppText::body(size, {.weight = weight}).font());
-    t->setColor(argb(color));
-    if (maxLines > 0)
-        t->setMaxLines(maxLines);
-    return t;
-}
-
-ui::BoxStyle box(quint32 fill, quint32 border, double width, double radius)
-{
-    ui::BoxStyle s;
-    s.fill = argb(fill);
-    s.borderColor = argb(border);
-    s.borderWidth = width;
-    s.radius = radius;
-    return s;
-}
-
-DecoratedBox* card(QGraphicsWidget* child, const ui::BoxStyle& style, const QMarginsF& padding)
-{
-    auto* b = new DecoratedBox(child);
-    b->setBoxStyle(style);
-    b->setPadding(padding);
-    return b;
-}
-
-// A pressable box keyed for tests and described for readers.
-ui::GestureArea* tappable(QGraphicsWidget* face, const QString& key, const QString& name,
-                          std::function<void()> onTap, bool selected = false)
-{
-    auto* area = new ui::GestureArea;
-    area->setObjectName(key);
-    area->setContent(face);
-    ui::setSemantics(area,
-                     {.label = name, .role = ui::SemanticsRole::Button, .selected = selected});
-    if (onTap)
-        area->setOnTap(std::move(onTap));
-    return area;
-}
+using lab_panel::box;
+using lab_panel::card;
+using lab_panel::label;
+using lab_panel::tappable;
 
 QString oneDecimal(double v)
 {
-    return QString::number(v, 'f', 1);
+    return numText(v, 1);
 }
 
 QString twoDecimals(double v)
 {
-    return QString::number(v, 'f', 2);
+    return numText(v, 2);
+}
+
+// Millimoles to three significant figures (1.00, 25.0, 0.0409), as a lab notebook writes them.
+QString millimoles(double mol)
+{
+    const double mmol = mol * 1000;
+    if (!(mmol > 0))
+        return QStringLiteral("0");
+    const int decimals = std::clamp(2 - int(std::floor(std::log10(mmol))), 0, 5);
+    return numText(mmol, decimals);
 }
 
 bool solidPhase(const rl::RlSub& sub)
@@ -173,8 +149,7 @@ TitrationLabSimulator::TitrationLabSimulator(QGraphicsItem* parent)
 TitrationLabSimulator::~TitrationLabSimulator()
 {
     m_ticker.reset();
-    for (const QPointer<QGraphicsWidget>& old : m_retired)
-        delete old.data();
+    m_retired.clear();
     if (m_stageSlot)
         m_stageSlot->remove(m_stage);
     delete m_stage;
@@ -223,11 +198,11 @@ QString TitrationLabSimulator::signature(bool compact) const
     parts << QString::number(compact) << (l.loaded ? l.loaded->formula : QString())
           << (l.indicator ? l.indicator->id : QString()) << QString::number(l.tapMode)
           << oneDecimal(l.dropSize) << l.pickerGroup.value_or(QStringLiteral("-"))
-          << QString::number(l.tab) << oneDecimal(l.volumeMl()) << QString::number(l.beaker.tempC)
-          << QString::number(l.beaker.log.size()) << QString::number(l.showsHint())
-          << QString::number(l.phClass());
+          << QString::number(l.tab) << oneDecimal(l.volumeMl()) << twoDecimals(l.deliveredMl)
+          << QString::number(l.beaker.tempC) << QString::number(l.beaker.log.size())
+          << QString::number(l.showsHint()) << QString::number(l.phClass());
     for (const vl::LabPortion& p : l.beaker.portions)
-        parts << p.sub.formula << twoDecimals(p.mol) << twoDecimals(l.beaker.dissolvedMol(p))
+        parts << p.sub.formula << millimoles(p.mol) << millimoles(l.beaker.dissolvedMol(p))
               << QString::number(l.fresh.contains(p.sub.formula));
     for (const vl::LabSign& s : l.signs())
         parts << s.text;
@@ -258,8 +233,8 @@ void TitrationLabSimulator::refresh()
         platform::ui::carryHold(oldContent, m_content);
     if (oldPicker && m_picker)
         platform::ui::carryHold(oldPicker, m_picker);
-    retireLabView(oldContent, m_retired);
-    retireLabView(oldPicker, m_retired);
+    m_retired.retire(oldContent);
+    m_retired.retire(oldPicker);
 }
 
 QSizeF TitrationLabSimulator::measureContent(QSizeF constraint) const
@@ -347,6 +322,7 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
     column->add(card(valve, box(kWhite, kInk, 2, 16), {8, 8, 8, 8}));
     column->addStretch();
 
+    // A stepper without a step shows its value only.
     auto stepper = [this](const QString& key, const QString& icon, quint32 iconColor,
                           const QString& name, const QString& value, std::function<void(int)> step) {
         auto* row = new ui::Row;
@@ -359,7 +335,8 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
                                 act([step, direction] { step(direction); });
                             });
         };
-        row->add(button(QString::fromUtf8("−"), -1, QStringLiteral("-minus")));
+        if (step)
+            row->add(button(QString::fromUtf8("−"), -1, QStringLiteral("-minus")));
         auto* middle = new ui::Column;
         middle->setCrossAlign(ui::CrossAlign::Center);
         auto* top = new ui::Row;
@@ -369,14 +346,25 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
         middle->add(top);
         middle->add(label(value, 12, 900, kInk, 1));
         row->addFlex(middle);
-        row->add(button(QStringLiteral("+"), 1, QStringLiteral("-plus")));
+        if (step)
+            row->add(button(QStringLiteral("+"), 1, QStringLiteral("-plus")));
         return card(row, box(kWhite, kInk, 2, 14), {4, 4, 4, 4});
     };
-    const QString unit = solid ? zirvel::tr(QStringLiteral("г")) : zirvel::tr(QStringLiteral("мл"));
-    column->add(stepper(QStringLiteral("tl-drop"), QString::fromUtf8("💧"), kBlue,
-                        solid ? zirvel::tr(QStringLiteral("Нэг ширхэг")) : zirvel::tr(QStringLiteral("Нэг дусал")),
-                        oneDecimal(m_lab.dropSize) + u' ' + unit,
-                        [this](int d) { m_lab.stepDropSize(d); }));
+    if (solid)
+        column->add(stepper(QStringLiteral("tl-drop"), QString::fromUtf8("💧"), kBlue,
+                            zirvel::tr(QStringLiteral("Нэг ширхэг")),
+                            oneDecimal(m_lab.dropSize) + u' ' + zirvel::tr(QStringLiteral("г")),
+                            [this](int d) { m_lab.stepDropSize(d); }));
+    else
+        column->add(stepper(
+            QStringLiteral("tl-drop"), QString::fromUtf8("💧"), kBlue,
+            zirvel::tr(QStringLiteral("Нэг дусал")),
+            trArgs(QStringLiteral("{0} мл"), {twoDecimals(TitrationLabState::kDropMl)}), {}));
+    if (m_lab.loaded && !solid)
+        column->add(stepper(QStringLiteral("tl-delivered"), QString::fromUtf8("⚗"), kBlue,
+                            zirvel::tr(QStringLiteral("Бюреттээс гарсан")),
+                            trArgs(QStringLiteral("{0} мл"), {twoDecimals(m_lab.deliveredMl)}),
+                            {}));
     const double t = m_lab.beaker.tempC;
     const quint32 tempColor = t >= 100 ? 0xFFD94B3D : t > 0 ? AppColors::inkSoft : kBlue;
     column->add(stepper(QStringLiteral("tl-temp"), QString::fromUtf8("🌡"), tempColor,
@@ -409,6 +397,17 @@ QGraphicsWidget* TitrationLabSimulator::buildStageColumn(bool compact)
         QString text = rl::rlSub(s.formula) + QStringLiteral(" · ") + zirvel::tr(s.name);
         if (solidPhase(s))
             text += QStringLiteral(" — ") + zirvel::tr(QStringLiteral("хатуу ширхэг"));
+        else if (const std::optional<double> c = vl::benchMolarity(s.formula);
+                 c && vl::reagentFormOf(s) == vl::ReagentForm::solution)
+            text += QStringLiteral(" · ")
+                    + trArgs(QStringLiteral("{0} моль/л"),
+                             {numText(*c, *c < 0.1 ? 3 : 2)});
+        else if (vl::reagentFormOf(s) == vl::ReagentForm::gas)
+            text += QStringLiteral(" · ") + zirvel::tr(QStringLiteral("хий, 25 °C ба 101.3 кПа"));
+        else if (vl::reagentFormOf(s) == vl::ReagentForm::liquid)
+            text += QStringLiteral(" · ")
+                    + trArgs(QStringLiteral("цэвэр шингэн, {0} г/мл"),
+                             {twoDecimals(vl::liquidDensity(s.formula))});
         row->addFlex(label(text, 11, 900, kInk, 1));
         chip = card(row, box(kWhite, kInk, 1.5, 999), {8, 3, 10, 3});
     }
@@ -534,9 +533,10 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
         };
         auto* table = new ui::Column;
         table->setCrossAlign(ui::CrossAlign::Stretch);
-        table->add(cells(label(zirvel::tr(QStringLiteral("Бодис")), 9, 900, kMuted, 1),
-                         label(zirvel::tr(QStringLiteral("моль")), 9, 900, kMuted, 1),
-                         label(zirvel::tr(QStringLiteral("ууссан (моль · %)")), 9, 900, kMuted, 1)));
+        table->add(
+            cells(label(zirvel::tr(QStringLiteral("Бодис")), 9, 900, kMuted, 1),
+                  label(zirvel::tr(QStringLiteral("ммоль")), 9, 900, kMuted, 1),
+                  label(zirvel::tr(QStringLiteral("ууссан (ммоль · %)")), 9, 900, kMuted, 1)));
         auto* rows = new ui::Column;
         rows->setSpacing(3);
         rows->setCrossAlign(ui::CrossAlign::Stretch);
@@ -548,17 +548,19 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
             if (m_lab.fresh.contains(p.sub.formula))
                 first->add(new LabNewBadge);
             QString dissolved;
-            if (solidPhase(p.sub)) {
-                const double d = beaker.dissolvedMol(p);
-                const long percent = p.mol > 0 ? std::lround(100 * d / p.mol) : 0;
-                dissolved = trArgs(QStringLiteral("{0} моль · {1}%"),
-                                   {twoDecimals(d), QString::number(percent)});
-            } else if (p.sub.kind == u"water") {
+            const double d = beaker.dissolvedMol(p);
+            if (p.sub.kind == u"water") {
                 dissolved = QString::fromUtf8("—");
+            } else if (vl::reagentFormOf(p.sub) == vl::ReagentForm::gas) {
+                dissolved = zirvel::tr(QStringLiteral("хий"));
+            } else if (solidPhase(p.sub) || d < p.mol * 0.9995) {
+                const long percent = p.mol > 0 ? std::lround(100 * d / p.mol) : 0;
+                dissolved = trArgs(QStringLiteral("{0} ммоль · {1}%"),
+                                   {millimoles(d), QString::number(percent)});
             } else {
                 dissolved = zirvel::tr(QStringLiteral("бүрэн ууссан"));
             }
-            auto* r = cells(first, label(twoDecimals(p.mol), 10, 800, kInk, 1),
+            auto* r = cells(first, label(millimoles(p.mol), 10, 800, kInk, 1),
                             label(dissolved, 10, 700, kInk, 2));
             r->setObjectName(QStringLiteral("tl-content-") + p.sub.formula);
             rows->add(r);

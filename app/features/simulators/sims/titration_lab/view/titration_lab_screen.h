@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/common/view/flame_paint.h"
 #include "app/features/simulators/sims/titration_lab/model/titration_lab_state.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/retired_parts.h"
 
 #include <QHash>
 #include <QPointer>
@@ -75,7 +76,7 @@ private:
     QGraphicsWidget* m_back;
     QString m_signature;
     // Replaced controls waiting for deletion; none may outlive the screen.
-    std::vector<QPointer<QGraphicsWidget>> m_retired;
+    platform::ui::RetiredParts m_retired;
     int m_builds = 0;
 };
 

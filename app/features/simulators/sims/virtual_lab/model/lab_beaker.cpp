@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,13 @@ const QString kSolutionPhase = QStringLiteral("уусмал");
 double clampTemp(double t)
 {
     return std::clamp(t, -10.0, 120.0);
+}
+
+// Salts and bases stop dissolving at their solubility; acids, peroxide and ethanol mix with water
+// in any ratio at the bench's strengths.
+bool saturates(const rl::RlSub& sub)
+{
+    return sub.kind == u"salt" || sub.kind == u"base";
 }
 }  // namespace
 
@@ -49,6 +57,9 @@ std::vector<rl::RlOutcome> LabBeaker::add(const rl::RlSub& sub, double mol)
 {
     if (!(mol > 0))
         return {};
+    // A solution comes with its own water: the bottle's volume that holds this amount.
+    if (sub.phase == kSolutionPhase)
+        solutionMl += liquidMlOfMol(sub, mol);
     put(sub, mol);
     return settle();
 }
@@ -72,6 +83,7 @@ void LabBeaker::clear()
 {
     portions.clear();
     log.clear();
+    solutionMl = 0;
     tempC = 25;
 }
 
@@ -99,6 +111,18 @@ bool LabBeaker::step(std::vector<rl::RlOutcome>& collected)
 bool LabBeaker::run(const rl::RlOutcome& outcome)
 {
     const bool solution = hasSolution();
+    // An acid and a base giving water: its heat is worked out from the amount, not a step.
+    const auto reactantKind = [this, &outcome](QStringView kind) {
+        return std::any_of(outcome.reactants().begin(), outcome.reactants().end(),
+                           [&](const rl::RlTerm& t) {
+                               const LabPortion* p = portionOf(t.formula);
+                               return p && p->sub.kind == kind;
+                           });
+    };
+    const bool neutralisation =
+        reactantKind(u"acid") && reactantKind(u"base")
+        && std::any_of(outcome.products().begin(), outcome.products().end(),
+                       [](const rl::RlTerm& t) { return t.formula == u"H2O"; });
     double x = std::numeric_limits<double>::infinity();
     for (const rl::RlTerm& t : outcome.reactants()) {
         if (t.formula == u"H2O" && solution)
@@ -121,9 +145,21 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
     auto same = std::find_if(log.begin(), log.end(), [&](const rl::RlOutcome& o) {
         return o.balancedEquation() == equation;
     });
-    if (same == log.end())
+    if (neutralisation) {
+        // Every run warms the liquid by the heat its own water takes: q = n·57.1 kJ/mol over
+        // m·c, never past the boil.
+        double water = 0;
+        for (const rl::RlTerm& t : outcome.products())
+            if (t.formula == u"H2O")
+                water += double(t.coef) * x;
+        const double grams = volumeMl() * kAqueousDensity;
+        if (grams > 0 && tempC < 100)
+            tempC = std::min(
+                100.0, tempC + water * kNeutralisationJPerMol / (grams * kAqueousHeatCapacity));
+    } else if (same == log.end()) {
         tempC = clampTemp(tempC + outcome.heat * 4.0);
-    else
+    }
+    if (same != log.end())
         log.erase(same);
     log.insert(log.begin(), outcome);
     return true;
@@ -131,19 +167,27 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
 
 double LabBeaker::solubilityAt(const QString& formula) const
 {
+    // The 25 °C table value, carried along the salt's own curve where the handbook gives one;
+    // flat for the rest.
     const double s = vlSolubility(formula).value_or(0.0);
-    return std::max(0.05 * s, s * (1 + 0.02 * (tempC - 25)));
+    const std::optional<double> here = solubilityCurveAt(formula, tempC);
+    const std::optional<double> at25 = solubilityCurveAt(formula, 25);
+    if (!here || !at25 || *at25 <= 0)
+        return s;
+    return s * *here / *at25;
 }
 
 double LabBeaker::dissolvedMol(const LabPortion& portion) const
 {
     if (portion.sub.phase == kGasPhase)
         return 0;
-    if (portion.sub.phase != kSolidPhase)
+    if (portion.sub.phase != kSolidPhase && !saturates(portion.sub))
         return portion.mol;
     const double litres = volumeMl() / 1000;
     if (litres <= 0)
         return 0;
+    if (!vlSolubility(portion.sub.formula))
+        return portion.sub.phase == kSolidPhase ? 0 : portion.mol;
     const double s = solubilityAt(portion.sub.formula);
     if (s <= 0)
         return 0;
@@ -155,7 +199,7 @@ std::vector<std::pair<rl::RlSub, double>> LabBeaker::solids() const
 {
     std::vector<std::pair<rl::RlSub, double>> out;
     for (const LabPortion& p : portions) {
-        if (p.sub.phase != kSolidPhase)
+        if (p.sub.phase == kGasPhase)
             continue;
         const double rest = p.mol - dissolvedMol(p);
         if (rest > 1e-6)
@@ -166,10 +210,12 @@ std::vector<std::pair<rl::RlSub, double>> LabBeaker::solids() const
 
 double LabBeaker::volumeMl() const
 {
-    double ml = 0;
+    // The solutions' own volume and each pure liquid at its density; what dissolves in them adds
+    // nothing.
+    double ml = solutionMl;
     for (const LabPortion& p : portions)
-        if (p.sub.phase == kLiquidPhase || p.sub.phase == kSolutionPhase)
-            ml += p.mol * vlMolarMass(p.sub.formula) / (p.sub.formula == u"C2H5OH" ? 0.789 : 1.0);
+        if (p.sub.phase == kLiquidPhase)
+            ml += liquidMlOfMol(p.sub, p.mol);
     return ml;
 }
 

@@ -20,7 +20,11 @@ public:
     std::vector<LabPortion> portions;  // in order of first arrival
     std::vector<rl::RlOutcome> log;    // newest first, one per balanced equation
     double tempC = 25;
+    // Millilitres the poured solutions brought; their water stays when their solute reacts.
+    double solutionMl = 0;
 
+    // `mol` of the substance in its bench form: a solution brings the volume of its bottle that
+    // holds that amount.
     std::vector<rl::RlOutcome> add(const rl::RlSub& sub, double mol);
     std::vector<rl::RlOutcome> settle();
     std::vector<rl::RlOutcome> setTemp(double t);

@@ -2,8 +2,11 @@
 
 #include "app/features/simulators/sims/common/model/lab_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace zirvel::vl {
 
@@ -34,7 +37,10 @@ void VirtualLabState::add(const rl::RlSub& sub, double now)
         formed.removeAll(sub.formula);
     const QColor before = liquidColor();
     const bool precipBefore = beaker.precipColor().has_value();
-    const std::vector<rl::RlOutcome> outcomes = beaker.add(sub, amount);
+    // Water comes by the glass: the amount set is for the reagents, and a tenth of a mole of water
+    // would be under two millilitres, too little for anything to dissolve or react in.
+    const double mol = sub.kind == u"water" ? molInMl(sub, kWaterGlassMl) : amount;
+    const std::vector<rl::RlOutcome> outcomes = beaker.add(sub, mol);
     forgetGone();
     if (outcomes.empty()) {
         latest.clear();
@@ -125,7 +131,18 @@ void VirtualLabState::empty()
 
 void VirtualLabState::stepAmount(int direction)
 {
-    amount = std::clamp(amount + 0.5 * direction, 0.5, 5.0);
+    const auto* begin = std::begin(kAmountSteps);
+    const auto* end = std::end(kAmountSteps);
+    // The step nearest the amount, then one along.
+    const auto* at = std::min_element(begin, end, [this](double a, double b) {
+        return std::abs(a - amount) < std::abs(b - amount);
+    });
+    const long index = std::clamp(long(at - begin)
+                                      + (direction > 0   ? 1
+                                         : direction < 0 ? -1
+                                                         : 0),
+                                  0L, long(end - begin) - 1);
+    amount = kAmountSteps[index];
 }
 
 void VirtualLabState::dropFinishedBlobs(double now)

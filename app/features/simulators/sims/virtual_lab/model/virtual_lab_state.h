@@ -41,10 +41,11 @@ class VirtualLabState {
 public:
     static constexpr double kEventSeconds = 5;
     static constexpr double kDropSeconds = 0.35;
+    static constexpr double kWaterGlassMl = 100;
 
     LabBeaker beaker;
     QString group = QStringLiteral("Ус");  // l10n: source only
-    double amount = 1.0;
+    double amount = 0.1;                   // mol of the next substance, one of kAmountSteps
     bool burnerBench = false;
     bool flameLit = false;
     std::optional<rl::RlSub> dish;
@@ -66,6 +67,9 @@ public:
     void pickIndicator(const std::optional<VlIndicator>& picked, double now);
     void empty();
     // One 0.5 mol step up (+1) or down (−1), within 0.5..5.
+    // From a hundredth of a mole to five moles in 1–2–5 steps: a tenth of a mole of bench acid
+    // is 100 mL, five moles of water 90 mL.
+    static constexpr double kAmountSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5};
     void stepAmount(int direction);
 
     QColor liquidColor() const;

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/virtual_lab/view/virtual_lab_simulator.h"
 
 #include "app/core/format/formatting.h"
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -65,7 +66,7 @@ const QStringList& groupNames()
 
 QString fixed(double value, int decimals)
 {
-    return decComma(ui::formatFixed(value, decimals));
+    return numText(value, decimals);
 }
 
 ui::TextBlock* text(const QString& content, double size, quint32 color, int weight = 600,
@@ -638,7 +639,7 @@ QGraphicsWidget* VirtualLabSimulator::benchPanel()
     } else {
         column->add(stepper(
                         zirvel::tr(QStringLiteral("Нэмэх хэмжээ")),
-                        trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 1)}),
+                        trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 2)}),
                         QStringLiteral("vl-amount"),
                         [this] { change([this] { m_state.stepAmount(-1); }); },
                         [this] { change([this] { m_state.stepAmount(1); }); }),
@@ -755,8 +756,8 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
         if (vlSolubility(f))
             solubility = fixed(beaker.solubilityAt(f), 1);
         QString dissolved = zirvel::tr(QStringLiteral("бүрэн"));
-        if (portion.sub.phase == u"хатуу") {  // l10n: source only
-            const double d = beaker.dissolvedMol(portion);
+        const double d = beaker.dissolvedMol(portion);
+        if (portion.sub.phase == u"хатуу" || d < portion.mol * 0.9995) {  // l10n: source only
             const double share = portion.mol > 0 ? d / portion.mol * 100 : 0;
             dissolved = fixed(d, 2) + QStringLiteral(" · ") + fixed(std::round(share), 0)
                         + QStringLiteral("%");
@@ -775,7 +776,7 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
     column->setSpacing(4);
     column->add(
         tableRow({th(zirvel::tr(QStringLiteral("Бодис"))), th(zirvel::tr(QStringLiteral("моль"))),
-                  th(zirvel::tr(QStringLiteral("уусах чанар, г/л"))),
+                  th(zirvel::tr(QStringLiteral("уусах чанар, г/кг ус"))),
                   th(zirvel::tr(QStringLiteral("ууссан")))}),
         ui::CrossAlign::Stretch);
     column->addFlex(scrolling(rows), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);

@@ -49,14 +49,14 @@ TEST(AcidBaseModel, CustomSolutionsGiveTheirPhConductivityParticlesAndBars)
         Species first, second;
         int firstCount, secondCount;
     } rows[] = {
-        {"weak acid 0.01", {false, 0.01, false, 0.5}, "3.75", 0.0397, Species::ha, Species::h3o, 20, 1},
-        {"strong acid 0.01", {false, 0.01, true, 0.5}, "2.00", 0.900, Species::a, Species::h3o, 11, 11},
-        {"strong acid 1", {false, 1, true, 0.5}, "0.00", 1.0, Species::a, Species::h3o, 23, 23},
-        {"strong base 1", {true, 1, true, 0.5}, "14.00", 1.0, Species::m, Species::oh, 23, 23},
-        {"strong base 0.001", {true, 0.001, true, 0.5}, "11.00", -1, Species::m, Species::oh, 4, 4},
-        {"weak acid s 0", {false, 0.001, false, 0}, "6.50", -1, Species::ha, Species::h3o, 8, 1},
-        {"weak base s 0", {true, 0.001, false, 0}, "7.50", -1, Species::b, Species::oh, 8, 1},
-        {"weak acid s 1 at 1 M", {false, 1, false, 1}, "0.57", -1, Species::ha, Species::h3o, 26, 10},
+        {"weak acid 0.01", {false, 0.01, false, 0.5}, "3,75", 0.0397, Species::ha, Species::h3o, 20, 1},
+        {"strong acid 0.01", {false, 0.01, true, 0.5}, "2,00", 0.900, Species::a, Species::h3o, 11, 11},
+        {"strong acid 1", {false, 1, true, 0.5}, "0,00", 1.0, Species::a, Species::h3o, 23, 23},
+        {"strong base 1", {true, 1, true, 0.5}, "14,00", 1.0, Species::m, Species::oh, 23, 23},
+        {"strong base 0.001", {true, 0.001, true, 0.5}, "11,00", -1, Species::m, Species::oh, 4, 4},
+        {"weak acid s 0", {false, 0.001, false, 0}, "6,50", -1, Species::ha, Species::h3o, 8, 1},
+        {"weak base s 0", {true, 0.001, false, 0}, "7,50", -1, Species::b, Species::oh, 8, 1},
+        {"weak acid s 1 at 1 M", {false, 1, false, 1}, "0,57", -1, Species::ha, Species::h3o, 26, 10},
     };
     for (const auto& row : rows) {
         const AbSolutionData d = buildCustom(row.custom);
@@ -93,14 +93,14 @@ TEST(AcidBaseModel, WeakAcidPhAgreesWithTheFullChargeBalance)
     EXPECT_NEAR(acetic, 0.58392, 5e-6);
     const AbSolutionData vinegar = buildCustom({false, 0.1, false, acetic});
     EXPECT_NEAR(vinegar.ph, 2.875, 5e-4);
-    EXPECT_EQ(vinegar.phLabel(), QStringLiteral("2.88"));
+    EXPECT_EQ(vinegar.phLabel(), QStringLiteral("2,88"));
     for (const double c : {0.001, 0.01, 0.1, 1.0}) {
         for (const double s : {0.0, 0.25, 0.5, 0.75, 1.0}) {
             const AbCustom custom{false, c, false, s};
             const double model = buildCustom(custom).ph;
             const double full = chargeBalancePh(c, custom.k());
             if (s == 0 && c == 0.001) {
-                EXPECT_EQ(buildCustom(custom).phLabel(), QStringLiteral("6.50"));
+                EXPECT_EQ(buildCustom(custom).phLabel(), QStringLiteral("6,50"));
                 EXPECT_NEAR(full, 6.48, 0.005);
                 continue;
             }
@@ -150,11 +150,11 @@ TEST(AcidBaseOutside, ReadySolutionsMatchWatersConstants)
         Species ion;       // the ion water's own balance sets
         double ionConc;    // mol/L
     } rows[] = {
-        {AbSolution::water, "7.00", Species::h3o, std::sqrt(kw)},
-        {AbSolution::strongAcid, "2.00", Species::oh, kw / 0.01},
-        {AbSolution::strongBase, "12.00", Species::h3o, kw / 0.01},
-        {AbSolution::weakAcid, "4.50", Species::oh, kw / std::pow(10.0, -4.5)},
-        {AbSolution::weakBase, "9.50", Species::h3o, kw / std::pow(10.0, -4.5)},
+        {AbSolution::water, "7,00", Species::h3o, std::sqrt(kw)},
+        {AbSolution::strongAcid, "2,00", Species::oh, kw / 0.01},
+        {AbSolution::strongBase, "12,00", Species::h3o, kw / 0.01},
+        {AbSolution::weakAcid, "4,50", Species::oh, kw / std::pow(10.0, -4.5)},
+        {AbSolution::weakBase, "9,50", Species::h3o, kw / std::pow(10.0, -4.5)},
     };
     for (const auto& r : rows) {
         const AbSolutionData& d = readySolution(r.kind);

@@ -169,12 +169,12 @@ TEST(AcidBaseStage, ToolsAreDrawnOutsideTheGraphAndTheKeyOnlyWithThePaper)
     const QString key = QStringLiteral("pH өнгөний түлхүүр");
     for (const AbTool tool : {AbTool::meter, AbTool::paper, AbTool::conductivity}) {
         const Recording graph = record(AcidBaseLabPainter(water, AbView::graph, tool, {}, 0));
-        EXPECT_FALSE(hasText(*graph, QStringLiteral("pH 7.00")));
+        EXPECT_FALSE(hasText(*graph, QStringLiteral("pH 7,00")));
         EXPECT_FALSE(hasText(*graph, key));
         EXPECT_FALSE(drawsColour(*graph, 0xFF9AA3A8)) << "no probe, no socket";
         const Recording hide = record(AcidBaseLabPainter(water, AbView::hide, tool, {}, 0));
         EXPECT_EQ(hasText(*hide, key), tool == AbTool::paper);
-        EXPECT_EQ(hasText(*hide, QStringLiteral("pH 7.00")), tool == AbTool::meter);
+        EXPECT_EQ(hasText(*hide, QStringLiteral("pH 7,00")), tool == AbTool::meter);
     }
     const Recording paper = record(AcidBaseLabPainter(readySolution(AbSolution::strongAcid),
                                                             AbView::hide, AbTool::paper, {}, 0));
@@ -296,15 +296,15 @@ TEST(AcidBaseLab, ResetRestoresTheEightInputsAndKeepsTheSlots)
     for (int i = 0; i < slots.size(); ++i)
         EXPECT_EQ(lab.slots()[i].phase, slots[i].phase);
     lab.setMode(AbLab::Mode::custom);
-    EXPECT_EQ(lab.data().phLabel(), QStringLiteral("3.75")) << "the own solution starts again";
+    EXPECT_EQ(lab.data().phLabel(), QStringLiteral("3,75")) << "the own solution starts again";
 }
 
 TEST(AcidBaseLab, ConcentrationReadsWithTwoThreeOrFourDecimals)
 {
-    EXPECT_EQ(concText(concFromSlider(1.0 / 3)), QStringLiteral("0.010"));
-    EXPECT_EQ(concText(concFromSlider(1)), QStringLiteral("1.00"));
-    EXPECT_EQ(concText(concFromSlider(0)), QStringLiteral("0.0010"));
-    EXPECT_EQ(concText(0.1), QStringLiteral("0.10"));
+    EXPECT_EQ(concText(concFromSlider(1.0 / 3)), QStringLiteral("0,010"));
+    EXPECT_EQ(concText(concFromSlider(1)), QStringLiteral("1,00"));
+    EXPECT_EQ(concText(concFromSlider(0)), QStringLiteral("0,0010"));
+    EXPECT_EQ(concText(0.1), QStringLiteral("0,10"));
 }
 
 namespace {
@@ -362,7 +362,7 @@ TEST(AcidBaseScreen, OpensOnWaterWithThePhMeterAndItsEquation)
     Screen s;
     const AcidBaseLabPainter* stage = s.screen->stagePainter();
     ASSERT_TRUE(stage);
-    EXPECT_EQ(stage->data().phLabel(), QStringLiteral("7.00"));
+    EXPECT_EQ(stage->data().phLabel(), QStringLiteral("7,00"));
     EXPECT_EQ(stage->view(), AbView::particles);
     EXPECT_EQ(stage->tool(), AbTool::meter);
     EXPECT_EQ(s.screen->equationText(), QStringLiteral("2 H₂O ⇌ H₃O⁺ + OH⁻"));
@@ -372,22 +372,22 @@ TEST(AcidBaseScreen, OpensOnWaterWithThePhMeterAndItsEquation)
         QPainter p(&d);
         stage->paint(p, QSizeF(700, 500));
     }
-    EXPECT_TRUE(hasText(d, QStringLiteral("pH 7.00")));
+    EXPECT_TRUE(hasText(d, QStringLiteral("pH 7,00")));
     EXPECT_EQ(discsOf(d, 0xFFBFCCD2).size(), 11u) << "eleven water molecules in the lens";
     EXPECT_EQ(discsOf(d, 0xFFD8542A).size(), 0u) << "no H₃O⁺ among eleven molecules of water";
     EXPECT_EQ(discsOf(d, 0xFF6A5BD0).size(), 0u) << "no OH⁻ either";
 
     ASSERT_TRUE(s.tap(QStringLiteral("ab-mode"), 1));
     EXPECT_EQ(s.screen->lab().mode(), AbLab::Mode::custom);
-    EXPECT_EQ(s.screen->stagePainter()->data().phLabel(), QStringLiteral("3.75"));
+    EXPECT_EQ(s.screen->stagePainter()->data().phLabel(), QStringLiteral("3,75"));
     EXPECT_EQ(s.screen->equationText(), QStringLiteral("HA + H₂O ⇌ A⁻ + H₃O⁺"));
     auto* conc = platform::ui::findByKey<FitText>(s.screen, QStringLiteral("ab-conc-value"));
     ASSERT_TRUE(conc);
-    EXPECT_EQ(conc->text(), QStringLiteral("0.010"));
+    EXPECT_EQ(conc->text(), QStringLiteral("0,010"));
     s.screen->updateCustom({.concSlider = 1.0});
-    EXPECT_EQ(conc->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(conc->text(), QStringLiteral("1,00"));
     s.screen->updateCustom({.concSlider = 0.0});
-    EXPECT_EQ(conc->text(), QStringLiteral("0.0010"));
+    EXPECT_EQ(conc->text(), QStringLiteral("0,0010"));
 }
 
 // "Хүчтэй" greys the strength slider and keeps its value for when "Сул" comes back.
@@ -467,7 +467,7 @@ TEST(AcidBaseScreen, RetapsDealAgainIdenticallyAndResetRestoresEverything)
     EXPECT_EQ(s.screen->lab().solution(), AbSolution::water);
     EXPECT_EQ(s.screen->lab().tool(), AbTool::meter);
     ASSERT_TRUE(s.tap(QStringLiteral("ab-mode"), 1));
-    EXPECT_EQ(s.screen->stagePainter()->data().phLabel(), QStringLiteral("3.75"));
+    EXPECT_EQ(s.screen->stagePainter()->data().phLabel(), QStringLiteral("3,75"));
 }
 
 // The preview is the same picture for the same size, and its reading stays within 10..22.
@@ -488,7 +488,7 @@ TEST(AcidBasePreview, SamePictureForASizeAndAReadingBetweenTenAndTwentyTwo)
         QPainter p(&d);
         AcidBasePreviewPainter().paint(p, QSizeF(320, 240));
     }
-    EXPECT_TRUE(hasText(d, QStringLiteral("pH 2.00")));
+    EXPECT_TRUE(hasText(d, QStringLiteral("pH 2,00")));
     EXPECT_EQ(discsOf(d, 0xFFD8542A).size(), 8u) << "eight H₃O⁺";
     EXPECT_EQ(discsOf(d, 0xFF2F9BE0).size(), 8u) << "eight A⁻";
 }

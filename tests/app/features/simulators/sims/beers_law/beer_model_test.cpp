@@ -71,11 +71,11 @@ TEST(BeerModel, BandCentresLieOnTheWavelengthSlider)
     }
 }
 
-TEST(BeerModel, ConcentrationTextUsesTheSolutesUnit)
+TEST(BeerModel, ConcentrationCountsInTheSolutesUnit)
 {
-    EXPECT_EQ(beerSolutes()[0].concText(20e-6), QStringLiteral("20 µM"));
-    EXPECT_EQ(beerSolutes()[1].concText(0.12), QStringLiteral("120 mM"));
-    EXPECT_EQ(beerSolutes()[2].concText(0), QStringLiteral("0 µM"));
+    EXPECT_EQ(beerSolutes()[0].concCount(20e-6), 20);
+    EXPECT_EQ(beerSolutes()[1].concCount(0.12), 120);
+    EXPECT_EQ(beerSolutes()[2].concCount(-1), 0);
 }
 
 TEST(BeerModel, ColourlessSaltNeverAbsorbs)

@@ -45,9 +45,9 @@ QImage paint(const BeerPainter& painter, QSize size = {400, 300})
 TEST(BeersLawState, ReadoutSoluteChangesAndWavelengthModes)
 {
     BeerState s;
-    EXPECT_EQ(s.readout(), QStringLiteral("29.1%"));
+    EXPECT_EQ(s.readout(), QStringLiteral("29,1%"));
     s.showAbs = true;
-    EXPECT_EQ(s.readout(), QStringLiteral("0.536"));
+    EXPECT_EQ(s.readout(), QStringLiteral("0,536"));
 
     // The concentration is kept in mol/L: a solute change keeps it where the new range allows.
     s.selectSolute(1);
@@ -61,9 +61,9 @@ TEST(BeersLawState, ReadoutSoluteChangesAndWavelengthModes)
     s.selectSolute(7);
     s.conc = 0.2;
     s.showAbs = false;
-    EXPECT_EQ(s.readout(), QStringLiteral("100.0%"));
+    EXPECT_EQ(s.readout(), QStringLiteral("100,0%"));
     s.showAbs = true;
-    EXPECT_EQ(s.readout(), QStringLiteral("0.000"));
+    EXPECT_EQ(s.readout(), QStringLiteral("0,000"));
     EXPECT_NE(s.liquid().rgba(), conc::kWaterColor) << "salt still takes its pale tint";
     s.conc = 0;
     EXPECT_EQ(s.liquid().rgba(), conc::kWaterColor);
@@ -90,10 +90,10 @@ TEST(BeersLawScreen, DrivesTheBenchAndResetsEverySetting)
     scene.addItem(screen);
     screen->resize(1280, 720);
     QCoreApplication::processEvents();
-    EXPECT_EQ(readout(screen), QStringLiteral("29.1%"));
+    EXPECT_EQ(readout(screen), QStringLiteral("29,1%")) << "Mongolian decimals take a comma";
     auto* conc = ui::findByKey<FitText>(screen, QStringLiteral("beer-conc-value"));
     ASSERT_TRUE(conc);
-    EXPECT_EQ(conc->text(), QStringLiteral("20 µM"));
+    EXPECT_EQ(conc->text(), QString::fromUtf8("20 мкМ"));
 
     auto* wl = ui::findByKey<ui::Slider>(screen, QStringLiteral("beer-wl-slider"));
     ASSERT_TRUE(wl);
@@ -108,7 +108,7 @@ TEST(BeersLawScreen, DrivesTheBenchAndResetsEverySetting)
         s.wl = 600;
         s.showAbs = true;
     });
-    EXPECT_EQ(readout(screen), QString::number(screen->state().absorbance(), 'f', 3));
+    EXPECT_EQ(readout(screen), QString::number(screen->state().absorbance(), 'f', 3).replace(u'.', u','));
     wl = ui::findByKey<ui::Slider>(screen, QStringLiteral("beer-wl-slider"));
     EXPECT_TRUE(wl->isEnabled());
     EXPECT_DOUBLE_EQ(wl->opacity(), 1);
@@ -117,11 +117,11 @@ TEST(BeersLawScreen, DrivesTheBenchAndResetsEverySetting)
     EXPECT_DOUBLE_EQ(ui::findByKey<ui::Slider>(screen, QStringLiteral("beer-conc-slider"))->maximum(),
                      300e-6);
     EXPECT_EQ(ui::findByKey<FitText>(screen, QStringLiteral("beer-conc-value"))->text(),
-              QStringLiteral("250 µM"));
+              QString::fromUtf8("250 мкМ"));
 
     screen->reset();
     EXPECT_EQ(screen->state(), BeerState{});
-    EXPECT_EQ(readout(screen), QStringLiteral("29.1%"));
+    EXPECT_EQ(readout(screen), QStringLiteral("29,1%"));
 }
 
 TEST(BeerPainter, CuvetteGrowsRightwardAndTheBeamFadesByTheTransmittance)
@@ -181,12 +181,12 @@ TEST(BeersLawOutside, TunedReadingsMatchPublishedSpectra)
         s.showAbs = true;
         EXPECT_EQ(std::lround(s.wavelength()), std::lround(c.lambdaMax));
         const double expected = c.epsilon * s.conc * s.width;
-        const double shown = s.readout().toDouble();
+        const double shown = s.readout().replace(u',', u'.').toDouble();  // decimal comma
         EXPECT_NEAR(shown, expected, 0.05 * expected) << s.readout().toStdString();
     }
     BeerState salt;
     salt.selectSolute(7);
     salt.conc = beerSolutes()[7].maxConc;
     salt.showAbs = true;
-    EXPECT_EQ(salt.readout(), QStringLiteral("0.000")) << "Na⁺ and Cl⁻ do not absorb visible light";
+    EXPECT_EQ(salt.readout(), QStringLiteral("0,000")) << "Na⁺ and Cl⁻ do not absorb visible light";
 }

@@ -154,8 +154,8 @@ TEST(ChromatographyScreen, PhasesLabelsAndCaptionsFollowTheRun)
     EXPECT_EQ(b.screen->primaryLabel(), QStringLiteral("Шинэ цаас"));
     EXPECT_EQ(textOf(b.screen, "chroma-verdict"), QStringLiteral("ХОЛЬЦ"));
     EXPECT_EQ(textOf(b.screen, "chroma-spot-count"), QStringLiteral("Толбоны тоо: 2"));
-    EXPECT_EQ(textOf(b.screen, "chroma-rf-0"), QStringLiteral("Rf 0.56"));
-    EXPECT_EQ(textOf(b.screen, "chroma-rf-1"), QStringLiteral("Rf 0.76"));
+    EXPECT_EQ(textOf(b.screen, "chroma-rf-0"), QStringLiteral("Rf 0,56"));
+    EXPECT_EQ(textOf(b.screen, "chroma-rf-1"), QStringLiteral("Rf 0,76"));
     b.screen->primary();
     EXPECT_EQ(b.screen->phase(), ChromaPhase::pick);
     EXPECT_EQ(b.screen->sampleIndex(), indexOf("drink")) << "a new paper keeps the sample";
@@ -191,7 +191,7 @@ TEST(ChromatographyScreen, TheFirstRowIsSelectedAfterEachRunAndRowsMoveTheMeasur
     Bench b;
     b.runThrough(indexOf("ink"));
     EXPECT_EQ(b.screen->spotIndex(), 0);
-    EXPECT_EQ(textOf(b.screen, "chroma-rf-0"), QStringLiteral("Rf 0.14"));
+    EXPECT_EQ(textOf(b.screen, "chroma-rf-0"), QStringLiteral("Rf 0,14"));
     b.screen->selectSpot(2);
     EXPECT_EQ(b.screen->spotIndex(), 2);
     EXPECT_EQ(b.screen->phase(), ChromaPhase::done) << "no new run";

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 

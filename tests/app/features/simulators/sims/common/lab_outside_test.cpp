@@ -1,9 +1,12 @@
-// The molecule catalogue and the metal densities against Debian's python3-periodictable.
+// The molecule catalogue against Debian's python3-periodictable and the CRC Handbook; the metal
+// densities against the peer.
 #include "app/features/simulators/sims/common/model/lab_stage.h"
 #include "app/features/simulators/sims/common/model/mol_struct.h"
 #include "support/outside_peer.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -90,4 +93,52 @@ TEST(LabOutside, ExactlyTheMetalsLighterThanWaterFloat)
         ++checked;
     }
     EXPECT_GE(checked, 17);
+}
+
+// The melting and boiling points the molecule cards print, against the CRC Handbook of Chemistry
+// and Physics (97th ed., "Physical constants of inorganic compounds" and "… organic compounds"),
+// to the card's whole degrees (within 3 °C: the handbook's own rounding and older editions).
+// Salt boils at 1465 °C, not the 1413 °C of older tables.
+TEST(LabOutside, MoleculeCardsMeltAndBoilWhereTheHandbookSays)
+{
+    struct Row {
+        const char* formula;
+        double melts, boils;
+    };
+    const Row rows[] = {
+        {"H₂", -259.2, -252.9},  {"Cl₂", -101.5, -34.0}, {"HCl", -114.2, -85.1},
+        {"HF", -83.4, 20.0},     {"H₂O", 0.0, 100.0},    {"NH₃", -77.7, -33.3},
+        {"CH₄", -182.5, -161.5}, {"O₂", -218.8, -183.0}, {"N₂", -210.0, -195.8},
+        {"NaCl", 801, 1465},     {"KCl", 771, 1420},     {"NaOH", 318, 1388},
+        {"MgCl₂", 714, 1412},    {"CaCl₂", 775, 1935},   {"NaBr", 747, 1390},
+    };
+    static const QRegularExpression numbers(QString::fromUtf8("(−?\\d+)°C.*?(−?\\d+)°C"));
+    for (const Row& r : rows) {
+        const QString formula = QString::fromUtf8(r.formula);
+        const auto def = std::find_if(molDefs().begin(), molDefs().end(),
+                                      [&](const MolDef& d) { return d.formula == formula; });
+        ASSERT_NE(def, molDefs().end()) << r.formula;
+        const QRegularExpressionMatch m = numbers.match(def->phaseFacts);
+        ASSERT_TRUE(m.hasMatch()) << r.formula << ": " << def->phaseFacts.toStdString();
+        const auto value = [](QString s) {
+            return s.replace(QString::fromUtf8("−"), "-").toDouble();
+        };
+        EXPECT_NEAR(value(m.captured(1)), r.melts, 3) << r.formula << " melts";
+        EXPECT_NEAR(value(m.captured(2)), r.boils, 3) << r.formula << " boils";
+    }
+}
+
+// An ionic card pairs its ion distance with the crystal's lattice energy; where the distance is
+// the gas-phase molecule's (MgCl₂, CaCl₂: NIST CCCBDB 0.218 and 0.251 nm) the card says so.
+TEST(LabOutside, IonDistancesNameTheirBasis)
+{
+    for (const MolDef& d : molDefs()) {
+        if (!d.bondFacts.contains(QString::fromUtf8("тор")))
+            continue;
+        const bool gas = d.bondFacts.contains(QString::fromUtf8("хийн молекулд"));
+        const bool crystalDistance =
+            d.formula != QString::fromUtf8("MgCl₂") && d.formula != QString::fromUtf8("CaCl₂");
+        EXPECT_EQ(gas, !crystalDistance)
+            << d.formula.toStdString() << ": " << d.bondFacts.toStdString();
+    }
 }

@@ -94,7 +94,7 @@ TEST(ConcModel, SaturatedCopperSulfateShowsItsSaturationAndDissolvesWithWater)
     EXPECT_DOUBLE_EQ(s.displayed(), 1.36);
     EXPECT_EQ(s.color().rgba(), 0xFF1C72D6u);
     ASSERT_TRUE(s.probeInLiquid());
-    EXPECT_EQ(concMeterText(s), QStringLiteral("1.360 моль/л"));
+    EXPECT_EQ(concMeterText(s), QStringLiteral("1,360 моль/л"));
     EXPECT_EQ(solutionColor(concSolutes()[1], 0).rgba(), kWaterColor);
 
     s.volume += 0.3;
@@ -317,7 +317,8 @@ TEST(ConcModelOutside, MeterAtSaturationMatchesHandbookMolarities)
         ASSERT_TRUE(s.probeInLiquid());
         const QString shown = concMeterText(s);
         ASSERT_TRUE(shown.endsWith(QStringLiteral(" моль/л"))) << shown.toStdString();
-        const double read = shown.section(QLatin1Char(' '), 0, 0).toDouble();
+        // Read as the learner reads it: the decimal comma of the Mongolian screen.
+        const double read = shown.section(QLatin1Char(' '), 0, 0).replace(u',', u'.').toDouble();
         EXPECT_NEAR(read, molar, 0.05 * molar) << shown.toStdString();
         EXPECT_LE(concSolutes()[size_t(c.index)].stock, read);
     }

@@ -91,13 +91,13 @@ TEST(ConcentrationScreen, AddZoneProbeDragResizeAndMeter)
     const QPointF placed = s.probe;
     auto* meter = platform::ui::findByKey<FitText>(screen, QStringLiteral("conc-meter"));
     ASSERT_TRUE(meter);
-    EXPECT_EQ(meter->text(), QStringLiteral("0.000 моль/л"));
+    EXPECT_EQ(meter->text(), QStringLiteral("0,000 моль/л"));
 
     screen->pressStage(s.shaker.topLeft() - QPointF(9, 9));
     EXPECT_EQ(s.moles, 0.25) << "a tap just outside the drawn shaker still adds";
     screen->pressStage(s.shaker.topLeft() - QPointF(11, 11));
     EXPECT_EQ(s.moles, 0.25);
-    EXPECT_EQ(meter->text(), QStringLiteral("0.500 моль/л"));
+    EXPECT_EQ(meter->text(), QStringLiteral("0,500 моль/л"));
 
     screen->pressStage(placed);
     screen->dragStage(placed + QPointF(5000, -5000));

@@ -20,10 +20,10 @@ TEST(Coulomb, ForceAndReadout)
         double q1, q2, x1, x2, force;
         const char* text;
     } rows[] = {
-        {-4, 8, 4, 7, 319.6444, "319.6"},      {-4, 8, 3.5, 7, 234.8408, "234.8"},
-        {4, 8, 4, 7, 319.6444, "319.6"},       {1, 1, 0, 10, 0.899, "0.90"},
-        {10, -10, 0, 0.8, 14046.875, "14046.9"}, {0, 8, 4, 7, 0, "0.00"},
-        {5, 5, 3, 3.00009, 0, "0.00"},  // under 1e-6 m apart
+        {-4, 8, 4, 7, 319.6444, "319,6"},      {-4, 8, 3.5, 7, 234.8408, "234,8"},
+        {4, 8, 4, 7, 319.6444, "319,6"},       {1, 1, 0, 10, 0.899, "0,90"},
+        {10, -10, 0, 0.8, 14046.875, "14046,9"}, {0, 8, 4, 7, 0, "0,00"},
+        {5, 5, 3, 3.00009, 0, "0,00"},  // under 1e-6 m apart
     };
     for (const auto& r : rows) {
         const double f = coulombForce(r.q1, r.q2, r.x1, r.x2);
@@ -31,8 +31,8 @@ TEST(Coulomb, ForceAndReadout)
         EXPECT_EQ(coulombForceNumber(f), QString::fromUtf8(r.text));
     }
     // One or two decimals are chosen on the unrounded force.
-    EXPECT_EQ(coulombForceNumber(99.996), "100.00");
-    EXPECT_EQ(coulombForceNumber(100), "100.0");
+    EXPECT_EQ(coulombForceNumber(99.996), "100,00");
+    EXPECT_EQ(coulombForceNumber(100), "100,0");
 }
 
 // Against the exact constant c²·10⁻⁷ worked out here: the lessons' 8.99e9 is kept exactly and
@@ -122,7 +122,7 @@ TEST(CoulombPainterTest, NoChargeMeansNoArrowsAndAGreyBallWithoutSign)
     QStringList texts;
     for (const auto* r : device.ofKind(platform::ui::PaintRecord::Kind::Text))
         texts << r->text;
-    EXPECT_TRUE(texts.contains(QStringLiteral("Хүч: 0.00 Н")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Хүч: 0,00 Н")));
     // White sign bars: charge 2's plus only.
     int whiteLines = 0;
     for (const auto* r : device.ofKind(platform::ui::PaintRecord::Kind::Line))
@@ -156,7 +156,7 @@ TEST(CoulombOutside, ShownForceMatchesTheCodataConstant)
                 shown = t->text;
         }
         ASSERT_TRUE(shown.endsWith(QStringLiteral(" Н"))) << shown.toStdString();
-        const double value = shown.mid(5).chopped(2).toDouble();
+        const double value = shown.mid(5).chopped(2).replace(u',', u'.').toDouble();  // decimal comma
         const double step = expected >= 100 ? 0.1 : 0.01;
         EXPECT_NEAR(value, expected, step / 2 + 3e-4 * expected) << shown.toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("10 см"))) << "the ruler's unit";

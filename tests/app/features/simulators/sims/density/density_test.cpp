@@ -152,16 +152,16 @@ TEST(Density, ScreenStartsWithFloatingWoodAndTurnsRedWhenTheOwnCubeSinks)
     auto shown = [&](const char* key) {
         return platform::ui::findByKey(screen, QString::fromUtf8(key)) != nullptr;
     };
-    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0.50 кг/л"));
-    EXPECT_EQ(text("dn-mass-readout"), QStringLiteral("2.5 кг"));
-    EXPECT_EQ(text("dn-volume-value"), QStringLiteral("5.0 Л"));
+    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0,50 кг/л"));
+    EXPECT_EQ(text("dn-mass-readout"), QStringLiteral("2,5 кг"));
+    EXPECT_EQ(text("dn-volume-value"), QStringLiteral("5,0 Л"));
     EXPECT_TRUE(shown("dn-badge-floats"));
 
     screen->selectMaterial(0);
-    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0.60 кг/л"));
-    EXPECT_EQ(text("dn-mass-value"), QStringLiteral("3.0 кг"));
+    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0,60 кг/л"));
+    EXPECT_EQ(text("dn-mass-value"), QStringLiteral("3,0 кг"));
     screen->setCustomMass(5.5);
-    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 1.10 кг/л"));
+    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 1,10 кг/л"));
     EXPECT_TRUE(shown("dn-badge-sinks"));
 
     screen->setVolume(8);
@@ -172,5 +172,5 @@ TEST(Density, ScreenStartsWithFloatingWoodAndTurnsRedWhenTheOwnCubeSinks)
     screen->selectMaterial(8);
     screen->reset();
     EXPECT_EQ(screen->state().materialIndex, 1);
-    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0.50 кг/л"));
+    EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0,50 кг/л"));
 }

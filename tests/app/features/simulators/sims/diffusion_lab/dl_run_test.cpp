@@ -94,7 +94,7 @@ TEST(DlRun, TimesShowTenthsBelowAMinuteThenMinutes)
     struct Case {
         double seconds;
         const char* text;
-    } cases[] = {{0, "0.0 с"},   {12.34, "12.3 с"}, {59.96, "60.0 с"},
+    } cases[] = {{0, "0,0 с"},   {12.34, "12,3 с"}, {59.96, "60,0 с"},
                  {60, "1:00"},   {65, "1:05"},      {600.4, "10:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(dlFormatTime(c.seconds), QString::fromUtf8(c.text)) << c.seconds;

@@ -1,8 +1,11 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/diffusion_lab/view/dl_preview.h"
 #include "app/features/simulators/sims/diffusion_lab/view/dl_screen.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/render_image.h"
+#include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
@@ -85,8 +88,8 @@ TEST(DlScreen, TheRecordsKindPicksTheModeAndEachModeShowsItsPanels)
 TEST(DlScreen, TheGaugeCardPredictsAndWaterLocksThePressure)
 {
     Screen s("diffusion_lab_rate");
-    EXPECT_EQ(s.screen->rateText(), QStringLiteral("×1.0"));
-    EXPECT_EQ(s.screen->predictedText(), QStringLiteral("≈ 28.5 с")) << "ink at 20 °C, 1 L";
+    EXPECT_EQ(s.screen->rateText(), QStringLiteral("×1,0"));
+    EXPECT_EQ(s.screen->predictedText(), QStringLiteral("≈ 28,5 с")) << "ink at 20 °C, 1 L";
     EXPECT_EQ(text(s.screen, "dl-slider-p-value"), QStringLiteral("—"));
     auto* pressure = ui::findByKey<ui::Slider>(s.screen, QStringLiteral("dl-slider-p-slider"));
     ASSERT_TRUE(pressure);
@@ -96,12 +99,12 @@ TEST(DlScreen, TheGaugeCardPredictsAndWaterLocksThePressure)
     s.screen->run().pickMedium(DlMedium::air);
     s.screen->run().pickSubstance(QStringLiteral("br2"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(s.screen->predictedText(), QStringLiteral("≈ 9.0 с")) << "bromine at 20 °C, 1 atm, 1 L";
-    EXPECT_EQ(text(s.screen, "dl-slider-p-value"), QStringLiteral("1.0 атм"));
+    EXPECT_EQ(s.screen->predictedText(), QStringLiteral("≈ 9,0 с")) << "bromine at 20 °C, 1 atm, 1 L";
+    EXPECT_EQ(text(s.screen, "dl-slider-p-value"), QStringLiteral("1,0 атм"));
     EXPECT_TRUE(ui::findByKey<ui::Slider>(s.screen, QStringLiteral("dl-slider-p-slider"))->isEnabled());
     s.screen->run().setPressure(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s.screen->rateText(), QStringLiteral("×0.5")) << "twice the pressure, half the rate";
+    EXPECT_EQ(s.screen->rateText(), QStringLiteral("×0,5")) << "twice the pressure, half the rate";
 }
 
 TEST(DlScreen, TheStartButtonNamesEachSourcesAction)
@@ -148,8 +151,8 @@ TEST(DlScreen, ARunShowsItsProgressAndItsResultKeepsItsSettings)
     run.setMode(false);
     QCoreApplication::processEvents();
     const QString detail = text(s.screen, "dl-result-detail");
-    EXPECT_TRUE(detail.contains(QStringLiteral("0.5 л"))) << detail.toStdString();
-    EXPECT_TRUE(detail.contains(QStringLiteral("1.5 атм"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("0,5 л"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("1,5 атм"))) << detail.toStdString();
     EXPECT_TRUE(detail.startsWith(QStringLiteral("агаар · 20°C"))) << detail.toStdString();
 }
 
@@ -195,4 +198,43 @@ TEST(DlPreview, TheBeakerFitsTheBoxAndTheDropStaysVisible)
     p.end();
     const QColor cloud = image.pixelColor(150, int(0.3 * 200 + 0.048 * 200 + 0.192 * 200));
     EXPECT_GT(cloud.blue(), cloud.red() + 60) << "ink blue at the cloud's centre";
+}
+
+// The name chips of a substance the eye cannot see stay whole and clear of the chips on the
+// right (particles, temperature) in every language, in the large and the small window.
+TEST(DlScreen, TheNameChipsAreWholeAndClearOfTheRightChips)
+{
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        Screen basic("diffusion_lab");
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        basic.screen->run().pickSubstance(QStringLiteral("perfume"));
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.width())));
+            basic.screen->resize(size);
+            QCoreApplication::processEvents();
+            auto* hidden = ui::findByKey<QGraphicsWidget>(basic.screen, QStringLiteral("dl-invisible"));
+            ASSERT_TRUE(hidden);
+            const auto rectOf = [](QGraphicsWidget* w) { return w->mapRectToScene(w->rect()); };
+            for (auto* name : {hidden, ui::findByKey<QGraphicsWidget>(basic.screen, QStringLiteral("dl-name"))}) {
+                ASSERT_TRUE(name);
+                for (const char* right : {"dl-particles", "dl-temp-chip"}) {
+                    auto* other = ui::findByKey<QGraphicsWidget>(basic.screen, QString::fromLatin1(right));
+                    ASSERT_TRUE(other) << right;
+                    EXPECT_FALSE(rectOf(name).intersects(rectOf(other))) << right;
+                }
+            }
+            std::vector<FitText*> texts;
+            for (QGraphicsItem* child : hidden->childItems())
+                if (auto* t = qobject_cast<FitText*>(child->toGraphicsObject()))
+                    texts.push_back(t);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_FALSE(texts.front()->paragraphExceeded()) << texts.front()->shownText().toStdString();
+            // With ZIRVEL_SIM_SHOTS naming a folder, the small window is saved there for a look.
+            const QString shots = qEnvironmentVariable("ZIRVEL_SIM_SHOTS");
+            if (!shots.isEmpty() && size.width() < 1000 && QStringList({"mn", "en", "ru"}).contains(language))
+                ui::saveScenePng(&basic.scene, QRectF(QPointF(), size),
+                                 shots + QStringLiteral("/dl-chips-%1.png").arg(language), 1.0);
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }

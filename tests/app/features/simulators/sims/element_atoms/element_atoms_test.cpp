@@ -7,6 +7,7 @@
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -119,4 +120,48 @@ TEST_F(ElementAtomsScreen, SwitchingTheElementRecoloursWithoutMovingAnAtom)
     EXPECT_EQ(texts[0]->fillColor(), QColor(Qt::white));
     EXPECT_NEAR(texts[0]->font.pixelSize() > 0 ? texts[0]->font.pixelSize() : texts[0]->font.pointSizeF(),
                 0.8 * 0.05 * 200, 1.0);
+}
+
+// Hydrogen and oxygen are drawn as two-atom molecules, carbon and the metals as a packed solid:
+// in a gas each pair stays bonded wherever the box has moved it, in a solid the atoms touch their
+// neighbours without passing through them and none leaves the box.
+TEST(ElementBox, EachElementIsDrawnInTheFormItHasAtRoomTemperature)
+{
+    const QSizeF size(340, 200);
+    const double r = 0.05 * 200;
+    ElementBox box;
+    for (int k = 0; k < 90; ++k)
+        box.step();
+    for (const ElementChoice& e : kElementChoices) {
+        SCOPED_TRACE(e.symbol);
+        const std::vector<QPointF> c = atomCentres(box, e.arrangement, size, r);
+        ASSERT_EQ(c.size(), size_t(ElementBox::kAtoms));
+        const auto apart = [&](size_t i, size_t j) {
+            return std::hypot(c[i].x() - c[j].x(), c[i].y() - c[j].y());
+        };
+        if (e.arrangement == Arrangement::diatomicGas) {
+            for (size_t i = 0; i < c.size(); i += 2)
+                EXPECT_NEAR(apart(i, i + 1), 1.3 * r, 1e-9) << i;
+            continue;
+        }
+        for (size_t i = 0; i < c.size(); ++i) {
+            EXPECT_TRUE(QRectF(QPointF(), size).adjusted(r, r, -r, -r).contains(c[i])) << i;
+            double nearest = 1e9;
+            for (size_t j = 0; j < c.size(); ++j)
+                if (j != i)
+                    nearest = std::min(nearest, apart(i, j));
+            EXPECT_GE(nearest, 1.75 * r) << i;
+            EXPECT_LE(nearest, 2.25 * r) << i;
+        }
+    }
+    const auto form = [](const char* symbol) {
+        for (const ElementChoice& e : kElementChoices)
+            if (QString::fromUtf8(e.symbol) == QString::fromUtf8(symbol))
+                return e.arrangement;
+        return Arrangement::lattice;
+    };
+    EXPECT_EQ(form("H"), Arrangement::diatomicGas);
+    EXPECT_EQ(form("O"), Arrangement::diatomicGas);
+    for (const char* solid : {"C", "Fe", "Na", "Cu"})
+        EXPECT_EQ(form(solid), Arrangement::lattice) << solid;
 }

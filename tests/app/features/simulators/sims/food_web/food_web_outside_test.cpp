@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <random>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::foodweb {
 namespace {

@@ -161,6 +161,13 @@ TEST(FormulaBuilder, ChargeTextsAndBalanceOverEveryPair)
     EXPECT_EQ(fbChargeText(2), "2+");
     EXPECT_EQ(fbChargeText(-1), QStringLiteral("\u2212"));
     EXPECT_EQ(fbChargeText(-3), QStringLiteral("3\u2212"));
+    // Ions read as written in a book, the charge raised.
+    for (const auto& [ion, label] : {std::pair{fbIonByKey(u"Mg:2"), "Mg²⁺"}, {fbIonByKey(u"NO3:-1"), "NO₃⁻"},
+                                     {fbIonByKey(u"Na:1"), "Na⁺"}, {fbIonByKey(u"PO4:-3"), "PO₄³⁻"}}) {
+        ASSERT_TRUE(ion) << label;
+        EXPECT_EQ(fbIonLabel(*ion), QString::fromUtf8(label));
+    }
+    EXPECT_EQ(fbChargeSuperscript(-2), QString::fromUtf8("²⁻"));
     EXPECT_EQ(fbBoxChargeText(1), "1+");
     EXPECT_EQ(fbBoxChargeText(-1), QStringLiteral("1\u2212"));
     for (const FbIon& c : kFbCations)

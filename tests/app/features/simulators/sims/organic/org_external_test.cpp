@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using namespace zirvel::org;

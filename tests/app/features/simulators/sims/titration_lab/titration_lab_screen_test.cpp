@@ -5,21 +5,15 @@
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
+#include "tl_test_subs.h"
 
 #include <QGraphicsWidget>
 
 using namespace zirvel;
 using namespace zirvel::tl;
+using zirvel::tl::test::sub;
 
 namespace {
-
-rl::RlSub sub(const char* formula)
-{
-    for (const rl::RlSub& s : vl::vlSubs())
-        if (s.formula == QString::fromUtf8(formula))
-            return s;
-    throw std::runtime_error(formula);
-}
 
 QStringList textsUnder(QGraphicsItem* root)
 {
@@ -65,7 +59,7 @@ TEST_F(TitrationScreen, ASolidInTheBuretteIsCountedInPiecesAndGrams)
     EXPECT_TRUE(textsUnder(item("tl-valve-1")).contains(QString::fromUtf8("Ширхгээр")));
     const QStringList left = textsUnder(item("tl-left"));
     EXPECT_TRUE(left.contains(QString::fromUtf8("Нэг ширхэг")));
-    EXPECT_TRUE(left.contains(QString::fromUtf8("1.0 г")));
+    EXPECT_TRUE(left.contains(QString::fromUtf8("1,0 г")));
     const QStringList chip = textsUnder(item("tl-burette"));
     ASSERT_FALSE(chip.isEmpty());
     EXPECT_TRUE(chip.last().endsWith(QString::fromUtf8(" — хатуу ширхэг"))) << chip.last().toStdString();
@@ -74,13 +68,13 @@ TEST_F(TitrationScreen, ASolidInTheBuretteIsCountedInPiecesAndGrams)
 TEST_F(TitrationScreen, TheFooterNamesVolumeMediumAndIndicator)
 {
     open({1000, 620});
-    EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0.0 мл")});
+    EXPECT_EQ(textsUnder(item("tl-footer")), QStringList{QString::fromUtf8("Эзлэхүүн: 0,0 мл")});
     screen->lab().pourMl(sub("HCl"), 12.5);
     screen->lab().pickIndicator(*vlIndicator("fenol"));
     screen->refresh();
     EXPECT_EQ(textsUnder(item("tl-footer")),
               QStringList{QString::fromUtf8(
-                  "Эзлэхүүн: 12.5 мл · Орчин: хүчиллэг (pH < 7) · фенолфталейн")});
+                  "Эзлэхүүн: 12,5 мл · Орчин: хүчиллэг (pH < 7) · фенолфталейн")});
     EXPECT_TRUE(textsUnder(item(QString::fromUtf8("tl-group-Индикатор")))
                     .contains(QString::fromUtf8("Индикатор: фенолфталейн")));
     screen->lab().wash();
@@ -173,4 +167,47 @@ TEST_F(TitrationScreen, TheTabBarFoldsTheTemperatureIntoOneLineWhenNarrow)
     open({480, 400});
     EXPECT_TRUE(textsUnder(screen).contains(oneLine));
     EXPECT_FALSE(textsUnder(screen).contains(QStringLiteral("298 K")));
+}
+
+// The content table in the amounts a chemistry teacher works out: 25.0 mL of the bench's
+// 1.00 mol/L hydrochloric acid hold 25.0 mmol; 100 mL of chlorine at the lab's 25 °C and
+// 101.325 kPa hold pV/RT = 4.09 mmol and add no volume; a millilitre of bromine weighs its
+// density.
+TEST_F(TitrationScreen, TheContentTableShowsTrueAmountsOfASolutionAGasAndALiquid)
+{
+    open({1000, 620});
+    screen->lab().pourMl(sub("HCl"), 25);
+    screen->lab().pourMl(sub("Cl2"), 100);
+    screen->lab().pourMl(sub("Br2"), 1);
+    screen->refresh();
+    struct Row {
+        const char* formula;
+        QString amount;
+        QString dissolved;
+    };
+    for (const Row& r : {Row{"HCl", "25,0", QString::fromUtf8("бүрэн ууссан")},
+                         Row{"Cl2", "4,09", QString::fromUtf8("хий")},
+                         // 1 mL × 3.103 g/mL ÷ 159.81 g/mol
+                         Row{"Br2", "19,4", QString()}}) {
+        const QStringList texts = textsUnder(item(QStringLiteral("tl-content-") + r.formula));
+        EXPECT_TRUE(texts.contains(r.amount))
+            << r.formula << " " << texts.join(" | ").toStdString();
+        EXPECT_TRUE(r.dissolved.isEmpty() || texts.contains(r.dissolved))
+            << r.formula << " " << texts.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(
+        textsUnder(item("tl-footer")).join("").startsWith(QString::fromUtf8("Эзлэхүүн: 26,0 мл")))
+        << textsUnder(item("tl-footer")).join("").toStdString();
+
+    // The burette names what it holds: the solution's concentration, the gas's conditions.
+    screen->lab().load(sub("NaOH"));
+    screen->refresh();
+    EXPECT_TRUE(
+        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("1,00 моль/л")));
+    EXPECT_TRUE(textsUnder(item("tl-left")).contains(QString::fromUtf8("0,05 мл")));
+    EXPECT_TRUE(textsUnder(item("tl-left")).contains(QString::fromUtf8("Бюреттээс гарсан")));
+    screen->lab().load(sub("Cl2"));
+    screen->refresh();
+    EXPECT_TRUE(
+        textsUnder(item("tl-burette")).join(" ").contains(QString::fromUtf8("25 °C ба 101.3 кПа")));
 }

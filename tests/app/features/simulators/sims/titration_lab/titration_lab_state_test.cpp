@@ -1,23 +1,15 @@
 #include "app/features/simulators/sims/titration_lab/model/titration_lab_state.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
-#include "support/outside_peer.h"
 #include "support/test_env.h"
+#include "tl_test_subs.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
 using namespace zirvel::tl;
+using zirvel::tl::test::sub;
 
 namespace {
-
-rl::RlSub sub(const char* formula)
-{
-    for (const rl::RlSub& s : vl::vlSubs())
-        if (s.formula == QString::fromUtf8(formula))
-            return s;
-    throw std::runtime_error(formula);
-}
 
 const VlIndicator& phenolphthalein()
 {
@@ -33,11 +25,11 @@ void run(TitrationLabState& lab, double seconds, double dt)
 
 }  // namespace
 
-TEST(TitrationLabState, ADropLandsTheSizeItHadWhenReleased)
+TEST(TitrationLabState, APieceLandsTheSizeItHadWhenReleasedAndADropIsABuretteDrop)
 {
     test_support::TestEnv env;
     TitrationLabState lab;
-    lab.load(sub("H2O"));
+    lab.load(sub("CaCO3"));
     lab.setTap(TitrationLabState::byDrop);
     lab.dropSize = 2.5;
     lab.advance(0.6);
@@ -47,7 +39,17 @@ TEST(TitrationLabState, ADropLandsTheSizeItHadWhenReleased)
     lab.tapMode = TitrationLabState::closed;
     lab.advance(0.5);
     EXPECT_TRUE(lab.falling.empty());
-    EXPECT_NEAR(lab.volumeMl(), 2.5, 1e-9);
+    ASSERT_NE(lab.beaker.portionOf("CaCO3"), nullptr);
+    EXPECT_NEAR(lab.beaker.portionOf("CaCO3")->mol * vl::vlMolarMass("CaCO3"), 2.5, 1e-9);
+
+    // Whatever the piece size, a liquid falls in drops of a twentieth of a millilitre.
+    lab.load(sub("H2O"));
+    lab.setTap(TitrationLabState::byDrop);
+    lab.advance(0.6);
+    lab.tapMode = TitrationLabState::closed;
+    lab.advance(0.5);
+    EXPECT_NEAR(lab.volumeMl(), 0.05, 1e-9);
+    EXPECT_NEAR(lab.deliveredMl, 0.05, 1e-12);
     EXPECT_DOUBLE_EQ(lab.lastDropAt, lab.clock);
 }
 
@@ -96,7 +98,10 @@ TEST(TitrationLabState, AGasStreamsAsSubstanceWithoutClosingTheTap)
     run(lab, 8, 0.5);
     EXPECT_EQ(lab.tapMode, TitrationLabState::stream);
     ASSERT_NE(lab.beaker.portionOf(QStringLiteral("O2")), nullptr);
-    EXPECT_NEAR(lab.beaker.portionOf(QStringLiteral("O2"))->mol * vl::vlMolarMass("O2"), 480, 1e-6);
+    // 8 s at 60 mL/s: 480 mL of oxygen at 25 °C and 101.325 kPa, n = pV/RT.
+    EXPECT_NEAR(lab.beaker.portionOf(QStringLiteral("O2"))->mol,
+                101325 * 480e-6 / (8.314462618 * 298.15), 1e-9);
+    EXPECT_EQ(lab.volumeMl(), 0);
 }
 
 TEST(TitrationLabState, ReleaseIntervalsBySettingAndPhase)
@@ -188,7 +193,7 @@ TEST(TitrationLabState, TheLastGasOfAStepWins)
     TitrationLabState lab;
     lab.addMol(sub("Mg"), 0.05);
     lab.addMol(sub("CaCO3"), 0.05);
-    lab.pourMl(sub("HCl"), 20);
+    lab.pourMl(sub("HCl"), 200);  // 0.2 mol: enough for both
     std::vector<QString> gases;
     for (const rl::RlOutcome& o : lab.events)
         if (o.gas)
@@ -321,29 +326,17 @@ TEST(TitrationLabState, TheFrameRateChangesNeitherVolumeNorLandings)
     }
 }
 
-// Sodium hydroxide dripped into a known amount of hydrochloric acid turns phenolphthalein pink
-// at the first drop past the equivalence worked out from an independent periodic table.
+// Sodium hydroxide from the burette into 2.00 mL of the bench's hydrochloric acid: both bottles
+// are 1.00 mol/L, so the acid's 2.00 mmol take forty drops of 0.05 mL, and phenolphthalein turns
+// pink at the first drop past them.
 TEST(TitrationLabState, PhenolphthaleinTurnsAtTheEquivalence)
 {
-    QProcess python;
-    python.start("/usr/bin/python3", {"-c", "import periodictable as p\n"
-                                            "print(p.formula('HCl').mass, p.formula('NaOH').mass)\n"});
-    ZIRVEL_REQUIRE_PEER(python.waitForStarted(5000) && python.waitForFinished(20000)
-                            && python.exitCode() == 0,
-                        "python3-periodictable");
-    const QStringList masses = QString::fromUtf8(python.readAllStandardOutput()).simplified().split(' ');
-    ASSERT_EQ(masses.size(), 2);
-    constexpr double acidMl = 10;
-    constexpr double dropMl = 0.5;
-    const double baseMl = acidMl / masses[0].toDouble() * masses[1].toDouble();
-    const int expected = int(std::floor(baseMl / dropMl)) + 1;
-
     test_support::TestEnv env;
     TitrationLabState lab;
-    lab.pourMl(sub("HCl"), acidMl);
+    lab.pourMl(sub("HCl"), 2.0);
+    ASSERT_NEAR(lab.beaker.portionOf("HCl")->mol, 0.002, 1e-12);
     lab.pickIndicator(phenolphthalein());
     lab.load(sub("NaOH"));
-    lab.dropSize = dropMl;
     lab.setTap(TitrationLabState::byDrop);
     int landed = 0;
     int turnedAt = 0;
@@ -355,6 +348,7 @@ TEST(TitrationLabState, PhenolphthaleinTurnsAtTheEquivalence)
         if (lab.liquidColor() == QColor::fromRgba(0xFFE0559B))
             turnedAt = landed;
     }
-    EXPECT_NEAR(turnedAt, expected, 1);
+    EXPECT_NEAR(turnedAt, 41, 1);
+    EXPECT_NEAR(lab.deliveredMl, 0.05 * turnedAt, 1e-9);
     EXPECT_EQ(lab.phLabel(), QString::fromUtf8("шүлтлэг (pH > 7)"));
 }

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/titration_lab/view/titration_stage_painter.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "support/test_env.h"
+#include "tl_test_subs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,16 +12,9 @@
 
 using namespace zirvel;
 using namespace zirvel::tl;
+using zirvel::tl::test::sub;
 
 namespace {
-
-rl::RlSub sub(const char* formula)
-{
-    for (const rl::RlSub& s : vl::vlSubs())
-        if (s.formula == QString::fromUtf8(formula))
-            return s;
-    throw std::runtime_error(formula);
-}
 
 QImage render(TitrationLabState& lab, QSize size = {600, 400})
 {

@@ -43,23 +43,53 @@ TEST(LabBeaker, AddingIgnoresNonPositiveAndMergesPortions)
     EXPECT_DOUBLE_EQ(beaker.portions[0].mol, 0.75);
 }
 
-TEST(LabBeaker, NeutralisationHeatsOnceAndLogsOnce)
+// Every neutralisation warms the liquid by the heat of the water it forms over the liquid's heat
+// capacity; a second run of the same equation warms again but is logged once.
+TEST(LabBeaker, NeutralisationWarmsByItsHeatAndLogsOnce)
 {
     LabBeaker beaker;
-    beaker.add(sub("HCl"), 1.0);
-    const auto first = beaker.add(sub("NaOH"), 0.5);
+    beaker.add(sub("HCl"), 0.1);  // 100 mL of the bench's 1 mol/L
+    EXPECT_NEAR(beaker.volumeMl(), 100, 1e-9);
+    const auto first = beaker.add(sub("NaOH"), 0.05);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_DOUBLE_EQ(beaker.tempC, 33);  // heat 2 x 4
-    beaker.add(sub("NaOH"), 0.25);
-    EXPECT_DOUBLE_EQ(beaker.tempC, 33);  // the same equation again: no new heat
+    // 0.05 mol × 57.1 kJ/mol into 150 mL and the 0.9 mL of water formed.
+    const double m1 = 150 + 0.05 * vlMolarMass("H2O") / 0.997;
+    EXPECT_NEAR(beaker.tempC, 25 + 0.05 * 57100 / (m1 * 4.18), 1e-9);
+    const double afterFirst = beaker.tempC;
+    beaker.add(sub("NaOH"), 0.025);
+    const double m2 = m1 + 25 + 0.025 * vlMolarMass("H2O") / 0.997;
+    EXPECT_NEAR(beaker.tempC, afterFirst + 0.025 * 57100 / (m2 * 4.18), 1e-9);
     EXPECT_EQ(beaker.log.size(), 1u);
-    EXPECT_NEAR(beaker.portionOf("HCl")->mol, 0.25, 1e-12);
-    EXPECT_NEAR(beaker.portionOf("NaCl")->mol, 0.75, 1e-12);
+    EXPECT_NEAR(beaker.portionOf("HCl")->mol, 0.025, 1e-12);
+    EXPECT_NEAR(beaker.portionOf("NaCl")->mol, 0.075, 1e-12);
     EXPECT_EQ(beaker.phClass(), -1);
     beaker.clear();
     EXPECT_TRUE(beaker.isEmpty());
     EXPECT_TRUE(beaker.log.empty());
+    EXPECT_DOUBLE_EQ(beaker.volumeMl(), 0);
     EXPECT_DOUBLE_EQ(beaker.tempC, 25);
+}
+
+// A salt's solubility is a ceiling on what dissolves, whatever its phase in the table: sodium
+// sulfate from a 1 mol/L solution crystallises out when the beaker is cooled to 0 °C, and goes
+// back into solution when it is warmed again.
+TEST(LabBeaker, ASaltAboveItsSolubilityIsNotAllDissolved)
+{
+    LabBeaker beaker;
+    beaker.add(sub("Na2SO4"), 0.1);
+    const LabPortion& salt = *beaker.portionOf("Na2SO4");
+    EXPECT_DOUBLE_EQ(beaker.dissolvedMol(salt), 0.1);
+    EXPECT_TRUE(beaker.solids().empty());
+    beaker.setTemp(0);
+    const double ceiling =
+        beaker.solubilityAt("Na2SO4") * beaker.volumeMl() / 1000 / vlMolarMass("Na2SO4");
+    EXPECT_LT(ceiling, 0.1);
+    EXPECT_NEAR(beaker.dissolvedMol(*beaker.portionOf("Na2SO4")), ceiling, 1e-12);
+    ASSERT_EQ(beaker.solids().size(), 1u);
+    EXPECT_NEAR(beaker.solids().front().second, 0.1 - ceiling, 1e-12);
+    EXPECT_TRUE(beaker.precipColor().has_value());
+    beaker.setTemp(25);
+    EXPECT_TRUE(beaker.solids().empty());
 }
 
 TEST(LabBeaker, GasLeavesAndPrecipitateStays)
@@ -98,12 +128,19 @@ TEST(LabBeaker, TemperatureAndSolubility)
     EXPECT_DOUBLE_EQ(beaker.tempC, 120);
     beaker.setTemp(-50);
     EXPECT_DOUBLE_EQ(beaker.tempC, -10);
+    // The table's 25 °C value along the handbook's curve: salt barely moves, potassium nitrate
+    // nearly triples by 60 °C, slaked lime dissolves less when warm; a salt without a curve
+    // keeps its 25 °C value.
     struct Case {
-        double temp, expected;
+        const char* formula;
+        double temp, expected, tolerance;
     };
-    for (const Case& c : {Case{25, 360}, Case{100, 900}, Case{-10, 108}}) {
+    for (const Case& c : {Case{"NaCl", 25, 360, 1e-9}, Case{"NaCl", 100, 392, 2},
+                          Case{"NaCl", -10, 357, 2}, Case{"KNO3", 60, 1100, 55},
+                          Case{"Ca(OH)2", 80, 0.94, 0.05}, Case{"CaCl2", 80, 812, 1e-9}}) {
         beaker.setTemp(c.temp);
-        EXPECT_NEAR(beaker.solubilityAt("NaCl"), c.expected, 1e-9) << c.temp;
+        EXPECT_NEAR(beaker.solubilityAt(QString::fromUtf8(c.formula)), c.expected, c.tolerance)
+            << c.formula << " " << c.temp;
     }
     // Insoluble oxides and unknown solids never dissolve; without liquid nothing dissolves.
     beaker.clear();
@@ -111,7 +148,7 @@ TEST(LabBeaker, TemperatureAndSolubility)
     EXPECT_DOUBLE_EQ(beaker.volumeMl(), 0);
     EXPECT_NEAR(beaker.solids().front().second, 0.1, 1e-12);
     beaker.add(sub("H2O"), 1000 / 18.015);
-    EXPECT_NEAR(beaker.volumeMl(), 1000, 1e-9);
+    EXPECT_NEAR(beaker.volumeMl(), 1000 / 0.997, 1e-9);  // water at its 25 °C density
     EXPECT_EQ(beaker.dissolvedMol(*beaker.portionOf("CuO")), 0);
 }
 
@@ -178,4 +215,50 @@ TEST(VlOutside, SolubilitiesAtTwentyFiveDegreesMatchTheHandbook)
         EXPECT_NEAR(beaker.solubilityAt(QString::fromLatin1(r.formula)), expected, 0.05 * expected)
             << r.formula;
     }
+}
+
+// Away from 25 °C the solubility column follows the handbook's curves (CRC "Aqueous solubility of
+// inorganic compounds at various temperatures", g per 100 g of water, ten times that per kg;
+// Sigma-Aldrich's table of the same for ammonium chloride and potassium nitrate): salt nearly
+// flat, potassium nitrate steep, slaked lime falling. Within 5 %: the curve is scaled through the
+// table's own 25 °C value.
+TEST(VlOutside, SolubilitiesFollowTheHandbooksCurves)
+{
+    const struct {
+        const char* formula;
+        double tempC;
+        double gramsPer100g;
+    } rows[] = {
+        {"NaCl", 0, 35.7},       {"NaCl", 100, 39.2},  {"KCl", 80, 51.3},   {"KNO3", 0, 13.3},
+        {"KNO3", 60, 110},       {"KNO3", 100, 246},   {"NH4Cl", 60, 55.3}, {"CuSO4", 80, 55.0},
+        {"KBr", 100, 104},       {"KI", 60, 176},      {"AgNO3", 60, 440},  {"Pb(NO3)2", 40, 72.1},
+        {"BaCl2", 100, 59.4},    {"MgCl2", 100, 73.3}, {"Na2SO4", 0, 4.9},  {"ZnSO4", 60, 75.4},
+        {"Ca(OH)2", 100, 0.076},
+    };
+    LabBeaker beaker;
+    for (const auto& r : rows) {
+        beaker.setTemp(r.tempC);
+        const double expected = 10 * r.gramsPer100g;
+        EXPECT_NEAR(beaker.solubilityAt(QString::fromLatin1(r.formula)), expected, 0.05 * expected)
+            << r.formula << " at " << r.tempC;
+    }
+}
+
+// The coffee-cup experiment of every school course: 50 mL of 1.0 mol/L hydrochloric acid and
+// 50 mL of 1.0 mol/L sodium hydroxide at 25 °C. ΔT = n·ΔH / (m·c) with ΔH = −57.1 kJ/mol (the
+// textbook value; −55.8 kJ/mol from NIST's enthalpies of formation at infinite dilution) and
+// c = 4.18 J/(g·K) (CRC: water 4.1813 at 25 °C) is 6.8 K. The beaker's reagents: 1.0 mol/L
+// bottles, bromine at its own 3.10 g/mL (CRC 3.1028 at 25 °C).
+TEST(VlOutside, NeutralisationHeatAndVolumesAreTheMeasuredOnes)
+{
+    LabBeaker beaker;
+    beaker.add(sub("HCl"), 0.05);
+    beaker.add(sub("NaOH"), 0.05);
+    EXPECT_NEAR(beaker.volumeMl(), 100, 1.0);
+    EXPECT_NEAR(beaker.tempC - 25, 0.05 * 55800 / (100 * 4.1813), 0.05 * 6.7);
+    EXPECT_NEAR(beaker.tempC - 25, 6.8, 0.1);
+
+    LabBeaker bromine;
+    bromine.add(sub("Br2"), 3.1028 / 159.808);  // one millilitre's worth
+    EXPECT_NEAR(bromine.volumeMl(), 1.0, 0.05);
 }

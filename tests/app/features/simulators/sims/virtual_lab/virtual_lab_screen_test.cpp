@@ -91,14 +91,14 @@ TEST_F(VirtualLabScreen, SteppersAndEmptying)
 {
     tap("vl-amount-plus");
     tap("vl-temp-minus");
-    EXPECT_EQ(lab->state().amount, 1.5);
+    EXPECT_EQ(lab->state().amount, 0.2);
     EXPECT_EQ(lab->state().beaker.tempC, 20);
     tap("vl-row-H2O");
     tap("vl-tab-1");
     tap("vl-empty");
     EXPECT_TRUE(lab->state().beaker.isEmpty());
     EXPECT_EQ(lab->state().beaker.tempC, 25);
-    EXPECT_EQ(lab->state().amount, 1.5);
+    EXPECT_EQ(lab->state().amount, 0.2);
     EXPECT_EQ(lab->state().infoTab, 1);
 }
 

@@ -34,12 +34,13 @@ TEST(VirtualLabState, FreshScreenAndWaterAlone)
 {
     VirtualLabState s;
     EXPECT_EQ(s.group, QString::fromUtf8("Ус"));
-    EXPECT_EQ(s.amount, 1.0);
+    EXPECT_EQ(s.amount, 0.1);
     EXPECT_EQ(s.beaker.tempC, 25);
     EXPECT_TRUE(s.beaker.isEmpty());
     EXPECT_EQ(s.frame(0).volumeMl, 0);
 
     s.add(stateSub("H2O"), 2);
+    EXPECT_NEAR(s.beaker.volumeMl(), 100, 1e-9);  // water comes by the 100 mL glass
     EXPECT_TRUE(s.latest.empty());
     EXPECT_TRUE(s.usedUp.empty());
     EXPECT_FALSE(s.event);
@@ -53,14 +54,17 @@ TEST(VirtualLabState, FreshScreenAndWaterAlone)
 TEST(VirtualLabState, AmountAndTemperatureStayInRange)
 {
     VirtualLabState s;
+    // 1–2–5 steps from a hundredth of a mole to five moles.
     s.stepAmount(1);
-    EXPECT_EQ(s.amount, 1.5);
+    EXPECT_EQ(s.amount, 0.2);
     for (int i = 0; i < 20; ++i)
         s.stepAmount(1);
     EXPECT_EQ(s.amount, 5.0);
+    s.stepAmount(-1);
+    EXPECT_EQ(s.amount, 2.0);
     for (int i = 0; i < 20; ++i)
         s.stepAmount(-1);
-    EXPECT_EQ(s.amount, 0.5);
+    EXPECT_EQ(s.amount, 0.01);
 
     s.add(stateSub("H2O"), 0);
     s.setTemp(125, 1);
@@ -165,7 +169,7 @@ TEST(VirtualLabState, EmptyingKeepsTheLearnersChoices)
     EXPECT_TRUE(s.formed.isEmpty());
     EXPECT_TRUE(s.blobs.empty());
     EXPECT_EQ(s.group, QString::fromUtf8("Металл"));
-    EXPECT_EQ(s.amount, 1.5);
+    EXPECT_EQ(s.amount, 0.2);
     EXPECT_EQ(s.infoTab, 1);
     EXPECT_FALSE(s.burnerBench);
 }

@@ -1,4 +1,4 @@
-// The newer duel modes of the duel referee (duel_referee.js): noughts and crosses with element
+// The newer duel modes of the duel referee (referee.js): noughts and crosses with element
 // rules ("xo") and measuring with a cylinder ("measure"). The referee keeps pairing, the start,
 // the end and rematches; this file adds each mode's own set-up, messages and judging.
 //
@@ -37,7 +37,7 @@ const XO_RULES = [
 const MEASURE = { roundMs: 30000, roundCount: 1, capacity: 50, division: 1, rate: 10, targets: [25, 32, 18] };
 const BOT_MS = 1000;
 
-const SCRIPTED = require("./duel_referee_rounds");
+const SCRIPTED = require("./round_modes");
 
 const handles = (mode) => mode === "xo" || mode === "measure" || SCRIPTED.handles(mode);
 

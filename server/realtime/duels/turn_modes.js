@@ -1,11 +1,11 @@
-// The turn-based and timed duel modes of the referee in duel_referee.js: pairs (memory),
+// The turn-based and timed duel modes of the referee in referee.js: pairs (memory),
 // rock-paper-scissors, the 3×3 puzzle, tug-of-war, guess-who and the exam-task duel. Each mode gives the extra part
 // of its `duel:start`, what happens once the duel starts (rounds on a clock, the bot's moves) and
 // the moves it judges. Scores live on the sides (`side.score`) so that the referee's own
 // `duel:end` tells the result.
 //
-// Options read from the command line: --rps-round-ms, --rps-pick-ms, --rps-rounds,
-// --tug-round-ms, --memory-turn-ms.
+// Timings come from the referee's option(name, fallback): --rps-round-ms, --rps-pick-ms,
+// --rps-rounds, --tug-round-ms, --memory-turn-ms.
 "use strict";
 
 module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf }) {
@@ -14,7 +14,11 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
     const rpsRounds = option("--rps-rounds", 3);
     const tugRoundMs = option("--tug-round-ms", 15000);
     const memoryTurnMs = option("--memory-turn-ms", 10000);
-    const later = (duel, ms, fn) => setTimeout(() => { if (!duel.ended) fn(); }, Math.max(0, ms));
+    // Kept with the round timers of the duel, which its end clears (board_modes.stop).
+    const later = (duel, ms, fn) => {
+        const t = setTimeout(() => { if (!duel.ended) fn(); }, Math.max(0, ms));
+        (duel.roundTimers = duel.roundTimers || []).push(t);
+    };
     const otherOf = (duel, side) => duel.sides.find((s) => s !== side);
     const scoresFor = (duel, side) => ({ you: side.score, opp: otherOf(duel, side).score });
 

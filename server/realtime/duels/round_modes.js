@@ -1,6 +1,6 @@
 // One scripted round of each of the card battle ("cards"), the number duel ("numbers"),
 // hot/cold ("hotcold"), the balloons ("bubbles") and the periodic-table duel ("periodic"), for
-// the duel referee (through duel_referee_modes.js). Each duel plays that round and then ends;
+// the duel referee (through board_modes.js). Each duel plays that round and then ends;
 // the round is the same every time, so tests can tell what is right beforehand:
 // - cards: the hand Li, Na, Fe; the round compares atomic mass, higher wins;
 // - numbers: the coefficient before H₂O in H₂ + O₂ → H₂O (2), two tries each;

@@ -1,0 +1,44 @@
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "platform/time/ticker.h"
+
+namespace zirvel {
+
+SimBareScreen::SimBareScreen(QGraphicsItem* parent, double bottom)
+    : LayoutBox(parent)
+    , m_bottom(bottom)
+{
+}
+
+SimBareScreen::~SimBareScreen() = default;
+
+void SimBareScreen::setBody(QGraphicsWidget* body)
+{
+    m_body = body;
+    adopt(m_body);
+    m_back = simLoneBackButton(this);
+}
+
+void SimBareScreen::startTicker(std::function<void(platform::time::Micros elapsed)> tick)
+{
+    m_ticker = std::make_unique<platform::time::Ticker>(std::move(tick));
+    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
+    m_ticker->start();
+}
+
+QSizeF SimBareScreen::measureContent(QSizeF constraint) const
+{
+    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+}
+
+void SimBareScreen::arrange(const QRectF& content)
+{
+    if (m_body)
+        place(m_body, content.adjusted(20, 74, -20, -m_bottom));
+    if (m_back)
+        place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,46 @@
+#pragma once
+// The bare simulator screen: one body filling the window below the lone back button (top left,
+// 54 × 54 at 16 px), with 20 px at the sides, and the frame ticker of a screen that moves, muted
+// while the screen is hidden or out of the scene. A simulator with no catalogue header derives
+// from it, builds its body and hands it over with setBody(); a screen with a header and a task
+// strip takes the biology frame instead.
+#include "platform/time/clock.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace zirvel {
+
+class SimBareScreen : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    ~SimBareScreen() override;
+
+    QGraphicsWidget* body() const { return m_body; }
+    QGraphicsWidget* backButton() const { return m_back; }
+
+protected:
+    // `bottom`: the room left under the body.
+    explicit SimBareScreen(QGraphicsItem* parent, double bottom = 16);
+
+    // Takes the body; the back button goes over it.
+    void setBody(QGraphicsWidget* body);
+    // Calls `tick` with the time since the last frame on every frame while the screen shows.
+    void startTicker(std::function<void(platform::time::Micros elapsed)> tick);
+
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    double m_bottom;
+    QGraphicsWidget* m_body = nullptr;
+    QGraphicsWidget* m_back = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,495 @@
+// Chat: the public room every learner is in ("global"), the chat room of each tournament
+// ("tour:<id>"), and direct chats between friends, with reactions, read marks and moderation.
+//
+// Moderation: a text goes through the shared rules (realtime/chat_rules.js); a refused word is a
+// PROFANITY refusal and a strike, and the third strike within an hour mutes the sender for ten
+// minutes (MUTED, with the mute's end, for texts, rewards, reactions and challenges alike). More
+// than five messages sent within ten seconds are refused RATE_LIMITED. A reward shared must have been
+// earned (NOT_EARNED). Messages from someone the reader blocked are not shown to them, and a
+// direct chat needs the two to be friends and neither to have blocked the other.
+//
+// A duel challenge posted in a room is open for two minutes; the first other member to take it
+// plays the author (or the bot, when the author is gone) through the duel area's referee.
+"use strict";
+
+const crypto = require("crypto");
+const { ApiError, badInput } = require("../lib/http_kit");
+const { guardedOn, refusal } = require("../realtime/guarded");
+const { moderate, countReactions, REACTION_KINDS } = require("../realtime/chat_rules");
+
+const ID = /^[A-Za-z0-9._:-]{1,128}$/;
+const SLUG = /^[A-Za-z0-9._-]{1,64}$/;
+const PAGE = 50;
+const STRIKES_TO_MUTE = 3;
+const STRIKE_WINDOW_MS = 3600 * 1000;
+const MUTE_MS = 10 * 60 * 1000;
+const RATE_WINDOW_MS = 10 * 1000;
+const RATE_SENDS = 5;
+const CHALLENGE_MS = 2 * 60 * 1000;
+const GLOBAL = { room: "global", kind: "global", name: "Бүх сурагчид" };
+
+const migrations = [
+    `CREATE TABLE room_messages (
+        id TEXT PRIMARY KEY,
+        seq INTEGER NOT NULL UNIQUE,
+        room TEXT NOT NULL,
+        from_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        text TEXT NOT NULL,
+        reward TEXT,
+        challenge TEXT,
+        at INTEGER NOT NULL
+    );
+    CREATE INDEX room_messages_by_room ON room_messages(room, seq);
+    CREATE TABLE direct_messages (
+        id TEXT PRIMARY KEY,
+        seq INTEGER NOT NULL UNIQUE,
+        pair TEXT NOT NULL,
+        from_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        to_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        text TEXT NOT NULL,
+        reward TEXT,
+        at INTEGER NOT NULL
+    );
+    CREATE INDEX direct_messages_by_pair ON direct_messages(pair, seq);
+    CREATE TABLE message_reactions (
+        message_id TEXT NOT NULL,
+        user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        kind TEXT NOT NULL,
+        PRIMARY KEY (message_id, user_id)
+    );
+    CREATE TABLE chat_reads (
+        user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        place TEXT NOT NULL,
+        seq INTEGER NOT NULL,
+        PRIMARY KEY (user_id, place)
+    );
+    CREATE TABLE chat_mutes (
+        user_id TEXT PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+        strikes INTEGER NOT NULL DEFAULT 0,
+        first_strike_at INTEGER,
+        until INTEGER,
+        by TEXT NOT NULL DEFAULT 'auto'
+    );`,
+];
+
+const pairOf = (a, b) => [a, b].sort().join("|");
+const iso = (ms) => new Date(ms).toISOString();
+
+function register(server) {
+    const { db, router } = server;
+    const people = () => server.services.people;
+    const q = {
+        lastSeq: db.prepare(`SELECT MAX(seq) AS seq FROM (SELECT seq FROM room_messages UNION ALL SELECT seq FROM direct_messages)`),
+        addRoom: db.prepare(`INSERT INTO room_messages (id, seq, room, from_id, text, reward, challenge, at)
+            VALUES (@id, @seq, @room, @from, @text, @reward, @challenge, @at)`),
+        roomPage: db.prepare(`SELECT m.*, u.name, u.role FROM room_messages m JOIN users u ON u.id = m.from_id
+            WHERE m.room = @room AND m.seq < @before
+              AND NOT EXISTS (SELECT 1 FROM blocks b WHERE b.user_id = @me AND b.blocked_id = m.from_id)
+            ORDER BY m.seq DESC LIMIT @limit`),
+        roomMessage: db.prepare("SELECT m.*, u.name, u.role FROM room_messages m JOIN users u ON u.id = m.from_id WHERE m.id = ?"),
+        setChallenge: db.prepare("UPDATE room_messages SET challenge = ? WHERE id = ?"),
+        openChallenges: db.prepare("SELECT * FROM room_messages WHERE from_id = ? AND challenge IS NOT NULL"),
+        addDirect: db.prepare(`INSERT INTO direct_messages (id, seq, pair, from_id, to_id, text, reward, at)
+            VALUES (@id, @seq, @pair, @from, @to, @text, @reward, @at)`),
+        directPage: db.prepare(`SELECT * FROM direct_messages WHERE pair = @pair AND seq < @before
+            ORDER BY seq DESC LIMIT @limit`),
+        directMessage: db.prepare("SELECT * FROM direct_messages WHERE id = ?"),
+        seqOf: db.prepare("SELECT seq FROM room_messages WHERE id = @id UNION ALL SELECT seq FROM direct_messages WHERE id = @id"),
+        reactions: db.prepare("SELECT user_id, kind FROM message_reactions WHERE message_id = ?"),
+        react: db.prepare(`INSERT INTO message_reactions (message_id, user_id, kind) VALUES (?, ?, ?)
+            ON CONFLICT(message_id, user_id) DO UPDATE SET kind = excluded.kind`),
+        unreact: db.prepare("DELETE FROM message_reactions WHERE message_id = ? AND user_id = ?"),
+        read: db.prepare(`INSERT INTO chat_reads (user_id, place, seq) VALUES (?, ?, ?)
+            ON CONFLICT(user_id, place) DO UPDATE SET seq = MAX(seq, excluded.seq)`),
+        readSeq: db.prepare("SELECT seq FROM chat_reads WHERE user_id = ? AND place = ?"),
+        roomUnread: db.prepare(`SELECT COUNT(*) AS n FROM room_messages WHERE room = ? AND seq > ? AND from_id <> ?`),
+        mute: db.prepare("SELECT * FROM chat_mutes WHERE user_id = ?"),
+        putMute: db.prepare(`INSERT INTO chat_mutes (user_id, strikes, first_strike_at, until, by) VALUES (@id, @strikes, @first, @until, 'auto')
+            ON CONFLICT(user_id) DO UPDATE SET strikes = @strikes, first_strike_at = @first, until = @until`),
+        earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ?"),
+    };
+
+    let seq = q.lastSeq.get().seq || 0;
+    const newId = () => "m_" + crypto.randomBytes(9).toString("hex");
+    const sends = new Map(); // user id -> recent send times (in memory: a restart forgives)
+
+    const muteOf = (id) => {
+        const row = q.mute.get(id);
+        return row && row.until && row.until > server.now() ? { until: iso(row.until), by: row.by } : null;
+    };
+    // One refused word: a strike, and a mute once the strikes reach the limit within the window.
+    const strike = (id) => {
+        const now = server.now();
+        const row = q.mute.get(id);
+        const fresh = !row || !row.first_strike_at || now - row.first_strike_at > STRIKE_WINDOW_MS;
+        const strikes = fresh ? 1 : row.strikes + 1;
+        const muted = strikes >= STRIKES_TO_MUTE;
+        q.putMute.run({ id, strikes: muted ? 0 : strikes, first: muted ? null : (fresh ? now : row.first_strike_at),
+            until: muted ? now + MUTE_MS : (row ? row.until : null) });
+        return muteOf(id);
+    };
+    // Only messages that went out count towards the limit, not refused ones.
+    const recentSends = (id) => {
+        const now = Date.now();
+        const recent = (sends.get(id) || []).filter((t) => now - t < RATE_WINDOW_MS);
+        sends.set(id, recent);
+        return recent;
+    };
+    const rateLimited = (id) => recentSends(id).length >= RATE_SENDS;
+    const noteSend = (id) => recentSends(id).push(Date.now());
+    const reactionsOf = (messageId, me) => {
+        const rows = q.reactions.all(messageId);
+        const mine = rows.find((r) => r.user_id === me);
+        return { reactions: countReactions(rows.map((r) => r.kind)), myReaction: mine ? mine.kind : null };
+    };
+    const roomJson = (row, me) => {
+        const { reactions, myReaction } = reactionsOf(row.id, me);
+        return {
+            id: row.id, room: row.room, fromUserId: row.from_id, name: row.name || "Сурагч",
+            ...(row.role === "teacher" ? { role: "teacher" } : {}),
+            text: row.text, at: iso(row.at),
+            ...(row.reward ? { reward: JSON.parse(row.reward) } : {}),
+            ...(row.challenge ? { challenge: challengeJson(JSON.parse(row.challenge)) } : {}),
+            reactions, ...(myReaction ? { myReaction } : {}),
+        };
+    };
+    const directJson = (row, me) => {
+        const { reactions, myReaction } = reactionsOf(row.id, me);
+        return {
+            id: row.id, fromUserId: row.from_id, to: row.to_id, text: row.text, at: iso(row.at),
+            ...(row.reward ? { reward: JSON.parse(row.reward) } : {}),
+            reactions, ...(myReaction ? { myReaction } : {}),
+        };
+    };
+    // A challenge card as the app reads it: one still open past its time reads as expired.
+    const challengeJson = (c) => {
+        const { takenById, ...card } = c;
+        void takenById;
+        return card.status === "open" && Date.parse(card.expiresAt) <= Date.now() ? { ...card, status: "expired" } : card;
+    };
+
+    // Rooms a user may read and write: the global room, and the room of a tournament that exists.
+    const roomKnown = (room) => {
+        if (room === GLOBAL.room)
+            return true;
+        const m = /^tour:([A-Za-z0-9._-]{1,64})$/.exec(room);
+        const tournaments = server.services.tournaments;
+        return Boolean(m && tournaments && tournaments.exists(m[1]));
+    };
+    const roomParam = (ctx) => {
+        const room = ctx.params.room;
+        if (!roomKnown(room))
+            throw new ApiError(404, "NOT_MEMBER", "notMember");
+        return room;
+    };
+    const page = (ctx) => {
+        const limitText = ctx.query.get("limit");
+        const limit = limitText === null ? PAGE : Number(limitText);
+        if (!Number.isInteger(limit) || limit < 1 || limit > 100)
+            throw badInput("limit");
+        const beforeId = ctx.query.get("before");
+        let before = Number.MAX_SAFE_INTEGER;
+        if (beforeId !== null) {
+            if (!ID.test(beforeId))
+                throw badInput("before");
+            const row = q.seqOf.get({ id: beforeId });
+            if (!row)
+                throw badInput("before");
+            before = row.seq;
+        }
+        return { limit, before };
+    };
+    const pageJson = (rows, limit, toJson) => {
+        const items = rows.slice(0, limit).map(toJson);
+        const hasMore = rows.length > limit;
+        return { items, hasMore, ...(hasMore ? { nextBefore: items[items.length - 1].id } : {}) };
+    };
+
+    router.get("/api/me/rooms", (ctx) => {
+        const me = ctx.user();
+        const read = q.readSeq.get(me.id, GLOBAL.room);
+        const onlineCount = server.io ? server.io.of("/").adapter.rooms.get("room:global")?.size || 0 : 0;
+        const mute = muteOf(me.id);
+        return {
+            json: {
+                rooms: [{ ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }],
+                isTeacher: me.role === "teacher",
+                ...(mute ? { mute } : {}),
+            },
+        };
+    });
+
+    router.get("/api/me/rooms/:room/messages", (ctx) => {
+        const me = ctx.user().id;
+        const room = roomParam(ctx);
+        const { limit, before } = page(ctx);
+        const rows = q.roomPage.all({ room, before, me, limit: limit + 1 });
+        return { json: pageJson(rows, limit, (r) => roomJson(r, me)) };
+    });
+
+    router.get("/api/me/rooms/:room/members", (ctx) => {
+        const me = ctx.user();
+        const room = roomParam(ctx);
+        // The members shown are those here now: the room is open to everyone.
+        const ids = new Set([me.id]);
+        for (const socket of server.io ? server.io.of("/").sockets.values() : [])
+            if (socket.rooms.has(`room:${room}`) || room === GLOBAL.room)
+                ids.add(socket.data.userId);
+        const members = [...ids].slice(0, 100).map((id) => people().brief(id)).filter(Boolean)
+            .filter((u) => u.id === me.id || !people().isBlocked(me.id, u.id))
+            .map((u) => ({ id: u.id, name: u.name, role: u.role === "teacher" ? "teacher" : "student", online: people().isOnline(u.id) }));
+        return { json: { members } };
+    });
+
+    router.post("/api/me/rooms/:room/read", (ctx) => {
+        const me = ctx.user().id;
+        const room = roomParam(ctx);
+        ctx.tx(() => q.read.run(me, room, seq));
+        return { json: { ok: true } };
+    });
+
+    const peerParam = (ctx) => {
+        const peer = ctx.params.peer;
+        if (!ID.test(peer) || !people().brief(peer))
+            throw new ApiError(404, "USER_NOT_FOUND", "notFound");
+        return peer;
+    };
+
+    router.get("/api/me/chat/:peer", (ctx) => {
+        const me = ctx.user().id;
+        const peer = peerParam(ctx);
+        const { limit, before } = page(ctx);
+        const rows = q.directPage.all({ pair: pairOf(me, peer), before, limit: limit + 1 });
+        return { json: pageJson(rows, limit, (r) => directJson(r, me)) };
+    });
+
+    router.post("/api/me/chat/:peer/read", (ctx) => {
+        const me = ctx.user().id;
+        const peer = peerParam(ctx);
+        ctx.tx(() => q.read.run(me, `chat:${peer}`, seq));
+        return { json: { ok: true } };
+    });
+
+    // --- realtime ------------------------------------------------------------------------------
+
+    // The text or reward of a send, moderated: {text, reward} or a refusal to acknowledge.
+    const contentOf = (user, payload) => {
+        const mute = muteOf(user.id);
+        if (mute)
+            return refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute);
+        if (rateLimited(user.id))
+            return refusal("RATE_LIMITED", "Хэт олон мессеж. Түр хүлээнэ үү");
+        let reward = null;
+        if (payload.reward !== undefined) {
+            const r = payload.reward;
+            if (!r || typeof r !== "object" || (r.kind !== "badge" && r.kind !== "sticker") || typeof r.slug !== "string" || !SLUG.test(r.slug))
+                return refusal("BAD_REQUEST", "Шагнал буруу байна");
+            if (!q.earned.get(user.id, r.kind, r.slug))
+                return refusal("NOT_EARNED", "Энэ шагналыг та аваагүй байна");
+            reward = { kind: r.kind, slug: r.slug };
+        }
+        const checked = moderate(payload.text === undefined && reward ? "🏅" : payload.text);
+        if (checked.code === "PROFANITY") {
+            const muted = server.db.transaction(() => strike(user.id))();
+            return refusalWith(checked.code, checked.message, muted);
+        }
+        if (checked.code)
+            return refusal(checked.code, checked.message);
+        noteSend(user.id);
+        return { text: checked.text, reward };
+    };
+    const refusalWith = (code, message, mute) => ({ ...refusal(code, message), ...(mute ? { data: mute } : {}) });
+
+    // Sends a room's message to every socket in it but those of readers who blocked the author.
+    const toRoom = (room, from, name, payload, except) => {
+        const members = server.io.of("/").adapter.rooms.get(`room:${room}`) || new Set();
+        for (const sid of members) {
+            const socket = server.io.of("/").sockets.get(sid);
+            if (!socket || socket === except)
+                continue;
+            if (from && socket.data.userId !== from && people().isBlocked(socket.data.userId, from))
+                continue;
+            socket.emit(name, payload);
+        }
+    };
+
+    const storeRoomMessage = (room, user, text, reward, challenge) => {
+        const id = newId();
+        const at = server.now();
+        server.db.transaction(() => {
+            q.addRoom.run({ id, seq: ++seq, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
+                challenge: challenge ? JSON.stringify(challenge) : null, at });
+        })();
+        return q.roomMessage.get(id);
+    };
+
+    server.realtimeHandlers.push((socket) => {
+        const log = server.log;
+        const on = (name, fn) => guardedOn(socket, log, name, fn);
+        const me = () => people().brief(socket.data.userId);
+        socket.join(`room:${GLOBAL.room}`);
+        // Watching a tournament or joining one of its matches opens its chat room to the socket.
+        const joinTournamentRoom = (payload) => {
+            const room = payload && typeof payload.id === "string" ? `tour:${payload.id}` : null;
+            if (room && roomKnown(room))
+                socket.join(`room:${room}`);
+        };
+        socket.on("tour:watch", joinTournamentRoom);
+        socket.on("tour:join_match", joinTournamentRoom);
+
+        on("room:join", (payload, ack) => {
+            const room = payload && payload.room;
+            if (typeof room !== "string" || !roomKnown(room))
+                return ack(refusal("NOT_MEMBER", "Энэ өрөөнд нэгдэх боломжгүй"));
+            socket.join(`room:${room}`);
+            ack({ ok: true });
+        });
+
+        on("room:send", (payload, ack) => {
+            const user = me();
+            const p = payload && typeof payload === "object" ? payload : {};
+            if (typeof p.room !== "string" || !roomKnown(p.room))
+                return ack(refusal("NOT_MEMBER", "Энэ өрөөнд бичих боломжгүй"));
+            const content = contentOf(user, p);
+            if (content.ok === false)
+                return ack(content);
+            socket.join(`room:${p.room}`);
+            const message = roomJson(storeRoomMessage(p.room, user, content.text, content.reward, null), user.id);
+            if (typeof p.clientId === "string" && p.clientId.length <= 64)
+                message.clientId = p.clientId;
+            ack({ ok: true, data: { message } });
+            toRoom(p.room, user.id, "room:message", message, socket);
+        });
+
+        on("room:react", (payload, ack) => {
+            const user = me();
+            const p = payload && typeof payload === "object" ? payload : {};
+            const kind = p.kind === null || p.kind === undefined ? null : p.kind;
+            if (kind !== null && !REACTION_KINDS.has(kind))
+                return ack(refusal("BAD_REQUEST", "Ийм хариу үйлдэл алга"));
+            const mute = muteOf(user.id);
+            if (mute)
+                return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
+            const row = typeof p.messageId === "string" ? q.roomMessage.get(p.messageId) : null;
+            if (!row)
+                return ack(refusal("NOT_FOUND", "Мессеж олдсонгүй"));
+            server.db.transaction(() => (kind ? q.react.run(row.id, user.id, kind) : q.unreact.run(row.id, user.id)))();
+            const counts = reactionsOf(row.id, user.id);
+            ack({ ok: true, data: counts });
+            toRoom(row.room, null, "room:reaction", { room: row.room, messageId: row.id, reactions: counts.reactions, userId: user.id, kind });
+        });
+
+        on("room:challenge", (payload, ack) => {
+            const user = me();
+            const p = payload && typeof payload === "object" ? payload : {};
+            if (typeof p.room !== "string" || !roomKnown(p.room))
+                return ack(refusal("NOT_MEMBER", "Энэ өрөөнд бичих боломжгүй"));
+            const duels = server.services.duels;
+            if (typeof p.mode !== "string" || !duels || !duels.modes.has(p.mode))
+                return ack(refusal("BAD_MODE", "Ийм тоглоом алга"));
+            const subject = p.subject === undefined ? "chem" : p.subject;
+            if (subject !== "chem" && subject !== "bio")
+                return ack(refusal("BAD_REQUEST", "Хичээл буруу байна"));
+            const mute = muteOf(user.id);
+            if (mute)
+                return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
+            const challenge = { mode: p.mode, subject, status: "open", expiresAt: iso(Date.now() + CHALLENGE_MS) };
+            const message = roomJson(storeRoomMessage(p.room, user, "⚔️", null, challenge), user.id);
+            ack({ ok: true, data: { message } });
+            toRoom(p.room, user.id, "room:message", message, socket);
+        });
+
+        const updateChallenge = (row, challenge) => {
+            server.db.transaction(() => q.setChallenge.run(JSON.stringify(challenge), row.id))();
+            toRoom(row.room, null, "room:challenge_update", { room: row.room, messageId: row.id, challenge: challengeJson(challenge) });
+        };
+
+        on("room:challenge_cancel", (payload, ack) => {
+            for (const row of q.openChallenges.all(socket.data.userId)) {
+                const challenge = JSON.parse(row.challenge);
+                if (challenge.status === "open")
+                    updateChallenge(row, { ...challenge, status: "cancelled" });
+            }
+            ack({ ok: true });
+        });
+
+        on("room:challenge_accept", (payload, ack) => {
+            const user = me();
+            const row = payload && typeof payload.messageId === "string" ? q.roomMessage.get(payload.messageId) : null;
+            const challenge = row && row.challenge ? challengeJson(JSON.parse(row.challenge)) : null;
+            if (!challenge || challenge.status !== "open" || row.from_id === user.id)
+                return ack(refusal("CHALLENGE_CLOSED", "Сорилт хаагдсан"));
+            if (people().isBlocked(user.id, row.from_id))
+                return ack(refusal("BLOCKED", "Энэ хэрэглэгчтэй тоглох боломжгүй"));
+            const duels = server.services.duels;
+            if (duels.isPlaying(user.id))
+                return ack(refusal("ALREADY_IN_DUEL", "Та дуэль тоглож байна"));
+            updateChallenge(row, { ...challenge, status: "taken", takenBy: { name: user.name }, takenById: user.id });
+            ack({ ok: true, data: {} });
+            const authorSocket = duels.freeSocketOf(row.from_id);
+            const author = authorSocket
+                ? { socket: authorSocket, user: people().brief(row.from_id) }
+                : { socket: null, user: { id: row.from_id, name: row.name || "Сурагч" } };
+            duels.start(challenge.mode, author, { socket, user }, { matchedBy: "challenge", subject: challenge.subject });
+        });
+
+        on("room:online", (payload, ack) => {
+            const room = payload && typeof payload.room === "string" ? payload.room : GLOBAL.room;
+            const members = server.io.of("/").adapter.rooms.get(`room:${room}`);
+            ack({ ok: true, data: { online: members ? members.size : 0 } });
+        });
+
+        on("room:read", (payload) => {
+            const room = payload && payload.room;
+            if (typeof room === "string" && roomKnown(room))
+                server.db.transaction(() => q.read.run(socket.data.userId, room, seq))();
+        });
+
+        on("chat:send", (payload, ack) => {
+            const user = me();
+            const p = payload && typeof payload === "object" ? payload : {};
+            if (typeof p.to !== "string" || !ID.test(p.to) || !people().brief(p.to) || p.to === user.id)
+                return ack(refusal("BAD_REQUEST", "Хүлээн авагч олдсонгүй"));
+            if (people().isBlocked(user.id, p.to))
+                return ack(refusal("BLOCKED", "Энэ хэрэглэгчид бичих боломжгүй"));
+            if (!people().areFriends(user.id, p.to))
+                return ack(refusal("NOT_FRIENDS", "Зөвхөн найздаа бичих боломжтой"));
+            const content = contentOf(user, p);
+            if (content.ok === false)
+                return ack(content);
+            const id = newId();
+            server.db.transaction(() => q.addDirect.run({ id, seq: ++seq, pair: pairOf(user.id, p.to), from: user.id, to: p.to,
+                text: content.text, reward: content.reward ? JSON.stringify(content.reward) : null, at: server.now() }))();
+            const message = directJson(q.directMessage.get(id), user.id);
+            if (typeof p.clientId === "string" && p.clientId.length <= 64)
+                message.clientId = p.clientId;
+            ack({ ok: true, data: { message } });
+            people().toUser(p.to, "chat:message", message);
+            socket.to(`user:${user.id}`).emit("chat:message", message);
+        });
+
+        on("chat:react", (payload, ack) => {
+            const user = me();
+            const p = payload && typeof payload === "object" ? payload : {};
+            const kind = p.kind === null || p.kind === undefined ? null : p.kind;
+            if (kind !== null && !REACTION_KINDS.has(kind))
+                return ack(refusal("BAD_REQUEST", "Ийм хариу үйлдэл алга"));
+            const row = typeof p.messageId === "string" ? q.directMessage.get(p.messageId) : null;
+            if (!row || (row.from_id !== user.id && row.to_id !== user.id))
+                return ack(refusal("NOT_FOUND", "Мессеж олдсонгүй"));
+            server.db.transaction(() => (kind ? q.react.run(row.id, user.id, kind) : q.unreact.run(row.id, user.id)))();
+            const counts = reactionsOf(row.id, user.id);
+            ack({ ok: true, data: counts });
+            const peer = row.from_id === user.id ? row.to_id : row.from_id;
+            people().toUser(peer, "chat:reaction", { peerId: user.id, messageId: row.id, reactions: counts.reactions });
+        });
+
+        on("chat:read", (payload) => {
+            const peer = payload && (payload.peerId || payload.peer);
+            if (typeof peer === "string" && ID.test(peer))
+                server.db.transaction(() => q.read.run(socket.data.userId, `chat:${peer}`, seq))();
+        });
+    });
+}
+
+module.exports = { name: "chat", migrations, register };

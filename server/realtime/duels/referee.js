@@ -1,0 +1,304 @@
+// The duel referee: pairs two players who join the queue of the same mode (or one player with the
+// bot when the join asks for `vsBot`), sends each a `duel:start` with the same questions, judges
+// every `duel:answer` against the right option it keeps to itself, tells the other side the new
+// score (`duel:opponent_progress`), and ends the duel with `duel:end` once both sides answered
+// every question (or the time ran out). After the end, a `duel:rematch` from one side is offered
+// to the other (`duel:rematch_offer`); when both asked (the bot always agrees) a new duel starts.
+//
+// Modes with rules of their own come from the files beside this one: turns and timed rounds
+// (turn_modes.js), boards and measuring (board_modes.js), one scripted round (round_modes.js);
+// every other mode is a quiz on QUESTIONS. The bot answers a question `botAnswerMs` after the duel
+// starts and then after each of its answers, right on the even questions and wrong on the odd.
+//
+// It keeps no sockets or users of its own: `attach(socket, user)` gives a connection the duel
+// messages, `startDuel(mode, a, b, tag)` starts a duel between two sides `{socket, user}` (a side
+// without a socket is the bot). `onEnd(duel, outcomes)` hears every end, with each side's payload.
+// A player whose connection drops keeps their side; a new connection of theirs takes it again.
+"use strict";
+
+const boardModes = require("./board_modes");
+const turnModes = require("./turn_modes");
+const { guardedOn } = require("../guarded");
+
+// The modes the app offers; a join names one of them.
+const MODES = new Set(["element_name", "quiz_blitz", "compare", "rps", "guess_who", "puzzle", "riddle",
+    "periodic", "tug", "memory", "sort", "hotcold", "xo", "numbers", "cards", "bubbles", "measure", "eesh"]);
+
+// Questions of every quiz duel: the right option is kept here and never sent.
+const QUESTIONS = [
+    { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил", "Спирт"], correct: 0 },
+    { q: "Na — аль элемент вэ?", options: ["Азот", "Натри", "Неон"], correct: 1 },
+    { q: "pH 7 — ямар орчин вэ?", options: ["Хүчиллэг", "Шүлтлэг", "Саармаг", "Тодорхойгүй"], correct: 2 },
+    { q: "CO₂ — хэдэн атомтай вэ?", options: ["1", "2", "3", "4"], correct: 2 },
+];
+const POINTS = 100;
+const BOT = { id: "bot-1", name: "Болд" };
+
+const refusal = (code, message) => ({ ok: false, code, message });
+const DUEL_OVER = () => refusal("DUEL_OVER", "Дуэл дууссан");
+const NO_DUEL = () => refusal("NO_DUEL", "Дуэл олдсонгүй");
+
+// options: option(name, fallback) for timings (--bot-offer-ms, --countdown-ms, --bot-answer-ms,
+// --duration-ms and those of the mode files), onEnd(duel, outcomes), log(line).
+function createReferee(options = {}) {
+    const option = options.option || ((name, fallback) => fallback);
+    const onEnd = options.onEnd || (() => {});
+    const log = options.log || (() => {});
+    const botOfferMs = option("--bot-offer-ms", 20000);
+    const countdownMs = option("--countdown-ms", 3000);
+    const botAnswerMs = option("--bot-answer-ms", 1500);
+    const durationMs = option("--duration-ms", 60000);
+
+    let nextDuel = 1;
+    const duels = new Map(); // duelId -> duel
+    const queue = new Map(); // mode -> waiting side
+    const playing = new Map(); // socket id -> duel
+
+    const send = (side, name, payload) => {
+        if (side.socket) side.socket.emit(name, payload);
+    };
+    const modeRules = turnModes({ send, endDuel, option, botAnswerMs, idOf: (side) => side.user.id });
+    const ctx = { duels, send, endDuel };
+
+    function startDuel(mode, a, b, tag = {}) {
+        const duelId = "duel-" + nextDuel++;
+        const now = Date.now();
+        const duel = {
+            id: duelId,
+            mode,
+            sides: [a, b],
+            startAt: now + countdownMs,
+            endsAt: now + countdownMs + durationMs,
+            ended: false,
+            rematch: new Set(),
+            tag,
+        };
+        for (const side of duel.sides) {
+            side.score = 0;
+            side.answered = 0;
+            if (side.socket) playing.set(side.socket.id, duel);
+        }
+        duels.set(duelId, duel);
+        duel.starts = [];
+        duel.sides.forEach((side, i) => {
+            const other = duel.sides[1 - i];
+            duel.starts[i] = {
+                duelId,
+                mode,
+                ...tag,
+                serverNow: now,
+                startAt: duel.startAt,
+                endsAt: duel.endsAt,
+                opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
+                ...(modeRules[mode]
+                    ? modeRules[mode].start(duel, i)
+                    : { rounds: QUESTIONS.map(({ q, options: o }) => ({ q, options: o })), ...boardModes.startFields(mode) }),
+            };
+            send(side, "duel:start", duel.starts[i]);
+        });
+        if (modeRules[mode]) modeRules[mode].begin(duel);
+        duel.timer = setTimeout(() => endDuel(duel, "time"), countdownMs + durationMs);
+        if (boardModes.handles(mode)) boardModes.begin(duel, ctx);
+        const bot = duel.sides.find((side) => !side.socket);
+        if (bot && !boardModes.handles(mode) && !modeRules[mode])
+            setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
+        return duel;
+    }
+
+    function judge(duel, side, round, choice) {
+        if (duel.ended) return DUEL_OVER();
+        if (Date.now() < duel.startAt) return refusal("NOT_STARTED", "Эхлээгүй байна");
+        if (round !== side.answered || round >= QUESTIONS.length)
+            return refusal("BAD_ROUND", "Энэ асуулт биш");
+        const correct = QUESTIONS[round].correct;
+        const isCorrect = choice === correct;
+        if (isCorrect) side.score += POINTS;
+        side.answered += 1;
+        (side.log = side.log || []).push({ round, choice, correct, isCorrect });
+        const other = duel.sides.find((s) => s !== side);
+        send(other, "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
+        if (duel.sides.every((s) => s.answered >= QUESTIONS.length)) setImmediate(() => endDuel(duel, "complete"));
+        return { ok: true, data: { correct, isCorrect, score: side.score } };
+    }
+
+    function botTurn(duel, bot) {
+        if (duel.ended || bot.answered >= QUESTIONS.length) return;
+        const round = bot.answered;
+        const q = QUESTIONS[round];
+        judge(duel, bot, round, round % 2 === 0 ? q.correct : (q.correct + 1) % q.options.length);
+        setTimeout(() => botTurn(duel, bot), botAnswerMs);
+    }
+
+    function endDuel(duel, endReason) {
+        if (duel.ended) return;
+        duel.ended = true;
+        duel.endReason = endReason;
+        clearTimeout(duel.timer);
+        boardModes.stop(duel);
+        const outcomes = duel.sides.map((side, i) => {
+            const other = duel.sides[1 - i];
+            const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
+            const payload = {
+                duelId: duel.id,
+                ...duel.tag,
+                result,
+                endReason,
+                you: { score: side.score },
+                opponent: { score: other.score },
+            };
+            if (!other.socket) payload.xpGained = 0;
+            if (modeRules[duel.mode] && modeRules[duel.mode].end) Object.assign(payload, modeRules[duel.mode].end(duel, side));
+            return payload;
+        });
+        // The listener may add to each side's payload (the experience it gained) before it goes out.
+        try {
+            onEnd(duel, outcomes);
+        } catch (err) {
+            log(`duel ${duel.id}: keeping its result failed: ${err && err.stack ? err.stack : err}`);
+        }
+        duel.sides.forEach((side, i) => {
+            send(side, "duel:end", outcomes[i]);
+            if (side.socket && playing.get(side.socket.id) === duel) playing.delete(side.socket.id);
+        });
+        // An ended duel is kept a while for its rematch, then let go.
+        setTimeout(() => duels.delete(duel.id), 10 * 60000).unref();
+    }
+
+    const guarded = (socket, name, fn) => guardedOn(socket, log, name, fn);
+    const sideOf = (payload, socket) => {
+        const duel = payload && typeof payload === "object" ? duels.get(payload.duelId) : undefined;
+        const side = duel && duel.sides.find((s) => s.socket === socket);
+        return side ? { duel, side } : {};
+    };
+    const moveNames = new Set(Object.values(modeRules).flatMap((rules) => Object.keys(rules.moves || {})));
+
+    // A player who comes back on a new connection while their duel goes on takes their side again,
+    // also before the server has noticed the old connection drop (which a lost network shows only
+    // at the next missed ping): `duel:resume` (the start as they had it, with the scores and the
+    // answers so far) to them, `duel:opponent_reconnected` to the other side.
+    function rejoin(socket, user) {
+        for (const duel of duels.values()) {
+            if (duel.ended) continue;
+            const i = duel.sides.findIndex((side) => side.socket && side.socket !== socket && side.user.id === user.id);
+            if (i < 0) continue;
+            const side = duel.sides[i];
+            const other = duel.sides[1 - i];
+            playing.delete(side.socket.id);
+            side.socket = socket;
+            playing.set(socket.id, duel);
+            send(side, "duel:resume", {
+                ...duel.starts[i],
+                serverNow: Date.now(),
+                you: { score: side.score, cursor: side.answered, answers: side.log || [] },
+                opp: { score: other.score },
+            });
+            send(other, "duel:opponent_reconnected", { duelId: duel.id });
+        }
+    }
+
+    function attach(socket, user) {
+        boardModes.attach(socket, {
+            ...ctx,
+            // The board modes read the duel straight from the map; anything but a duel id misses.
+            duels: { get: (id) => (typeof id === "string" ? duels.get(id) : undefined) },
+        });
+
+        guarded(socket, "duel:queue_watch", (payload, ack) => ack({ ok: true, data: { counts: {} } }));
+        guarded(socket, "duel:queue_join", (payload, ack) => {
+            const mode = (payload && payload.mode) || "quiz_blitz";
+            if (!MODES.has(mode)) return ack(refusal("BAD_MODE", "Ийм тоглоом алга"));
+            const me = { socket, user };
+            if (payload && payload.vsBot) {
+                if (queue.get(mode) && queue.get(mode).socket === socket) queue.delete(mode);
+                ack({ ok: true, data: {} });
+                startDuel(mode, me, { socket: null, user: BOT });
+                return;
+            }
+            const waiting = queue.get(mode);
+            if (waiting && waiting.socket !== socket && waiting.socket.connected) {
+                queue.delete(mode);
+                ack({ ok: true, data: {} });
+                startDuel(mode, waiting, me);
+                return;
+            }
+            const now = Date.now();
+            queue.set(mode, me);
+            ack({ ok: true, data: { queuedAt: now, botOfferAt: now + botOfferMs, timeoutAt: now + 3 * botOfferMs } });
+        });
+        guarded(socket, "duel:queue_leave", () => {
+            for (const [mode, side] of queue) if (side.socket === socket) queue.delete(mode);
+        });
+        guarded(socket, "duel:answer", (payload, ack) => {
+            const { duel, side } = sideOf(payload, socket);
+            if (!side) return ack(NO_DUEL());
+            if (boardModes.answer(duel, side, payload, ack, ctx)) return;
+            if (modeRules[duel.mode] && modeRules[duel.mode].answer) {
+                if (duel.ended) return ack(DUEL_OVER());
+                return ack(modeRules[duel.mode].answer(duel, side, payload));
+            }
+            ack(judge(duel, side, Number(payload.round), Number(payload.choice)));
+        });
+        for (const name of moveNames) {
+            guarded(socket, name, (payload, ack) => {
+                const { duel, side } = sideOf(payload, socket);
+                const move = duel && modeRules[duel.mode] && (modeRules[duel.mode].moves || {})[name];
+                if (!side || !move) return ack(NO_DUEL());
+                if (duel.ended) return ack(DUEL_OVER());
+                if (Date.now() < duel.startAt) return ack(refusal("NOT_STARTED", "Эхлээгүй байна"));
+                ack(move(duel, side, payload));
+            });
+        }
+        guarded(socket, "duel:rematch", (payload, ack) => {
+            const { duel, side: me } = sideOf(payload, socket);
+            // A tournament match is played once: its result decides the bracket.
+            if (!me || !duel.ended || duel.declined || duel.tag.tournament) return ack(refusal("REMATCH_GONE", "Дахин тоглох боломжгүй"));
+            ack({ ok: true });
+            duel.rematch.add(me);
+            const other = duel.sides.find((s) => s !== me);
+            if (!other.socket) duel.rematch.add(other);
+            else if (!duel.rematch.has(other)) send(other, "duel:rematch_offer", { duelId: duel.id });
+            if (duel.rematch.size === 2) {
+                duel.declined = true; // a duel is rematched once
+                startDuel(duel.mode, ...duel.sides.map((s) => ({ socket: s.socket, user: s.user })));
+            }
+        });
+        guarded(socket, "duel:rematch_decline", (payload) => {
+            const { duel } = sideOf(payload, socket);
+            if (!duel || duel.declined) return;
+            duel.declined = true;
+            for (const side of duel.sides) if (side.socket !== socket) send(side, "duel:rematch_decline", { duelId: duel.id });
+        });
+        guarded(socket, "duel:leave", (payload) => {
+            const duel = duels.get(typeof payload === "string" ? payload : payload && payload.duelId);
+            if (duel && !duel.ended) {
+                const me = duel.sides.find((s) => s.socket === socket);
+                if (!me) return;
+                me.score = -1;
+                endDuel(duel, "left");
+            }
+        });
+        socket.on("disconnect", () => {
+            for (const [mode, side] of queue) if (side.socket === socket) queue.delete(mode);
+            const duel = playing.get(socket.id);
+            playing.delete(socket.id);
+            if (duel && !duel.ended)
+                for (const side of duel.sides) if (side.socket && side.socket !== socket) send(side, "duel:opponent_disconnected", { duelId: duel.id });
+        });
+        rejoin(socket, user);
+    }
+
+    // Lets go of every duel's timers without a result, for a server that stops.
+    function stop() {
+        for (const duel of duels.values()) {
+            duel.ended = true;
+            clearTimeout(duel.timer);
+            boardModes.stop(duel);
+        }
+        duels.clear();
+        queue.clear();
+    }
+
+    return { attach, startDuel, endDuel, stop, duels, modes: MODES };
+}
+
+module.exports = { createReferee, MODES, BOT, QUESTIONS };

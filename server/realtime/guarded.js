@@ -1,0 +1,22 @@
+// A realtime handler that answers a refusal instead of throwing: the handler gets the message's
+// payload and its acknowledgement (a no-op when the client asked for none), and an exception in
+// it, however malformed the message, is logged and answered BAD_REQUEST rather than bringing
+// the process down.
+"use strict";
+
+const refusal = (code, message) => ({ ok: false, code, message: message || code });
+
+function guardedOn(socket, log, name, fn) {
+    socket.on(name, (...a) => {
+        const cb = typeof a[a.length - 1] === "function" ? a.pop() : null;
+        const ack = cb || (() => {});
+        try {
+            fn(a[0], ack);
+        } catch (err) {
+            log(`${name} failed: ${err && err.stack ? err.stack : err}`);
+            ack(refusal("BAD_REQUEST", "Хүсэлт буруу байна"));
+        }
+    });
+}
+
+module.exports = { guardedOn, refusal };
