@@ -13,6 +13,7 @@
 #include "app/shell/zirvel_app.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
+#include "platform/ui/input/progress.h"
 
 #include <QGraphicsView>
 #include <QHash>
@@ -105,23 +106,41 @@ bool atHome(const JourneyApp& app)
     return root && root->currentLocation() == QLatin1String("/") && app.reachable("home");
 }
 
-// Runs until what is drawn (texts and where they are) stays the same over three looks.
+// Runs until what is drawn (the texts, where they are, and the location) stays the same over
+// three looks, with no spinner turning: an offline answer comes in real time. The scene lists
+// its items in an order that changes as they move, so the texts are compared as a set; a page
+// that never stops (a clock, a bobbing card, a search that waits) is read after the limit.
 void settle(JourneyApp& app)
 {
-    QString last;
+    QStringList last;
     int still = 0;
     app.runUntil(
         [&] {
-            QString now;
-            for (const QString& text : app.visibleTexts())
-                now += text + QLatin1Char('\n');
+            QStringList now;
+            const QRectF window = QRectF(app.view()->viewport()->rect());
+            for (QGraphicsItem* item : app.view()->scene()->items()) {
+                if (!item->isVisible())
+                    continue;
+                if (qobject_cast<platform::ui::Spinner*>(item->toGraphicsObject())
+                    && app.rectInView(item).intersects(window)) {
+                    still = 0;
+                    return false;
+                }
+                const QString text = drawnText(item);
+                if (text.trimmed().isEmpty())
+                    continue;
+                const QRect at = app.rectInView(item).toAlignedRect();
+                if (at.intersects(window.toAlignedRect()))
+                    now << QStringLiteral("%1 %2,%3").arg(text).arg(at.x()).arg(at.y());
+            }
+            now.sort();
             if (ZirvelApp* root = ZirvelApp::current())
-                now += root->currentLocation();
+                now << root->currentLocation();
             still = now == last ? still + 1 : 0;
             last = now;
             return still >= 3;
         },
-        4000);
+        2000);
 }
 
 // Faults the sweep found that are still open, each with where it is and what it is: shown in the
@@ -144,6 +163,10 @@ const OpenFault kOpenFaults[] = {
      "list is scrolled to its end"},
     {"/group/:groupSlug", "ends in an ellipsis",
      "the chapter title is cut at twice the size"},
+    {"/assistant", "reaches past its parent",
+     "at twice the size, the Kyrgyz subtitle of the header runs below the header's line"},
+    {"/simulator/:id/run", "ends in an ellipsis",
+     "at twice the size, the atom builder's section titles are cut in French and Polish"},
 };
 
 bool isOpen(const RouteRow& row, const QString& fault)
@@ -155,20 +178,91 @@ bool isOpen(const RouteRow& row, const QString& fault)
     return false;
 }
 
-struct SweepCase {
-    QString language;
-    SweepSize size;
-    // Which half of the table (every other row): the halves run as tests of their own, side by
-    // side.
-    int half;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out)
+// Leads back home from wherever the route left the app: Escape, as a learner would, and the
+// router when Escape does not lead there (a fault of its own).
+void backHome(JourneyApp& app, const QString& location)
 {
-    *out << c.language.toStdString() << " " << c.size.name << " " << c.half;
+    for (int press = 0; press < 4 && !atHome(app); ++press) {
+        app.pressKey(Qt::Key_Escape);
+        app.runUntil([&] { return atHome(app); }, 2000);
+    }
+    if (atHome(app))
+        return;
+    ADD_FAILURE() << location.toStdString() << " — " << layoutPlace(app).toStdString()
+                  << ": Escape does not lead back home";
+    if (ZirvelApp* now = ZirvelApp::current())
+        now->router().go(QStringLiteral("/"));
+    app.runUntil([&] { return atHome(app); }, 4000);
 }
 
-class RouteSweep : public ::testing::TestWithParam<SweepCase> {};
+struct SweepTally {
+    int opened = 0;
+    int scrolled = 0;
+    int texts = 0;
+};
+
+// Opens every swept route from home at the app's language and size, reads it and leads back.
+void sweepRoutes(JourneyApp& app, SweepTally& tally)
+{
+    for (const RouteRow* row : sweptRows()) {
+        const QString location = sampleLocation(*row);
+        if (location.isEmpty())
+            continue;  // RouteSweepTable names it
+        ZirvelApp* root = ZirvelApp::current();
+        ASSERT_TRUE(root);
+        // The push may wait on its guard: the page is read once the stack has changed.
+        int changes = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &root->router(), &platform::router::Router::stackChanged, [&] { ++changes; });
+        (void)root->router().push(location);
+        app.runUntil([&] { return changes > 0; }, 4000);
+        QObject::disconnect(counting);
+        settle(app);
+        ++tally.opened;
+        int texts = 0;
+        QStringList faults = textLayoutFaults(app, &texts);
+        if (texts == 0)
+            faults << layoutPlace(app) + QStringLiteral(": shows nothing to read");
+        tally.texts += texts;
+        faults << scrollLayoutFaults(app, &tally.scrolled);
+        faults.removeDuplicates();
+        for (const QString& fault : faults) {
+            if (isOpen(*row, fault))
+                std::cout << "[ open     ] " << fault.toStdString() << std::endl;
+            else
+                ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
+        }
+        backHome(app, location);
+        ASSERT_TRUE(app.waitFor("home", 4000)) << location.toStdString();
+    }
+}
+
+// Brings the running app to a language and window size in place: the language through the
+// app's own setting (the app rebuilds on its stack, here home), the zoom by the keys a learner
+// presses.
+void switchTo(JourneyApp& app, const QString& language, const SweepSize& size)
+{
+    auto& locale = platform::state::service(appLocaleProvider);
+    if (locale.current() != language) {
+        (void)locale.set(language);
+        ASSERT_TRUE(app.runUntil([&] { return locale.current() == language && atHome(app); }));
+    }
+    app.resizeView(size.window);
+    const int level = DesktopZoom::level().value();
+    for (int at = level; at < size.zoomLevel; at += 10)
+        app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+    for (int at = level; at > size.zoomLevel; at -= 10)
+        app.pressKey(Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor("home"));
+    ASSERT_EQ(app.view()->viewport()->size(), size.window);
+    ASSERT_NEAR(DesktopZoom::current().value(), size.factor, 1e-6);
+    ASSERT_EQ(locale.current(), language);
+    // The zoom notice goes.
+    app.runUntil([&] { return !app.shown(QStringLiteral("desktop-zoom-flash")); }, 3000);
+    settle(app);
+}
+
+class RouteSweep : public ::testing::TestWithParam<QString> {};
 
 TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
 {
@@ -180,89 +274,33 @@ TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
     EXPECT_GE(built, 55);
 }
 
+// One app for a language: every route at each window size in turn, the size and zoom changed in
+// place. The view does not draw its frames: the check paints each text itself, and under the
+// sanitizers drawing a whole frame (its blurred shadows) costs more than reading a page.
 TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
 {
-    const SweepCase& c = GetParam();
+    const QString language = GetParam();
     JourneyApp app(signedInOptions());
-    ASSERT_TRUE(app.firstRunToHome(c.language));
-    app.resizeView(c.size.window);
-    for (int level = 100; level < c.size.zoomLevel; level += 10)
-        app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
-    ASSERT_TRUE(app.waitFor("home"));
-    ASSERT_EQ(app.view()->viewport()->size(), c.size.window);
-    ASSERT_NEAR(DesktopZoom::current().value(), c.size.factor, 1e-6);
-    ASSERT_EQ(platform::state::service(appLocaleProvider).current(), c.language);
-    app.run(1500);  // the zoom notice goes
-    expectReadable(app, QStringLiteral("home"), true);
-
-    int opened = 0;
-    int scrolled = 0;
-    int textsChecked = 0;
-    // Every other row, so that each half gets its share of the long pages.
-    std::vector<const RouteRow*> rows;
-    const std::vector<const RouteRow*> all = sweptRows();
-    for (size_t i = size_t(c.half); i < all.size(); i += 2)
-        rows.push_back(all[i]);
-    for (const RouteRow* row : rows) {
-        const QString location = sampleLocation(*row);
-        if (location.isEmpty())
-            continue;  // RouteSweepTable names it
-        ZirvelApp* root = ZirvelApp::current();
-        ASSERT_TRUE(root);
-        (void)root->router().push(location);
-        settle(app);
-        ++opened;
-        int texts = 0;
-        QStringList faults = textLayoutFaults(app, &texts);
-        if (texts == 0)
-            faults << layoutPlace(app) + QStringLiteral(": shows nothing to read");
-        textsChecked += texts;
-        faults << scrollLayoutFaults(app, &scrolled);
-        faults.removeDuplicates();
-        for (const QString& fault : faults) {
-            if (isOpen(*row, fault))
-                std::cout << "[ open     ] " << fault.toStdString() << std::endl;
-            else
-                ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
-        }
-
-        for (int press = 0; press < 4 && !atHome(app); ++press) {
-            app.pressKey(Qt::Key_Escape);
-            app.runUntil([&] { return atHome(app); }, 2000);
-        }
-        if (!atHome(app)) {
-            ADD_FAILURE() << location.toStdString() << " — " << layoutPlace(app).toStdString()
-                          << ": Escape does not lead back home";
-            // On to the next route from home all the same.
-            if (ZirvelApp* now = ZirvelApp::current())
-                now->router().go(QStringLiteral("/"));
-            ASSERT_TRUE(app.runUntil([&] { return atHome(app); }, 4000));
-        }
-        ASSERT_TRUE(app.waitFor("home", 4000));
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    for (const SweepSize& size : kSizes) {
+        switchTo(app, language, size);
+        if (testing::Test::HasFatalFailure())
+            return;
+        expectReadable(app, QStringLiteral("home"), true);
+        SweepTally tally;
+        sweepRoutes(app, tally);
+        if (testing::Test::HasFatalFailure())
+            return;
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                  << tally.opened << " routes opened, " << tally.texts << " texts read, "
+                  << tally.scrolled << " scroll areas scrolled end to end" << std::endl;
+        EXPECT_GE(tally.opened, 55);
     }
-    std::cout << "[ sweep    ] " << c.language.toStdString() << " " << c.size.name << " half "
-              << c.half + 1 << ": "
-              << opened << " routes opened, " << textsChecked << " texts read, " << scrolled
-              << " scroll areas scrolled end to end" << std::endl;
-    EXPECT_GE(opened, 25);
 }
 
-std::vector<SweepCase> sweepCases()
-{
-    std::vector<SweepCase> cases;
-    for (const QString& language : AppLocale::supportedCodes())
-        for (const SweepSize& size : kSizes)
-            for (int half = 0; half < 2; ++half)
-                cases.push_back({language, size, half});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(, RouteSweep, ::testing::ValuesIn(sweepCases()),
-                         [](const auto& info) {
-                             return info.param.language.toStdString() + "_"
-                                    + info.param.size.name
-                                    + (info.param.half == 0 ? "_EvenRows" : "_OddRows");
-                         });
+INSTANTIATE_TEST_SUITE_P(, RouteSweep, ::testing::ValuesIn(AppLocale::supportedCodes()),
+                         [](const auto& info) { return info.param.toStdString(); });
 
 }  // namespace
 }  // namespace zirvel::journey
