@@ -21,6 +21,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <vector>
 
 namespace zirvel::journey {
 namespace {
@@ -150,17 +151,14 @@ struct OpenFault {
     const char* part;   // a part of the fault's line
     const char* what;
 };
-const OpenFault kOpenFaults[] = {
-    {"/race/play", "shows nothing to read",
-     "the race's play page opened without a race shows a bare board (the lobby opens it only "
-     "once a race starts; Escape leads back)"},
+const std::vector<OpenFault> kOpenFaults = {
     {"/progress", "«←»",
      "the floating back button covers the page's first heading"},
-    {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
-     "the German subject tag is cut on every card"},
     {"/simulators", "· 1334×750 ×2.00: «",
      "at twice the size, the category heading and the count lie over the first card once the "
      "list is scrolled to its end"},
+    {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
+     "the German subject tag is cut on every card"},
     {"/group/:groupSlug", "ends in an ellipsis",
      "the chapter title is cut at twice the size"},
     {"/assistant", "reaches past its parent",
