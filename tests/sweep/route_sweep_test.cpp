@@ -152,11 +152,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/progress", "«←»",
-     "the floating back button covers the page's first heading"},
-    {"/simulators", "· 1334×750 ×2.00: «",
-     "at twice the size, the category heading and the count lie over the first card once the "
-     "list is scrolled to its end"},
     {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
      "the German subject tag is cut on every card"},
     {"/group/:groupSlug", "ends in an ellipsis",
