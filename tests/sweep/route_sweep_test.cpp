@@ -152,8 +152,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/simulators", "«NATURWISSENSCHAFT» ends in an ellipsis",
-     "the German subject tag is cut on every card"},
     {"/group/:groupSlug", "ends in an ellipsis",
      "the chapter title is cut at twice the size"},
     {"/assistant", "reaches past its parent",
