@@ -152,8 +152,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/group/:groupSlug", "ends in an ellipsis",
-     "the chapter title is cut at twice the size"},
     {"/assistant", "reaches past its parent",
      "at twice the size, the Kyrgyz subtitle of the header runs below the header's line"},
     {"/simulator/:id/run", "ends in an ellipsis",
