@@ -152,8 +152,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/assistant", "reaches past its parent",
-     "at twice the size, the Kyrgyz subtitle of the header runs below the header's line"},
     {"/simulator/:id/run", "ends in an ellipsis",
      "at twice the size, the atom builder's section titles are cut in French and Polish"},
 };
