@@ -152,8 +152,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/simulator/:id/run", "ends in an ellipsis",
-     "at twice the size, the atom builder's section titles are cut in French and Polish"},
 };
 
 bool isOpen(const RouteRow& row, const QString& fault)
