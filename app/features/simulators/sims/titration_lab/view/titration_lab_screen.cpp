@@ -342,7 +342,8 @@ QGraphicsWidget* TitrationLabSimulator::buildLeftColumn()
         auto* top = new ui::Row;
         top->setSpacing(3);
         top->add(label(icon, 11, 900, iconColor));
-        top->add(label(name, 9, 800, kMuted, 1));
+        // The name shrinks within the card beside the buttons (Kyrgyz «Температура» ran past).
+        top->addFlex(label(name, 9, 800, kMuted, 1), 1, ui::FlexFit::Loose);
         middle->add(top);
         middle->add(label(value, 12, 900, kInk, 1));
         row->addFlex(middle);
