@@ -14,9 +14,14 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/ui/input/progress.h"
+#include "zirvel_source_dir.h"
 
 #include <QGraphicsView>
+#include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -148,16 +153,33 @@ void settle(JourneyApp& app)
 // test's output instead of failing it, until their fix takes them out of this list.
 struct OpenFault {
     const char* route;  // the row's pattern
+    const char* where;  // a part of the fault's place (the location), or ""
     const char* part;   // a part of the fault's line
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
+    {"/simulator/:id/run", "sim-redox-balance/", "reaches past its parent",
+     "the reaction picker's names and equations are drawn below the row that holds them (Kyrgyz "
+     "at 854×480, every language at twice the size)"},
+    {"/simulator/:id/run", "sim-electron-transfer/", "reaches past its parent",
+     "the compound names run past their tiles at twice the size (Kyrgyz at 854×480 too)"},
+    {"/simulator/:id/run", "sim-balance-practice/", "reaches past its parent",
+     "the task list's equations are drawn below their rows at twice the size"},
+    {"/simulator/:id/run", "sim-diffusion-lab", "ends in an ellipsis",
+     "the diffusion lab's results heading, its evenness line and the rate readouts are cut "
+     "(Kyrgyz and German at 854×480, every language at twice the size)"},
+    {"/simulator/:id/run", "sim-diffusion-lab-rate/", "reaches past its parent",
+     "the rate mode's speed and time readouts run past their boxes at twice the size"},
+    {"/simulator/:id/run", "sim-acid-base/", "reaches past its parent",
+     "the meter names under the acid–base beaker run past their cards at twice the size"},
+    {"/simulator/:id/run", "sim-chromatography/", "reaches past its parent",
+     "a long sample name (Kyrgyz) runs past its row at twice the size"},
 };
 
-bool isOpen(const RouteRow& row, const QString& fault)
+bool isOpen(const char* pattern, const QString& fault)
 {
     for (const OpenFault& open : kOpenFaults)
-        if (qstrcmp(open.route, row.pattern) == 0
+        if (qstrcmp(open.route, pattern) == 0 && fault.contains(QString::fromUtf8(open.where))
             && fault.contains(QString::fromUtf8(open.part)))
             return true;
     return false;
@@ -186,13 +208,27 @@ struct SweepTally {
     int texts = 0;
 };
 
-// Opens every swept route from home at the app's language and size, reads it and leads back.
-void sweepRoutes(JourneyApp& app, SweepTally& tally)
+struct SweptPage {
+    QString location;
+    const char* pattern;  // the route table's row
+};
+
+// Every swept route with its sample location.
+std::vector<SweptPage> routePages()
 {
+    std::vector<SweptPage> pages;
     for (const RouteRow* row : sweptRows()) {
         const QString location = sampleLocation(*row);
-        if (location.isEmpty())
-            continue;  // RouteSweepTable names it
+        if (!location.isEmpty())  // else RouteSweepTable names it
+            pages.push_back({location, row->pattern});
+    }
+    return pages;
+}
+
+// Opens each page from home at the app's language and size, reads it and leads back.
+void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally)
+{
+    for (const auto& [location, pattern] : pages) {
         ZirvelApp* root = ZirvelApp::current();
         ASSERT_TRUE(root);
         // The push may wait on its guard: the page is read once the stack has changed.
@@ -212,7 +248,7 @@ void sweepRoutes(JourneyApp& app, SweepTally& tally)
         faults << scrollLayoutFaults(app, &tally.scrolled);
         faults.removeDuplicates();
         for (const QString& fault : faults) {
-            if (isOpen(*row, fault))
+            if (isOpen(pattern, fault))
                 std::cout << "[ open     ] " << fault.toStdString() << std::endl;
             else
                 ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
@@ -247,7 +283,19 @@ void switchTo(JourneyApp& app, const QString& language, const SweepSize& size)
     settle(app);
 }
 
-class RouteSweep : public ::testing::TestWithParam<QString> {};
+struct SweepCase {
+    QString language;
+    // Which half of the table (every other row), so that a language's two halves run side by
+    // side, each well under a minute.
+    int half;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out)
+{
+    *out << c.language.toStdString() << " " << c.half;
+}
+
+class RouteSweep : public ::testing::TestWithParam<SweepCase> {};
 
 TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
 {
@@ -259,12 +307,17 @@ TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
     EXPECT_GE(built, 55);
 }
 
-// One app for a language: every route at each window size in turn, the size and zoom changed in
-// place. The view does not draw its frames: the check paints each text itself, and under the
-// sanitizers drawing a whole frame (its blurred shadows) costs more than reading a page.
+// One app for a language and half of the table: every route at each window size in turn, the
+// size and zoom changed in place. The view does not draw its frames: the check paints each text
+// itself, and under the sanitizers drawing a whole frame (its blurred shadows) costs more than
+// reading a page.
 TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
 {
-    const QString language = GetParam();
+    const QString language = GetParam().language;
+    std::vector<SweptPage> pages;
+    const std::vector<SweptPage> all = routePages();
+    for (size_t i = size_t(GetParam().half); i < all.size(); i += 2)
+        pages.push_back(all[i]);
     JourneyApp app(signedInOptions());
     ASSERT_TRUE(app.firstRunToHome(language));
     app.view()->viewport()->setUpdatesEnabled(false);
@@ -274,18 +327,73 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
             return;
         expectReadable(app, QStringLiteral("home"), true);
         SweepTally tally;
-        sweepRoutes(app, tally);
+        sweepPages(app, pages, tally);
         if (testing::Test::HasFatalFailure())
             return;
-        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
-                  << tally.opened << " routes opened, " << tally.texts << " texts read, "
-                  << tally.scrolled << " scroll areas scrolled end to end" << std::endl;
-        EXPECT_GE(tally.opened, 55);
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << " half "
+                  << GetParam().half + 1 << ": " << tally.opened << " routes opened, "
+                  << tally.texts << " texts read, " << tally.scrolled
+                  << " scroll areas scrolled end to end" << std::endl;
+        EXPECT_GE(tally.opened, 27);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RouteSweep, ::testing::ValuesIn(AppLocale::supportedCodes()),
+// The route sweep opens one sample simulator; each simulator is a screen of its own, so every
+// shipped one (the catalogue the app reads) is opened in Mongolian and in the languages with the
+// longest words, at the small window and at twice the size.
+std::vector<SweptPage> simulatorPages()
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<SweptPage> pages;
+    for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
+        pages.push_back({QStringLiteral("/simulator/%1/run")
+                             .arg(platform::router::encodeSegment(sim[QLatin1String("_id")].toString())),
+                         "/simulator/:id/run"});
+    return pages;
+}
+
+class SimulatorSweep : public ::testing::TestWithParam<QString> {};
+
+TEST_P(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
+{
+    const QString language = GetParam();
+    const std::vector<SweptPage> pages = simulatorPages();
+    ASSERT_GE(pages.size(), 30u);
+    JourneyApp app(signedInOptions());
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
+        switchTo(app, language, size);
+        if (testing::Test::HasFatalFailure())
+            return;
+        SweepTally tally;
+        sweepPages(app, pages, tally);
+        if (testing::Test::HasFatalFailure())
+            return;
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                  << tally.opened << " simulators opened, " << tally.texts << " texts read"
+                  << std::endl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorSweep,
+                         ::testing::Values(QStringLiteral("mn"), QStringLiteral("de"),
+                                           QStringLiteral("ky")),
                          [](const auto& info) { return info.param.toStdString(); });
+
+std::vector<SweepCase> sweepCases()
+{
+    std::vector<SweepCase> cases;
+    for (const QString& language : AppLocale::supportedCodes())
+        for (int half = 0; half < 2; ++half)
+            cases.push_back({language, half});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RouteSweep, ::testing::ValuesIn(sweepCases()), [](const auto& info) {
+    return info.param.language.toStdString() + (info.param.half == 0 ? "_EvenRows" : "_OddRows");
+});
 
 }  // namespace
 }  // namespace zirvel::journey
