@@ -353,34 +353,28 @@ std::vector<SweptPage> simulatorPages()
     return pages;
 }
 
-class SimulatorSweep : public ::testing::TestWithParam<QString> {};
-
-TEST_P(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
+// One app through the three languages, each switched in place through the app's setting.
+TEST(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
 {
-    const QString language = GetParam();
     const std::vector<SweptPage> pages = simulatorPages();
     ASSERT_GE(pages.size(), 30u);
     JourneyApp app(signedInOptions());
-    ASSERT_TRUE(app.firstRunToHome(language));
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("mn")));
     app.view()->viewport()->setUpdatesEnabled(false);
-    for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
-        switchTo(app, language, size);
-        if (testing::Test::HasFatalFailure())
-            return;
-        SweepTally tally;
-        sweepPages(app, pages, tally);
-        if (testing::Test::HasFatalFailure())
-            return;
-        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
-                  << tally.opened << " simulators opened, " << tally.texts << " texts read"
-                  << std::endl;
-    }
+    for (const QString language : {QStringLiteral("mn"), QStringLiteral("de"), QStringLiteral("ky")})
+        for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
+            switchTo(app, language, size);
+            if (testing::Test::HasFatalFailure())
+                return;
+            SweepTally tally;
+            sweepPages(app, pages, tally);
+            if (testing::Test::HasFatalFailure())
+                return;
+            std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                      << tally.opened << " simulators opened, " << tally.texts << " texts read"
+                      << std::endl;
+        }
 }
-
-INSTANTIATE_TEST_SUITE_P(, SimulatorSweep,
-                         ::testing::Values(QStringLiteral("mn"), QStringLiteral("de"),
-                                           QStringLiteral("ky")),
-                         [](const auto& info) { return info.param.toStdString(); });
 
 std::vector<SweepCase> sweepCases()
 {
