@@ -224,23 +224,23 @@ void contentExtent(const JourneyApp& app, const QGraphicsItem* item, QRectF* out
     }
 }
 
-// Moves the area towards `target` (the end when it is negative) a viewport at a time, letting
-// the app build what comes into view; whether it got there.
+// Moves the area to `target` (the end when it is negative), letting the app build what comes
+// into view, until it stays there: a list that builds its rows as they show grows as it goes,
+// so the end is taken again until it holds. Whether it got there.
 bool scrollTo(JourneyApp& app, QPointer<platform::ui::Scrollable>& area, qreal target)
 {
-    for (int step = 0; step < 80 && area; ++step) {
+    for (int step = 0; step < 40 && area; ++step) {
         const qreal want = target < 0 ? area->maxOffset() : std::min(target, area->maxOffset());
-        const qreal at = area->offset();
-        if (std::abs(at - want) < 0.5) {
+        if (std::abs(area->offset() - want) < 0.5) {
             app.run(50);
             if (!area)
                 return false;
-            if (std::abs(area->offset() - (target < 0 ? area->maxOffset() : want)) < 0.5)
+            const qreal now = target < 0 ? area->maxOffset() : std::min(target, area->maxOffset());
+            if (std::abs(area->offset() - now) < 0.5)
                 return true;
             continue;
         }
-        const qreal page = std::max<qreal>(area->viewportExtent(), 40);
-        area->setOffset(want > at ? std::min(want, at + page) : std::max(want, at - page));
+        area->setOffset(want);
         app.run(50);
     }
     return false;

@@ -7,6 +7,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -55,10 +56,13 @@ private:
     bool m_lent = false;
 };
 
+// It hides what is scrolled under it, so it takes the presses there too: nothing a learner
+// cannot see is pressed through it (the wheel still reaches the list).
 class FadeBand : public QGraphicsWidget {
 public:
     QColor colour;
-    FadeBand() { setAcceptedMouseButtons(Qt::NoButton); }
+    FadeBand() { setAcceptedMouseButtons(Qt::LeftButton); }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         QLinearGradient gradient(0, 0, 0, size().height());

@@ -151,9 +151,10 @@ void CataloguePage::setHeader(const QString& key, const std::function<CatalogueH
         kickerRow->add(new GradeChip(*look.gradeLabel));
     kickerRow->addStretch();
     texts->add(kickerRow);
+    // A long chapter title wraps to a second line where the window is narrow (zoomed in).
     auto* title =
         text(look.title, AppText::display(look.titleSize, {.color = AppColors::ink, .weight = 900}),
-             1, look.titleMinSize);
+             2, look.titleMinSize);
     title->setObjectName(QStringLiteral("catalogue-title"));
     texts->add(title);
     if (look.line)

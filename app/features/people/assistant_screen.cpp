@@ -253,9 +253,12 @@ void AssistantScreen::rebuildHeader()
         dot->setBoxStyle(dotStyle);
         status->add(dot);
     }
-    status->add(kitText(human ? QStringLiteral("Zirvel-ийн баг хариулна")
-                              : QStringLiteral("AI · хими, аппын тусламж"),
-                        AppText::body(11, {.color = human ? kStaffGreen : kBlue, .weight = 700})));
+    // Within the names' width: a long translation (Kyrgyz) wraps instead of running past it.
+    status->addFlex(kitText(human ? QStringLiteral("Zirvel-ийн баг хариулна")
+                                  : QStringLiteral("AI · хими, аппын тусламж"),
+                            AppText::body(11, {.color = human ? kStaffGreen : kBlue, .weight = 700}),
+                            2),
+                    1, FlexFit::Loose);
     status->setObjectName(human ? QStringLiteral("assistant-status-human")
                                 : QStringLiteral("assistant-status-ai"));
     names->add(status);
@@ -399,7 +402,7 @@ QGraphicsWidget* AssistantScreen::buildItem(int index)
         bubble->setPadding(QMarginsF(14, 10, 14, 10));
         bubble->setObjectName(QStringLiteral("assistant-intro"));
         auto* bounded = new SizedBox(QSizeF(-1, -1), bubble);
-        bounded->setMaximumWidth(560);
+        bounded->setMaxSize(QSizeF(560, -1));
         return new Align(Qt::AlignLeft, bounded);
     }
     case AssistantItem::Disclaimer: {
@@ -450,7 +453,7 @@ QGraphicsWidget* AssistantScreen::message(const AssistantMessage& m)
     bubble->setPadding(QMarginsF(14, 10, 14, 10));
     bubble->setObjectName(QStringLiteral("assistant-msg-") + m.id);
     auto* bounded = new SizedBox(QSizeF(-1, -1), bubble);
-    bounded->setMaximumWidth(560);
+    bounded->setMaxSize(QSizeF(560, -1));
     return new Align(mine ? Qt::AlignRight : Qt::AlignLeft, bounded);
 }
 

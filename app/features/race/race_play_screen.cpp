@@ -439,6 +439,8 @@ private:
             addOverlay(countdownOverlay(s), 0.35);
         if (s.phase == RacePhase::ended)
             addOverlay(endOverlay(s, me), 0.5);
+        if (s.phase == RacePhase::idle)
+            addOverlay(noRaceOverlay(), 0.35);
         if (raceShowsConnectionCover(s.phase, m_connected)) {
             auto* col = new Column;
             col->setCrossAlign(CrossAlign::Center);
@@ -466,6 +468,27 @@ private:
         scroll->setContent(card);
         auto* sized = new SizedBox(QSizeF(w, std::min(size().height() - 24, card->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height())), scroll);
         return new Align(Qt::AlignCenter, sized);
+    }
+
+    // Opened with no race to play (the lobby opens this page only once a race starts): what
+    // that means, and the way to the lobby.
+    QGraphicsWidget* noRaceOverlay()
+    {
+        auto* col = new Column;
+        col->setSpacing(10);
+        col->setCrossAlign(CrossAlign::Stretch);
+        col->add(text(QString::fromUtf8("🎲"), 40, AppColors::ink, 400, 1, Qt::AlignHCenter));
+        auto* title = kitText(QStringLiteral("Одоо явагдаж буй уралдаан алга"),
+                              AppText::display(22, {.weight = 900}), 2);
+        title->setTextAlign(Qt::AlignHCenter);
+        title->setObjectName(QStringLiteral("race-none-title"));
+        col->add(title);
+        col->add(text(QStringLiteral("Уралдааны өрөөнд ороод, бусадтайгаа хамт эхлүүлээрэй."), 14,
+                      AppColors::inkSoft, 700, 3, Qt::AlignHCenter));
+        col->add(raceButton(QStringLiteral("race-none-lobby"), QStringLiteral("УРАЛДААНЫ ӨРӨӨ"),
+                            AppColors::orange, AppColors::white, 48,
+                            [this] { leaveBack(QStringLiteral("/race")); }));
+        return centred(col, 440, QStringLiteral("race-none"));
     }
 
     QGraphicsWidget* countdownOverlay(const RaceState& s)

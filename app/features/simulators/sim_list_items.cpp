@@ -350,6 +350,8 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     auto* pillText = new FitText(
         sim.subjectLabel,
         AppText::body(10, {.color = AppColors::ink, .letterSpacing = 1.2, .weight = 900}));
+    // A long one-word subject (German «NATURWISSENSCHAFT») shrinks to fit beside the icon.
+    pillText->setMinFontSize(7);
     auto* pill = new DecoratedBox(pillText);
     BoxStyle pillStyle;
     pillStyle.fill = overWhite(accent, 0.20);
@@ -357,7 +359,7 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     pillStyle.borderWidth = 2;
     pillStyle.radius = 999;
     pill->setBoxStyle(pillStyle);
-    pill->setPadding(QMarginsF(10, 4, 10, 4));
+    pill->setPadding(QMarginsF(8, 4, 8, 4));
     pill->setObjectName(QStringLiteral("sim-card-subject"));
     // A record may name no subject at all: no blank bubble then.
     pill->setVisible(!sim.subjectLabel.isEmpty());

@@ -4,7 +4,9 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/scroll_view.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -92,6 +94,20 @@ TEST_F(ScrollPageTest, WithoutPinnedRowNeverSticksAndBackButtonWorks)
     EXPECT_GE(p->fadeBand()->geometry().bottom(), p->backButton()->geometry().bottom());
     EXPECT_GT(p->fadeBand()->zValue(), 0);
     EXPECT_LT(p->fadeBand()->zValue(), p->backButton()->zValue());
+    // What the band hides cannot be pressed through it.
+    {
+        const QPointF inBand = p->fadeBand()->mapToScene(p->fadeBand()->rect().center());
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setScenePos(inBand);
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(&scene, &press);
+        EXPECT_EQ(scene.mouseGrabberItem(), p->fadeBand());
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setScenePos(inBand);
+        release.setButton(Qt::LeftButton);
+        QCoreApplication::sendEvent(&scene, &release);
+    }
     p->scrollView()->jumpTo(0);
     EXPECT_FALSE(p->fadeBand()->isVisible());
     EXPECT_EQ(p->backButton()->objectName(), QStringLiteral("page-back"));

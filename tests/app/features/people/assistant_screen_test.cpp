@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <functional>
 
 namespace zirvel::test {
 namespace {
@@ -302,6 +303,38 @@ TEST_F(AssistantScreenTest, AnAnswersTopicIsAButtonToTheTopicWhileTheCatalogueHo
     tap(QStringLiteral("assistant-topic-atomyn-hesguud"));
     ASSERT_TRUE(waitUntil([&] { return router.pages().back().location().format() == "/topic/atomyn-hesguud"; }))
         << router.pages().back().location().format().toStdString();
+}
+
+// A long answer wraps within the bubble's width, and the bubble is measured at that width: its
+// text and its time lie inside it, not past its lower edge.
+TEST_F(AssistantScreenTest, ALongMessageWrapsInsideItsBubbleWithItsTime)
+{
+    conversation = {200, R"({"enabled":true,"mode":"ai","messages":[
+        {"id":"m1","role":"ai","text":"Атом нь цөм ба түүнийг тойрох электронуудаас тогтоно. Цөмд эерэг цэнэгтэй протон ба цэнэггүй нейтрон байдаг, электронууд сөрөг цэнэгтэй бөгөөд бүрхүүлүүдэд байрлана.","at":1000},
+        {"id":"m2","role":"user","text":"Баярлалаа, одоо ойлголоо. Протоны тоо элементийн дугаартай тэнцүү гэдгийг ч бас санаж авлаа.","at":2000}]})"};
+    open();
+    for (const QString key : {QStringLiteral("assistant-msg-m1"), QStringLiteral("assistant-msg-m2")}) {
+        QGraphicsWidget* bubble = find(key);
+        ASSERT_TRUE(bubble) << key.toStdString();
+        EXPECT_LE(bubble->size().width(), 560.5) << key.toStdString();
+        const QRectF box = bubble->mapRectToScene(bubble->rect());
+        int texts = 0;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* text = dynamic_cast<platform::ui::TextBlock*>(item)) {
+                ++texts;
+                // Where its lines are drawn: the wrapped text's own height at its width.
+                const QRectF r = text->mapRectToScene(QRectF(
+                    QPointF(0, 0), text->effectiveSizeHint(Qt::PreferredSize,
+                                                           QSizeF(text->size().width(), -1))));
+                EXPECT_GE(r.top(), box.top()) << key.toStdString() << " " << text->text().toStdString();
+                EXPECT_LE(r.bottom(), box.bottom() + 0.5) << key.toStdString() << " " << text->text().toStdString();
+            }
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(bubble);
+        EXPECT_GE(texts, 2) << key.toStdString();
+    }
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ QGraphicsWidget* BuildAnAtomSimulator::infoPanel(QSizeF space)
                  1);
     column->add(key, ui::CrossAlign::Stretch);
 
-    column->add(simText(QStringLiteral("ҮЕЛЭХ СИСТЕМ ДЭХ БАЙРЛАЛ"), bodyStyle(11, 900, kBrown, 1.8)),
+    column->add(simText(QStringLiteral("ҮЕЛЭХ СИСТЕМ ДЭХ БАЙРЛАЛ"), bodyStyle(11, 900, kBrown, 1.8), 2),
                 ui::CrossAlign::Stretch);
 
     // Periodic position.

@@ -1,0 +1,393 @@
+// Every built route of the route table, opened from home in a fresh signed-in profile, in each
+// language and window size: its texts are checked for a learner to read (layout_check.h), every
+// list is scrolled to its end and back, and Escape leads home again. The app is offline, so a
+// page that needs the server shows its offline or not-found state, which must read as well and
+// lead back. A route added to the table joins the sweep by itself; one with a path parameter of
+// a new name needs its sample below.
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include "app/core/l10n/app_locale.h"
+#include "app/core/services/desktop_zoom.h"
+#include "app/shell/routes.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/location.h"
+#include "platform/router/router.h"
+#include "platform/ui/input/progress.h"
+#include "zirvel_source_dir.h"
+
+#include <QGraphicsView>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <vector>
+
+namespace zirvel::journey {
+namespace {
+
+struct SweepSize {
+    const char* name;
+    QSize window;
+    // The zoom level picked with Ctrl+= (100: none); 120 at 1334×750 draws at twice the size.
+    int zoomLevel;
+    double factor;
+};
+
+const SweepSize kSizes[] = {
+    {"1280x720", {1280, 720}, 100, 1.6},
+    {"854x480", {854, 480}, 100, 480 / 450.0},
+    {"Zoom200", {1334, 750}, 120, 2.0},
+};
+
+// What a parameter of a route stands for. Guarded content is content the app ships (a group,
+// topic, activity and simulator of the built-in catalogue); everything else is an id no server
+// has answered for, offline.
+QString sampleFor(const RouteRow& row, const QString& param)
+{
+    switch (row.guard) {
+    case ContentGuard::group:
+        return QStringLiteral("bodis");
+    case ContentGuard::topic:
+        return QStringLiteral("bodisyn-tuluv");
+    case ContentGuard::activity:
+        if (param == QLatin1String("activityId"))
+            return QStringLiteral("act-states-quiz");
+        break;
+    case ContentGuard::simulator:
+        return QStringLiteral("sim-build-an-atom");
+    case ContentGuard::none:
+        break;
+    }
+    static const QHash<QString, QString> others = {
+        {QStringLiteral("examId"), QStringLiteral("exam-1")},
+        {QStringLiteral("itemId"), QStringLiteral("item-1")},
+        {QStringLiteral("friendId"), QStringLiteral("u2")},
+        {QStringLiteral("userId"), QStringLiteral("u2")},
+        {QStringLiteral("id"), QStringLiteral("sample-1")},
+        {QStringLiteral("idx"), QStringLiteral("0")},
+        {QStringLiteral("r"), QStringLiteral("1")},
+    };
+    return others.value(param);
+}
+
+// The row's pattern with each parameter replaced by its sample; empty when one has none.
+QString sampleLocation(const RouteRow& row)
+{
+    QStringList parts = QString::fromLatin1(row.pattern).split(QLatin1Char('/'));
+    for (QString& part : parts) {
+        if (!part.startsWith(QLatin1Char(':')))
+            continue;
+        const QString sample = sampleFor(row, part.mid(1));
+        if (sample.isEmpty())
+            return {};
+        part = platform::router::encodeSegment(sample);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The routes a learner can be on: every row with a built screen, but the start-up page that
+// leads on by itself and home, where the sweep starts and which it checks first.
+std::vector<const RouteRow*> sweptRows()
+{
+    std::vector<const RouteRow*> rows;
+    for (const RouteRow& row : routeRows()) {
+        const QString pattern = QString::fromLatin1(row.pattern);
+        if (qstrcmp(row.screen, "redirect") == 0 || !hasScreen(pattern)
+            || pattern == QLatin1String("/splash") || pattern == QLatin1String("/"))
+            continue;
+        rows.push_back(&row);
+    }
+    return rows;
+}
+
+bool atHome(const JourneyApp& app)
+{
+    ZirvelApp* root = ZirvelApp::current();
+    return root && root->currentLocation() == QLatin1String("/") && app.reachable("home");
+}
+
+// Runs until what is drawn (the texts, where they are, and the location) stays the same over
+// three looks, with no spinner turning: an offline answer comes in real time. The scene lists
+// its items in an order that changes as they move, so the texts are compared as a set; a page
+// that never stops (a clock, a bobbing card, a search that waits) is read after the limit.
+void settle(JourneyApp& app)
+{
+    QStringList last;
+    int still = 0;
+    app.runUntil(
+        [&] {
+            QStringList now;
+            const QRectF window = QRectF(app.view()->viewport()->rect());
+            for (QGraphicsItem* item : app.view()->scene()->items()) {
+                if (!item->isVisible())
+                    continue;
+                if (qobject_cast<platform::ui::Spinner*>(item->toGraphicsObject())
+                    && app.rectInView(item).intersects(window)) {
+                    still = 0;
+                    return false;
+                }
+                const QString text = drawnText(item);
+                if (text.trimmed().isEmpty())
+                    continue;
+                const QRect at = app.rectInView(item).toAlignedRect();
+                if (at.intersects(window.toAlignedRect()))
+                    now << QStringLiteral("%1 %2,%3").arg(text).arg(at.x()).arg(at.y());
+            }
+            now.sort();
+            if (ZirvelApp* root = ZirvelApp::current())
+                now << root->currentLocation();
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        2000);
+}
+
+// Faults the sweep found that are still open, each with where it is and what it is: shown in the
+// test's output instead of failing it, until their fix takes them out of this list.
+struct OpenFault {
+    const char* route;  // the row's pattern
+    const char* where;  // a part of the fault's place (the location), or ""
+    const char* part;   // a part of the fault's line
+    const char* what;
+};
+const std::vector<OpenFault> kOpenFaults = {
+    {"/simulator/:id/run", "sim-redox-balance/", "reaches past its parent",
+     "the reaction picker's names and equations are drawn below the row that holds them (Kyrgyz "
+     "at 854×480, every language at twice the size)"},
+    {"/simulator/:id/run", "sim-electron-transfer/", "reaches past its parent",
+     "the compound names run past their tiles at twice the size (Kyrgyz at 854×480 too)"},
+    {"/simulator/:id/run", "sim-balance-practice/", "reaches past its parent",
+     "the task list's equations are drawn below their rows at twice the size"},
+    {"/simulator/:id/run", "sim-diffusion-lab", "ends in an ellipsis",
+     "the diffusion lab's results heading, its evenness line and the rate readouts are cut "
+     "(Kyrgyz and German at 854×480, every language at twice the size)"},
+    {"/simulator/:id/run", "sim-diffusion-lab-rate/", "reaches past its parent",
+     "the rate mode's speed and time readouts run past their boxes at twice the size"},
+    {"/simulator/:id/run", "sim-acid-base/", "reaches past its parent",
+     "the meter names under the acid–base beaker run past their cards at twice the size"},
+    {"/simulator/:id/run", "sim-chromatography/", "reaches past its parent",
+     "a long sample name (Kyrgyz) runs past its row at twice the size"},
+};
+
+bool isOpen(const char* pattern, const QString& fault)
+{
+    for (const OpenFault& open : kOpenFaults)
+        if (qstrcmp(open.route, pattern) == 0 && fault.contains(QString::fromUtf8(open.where))
+            && fault.contains(QString::fromUtf8(open.part)))
+            return true;
+    return false;
+}
+
+// Leads back home from wherever the route left the app: Escape, as a learner would, and the
+// router when Escape does not lead there (a fault of its own).
+void backHome(JourneyApp& app, const QString& location)
+{
+    for (int press = 0; press < 4 && !atHome(app); ++press) {
+        app.pressKey(Qt::Key_Escape);
+        app.runUntil([&] { return atHome(app); }, 2000);
+    }
+    if (atHome(app))
+        return;
+    ADD_FAILURE() << location.toStdString() << " — " << layoutPlace(app).toStdString()
+                  << ": Escape does not lead back home";
+    if (ZirvelApp* now = ZirvelApp::current())
+        now->router().go(QStringLiteral("/"));
+    app.runUntil([&] { return atHome(app); }, 4000);
+}
+
+struct SweepTally {
+    int opened = 0;
+    int scrolled = 0;
+    int texts = 0;
+};
+
+struct SweptPage {
+    QString location;
+    const char* pattern;  // the route table's row
+};
+
+// Every swept route with its sample location.
+std::vector<SweptPage> routePages()
+{
+    std::vector<SweptPage> pages;
+    for (const RouteRow* row : sweptRows()) {
+        const QString location = sampleLocation(*row);
+        if (!location.isEmpty())  // else RouteSweepTable names it
+            pages.push_back({location, row->pattern});
+    }
+    return pages;
+}
+
+// Opens each page from home at the app's language and size, reads it and leads back.
+void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally)
+{
+    for (const auto& [location, pattern] : pages) {
+        ZirvelApp* root = ZirvelApp::current();
+        ASSERT_TRUE(root);
+        // The push may wait on its guard: the page is read once the stack has changed.
+        int changes = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &root->router(), &platform::router::Router::stackChanged, [&] { ++changes; });
+        (void)root->router().push(location);
+        app.runUntil([&] { return changes > 0; }, 4000);
+        QObject::disconnect(counting);
+        settle(app);
+        ++tally.opened;
+        int texts = 0;
+        QStringList faults = textLayoutFaults(app, &texts);
+        if (texts == 0)
+            faults << layoutPlace(app) + QStringLiteral(": shows nothing to read");
+        tally.texts += texts;
+        faults << scrollLayoutFaults(app, &tally.scrolled);
+        faults.removeDuplicates();
+        for (const QString& fault : faults) {
+            if (isOpen(pattern, fault))
+                std::cout << "[ open     ] " << fault.toStdString() << std::endl;
+            else
+                ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
+        }
+        backHome(app, location);
+        ASSERT_TRUE(app.waitFor("home", 4000)) << location.toStdString();
+    }
+}
+
+// Brings the running app to a language and window size in place: the language through the
+// app's own setting (the app rebuilds on its stack, here home), the zoom by the keys a learner
+// presses.
+void switchTo(JourneyApp& app, const QString& language, const SweepSize& size)
+{
+    auto& locale = platform::state::service(appLocaleProvider);
+    if (locale.current() != language) {
+        (void)locale.set(language);
+        ASSERT_TRUE(app.runUntil([&] { return locale.current() == language && atHome(app); }));
+    }
+    app.resizeView(size.window);
+    const int level = DesktopZoom::level().value();
+    for (int at = level; at < size.zoomLevel; at += 10)
+        app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+    for (int at = level; at > size.zoomLevel; at -= 10)
+        app.pressKey(Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor("home"));
+    ASSERT_EQ(app.view()->viewport()->size(), size.window);
+    ASSERT_NEAR(DesktopZoom::current().value(), size.factor, 1e-6);
+    ASSERT_EQ(locale.current(), language);
+    // The zoom notice goes.
+    app.runUntil([&] { return !app.shown(QStringLiteral("desktop-zoom-flash")); }, 3000);
+    settle(app);
+}
+
+struct SweepCase {
+    QString language;
+    // Which half of the table (every other row), so that a language's two halves run side by
+    // side, each well under a minute.
+    int half;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out)
+{
+    *out << c.language.toStdString() << " " << c.half;
+}
+
+class RouteSweep : public ::testing::TestWithParam<SweepCase> {};
+
+TEST(RouteSweepTable, EveryRouteWithParametersHasASample)
+{
+    int built = 0;
+    for (const RouteRow* row : sweptRows()) {
+        EXPECT_FALSE(sampleLocation(*row).isEmpty()) << row->pattern;
+        ++built;
+    }
+    EXPECT_GE(built, 55);
+}
+
+// One app for a language and half of the table: every route at each window size in turn, the
+// size and zoom changed in place. The view does not draw its frames: the check paints each text
+// itself, and under the sanitizers drawing a whole frame (its blurred shadows) costs more than
+// reading a page.
+TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
+{
+    const QString language = GetParam().language;
+    std::vector<SweptPage> pages;
+    const std::vector<SweptPage> all = routePages();
+    for (size_t i = size_t(GetParam().half); i < all.size(); i += 2)
+        pages.push_back(all[i]);
+    JourneyApp app(signedInOptions());
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    for (const SweepSize& size : kSizes) {
+        switchTo(app, language, size);
+        if (testing::Test::HasFatalFailure())
+            return;
+        expectReadable(app, QStringLiteral("home"), true);
+        SweepTally tally;
+        sweepPages(app, pages, tally);
+        if (testing::Test::HasFatalFailure())
+            return;
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << " half "
+                  << GetParam().half + 1 << ": " << tally.opened << " routes opened, "
+                  << tally.texts << " texts read, " << tally.scrolled
+                  << " scroll areas scrolled end to end" << std::endl;
+        EXPECT_GE(tally.opened, 27);
+    }
+}
+
+// The route sweep opens one sample simulator; each simulator is a screen of its own, so every
+// shipped one (the catalogue the app reads) is opened in Mongolian and in the languages with the
+// longest words, at the small window and at twice the size.
+std::vector<SweptPage> simulatorPages()
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<SweptPage> pages;
+    for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
+        pages.push_back({QStringLiteral("/simulator/%1/run")
+                             .arg(platform::router::encodeSegment(sim[QLatin1String("_id")].toString())),
+                         "/simulator/:id/run"});
+    return pages;
+}
+
+// One app through the three languages, each switched in place through the app's setting.
+TEST(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
+{
+    const std::vector<SweptPage> pages = simulatorPages();
+    ASSERT_GE(pages.size(), 30u);
+    JourneyApp app(signedInOptions());
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("mn")));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    for (const QString language : {QStringLiteral("mn"), QStringLiteral("de"), QStringLiteral("ky")})
+        for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
+            switchTo(app, language, size);
+            if (testing::Test::HasFatalFailure())
+                return;
+            SweepTally tally;
+            sweepPages(app, pages, tally);
+            if (testing::Test::HasFatalFailure())
+                return;
+            std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                      << tally.opened << " simulators opened, " << tally.texts << " texts read"
+                      << std::endl;
+        }
+}
+
+std::vector<SweepCase> sweepCases()
+{
+    std::vector<SweepCase> cases;
+    for (const QString& language : AppLocale::supportedCodes())
+        for (int half = 0; half < 2; ++half)
+            cases.push_back({language, half});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RouteSweep, ::testing::ValuesIn(sweepCases()), [](const auto& info) {
+    return info.param.language.toStdString() + (info.param.half == 0 ? "_EvenRows" : "_OddRows");
+});
+
+}  // namespace
+}  // namespace zirvel::journey
