@@ -21,6 +21,7 @@
 #include <QGraphicsView>
 #include <boost/json/object.hpp>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -139,22 +140,42 @@ boost::json::object answersOnServer(const LocalServer& server, const QString& at
     return answers && answers->is_object() ? answers->as_object() : boost::json::object();
 }
 
+// The app on the local server with the wall clock it runs on, brought home and signed in as the
+// sample learner.
+struct OnServer {
+    explicit OnServer(const LocalServer& server)
+        : app([&] {
+            JourneyOptions options;
+            options.backend = server.url().toString();
+            return options;
+        }())
+    {
+    }
+    // False when home or the sign-in failed (the failure is recorded).
+    bool signedIn()
+    {
+        if (!app.firstRunToHome())
+            return false;
+        clock.emplace(app);
+        signIn(*clock, app);
+        return !::testing::Test::HasFatalFailure();
+    }
+    JourneyApp app;
+    std::optional<WallClock> clock;
+};
+
 TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistantLeadsToATopic)
 {
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
 
     // The newest chemistry paper: the first task answered right, the second wrong, the rest left.
     const QString id = startNewestPaper(clock, app, root);
@@ -339,14 +360,10 @@ TEST(JourneyLocalServer, TwoLearnersPlayAQuizDuelToItsResult)
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
     SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
     ASSERT_TRUE(clock.until([&] { return other.connected(); }));
     other.queue();
 
@@ -381,14 +398,10 @@ TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToIts
         server.request("GET", QStringLiteral("/api/me"), nullptr, me.token).json.at("user").at("_id").as_string().c_str());
     ASSERT_TRUE(server.befriend(friendAccount, me));
     SecondLearner other(server, friendAccount);
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
 
     ASSERT_TRUE(clock.until([&] { return other.connected(); }));
     other.hostRace();
@@ -449,14 +462,10 @@ TEST(JourneyLocalServer, TheSampleLearnerRegistersForATournament)
     const OpenTournament cup = openTournament(server, token);
     ASSERT_FALSE(cup.id.isEmpty());
     ASSERT_FALSE(cup.registered);
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
 
     app.click("home-tile/duel");
     ASSERT_TRUE(arrives(clock, app, "lobby-tournaments")) << textsOf(app);
@@ -484,14 +493,10 @@ TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
     SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
     ASSERT_TRUE(clock.until([&] { return other.connected(); }));
 
     app.click("home-tile/chats");
@@ -516,14 +521,10 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgai
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
     SecondLearner other(server, server.registerLearner(QString::fromUtf8("Номин")));
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
     ASSERT_TRUE(clock.until([&] { return other.connected(); }));
     other.queue();
     searchQuizDuel(clock, app);
@@ -561,16 +562,12 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfAnAttemptLosesNoAnswer)
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
-    JourneyOptions options;
-    options.backend = server.url().toString();
-    JourneyApp app(options);
-    ASSERT_TRUE(app.firstRunToHome());
+    OnServer on(server);
+    ASSERT_TRUE(on.signedIn());
+    JourneyApp& app = on.app;
+    WallClock& clock = *on.clock;
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
-    WallClock clock(app);
-    signIn(clock, app);
-    if (HasFatalFailure())
-        return;
     const QString id = startNewestPaper(clock, app, root);
     ASSERT_FALSE(id.isEmpty()) << textsOf(app);
 
