@@ -73,15 +73,18 @@ TEST_F(DuelReconnectTest, TheNextDuelStartsWhenTheRefereeRestartedDuringADuel)
     connectNow();
     playBot();
     restartReferee();
-    // The duel the old referee ran is gone; the learner leaves it and asks for a new one, which
-    // the new referee numbers from the start again: the same id as the duel just left.
+    // The duel the old referee ran is gone; the learner leaves it and asks for a new one. The
+    // new referee's ids carry a tag of its own run, so the new duel is never taken for the one
+    // just left.
     const std::optional<QString> left = state().duelId;
     duel()->exit();
     playBot();
-    EXPECT_EQ(state().duelId, left);
+    const std::optional<QString> fresh = state().duelId;
+    ASSERT_TRUE(fresh && left);
+    EXPECT_NE(*fresh, *left);
     EXPECT_FALSE(state().notice.has_value());
     // That new duel is the learner's own: its resume after a later drop is taken.
-    json::object resume = startMessage("quiz_blitz", left->toStdString(), -1000, 60'000,
+    json::object resume = startMessage("quiz_blitz", fresh->toStdString(), -1000, 60'000,
                                        R"({"rounds":[{"q":"a","options":["x","y"]}],
                                            "you":{"score":100,"cursor":1}})");
     socket().deliverForTest(SocketEvent{QStringLiteral("duel:resume"), resume});
