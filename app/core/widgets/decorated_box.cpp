@@ -20,15 +20,15 @@ namespace zirvel {
 
 using platform::ui::LayoutBox;
 
-platform::ui::BoxStyle sheetBoxStyle()
+platform::ui::BoxStyle sheetBoxStyle(double border, double radius, double drop)
 {
     platform::ui::BoxStyle style;
     style.fill = AppColors::color(AppColors::white);
     style.borderColor = AppColors::color(AppColors::ink);
-    style.borderWidth = 2.5;
-    style.radius = 22;
+    style.borderWidth = border;
+    style.radius = radius;
     style.shadows = {
-        platform::ui::BoxShadow{AppColors::color(AppColors::ink), QPointF(0, 6), 0, 0}};
+        platform::ui::BoxShadow{AppColors::color(AppColors::ink), QPointF(0, drop), 0, 0}};
     return style;
 }
 

@@ -6,9 +6,9 @@
 
 namespace zirvel {
 
-// The white sheet box of the kit's sheets: 2.5 ink border, corner radius 22, a hard ink shadow
-// 6 straight down.
-platform::ui::BoxStyle sheetBoxStyle();
+// The white sheet box of the kit's sheets and cards: an ink border, rounded corners and a hard
+// ink shadow `drop` straight down (the sheets' own: 2.5, 22 and 6).
+platform::ui::BoxStyle sheetBoxStyle(double border = 2.5, double radius = 22, double drop = 6);
 
 // One child over a painted box (shadows, fill, border). With `clipInner` the child is clipped to
 // the box inside its border.

@@ -128,13 +128,7 @@ TypeLook lookOf(ActivityType type)
 QGraphicsWidget* sideCard(QGraphicsWidget* content)
 {
     auto* card = new DecoratedBox(content);
-    BoxStyle style;
-    style.fill = Qt::white;
-    style.borderColor = QColor::fromRgba(AppColors::ink);
-    style.borderWidth = 2;
-    style.radius = 14;
-    style.shadows = {BoxShadow{QColor::fromRgba(AppColors::ink), QPointF(0, 3), 0, 0}};
-    card->setBoxStyle(style);
+    card->setBoxStyle(sheetBoxStyle(2, 14, 3));
     card->setPadding(QMarginsF(4, 6, 4, 6));
     card->setAcceptedMouseButtons(Qt::NoButton);
     return card;

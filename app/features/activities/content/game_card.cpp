@@ -28,13 +28,7 @@ QGraphicsWidget* buildGameCard(QGraphicsWidget* content, const QString& intro, i
         inner = column;
     }
     auto* card = new DecoratedBox(inner);
-    BoxStyle style;
-    style.fill = Qt::white;
-    style.borderColor = AppColors::color(AppColors::ink);
-    style.borderWidth = 2.5;
-    style.radius = 18;
-    style.shadows = {BoxShadow{AppColors::color(AppColors::ink), QPointF(0, 4), 0, 0}};
-    card->setBoxStyle(style);
+    card->setBoxStyle(sheetBoxStyle(2.5, 18, 4));
     card->setPadding(6);
     return card;
 }
