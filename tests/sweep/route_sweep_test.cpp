@@ -361,7 +361,7 @@ TEST(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
     JourneyApp app(signedInOptions());
     ASSERT_TRUE(app.firstRunToHome(QStringLiteral("mn")));
     app.view()->viewport()->setUpdatesEnabled(false);
-    for (const QString language : {QStringLiteral("mn"), QStringLiteral("de"), QStringLiteral("ky")})
+    for (const QString& language : {QStringLiteral("mn"), QStringLiteral("de"), QStringLiteral("ky")})
         for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
             switchTo(app, language, size);
             if (testing::Test::HasFatalFailure())

@@ -313,7 +313,7 @@ TEST_F(AssistantScreenTest, ALongMessageWrapsInsideItsBubbleWithItsTime)
         {"id":"m1","role":"ai","text":"Атом нь цөм ба түүнийг тойрох электронуудаас тогтоно. Цөмд эерэг цэнэгтэй протон ба цэнэггүй нейтрон байдаг, электронууд сөрөг цэнэгтэй бөгөөд бүрхүүлүүдэд байрлана.","at":1000},
         {"id":"m2","role":"user","text":"Баярлалаа, одоо ойлголоо. Протоны тоо элементийн дугаартай тэнцүү гэдгийг ч бас санаж авлаа.","at":2000}]})"};
     open();
-    for (const QString key : {QStringLiteral("assistant-msg-m1"), QStringLiteral("assistant-msg-m2")}) {
+    for (const QString& key : {QStringLiteral("assistant-msg-m1"), QStringLiteral("assistant-msg-m2")}) {
         QGraphicsWidget* bubble = find(key);
         ASSERT_TRUE(bubble) << key.toStdString();
         EXPECT_LE(bubble->size().width(), 560.5) << key.toStdString();
