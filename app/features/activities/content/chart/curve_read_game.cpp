@@ -5,8 +5,8 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/chart/solubility_chart.h"
+#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "platform/ui/layout/linear_box.h"
 
@@ -27,20 +27,11 @@ CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
     : ActivityGame(std::move(inputs), parent)
     , m_successLabel(successLabel)
     , m_back(backButton)
+    , m_frame(title, QStringLiteral("curve-chart"))
     , m_cycle(this, nullptr, [this] { refresh(); })
 {
     setObjectName(QStringLiteral("curve-read-game"));
-    m_frame = new ArrangeBox([this](const QRectF& r) { layoutFrame(r); });
-
-    m_title = new FitText(title, AppText::display(22, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    m_title->setMaxLines(2);
-    m_frame->adopt(m_title);
-
-    m_chart = new PainterView;
-    m_chart->setObjectName(QStringLiteral("curve-chart"));
-    m_chartCard = whiteCard(m_chart, 10);
-    m_frame->adopt(m_chartCard);
+    m_frame.centrePanel = true;
 
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
@@ -83,15 +74,17 @@ CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
         if (i < 3)
             column->addSpacing(8);
     }
-    m_panel = column;
-    m_frame->adopt(m_panel);
+    m_frame.panel = column;
+    m_frame.box->adopt(column);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, kRightText);
-    m_done = adoptFrameParts(
-        m_banner, m_back, QStringLiteral("curve-done"), [this] { pressDone(); }, m_frame);
+    m_frame.banner = m_banner;
+    m_frame.back = m_back;
+    m_frame.done = adoptFrameParts(
+        m_banner, m_back, QStringLiteral("curve-done"), [this] { pressDone(); }, m_frame.box);
     m_cycle.setBanner(m_banner);
     // Laid out from here on: every part exists.
-    m_host = minLayoutSize(m_frame, 592, 360);
+    m_host = minLayoutSize(m_frame.box, 592, 360);
     adopt(m_host);
     refresh();
 }
@@ -99,36 +92,6 @@ CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
 void CurveReadGame::arrange(const QRectF& content)
 {
     place(m_host, content);
-}
-
-void CurveReadGame::layoutFrame(const QRectF& r)
-{
-    const double w = r.width();
-    const double titleWidth = std::max(0.0, w - 180);
-    const double titleHeight = ArrangeBox::measure(m_title, QSizeF(titleWidth, -1)).height();
-    ArrangeBox::place(m_title, QRectF(r.left() + 90, r.top() + 18, titleWidth, titleHeight));
-
-    const QRectF free(r.left() + 84, r.top() + 66, std::max(0.0, w - 84 - 24),
-                      std::max(0.0, r.height() - 66 - 16));
-    const QSizeF areaSize(std::min(1100.0, free.width()), std::min(620.0, free.height()));
-    const QRectF area(free.center() - QPointF(areaSize.width(), areaSize.height()) / 2, areaSize);
-    const double part = std::max(0.0, area.width() - 14) / 9;
-    ArrangeBox::place(m_chartCard, QRectF(area.left(), area.top(), 5 * part, area.height()));
-    const QRectF panel(area.left() + 5 * part + 14, area.top(), 4 * part, area.height());
-    const double panelHeight = std::min(panel.height(), ArrangeBox::measure(m_panel, QSizeF(panel.width(), -1)).height());
-    ArrangeBox::place(m_panel, QRectF(panel.left(), panel.top() + (panel.height() - panelHeight) / 2,
-                                      panel.width(), panelHeight));
-
-    const QSizeF banner = ArrangeBox::measure(m_banner, QSizeF(w, -1));
-    ArrangeBox::place(m_banner, QRectF(r.left() + (w - banner.width()) / 2, r.top() + 66,
-                                       banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = ArrangeBox::measure(m_back);
-        ArrangeBox::place(m_back, QRectF(r.left() + 16, r.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = ArrangeBox::measure(m_done);
-    ArrangeBox::place(m_done, QRectF(r.left() + 20, r.bottom() - 14 - done.height(), done.width(),
-                                     done.height()));
 }
 
 void CurveReadGame::pick(int option)
@@ -168,7 +131,7 @@ void CurveReadGame::refresh()
 {
     const CurveProblem& problem = m_reading.current();
     const Substance& substance = substances()[size_t(problem.substance)];
-    m_chart->setPainter(std::make_shared<SolubilityChartPainter>(
+    m_frame.chart->setPainter(std::make_shared<SolubilityChartPainter>(
         SolubilityChartPainter::Mode::reading, problem.substance, problem.temp));
     m_header->setText(trArgs(QStringLiteral("БОДЛОГО {0}/{1}"),
                              {QString::number(m_reading.problem() + 1), QString::number(kProblems)}));

@@ -2,9 +2,10 @@
 // The curve reading game: six built-in questions about the solubility chart, one after another.
 // A right answer locks the options for the green pause and then moves on; inside an exam DONE
 // records the choice and moves on at once.
-#include "app/features/activities/content/kit/chem_done_cycle.h"
-#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/chart/chart_game_frame.h"
 #include "app/features/activities/content/chart/solubility_table.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ public:
     bool locked() const { return m_cycle.feedback() == FeedbackState::correct; }
     // The option the last check found wrong, marked red until another is picked.
     std::optional<int> markedWrong() const { return m_markedWrong; }
-    platform::ui::PainterView* chart() const { return m_chart; }
+    platform::ui::PainterView* chart() const { return m_frame.chart; }
     const DotRow* dots() const { return m_dots; }
     const ActivityFeedbackBanner* banner() const { return m_banner; }
 
@@ -43,17 +44,13 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
-    void layoutFrame(const QRectF& r);
     void refresh();
 
     solubility::CurveReading m_reading;
     QString m_successLabel;
-    ArrangeBox* m_frame;
+    QGraphicsWidget* m_back;
+    ChartGameFrame m_frame;
     platform::ui::ScaledHost* m_host;
-    FitText* m_title;
-    QGraphicsWidget* m_chartCard;
-    platform::ui::PainterView* m_chart;
-    QGraphicsWidget* m_panel;
     FitText* m_header;
     DotRow* m_dots;
     FitText* m_substance;
@@ -62,8 +59,6 @@ private:
     FitText* m_question;
     std::array<ChoicePill*, 4> m_options{};
     ActivityFeedbackBanner* m_banner;
-    QGraphicsWidget* m_back;
-    ActivityDoneSticker* m_done;
     ChemDoneCycle m_cycle;
     std::optional<int> m_markedWrong;
 };

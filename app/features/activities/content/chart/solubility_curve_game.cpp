@@ -5,8 +5,8 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/chart/solubility_chart.h"
+#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/flow.h"
@@ -29,21 +29,10 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
                                          QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_back(backButton)
+    , m_frame(title, QStringLiteral("solubility-chart"))
     , m_cycle(this)
 {
     setObjectName(QStringLiteral("solubility-curve-game"));
-    m_frame = new ArrangeBox([this](const QRectF& r) { layoutFrame(r); });
-
-    m_title = new FitText(title, AppText::display(22, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    m_title->setMaxLines(2);
-    m_frame->adopt(m_title);
-
-    m_chart = new PainterView;
-    m_chart->setObjectName(QStringLiteral("solubility-chart"));
-    m_chartCard = whiteCard(m_chart, 10);
-    m_frame->adopt(m_chartCard);
-
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     auto* chips = new Flow;
@@ -92,17 +81,19 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
     column->addSpacing(10);
     m_hint = column->add(new FitText({}, AppText::body(12, {.color = AppColors::muted, .weight = 700})));
     m_hint->setMaxLines(2);
-    m_panel = new FillOrScroll(column);
-    m_frame->adopt(m_panel);
+    m_frame.panel = new FillOrScroll(column);
+    m_frame.box->adopt(m_frame.panel);
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("Өөр бодис, өөр температур туршаад үзээрэй 🌡"));
-    m_done = adoptFrameParts(
-        m_banner, m_back, QStringLiteral("solubility-done"), [this] { pressDone(); }, m_frame);
+    m_frame.banner = m_banner;
+    m_frame.back = m_back;
+    m_frame.done = adoptFrameParts(
+        m_banner, m_back, QStringLiteral("solubility-done"), [this] { pressDone(); }, m_frame.box);
     m_cycle.setBanner(m_banner);
     // Laid out from here on: every part exists.
-    m_host = minLayoutSize(m_frame, 592, 360);
+    m_host = minLayoutSize(m_frame.box, 592, 360);
     adopt(m_host);
     refresh();
 }
@@ -110,33 +101,6 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
 void SolubilityCurveGame::arrange(const QRectF& content)
 {
     place(m_host, content);
-}
-
-void SolubilityCurveGame::layoutFrame(const QRectF& r)
-{
-    const double w = r.width();
-    const double titleWidth = std::max(0.0, w - 180);
-    const double titleHeight = ArrangeBox::measure(m_title, QSizeF(titleWidth, -1)).height();
-    ArrangeBox::place(m_title, QRectF(r.left() + 90, r.top() + 18, titleWidth, titleHeight));
-
-    const QRectF free(r.left() + 84, r.top() + 66, std::max(0.0, w - 84 - 24),
-                      std::max(0.0, r.height() - 66 - 16));
-    const QSizeF areaSize(std::min(1100.0, free.width()), std::min(620.0, free.height()));
-    const QRectF area(free.center() - QPointF(areaSize.width(), areaSize.height()) / 2, areaSize);
-    const double part = std::max(0.0, area.width() - 14) / 9;
-    ArrangeBox::place(m_chartCard, QRectF(area.left(), area.top(), 5 * part, area.height()));
-    ArrangeBox::place(m_panel, QRectF(area.left() + 5 * part + 14, area.top(), 4 * part, area.height()));
-
-    const QSizeF banner = ArrangeBox::measure(m_banner, QSizeF(w, -1));
-    ArrangeBox::place(m_banner, QRectF(r.left() + (w - banner.width()) / 2, r.top() + 66,
-                                       banner.width(), banner.height()));
-    if (m_back) {
-        const QSizeF back = ArrangeBox::measure(m_back);
-        ArrangeBox::place(m_back, QRectF(r.left() + 16, r.top() + 16, back.width(), back.height()));
-    }
-    const QSizeF done = ArrangeBox::measure(m_done);
-    ArrangeBox::place(m_done, QRectF(r.left() + 20, r.bottom() - 14 - done.height(), done.width(),
-                                     done.height()));
 }
 
 void SolubilityCurveGame::pickSubstance(int index)
@@ -172,7 +136,7 @@ void SolubilityCurveGame::refresh()
     const int current = m_exploration.substance();
     const Substance& substance = substances()[size_t(current)];
     const double t = m_exploration.temperature();
-    m_chart->setPainter(
+    m_frame.chart->setPainter(
         std::make_shared<SolubilityChartPainter>(SolubilityChartPainter::Mode::exploring, current, t));
     for (int i = 0; i < int(m_chips.size()); ++i) {
         const Substance& s = substances()[size_t(i)];

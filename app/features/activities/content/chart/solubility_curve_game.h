@@ -1,6 +1,7 @@
 #pragma once
 // The solubility exploration: pick a salt, move the temperature and read how much dissolves.
 // Done once two salts and three temperatures have been tried.
+#include "app/features/activities/content/chart/chart_game_frame.h"
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/chart/solubility_table.h"
@@ -43,16 +44,12 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
-    void layoutFrame(const QRectF& r);
     void refresh();
 
     solubility::Exploration m_exploration;
-    ArrangeBox* m_frame;
+    QGraphicsWidget* m_back;
+    ChartGameFrame m_frame;
     platform::ui::ScaledHost* m_host;
-    FitText* m_title;
-    QGraphicsWidget* m_chartCard;
-    platform::ui::PainterView* m_chart;
-    QGraphicsWidget* m_panel;
     std::vector<ChoicePill*> m_chips;
     platform::ui::Slider* m_slider;
     FitText* m_degrees;
@@ -62,8 +59,6 @@ private:
     FitText* m_cardNote;
     FitText* m_hint;
     ActivityFeedbackBanner* m_banner;
-    QGraphicsWidget* m_back;
-    ActivityDoneSticker* m_done;
     ChemDoneCycle m_cycle;
 };
 
