@@ -40,4 +40,17 @@ void Ticker::stop()
     m_subscription = 0;
 }
 
+std::unique_ptr<Ticker> stepTicker(std::function<void(double seconds)> onStep)
+{
+    auto ticker = std::make_unique<Ticker>(
+        [onStep = std::move(onStep), last = 0.0](Micros elapsed) mutable {
+            const double now = double(elapsed) / 1e6;
+            const double step = now - last;
+            last = now;
+            onStep(step);
+        });
+    ticker->start();
+    return ticker;
+}
+
 } // namespace platform::time

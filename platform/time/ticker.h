@@ -3,6 +3,9 @@
 // tick). Stops when destroyed.
 #include "platform/time/clock.h"
 
+#include <functional>
+#include <memory>
+
 namespace platform::time {
 
 class Ticker {
@@ -31,5 +34,8 @@ private:
     Micros m_last = 0;
     bool m_muted = false;
 };
+
+// A started ticker that hands over the seconds since its previous frame (0 on the first).
+std::unique_ptr<Ticker> stepTicker(std::function<void(double seconds)> onStep);
 
 } // namespace platform::time

@@ -119,6 +119,31 @@ TEST(FakeTime, TickerStoppedFromItsOwnCallback)
     EXPECT_EQ(ticks, 3);
 }
 
+TEST(FakeTime, StepTickerHandsOverTheSecondsSinceItsLastFrameAndNoneWhileMuted)
+{
+    FakeTime time;
+    std::vector<double> steps;
+    bool muted = false;
+    auto ticker = stepTicker([&](double s) { steps.push_back(s); });
+    ticker->setMuteQuery([&] { return muted; });
+    time.advanceMs(50);  // 0 on the first frame, then two frames of 1/60 s
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0], 0);
+    EXPECT_NEAR(steps[2], 1.0 / 60, 1e-5);  // whole microseconds
+    // Time stands still while muted: the first step after is one frame, not the hidden second.
+    muted = true;
+    time.advanceMs(1000);
+    muted = false;
+    steps.clear();
+    time.advanceMs(20);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_NEAR(steps.front(), 1.0 / 60, 1e-5);
+    double total = 0;
+    for (double s : steps)
+        total += s;
+    EXPECT_LT(total, 0.05);
+}
+
 TEST(Curves, KnownPoints)
 {
     struct Case {

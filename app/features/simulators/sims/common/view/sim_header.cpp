@@ -132,4 +132,14 @@ StickerButton* simLoneBackButton(QGraphicsItem* parent)
     return back;
 }
 
+StickerButton* simLabBackButton(QGraphicsItem* owner)
+{
+    auto* back = makeStickerIconButton(
+        QString::fromUtf8("←"), [owner] { leaveSimulator(owner); }, AppColors::white,
+        AppColors::ink, 46, owner);
+    back->setObjectName(QStringLiteral("sim-back"));
+    back->setZValue(2);
+    return back;
+}
+
 }  // namespace zirvel

@@ -61,5 +61,8 @@ private:
 
 // The lone back button of a simulator without a header: 54 wide, placed by its host.
 StickerButton* simLoneBackButton(QGraphicsItem* parent = nullptr);
+// The lab screens' smaller back button: a 46 px white sticker arrow, over the stage, that leaves
+// the simulator `owner` shows.
+StickerButton* simLabBackButton(QGraphicsItem* owner);
 
 }  // namespace zirvel

@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
@@ -86,17 +87,8 @@ ReactionLabSimulator::ReactionLabSimulator(QGraphicsItem* parent)
     m_frame = new ui::Stack;
     m_host = minLayoutSize(m_frame, 592, 360);
     m_host->setParentItem(this);
-    m_back = makeStickerIconButton(
-        QString::fromUtf8("←"), [this] { leaveSimulator(this); }, AppColors::white, kInk, 46, this);
-    m_back->setObjectName(QStringLiteral("sim-back"));
-    m_back->setZValue(2);
-    m_ticker = std::make_unique<platform::time::Ticker>([this](platform::time::Micros elapsed) {
-        const double now = double(elapsed) / 1e6;
-        const double dt = now - m_lastElapsed;
-        m_lastElapsed = now;
-        tick(dt);
-    });
-    m_ticker->start();
+    m_back = simLabBackButton(this);
+    m_ticker = platform::time::stepTicker([this](double dt) { tick(dt); });
     refresh();
 }
 

@@ -51,7 +51,6 @@ private:
 
     ReactionLabState m_lab;
     std::unique_ptr<platform::time::Ticker> m_ticker;
-    double m_lastElapsed = 0;
     std::optional<quint32> m_flameColor;
     std::unique_ptr<FlamePaints> m_flamePaints;
     FlamePaints m_burnerPaints;

@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/common/view/lab_panel_kit.h"
 #include "app/features/simulators/sims/common/view/lab_space_builder.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/titration_lab/model/titration_stage_layout.h"
@@ -145,16 +146,8 @@ TitrationLabSimulator::TitrationLabSimulator(QGraphicsItem* parent)
     m_stage->setOnTapUp([this](QPointF local) { tapStage(local); });
     m_stage->setOnTap([] {});  // taps anywhere are caught; only the tap's area acts
     m_stage->setParentItem(this);
-    m_back = makeStickerIconButton(
-        QString::fromUtf8("←"), [this] { leaveSimulator(this); }, AppColors::white, kInk, 46, this);
-    m_back->setObjectName(QStringLiteral("sim-back"));
-    m_ticker = std::make_unique<platform::time::Ticker>([this](platform::time::Micros elapsed) {
-        const double now = double(elapsed) / 1e6;
-        const double dt = now - m_lastElapsed;
-        m_lastElapsed = now;
-        tick(dt);
-    });
-    m_ticker->start();
+    m_back = simLabBackButton(this);
+    m_ticker = platform::time::stepTicker([this](double dt) { tick(dt); });
     refresh();
 }
 

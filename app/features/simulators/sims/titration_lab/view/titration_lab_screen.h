@@ -66,7 +66,6 @@ private:
 
     TitrationLabState m_lab;
     std::unique_ptr<platform::time::Ticker> m_ticker;
-    double m_lastElapsed = 0;
     QHash<QRgb, FlamePaints> m_flames;
     platform::ui::PainterView* m_stageView;
     platform::ui::GestureArea* m_stage;
