@@ -8,6 +8,7 @@
 #include "app/core/widgets/kit_panel.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/eesh/eesh_image_cache.h"
+#include "app/features/eesh/task/eesh_image_layout.h"
 #include "app/state/eesh_providers.h"
 #include "platform/state/providers.h"
 #include "platform/ui/a11y/semantics.h"
@@ -113,12 +114,13 @@ EeshImageLoaderSource eeshImageLoaderFrom(platform::state::ContainerHandle conta
 
 int quizImageDecodeWidth(double boxWidth, double devicePixelRatio, int imageWidth)
 {
-    int target = boxWidth < 0 || !std::isfinite(boxWidth)
-                     ? 1200
-                     : int(std::lround(std::min(boxWidth * devicePixelRatio, 1e6)));
-    if (imageWidth > 0)
-        target = std::min(target, imageWidth);
-    return target < 1 ? 0 : target;
+    // The exam's own rule, with an unbounded box decoded 1200 pixels wide.
+    EeshImage sized;
+    sized.w = imageWidth;
+    const bool unbounded = boxWidth < 0 || !std::isfinite(boxWidth);
+    return eesh_image::decodeWidth(sized, unbounded ? 1200 : boxWidth,
+                                   unbounded ? 1 : devicePixelRatio)
+        .value_or(0);
 }
 
 QuizImagePane::QuizImagePane(EeshImage image, EeshImageLoaderSource loader, QGraphicsItem* parent)
