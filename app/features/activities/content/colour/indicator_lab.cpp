@@ -379,19 +379,8 @@ IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInpu
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("5 бодис, 4 индикатор туршаад үзээрэй 🌈"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("indicator-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("indicator-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
@@ -403,17 +392,6 @@ QString IndicatorLab::resultShown() const
 QString IndicatorLab::progressShown() const
 {
     return m_progress->text();
-}
-
-void IndicatorLab::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF IndicatorLab::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void IndicatorLab::arrange(const QRectF& content)

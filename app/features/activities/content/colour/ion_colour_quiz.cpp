@@ -248,35 +248,13 @@ IonColourQuiz::IonColourQuiz(QString title, QString successLabel, ActivityGameIn
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("ion-quiz-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ion-quiz-done"), [this] { pressDone(); });
     refresh();
 }
 
 bool IonColourQuiz::inExam() const
 {
     return ExamAttempt::isActive(this);
-}
-
-void IonColourQuiz::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF IonColourQuiz::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void IonColourQuiz::arrange(const QRectF& content)

@@ -30,8 +30,6 @@ public:
     ActivityFeedbackBanner* banner() const { return m_banner; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

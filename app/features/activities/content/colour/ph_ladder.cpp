@@ -297,19 +297,8 @@ PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs input
     m_banner = new ActivityFeedbackBanner(
         FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ph-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("ph-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
@@ -331,17 +320,6 @@ double PhLadder::cellScale(int ph) const
 double PhLadder::blockScale(int ph) const
 {
     return m_blocks[size_t(ph)]->target();
-}
-
-void PhLadder::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF PhLadder::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void PhLadder::arrange(const QRectF& content)

@@ -34,8 +34,6 @@ public:
     QGraphicsWidget* ladder() const { return m_ladder; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

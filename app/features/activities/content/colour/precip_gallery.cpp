@@ -236,36 +236,14 @@ PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameIn
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("3 хуудсыг бүгдийг нь үзээрэй 🎨"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("gallery-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("gallery-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
 QString PrecipGallery::captionShown() const
 {
     return m_caption->text();
-}
-
-void PrecipGallery::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF PrecipGallery::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void PrecipGallery::arrange(const QRectF& content)

@@ -29,8 +29,6 @@ public:
     GalleryRackView* rack() const { return m_rack; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

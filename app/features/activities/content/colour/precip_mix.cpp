@@ -182,19 +182,8 @@ PrecipMix::PrecipMix(QString title, QString successLabel, ActivityGameInputs inp
     m_banner = new ActivityFeedbackBanner(
         FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Өөр өөр хослол туршаад үзээрэй ⚗️"));
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("precip-mix-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("precip-mix-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
 }
 
@@ -211,17 +200,6 @@ QString PrecipMix::secondLineShown() const
 QString PrecipMix::hintShown() const
 {
     return m_stage->hint();
-}
-
-void PrecipMix::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF PrecipMix::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void PrecipMix::arrange(const QRectF& content)

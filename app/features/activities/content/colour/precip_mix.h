@@ -31,8 +31,6 @@ public:
     ZoomStage* zoom() const { return m_zoom; }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -488,31 +488,9 @@ SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs
     adopt(m_zoom);
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
-    m_banner->setAcceptedMouseButtons(Qt::NoButton);
-    m_banner->setZValue(4);
-    adopt(m_banner);
+    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("solution-mix-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    if (m_back) {
-        m_back->setParentItem(this);
-        m_back->setZValue(6);
-    }
-    m_done = new ActivityDoneSticker(
-        this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
-    m_done->setObjectName(QStringLiteral("solution-mix-done"));
-    m_done->setZValue(5);
-    adopt(m_done);
     refresh();
-}
-
-void SolutionMix::inputsChanged()
-{
-    m_done->setDone(inputs().alreadyDone);
-    m_done->setBusy(inputs().completing);
-}
-
-QSizeF SolutionMix::measureContent(QSizeF constraint) const
-{
-    return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
 void SolutionMix::arrange(const QRectF& content)

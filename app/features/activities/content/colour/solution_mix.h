@@ -31,8 +31,6 @@ public:
     double runTime() const { return m_run.value(); }
 
 protected:
-    void inputsChanged() override;
-    QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:
