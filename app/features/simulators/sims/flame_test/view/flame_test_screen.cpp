@@ -442,15 +442,16 @@ QGraphicsWidget* FlameTestSimulator::buildTile(const QString& id, const QString&
     column->add(simCard(new ui::SizedBox(QSizeF(-1, 5)),
                         simBox(QColor::fromRgba(color), Qt::transparent, 0, 2.5), QMarginsF()),
                 ui::CrossAlign::Stretch);
-    auto* f = simText(formula, AppText::display(14, {.color = AppColors::ink, .weight = 900}), 1, 8.0);
+    auto* f = simText(formula, AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1, 8.0);
     f->setTextAlign(Qt::AlignHCenter);
     column->add(f, ui::CrossAlign::Stretch);
-    auto* n = simText(name, AppText::body(9.5, {.color = AppColors::muted, .weight = 700}), 1, 6.5);
+    // Salt names run long in some languages: two lines, shrinking, rather than cut.
+    auto* n = simText(name, AppText::body(9, {.color = AppColors::muted, .height = 1.0, .weight = 700}), 2, 5.5);
     n->setTextAlign(Qt::AlignHCenter);
     column->add(n, ui::CrossAlign::Stretch);
     const QColor fill = selected ? ui::overWhite(QColor::fromRgba(color), 0.28) : QColor(Qt::white);
     auto* card = simCard(column, simBox(fill, QColor::fromRgba(AppColors::ink), selected ? 2.4 : 1.4, 10),
-                         QMarginsF(5, 5, 5, 4));
+                         QMarginsF(4, 4, 4, 3));
     return lab_panel::tappable(card, QStringLiteral("ft-tile-") + id, zirvel::tr(formula) + QLatin1Char(' ') + zirvel::tr(name),
                                [this, id] { select(id); }, selected);
 }
