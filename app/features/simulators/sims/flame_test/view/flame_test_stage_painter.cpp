@@ -4,6 +4,8 @@
 #include "app/features/simulators/sims/flame_test/model/flame_test_stage.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -54,7 +56,17 @@ void FtStagePainter::paint(QPainter& p, QSizeF size) const
 
     if (g.flame) {
         p.setBrush(fading(g.dishCentre, 0.95 * g.dishWidth, m_color, 0.2));
-        p.drawEllipse(g.dishCentre, g.glowRadius, g.glowRadius);
+        const QRectF glow(g.dishCentre - QPointF(g.glowRadius, g.glowRadius),
+                          QSizeF(2 * g.glowRadius, 2 * g.glowRadius));
+        if (ui::isRecording(&p)) {
+            p.drawEllipse(glow);
+        } else {
+            // The glow fades out before its rim, so a hard edge changes no pixel and fills one
+            // span a row.
+            p.setRenderHint(QPainter::Antialiasing, false);
+            ui::paintInBands(p, glow, [&] { p.drawEllipse(glow); });
+            p.setRenderHint(QPainter::Antialiasing);
+        }
     }
 
     // Blurred once per stage size: the path and colour key the cached image.
