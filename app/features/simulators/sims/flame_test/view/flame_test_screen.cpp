@@ -5,7 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/activities/content/answer_game_parts.h"
+#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/simulators/sims/common/view/lab_panel_kit.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_quiz.h"
