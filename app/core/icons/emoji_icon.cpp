@@ -26,6 +26,10 @@ const QHash<QString, QString>& pictureGlyphs()
         {QStringLiteral("pic:stop-sign"), QString::fromUtf8("\U0001F6D1")},
         {QStringLiteral("pic:water-droplet"), QString::fromUtf8("\U0001F4A7")},
         {QStringLiteral("pic:decant"), QString::fromUtf8("\U0001FAD7")},
+        // The flame test's pills and stage buttons.
+        {QStringLiteral("pic:dartboard-target"), QString::fromUtf8("\U0001F3AF")},
+        {QStringLiteral("pic:rinse-shower"), QString::fromUtf8("\U0001F6BF")},
+        {QStringLiteral("pic:flame"), QString::fromUtf8("\U0001F525")},
         // The solutions of the solvent and solute game.
         {QStringLiteral("pic:saltwater-glass"), QString::fromUtf8("\U0001F9C2")},
         {QStringLiteral("pic:hot-tea"), QString::fromUtf8("\U0001F375")},

@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace zirvel {
 
@@ -53,12 +54,32 @@ void ChoicePill::setOnTap(std::function<void()> onTap)
     m_tap->setOnTap(std::move(onTap));
 }
 
+void ChoicePill::setSubText(const QString& text, const TextStyle& style, int maxLines)
+{
+    if (!m_sub) {
+        m_sub = new FitText(text, style);
+        adopt(m_sub);
+    }
+    m_sub->setText(text);
+    TextStyle shown = style;
+    shown.color = m_look.text;
+    m_sub->setStyle(shown);
+    m_sub->setMaxLines(maxLines);
+    m_sub->setTextAlign(Qt::AlignHCenter);
+    updateGeometry();
+}
+
 void ChoicePill::setLook(const Look& look)
 {
     m_look = look;
     TextStyle style = m_text->style();
     style.color = look.text;
     m_text->setStyle(style);
+    if (m_sub) {
+        TextStyle sub = m_sub->style();
+        sub.color = look.text;
+        m_sub->setStyle(sub);
+    }
     setOpacity(look.opacity);
     update();
 }
@@ -78,18 +99,28 @@ QSizeF ChoicePill::measureContent(QSizeF constraint) const
 {
     const double h = m_padding.left() + m_padding.right();
     const double v = m_padding.top() + m_padding.bottom();
-    const QSizeF inner = measure(
-        m_text, QSizeF(constraint.width() < 0 ? -1 : std::max(0.0, constraint.width() - h), -1));
+    const QSizeF box(constraint.width() < 0 ? -1 : std::max(0.0, constraint.width() - h), -1);
+    QSizeF inner = measure(m_text, box);
+    if (m_sub) {
+        const QSizeF sub = measure(m_sub, box);
+        inner = QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
+    }
     return {inner.width() + h, inner.height() + v};
 }
 
 void ChoicePill::arrange(const QRectF& content)
 {
     const QRectF inner = content.marginsRemoved(m_padding);
-    const double textHeight =
-        std::min(inner.height(), measure(m_text, QSizeF(std::max(0.0, inner.width()), -1)).height());
-    place(m_text, QRectF(inner.left(), inner.center().y() - textHeight / 2,
-                         std::max(0.0, inner.width()), textHeight));
+    const double width = std::max(0.0, inner.width());
+    const double textHeight = std::min(inner.height(), measure(m_text, QSizeF(width, -1)).height());
+    if (!m_sub) {
+        place(m_text, QRectF(inner.left(), inner.center().y() - textHeight / 2, width, textHeight));
+    } else {
+        const double subHeight = measure(m_sub, QSizeF(width, -1)).height();
+        const double top = inner.center().y() - (textHeight + m_subGap + subHeight) / 2;
+        place(m_text, QRectF(inner.left(), top, width, textHeight));
+        place(m_sub, QRectF(inner.left(), top + textHeight + m_subGap, width, subHeight));
+    }
     if (m_tap)
         m_tap->setGeometry(rect());
 }

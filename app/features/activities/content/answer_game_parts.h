@@ -20,8 +20,9 @@ QColor overWhite(quint32 argb, double alpha);
 // The white card of the games: ink border, rounded corners and the sticker shadow.
 DecoratedBox* whiteCard(QGraphicsWidget* child, double padding = 14, double radius = 20);
 
-// A rounded pill with a translated text; with a tap action the whole pill takes taps, else it
-// leaves them to what holds it.
+// A rounded pill with a translated text, and optionally a smaller second line under it (an ion
+// over its element's name); with a tap action the whole pill takes taps, else it leaves them to
+// what holds it.
 class ChoicePill : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -37,6 +38,10 @@ public:
     void setLook(const Look& look);
     const Look& look() const { return m_look; }
     FitText* label() const { return m_text; }
+    // The second line, centred under the first in its own style; the look's text colour holds
+    // for both lines.
+    void setSubText(const QString& text, const TextStyle& style, int maxLines = 1);
+    FitText* subLabel() const { return m_sub; }
     void setOnTap(std::function<void()> onTap);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -46,6 +51,8 @@ protected:
 
 private:
     FitText* m_text;
+    FitText* m_sub = nullptr;
+    double m_subGap = 2;
     platform::ui::GestureArea* m_tap = nullptr;
     Look m_look;
     double m_radius;

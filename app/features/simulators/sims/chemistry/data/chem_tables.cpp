@@ -180,7 +180,7 @@ const std::vector<FlameEntry>& flameTable()
         {QStringLiteral("Rb"), QStringLiteral("Rb⁺"), 0xFF9C4DE8U, QStringLiteral("тод нил ягаан")},
         {QStringLiteral("Cs"), QStringLiteral("Cs⁺"), 0xFF6A6FF0U, QStringLiteral("хөх ягаан")},
         {QStringLiteral("Ca"), QStringLiteral("Ca²⁺"), 0xFFFF7A26U, QStringLiteral("тоосгон улаан")},
-        {QStringLiteral("Sr"), QStringLiteral("Sr²⁺"), 0xFFE02E68U, QStringLiteral("улаан хүрэн")},
+        {QStringLiteral("Sr"), QStringLiteral("Sr²⁺"), 0xFFE02E68U, QStringLiteral("час улаан")},
         {QStringLiteral("Ba"), QStringLiteral("Ba²⁺"), 0xFFA8CF2EU, QStringLiteral("шаргал ногоон")},
         {QStringLiteral("Ra"), QStringLiteral("Ra²⁺"), 0xFFD4213DU, QStringLiteral("час улаан")},
         {QStringLiteral("Cu"), QStringLiteral("Cu²⁺"), 0xFF14B8A6U, QStringLiteral("ногоон цэнхэр")},
