@@ -44,6 +44,7 @@ QStringList registerSimulatorKits()
         registerIndicatorColor,
         registerChromatography,
         registerAcidBase,
+        registerGasTest,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

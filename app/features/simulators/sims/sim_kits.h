@@ -48,6 +48,7 @@ void registerAcidBaseTest(SimRegistrar& registrar);
 void registerIndicatorColor(SimRegistrar& registrar);
 void registerChromatography(SimRegistrar& registrar);
 void registerAcidBase(SimRegistrar& registrar);
+void registerGasTest(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.
