@@ -252,7 +252,7 @@ QGraphicsWidget* GasTestSimulator::buildHeader()
     row->setSpacing(8);
     row->setCrossAlign(ui::CrossAlign::Center);
     auto* title = fitted(QStringLiteral("Ус ба хий таних лаборатори"),
-                         AppText::display(m_compact ? 17 : 22, {.color = 0xFFFFFFFF, .weight = 900}), 1, 10);
+                         AppText::display(m_compact ? 17 : 22, {.color = kInk, .weight = 900}), 1, 10);
     title->setObjectName(QStringLiteral("gt-title"));
     row->addFlex(title, 1, ui::FlexFit::Tight);
     if (m_lab.quiz()) {

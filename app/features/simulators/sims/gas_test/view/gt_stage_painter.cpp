@@ -219,8 +219,10 @@ void GtStagePainter::drawLabel(QPainter& p, const GtStageLayout& l) const
     const QFontMetricsF m(font);
     const QString shown = m.elidedText(text, Qt::ElideRight, std::max(maxWidth, 1.0));
     const double tw = m.horizontalAdvance(shown);
-    const QPointF centre = jar ? QPointF(v.center().x(), v.top() + 0.62 * v.height())
-                               : QPointF(v.left() - tw / 2 - 12, v.top() + 0.3 * v.height());
+    QPointF centre = jar ? QPointF(v.center().x(), v.top() + 0.62 * v.height())
+                         : QPointF(v.left() - tw / 2 - 12, v.top() + 0.3 * v.height());
+    // A long formula on a narrow bench would hang past the card's left edge: it keeps 4 inside.
+    centre.setX(std::max(centre.x(), 4 + (tw + 12) / 2));
     drawTextBox(p, shown, font, argb(kInk), centre, true, 6, 1.3);
 }
 
