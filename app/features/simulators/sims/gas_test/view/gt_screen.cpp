@@ -28,6 +28,7 @@
 #include <QFontMetricsF>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::gt {
 
@@ -108,7 +109,8 @@ GasTestSimulator::GasTestSimulator(QGraphicsItem* parent)
     m_loop.setMuteQuery([this] { return !isVisible() || !scene(); });
     m_run.setMuteQuery([this] { return !isVisible() || !scene(); });
     m_loop.addListener([this] {
-        if (simCompactWidth(this) != m_compact)
+        // A window that turned compact, or a language picked while the lab is open.
+        if (simCompactWidth(this) != m_compact || L10n::current().generation() != m_textGeneration)
             rebuild();
         repaintStage();
     });
@@ -150,11 +152,15 @@ void GasTestSimulator::arrange(const QRectF& content)
         x += w + between;
     }
     place(m_bar, QRectF(inner.left(), top + rowH + gap, inner.width(), barH));
-    if (simCompactWidth(this) != m_compact && !m_rebuildQueued) {
+    // The test buttons size their labels for their width: a new width builds them again.
+    const auto stale = [this] {
+        return simCompactWidth(this) != m_compact || std::abs(size().width() - m_builtWidth) > 0.5;
+    };
+    if (stale() && !m_rebuildQueued) {
         m_rebuildQueued = true;
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, stale] {
             m_rebuildQueued = false;
-            if (simCompactWidth(this) != m_compact)
+            if (stale())
                 rebuild();
         });
     }
@@ -230,6 +236,8 @@ void GasTestSimulator::rebuild()
 {
     ++m_builds;
     m_compact = simCompactWidth(this);
+    m_textGeneration = L10n::current().generation();
+    m_builtWidth = size().width();
     QGraphicsWidget* old[5] = {m_header, m_samples, m_stage, m_right, m_bar};
     m_stageView = nullptr;
     m_header = buildHeader();
@@ -321,7 +329,10 @@ QGraphicsWidget* GasTestSimulator::buildSamples()
                              QMarginsF(6, 2, 6, 2));
         auto* tap = lab_panel::tappable(face, QStringLiteral("gt-sample-") + s.id, displayName(s),
                                         [this, id = s.id] { tapSample(id); }, chosen);
-        column->addFlex(new ui::SizedBox(QSizeF(-1, -1), tap), 1, ui::FlexFit::Tight);
+        // A tenth of the panel each, at most 40 high.
+        auto* slot = new ui::SizedBox(QSizeF(-1, -1), tap);
+        slot->setMaxSize(QSizeF(-1, 40));
+        column->addFlex(slot, 1, ui::FlexFit::Loose);
     }
     return gtPanel(column, QMarginsF(8, 8, 8, 8));
 }
@@ -472,7 +483,7 @@ QGraphicsWidget* GasTestSimulator::buildTestBar()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     const bool enabled = m_lab.testsEnabled();
     // The width one button gets, as the row will share it out.
-    const double buttonWidth = std::max(0.0, (size().width() > 0 ? size().width() - 152 : 1128) - 25) / 6;
+    const double buttonWidth = std::max(0.0, m_builtWidth - 152 - 25) / 6;
     for (const GtTestInfo& info : gtTests()) {
         const bool on = m_lab.test() == info.test;
         const QString name = zirvel::tr(info.name);

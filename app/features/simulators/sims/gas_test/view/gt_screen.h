@@ -66,6 +66,8 @@ private:
     QGraphicsWidget* m_bar = nullptr;
     platform::ui::PainterView* m_stageView = nullptr;
     bool m_compact = false;
+    quint64 m_textGeneration = 0;
+    double m_builtWidth = 0;
     bool m_rebuildQueued = false;
     platform::ui::RetiredParts m_retired;
     int m_builds = 0;
