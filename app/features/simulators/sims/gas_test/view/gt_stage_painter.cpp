@@ -396,14 +396,23 @@ void GtStagePainter::drawPop(QPainter& p, QPointF c, const GtStageLayout& l) con
         const double d = i % 2 == 0 ? R : R / 2;
         star << c + QPointF(d * std::cos(angle), d * std::sin(angle));
     }
+    // The burst grows to most of the stage: its fill goes without anti-aliasing, whose cost
+    // follows the area, and the anti-aliased outline drawn over it smooths the edge.
     p.setPen(Qt::NoPen);
     p.setBrush(argb(0xFFFFD93B, g));
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPolygon(star);
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(argb(0xFFFFFFFF, g));
     p.drawEllipse(c, 0.32 * R, 0.32 * R);
+    // The outline as its 24 edges: one closed polygon of spikes this large costs Qt's stroker
+    // several times more than the edges drawn as lines.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(argb(kInk, 0.7 * g), 2));
-    p.drawPolygon(star);
+    p.setPen(QPen(argb(kInk, 0.7 * g), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    QVector<QLineF> edges;
+    for (int i = 0; i < star.size(); ++i)
+        edges << QLineF(star[i], star[(i + 1) % star.size()]);
+    p.drawLines(edges);
     const QFont font = AppText::display(18 + 10 * e, {.weight = 900}).font();
     const QFontMetricsF m(font);
     const QSizeF text(m.horizontalAdvance(m_in.popWord), m.height());
