@@ -44,6 +44,8 @@ QStringList registerSimulatorKits()
         registerIndicatorColor,
         registerChromatography,
         registerAcidBase,
+        // Qualitative analysis labs.
+        registerFlameTest,
         registerGasTest,
     };
     SimRegistrar registrar;

@@ -48,6 +48,8 @@ void registerAcidBaseTest(SimRegistrar& registrar);
 void registerIndicatorColor(SimRegistrar& registrar);
 void registerChromatography(SimRegistrar& registrar);
 void registerAcidBase(SimRegistrar& registrar);
+// Qualitative analysis labs.
+void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).

@@ -2,8 +2,8 @@
 
 using namespace sim_kinds_test;
 
-// The gas and heat simulators and the gas test lab open their own views, none "coming soon";
-// four draw a preview of their own and the other two keep the emoji card.
+// The gas and heat simulators open their own views, none "coming soon"; three draw a preview of
+// their own and the other two keep the emoji card.
 TEST(GasSimulatorKinds, OpenTheirViewsAndPreviews)
 {
     expectKindsOpen(
@@ -13,7 +13,6 @@ TEST(GasSimulatorKinds, OpenTheirViewsAndPreviews)
             {"energy_forms", "energy-forms", "energy-forms-preview"},
             {"gas_pressure", "gas-pressure", kEmojiPreview},
             {"gas_collect", "gas-collect", kEmojiPreview},
-            {"gas_test", "gas-test", "gas-test-preview"},
         },
         QStringLiteral("🎈"));
 }

@@ -70,18 +70,24 @@ TongueImage tongueImage(const QPainterPath& path, const FlameTonguePaint& paint,
     const double sigma = paint.sigma * scale * dpr;
     const double margin = std::ceil(3 * sigma) + 1;
     const QRectF device = world.map(path).boundingRect();
-    const QRect box = QRectF(device.topLeft() * dpr, device.size() * dpr)
-                          .adjusted(-margin, -margin, margin, margin)
-                          .toAlignedRect();
+    QRect box = QRectF(device.topLeft() * dpr, device.size() * dpr)
+                    .adjusted(-margin, -margin, margin, margin)
+                    .toAlignedRect();
     if (box.isEmpty() || box.width() > 4096 || box.height() > 4096)
         return {};
+    // Whole pixels of the device per pixel of the image, so the scaled image covers the box.
+    const int step = paint.reduced ? std::clamp(int(sigma / 2), 1, 4) : 1;
+    box.setWidth((box.width() + step - 1) / step * step);
+    box.setHeight((box.height() + step - 1) / step * step);
+    const double k = 1.0 / step;
     // One colour: its coverage is blurred on one channel and coloured afterwards.
-    QImage mask(box.size(), QImage::Format_Alpha8);
+    QImage mask(box.size() / step, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter p(&mask);
         // A blur of a pixel or more hides a hard edge's steps, and a hard fill is cheaper.
-        p.setRenderHint(QPainter::Antialiasing, sigma < 0.8);
+        p.setRenderHint(QPainter::Antialiasing, sigma * k < 0.8);
+        p.scale(k, k);
         p.translate(-box.topLeft());
         p.scale(dpr, dpr);
         p.setTransform(world, true);
@@ -89,9 +95,9 @@ TongueImage tongueImage(const QPainterPath& path, const FlameTonguePaint& paint,
         p.setBrush(Qt::black);
         p.drawPath(path);
     }
-    platform::ui::gaussianBlur(mask, sigma);
+    platform::ui::gaussianBlur(mask, sigma * k);
     QImage image = platform::ui::colourMask(mask, paint.color);
-    image.setDevicePixelRatio(dpr);
+    image.setDevicePixelRatio(dpr * k);
     return {std::move(image), QPointF(box.topLeft()) / dpr};
 }
 
@@ -101,6 +107,7 @@ void blitTongue(QPainter* painter, const TongueImage& tongue)
         return;
     painter->save();
     painter->resetTransform();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     platform::ui::drawImageInBands(*painter, tongue.at, tongue.image);
     painter->restore();
 }

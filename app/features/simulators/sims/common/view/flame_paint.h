@@ -14,6 +14,10 @@ namespace zirvel {
 struct FlameTonguePaint {
     QColor color;
     double sigma = 0.4;  // of the blur
+    // A wide blur is worked on an image at a fraction of the resolution (down to a quarter, so
+    // the blur there spans about two pixels) and drawn scaled up: the same soft tongue for a
+    // fraction of the pixels.
+    bool reduced = false;
 };
 
 // Built once per flame colour by the caller and kept.

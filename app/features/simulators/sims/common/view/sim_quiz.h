@@ -3,7 +3,7 @@
 // with white text when active, white with ink text when not), the looks of an answer choice on
 // `ChoicePill` before and after the answer, the verdict a score earns, and the result card that
 // ends a quiz (title, score in large type, verdict, and the again and back pills).
-#include "app/features/activities/content/answer_game_parts.h"
+#include "app/features/activities/content/kit/answer_game_parts.h"
 
 #include <QString>
 #include <functional>

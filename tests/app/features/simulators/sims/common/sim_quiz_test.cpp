@@ -1,5 +1,5 @@
 #include "app/core/widgets/fit_text.h"
-#include "app/features/activities/content/answer_game_parts.h"
+#include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/simulators/sims/common/view/sim_quiz.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"

@@ -1,0 +1,99 @@
+// Stage frames of the qualitative analysis labs at 1280×720 in the software raster, through the
+// stage's own PainterView as the screen shows it. One function a case.
+//  - the flame test: a lit dish of ten drops with iron's 16 sparks, four blurred tongues, the
+//    halo, the glow and the dish's blurred shadow, the painter made anew every frame with the
+//    next flicker phase as the screen does.
+#include "app/features/simulators/sims/flame_test/model/flame_test_lab.h"
+#include "app/features/simulators/sims/flame_test/view/flame_test_stage_painter.h"
+#include "app_setup.h"
+#include "frame_times.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace zirvel;
+namespace ui = platform::ui;
+
+// Renders the scene into a 1280×720 frame each iteration after `step` moves it on.
+template <class Step>
+void renderFrames(benchmark::State& state, QGraphicsScene& scene, Step step)
+{
+    scene.setBackgroundBrush(QColor::fromRgba(0xFF0B0B13));
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(1280, 720);
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    auto render = [&] {
+        QPainter painter(&frame);
+        painter.setRenderHints(view.renderHints());
+        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    };
+    step(0);
+    render();  // caches are built here
+    bench::FrameTimes frames;
+    int i = 0;
+    for (auto _ : state) {
+        frames.time([&] {
+            step(++i);
+            QApplication::processEvents();
+            render();
+        });
+    }
+    frames.report(state);
+}
+
+void BM_FlameStageFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto* stage = new ui::PainterView;
+    stage->setGeometry(QRectF(0, 0, 1280, 720));
+    scene.addItem(stage);
+    const ft::FtSalt& iron = *ft::ftSaltById(QStringLiteral("fecl3"));
+    const ft::FtStageInputs in{.lit = true,
+                               .color = iron.color,
+                               .spark = true,
+                               .ethanol = 10,
+                               .speckColor = 0xFFFFFFFF,
+                               .buretteColor = 0xFFFFFFFF,
+                               .dropColor = iron.color};
+    renderFrames(state, scene, [&](int i) {
+        const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flicker at 60 frames a second
+        stage->setPainter(
+            std::make_shared<ft::FtStagePainter>(in, QColor::fromRgba(iron.color), flick, 0));
+    });
+}
+BENCHMARK(BM_FlameStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::paintAsTheApp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ui::CacheRegistry::clearAll();
+    return 0;
+}
