@@ -3,8 +3,14 @@
 //  - the flame test: a lit dish of ten drops with iron's 16 sparks, four blurred tongues, the
 //    halo, the glow and the dish's blurred shadow, the painter made anew every frame with the
 //    next flicker phase as the screen does.
+//  - the gas test: the bench mid-run with the alcohol burning at the tube's mouth under the
+//    splint's flame, boiling over the spirit lamp with the thermometer, bubbles and steam, and
+//    the hydrogen pop with its star and word over the splint's flame; a new painter every frame
+//    with the next loop phase.
 #include "app/features/simulators/sims/flame_test/model/flame_test_lab.h"
 #include "app/features/simulators/sims/flame_test/view/flame_test_stage_painter.h"
+#include "app/features/simulators/sims/gas_test/model/gt_model.h"
+#include "app/features/simulators/sims/gas_test/view/gt_stage_painter.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/time/fake_time.h"
@@ -82,6 +88,40 @@ void BM_FlameStageFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_FlameStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_GasStageFrame(benchmark::State& state)
+{
+    const struct {
+        const char* sample;
+        gt::GtTest test;
+        double run;
+    } cases[] = {
+        {"etoh", gt::GtTest::burningSplint, 0.55},
+        {"h2o", gt::GtTest::boil, 0.75},
+        {"h2", gt::GtTest::burningSplint, 0.45},
+    };
+    const auto& c = cases[state.range(0)];
+    platform::time::FakeTime time;
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto* stage = new ui::PainterView;
+    stage->setGeometry(QRectF(0, 0, 1280, 720));
+    scene.addItem(stage);
+    const gt::GtSubstance& sample = gt::gtSubstance(QString::fromUtf8(c.sample));
+    const auto flames = gt::gtFlameSet();
+    renderFrames(state, scene, [&](int i) {
+        const double loop = std::fmod(i / 120.0, 1.0);  // the 2 s loop at 60 frames a second
+        stage->setPainter(std::make_shared<gt::GtStagePainter>(
+            gt::GtStageInputs{.sample = &sample,
+                              .test = c.test,
+                              .outcome = &gt::gtOutcome(sample, c.test),
+                              .popWord = QStringLiteral("ПИС!"),
+                              .run = c.run,
+                              .loop = loop},
+            flames));
+    });
+}
+BENCHMARK(BM_GasStageFrame)->DenseRange(0, 2)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -135,4 +135,13 @@ Curve interval(double begin, double end, Curve curve)
     };
 }
 
+double interval(double t, double begin, double end)
+{
+    if (t <= begin)
+        return 0.0;
+    if (t >= end)
+        return 1.0;
+    return (t - begin) / (end - begin);
+}
+
 } // namespace platform::time

@@ -41,5 +41,7 @@ double elasticOut(double t);      // period 0.4
 Curve flipped(Curve curve);
 // A curve that holds 0 until `begin` and reaches its end at `end` (fractions of the run).
 Curve interval(double begin, double end, Curve curve = curves::linear);
+// The same ramp read at one time: 0 up to `begin`, rising linearly, 1 from `end` on.
+double interval(double t, double begin, double end);
 
 } // namespace platform::time

@@ -60,6 +60,14 @@ const QHash<QString, QString>& pictureGlyphs()
         {QStringLiteral("pic:toothpaste"), QString::fromUtf8("\U0001FAA5")},
         {QStringLiteral("pic:vinegar-bottle"), QString::fromUtf8("\U0001FAD7")},
         {QStringLiteral("pic:wood-ash"), QString::fromUtf8("\U0001FAB5")},
+        // The gas test's test buttons, mode pill and finish card.
+        {QStringLiteral("pic:glowing-splint"), QString::fromUtf8("\U0001FAB5")},
+        {QStringLiteral("pic:limewater-milky"), QString::fromUtf8("\U0001F95B")},
+        {QStringLiteral("pic:litmus-paper"), QString::fromUtf8("\U0001F4C3")},
+        {QStringLiteral("pic:copper-sulfate-white"), QString::fromUtf8("\U0001F9C2")},
+        {QStringLiteral("pic:detective"), QString::fromUtf8("\U0001F575\uFE0F")},
+        {QStringLiteral("pic:magnifying-glass"), QString::fromUtf8("\U0001F50D")},
+        {QStringLiteral("pic:trophy"), QString::fromUtf8("\U0001F3C6")},
     };
     return glyphs;
 }

@@ -67,6 +67,24 @@ TEST(Curves, FlippedAndInterval)
     EXPECT_EQ(late(1), 1);
 }
 
+// The ramp read at one time holds at its ends, also past them and for a run read backwards.
+TEST(Curves, IntervalAtOneTime)
+{
+    const struct {
+        double t, begin, end, expected;
+    } cases[] = {
+        {-1, 0.12, 0.68, 0},  {0.12, 0.12, 0.68, 0}, {0.40, 0.12, 0.68, 0.5},
+        {0.68, 0.12, 0.68, 1}, {3, 0.12, 0.68, 1},   {0.5, 0.5, 0.5, 0},
+        {0.51, 0.5, 0.5, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(interval(c.t, c.begin, c.end), c.expected, 1e-12)
+            << c.t << " in " << c.begin << ".." << c.end;
+    const Curve curve = interval(0.12, 0.68);
+    for (double t = 0; t <= 1; t += 0.05)
+        EXPECT_NEAR(interval(t, 0.12, 0.68), curve(t), 1e-12) << t;
+}
+
 namespace {
 struct ControllerLog {
     std::vector<double> values;

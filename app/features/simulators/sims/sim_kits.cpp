@@ -46,6 +46,7 @@ QStringList registerSimulatorKits()
         registerAcidBase,
         // Qualitative analysis labs.
         registerFlameTest,
+        registerGasTest,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
