@@ -39,7 +39,8 @@ void GroupListScreen::build(platform::state::Consumer& c)
     setHeader(subject.id, [&] {
         CatalogueHeaderLook look;
         look.emblemColor = AppColors::purple;
-        look.emblemIcon = new EmojiIcon(QString::fromUtf8("⚗️"), 32);
+        // The subject's own picture: a flask for chemistry, the double helix for biology.
+        look.emblemIcon = new EntityIcon(subject.iconAsset, QString::fromUtf8("⚗️"), 32, 32);
         look.kicker = QStringLiteral("СУДЛАХ");
         look.title = zirvel::tr(subject.groupsTitle);
         look.line = zirvel::tr(QStringLiteral("Сонирхсон бүлгээ сонгоорой"));
