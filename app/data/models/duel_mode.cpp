@@ -22,7 +22,7 @@ struct ModeRow {
 
 // Declaration order; fromWire takes the first match.
 constexpr ModeRow kModes[] = {
-    {DuelMode::elementName, u"element_name", u"Элемент таах", u"Тэмдэг ⇄ нэр", u"🧬", 0xFF8E5CD4,
+    {DuelMode::elementName, u"element_name", u"Элемент таах", u"Тэмдэг ⇄ нэр", u"⚛\uFE0F", 0xFF8E5CD4,
      nullptr, false, 60},
     {DuelMode::quizBlitz, u"quiz_blitz", u"Хурдан квиз", u"Хичээлийн асуултууд", u"⚡", 0xFFE97A2B,
      nullptr, false, 60},
