@@ -8,6 +8,7 @@
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/state/catalogue/current_subject.h"
+#include "app/data/catalogue/activity_playable.h"
 #include "app/state/topic_providers.h"
 #include "platform/time/async.h"
 #include "platform/ui/input/progress.h"
@@ -112,6 +113,20 @@ TEST_F(CatalogueListsTest, TopicRowsCarryTheirNumberGradesAndActivityCount)
     settle();
     tap(QStringLiteral("topic-row:tuluv"));
     EXPECT_EQ(location(), QStringLiteral("/topic/tuluv"));
+}
+
+// An activity with nothing to play yet is not one more to do: the row counts what the topic's
+// progress counts.
+TEST_F(CatalogueListsTest, TopicRowsCountOnlyActivitiesThatCanBePlayed)
+{
+    setActivityPlayableRule(
+        [](const QString& id, const std::optional<ActivityContent>&) { return id != "a2"; });
+    catalogue.put("activity_content.json", "{}");
+    open(QStringLiteral("/group/bodis"), QStringLiteral("topic-row:holits"));
+    EXPECT_TRUE(waitUntil([&] {
+        return textsIn(QStringLiteral("topic-row:tuluv")).contains(QStringLiteral("1 даалгавар"));
+    }, 3000)) << textsIn(QStringLiteral("topic-row:tuluv")).join(u'|').toStdString();
+    setActivityPlayableRule({});
 }
 
 // One finished activity shows on both lists at once: the topic says how far it is and both
