@@ -13,7 +13,7 @@ std::optional<QString> refusalText(const std::optional<QString>& code,
             if (*code == QLatin1String(k.code))
                 return tr(QString::fromUtf16(k.text));
     if (serverText && !serverText->trimmed().isEmpty())
-        return tr(*serverText);
+        return *serverText;
     return std::nullopt;
 }
 

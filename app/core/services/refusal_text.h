@@ -1,8 +1,8 @@
 #pragma once
 // The text shown for a refusal from a server. The server's own words come in the language it
 // chose (often Mongolian, whatever the learner's language): for a code the app knows, its own
-// text is shown instead, in the learner's language; otherwise the server's text, translated
-// when it is one of the app's own texts, and as it came when not.
+// text is shown instead, in the learner's language; for any other code the server's text, as it
+// came (a server text is never looked up in the translation tables).
 #include <QString>
 #include <optional>
 #include <span>

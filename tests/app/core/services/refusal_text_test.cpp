@@ -21,8 +21,9 @@ TEST(RefusalText, AKnownCodeReadsInTheLearnersLanguageAndTheServersTextIsTheFall
     const Case cases[] = {
         {"ROOM_FULL", "Өрөө дүүрэн (5/5)", "Der Raum ist voll."},
         {"ROOM_FULL", std::nullopt, "Der Raum ist voll."},
-        // An unknown code: the server's text, in German where the app knows it.
-        {"TOUR_NOT_FOUND", "Тэмцээн олдсонгүй.", "Turnier nicht gefunden."},
+        // An unknown code: the server's text as it came, even where it reads like one of the
+        // app's own texts.
+        {"TOUR_NOT_FOUND", "Тэмцээн олдсонгүй.", "Тэмцээн олдсонгүй."},
         {"SOMETHING_NEW", "Шинэ шалтгаан", "Шинэ шалтгаан"},
         {std::nullopt, "Шинэ шалтгаан", "Шинэ шалтгаан"},
         {"SOMETHING_NEW", "  ", std::nullopt},
