@@ -1,5 +1,6 @@
 #include "app/data/models/duel_mode.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <utility>
@@ -131,7 +132,7 @@ QString DuelMode::durationLabel() const
 {
     // Rock-paper-scissors is played by rounds, not against the clock.
     if (m_value == rps)
-        return trArgs(QStringLiteral("{0} раунд"), {QStringLiteral("10")});
+        return trCount(QStringLiteral("{0} раунд"), 10);
     const int sec = durationSec();
     if (sec <= 100)
         return trArgs(QStringLiteral("{0} с"), {QString::number(sec)});

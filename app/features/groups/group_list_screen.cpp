@@ -2,6 +2,7 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/state/catalogue/current_subject.h"
@@ -85,8 +86,7 @@ void GroupListScreen::build(platform::state::Consumer& c)
         if (const auto* value = completed.valueOrNull())
             row.progress = value->groupTally.value(g.id).fraction();
         row.title = zirvel::tr(g.title);
-        row.count = countMap && countMap->contains(g.id) ? zirvel::trArgs(
-                        QStringLiteral("{0} сэдэв"), {QString::number(countMap->value(g.id))})
+        row.count = countMap && countMap->contains(g.id) ? zirvel::trCount(QStringLiteral("{0} сэдэв"), countMap->value(g.id))
                                                          : QStringLiteral("...");
         rows.push_back(std::move(row));
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/state/topic_providers.h"
@@ -117,7 +118,7 @@ void TopicListScreen::build(platform::state::Consumer& c)
                 row.count = zirvel::trArgs(QStringLiteral("{0} / {1} даалгавар"),
                                            {QString::number(tally.done), QString::number(count)});
             else
-                row.count = zirvel::trArgs(QStringLiteral("{0} даалгавар"), {QString::number(count)});
+                row.count = zirvel::trCount(QStringLiteral("{0} даалгавар"), count);
         }
         rows.push_back(std::move(row));
     }
