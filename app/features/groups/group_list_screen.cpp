@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/subjects/subject_sheet.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/topic_providers.h"
 #include "platform/router/location.h"
@@ -41,7 +42,7 @@ void GroupListScreen::build(platform::state::Consumer& c)
         CatalogueHeaderLook look;
         look.emblemColor = AppColors::purple;
         // The subject's own picture: a flask for chemistry, the double helix for biology.
-        look.emblemIcon = new EntityIcon(subject.iconAsset, QString::fromUtf8("⚗️"), 32, 32);
+        look.emblemIcon = subjectIcon(subject, 32);
         look.kicker = QStringLiteral("СУДЛАХ");
         look.title = zirvel::tr(subject.groupsTitle);
         look.line = zirvel::tr(QStringLiteral("Сонирхсон бүлгээ сонгоорой"));

@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/icons/icon_assets.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/widgets/decorated_box.h"
@@ -49,6 +50,17 @@ QString pictureIn(QGraphicsItem* root)
     for (QGraphicsItem* child : root->childItems())
         if (QString path = pictureIn(child); !path.isEmpty())
             return path;
+    return {};
+}
+
+// The sign shown in place of a picture under `root`, empty when none.
+QString emojiIn(QGraphicsItem* root)
+{
+    if (auto* icon = dynamic_cast<EmojiIcon*>(root); icon && !icon->shownText().isEmpty())
+        return icon->shownText();
+    for (QGraphicsItem* child : root->childItems())
+        if (QString text = emojiIn(child); !text.isEmpty())
+            return text;
     return {};
 }
 
@@ -216,7 +228,13 @@ TEST_F(CatalogueListsTest, TheChaptersHeaderShowsThePictureOfTheSubjectInView)
             return emblem && pictureIn(emblem) == subject.iconAsset;
         }, 3000)) << pictureIn(find(QStringLiteral("catalogue-emblem"))).toStdString();
     }
+    // Where biology's picture is not shipped, its own sign stands in, not chemistry's flask.
     IconAssets::setAvailableForTest({});
+    test::runTask(c().notifier(currentSubjectProvider)->set(subjectById(QStringLiteral("bio"))));
+    EXPECT_TRUE(waitUntil([&] {
+        QGraphicsWidget* emblem = find(QStringLiteral("catalogue-emblem"));
+        return emblem && emojiIn(emblem) == QStringLiteral("🧬");
+    }, 3000)) << emojiIn(find(QStringLiteral("catalogue-emblem"))).toStdString();
 }
 
 TEST_F(CatalogueListsTest, TopicCountsShowDotsWhileTheyLoadAgain)
