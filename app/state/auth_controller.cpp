@@ -7,6 +7,7 @@
 #include "app/core/services/api_client.h"
 #include "app/core/services/auth_session.h"
 #include "app/core/services/net_error.h"
+#include "app/core/services/refusal_text.h"
 #include "app/core/services/token_storage.h"
 #include "app/data/offline_store.h"
 #include "app/data/repositories/progress_repository.h"
@@ -62,8 +63,23 @@ QString authErrorMessage(const HttpError& failure, const QString& fallback)
 {
     const auto& body = failure.body();
     if (const auto* obj = body.if_object()) {
-        if (const auto* error = obj->if_contains("error"); error && !error->is_null())
-            return jsonf::textForm(*error);
+        // The sign-in, sign-up and reset refusals a learner meets, in the learner's language.
+        static constexpr KnownRefusal kKnown[] = {
+            {"INVALID_CREDENTIALS", u"И-мэйл эсвэл нууц үг буруу байна."},
+            {"EMAIL_TAKEN", u"Энэ и-мэйл хаягаар бүртгэл аль хэдийн үүссэн байна. Нэвтэрнэ үү."},
+            {"TOO_MANY_ATTEMPTS", u"Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
+            {"TOKEN_EXPIRED", u"Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү."},
+            {"BAD_CODE", u"Код буруу эсвэл хугацаа нь дууссан байна. Шинэ код авна уу."},
+        };
+        const auto* code = obj->if_contains("code");
+        const auto* error = obj->if_contains("error");
+        if (auto text = refusalText(
+                code && code->is_string() ? std::optional<QString>(jsonf::textForm(*code))
+                                          : std::nullopt,
+                error && !error->is_null() ? std::optional<QString>(jsonf::textForm(*error))
+                                           : std::nullopt,
+                kKnown))
+            return *text;
         if (const auto* errors = obj->if_contains("errors"); errors && errors->is_array())
             return zirvel::tr(QStringLiteral("Оруулсан мэдээлэл буруу байна."));
     }

@@ -19,7 +19,7 @@ const AVATAR_BYTES = 2 * 1024 * 1024;
 // The accounts a fresh server starts with, so the app can be tried without signing up.
 const SAMPLE_ACCOUNTS = [
     { email: "learner@zirvel.test", password: "learner123", name: "Туяа", role: "student", birthYear: 2011 },
-    { email: "teacher@zirvel.test", password: "teacher123", name: "Болд багш", role: "teacher", birthYear: 1985,
+    { email: "teacher@zirvel.test", password: "teacher123", name: "Оюунаа", role: "teacher", birthYear: 1985,
         phone: "+97699112233", aimag: "Улаанбаатар", sum: "Сүхбаатар", school: "1-р сургууль" },
 ];
 
@@ -85,6 +85,9 @@ const migrations = [
         bytes BLOB NOT NULL
     );`,
     seedSampleAccounts,
+    // The sample teacher was once named with the word "teacher" in it, which the app adds itself
+    // ("Оюунаа багш"): the name was shown as "… багш багш".
+    `UPDATE users SET name = 'Оюунаа' WHERE email = 'teacher@zirvel.test' AND name = 'Болд багш'`,
 ];
 
 // --- input -------------------------------------------------------------------------------------

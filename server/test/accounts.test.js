@@ -245,3 +245,17 @@ test("outside sign-in providers and setting a first password are refused clearly
     assert.equal(set.status, 409);
     assert.equal(set.json.code, "HAS_PASSWORD");
 });
+
+test("a database from before the sample teacher's rename gets the plain name, and a renamed teacher is left alone", () => {
+    const { open, migrate } = require("../lib/db");
+    const { migrations } = require("../areas/accounts");
+    const { tempDir } = require("./helpers");
+    for (const [stored, expected] of [["Болд багш", "Оюунаа"], ["Дорж", "Дорж"]]) {
+        const db = open(tempDir());
+        migrate(db, "accounts", migrations.slice(0, 2));
+        db.prepare("UPDATE users SET name = ? WHERE email = 'teacher@zirvel.test'").run(stored);
+        migrate(db, "accounts", migrations);
+        assert.equal(db.prepare("SELECT name FROM users WHERE email = 'teacher@zirvel.test'").get().name, expected);
+        db.close();
+    }
+});

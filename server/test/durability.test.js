@@ -29,7 +29,7 @@ test("it listens on loopback only and says so; a restart keeps accounts and prog
     await second.stop();
     const db = open(dataDir);
     assert.equal(db.prepare("SELECT COUNT(*) AS n FROM users WHERE email LIKE '%@zirvel.test'").get().n, 2);
-    assert.equal(schemaVersion(db, "accounts"), 2);
+    assert.equal(schemaVersion(db, "accounts"), 3);
     db.close();
 });
 

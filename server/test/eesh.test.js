@@ -258,7 +258,7 @@ test("the teacher's assignment: for the class's learners only, taken once, close
     const learner = await signIn(call, "learner@zirvel.test", "learner123");
     const outsider = (await registerLearner(call)).token;
     const [assignment] = (await get(call, learner, "/api/eesh/assignments")).assignments;
-    assert.deepEqual([assignment.id, assignment.status, assignment.teacherName, assignment.taskCount], ["assign-chem-2025a", "open", "Болд багш", 7]);
+    assert.deepEqual([assignment.id, assignment.status, assignment.teacherName, assignment.taskCount], ["assign-chem-2025a", "open", "Оюунаа", 7]);
     assert.deepEqual((await get(call, outsider, "/api/eesh/assignments")).assignments, []);
     assert.equal((await start(call, outsider, { mode: "assignment", assignmentId: assignment.id })).status, 404);
     assert.deepEqual((await get(call, learner, "/api/eesh/assignments", BIO)).assignments, []);

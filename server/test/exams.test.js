@@ -14,7 +14,7 @@ test("the class's exams: questions without their answers, a quiz counted by the 
     assert.deepEqual(mine.classes.map((c) => c.name), ["10А"]);
     assert.deepEqual(mine.exams.map((e) => e.id).sort(), ["exam-atom", "exam-matter"]);
     const exam = mine.exams.find((e) => e.id === "exam-atom");
-    assert.deepEqual([exam.open, exam.teacherName, exam.className, exam.doneCount, exam.totalCount], [true, "Болд багш", "10А", 0, 2]);
+    assert.deepEqual([exam.open, exam.teacherName, exam.className, exam.doneCount, exam.totalCount], [true, "Оюунаа", "10А", 0, 2]);
     const quiz = exam.items.find((i) => i.kind === "quiz");
     assert.ok(quiz.questions.every((q) => q.answer === undefined && q.options.length === 4));
 

@@ -1,9 +1,11 @@
 #include "app/core/l10n/l10n_string.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "platform/app/assets.h"
 #include "platform/json/json_text.h"
 
 #include <QFile>
+#include <algorithm>
 #include <boost/json.hpp>
 
 namespace zirvel {
@@ -68,9 +70,9 @@ QString tr(const QString& source)
     return L10n::current().translate(source);
 }
 
-QString trArgs(const QString& source, const QStringList& args)
+namespace {
+QString fill(const QString& text, const QStringList& args)
 {
-    const QString text = tr(source);
     if (args.isEmpty())
         return text;
     QString out;
@@ -94,6 +96,42 @@ QString trArgs(const QString& source, const QStringList& args)
         out += text[i];
     }
     return out;
+}
+
+}  // namespace
+
+QString trArgs(const QString& source, const QStringList& args)
+{
+    return fill(tr(source), args);
+}
+
+int pluralFormIndex(const QString& languageCode, qint64 count)
+{
+    const qint64 n = count < 0 ? -count : count;
+    const qint64 last = n % 10, lastTwo = n % 100;
+    if (languageCode == u"ru")
+        return last == 1 && lastTwo != 11                                    ? 0
+               : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1
+                                                                            : 2;
+    if (languageCode == u"pl")
+        return n == 1                                                        ? 0
+               : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1
+                                                                            : 2;
+    if (languageCode == u"fr")
+        return n <= 1 ? 0 : 1;
+    if (languageCode == u"en" || languageCode == u"de" || languageCode == u"es"
+        || languageCode == u"sv")
+        return n == 1 ? 0 : 1;
+    // Mongolian, Kazakh, Kyrgyz and Uzbek keep the noun as it is after a number.
+    return 0;
+}
+
+QString trCount(const QString& source, qint64 count, const QStringList& args)
+{
+    const QStringList forms = tr(source).split(QLatin1Char('|'));
+    const int index = pluralFormIndex(L10n::current().languageCode(), count);
+    return fill(forms[std::min<qsizetype>(index, forms.size() - 1)],
+                args.isEmpty() ? QStringList{QString::number(count)} : args);
 }
 
 }  // namespace zirvel

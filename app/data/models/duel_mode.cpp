@@ -1,5 +1,6 @@
 #include "app/data/models/duel_mode.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <utility>
@@ -22,7 +23,7 @@ struct ModeRow {
 
 // Declaration order; fromWire takes the first match.
 constexpr ModeRow kModes[] = {
-    {DuelMode::elementName, u"element_name", u"Элемент таах", u"Тэмдэг ⇄ нэр", u"🧬", 0xFF8E5CD4,
+    {DuelMode::elementName, u"element_name", u"Элемент таах", u"Тэмдэг ⇄ нэр", u"⚛\uFE0F", 0xFF8E5CD4,
      nullptr, false, 60},
     {DuelMode::quizBlitz, u"quiz_blitz", u"Хурдан квиз", u"Хичээлийн асуултууд", u"⚡", 0xFFE97A2B,
      nullptr, false, 60},
@@ -131,7 +132,7 @@ QString DuelMode::durationLabel() const
 {
     // Rock-paper-scissors is played by rounds, not against the clock.
     if (m_value == rps)
-        return trArgs(QStringLiteral("{0} раунд"), {QStringLiteral("10")});
+        return trCount(QStringLiteral("{0} раунд"), 10);
     const int sec = durationSec();
     if (sec <= 100)
         return trArgs(QStringLiteral("{0} с"), {QString::number(sec)});

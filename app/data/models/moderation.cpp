@@ -1,6 +1,7 @@
 #include "app/data/models/moderation.h"
 
 #include "app/core/json/json_fields.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <boost/json/array.hpp>
@@ -83,7 +84,7 @@ std::optional<QString> ModNotice::periodLabel() const
         return tr(QStringLiteral("Бүрмөсөн"));
     if (*days == 1)
         return tr(QStringLiteral("1 өдөр"));
-    return trArgs(QStringLiteral("{0} хоног"), {QString::number(*days)});
+    return trCount(QStringLiteral("{0} хоног"), *days);
 }
 
 }  // namespace zirvel

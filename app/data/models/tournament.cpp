@@ -1,6 +1,7 @@
 #include "app/data/models/tournament.h"
 
 #include "app/core/json/json_fields.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/duel_mode.h"
 
@@ -436,7 +437,7 @@ QString Tournament::typeLabel() const
         first = tr(QStringLiteral("Дуэль"));
         const int games = gameCount();
         if (games >= 2)
-            second = trArgs(QStringLiteral("{0} тоглоом"), {QString::number(games)});
+            second = trCount(QStringLiteral("{0} тоглоом"), games);
         else if (const auto m = mode())
             second = tr(m->title());
         else if (modeWire)

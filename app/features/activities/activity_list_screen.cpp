@@ -476,7 +476,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             journal = centredText(zirvel::tr(QStringLiteral("Даалгавар байхгүй байна")),
                                   QStringLiteral("topic-journal-empty"));
     } else {
-        journalKey = QStringLiteral("list:%1|%2|").arg(accent).arg(doneIds);
+        journalKey = QStringLiteral("list:%1|%2|%3|").arg(accent).arg(doneIds).arg(total);
         for (const Activity& a : list)
             journalKey += a.id + QLatin1Char('/') + a.title + QLatin1Char('/')
                           + a.description.value_or(QString()) + QLatin1Char(',');
@@ -496,7 +496,9 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             rule->setBoxStyle(ruleStyle);
             header->addFlex(new SizedBox(QSizeF(-1, 2), rule));
             header->addSpacing(10);
-            auto* count = label(trArgs(QStringLiteral("{0} нийт"), {QString::number(list.size())}),
+            // The same total as the progress card: an activity with nothing to play yet is
+            // listed, but it is not one more to do.
+            auto* count = label(trArgs(QStringLiteral("{0} нийт"), {QString::number(total)}),
                                 AppText::body(12, {.color = AppColors::muted, .weight = 800}));
             count->setObjectName(QStringLiteral("topic-activity-count"));
             header->add(count);

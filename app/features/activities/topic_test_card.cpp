@@ -1,5 +1,6 @@
 #include "app/features/activities/topic_test_card.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -48,8 +49,7 @@ TopicTestCardLook topicTestCardLook(int questionCount, const std::optional<Topic
         look.callToAction = true;
         look.line = pre ? trArgs(QStringLiteral("Эхнийх {0}/{1} · одоо дахин өгье!"),
                                  {QString::number(pre->score), QString::number(pre->total)})
-                        : trArgs(QStringLiteral("{0} асуулт · дүнгээ үзье"),
-                                 {QString::number(questionCount)});
+                        : trCount(QStringLiteral("{0} асуулт · дүнгээ үзье"), questionCount);
         return look;
     }
     if (pre || doneCount > 0) {
@@ -65,7 +65,7 @@ TopicTestCardLook topicTestCardLook(int questionCount, const std::optional<Topic
     look.phase = QStringLiteral("pre");
     look.callToAction = true;
     look.line =
-        trArgs(QStringLiteral("{0} асуулт · эхлээд шалгая"), {QString::number(questionCount)});
+        trCount(QStringLiteral("{0} асуулт · эхлээд шалгая"), questionCount);
     return look;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/keyed_switcher.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -202,7 +203,12 @@ LineInput* AuthScreen::makeField(Step step)
         m_texts[size_t(field)] = text;
         clearErrors();
     });
-    connect(input, &LineInput::submitted, this, [this] { primaryAction(); });
+    // Enter in a field acts for that field's step only: a field still leaving with the step
+    // before must not submit the new one.
+    connect(input, &LineInput::submitted, this, [this, step] {
+        if (step == m_step)
+            primaryAction();
+    });
     m_fields[size_t(field)] = input;
     return input;
 }
@@ -476,7 +482,13 @@ AuthStepCardParts AuthScreen::partsFor(Step step)
         parts.actionColor = AppColors::yellow;
         parts.actionTextColor = AppColors::ink;
     };
-    std::function<void()> run = [this] { primaryAction(); };
+    // A press while the step is still sliding in belongs to the step before: the second click of
+    // a quick double click on "Next" would otherwise press the new step's button at once and, on
+    // an empty field, show its error before anything was typed.
+    std::function<void()> run = [this, step] {
+        if (step == m_step && !m_switcher->switcher()->isTransitioning())
+            primaryAction();
+    };
     const auto runUnlessBusy = [&]() -> std::function<void()> {
         return loading ? std::function<void()>{} : run;
     };

@@ -1,6 +1,7 @@
 #include "app/features/chat/chat_card_rules.h"
 
 #include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/features/duel/duel_lobby_layout.h"
@@ -111,7 +112,7 @@ TaskCardLook examCardLook(const RoomExamRef& ref, const std::optional<TeacherExa
     const std::optional<QDateTime> deadline = record && record->endsAt ? record->endsAt : ref.endsAt;
     QStringList facts;
     if (parts > 0)
-        facts << trArgs(QStringLiteral("{0} хэсэг"), {QString::number(parts)});
+        facts << trCount(QStringLiteral("{0} хэсэг"), parts);
     addTimeFact(facts, look.notStarted, ref.startsAt, deadline);
     look.facts = joined(facts);
     return look;
@@ -147,7 +148,7 @@ TaskCardLook eeshCardLook(const RoomEeshRef& ref, const std::optional<EeshAssign
         facts << tr(QStringLiteral("Бүтэн"));
     const int tasks = record && record->taskCount ? *record->taskCount : ref.taskCount.value_or(0);
     if (tasks > 0)
-        facts << trArgs(QStringLiteral("{0} даалгавар"), {QString::number(tasks)});
+        facts << trCount(QStringLiteral("{0} даалгавар"), tasks);
     const std::optional<int> minutes =
         eeshMinutes(record && record->timeLimitSec ? record->timeLimitSec : ref.timeLimitSec);
     if (minutes)

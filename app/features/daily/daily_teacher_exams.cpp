@@ -2,6 +2,7 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
@@ -243,7 +244,7 @@ QString eeshRowMeta(const SubjectEeshAssignment& item)
     if (const Subject subject = subjectById(item.subject); subject.idPrefix)
         parts << subject.title;
     if (a.taskCount && *a.taskCount > 0)
-        parts << zirvel::trArgs(QStringLiteral("{0} даалгавар"), {QString::number(*a.taskCount)});
+        parts << zirvel::trCount(QStringLiteral("{0} даалгавар"), *a.taskCount);
     if (const auto minutes = eeshMinutes(a.timeLimitSec))
         parts << zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(*minutes)});
     return parts.join(QStringLiteral(" · "));

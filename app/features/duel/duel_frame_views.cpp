@@ -1,5 +1,6 @@
 #include "app/features/duel/duel_frame_views.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
@@ -220,8 +221,7 @@ public:
         row->setCrossAlign(CrossAlign::Center);
         row->add(side(new UserAvatar(me.avatarUrl, me.name, 96, 3),
                       zirvel::tr(QStringLiteral("Та")),
-                      myWins ? zirvel::trArgs(QStringLiteral("{0} ялалт"),
-                                              {QString::number(*myWins)})
+                      myWins ? zirvel::trCount(QStringLiteral("{0} ялалт"), *myWins)
                              : QStringLiteral(""),
                       220, 20));
         m_number = row->add(new CountdownNumber(countdownOf(state, nowLocal),

@@ -1,6 +1,7 @@
 #include "app/features/eesh/eesh_prompt_texts.h"
 
 #include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/features/eesh/eesh_assignment.h"
@@ -39,7 +40,7 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
         t.details.push_back(
             resume ? trArgs(QStringLiteral("{0}/{1} хэсэг хийсэн"),
                             {number(exam.doneCount), number(exam.totalCount)})
-                   : trArgs(QStringLiteral("{0} хэсэг"), {number(exam.totalCount)}));
+                   : trCount(QStringLiteral("{0} хэсэг"), exam.totalCount));
         t.note = resume ? tr(QStringLiteral("Эхэлсэн шалгалтаа дуусгаарай."))
                         : tr(QStringLiteral("Чи энэ шалгалтыг хараахан өгөөгүй байна."));
         if (exam.totalCount >= 1)
@@ -65,7 +66,7 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
         subtitle.push_back(tr(QStringLiteral("бүтэн шалгалт")));
     t.subtitle = subtitle.join(QStringLiteral(" · "));
     if (a.taskCount && *a.taskCount > 0)
-        t.details.push_back(trArgs(QStringLiteral("{0} даалгавар"), {number(*a.taskCount)}));
+        t.details.push_back(trCount(QStringLiteral("{0} даалгавар"), *a.taskCount));
     if (minutes)
         t.details.push_back(trArgs(QStringLiteral("{0} минут"), {number(*minutes)}));
     if (resume)

@@ -1,5 +1,6 @@
 #include "app/features/eesh/eesh_topic_card.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/widgets/fit_text.h"
@@ -146,7 +147,7 @@ void EeshTopicCard::build(platform::state::Consumer& c)
     auto* col = new Column;
     col->setCrossAlign(CrossAlign::Stretch);
     col->add(kitText(QStringLiteral("ЭЕШ-д энэ сэдвээс"), eeshText(13, kMuted, std::nullopt, 800), 2));
-    auto* total = kitText(trArgs(QStringLiteral("{0} даалгавар"), {QString::number(stats->total)}), eeshHead(26));
+    auto* total = kitText(trCount(QStringLiteral("{0} даалгавар"), stats->total), eeshHead(26));
     total->setMinFontSize(16);
     col->add(total);
     col->addSpacing(6);

@@ -1,5 +1,6 @@
 #include "app/features/gates/mod_notice_gate.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -29,7 +30,7 @@ std::optional<QString> modNoticePeriodLabel(const PendingModNotice& notice)
         return zirvel::tr(QString::fromUtf8("Бүрмөсөн"));
     if (*notice.days == 1)
         return zirvel::tr(QString::fromUtf8("1 өдөр"));
-    return zirvel::trArgs(QString::fromUtf8("{0} хоног"), {QString::number(*notice.days)});
+    return zirvel::trCount(QString::fromUtf8("{0} хоног"), *notice.days);
 }
 
 QString modNoticeSourceLine(const PendingModNotice& notice)

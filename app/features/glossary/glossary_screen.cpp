@@ -1,5 +1,6 @@
 #include "app/features/glossary/glossary_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/search/search_text.h"
 #include "app/core/theme/app_theme.h"
@@ -571,8 +572,8 @@ QGraphicsWidget* GlossaryScreen::makeFilters()
         }
         col->add(empty);
     } else {
-        col->add(keyed(text(trArgs(QStringLiteral("{0} нэр томьёо"),
-                                   {formatGlossaryCount(qint64(m_result.hits.size()))}),
+        col->add(keyed(text(trCount(QStringLiteral("{0} нэр томьёо"), qint64(m_result.hits.size()),
+                                    {formatGlossaryCount(qint64(m_result.hits.size()))}),
                             AppText::body(13, {.color = AppColors::muted, .weight = 700})),
                        QStringLiteral("glossary-count")));
     }

@@ -2,8 +2,10 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/subjects/subject_sheet.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/topic_providers.h"
 #include "platform/router/location.h"
@@ -39,7 +41,8 @@ void GroupListScreen::build(platform::state::Consumer& c)
     setHeader(subject.id, [&] {
         CatalogueHeaderLook look;
         look.emblemColor = AppColors::purple;
-        look.emblemIcon = new EmojiIcon(QString::fromUtf8("⚗️"), 32);
+        // The subject's own picture: a flask for chemistry, the double helix for biology.
+        look.emblemIcon = subjectIcon(subject, 32);
         look.kicker = QStringLiteral("СУДЛАХ");
         look.title = zirvel::tr(subject.groupsTitle);
         look.line = zirvel::tr(QStringLiteral("Сонирхсон бүлгээ сонгоорой"));
@@ -84,8 +87,7 @@ void GroupListScreen::build(platform::state::Consumer& c)
         if (const auto* value = completed.valueOrNull())
             row.progress = value->groupTally.value(g.id).fraction();
         row.title = zirvel::tr(g.title);
-        row.count = countMap && countMap->contains(g.id) ? zirvel::trArgs(
-                        QStringLiteral("{0} сэдэв"), {QString::number(countMap->value(g.id))})
+        row.count = countMap && countMap->contains(g.id) ? zirvel::trCount(QStringLiteral("{0} сэдэв"), countMap->value(g.id))
                                                          : QStringLiteral("...");
         rows.push_back(std::move(row));
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/state/topic_providers.h"
@@ -85,6 +86,7 @@ void TopicListScreen::build(platform::state::Consumer& c)
     }
 
     const auto completed = c.watch(completedTopicsAndGroupsProvider);
+    const auto playable = c.watch(playableActivityIdsProvider);
     std::vector<CatalogueRowLook> rows;
     for (int i = 0; i < int(list->size()); ++i) {
         const Topic& t = (*list)[std::size_t(i)];
@@ -103,16 +105,21 @@ void TopicListScreen::build(platform::state::Consumer& c)
         row.title = zirvel::tr(t.title);
         if (t.description && !t.description->isEmpty())
             row.description = zirvel::tr(*t.description);
-        // Started topics say how far they are; the rest how many activities they hold.
-        if (!activities.valueOrNull())
+        // Started topics say how far they are; the rest how many activities they hold. Only
+        // what can be played counts, as on the topic's own page and in its progress.
+        if (!activities.valueOrNull() || playable.isLoading()) {
             row.count = QStringLiteral("...");
-        else if (tally.done > 0 && !row.done)
-            row.count = zirvel::trArgs(QStringLiteral("{0} / {1} даалгавар"),
-                                       {QString::number(tally.done),
-                                        QString::number(activities.valueOrNull()->size())});
-        else
-            row.count = zirvel::trArgs(QStringLiteral("{0} даалгавар"),
-                                       {QString::number(activities.valueOrNull()->size())});
+        } else {
+            const QSet<QString>* playableIds = playable.valueOrNull();
+            int count = 0;
+            for (const Activity& a : *activities.valueOrNull())
+                count += !playableIds || playableIds->contains(a.id);
+            if (tally.done > 0 && !row.done)
+                row.count = zirvel::trArgs(QStringLiteral("{0} / {1} даалгавар"),
+                                           {QString::number(tally.done), QString::number(count)});
+            else
+                row.count = zirvel::trCount(QStringLiteral("{0} даалгавар"), count);
+        }
         rows.push_back(std::move(row));
     }
     const std::vector<Topic> shown = *list;

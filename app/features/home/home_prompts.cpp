@@ -6,6 +6,16 @@
 
 namespace zirvel {
 
+namespace {
+// Waits for home to be in view; false when the screen went away meanwhile.
+QCoro::Task<bool> inView(const HomePromptSteps& steps)
+{
+    if (steps.untilInView)
+        co_await steps.untilInView();
+    co_return steps.alive();
+}
+}  // namespace
+
 QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
 {
     co_await platform::time::sleepFor(std::chrono::milliseconds(kHomePromptDelayMs));
@@ -19,7 +29,8 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
         if (!steps.alive())
             co_return;
         if (ask) {
-            steps.push(QStringLiteral("/subject"));
+            if (co_await inView(steps))
+                steps.push(QStringLiteral("/subject"));
             co_return;
         }
     }
@@ -33,7 +44,8 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
         if (!steps.alive())
             co_return;
         if (!shown) {
-            steps.push(QStringLiteral("/heard-from"));
+            if (co_await inView(steps))
+                steps.push(QStringLiteral("/heard-from"));
             co_return;
         }
     }
@@ -41,7 +53,7 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
         co_return;
     const bool asked =
         co_await FirstRunPrefs::getForUser(QString::fromLatin1(kBirthYearPromptFlag), uid);
-    if (asked || !steps.alive())
+    if (asked || !steps.alive() || !co_await inView(steps))
         co_return;
     const std::optional<int> year = co_await steps.askBirthYear();
     if (year) {

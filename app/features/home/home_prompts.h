@@ -22,6 +22,9 @@ struct HomePromptSteps {
     std::function<QCoro::Task<bool>()> shouldAskSubject;
     std::function<std::optional<AppUser>()> user;
     std::function<void(const QString& location)> push;
+    // Done once home is the page in view again (at once while it is): a prompt never opens over
+    // a page the learner opened meanwhile. None: home counts as in view.
+    std::function<QCoro::Task<void>()> untilInView;
     std::function<QCoro::Task<std::optional<int>>()> askBirthYear;
     // Throws when the year could not be saved.
     std::function<QCoro::Task<void>(int year)> saveBirthYear;

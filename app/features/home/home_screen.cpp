@@ -40,6 +40,7 @@
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/messenger.h"
 
+#include <QCoroSignal>
 #include <QGraphicsSceneResizeEvent>
 #include <QPointer>
 #include <QPainter>
@@ -556,6 +557,10 @@ void HomeScreen::startPrompts()
     steps.push = [self](const QString& location) {
         if (self)
             self->push(location);
+    };
+    steps.untilInView = [self, router, alive]() -> QCoro::Task<void> {
+        while (*alive && self && router && !self->routeCurrent())
+            co_await qCoro(router, &platform::router::Router::routeChanged);
     };
     steps.askBirthYear = [self]() -> QCoro::Task<std::optional<int>> {
         if (!self)

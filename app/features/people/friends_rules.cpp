@@ -1,6 +1,7 @@
 #include "app/features/people/friends_rules.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/refusal_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,11 +34,18 @@ AddByCodeStep addByCodeStep(const QString& fieldText, const QString& ownCode, bo
 
 QString friendFailureText(const QByteArray& replyBody)
 {
+    static constexpr KnownRefusal kKnown[] = {
+        {"CODE_NOT_FOUND", u"Ийм кодтой хэрэглэгч олдсонгүй."},
+        {"BLOCKED", u"Энэ хэрэглэгчтэй холбогдох боломжгүй."},
+    };
     const QJsonDocument doc = QJsonDocument::fromJson(replyBody);
     if (doc.isObject()) {
+        const QJsonValue code = doc.object().value(QStringLiteral("code"));
         const QJsonValue error = doc.object().value(QStringLiteral("error"));
-        if (error.isString() && !error.toString().isEmpty())
-            return error.toString();
+        if (auto text = refusalText(
+                code.isString() ? std::optional<QString>(code.toString()) : std::nullopt,
+                error.isString() ? std::optional<QString>(error.toString()) : std::nullopt, kKnown))
+            return *text;
     }
     return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
 }

@@ -1,5 +1,6 @@
 #include "app/features/social/reward_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/user_progress.h"
 
@@ -50,18 +51,18 @@ std::vector<RewardGroup<StickerDef>> stickerGroups(const std::vector<StickerDef>
 
 QString badgeLockHint(const BadgeDef& badge)
 {
-    const QString n = QString::number(badge.criteriaValue.value_or(1));
+    const int n = badge.criteriaValue.value_or(1);
     switch (badge.criteria) {
     case BadgeCriteria::firstStar:
         return tr(QStringLiteral("1 од"));
     case BadgeCriteria::starsMilestone:
-        return trArgs(QStringLiteral("{0} од"), {n});
+        return trCount(QStringLiteral("{0} од"), n);
     case BadgeCriteria::topicsMilestone:
-        return trArgs(QStringLiteral("{0} сэдэв"), {n});
+        return trCount(QStringLiteral("{0} сэдэв"), n);
     case BadgeCriteria::streakMilestone:
-        return trArgs(QStringLiteral("{0} өдөр дараалан"), {n});
+        return trArgs(QStringLiteral("{0} өдөр дараалан"), {QString::number(n)});
     case BadgeCriteria::activityMilestone:
-        return trArgs(QStringLiteral("{0} даалгавар"), {n});
+        return trCount(QStringLiteral("{0} даалгавар"), n);
     case BadgeCriteria::allTopics:
     case BadgeCriteria::unknown:
         break;
@@ -71,7 +72,7 @@ QString badgeLockHint(const BadgeDef& badge)
 
 QString stickerLockHint(const StickerDef& sticker)
 {
-    return trArgs(QStringLiteral("{0} од"), {QString::number(sticker.unlockAtStars)});
+    return trCount(QStringLiteral("{0} од"), sticker.unlockAtStars);
 }
 
 RewardPick badgePick(const BadgeDef& badge)

@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_page_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/state/duel/duel_state.h"
 #include "app/state/race/race_state.h"
@@ -56,17 +57,17 @@ QString tourPageSubtitle(const Tournament& t, const std::optional<QString>& myId
             break;
         case TourStatus::running:
             if (t.kind == TourKind::duel) {
-                parts << trArgs(QStringLiteral("{0} тоглогч үлдсэн"), {n(t.remainingPlayers())});
+                parts << trCount(QStringLiteral("{0} тоглогч үлдсэн"), t.remainingPlayers());
                 if (const auto label = t.currentRoundLabel())
                     parts << *label;
             }
             break;
-        case TourStatus::finished: parts << trArgs(QStringLiteral("{0} тоглогч"), {n(t.participantCount)}); break;
+        case TourStatus::finished: parts << trCount(QStringLiteral("{0} тоглогч"), t.participantCount); break;
         case TourStatus::cancelled: break;
         }
         return parts.join(QStringLiteral(" · "));
     }
-    const QString game = t.gameCount() < 2 ? tr(t.gameLabel()) : trArgs(QStringLiteral("{0} тоглоом"), {n(t.gameCount())});
+    const QString game = t.gameCount() < 2 ? tr(t.gameLabel()) : trCount(QStringLiteral("{0} тоглоом"), t.gameCount());
     switch (t.status) {
     case TourStatus::registration:
         if (t.hasCheckIn() && t.isRegistered(myId))
@@ -74,7 +75,7 @@ QString tourPageSubtitle(const Tournament& t, const std::optional<QString>& myId
                           {game, n(t.participantCount), tourTimeText(t.startAt)});
         return trArgs(QStringLiteral("{0} · {1} / {2} бүртгүүлсэн"), {game, n(t.participantCount), n(t.maxPlayers)});
     case TourStatus::running:
-        parts << trArgs(QStringLiteral("{0} оролцогч"), {n(t.bracketPlayerCount())})
+        parts << trCount(QStringLiteral("{0} оролцогч"), t.bracketPlayerCount())
               << trArgs(QStringLiteral("{0} үлдсэн"), {n(t.remainingPlayers())});
         if (const auto label = t.currentRoundLabel())
             parts << trArgs(QStringLiteral("одоо {0}"), {tr(*label)});
@@ -95,7 +96,7 @@ QString tourMyMatchLine(const Tournament& t, const TourMatch& match, const std::
             others << p.name;
     if (!others.isEmpty()) {
         if (t.kind == TourKind::race)
-            parts << trArgs(QStringLiteral("{0} тоглогч"), {QString::number(others.size() + 1)});
+            parts << trCount(QStringLiteral("{0} тоглогч"), others.size() + 1);
         else
             parts << trArgs(QStringLiteral("Өрсөлдөгч: {0}"), {others.join(QStringLiteral(", "))});
     }

@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/router/location.h"
 #include "platform/ui/text/unicode.h"
@@ -119,7 +120,7 @@ QStringList tourCardLines(const Tournament& t)
         return {t.liveCount < 1 ? tr(QStringLiteral("Дараагийн тоглолтыг хүлээж байна"))
                                 : trArgs(QStringLiteral("Одоо {0} тоглолт явагдаж байна"),
                                          {QString::number(t.liveCount)}),
-                trArgs(QStringLiteral("{0} тоглогч"), {QString::number(t.participantCount)})};
+                trCount(QStringLiteral("{0} тоглогч"), t.participantCount)};
     case TourStatus::finished: {
         QStringList lines;
         if (t.champion)
@@ -130,7 +131,7 @@ QStringList tourCardLines(const Tournament& t)
                             {QString::number(t.participantCount), QString::number(d.month()),
                              QString::number(d.day())});
         } else {
-            lines << trArgs(QStringLiteral("{0} тоглогч"), {QString::number(t.participantCount)});
+            lines << trCount(QStringLiteral("{0} тоглогч"), t.participantCount);
         }
         return lines;
     }
@@ -439,7 +440,7 @@ std::vector<TourRoundChip> tourRoundChips(const Tournament& t, int round)
 
 QString tourRoundLine(const TourRoundStats& s)
 {
-    QStringList parts{trArgs(QStringLiteral("{0} тоглолт"), {QString::number(s.total)})};
+    QStringList parts{trCount(QStringLiteral("{0} тоглолт"), s.total)};
     if (s.byes > 0)
         parts << trArgs(QStringLiteral("{0} шууд"), {QString::number(s.byes)});
     if (s.finished > 0)

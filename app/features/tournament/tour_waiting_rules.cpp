@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_waiting_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ QString tourWaitNoticeText(TourWaitPlan::Kind kind)
 QString tourDurationLong(int seconds)
 {
     if (seconds < 100)
-        return trArgs(QStringLiteral("{0} секунд"), {QString::number(seconds)});
+        return trCount(QStringLiteral("{0} секунд"), seconds);
     const QString minutes = seconds % 60 == 0 ? QString::number(seconds / 60)
                                               : QString::number(seconds / 60.0, 'f', 1);
     return trArgs(QStringLiteral("{0} минут"), {minutes});

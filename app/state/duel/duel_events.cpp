@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/error_reporter.h"
+#include "app/core/services/refusal_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
 
@@ -36,24 +37,19 @@ QString DuelController::ackError(const DuelAck& ack)
 {
     if (!ack)
         return tr(QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу."));
-    if (auto message = string(*ack, "message"); message && !message->isEmpty())
-        return *message;
-    static const std::pair<const char*, const char*> table[] = {
-        {"TARGET_BUSY", "Найз чинь одоо завгүй байна."},
-        {"ALREADY_IN_DUEL", "Та дуэлд орчихсон байна."},
-        {"ALREADY_IN_RACE", "Та шоо уралдаанд байна."},
-        {"ALREADY_IN_QUEUE", "Та аль хэдийн хүлээлгэнд байна."},
-        {"ALREADY_INVITED", "Өмнөх урилга хүлээгдэж байна."},
-        {"CHALLENGE_CLOSED", "Энэ урилга хаагдсан байна."},
-        {"NOT_FRIENDS", "Эхлээд найз болох хэрэгтэй."},
+    static constexpr KnownRefusal table[] = {
+        {"TARGET_BUSY", u"Найз чинь одоо завгүй байна."},
+        {"ALREADY_IN_DUEL", u"Та дуэлд орчихсон байна."},
+        {"ALREADY_IN_RACE", u"Та шоо уралдаанд байна."},
+        {"ALREADY_IN_QUEUE", u"Та аль хэдийн хүлээлгэнд байна."},
+        {"ALREADY_INVITED", u"Өмнөх урилга хүлээгдэж байна."},
+        {"CHALLENGE_CLOSED", u"Энэ урилга хаагдсан байна."},
+        {"NOT_FRIENDS", u"Эхлээд найз болох хэрэгтэй."},
         {"EESH_DUEL_NOT_ELIGIBLE",
-         "ЭЕШ-ийн дуэлийг зөвхөн монгол хэлээр, 13-аас дээш насны хоёр хэрэглэгч тоглоно."},
+         u"ЭЕШ-ийн дуэлийг зөвхөн монгол хэлээр, 13-аас дээш насны хоёр хэрэглэгч тоглоно."},
     };
-    const QString code = string(*ack, "code").value_or(QString());
-    for (const auto& [key, message] : table) {
-        if (code == QLatin1String(key))
-            return tr(QString::fromUtf8(message));
-    }
+    if (auto text = refusalText(string(*ack, "code"), string(*ack, "message"), table))
+        return *text;
     return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
 }
 

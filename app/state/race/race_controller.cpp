@@ -2,6 +2,7 @@
 
 #include "app/core/json/json_fields.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/refusal_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/data/data_analytics.h"
 #include "app/state/auth_controller.h"
@@ -37,10 +38,7 @@ bool acknowledged(const std::optional<json::object>& ack)
 QString raceAckError(const std::optional<json::object>& ack)
 {
     if (ack) {
-        if (const json::value* message = ack->if_contains("message");
-            message && message->is_string() && !message->as_string().empty())
-            return jsonf::text(message->as_string());
-        static const std::pair<const char*, const char16_t*> kCodes[] = {
+        static constexpr KnownRefusal kCodes[] = {
             {"ALREADY_IN_RACE", u"Та уралдаанд орчихсон байна."},
             {"ALREADY_IN_DUEL", u"Та дуэлд байна."},
             {"ROOM_FULL", u"Өрөө дүүрсэн байна (дээд тал нь 5)."},
@@ -52,10 +50,13 @@ QString raceAckError(const std::optional<json::object>& ack)
             {"NOT_HOST", u"Зөвхөн хост эхлүүлнэ."},
             {"INVITE_EXPIRED", u"Урилгын хугацаа дууссан."},
         };
-        if (const json::value* code = ack->if_contains("code"); code && code->is_string())
-            for (const auto& [wire, text] : kCodes)
-                if (code->as_string() == wire)
-                    return tr(QString::fromUtf16(text));
+        const auto textOf = [&](const char* key) -> std::optional<QString> {
+            const json::value* v = ack->if_contains(key);
+            return v && v->is_string() ? std::optional<QString>(jsonf::text(v->as_string()))
+                                       : std::nullopt;
+        };
+        if (auto text = refusalText(textOf("code"), textOf("message"), kCodes))
+            return *text;
     }
     return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
 }

@@ -49,8 +49,23 @@ def _counts(pattern, text):
     return found
 
 
+# How many forms a count text has in each language (trCount picks one by the count); a value with
+# forms lists them split by "|". Languages not listed keep one form.
+PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "sv": 2, "ru": 3, "pl": 3}
+
+
 def check_value(lang, key, value, same=frozenset()):
     """Returns the problems of one entry as texts; `same` holds the keys that may stay as they are."""
+    if isinstance(value, str) and "|" in value and "|" not in key:
+        forms = value.split("|")
+        if len(forms) != PLURAL_FORMS.get(lang, 1):
+            return ["%d count forms, the language has %d" % (len(forms), PLURAL_FORMS.get(lang, 1))]
+        problems = []
+        for form in forms:
+            for p in check_value(lang, key, form, same):
+                if p not in problems:
+                    problems.append(p)
+        return problems
     problems = []
     if not isinstance(value, str) or not value.strip():
         return ["empty value"]

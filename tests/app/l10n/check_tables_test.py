@@ -30,6 +30,12 @@ CASES = [
     ("locants are no decimals", "en", "1,2-дихлорэтан", "1,2-dichloroethane", []),
     ("three locants", "en", "2,2,4-триметил", "2,2,4-trimethyl", []),
     ("empty", "en", "Хаах", "  ", ["empty value"]),
+    ("count forms", "en", "{0} сэдэв", "{0} topic|{0} topics", []),
+    ("count forms, Russian", "ru", "{0} хэсэг", "{0} часть|{0} части|{0} частей", []),
+    ("too few count forms", "ru", "{0} хэсэг", "{0} часть|{0} частей", ["2 count forms, the language has 3"]),
+    ("forms in a one-form language", "kk", "{0} сэдэв", "{0} тақырып|{0} тақырыптар",
+     ["2 count forms, the language has 1"]),
+    ("a form without its count", "en", "{0} сэдэв", "one topic|{0} topics", ["placeholders differ"]),
 ]
 
 

@@ -320,6 +320,9 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
     };
     const std::vector<Case> cases = {
         {reply(429, R"({"error":"own","errors":[]})"), "own"},
+        // A code the app knows reads in its own words, whatever language the server wrote in.
+        {reply(401, R"({"error":"The e-mail or password is incorrect.","code":"INVALID_CREDENTIALS"})"),
+         "И-мэйл эсвэл нууц үг буруу байна."},
         {reply(500, R"({"errors":[1]})"), "Оруулсан мэдээлэл буруу байна."},
         {reply(429, R"({"error":null})"), "Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
         {reply(503, "{}"), "Сервер түр ажиллахгүй байна. Дахин оролдоно уу."},

@@ -1,5 +1,6 @@
 #include "app/features/eesh/hub/eesh_hub_texts.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/features/eesh/common/eesh_texts.h"
@@ -45,7 +46,7 @@ EeshHubCardText eeshHubPlanText(const EeshPlan& plan)
     out.kicker = plan.daysLeft ? tr(QStringLiteral("ЭЕШ хүртэл"))
                                : tr(QStringLiteral("Зорилго, төлөвлөгөө"));
     if (plan.daysLeft)
-        out.main = trArgs(QStringLiteral("{0} хоног"), {num(*plan.daysLeft)});
+        out.main = trCount(QStringLiteral("{0} хоног"), *plan.daysLeft, {num(*plan.daysLeft)});
     else if (!plan.target)
         out.main = tr(QStringLiteral("Зорилгоо тавих"));
     else

@@ -1,5 +1,6 @@
 #include "app/features/eesh/pick/eesh_pick_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -414,7 +415,7 @@ QGraphicsWidget* EeshPickScreen::buildSide()
     }
     info->addSpacing(6);
     if (variant && variant->taskCount > 0)
-        info->add(label(trArgs(QStringLiteral("{0} даалгавар"), {QString::number(variant->taskCount)}),
+        info->add(label(trCount(QStringLiteral("{0} даалгавар"), variant->taskCount),
                         eeshText(14, kInk, std::nullopt, 800)));
     const QString limits = !m_subject.idPrefix
         ? zirvel::tr(QStringLiteral("100 минут · 100 оноо"))

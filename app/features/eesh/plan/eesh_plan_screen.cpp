@@ -1,5 +1,6 @@
 #include "app/features/eesh/plan/eesh_plan_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/item_context.h"
@@ -220,10 +221,10 @@ QGraphicsWidget* EeshPlanScreen::buildDateCard(const EeshPlan& plan)
     col->add(eeshLabel(trArgs(QStringLiteral("ЭЕШ · {0}"),
                           {eeshUb(*plan.examDate).toString(QStringLiteral("yyyy.MM.dd"))}),
                    eeshText(14, kMuted, std::nullopt, 800)));
-    col->add(keyed(eeshLabel(trArgs(QStringLiteral("{0} хоног"), {QString::number(days)}), eeshHead(34)),
+    col->add(keyed(eeshLabel(trCount(QStringLiteral("{0} хоног"), days), eeshHead(34)),
                    "eesh-plan-days"));
     col->add(keyed(eeshLabel(days < 7 ? zirvel::tr(QStringLiteral("Энэ 7 хоногт"))
-                                  : trArgs(QStringLiteral("{0} долоо хоног үлдлээ"), {QString::number(days / 7)}),
+                                  : trCount(QStringLiteral("{0} долоо хоног үлдлээ"), days / 7),
                          eeshText(13, kMuted, std::nullopt, 800)),
                    "eesh-plan-weeks"));
     auto* card = eeshCard(col, kLilac);

@@ -1,5 +1,6 @@
 #include "app/features/eesh/progress/eesh_progress_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -314,7 +315,7 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
     counters->addSpacing(6);
     counters->addFlex(counter(QString::number(p.mini), zirvel::tr(QStringLiteral("мини")), "eesh-count-mini"));
     counters->addSpacing(6);
-    counters->addFlex(m_streak ? counter(trArgs(QStringLiteral("{0} хоног"), {QString::number(*m_streak)}),
+    counters->addFlex(m_streak ? counter(trCount(QStringLiteral("{0} хоног"), *m_streak),
                                          zirvel::tr(QStringLiteral("цуврал")), "eesh-count-streak")
                                : counter(QString::number(p.playground), zirvel::tr(QStringLiteral("бодсон")),
                                          "eesh-count-streak"));

@@ -1,4 +1,5 @@
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"
@@ -38,6 +39,44 @@ TEST_F(L10nTest, TranslateFallsBackToTheSourceAndFillsPlaceholdersOnce)
     // A language without a table file shows the source texts.
     runTask(L10n::current().load("zz"));
     EXPECT_EQ(tr(QString::fromUtf8("ус")), QString::fromUtf8("ус"));
+}
+
+// A count text takes the form its language uses for that count; the shipped tables are read.
+TEST_F(L10nTest, ACountTextTakesItsLanguagesFormForTheCount)
+{
+    struct Case {
+        const char* lang;
+        qint64 count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 topic"},      {"en", 0, "0 topics"},     {"en", 21, "21 topics"},
+        {"fr", 0, "0 thème"},      {"fr", 1, "1 thème"},      {"fr", 2, "2 thèmes"},
+        {"de", 1, "1 Thema"},      {"de", 3, "3 Themen"},
+        {"mn", 1, "1 сэдэв"},      {"mn", 5, "5 сэдэв"},
+        {"kk", 1, "1 тақырып"},    {"kk", 7, "7 тақырып"},
+    };
+    for (const Case& c : cases) {
+        runTask(L10n::current().load(QString::fromLatin1(c.lang)));
+        EXPECT_EQ(trCount(QString::fromUtf8("{0} сэдэв"), c.count), QString::fromUtf8(c.shown))
+            << c.lang << " " << c.count;
+    }
+    // Russian and Polish: one, few, many, with 11-14 among the many.
+    runTask(L10n::current().load("ru"));
+    QStringList russian;
+    for (qint64 n : {1, 2, 5, 11, 12, 21, 22, 25, 111, 101})
+        russian << trCount(QString::fromUtf8("{0} хэсэг"), n);
+    EXPECT_EQ(russian.join(u','), QString::fromUtf8("1 часть,2 части,5 частей,11 частей,12 частей,"
+                                                    "21 часть,22 части,25 частей,111 частей,101 часть"));
+    runTask(L10n::current().load("pl"));
+    QStringList polish;
+    for (qint64 n : {1, 2, 5, 12, 21, 22})
+        polish << trCount(QString::fromUtf8("{0} секунд"), n);
+    EXPECT_EQ(polish.join(u','), QString::fromUtf8("1 sekunda,2 sekundy,5 sekund,12 sekund,21 sekund,22 sekundy"));
+    // The count as the page writes it, and a text the table lacks.
+    runTask(L10n::current().load("en"));
+    EXPECT_EQ(trCount(QString::fromUtf8("{0} нэр томьёо"), 1200, {"1 200"}), "1 200 terms");
+    EXPECT_EQ(trCount(QString::fromUtf8("{0} шинэ зүйл"), 2), QString::fromUtf8("2 шинэ зүйл"));
 }
 
 TEST_F(L10nTest, ResolveFromDevice)

@@ -95,7 +95,7 @@ TEST_F(TopicScreenTest, AGuestSeesTheFirstTestCardButIsNeverSent)
               QStringLiteral("1 асуулт · эхлээд шалгая"));
     EXPECT_EQ(textOf(QStringLiteral("topic-number")), QStringLiteral("СЭДЭВ 01"));
     EXPECT_EQ(textOf(QStringLiteral("topic-progress-count")), QStringLiteral("0 / 3"));
-    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("5 нийт"));
+    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("3 нийт"));
     EXPECT_TRUE(find(QStringLiteral("topic-tape-start")));
 
     // The test keeps its result with an account: the card says so here instead of sending the
@@ -166,7 +166,8 @@ TEST_F(TopicScreenTest, ActivitiesWithNothingToPlayDoNotHoldTheTopicBack)
     settle();
     EXPECT_TRUE(find(QStringLiteral("topic-tape-done")));
     EXPECT_TRUE(find(QStringLiteral("activity-tile:act-notes")));
-    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("5 нийт"));
+    // Listed, but not counted: the header's total is the card's, so "3 / 3" is all there is.
+    EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("3 нийт"));
 
     const zirvel::CompletedTopicsAndGroups completed =
         zirvel::test::runTask(c().future(zirvel::completedTopicsAndGroupsProvider));

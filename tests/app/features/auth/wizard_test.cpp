@@ -264,6 +264,41 @@ TEST_F(WizardTest, ShortPasswordStaysLocalAndBlanksAreSent)
 }
 
 // The password shown in clear on one visit starts hidden on the next.
+// What reaches the new step when the learner presses again before it has slid in: the second
+// click of a double click on "Next", or Enter in the field of the step that is leaving. Neither
+// may act on the new step (here: complain about a birth year not yet typed).
+TEST_F(WizardTest, APressMeantForTheStepBeforeDoesNotActOnTheNewOne)
+{
+    serve(R"({"exists":false})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("new@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    type(QStringLiteral("Сараа"), false);
+    platform::ui::LineInput* nameField = w->currentField();
+    const auto press = [&] {
+        QGraphicsWidget* action = key(QStringLiteral("auth-action"));
+        const QPoint at =
+            engine->view()->mapFromScene(action->mapToScene(action->rect().center()));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        // A double click's pause: the new step is half way in.
+        QCoreApplication::processEvents();
+        time.advanceMs(140);
+        QCoreApplication::processEvents();
+    };
+    press();
+    ASSERT_EQ(w->step(), Step::birthYear);
+    press();
+    EXPECT_EQ(w->shownError(), std::nullopt) << "a double click pressed the new step's button";
+    Q_EMIT nameField->submitted(nameField->text());
+    EXPECT_EQ(w->shownError(), std::nullopt) << "Enter in the leaving field acted on the new step";
+    ui();
+    EXPECT_EQ(w->step(), Step::birthYear);
+    EXPECT_EQ(w->shownError(), std::nullopt);
+    // Once it is in, its button works: pressed with nothing typed, it says what is missing.
+    tap(QStringLiteral("auth-action"));
+    EXPECT_EQ(w->shownError(), QStringLiteral("Төрсөн оноо зөв оруулна уу (ж: 2012)"));
+}
+
 TEST_F(WizardTest, APasswordFieldAlwaysStartsHidden)
 {
     serve(R"({"exists":true})");

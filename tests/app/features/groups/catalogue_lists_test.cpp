@@ -1,9 +1,15 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/content/content_image.h"
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/icons/icon_assets.h"
+#include "app/core/subjects/subject.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
+#include "app/state/catalogue/current_subject.h"
+#include "app/data/catalogue/activity_playable.h"
 #include "app/state/topic_providers.h"
 #include "platform/time/async.h"
 #include "platform/ui/input/progress.h"
@@ -35,6 +41,28 @@ const char* kActivities = R"([
   {"_id":"a1","title":"A","topic":{"_ref":"t1"},"type":"quiz","order":1},
   {"_id":"a2","title":"B","topic":{"_ref":"t1"},"type":"quiz","order":2},
   {"_id":"a3","title":"C","topic":{"_ref":"t3"},"type":"quiz","order":1}])";
+
+// The path of the first picture under `root`, empty when none shows.
+QString pictureIn(QGraphicsItem* root)
+{
+    if (auto* image = dynamic_cast<ContentImage*>(root))
+        return image->path();
+    for (QGraphicsItem* child : root->childItems())
+        if (QString path = pictureIn(child); !path.isEmpty())
+            return path;
+    return {};
+}
+
+// The sign shown in place of a picture under `root`, empty when none.
+QString emojiIn(QGraphicsItem* root)
+{
+    if (auto* icon = dynamic_cast<EmojiIcon*>(root); icon && !icon->shownText().isEmpty())
+        return icon->shownText();
+    for (QGraphicsItem* child : root->childItems())
+        if (QString text = emojiIn(child); !text.isEmpty())
+            return text;
+    return {};
+}
 
 class CatalogueListsTest : public CatalogueScreenTest {
 protected:
@@ -97,6 +125,20 @@ TEST_F(CatalogueListsTest, TopicRowsCarryTheirNumberGradesAndActivityCount)
     settle();
     tap(QStringLiteral("topic-row:tuluv"));
     EXPECT_EQ(location(), QStringLiteral("/topic/tuluv"));
+}
+
+// An activity with nothing to play yet is not one more to do: the row counts what the topic's
+// progress counts.
+TEST_F(CatalogueListsTest, TopicRowsCountOnlyActivitiesThatCanBePlayed)
+{
+    setActivityPlayableRule(
+        [](const QString& id, const std::optional<ActivityContent>&) { return id != "a2"; });
+    catalogue.put("activity_content.json", "{}");
+    open(QStringLiteral("/group/bodis"), QStringLiteral("topic-row:holits"));
+    EXPECT_TRUE(waitUntil([&] {
+        return textsIn(QStringLiteral("topic-row:tuluv")).contains(QStringLiteral("1 даалгавар"));
+    }, 3000)) << textsIn(QStringLiteral("topic-row:tuluv")).join(u'|').toStdString();
+    setActivityPlayableRule({});
 }
 
 // One finished activity shows on both lists at once: the topic says how far it is and both
@@ -169,6 +211,30 @@ TEST_F(CatalogueListsTest, AnUnknownGroupSaysItHasNoTopicsAndBackGoesToTheGroups
     EXPECT_EQ(emblem->boxStyle().fill, QColor::fromRgba(0xFF8E5CD4));
     tap(QStringLiteral("page-back"));
     EXPECT_EQ(location(), QStringLiteral("/"));  // popped to what lay below
+}
+
+TEST_F(CatalogueListsTest, TheChaptersHeaderShowsThePictureOfTheSubjectInView)
+{
+    service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
+    IconAssets::setAvailableForTest({subjectById(QStringLiteral("chem")).iconAsset,
+                                     subjectById(QStringLiteral("bio")).iconAsset});
+    open(QStringLiteral("/groups"), QStringLiteral("catalogue-emblem"));
+    for (const char* id : {"bio", "chem"}) {
+        SCOPED_TRACE(id);
+        const Subject subject = subjectById(QString::fromLatin1(id));
+        test::runTask(c().notifier(currentSubjectProvider)->set(subject));
+        ASSERT_TRUE(waitUntil([&] {
+            QGraphicsWidget* emblem = find(QStringLiteral("catalogue-emblem"));
+            return emblem && pictureIn(emblem) == subject.iconAsset;
+        }, 3000)) << pictureIn(find(QStringLiteral("catalogue-emblem"))).toStdString();
+    }
+    // Where biology's picture is not shipped, its own sign stands in, not chemistry's flask.
+    IconAssets::setAvailableForTest({});
+    test::runTask(c().notifier(currentSubjectProvider)->set(subjectById(QStringLiteral("bio"))));
+    EXPECT_TRUE(waitUntil([&] {
+        QGraphicsWidget* emblem = find(QStringLiteral("catalogue-emblem"));
+        return emblem && emojiIn(emblem) == QStringLiteral("🧬");
+    }, 3000)) << emojiIn(find(QStringLiteral("catalogue-emblem"))).toStdString();
 }
 
 TEST_F(CatalogueListsTest, TopicCountsShowDotsWhileTheyLoadAgain)

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QAction>
+#include <QCoroSignal>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -236,6 +238,46 @@ TEST_F(HomePrompts, OnlyTheFirstThatAppliesIsAsked)
     signedIn.reset();
     run();
     EXPECT_EQ(log, QStringList({"resume"}));
+}
+
+// The learner opened a page while home waited: nothing opens over it; the question comes once
+// home is in view again, and not at all when home is gone by then.
+TEST_F(HomePrompts, APromptWaitsUntilHomeIsInViewAgain)
+{
+    askSubject = true;
+    for (const bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack);
+        log.clear();
+        alive = true;
+        bool inView = false, done = false;
+        HomePromptSteps s = steps();
+        // Stands for the router's page changes.
+        QAction routeChanged;
+        s.untilInView = [&]() -> QCoro::Task<void> {
+            log << "wait";
+            while (!inView && alive)
+                co_await qCoro(&routeChanged, &QAction::triggered);
+        };
+        auto wrapper = [](HomePromptSteps st, bool* flag) -> QCoro::Task<void> {
+            co_await runHomePrompts(std::move(st));
+            *flag = true;
+        };
+        auto task = wrapper(s, &done);
+        time.advanceMs(kHomePromptDelayMs);
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(log, QStringList({"resume", "gate", "wait"}));
+        EXPECT_FALSE(done);
+        if (comesBack)
+            inView = true;
+        else
+            alive = false;
+        routeChanged.trigger();
+        for (int i = 0; i < 50 && !done; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(log.contains("push /subject"), comesBack) << log.join(u'|').toStdString();
+    }
 }
 
 TEST_F(HomePrompts, BirthYearAfterHeardFromFlagIsSetOnlyWhenSaved)

@@ -96,10 +96,13 @@ TEST_F(DuelRequestsTest, CancellingWhileConnectingSendsNoJoin)
     EXPECT_TRUE(sent("room:challenge_accept").empty());
 }
 
-TEST_F(DuelRequestsTest, RefusalTextsComeFromTheMessageThenTheCode)
+// A code the app knows reads in its own words (the server's text may be in another language);
+// for any other code the server's text is shown.
+TEST_F(DuelRequestsTest, RefusalTextsComeFromTheCodeThenTheMessage)
 {
     const std::pair<const char*, const char*> texts[] = {
-        {R"({"ok":false,"code":"TARGET_BUSY","message":"Server says"})", "Server says"},
+        {R"({"ok":false,"code":"TARGET_BUSY","message":"Server says"})", "Найз чинь одоо завгүй байна."},
+        {R"({"ok":false,"code":"NEW_CODE","message":"Server says"})", "Server says"},
         {R"({"ok":false,"code":"TARGET_BUSY","message":""})", "Найз чинь одоо завгүй байна."},
         {R"({"ok":false,"code":"ALREADY_IN_DUEL"})", "Та дуэлд орчихсон байна."},
         {R"({"ok":false,"code":"ALREADY_IN_RACE"})", "Та шоо уралдаанд байна."},

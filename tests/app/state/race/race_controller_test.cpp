@@ -172,12 +172,14 @@ TEST_F(RaceTest, RefusalsBecomeNotices)
     runTask(ctl()->createRoom(50, RaceTheme::lab));
     script("race:invite", R"([{"ok":false,"code":"ROOM_FULL"},{"ok":false,"code":"NOT_FRIENDS"},
         {"ok":false,"code":"ALREADY_INVITED"},{"ok":false,"code":"ROOM_FULL","message":"Дүүрэн"},
-        {"ok":false,"code":"NEW_CODE"},{"ok":false},{"ok":true}])");
+        {"ok":false,"code":"NEW_CODE","message":"Шинэ шалтгаан"},{"ok":false,"code":"NEW_CODE"},{"ok":false},{"ok":true}])");
     for (const char* expected : {
              "Өрөө дүүрсэн байна (дээд тал нь 5).",
              "Эхлээд найз болох хэрэгтэй.",
              "Урилга явчихсан байна.",
-             "Дүүрэн",
+             // A code the app knows reads in its own words; the server's text is the fallback.
+             "Өрөө дүүрсэн байна (дээд тал нь 5).",
+             "Шинэ шалтгаан",
              "Алдаа гарлаа. Дахин оролдоорой.",
              "Алдаа гарлаа. Дахин оролдоорой.",
              "Урилга илгээлээ ✉️",

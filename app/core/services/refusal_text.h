@@ -1,0 +1,23 @@
+#pragma once
+// The text shown for a refusal from a server. The server's own words come in the language it
+// chose (often Mongolian, whatever the learner's language): for a code the app knows, its own
+// text is shown instead, in the learner's language; for any other code the server's text, as it
+// came (a server text is never looked up in the translation tables).
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace zirvel {
+
+// A refusal code and the app's Mongolian source text for it.
+struct KnownRefusal {
+    const char* code;
+    const char16_t* text;
+};
+
+// None when there is neither a known code nor a server text that is not empty.
+std::optional<QString> refusalText(const std::optional<QString>& code,
+                                   const std::optional<QString>& serverText,
+                                   std::span<const KnownRefusal> known);
+
+} // namespace zirvel
