@@ -162,22 +162,11 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/simulator/:id/run", "sim-redox-balance/", "reaches past its parent",
-     "the reaction picker's names and equations are drawn below the row that holds them (Kyrgyz "
-     "at 854×480, every language at twice the size)"},
-    {"/simulator/:id/run", "sim-electron-transfer/", "reaches past its parent",
-     "the compound names run past their tiles at twice the size (Kyrgyz at 854×480 too)"},
-    {"/simulator/:id/run", "sim-balance-practice/", "reaches past its parent",
-     "the task list's equations are drawn below their rows at twice the size"},
     {"/simulator/:id/run", "sim-diffusion-lab", "ends in an ellipsis",
      "the diffusion lab's results heading, its evenness line and the rate readouts are cut "
      "(Kyrgyz and German at 854×480, every language at twice the size)"},
     {"/simulator/:id/run", "sim-diffusion-lab-rate/", "reaches past its parent",
      "the rate mode's speed and time readouts run past their boxes at twice the size"},
-    {"/simulator/:id/run", "sim-acid-base/", "reaches past its parent",
-     "the meter names under the acid–base beaker run past their cards at twice the size"},
-    {"/simulator/:id/run", "sim-chromatography/", "reaches past its parent",
-     "a long sample name (Kyrgyz) runs past its row at twice the size"},
     {"/simulator/:id/run", "sim-diffusion-lab-rate/", "is drawn too small to read",
      "the rate gauge's captions shrink to 6–7 px at 854×480 (every language), its evenness line "
      "and the chip «Wasser» to just under 8 px in German; at 8 px they are cut instead"},
