@@ -162,16 +162,6 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/simulator/:id/run", "sim-diffusion-lab", "ends in an ellipsis",
-     "the diffusion lab's results heading, its evenness line and the rate readouts are cut "
-     "(Kyrgyz and German at 854×480, every language at twice the size)"},
-    {"/simulator/:id/run", "sim-diffusion-lab-rate/", "reaches past its parent",
-     "the rate mode's speed and time readouts run past their boxes at twice the size"},
-    {"/simulator/:id/run", "sim-diffusion-lab-rate/", "is drawn too small to read",
-     "the rate gauge's captions shrink to 6–7 px at 854×480 (every language), its evenness line "
-     "and the chip «Wasser» to just under 8 px in German; at 8 px they are cut instead"},
-    {"/simulator/:id/run", "sim-diffusion-lab/", "is drawn too small to read",
-     "the evenness line and the chip «Wasser» shrink to just under 8 px in German at 854×480"},
     {"/periodic", "", "is drawn too small to read",
      "the key and the sample cell are drawn inside the table, which shrinks to fit: at 854×480 "
      "their words are 6–7 px"},
