@@ -387,55 +387,35 @@ TEST(SimulatorSweepTable, EveryBuiltSimulatorIsSwept)
     EXPECT_GE(built, 38);
 }
 
-struct SimulatorCase {
-    QString language;
-    int size;  // into kSizes
-};
+class SimulatorSweep : public ::testing::TestWithParam<const char*> {};
 
-void PrintTo(const SimulatorCase& c, std::ostream* out)
-{
-    *out << c.language.toStdString() << " " << kSizes[c.size].name;
-}
-
-class SimulatorSweep : public ::testing::TestWithParam<SimulatorCase> {};
-
-// One app a language and size: the language switched through the app's setting, as the
-// route sweep does.
+// One app a language, switched through the app's setting as the route sweep does, with the
+// size and zoom changed in place.
 TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
 {
     const std::vector<SweptPage> pages = simulatorPages();
     ASSERT_GE(pages.size(), 38u);
-    const SweepSize& size = kSizes[GetParam().size];
+    const QString language = QString::fromLatin1(GetParam());
     JourneyApp app(signedInOptions());
-    ASSERT_TRUE(app.firstRunToHome(GetParam().language));
+    ASSERT_TRUE(app.firstRunToHome(language));
     app.view()->viewport()->setUpdatesEnabled(false);
-    switchTo(app, GetParam().language, size);
-    if (testing::Test::HasFatalFailure())
-        return;
-    SweepTally tally;
-    sweepPages(app, pages, tally);
-    if (testing::Test::HasFatalFailure())
-        return;
-    std::cout << "[ sweep    ] " << GetParam().language.toStdString() << " " << size.name << ": "
-              << tally.opened << " simulators opened, " << tally.texts << " texts read"
-              << std::endl;
-    EXPECT_EQ(size_t(tally.opened), pages.size());
+    for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
+        switchTo(app, language, size);
+        if (testing::Test::HasFatalFailure())
+            return;
+        SweepTally tally;
+        sweepPages(app, pages, tally);
+        if (testing::Test::HasFatalFailure())
+            return;
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                  << tally.opened << " simulators opened, " << tally.texts << " texts read"
+                  << std::endl;
+        EXPECT_EQ(size_t(tally.opened), pages.size());
+    }
 }
 
-std::vector<SimulatorCase> simulatorCases()
-{
-    std::vector<SimulatorCase> cases;
-    for (const char* language : {"mn", "de", "ky"})
-        for (const int size : {1, 2})
-            cases.push_back({QString::fromLatin1(language), size});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(, SimulatorSweep, ::testing::ValuesIn(simulatorCases()),
-                         [](const auto& info) {
-                             return info.param.language.toStdString() + "_"
-                                    + kSizes[info.param.size].name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, SimulatorSweep, ::testing::Values("mn", "de", "ky"),
+                         [](const auto& info) { return std::string(info.param); });
 
 std::vector<SweepCase> sweepCases()
 {
