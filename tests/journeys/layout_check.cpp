@@ -9,6 +9,7 @@
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
 
 #include <QGraphicsScene>
@@ -31,6 +32,10 @@ namespace {
 // How far, in view pixels, painted lines may reach past an edge: line boxes carry the font's
 // leading, which glyphs do not fill.
 constexpr double kSlack = 2.0;
+
+// The smallest letters a learner is asked to read, in device pixels of the font's size: below
+// it a word on a school laptop's panel needs a squint (small capitals stand about 5 px high).
+constexpr double kMinTextPx = 8.0;
 
 bool drawn(const QGraphicsItem* item)
 {
@@ -246,6 +251,86 @@ bool scrollTo(JourneyApp& app, QPointer<platform::ui::Scrollable>& area, qreal t
     return false;
 }
 
+// The font size of a recorded run in device pixels: the font's own size (in pixels, or points
+// at the image resolution the recording measures with) times the height scale it was drawn at.
+double devicePx(const platform::ui::PaintRecord& run)
+{
+    const QFont& font = run.font;
+    static const double dpi = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
+    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72;
+    return size * std::hypot(run.transform.m21(), run.transform.m22());
+}
+
+// The part of a view rectangle that the item's clipping ancestors and the window let show.
+QRectF shownPart(const JourneyApp& app, const QGraphicsItem* item, QRectF rect)
+{
+    rect &= QRectF(app.view()->viewport()->rect());
+    for (const QGraphicsItem* up = item; up && !rect.isEmpty(); up = up->parentItem())
+        if (up != item && (up->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            rect &= app.rectInView(up);
+    return rect;
+}
+
+// Texts drawn below the smallest readable size, by any item: text items and the words a
+// picture paints itself (a legend, a label on a stage). Each item is painted alone into a
+// recording at its place in the view, so the size is what reaches the screen, the zoom and
+// every scale on the way included.
+QStringList smallTextFaults(const JourneyApp& app)
+{
+    const QString place = layoutPlace(app);
+    const QRectF window = QRectF(app.view()->viewport()->rect());
+    const QTransform toView = app.view()->viewportTransform();
+    QStringList faults;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        if (!drawn(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
+            continue;
+        const QRectF box = app.rectInView(item);
+        if (!box.intersects(window) || shownPart(app, item, box).isEmpty())
+            continue;
+        const QTransform itemToView = item->deviceTransform(toView);
+        // A text item says its own size; painting it again would tell the same.
+        if (const auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item)) {
+            const double px = paragraph->paragraphFontPx()
+                              * std::hypot(itemToView.m21(), itemToView.m22());
+            const QString text = drawnText(item).trimmed();
+            if (px + 0.01 < kMinTextPx && !text.isEmpty()
+                && !covered(app, item, shownPart(app, item, box).center()))
+                faults << QStringLiteral("%1: %2 is drawn too small to read (%3 px, at %4)")
+                              .arg(place, quoted(text))
+                              .arg(px, 0, 'f', 1)
+                              .arg(rectText(shownPart(app, item, box)));
+            continue;
+        }
+        platform::ui::RecordingDevice device(window.size().toSize());
+        device.setTextsOnly(true);
+        {
+            QPainter painter(&device);
+            painter.setTransform(itemToView);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = item->boundingRect();
+            item->paint(&painter, &option, nullptr);
+        }
+        QSet<QString> named;
+        for (const platform::ui::PaintRecord* run : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+            const QString text = run->text.trimmed();
+            if (text.isEmpty() || named.contains(text))
+                continue;
+            const double px = devicePx(*run);
+            if (px + 0.01 >= kMinTextPx)
+                continue;
+            const QRectF shown = shownPart(app, item, run->deviceBounds());
+            if (shown.isEmpty() || covered(app, item, shown.center()))
+                continue;
+            named.insert(text);
+            faults << QStringLiteral("%1: %2 is drawn too small to read (%3 px, at %4)")
+                          .arg(place, quoted(text))
+                          .arg(px, 0, 'f', 1)
+                          .arg(rectText(shown));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 QString layoutPlace(const JourneyApp& app)
@@ -264,6 +349,7 @@ QStringList textLayoutFaults(const JourneyApp& app, int* checked)
 {
     QStringList faults;
     const std::vector<ShownText> texts = shownTexts(app, &faults);
+    faults << smallTextFaults(app);
     if (checked)
         *checked = int(texts.size());
     const QString place = layoutPlace(app);

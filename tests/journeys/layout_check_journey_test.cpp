@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -99,6 +100,83 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
                 || fault.contains(QStringLiteral("fixture-list cannot be scrolled to its last child"));
     EXPECT_TRUE(named) << scrolling.join('\n').toStdString();
     EXPECT_EQ(faultsOf(scrolling, "Row one", ""), QStringList());
+    panel.reset();
+}
+
+
+// A picture that paints its own word, as a legend or a stage label does.
+class PaintedWord : public QGraphicsWidget {
+public:
+    PaintedWord(QString word, double pixels, QGraphicsItem* parent)
+        : QGraphicsWidget(parent)
+        , m_word(std::move(word))
+        , m_pixels(pixels)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        QFont font = painter->font();
+        font.setPixelSize(int(m_pixels));
+        painter->setFont(font);
+        painter->drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_word);
+    }
+
+private:
+    QString m_word;
+    double m_pixels;
+};
+
+// Words drawn below the readable size are named whoever draws them, with the scale on the
+// way to the screen counted: a text item scaled down, a picture's own small word, and a large
+// font scaled into a small one; a small font drawn large passes.
+TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    const double zoom = app.view()->viewportTransform().m11();
+    auto panel = std::make_unique<QGraphicsWidget>();
+    panel->setZValue(1e6);
+    panel->setPos(app.view()->mapToScene(QPoint(40, 40)));
+    panel->resize(600 / zoom, 400 / zoom);
+    app.view()->scene()->addItem(panel.get());
+
+    struct Case {
+        const char* word;
+        double pixels;  // the font, in the item's own units
+        double scale;   // the item's own scale, under the view's zoom
+        bool textItem;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {"Readable", 14, 1.0, false, false},
+        {"Legend", 11, 0.4, false, true},
+        {"Shrunk", 40, 0.1, false, true},
+        {"Enlarged", 4, 3.0, false, false},
+        {"Scaled item", 16, 0.25, true, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        QGraphicsWidget* item = nullptr;
+        if (c.textItem) {
+            auto* block = new platform::ui::TextBlock(QString::fromLatin1(c.word), panel.get());
+            QFont font = block->font();
+            font.setPixelSize(int(c.pixels));
+            block->setFont(font);
+            item = block;
+        } else {
+            item = new PaintedWord(QString::fromLatin1(c.word), c.pixels, panel.get());
+        }
+        item->setGeometry(QRectF(0, 0, 300, 60));
+        item->setScale(c.scale / zoom);
+        item->setPos(0, y / zoom);
+        y += 70;
+    }
+    app.run(50);
+    const QStringList faults = textLayoutFaults(app);
+    for (const Case& c : cases)
+        EXPECT_EQ(faultsOf(faults, QString::fromLatin1(c.word), "too small to read").size(),
+                  c.tooSmall ? 1 : 0)
+            << c.word << "\n" << faults.join('\n').toStdString();
     panel.reset();
 }
 

@@ -9,6 +9,9 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/desktop_zoom.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sim_kind_table.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "app/shell/routes.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/location.h"
@@ -23,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -158,22 +162,9 @@ struct OpenFault {
     const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"/simulator/:id/run", "sim-redox-balance/", "reaches past its parent",
-     "the reaction picker's names and equations are drawn below the row that holds them (Kyrgyz "
-     "at 854×480, every language at twice the size)"},
-    {"/simulator/:id/run", "sim-electron-transfer/", "reaches past its parent",
-     "the compound names run past their tiles at twice the size (Kyrgyz at 854×480 too)"},
-    {"/simulator/:id/run", "sim-balance-practice/", "reaches past its parent",
-     "the task list's equations are drawn below their rows at twice the size"},
-    {"/simulator/:id/run", "sim-diffusion-lab", "ends in an ellipsis",
-     "the diffusion lab's results heading, its evenness line and the rate readouts are cut "
-     "(Kyrgyz and German at 854×480, every language at twice the size)"},
-    {"/simulator/:id/run", "sim-diffusion-lab-rate/", "reaches past its parent",
-     "the rate mode's speed and time readouts run past their boxes at twice the size"},
-    {"/simulator/:id/run", "sim-acid-base/", "reaches past its parent",
-     "the meter names under the acid–base beaker run past their cards at twice the size"},
-    {"/simulator/:id/run", "sim-chromatography/", "reaches past its parent",
-     "a long sample name (Kyrgyz) runs past its row at twice the size"},
+    {"/periodic", "", "is drawn too small to read",
+     "the key and the sample cell are drawn inside the table, which shrinks to fit: at 854×480 "
+     "their words are 6–7 px"},
 };
 
 bool isOpen(const char* pattern, const QString& fault)
@@ -339,42 +330,92 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
 }
 
 // The route sweep opens one sample simulator; each simulator is a screen of its own, so every
-// shipped one (the catalogue the app reads) is opened in Mongolian and in the languages with the
-// longest words, at the small window and at twice the size.
-std::vector<SweptPage> simulatorPages()
+// built one is opened in Mongolian and in the languages with the longest words, at the small
+// window and at twice the size. Built means its kind's view is registered in the simulator
+// table; the record it opens with is the shipped catalogue's, so a simulator joins the sweep
+// when its view is registered and its record ships.
+struct SimulatorPage {
+    QString id;
+    QString kind;
+};
+
+std::vector<SimulatorPage> shippedSimulators()
 {
     QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    std::vector<SweptPage> pages;
+    std::vector<SimulatorPage> out;
     for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
-        pages.push_back({QStringLiteral("/simulator/%1/run")
-                             .arg(platform::router::encodeSegment(sim[QLatin1String("_id")].toString())),
-                         "/simulator/:id/run"});
+        out.push_back({sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString()});
+    return out;
+}
+
+bool builtKind(const QString& kind)
+{
+    const SimKindRow* row = simKindRow(kind);
+    return row && hasSimulatorView(QString::fromLatin1(row->view));
+}
+
+std::vector<SweptPage> simulatorPages()
+{
+    static const bool registered = registerSimulatorKits().isEmpty();
+    EXPECT_TRUE(registered);
+    std::vector<SweptPage> pages;
+    for (const SimulatorPage& sim : shippedSimulators())
+        if (builtKind(sim.kind))
+            pages.push_back({QStringLiteral("/simulator/%1/run").arg(platform::router::encodeSegment(sim.id)),
+                             "/simulator/:id/run"});
     return pages;
 }
 
-// One app through the three languages, each switched in place through the app's setting.
-TEST(SimulatorSweep, EveryShippedSimulatorReadsWholeAndLeadsBack)
+// Every kind of the table whose view is built can be opened from a shipped record, so none
+// is left out of the sweep; a built view with no record is named here.
+TEST(SimulatorSweepTable, EveryBuiltSimulatorIsSwept)
+{
+    const size_t swept = simulatorPages().size();
+    QSet<QString> shipped;
+    for (const SimulatorPage& sim : shippedSimulators())
+        shipped.insert(sim.kind);
+    int built = 0;
+    for (const SimKindRow& row : kSimKindRows) {
+        if (!builtKind(QString::fromLatin1(row.kind)))
+            continue;
+        ++built;
+        EXPECT_TRUE(shipped.contains(QString::fromLatin1(row.kind)))
+            << row.kind << " is built but no shipped simulator opens it";
+    }
+    EXPECT_EQ(size_t(built), swept);
+    EXPECT_GE(built, 38);
+}
+
+class SimulatorSweep : public ::testing::TestWithParam<const char*> {};
+
+// One app a language, switched through the app's setting as the route sweep does, with the
+// size and zoom changed in place.
+TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
 {
     const std::vector<SweptPage> pages = simulatorPages();
-    ASSERT_GE(pages.size(), 30u);
+    ASSERT_GE(pages.size(), 38u);
+    const QString language = QString::fromLatin1(GetParam());
     JourneyApp app(signedInOptions());
-    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("mn")));
+    ASSERT_TRUE(app.firstRunToHome(language));
     app.view()->viewport()->setUpdatesEnabled(false);
-    for (const QString& language : {QStringLiteral("mn"), QStringLiteral("de"), QStringLiteral("ky")})
-        for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
-            switchTo(app, language, size);
-            if (testing::Test::HasFatalFailure())
-                return;
-            SweepTally tally;
-            sweepPages(app, pages, tally);
-            if (testing::Test::HasFatalFailure())
-                return;
-            std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
-                      << tally.opened << " simulators opened, " << tally.texts << " texts read"
-                      << std::endl;
-        }
+    for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
+        switchTo(app, language, size);
+        if (testing::Test::HasFatalFailure())
+            return;
+        SweepTally tally;
+        sweepPages(app, pages, tally);
+        if (testing::Test::HasFatalFailure())
+            return;
+        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+                  << tally.opened << " simulators opened, " << tally.texts << " texts read"
+                  << std::endl;
+        EXPECT_EQ(size_t(tally.opened), pages.size());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorSweep, ::testing::Values("mn", "de", "ky"),
+                         [](const auto& info) { return std::string(info.param); });
 
 std::vector<SweepCase> sweepCases()
 {

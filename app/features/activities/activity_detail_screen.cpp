@@ -142,7 +142,7 @@ QGraphicsWidget* examBadge(const QString& partLabel)
     auto* word = new FitText(
         zirvel::tr(QStringLiteral("Шалгалт")).toUpper(),
         AppText::body(9, {.color = AppColors::purple, .letterSpacing = 0.5, .weight = 900}));
-    word->setMinFontSize(6);
+    word->setMinFontSize(8);
     column->add(word);
     if (!partLabel.isEmpty()) {
         auto* part =
@@ -708,8 +708,9 @@ void ActivityDetailScreen::arrange(const QRectF& content)
     if (m_badge) {
         // A label game needs the whole width of a narrow page.
         m_badge->setVisible(!(content.width() < 760 && m_badgeKind == QLatin1String("label")));
-        const QSizeF s = measure(m_badge, QSizeF(52, -1));
-        place(m_badge, QRectF(content.left() + 18, content.top() + 78, 52, s.height()));
+        // Wide enough for the word in every language at a readable size.
+        const QSizeF s = measure(m_badge, QSizeF(58, -1));
+        place(m_badge, QRectF(content.left() + 15, content.top() + 78, 58, s.height()));
     }
 }
 

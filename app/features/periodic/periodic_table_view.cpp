@@ -1,5 +1,7 @@
 #include "app/features/periodic/periodic_table_view.h"
 
+#include "platform/ui/paint/recording_device.h"
+
 #include "app/core/decorations/decorations.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -227,6 +230,14 @@ void PeriodicGridView::render(double scale)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale, scale);
+    paintGrid(p);
+    p.end();
+    m_imageScale = scale;
+    ++m_renders;
+}
+
+void PeriodicGridView::paintGrid(QPainter& p) const
+{
     paintSampleCell(p, QRectF(148, 20, 202, 184));
     paintLegend(p, QRectF(358, 20, 482, 184));
     const int cols = m_table->columns;
@@ -234,13 +245,17 @@ void PeriodicGridView::render(double scale)
         for (int c = 0; c < cols; ++c)
             if (const TableElement* e = m_byIndex[std::size_t(cols) * std::size_t(r) + std::size_t(c)])
                 paintCell(p, *e, periodicCellRect(r + 1, c + 1), m_compact);
-    p.end();
-    m_imageScale = scale;
-    ++m_renders;
 }
 
 void PeriodicGridView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    // A recording sees the cells' shapes and words, not the kept image.
+    if (platform::ui::isRecording(painter)) {
+        painter->save();
+        paintGrid(*painter);
+        painter->restore();
+        return;
+    }
     const QTransform world = painter->deviceTransform();
     const double scale = std::max(0.05, std::hypot(world.m11(), world.m12()));
     if (std::abs(scale - m_imageScale) > 1e-3)

@@ -59,6 +59,7 @@ protected:
 
 private:
     void render(double scale);
+    void paintGrid(QPainter& p) const;
     std::shared_ptr<const PeriodicTable> m_table;
     std::vector<const TableElement*> m_byIndex;
     bool m_compact = false;

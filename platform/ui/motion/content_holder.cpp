@@ -38,8 +38,16 @@ void ContentHolder::setContent(QGraphicsItem* content)
 
 QSizeF ContentHolder::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (!m_content || m_content->isWidget() || which == Qt::MaximumSize)
+    if (!m_content || which == Qt::MaximumSize)
         return QGraphicsWidget::sizeHint(which, constraint);
+    if (m_content->isWidget()) {
+        // Measured at a width or height, the widget is asked itself: the one-item layout would
+        // drop the constraint (Qt's layouts pass it on only to items that declare
+        // height-for-width), so a text that wraps at the width would be measured on one line.
+        if (constraint.width() >= 0 || constraint.height() >= 0)
+            return static_cast<const QGraphicsWidget*>(m_content)->effectiveSizeHint(which, constraint);
+        return QGraphicsWidget::sizeHint(which, constraint);
+    }
     return m_content->boundingRect().size();
 }
 

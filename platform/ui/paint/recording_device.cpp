@@ -38,6 +38,8 @@ public:
             m_state.composition = state.compositionMode();
         if (flags & DirtyHints)
             m_state.hints = state.renderHints();
+        if (m_device->m_textsOnly)
+            return;
         if (flags & DirtyClipPath)
             applyClip(state.clipOperation(), m_state.transform.map(state.clipPath()));
         if (flags & DirtyClipRegion) {
@@ -51,6 +53,8 @@ public:
 
     void drawPath(const QPainterPath& path) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::Path;
         r.path = path;
@@ -59,6 +63,8 @@ public:
     }
     void drawRects(const QRectF* rects, int count) override
     {
+        if (m_device->m_textsOnly)
+            return;
         for (int i = 0; i < count; ++i) {
             PaintRecord r = m_state;
             r.kind = PaintRecord::Kind::Rect;
@@ -75,6 +81,8 @@ public:
     }
     void drawEllipse(const QRectF& rect) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::Ellipse;
         r.rect = rect;
@@ -83,6 +91,8 @@ public:
     void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
     void drawLines(const QLineF* lines, int count) override
     {
+        if (m_device->m_textsOnly)
+            return;
         for (int i = 0; i < count; ++i) {
             PaintRecord r = m_state;
             r.kind = PaintRecord::Kind::Line;
@@ -99,6 +109,8 @@ public:
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::Polygon;
         r.points = QPolygonF(QList<QPointF>(points, points + count));
@@ -120,6 +132,8 @@ public:
     }
     void drawPoints(const QPointF* points, int count) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::Points;
         r.points = QPolygonF(QList<QPointF>(points, points + count));
@@ -146,11 +160,15 @@ public:
     }
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
+        if (m_device->m_textsOnly)
+            return;
         drawImage(target, pixmap.toImage(), source, Qt::AutoColor);
     }
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::Image;
         r.rect = target;
@@ -160,6 +178,8 @@ public:
     }
     void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF&) override
     {
+        if (m_device->m_textsOnly)
+            return;
         PaintRecord r = m_state;
         r.kind = PaintRecord::Kind::TiledPixmap;
         r.rect = target;

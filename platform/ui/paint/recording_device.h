@@ -82,6 +82,9 @@ public:
     QStringList texts() const;
     QString dump() const;
     void clear();
+    // Keeps only the text runs, with their font and transform (clips are not followed): for a
+    // walk that asks only what words are drawn, at a fraction of the cost.
+    void setTextsOnly(bool on) { m_textsOnly = on; }
 
     QPaintEngine* paintEngine() const override;
     QSize size() const { return m_size; }
@@ -93,6 +96,7 @@ private:
     friend class RecordingEngine;
     QSize m_size;
     double m_ratio;
+    bool m_textsOnly = false;
     std::unique_ptr<RecordingEngine> m_engine;
     std::vector<PaintRecord> m_records;
 };

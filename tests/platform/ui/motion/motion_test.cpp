@@ -1,3 +1,5 @@
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/motion/content_holder.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/motion/item_motion.h"
@@ -147,4 +149,20 @@ TEST_F(SceneTest, ContentHolderTakesItsContentsSize)
     EXPECT_EQ(plain->size(), QSizeF(21, 11)); // the ellipse's bounds, pen included
     EXPECT_EQ(plain->content()->mapToParent(plain->content()->boundingRect().topLeft()), QPointF());
     delete plain;
+}
+
+// A holder measured at a width passes it on: a text that wraps there is as tall held as alone,
+// so a list of held rows gives each row the lines it draws.
+TEST_F(SceneTest, ContentHolderMeasuresItsContentAtTheGivenWidth)
+{
+    auto* holder = new ContentHolder;
+    auto* text = new TextBlock(QStringLiteral("A row title long enough to wrap at a narrow width"));
+    holder->setContent(text);
+    const qreal natural = LayoutBox::measure(text).width();
+    for (const qreal width : {natural / 3, natural / 2, natural * 2}) {
+        const QSizeF alone = LayoutBox::measure(text, {width, -1});
+        EXPECT_EQ(LayoutBox::measure(holder, {width, -1}), alone) << width;
+        EXPECT_EQ(alone.height() > LayoutBox::measure(text).height(), width < natural) << width;
+    }
+    delete holder;
 }

@@ -512,7 +512,8 @@ void AcidBaseSimulator::rebuildTools()
         content->setCrossAlign(ui::CrossAlign::Center);
         content->add(new EmojiIcon(item.icon, 24), ui::CrossAlign::Center);
         content->add(new ui::SizedBox(QSizeF(0, 5)));
-        auto* label = simText(item.label, AppText::body(9.5, {.color = kBrown, .height = 1.05, .weight = 800}), 2, 7.0);
+        // Line boxes tall enough for the descenders of the second line.
+        auto* label = simText(item.label, AppText::body(9.5, {.color = kBrown, .height = 1.15, .weight = 800}), 2, 7.0);
         label->setTextAlign(Qt::AlignHCenter);
         content->add(label, ui::CrossAlign::Stretch);
         const ui::BoxStyle box = selected ? simBox(ui::overWhite(accent, 0.18), accent, 2.5, 18)

@@ -44,15 +44,25 @@ void ball(QPainter* p, QPointF c, const QColor& color, double r, double scale)
     p->drawEllipse(c, r, r);
 }
 
+constexpr double kSmallestSignPx = 8.0;
+
 void chargeBadge(QPainter* p, QPointF c, bool positive, double r, double scale)
 {
     const QPointF k = c + QPointF(0.78 * r, -0.78 * r);
     const double br = 0.13 * scale;
     p->setPen(QPen(QColor::fromRgba(kInk), std::clamp(0.045 * scale, 1.0, 1.8)));
+    const quint32 sign = positive ? 0xFFD94B3D : 0xFF3D84C6;
+    // Where the sign would be too small to make out (a molecule drawn small in a list), the
+    // badge shows the charge by its colour alone.
+    const double signPx = 0.156 * scale * std::hypot(p->deviceTransform().m21(), p->deviceTransform().m22());
+    if (signPx < kSmallestSignPx) {
+        p->setBrush(QColor::fromRgba(sign));
+        p->drawEllipse(k, br, br);
+        return;
+    }
     p->setBrush(Qt::white);
     p->drawEllipse(k, br, br);
-    centredText(p, positive ? QStringLiteral("＋") : QStringLiteral("−"), k,
-                bold(0.156 * scale, positive ? 0xFFD94B3D : 0xFF3D84C6));
+    centredText(p, positive ? QStringLiteral("＋") : QStringLiteral("−"), k, bold(0.156 * scale, sign));
 }
 
 }  // namespace

@@ -58,10 +58,14 @@ QString degrees(double tempC)
     return QString::number(std::lround(tempC)) + QStringLiteral("°C");
 }
 
+// A section heading: a long one takes a second line rather than shrinking past reading.
 FitText* caption(const QString& source)
 {
-    return simText(source,
-                   AppText::body(10, {.color = AppColors::muted, .letterSpacing = 0.8, .weight = 900}));
+    auto* text = simText(source,
+                         AppText::body(10, {.color = AppColors::muted, .letterSpacing = 0.8, .weight = 900}),
+                         2, 8.0);
+    text->setWholeWords(true);
+    return text;
 }
 
 DecoratedBox* panelCard(QGraphicsWidget* child, const QMarginsF& padding = QMarginsF(8, 8, 8, 8))
@@ -172,7 +176,8 @@ QGraphicsWidget* segment(const QString& key, const QString& label, bool selected
     }
     auto* text = simText(label, AppText::body(12, {.color = selected ? AppColors::white : AppColors::ink,
                                                    .weight = 900}),
-                         1, 7.0);
+                         2, 8.0);
+    text->setWholeWords(true);
     text->setTextAlign(Qt::AlignCenter);
     row->addFlex(text, 1, ui::FlexFit::Tight);
     auto* box = simCard(row, simBox(selected ? argb(colour) : QColor(Qt::white), ink(), 2, 10),
@@ -462,7 +467,7 @@ void DiffusionLabSimulator::rebuild()
     m_stage->setBackgroundPainter(dlStageBack(m_run));
     m_pills->setChild(buildHeaderPills());
     m_left->setChild(buildLeft(m_compact));
-    m_right->setChild(buildRight(m_compact));
+    m_right->setChild(buildRight());
     m_bar->setChild(buildBar(m_compact));
     m_overlays->setChild(buildOverlays());
     showProgress();
@@ -526,9 +531,11 @@ QGraphicsWidget* DiffusionLabSimulator::buildLeft(bool compact)
         row->setSpacing(6);
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch(s, compact ? 9 : 13));
-        row->addFlex(simText(dlNameLine(s), AppText::body(11, {.color = AppColors::ink, .weight = on ? 900 : 700}),
-                             compact ? 3 : 2, compact ? 8.0 : 6.5),
-                     1, ui::FlexFit::Tight);
+        // Names break between words only («Lebensmittelfarbe» is one word), over up to three lines.
+        auto* name = simText(dlNameLine(s), AppText::body(11, {.color = AppColors::ink, .weight = on ? 900 : 700}),
+                             3, 8.0);
+        name->setWholeWords(true);
+        row->addFlex(name, 1, ui::FlexFit::Tight);
         auto* box = simCard(row,
                             on ? simBox(ui::overWhite(argb(kOrange), 0.2), ink(), 2, 10)
                                : simBox(ui::withAlpha(Qt::white, 0.6), ink(0.3), 1.3, 10),
@@ -561,7 +568,7 @@ QGraphicsWidget* DiffusionLabSimulator::explanationCard()
     return simCard(column, simBox(argb(kCream), ink(), 2.5, 16), QMarginsF(10, 8, 10, 8));
 }
 
-QGraphicsWidget* DiffusionLabSimulator::buildRight(bool compact)
+QGraphicsWidget* DiffusionLabSimulator::buildRight()
 {
     auto* column = new ui::Column;
     column->setSpacing(7);
@@ -621,21 +628,23 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight(bool compact)
             valueStyle);
         m_predicted->setObjectName(QStringLiteral("dl-gauge-time"));
         m_predicted->setTextAlign(Qt::AlignRight);
-        auto* leftCol = new ui::Column;
-        leftCol->add(simText(QStringLiteral("ДИФФУЗИЙН ХУРД"), captionStyle, compact ? 2 : 1, 5.5),
-                     ui::CrossAlign::Stretch);
-        leftCol->add(m_rate, ui::CrossAlign::Stretch);
-        auto* rightCol = new ui::Column;
-        auto* evenCaption = simText(QStringLiteral("ЖИГДРЭХ"), captionStyle, compact ? 2 : 1, 7.0);
-        evenCaption->setTextAlign(Qt::AlignRight);
-        rightCol->add(evenCaption, ui::CrossAlign::Stretch);
-        rightCol->add(m_predicted, ui::CrossAlign::Stretch);
-        auto* gauge = new ui::Row;
-        gauge->setSpacing(6);
-        gauge->addFlex(leftCol, 1, ui::FlexFit::Tight);
-        gauge->addFlex(rightCol, 1, ui::FlexFit::Tight);
-        column->add(new ui::SizedBox(QSizeF(-1, 50), panelCard(gauge, QMarginsF(8, 4, 8, 4))),
-                    ui::CrossAlign::Stretch);
+        // Each reading on a line of its own beside its caption, the caption taking what the
+        // value leaves; where that is too narrow for a word, the value goes under it.
+        const auto reading = [&](const QString& source, FitText* value) {
+            auto* name = simText(source, captionStyle, 2, 8.0);
+            name->setWholeWords(true);
+            auto* line = new ui::Flow;
+            line->setSpacing(6);
+            line->setRunSpacing(0);
+            line->add(name);
+            line->add(value);
+            return line;
+        };
+        auto* gauge = new ui::Column;
+        gauge->setSpacing(2);
+        gauge->add(reading(QStringLiteral("ДИФФУЗИЙН ХУРД"), m_rate), ui::CrossAlign::Stretch);
+        gauge->add(reading(QStringLiteral("ЖИГДРЭХ"), m_predicted), ui::CrossAlign::Stretch);
+        column->add(panelCard(gauge, QMarginsF(8, 4, 8, 4)), ui::CrossAlign::Stretch);
         column->addFlex(explanationCard(), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
         return column;
     }
@@ -718,29 +727,35 @@ QGraphicsWidget* DiffusionLabSimulator::buildBar(bool compact)
     start->setFullWidth(true);
     start->setEnabled(!busy);
 
-    m_even = simText({}, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 1, 7.0);
+    m_even = simText({}, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 1, 8.0);
     m_even->setObjectName(QStringLiteral("dl-evenness"));
-    m_time = nullptr;
-    auto* texts = new ui::Row;
-    texts->setSpacing(6);
-    texts->addFlex(m_even, 1, ui::FlexFit::Tight);
-    if (!compact) {
-        m_time = simText({}, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 1, 7.0);
-        m_time->setObjectName(QStringLiteral("dl-time"));
-        m_time->setTextAlign(Qt::AlignRight);
-        texts->addFlex(m_time, 1, ui::FlexFit::Tight);
-    }
+    m_time = simText({}, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 1, 8.0);
+    m_time->setObjectName(QStringLiteral("dl-time"));
     m_progressBar = new ui::PainterView(std::make_shared<BarPainter>(0));
     m_progressBar->setObjectName(QStringLiteral("dl-progress"));
     auto* progress = new ui::Column;
     progress->setSpacing(2);
-    progress->add(texts, ui::CrossAlign::Stretch);
-    progress->add(new ui::SizedBox(QSizeF(-1, 9), m_progressBar), ui::CrossAlign::Stretch);
-    progress->add(simReadableText(zirvel::tr(QStringLiteral("Дэлгэцийн хугацааг хурдасгасан")),
-                                  AppText::body(8.5, {.color = AppColors::muted, .weight = 600}),
-                                  {.maxLines = 1, .minFontSize = 6.0,
-                                   .tapKey = QStringLiteral("dl-speed-note")}),
-                  ui::CrossAlign::Stretch);
+    if (compact) {
+        // Too narrow for both readings on one line: the evenness over the bar, the time under
+        // it, where the note on the sped-up time would go.
+        progress->add(m_even, ui::CrossAlign::Stretch);
+        progress->add(new ui::SizedBox(QSizeF(-1, 9), m_progressBar), ui::CrossAlign::Stretch);
+        progress->add(m_time, ui::CrossAlign::Stretch);
+    } else {
+        // The evenness takes what the time leaves: the time is short in every language.
+        auto* texts = new ui::Row;
+        texts->setSpacing(6);
+        texts->addFlex(m_even, 1, ui::FlexFit::Tight);
+        m_time->setTextAlign(Qt::AlignRight);
+        texts->add(m_time);
+        progress->add(texts, ui::CrossAlign::Stretch);
+        progress->add(new ui::SizedBox(QSizeF(-1, 9), m_progressBar), ui::CrossAlign::Stretch);
+        progress->add(simReadableText(zirvel::tr(QStringLiteral("Дэлгэцийн хугацааг хурдасгасан")),
+                                      AppText::body(8.5, {.color = AppColors::muted, .weight = 600}),
+                                      {.maxLines = 1, .minFontSize = 8.0,
+                                       .tapKey = QStringLiteral("dl-speed-note")}),
+                      ui::CrossAlign::Stretch);
+    }
 
     auto* reset = kitIconButton(KitIcon::refresh, [this] { m_run.reset(); }, AppColors::white,
                                 AppColors::ink, 42);

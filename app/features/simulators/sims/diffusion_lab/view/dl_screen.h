@@ -56,7 +56,7 @@ private:
     void showProgress();
     QGraphicsWidget* buildHeaderPills();
     QGraphicsWidget* buildLeft(bool compact);
-    QGraphicsWidget* buildRight(bool compact);
+    QGraphicsWidget* buildRight();
     QGraphicsWidget* buildBar(bool compact);
     QGraphicsWidget* buildOverlays();
     QGraphicsWidget* explanationCard();
