@@ -95,6 +95,7 @@ public:
         QString unit;
         double minFontSize = 9;
         int maxLines = 2;
+        bool operator==(const Inputs&) const = default;
     };
     explicit BioSlot(Inputs inputs, QGraphicsItem* parent = nullptr);
     void setInputs(Inputs inputs);

@@ -225,7 +225,30 @@ void FillSlotsGame::update()
     in.alreadyDone = inputs().alreadyDone;
     in.completing = inputs().completing;
     in.onDoneTap = [this] { pressDone(); };
-    m_frame->setInputs(std::move(in));
+    // A table keeps its cells: only the slots whose look changed are built again.
+    if (refreshTableSlots())
+        m_frame->setInputsKeepingStage(std::move(in));
+    else
+        m_frame->setInputs(std::move(in));
+}
+
+bool FillSlotsGame::refreshTableSlots()
+{
+    if (!m_table)
+        return false;
+    for (int i = 0; i < int(m_tableSlots.size()); ++i) {
+        const ShownSlot& shown = m_tableSlots[size_t(i)];
+        if (!shown.view || slotShows(i, shown.look) == shown.shows)
+            continue;
+        QGraphicsWidget* old = shown.view;
+        const SlotLook look = shown.look;
+        QGraphicsWidget* next = slotView(i, look);
+        if (!m_table->replaceCell(old, next)) {
+            delete next;
+            return false;
+        }
+    }
+    return true;
 }
 
 QGraphicsWidget* FillSlotsGame::card(bool wide)
@@ -293,8 +316,11 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
         line->setRunAlign(equation ? MainAlign::Center : MainAlign::Start);
         for (const FillPart& part : row) {
             if (part.isSlot()) {
-                QGraphicsWidget* slot = slotView(part.slot, false, wide, look.valueSize,
-                                                 look.slotHeight, Qt::white);
+                QGraphicsWidget* slot = slotView(part.slot, {.inTable = false,
+                                                             .wide = wide,
+                                                             .fontSize = look.valueSize,
+                                                             .height = look.slotHeight,
+                                                             .emptyColor = Qt::white});
                 if (!equation) {
                     auto* spaced = new SizedBox({-1, -1}, slot);
                     spaced->setPadding(QMarginsF(3, 0, 3, 0));
@@ -325,6 +351,7 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
 FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
 {
     const double c = wide ? 15 : 13;
+    m_tableSlots.assign(m_def.slots.size(), {});
     int cols = int(m_def.header.size());
     for (const auto& row : m_def.rows)
         cols = std::max(cols, int(row.size()));
@@ -354,8 +381,11 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
             const FillPart& part = row[size_t(k)];
             if (part.isSlot()) {
                 // The table gives the slot its size, so its own height is never asked.
-                cells.push_back(
-                    slotView(part.slot, true, wide, c, 0, QColor::fromRgba(0xFFFFF6EA)));
+                cells.push_back(slotView(part.slot, {.inTable = true,
+                                                     .wide = wide,
+                                                     .fontSize = c,
+                                                     .height = 0,
+                                                     .emptyColor = QColor::fromRgba(0xFFFFF6EA)}));
             } else if (k == 0 && split) {
                 auto* label = textItem(
                     part.text, AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
@@ -371,6 +401,7 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
     }
     auto* box = new FillTableBox(m_def, wide, m_measure, height);
     box->setCells(std::move(header), std::move(rows));
+    m_table = box;
     // How many lines a label may take depends on the width the table is laid out at.
     box->setOnArrange([labels](const FillTableMetrics& m) {
         for (FitText* label : labels) {
@@ -381,8 +412,7 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
     return box;
 }
 
-QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, double fontSize,
-                                         double height, QColor emptyColor)
+FillSlotsGame::SlotShows FillSlotsGame::slotShows(int index, const SlotLook& look) const
 {
     const FillSlot& slot = m_def.slots[size_t(index)];
     BioSlot::Inputs in;
@@ -402,17 +432,25 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
               : slot.numeric() && m_activeSlot == index        ? SlotTone::active
               : !slot.numeric() && in.value.isEmpty() && m_picked ? SlotTone::ready
                                                                : SlotTone::normal;
-    in.height = height;
-    in.fill = inTable;
-    in.wide = wide;
-    in.emptyColor = emptyColor;
-    in.fontSize = fontSize;
+    in.height = look.height;
+    in.fill = look.inTable;
+    in.wide = look.wide;
+    in.emptyColor = look.emptyColor;
+    in.fontSize = look.fontSize;
     in.minFontSize = 13;
     in.maxLines = 2;
-    QGraphicsWidget* view = nullptr;
     const auto chip = m_chipIn[size_t(index)];
-    if (chip && !m_def.reuse) {
-        auto* source = slotChipSource(in, in, *chip, [this, index] {
+    return {std::move(in), chip && !m_def.reuse ? chip : std::nullopt};
+}
+
+QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
+{
+    const FillSlot& slot = m_def.slots[size_t(index)];
+    const SlotShows shows = slotShows(index, look);
+    const BioSlot::Inputs& in = shows.in;
+    QGraphicsWidget* view = nullptr;
+    if (shows.dragChip) {
+        auto* source = slotChipSource(in, in, *shows.dragChip, [this, index] {
             QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
         });
         source->setObjectName(QStringLiteral("fill-slot-chip-%1").arg(index));
@@ -430,7 +468,7 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
             m_hoverSlot.reset();
     });
     target->setOnAccept([this, index](const DragInfo& info) {
-        // Placing rebuilds the card, this target included: leave the drop handler first.
+        // Placing builds the slot again, this target included: leave the drop handler first.
         const int bank = info.payload.toInt();
         QMetaObject::invokeMethod(this, [this, bank, index] { placeChip(bank, index); },
                                   Qt::QueuedConnection);
@@ -441,6 +479,8 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
     tap->setOnTap([this, index] {
         QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
     });
+    if (look.inTable)
+        m_tableSlots[size_t(index)] = {tap, look, shows};
     return tap;
 }
 

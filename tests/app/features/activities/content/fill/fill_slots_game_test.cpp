@@ -12,6 +12,7 @@
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -191,12 +192,69 @@ TEST(FillSlotsGameTest, ATableLaysTheSameCellsOutAtAnyWidthUntilAnEdit)
     }
     EXPECT_EQ(labelLines, (QSet<int>{2, 3}));  // the long label takes a third line when narrow
 
-    // An edit builds the cells again, showing the chip.
+    // An edit keeps the table and builds only the slot it changed, now showing the chip.
+    QPointer<QGraphicsWidget> second = f.shown("fill-slot-1");
+    const int builds = f.game->frame()->stageBuilds();
     f.game->placeChip(f.bankIndex("хатуу"), 0);
     QCoreApplication::processEvents();
+    EXPECT_EQ(f.shown("fill-table"), table);
+    EXPECT_EQ(f.shown("fill-slot-1"), second.data());
     ASSERT_TRUE(f.shown("fill-slot-0"));
     EXPECT_NE(f.shown("fill-slot-0"), first.data());
     EXPECT_TRUE(f.shown("fill-slot-chip-0"));
+    EXPECT_EQ(f.game->frame()->stageBuilds(), builds);
+}
+
+// The slots a table brings up to date in place show what a card built afresh for the same state
+// shows: every edit, tap and check is drawn as a new build would draw it.
+TEST(FillSlotsGameTest, ATableUpdatedInPlaceLooksBuiltAfresh)
+{
+    Fixture f(R"({"layout":"table","header":["Бодис","Төлөв","Хэлбэр"],"rows":[
+        ["Мөс",{"answer":"хатуу"},{"answer":"тогтмол"}],
+        ["Ус",{"answer":"шингэн"},{"answer":"савныхаа хэлбэртэй"}]],"distractors":["хий"]})");
+    const QSizeF wide(1100, 700);
+    const auto cardImage = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGraphicsWidget* card = f.shown("fill-card")->parentWidget();
+        const QRectF at = card->sceneBoundingRect();
+        QImage image(at.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        f.scene.render(&painter, QRectF(image.rect()), at);
+        return image;
+    };
+    const auto rebuilt = [&] {
+        // Narrow and back: the frame builds its card again from the game's state.
+        f.game->setGeometry(QRectF(QPointF(), QSizeF(800, 500)));
+        QCoreApplication::processEvents();
+        f.game->setGeometry(QRectF(QPointF(), wide));
+        return cardImage();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"a chip placed", [&] { f.game->placeChip(f.bankIndex("хатуу"), 0); }},
+        {"a chip picked: the empty slots are ready", [&] { f.game->tapChip(f.bankIndex("хий")); }},
+        {"the picked chip placed", [&] { f.game->tapSlot(3); }},
+        {"a chip moved to another slot", [&] { f.game->placeChip(f.bankIndex("хатуу"), 1); }},
+        {"a wrong check", [&] { f.game->pressDone(); }},
+        {"an edit clears the marks", [&] { f.game->tapSlot(3); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int builds = f.game->frame()->stageBuilds();
+        step.act();
+        const QImage inPlace = cardImage();
+        EXPECT_EQ(f.game->frame()->stageBuilds(), builds);
+        EXPECT_EQ(inPlace, rebuilt());
+    }
+    EXPECT_EQ(f.game->chipIn(1), f.bankIndex("хатуу"));
+    EXPECT_FALSE(f.game->chipIn(0));
+    EXPECT_FALSE(f.game->chipIn(3));
 }
 
 // Played with the pointer on a view, as a learner would.
