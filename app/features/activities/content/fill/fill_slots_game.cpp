@@ -17,6 +17,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/motion/drag_drop.h"
@@ -238,17 +239,55 @@ bool FillSlotsGame::refreshTableSlots()
         return false;
     for (int i = 0; i < int(m_tableSlots.size()); ++i) {
         const ShownSlot& shown = m_tableSlots[size_t(i)];
-        if (!shown.view || slotShows(i, shown.look) == shown.shows)
+        if (!shown.view)
             continue;
-        QGraphicsWidget* old = shown.view;
-        const SlotLook look = shown.look;
-        QGraphicsWidget* next = slotView(i, look);
-        if (!m_table->replaceCell(old, next)) {
-            delete next;
+        if (!shown.source || !shown.face)
             return false;
-        }
+        if (SlotShows now = slotShows(i, shown.look); now != shown.shows)
+            showInTable(i, now);
     }
     return true;
+}
+
+QGraphicsWidget* FillSlotsGame::tableSlotFace(int index, const SlotShows& shows)
+{
+    auto* face = new BioSlot(shows.in);
+    auto* source = new DragSource;
+    source->setContent(face);
+    source->setDraggingOpacity(1);
+    source->setOnTap([this, index] {
+        QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
+    });
+    setSlotChipFeedback(
+        source, [this, index] { return m_tableSlots[size_t(index)].shows.in.value; },
+        shows.in.wide);
+    // While its chip is away the slot looks empty; a drop that no slot takes brings it back.
+    connect(source, &DragSource::draggingChanged, face, [this, index, face](bool away) {
+        BioSlot::Inputs in = m_tableSlots[size_t(index)].shows.in;
+        if (away) {
+            in.value.clear();
+            in.tone = SlotTone::normal;
+        }
+        face->setInputs(in);
+    });
+    m_tableSlots[size_t(index)].source = source;
+    m_tableSlots[size_t(index)].face = face;
+    return source;
+}
+
+void FillSlotsGame::showInTable(int index, const SlotShows& shows)
+{
+    ShownSlot& shown = m_tableSlots[size_t(index)];
+    if (!(shown.shows.in == shows.in))
+        shown.face->setInputs(shows.in);
+    DragSource* source = shown.source;
+    const bool drags = shows.dragChip.has_value();
+    source->setDragEnabled(drags);
+    source->setPayload(drags ? QVariant(*shows.dragChip) : QVariant());
+    // Inside a scrolling card a drag up or down moves the chip, not the card.
+    Scrollable::setClaimsDrags(source, drags);
+    source->setObjectName(drags ? QStringLiteral("fill-slot-chip-%1").arg(index) : QString());
+    shown.shows = shows;
 }
 
 QGraphicsWidget* FillSlotsGame::card(bool wide)
@@ -449,7 +488,10 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
     const SlotShows shows = slotShows(index, look);
     const BioSlot::Inputs& in = shows.in;
     QGraphicsWidget* view = nullptr;
-    if (shows.dragChip) {
+    if (look.inTable) {
+        m_tableSlots[size_t(index)] = {nullptr, nullptr, nullptr, look, {}};
+        view = tableSlotFace(index, shows);
+    } else if (shows.dragChip) {
         auto* source = slotChipSource(in, in, *shows.dragChip, [this, index] {
             QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
         });
@@ -468,7 +510,7 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
             m_hoverSlot.reset();
     });
     target->setOnAccept([this, index](const DragInfo& info) {
-        // Placing builds the slot again, this target included: leave the drop handler first.
+        // Placing changes the slot, or builds it again: leave the drop handler first.
         const int bank = info.payload.toInt();
         QMetaObject::invokeMethod(this, [this, bank, index] { placeChip(bank, index); },
                                   Qt::QueuedConnection);
@@ -479,8 +521,11 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
     tap->setOnTap([this, index] {
         QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
     });
-    if (look.inTable)
-        m_tableSlots[size_t(index)] = {tap, look, shows};
+    if (look.inTable) {
+        m_tableSlots[size_t(index)].view = tap;
+        m_tableSlots[size_t(index)].shows = {};
+        showInTable(index, shows);
+    }
     return tap;
 }
 

@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QSet>
 
+namespace platform::ui {
+class DragSource;
+}
+
 namespace zirvel::biokit {
 
 class BioActivityFrame;
@@ -74,8 +78,7 @@ private:
     };
     SlotShows slotShows(int slot, const SlotLook& look) const;
     QGraphicsWidget* slotView(int slot, const SlotLook& look);
-    // Brings the shown table's slots up to the state, building only the slots that changed;
-    // false when no table is shown.
+    // Brings the shown table's slots up to the state in place; false when no table is shown.
     bool refreshTableSlots();
     QGraphicsWidget* tray(const BioLayout& layout);
     QGraphicsWidget* trayChip(int bank, bool wide);
@@ -95,9 +98,16 @@ private:
     std::optional<int> m_activeSlot;
     QSet<int> m_wrong;
     std::shared_ptr<FillTextMeasure> m_measure = std::make_shared<FillTextMeasure>();
+    // A table slot's view: its face under a drag source that is on while it holds a chip the
+    // learner may drag away, so an edit changes the two in place and adds nothing to the card.
+    QGraphicsWidget* tableSlotFace(int slot, const SlotShows& shows);
+    void showInTable(int slot, const SlotShows& shows);
+
     // The table on the card and what each of its slots shows, to update them in place.
     struct ShownSlot {
         QPointer<QGraphicsWidget> view;
+        QPointer<platform::ui::DragSource> source;
+        QPointer<BioSlot> face;
         SlotLook look;
         SlotShows shows;
     };

@@ -214,27 +214,6 @@ void FillTableBox::setCells(std::vector<QGraphicsWidget*> header,
     updateGeometry();
 }
 
-bool FillTableBox::replaceCell(QGraphicsWidget* cell, QGraphicsWidget* next)
-{
-    if (!cell || !next)
-        return false;
-    for (auto& row : m_rows) {
-        const auto at = std::find(row.begin(), row.end(), cell);
-        if (at == row.end())
-            continue;
-        *at = next;
-        adopt(next);
-        next->stackBefore(cell);
-        place(next, cell->geometry());
-        release(cell);
-        cell->hide();
-        cell->setParentItem(nullptr);
-        cell->deleteLater();
-        return true;
-    }
-    return false;
-}
-
 void FillTableBox::setAreaHeight(double height)
 {
     if (height == m_areaHeight)

@@ -69,11 +69,6 @@ public:
     // Cells by column; a null cell stays empty. The header row is shown when any heading is given.
     void setCells(std::vector<QGraphicsWidget*> header,
                   std::vector<std::vector<QGraphicsWidget*>> rows);
-    // Puts `next` in the place of the body cell `cell`, in its rectangle and its place in the
-    // stacking order; the old cell is hidden and deleted later (a tap on it may still be on its
-    // way). The table's sizes never depend on a cell, so nothing else moves. False when `cell`
-    // is not one of the table's.
-    bool replaceCell(QGraphicsWidget* cell, QGraphicsWidget* next);
     void setAreaHeight(double height);
     // Called with the sizes of each layout before the cells are placed.
     void setOnArrange(std::function<void(const FillTableMetrics&)> onArrange);

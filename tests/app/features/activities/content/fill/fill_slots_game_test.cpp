@@ -192,17 +192,23 @@ TEST(FillSlotsGameTest, ATableLaysTheSameCellsOutAtAnyWidthUntilAnEdit)
     }
     EXPECT_EQ(labelLines, (QSet<int>{2, 3}));  // the long label takes a third line when narrow
 
-    // An edit keeps the table and builds only the slot it changed, now showing the chip.
-    QPointer<QGraphicsWidget> second = f.shown("fill-slot-1");
+    // An edit keeps the table and its slots: the slot shows the chip, which now drags away.
     const int builds = f.game->frame()->stageBuilds();
+    EXPECT_FALSE(f.shown("fill-slot-chip-0"));
     f.game->placeChip(f.bankIndex("хатуу"), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.shown("fill-table"), table);
-    EXPECT_EQ(f.shown("fill-slot-1"), second.data());
-    ASSERT_TRUE(f.shown("fill-slot-0"));
-    EXPECT_NE(f.shown("fill-slot-0"), first.data());
-    EXPECT_TRUE(f.shown("fill-slot-chip-0"));
+    EXPECT_EQ(f.shown("fill-slot-0"), first.data());
+    auto* chip = qobject_cast<platform::ui::DragSource*>(f.shown("fill-slot-chip-0"));
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->isDragEnabled());
+    EXPECT_EQ(chip->payload().toInt(), f.bankIndex("хатуу"));
     EXPECT_EQ(f.game->frame()->stageBuilds(), builds);
+    f.game->tapSlot(0);  // back to the tray: the slot stays, and there is nothing to drag
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.shown("fill-slot-0"), first.data());
+    EXPECT_FALSE(f.shown("fill-slot-chip-0"));
+    EXPECT_FALSE(chip->isDragEnabled());
 }
 
 // The slots a table brings up to date in place show what a card built afresh for the same state
@@ -308,48 +314,64 @@ protected:
 
 TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
 {
-    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down.
-    open(R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
-                     ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})");
-    const int melt = bankIndex("хайлж");
-    game->placeChip(melt, 1);
-    settle();
-    const QPointF from = centreOf("fill-slot-chip-1");
-    const QPointF to = centreOf("fill-slot-0");
-    const QPointF aside = from + QPointF(150, -20);
-    press(from);
-    moveTo(from, aside, 6);
-    // While its chip is away the slot reads empty, and the chip floats drawn selected.
-    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
-    ASSERT_TRUE(source && source->isDragging());
-    EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
-    ASSERT_TRUE(source->feedback());
-    BioChip* floating = nullptr;
-    std::vector<QGraphicsItem*> pending{source->feedback()};
-    while (!pending.empty() && !floating) {
-        QGraphicsItem* item = pending.back();
-        pending.pop_back();
-        floating = qobject_cast<BioChip*>(item->toGraphicsObject());
-        for (QGraphicsItem* child : item->childItems())
-            pending.push_back(child);
-    }
-    ASSERT_TRUE(floating);
-    EXPECT_TRUE(floating->isSelected());
-    moveTo(aside, to, 6);
-    release(to);
-    settle();
-    EXPECT_EQ(game->chipIn(0), melt);
-    EXPECT_FALSE(game->chipIn(1));
+    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down. A
+    // table keeps its slots through the edits, the lines are built again.
+    for (const char* json :
+         {R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
+                      ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})",
+          R"({"layout":"table","header":["Бодис","Юу болох"],
+              "rows":[["Мөс",{"answer":"хайлж"}],["Ус",{"answer":"уур"}]],"distractors":["шатаж"]})"}) {
+        SCOPED_TRACE(json);
+        delete root;
+        open(json);
+        const int melt = bankIndex("хайлж");
+        game->placeChip(melt, 1);
+        settle();
+        const QPointF from = centreOf("fill-slot-chip-1");
+        const QPointF to = centreOf("fill-slot-0");
+        const QPointF aside = from + QPointF(150, -20);
+        press(from);
+        moveTo(from, aside, 6);
+        // While its chip is away the slot reads empty, and the chip floats drawn selected.
+        auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
+        ASSERT_TRUE(source && source->isDragging());
+        EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
+        ASSERT_TRUE(source->feedback());
+        BioChip* floating = nullptr;
+        std::vector<QGraphicsItem*> pending{source->feedback()};
+        while (!pending.empty() && !floating) {
+            QGraphicsItem* item = pending.back();
+            pending.pop_back();
+            floating = qobject_cast<BioChip*>(item->toGraphicsObject());
+            for (QGraphicsItem* child : item->childItems())
+                pending.push_back(child);
+        }
+        ASSERT_TRUE(floating);
+        EXPECT_TRUE(floating->isSelected());
+        moveTo(aside, to, 6);
+        release(to);
+        settle();
+        EXPECT_EQ(game->chipIn(0), melt);
+        EXPECT_FALSE(game->chipIn(1));
+        EXPECT_FALSE(keyed("fill-slot-chip-1"));
 
-    // Dropped on the title, away from every slot: the chip stays where it was.
-    drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
-    settle();
-    EXPECT_EQ(game->chipIn(0), melt);
-    EXPECT_FALSE(game->chipIn(1));
-    // A tap still takes it back to the tray.
-    click(centreOf("fill-slot-chip-0"));
-    settle();
-    EXPECT_FALSE(game->chipIn(0));
+        // Dropped on the title, away from every slot: the chip stays where it was.
+        drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
+        settle();
+        EXPECT_EQ(game->chipIn(0), melt);
+        EXPECT_FALSE(game->chipIn(1));
+        settle();  // the chip flies back into its slot, which shows it again
+        ASSERT_TRUE(keyed("fill-slot-chip-0"));
+        EXPECT_EQ(static_cast<BioSlot*>(static_cast<platform::ui::DragSource*>(
+                                            keyed("fill-slot-chip-0"))
+                                            ->content())
+                      ->shownText(),
+                  u"хайлж");
+        // A tap still takes it back to the tray.
+        click(centreOf("fill-slot-chip-0"));
+        settle();
+        EXPECT_FALSE(game->chipIn(0));
+    }
 }
 
 TEST_F(FillSlotsPointerTest, AnEmptiedTraySaysEverythingIsPlaced)
