@@ -9,6 +9,7 @@
 #include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/features/eesh/task/eesh_task_text.h"
 #include "app_setup.h"
+#include "app_view.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/state/services.h"
@@ -18,10 +19,10 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QPaintEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <optional>
 #include <boost/json/parse.hpp>
 
 namespace {
@@ -47,21 +48,6 @@ void collectTexts(QGraphicsItem* item, std::vector<EeshRichTextView*>& out)
         collectTexts(child, out);
 }
 
-// Counts the view's paint events and the pixels they cover.
-struct PaintSpy : QObject {
-    long paints = 0;
-    long pixels = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-                pixels += long(r.width()) * r.height();
-        }
-        return false;
-    }
-};
-
 void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
 {
     platform::state::ServiceScope services;
@@ -81,21 +67,23 @@ void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
     scene.addItem(padView);
     padView->setGeometry(QRectF(924, 12, 344, 696));
 
-    QGraphicsView view(&scene);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                        | QPainter::SmoothPixmapTransform);
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
     QList<QRectF> dirty;
-    PaintSpy spy;
+    std::optional<bench::AppView> view;
+    std::optional<QGraphicsView> attached;
     std::function<void()> paintChanged;
     if (!onScreen) {
-        // The scene reports whole items; each changed item is painted into the frame.
+        // The scene reports whole items; each changed item is painted into the frame. A view
+        // stays attached, unshown, as the scene has one in the app.
+        attached.emplace(&scene);
         QObject::connect(&scene, &QGraphicsScene::changed,
                          [&](const QList<QRectF>& rects) { dirty += rects; });
-        paintChanged = [&] {
+        const auto hints =
+            QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+        paintChanged = [&, hints] {
             QPainter painter(&frame);
-            painter.setRenderHints(view.renderHints());
+            painter.setRenderHints(hints);
             for (const QRectF& r : dirty) {
                 painter.save();
                 painter.setClipRect(r);
@@ -110,22 +98,8 @@ void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
     } else {
         // The view itself paints, as on screen, only the parts of items that asked for it
         // (the keys, the answer boxes whose colour changed).
-        // Set up as the app's root view is (platform/ui/engine.cpp): no item index.
-        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-        view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-        view.setFrameShape(QFrame::NoFrame);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.resize(1280, 720);
-        view.viewport()->installEventFilter(&spy);
-        view.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        paintChanged = [] {
-            QCoreApplication::sendPostedEvents();  // the view asks for the changed region
-            QCoreApplication::processEvents();     // and paints it
-        };
+        view.emplace(scene, QSize(1280, 720));
+        paintChanged = [&] { view->paintChanged(); };
     }
     QCoreApplication::processEvents();
     dirty.clear();
@@ -152,8 +126,8 @@ void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
     };
     type();
     const long before = layoutsNow();
-    spy.paints = 0;
-    spy.pixels = 0;
+    if (view)
+        view->resetCounts();
     bench::FrameTimes frames;
     for (auto _ : state)
         frames.time(type);
@@ -161,8 +135,8 @@ void BM_EeshTypeADigit(benchmark::State& state, bool onScreen)
     state.counters["layouts"] = double(layoutsNow() - before);
     if (onScreen) {
         // Every digit is painted once, over a small part of the window.
-        state.counters["paints"] = double(spy.paints) / double(state.iterations());
-        state.counters["painted_px"] = double(spy.pixels) / double(state.iterations());
+        state.counters["paints"] = double(view->paints()) / double(state.iterations());
+        state.counters["painted_px"] = double(view->pixels()) / double(state.iterations());
     }
 }
 BENCHMARK_CAPTURE(BM_EeshTypeADigit, scene_render, false)

@@ -1,13 +1,14 @@
 // One frame of the fill-the-slots game right after an edit: a table of 6 rows and 4 columns
 // (a row label and three slots) with a long bank of chips. Each frame moves one chip into a
-// slot or back out, so the card and the tray are built again, the table is laid out through the
-// viewport (too tall for the card in the small window, so laid out, scaled and laid out again)
-// and the whole window is painted. Text measurements stay cached between frames, as they do in
-// the game. Goal: under 2 ms a frame.
+// slot or back out; the game brings its card and tray up to date, the frame is laid out (the
+// table through the viewport: too tall for the card in the small window, so laid out, scaled and
+// laid out again) and the view paints what changed, as the app's root view does. Text
+// measurements stay cached between frames, as they do in the game. Goal: under 2 ms a frame.
 #include "app/core/json/json_text.h"
 #include "app/features/activities/content/fill/fill_slots_game.h"
 #include "app/features/activities/content/fill/fill_viewport.h"
 #include "app_setup.h"
+#include "app_view.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/time/fake_time.h"
@@ -52,9 +53,7 @@ void fillTableFrame(benchmark::State& state, QSize window)
                                    {false, false, [] {}});
     scene.addItem(game);
     game->setGeometry(QRectF(QPointF(), QSizeF(window)));
-    QGraphicsView view(&scene);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QImage image(window, QImage::Format_ARGB32_Premultiplied);
+    bench::AppView view(scene, window);
     const int bank = int(game->def().bank.size());
     int n = 0;
     const auto draw = [&] {
@@ -68,16 +67,15 @@ void fillTableFrame(benchmark::State& state, QSize window)
         time.advanceMs(16);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(image.rect()), image.rect());
+        view.paintChanged();
     };
     draw();  // the first frame measures every text once
+    view.resetCounts();
     bench::FrameTimes frames;
     for (auto _ : state)
         frames.time(draw);
     frames.report(state);
+    state.counters["painted_px"] = double(view.pixels()) / double(state.iterations());
     FillViewport* viewport = nullptr;
     for (QGraphicsItem* item : scene.items())
         if (auto* v = qobject_cast<FillViewport*>(item->toGraphicsObject()))

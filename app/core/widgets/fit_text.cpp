@@ -47,42 +47,57 @@ void FitText::setText(const QString& source)
 
 void FitText::setStyle(const TextStyle& style)
 {
+    // Screens set their texts' looks on every layout: the same look lays nothing out again.
+    if (style == m_style)
+        return;
     m_style = style;
     changed();
 }
 
 void FitText::setMaxLines(int lines)
 {
+    if (std::max(1, lines) == m_maxLines)
+        return;
     m_maxLines = std::max(1, lines);
     changed();
 }
 
 void FitText::setMinFontSize(double size)
 {
+    if (size == m_minFontSize)
+        return;
     m_minFontSize = size;
     changed();
 }
 
 void FitText::setTextAlign(Qt::Alignment align)
 {
+    if (align == m_align)
+        return;
     m_align = align;
     update();
 }
 
 void FitText::setWholeWords(bool on)
 {
+    if (on == m_wholeWords)
+        return;
     m_wholeWords = on;
     changed();
 }
 
 void FitText::setBreakAfterHyphen(bool on)
 {
+    if (on == m_breakAfterHyphen)
+        return;
     m_breakAfterHyphen = on;
     changed();
 }
 
 void FitText::setTextScale(double scale)
 {
+    if (scale == m_textScale)
+        return;
     m_textScale = scale;
     changed();
 }

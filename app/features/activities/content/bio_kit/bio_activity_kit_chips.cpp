@@ -147,10 +147,9 @@ void BioChip::arrange(const QRectF& content)
 {
     const double inset = m_plan ? m_plan->chipInset : (m_wide ? 16 : 13);
     const QRectF inner = content.adjusted(inset, 3, -inset, -3);
-    const QSizeF s = measure(m_text, {inner.width(), -1});
-    place(m_text,
-          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
-                 inner.width(), std::min(s.height(), inner.height())));
+    // The text centres itself in the whole inner box, so a new value moves no item: a slot
+    // inside a layer repaints alone.
+    place(m_text, inner);
 }
 
 void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -351,10 +350,9 @@ void BioSlot::arrange(const QRectF& content)
     } else {
         m_text->setVisible(true);
     }
-    const QSizeF s = measure(m_text, {inner.width(), -1});
-    place(m_text,
-          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
-                 inner.width(), std::min(s.height(), inner.height())));
+    // The text centres itself in the whole inner box, so a new value moves no item: a slot
+    // inside a layer repaints alone.
+    place(m_text, inner);
 }
 
 QColor BioSlot::edgeColour() const
@@ -398,6 +396,22 @@ void BioSlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     paintBox(painter, rect(), style);
 }
 
+void setSlotChipFeedback(DragSource* source, std::function<QString()> label, bool wide)
+{
+    // Held by its middle. The chip's shadow and grown scale reach past its bounds, so it rides
+    // in a padded holder that repaints where it has been.
+    source->setFeedback([source, label = std::move(label), wide] {
+        auto* chip = new BioChip(label(), true, wide);
+        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        auto* holder = new QGraphicsRectItem(chip->rect().adjusted(-10, -10, 10, 10));
+        holder->setPen(Qt::NoPen);
+        holder->setBrush(Qt::NoBrush);
+        chip->setParentItem(holder);
+        source->setFeedbackAnchor(chip->rect().center());
+        return holder;
+    });
+}
+
 DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty, int chip,
                            std::function<void()> onTap)
 {
@@ -409,18 +423,7 @@ DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
     source->setOnTap(std::move(onTap));
     // Inside a scrolling card a drag up or down moves the chip, not the card.
     Scrollable::setClaimsDrags(source, true);
-    // Held by its middle. The chip's shadow and grown scale reach past its bounds, so it rides
-    // in a padded holder that repaints where it has been.
-    source->setFeedback([source, label = filled.value, wide = filled.wide] {
-        auto* chip = new BioChip(label, true, wide);
-        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
-        auto* holder = new QGraphicsRectItem(chip->rect().adjusted(-10, -10, 10, 10));
-        holder->setPen(Qt::NoPen);
-        holder->setBrush(Qt::NoBrush);
-        chip->setParentItem(holder);
-        source->setFeedbackAnchor(chip->rect().center());
-        return holder;
-    });
+    setSlotChipFeedback(source, [label = filled.value] { return label; }, filled.wide);
     empty.value.clear();
     empty.tone = SlotTone::normal;
     QObject::connect(source, &DragSource::draggingChanged, slot,

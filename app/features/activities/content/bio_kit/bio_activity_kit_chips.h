@@ -95,6 +95,7 @@ public:
         QString unit;
         double minFontSize = 9;
         int maxLines = 2;
+        bool operator==(const Inputs&) const = default;
     };
     explicit BioSlot(Inputs inputs, QGraphicsItem* parent = nullptr);
     void setInputs(Inputs inputs);
@@ -118,5 +119,9 @@ private:
 // drop that no slot takes leaves the chip where it was. Taps go to `onTap`.
 platform::ui::DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
                                          int chip, std::function<void()> onTap);
+// The floating image of a slot's chip while it is dragged: the chip `label` names when the drag
+// starts, drawn selected.
+void setSlotChipFeedback(platform::ui::DragSource* source, std::function<QString()> label,
+                         bool wide);
 
 }  // namespace zirvel::biokit

@@ -123,8 +123,14 @@ BioActivityFrame::BioActivityFrame(QGraphicsWidget* backButton, QGraphicsItem* p
 
 void BioActivityFrame::setInputs(Inputs inputs)
 {
-    m_inputs = std::move(inputs);
     m_contentDirty = true;
+    setInputsKeepingStage(std::move(inputs));
+}
+
+void BioActivityFrame::setInputsKeepingStage(Inputs inputs)
+{
+    m_inputs = std::move(inputs);
+    m_trayDirty = true;
     m_banner->setTexts(m_inputs.feedbackText.value_or(m_inputs.successLabel),
                        ActivityFeedbackBanner::defaultWrongText(), QString());
     m_banner->setState(m_inputs.feedback);
@@ -201,15 +207,19 @@ void BioActivityFrame::arrange(const QRectF& content)
     const std::tuple<bool, ChipRows, long> builtFor{
         wide, g.plan ? g.plan->rows : ChipRows{},
         m_inputs.stageFollowsWidth ? std::lround(g.stage.width()) : 0L};
-    if (m_contentDirty || m_builtFor != builtFor) {
+    const bool stageDue = m_contentDirty || m_builtFor != builtFor;
+    if (stageDue || m_trayDirty) {
         const BioLayout layout{wide, g.plan, g.stage.width()};
-        replace(m_stage, m_inputs.stage ? m_inputs.stage(layout) : nullptr);
-        ++m_stageBuilds;
+        if (stageDue) {
+            replace(m_stage, m_inputs.stage ? m_inputs.stage(layout) : nullptr);
+            ++m_stageBuilds;
+            m_builtFor = builtFor;
+            m_contentDirty = false;
+        }
         const bool trayBuilt = m_inputs.tray && !m_inputs.review;
         replace(m_tray, trayBuilt ? m_inputs.tray(layout) : nullptr);
         replace(m_review, m_inputs.review ? buildBioReviewPanel(*m_inputs.review) : nullptr);
-        m_builtFor = builtFor;
-        m_contentDirty = false;
+        m_trayDirty = false;
     }
     if (m_stage)
         place(m_stage, g.stage);

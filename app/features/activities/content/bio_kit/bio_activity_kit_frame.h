@@ -72,6 +72,10 @@ public:
                               QGraphicsItem* parent = nullptr);
     // Rebuilds stage, tray and review from the new inputs at the next layout.
     void setInputs(Inputs inputs);
+    // The same for a game that brought its stage up to date itself (a slot filled in place):
+    // the stage built last stays, and only tray and review are built again. A new layout (wide
+    // or narrow, other chip rows) still builds the stage again.
+    void setInputsKeepingStage(Inputs inputs);
     const BioFrameGeometry& geometry() const { return m_geometry; }
     QGraphicsWidget* stageView() const { return m_stage; }
     QGraphicsWidget* trayView() const { return m_tray; }
@@ -99,6 +103,7 @@ private:
     ActivityDoneSticker* m_done;
     BioFrameGeometry m_geometry;
     bool m_contentDirty = true;
+    bool m_trayDirty = false;
     std::optional<std::tuple<bool, ChipRows, long>> m_builtFor;
     int m_stageBuilds = 0;
 };

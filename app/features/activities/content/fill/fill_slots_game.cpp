@@ -17,6 +17,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/motion/drag_drop.h"
@@ -225,7 +226,68 @@ void FillSlotsGame::update()
     in.alreadyDone = inputs().alreadyDone;
     in.completing = inputs().completing;
     in.onDoneTap = [this] { pressDone(); };
-    m_frame->setInputs(std::move(in));
+    // A table keeps its cells: only the slots whose look changed are built again.
+    if (refreshTableSlots())
+        m_frame->setInputsKeepingStage(std::move(in));
+    else
+        m_frame->setInputs(std::move(in));
+}
+
+bool FillSlotsGame::refreshTableSlots()
+{
+    if (!m_table)
+        return false;
+    for (int i = 0; i < int(m_tableSlots.size()); ++i) {
+        const ShownSlot& shown = m_tableSlots[size_t(i)];
+        if (!shown.view)
+            continue;
+        if (!shown.source || !shown.face)
+            return false;
+        if (SlotShows now = slotShows(i, shown.look); now != shown.shows)
+            showInTable(i, now);
+    }
+    return true;
+}
+
+QGraphicsWidget* FillSlotsGame::tableSlotFace(int index, const SlotShows& shows)
+{
+    auto* face = new BioSlot(shows.in);
+    auto* source = new DragSource;
+    source->setContent(face);
+    source->setDraggingOpacity(1);
+    source->setOnTap([this, index] {
+        QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
+    });
+    setSlotChipFeedback(
+        source, [this, index] { return m_tableSlots[size_t(index)].shows.in.value; },
+        shows.in.wide);
+    // While its chip is away the slot looks empty; a drop that no slot takes brings it back.
+    connect(source, &DragSource::draggingChanged, face, [this, index, face](bool away) {
+        BioSlot::Inputs in = m_tableSlots[size_t(index)].shows.in;
+        if (away) {
+            in.value.clear();
+            in.tone = SlotTone::normal;
+        }
+        face->setInputs(in);
+    });
+    m_tableSlots[size_t(index)].source = source;
+    m_tableSlots[size_t(index)].face = face;
+    return source;
+}
+
+void FillSlotsGame::showInTable(int index, const SlotShows& shows)
+{
+    ShownSlot& shown = m_tableSlots[size_t(index)];
+    if (!(shown.shows.in == shows.in))
+        shown.face->setInputs(shows.in);
+    DragSource* source = shown.source;
+    const bool drags = shows.dragChip.has_value();
+    source->setDragEnabled(drags);
+    source->setPayload(drags ? QVariant(*shows.dragChip) : QVariant());
+    // Inside a scrolling card a drag up or down moves the chip, not the card.
+    Scrollable::setClaimsDrags(source, drags);
+    source->setObjectName(drags ? QStringLiteral("fill-slot-chip-%1").arg(index) : QString());
+    shown.shows = shows;
 }
 
 QGraphicsWidget* FillSlotsGame::card(bool wide)
@@ -293,8 +355,11 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
         line->setRunAlign(equation ? MainAlign::Center : MainAlign::Start);
         for (const FillPart& part : row) {
             if (part.isSlot()) {
-                QGraphicsWidget* slot = slotView(part.slot, false, wide, look.valueSize,
-                                                 look.slotHeight, Qt::white);
+                QGraphicsWidget* slot = slotView(part.slot, {.inTable = false,
+                                                             .wide = wide,
+                                                             .fontSize = look.valueSize,
+                                                             .height = look.slotHeight,
+                                                             .emptyColor = Qt::white});
                 if (!equation) {
                     auto* spaced = new SizedBox({-1, -1}, slot);
                     spaced->setPadding(QMarginsF(3, 0, 3, 0));
@@ -325,6 +390,7 @@ QGraphicsWidget* FillSlotsGame::flowContent(double width, double height, bool wi
 FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
 {
     const double c = wide ? 15 : 13;
+    m_tableSlots.assign(m_def.slots.size(), {});
     int cols = int(m_def.header.size());
     for (const auto& row : m_def.rows)
         cols = std::max(cols, int(row.size()));
@@ -354,8 +420,11 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
             const FillPart& part = row[size_t(k)];
             if (part.isSlot()) {
                 // The table gives the slot its size, so its own height is never asked.
-                cells.push_back(
-                    slotView(part.slot, true, wide, c, 0, QColor::fromRgba(0xFFFFF6EA)));
+                cells.push_back(slotView(part.slot, {.inTable = true,
+                                                     .wide = wide,
+                                                     .fontSize = c,
+                                                     .height = 0,
+                                                     .emptyColor = QColor::fromRgba(0xFFFFF6EA)}));
             } else if (k == 0 && split) {
                 auto* label = textItem(
                     part.text, AppText::display(wide ? 17 : 14, {.height = 1.15, .weight = 900}),
@@ -371,6 +440,7 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
     }
     auto* box = new FillTableBox(m_def, wide, m_measure, height);
     box->setCells(std::move(header), std::move(rows));
+    m_table = box;
     // How many lines a label may take depends on the width the table is laid out at.
     box->setOnArrange([labels](const FillTableMetrics& m) {
         for (FitText* label : labels) {
@@ -381,8 +451,7 @@ FillTableBox* FillSlotsGame::tableContent(double height, bool wide)
     return box;
 }
 
-QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, double fontSize,
-                                         double height, QColor emptyColor)
+FillSlotsGame::SlotShows FillSlotsGame::slotShows(int index, const SlotLook& look) const
 {
     const FillSlot& slot = m_def.slots[size_t(index)];
     BioSlot::Inputs in;
@@ -402,17 +471,28 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
               : slot.numeric() && m_activeSlot == index        ? SlotTone::active
               : !slot.numeric() && in.value.isEmpty() && m_picked ? SlotTone::ready
                                                                : SlotTone::normal;
-    in.height = height;
-    in.fill = inTable;
-    in.wide = wide;
-    in.emptyColor = emptyColor;
-    in.fontSize = fontSize;
+    in.height = look.height;
+    in.fill = look.inTable;
+    in.wide = look.wide;
+    in.emptyColor = look.emptyColor;
+    in.fontSize = look.fontSize;
     in.minFontSize = 13;
     in.maxLines = 2;
-    QGraphicsWidget* view = nullptr;
     const auto chip = m_chipIn[size_t(index)];
-    if (chip && !m_def.reuse) {
-        auto* source = slotChipSource(in, in, *chip, [this, index] {
+    return {std::move(in), chip && !m_def.reuse ? chip : std::nullopt};
+}
+
+QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
+{
+    const FillSlot& slot = m_def.slots[size_t(index)];
+    const SlotShows shows = slotShows(index, look);
+    const BioSlot::Inputs& in = shows.in;
+    QGraphicsWidget* view = nullptr;
+    if (look.inTable) {
+        m_tableSlots[size_t(index)] = {nullptr, nullptr, nullptr, look, {}};
+        view = tableSlotFace(index, shows);
+    } else if (shows.dragChip) {
+        auto* source = slotChipSource(in, in, *shows.dragChip, [this, index] {
             QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
         });
         source->setObjectName(QStringLiteral("fill-slot-chip-%1").arg(index));
@@ -430,7 +510,7 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
             m_hoverSlot.reset();
     });
     target->setOnAccept([this, index](const DragInfo& info) {
-        // Placing rebuilds the card, this target included: leave the drop handler first.
+        // Placing changes the slot, or builds it again: leave the drop handler first.
         const int bank = info.payload.toInt();
         QMetaObject::invokeMethod(this, [this, bank, index] { placeChip(bank, index); },
                                   Qt::QueuedConnection);
@@ -441,6 +521,11 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, bool inTable, bool wide, dou
     tap->setOnTap([this, index] {
         QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
     });
+    if (look.inTable) {
+        m_tableSlots[size_t(index)].view = tap;
+        m_tableSlots[size_t(index)].shows = {};
+        showInTable(index, shows);
+    }
     return tap;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 // The fill-the-slots game: a card of sentences, a table or equations with slots, filled from the
 // chip tray (drag, or tap a chip then a slot) or, for numeric slots, from the keypad.
+#include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/fill/fill_slots_def.h"
 #include "app/features/activities/content/fill/fill_table_layout.h"
 
+#include <QPointer>
 #include <QSet>
+
+namespace platform::ui {
+class DragSource;
+}
 
 namespace zirvel::biokit {
 
@@ -56,8 +62,24 @@ private:
     QGraphicsWidget* content(QSizeF space, bool wide);
     QGraphicsWidget* flowContent(double width, double height, bool wide);
     FillTableBox* tableContent(double height, bool wide);
-    QGraphicsWidget* slotView(int slot, bool inTable, bool wide, double fontSize, double height,
-                              QColor emptyColor);
+    // How a slot is drawn where it stands: in the table or a line, and at which size.
+    struct SlotLook {
+        bool inTable = false;
+        bool wide = true;
+        double fontSize = 15;
+        double height = 0;
+        QColor emptyColor;
+    };
+    // What a slot's view shows: its inputs, and the chip it lets the learner drag away.
+    struct SlotShows {
+        BioSlot::Inputs in;
+        std::optional<int> dragChip;
+        bool operator==(const SlotShows&) const = default;
+    };
+    SlotShows slotShows(int slot, const SlotLook& look) const;
+    QGraphicsWidget* slotView(int slot, const SlotLook& look);
+    // Brings the shown table's slots up to the state in place; false when no table is shown.
+    bool refreshTableSlots();
     QGraphicsWidget* tray(const BioLayout& layout);
     QGraphicsWidget* trayChip(int bank, bool wide);
 
@@ -76,6 +98,21 @@ private:
     std::optional<int> m_activeSlot;
     QSet<int> m_wrong;
     std::shared_ptr<FillTextMeasure> m_measure = std::make_shared<FillTextMeasure>();
+    // A table slot's view: its face under a drag source that is on while it holds a chip the
+    // learner may drag away, so an edit changes the two in place and adds nothing to the card.
+    QGraphicsWidget* tableSlotFace(int slot, const SlotShows& shows);
+    void showInTable(int slot, const SlotShows& shows);
+
+    // The table on the card and what each of its slots shows, to update them in place.
+    struct ShownSlot {
+        QPointer<QGraphicsWidget> view;
+        QPointer<platform::ui::DragSource> source;
+        QPointer<BioSlot> face;
+        SlotLook look;
+        SlotShows shows;
+    };
+    QPointer<FillTableBox> m_table;
+    std::vector<ShownSlot> m_tableSlots;
 };
 
 void registerFillSlotsKind();

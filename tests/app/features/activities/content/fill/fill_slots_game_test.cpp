@@ -12,6 +12,7 @@
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -191,12 +192,75 @@ TEST(FillSlotsGameTest, ATableLaysTheSameCellsOutAtAnyWidthUntilAnEdit)
     }
     EXPECT_EQ(labelLines, (QSet<int>{2, 3}));  // the long label takes a third line when narrow
 
-    // An edit builds the cells again, showing the chip.
+    // An edit keeps the table and its slots: the slot shows the chip, which now drags away.
+    const int builds = f.game->frame()->stageBuilds();
+    EXPECT_FALSE(f.shown("fill-slot-chip-0"));
     f.game->placeChip(f.bankIndex("хатуу"), 0);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f.shown("fill-slot-0"));
-    EXPECT_NE(f.shown("fill-slot-0"), first.data());
-    EXPECT_TRUE(f.shown("fill-slot-chip-0"));
+    EXPECT_EQ(f.shown("fill-table"), table);
+    EXPECT_EQ(f.shown("fill-slot-0"), first.data());
+    auto* chip = qobject_cast<platform::ui::DragSource*>(f.shown("fill-slot-chip-0"));
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->isDragEnabled());
+    EXPECT_EQ(chip->payload().toInt(), f.bankIndex("хатуу"));
+    EXPECT_EQ(f.game->frame()->stageBuilds(), builds);
+    f.game->tapSlot(0);  // back to the tray: the slot stays, and there is nothing to drag
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.shown("fill-slot-0"), first.data());
+    EXPECT_FALSE(f.shown("fill-slot-chip-0"));
+    EXPECT_FALSE(chip->isDragEnabled());
+}
+
+// The slots a table brings up to date in place show what a card built afresh for the same state
+// shows: every edit, tap and check is drawn as a new build would draw it.
+TEST(FillSlotsGameTest, ATableUpdatedInPlaceLooksBuiltAfresh)
+{
+    Fixture f(R"({"layout":"table","header":["Бодис","Төлөв","Хэлбэр"],"rows":[
+        ["Мөс",{"answer":"хатуу"},{"answer":"тогтмол"}],
+        ["Ус",{"answer":"шингэн"},{"answer":"савныхаа хэлбэртэй"}]],"distractors":["хий"]})");
+    const QSizeF wide(1100, 700);
+    const auto cardImage = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGraphicsWidget* card = f.shown("fill-card")->parentWidget();
+        const QRectF at = card->sceneBoundingRect();
+        QImage image(at.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        f.scene.render(&painter, QRectF(image.rect()), at);
+        return image;
+    };
+    const auto rebuilt = [&] {
+        // Narrow and back: the frame builds its card again from the game's state.
+        f.game->setGeometry(QRectF(QPointF(), QSizeF(800, 500)));
+        QCoreApplication::processEvents();
+        f.game->setGeometry(QRectF(QPointF(), wide));
+        return cardImage();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"a chip placed", [&] { f.game->placeChip(f.bankIndex("хатуу"), 0); }},
+        {"a chip picked: the empty slots are ready", [&] { f.game->tapChip(f.bankIndex("хий")); }},
+        {"the picked chip placed", [&] { f.game->tapSlot(3); }},
+        {"a chip moved to another slot", [&] { f.game->placeChip(f.bankIndex("хатуу"), 1); }},
+        {"a wrong check", [&] { f.game->pressDone(); }},
+        {"an edit clears the marks", [&] { f.game->tapSlot(3); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int builds = f.game->frame()->stageBuilds();
+        step.act();
+        const QImage inPlace = cardImage();
+        EXPECT_EQ(f.game->frame()->stageBuilds(), builds);
+        EXPECT_EQ(inPlace, rebuilt());
+    }
+    EXPECT_EQ(f.game->chipIn(1), f.bankIndex("хатуу"));
+    EXPECT_FALSE(f.game->chipIn(0));
+    EXPECT_FALSE(f.game->chipIn(3));
 }
 
 // Played with the pointer on a view, as a learner would.
@@ -250,48 +314,64 @@ protected:
 
 TEST_F(FillSlotsPointerTest, AFilledSlotsChipDragsToAnotherSlotOrStaysPut)
 {
-    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down.
-    open(R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
-                     ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})");
-    const int melt = bankIndex("хайлж");
-    game->placeChip(melt, 1);
-    settle();
-    const QPointF from = centreOf("fill-slot-chip-1");
-    const QPointF to = centreOf("fill-slot-0");
-    const QPointF aside = from + QPointF(150, -20);
-    press(from);
-    moveTo(from, aside, 6);
-    // While its chip is away the slot reads empty, and the chip floats drawn selected.
-    auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
-    ASSERT_TRUE(source && source->isDragging());
-    EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
-    ASSERT_TRUE(source->feedback());
-    BioChip* floating = nullptr;
-    std::vector<QGraphicsItem*> pending{source->feedback()};
-    while (!pending.empty() && !floating) {
-        QGraphicsItem* item = pending.back();
-        pending.pop_back();
-        floating = qobject_cast<BioChip*>(item->toGraphicsObject());
-        for (QGraphicsItem* child : item->childItems())
-            pending.push_back(child);
-    }
-    ASSERT_TRUE(floating);
-    EXPECT_TRUE(floating->isSelected());
-    moveTo(aside, to, 6);
-    release(to);
-    settle();
-    EXPECT_EQ(game->chipIn(0), melt);
-    EXPECT_FALSE(game->chipIn(1));
+    // One slot a row: moving a chip up a row crosses the card, which scrolls up and down. A
+    // table keeps its slots through the edits, the lines are built again.
+    for (const char* json :
+         {R"({"rows":[["Мөс халаахад ",{"answer":"хайлж"}," ус болдог."],
+                      ["Ус буцлахад ",{"answer":"уур"}," үүсдэг."]],"distractors":["шатаж"]})",
+          R"({"layout":"table","header":["Бодис","Юу болох"],
+              "rows":[["Мөс",{"answer":"хайлж"}],["Ус",{"answer":"уур"}]],"distractors":["шатаж"]})"}) {
+        SCOPED_TRACE(json);
+        delete root;
+        open(json);
+        const int melt = bankIndex("хайлж");
+        game->placeChip(melt, 1);
+        settle();
+        const QPointF from = centreOf("fill-slot-chip-1");
+        const QPointF to = centreOf("fill-slot-0");
+        const QPointF aside = from + QPointF(150, -20);
+        press(from);
+        moveTo(from, aside, 6);
+        // While its chip is away the slot reads empty, and the chip floats drawn selected.
+        auto* source = static_cast<platform::ui::DragSource*>(keyed("fill-slot-chip-1"));
+        ASSERT_TRUE(source && source->isDragging());
+        EXPECT_EQ(static_cast<BioSlot*>(source->content())->shownText(), u"энд тавь");
+        ASSERT_TRUE(source->feedback());
+        BioChip* floating = nullptr;
+        std::vector<QGraphicsItem*> pending{source->feedback()};
+        while (!pending.empty() && !floating) {
+            QGraphicsItem* item = pending.back();
+            pending.pop_back();
+            floating = qobject_cast<BioChip*>(item->toGraphicsObject());
+            for (QGraphicsItem* child : item->childItems())
+                pending.push_back(child);
+        }
+        ASSERT_TRUE(floating);
+        EXPECT_TRUE(floating->isSelected());
+        moveTo(aside, to, 6);
+        release(to);
+        settle();
+        EXPECT_EQ(game->chipIn(0), melt);
+        EXPECT_FALSE(game->chipIn(1));
+        EXPECT_FALSE(keyed("fill-slot-chip-1"));
 
-    // Dropped on the title, away from every slot: the chip stays where it was.
-    drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
-    settle();
-    EXPECT_EQ(game->chipIn(0), melt);
-    EXPECT_FALSE(game->chipIn(1));
-    // A tap still takes it back to the tray.
-    click(centreOf("fill-slot-chip-0"));
-    settle();
-    EXPECT_FALSE(game->chipIn(0));
+        // Dropped on the title, away from every slot: the chip stays where it was.
+        drag(centreOf("fill-slot-chip-0"), QPointF(550, 30));
+        settle();
+        EXPECT_EQ(game->chipIn(0), melt);
+        EXPECT_FALSE(game->chipIn(1));
+        settle();  // the chip flies back into its slot, which shows it again
+        ASSERT_TRUE(keyed("fill-slot-chip-0"));
+        EXPECT_EQ(static_cast<BioSlot*>(static_cast<platform::ui::DragSource*>(
+                                            keyed("fill-slot-chip-0"))
+                                            ->content())
+                      ->shownText(),
+                  u"хайлж");
+        // A tap still takes it back to the tray.
+        click(centreOf("fill-slot-chip-0"));
+        settle();
+        EXPECT_FALSE(game->chipIn(0));
+    }
 }
 
 TEST_F(FillSlotsPointerTest, AnEmptiedTraySaysEverythingIsPlaced)
