@@ -389,9 +389,12 @@ void MatchElementsActivity::arrange(const QRectF& content)
                                  m_geometry.cardHeight));
         card->arrangeInside();
     }
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 80,
-                           banner.width(), banner.height()));
+    double itemsTop = m_geometry.boardHeight;
+    for (const auto* column : {&m_leftItems, &m_rightItems})
+        for (const MatchItemView* item : *column)
+            itemsTop = std::min(itemsTop, item->geometry().top());
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
+                                     content.top() + 80, m_boardItem->pos().y() + itemsTop));
     const QSizeF done = measure(m_done);
     place(m_done, QRectF(content.center().x() - done.width() / 2,
                          content.bottom() - 18 - done.height(), done.width(), done.height()));

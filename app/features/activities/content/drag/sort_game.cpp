@@ -729,9 +729,8 @@ void SortBinsGame::arrange(const QRectF& content)
         LayoutBox::place(m_bins[i],
               QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 76,
-                           banner.width(), banner.height()));
+    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
+                                                content, content.top() + 76, row.top()));
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(), done.width(),
                          done.height()));

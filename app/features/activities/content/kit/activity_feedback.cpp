@@ -6,6 +6,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "platform/time/curves.h"
 
+#include <algorithm>
+
 namespace zirvel {
 
 using namespace platform::ui;
@@ -166,6 +168,16 @@ void ActivityFeedbackBanner::arrange(const QRectF& content)
         place(pill->box, r);
         pill->box->setTransformOriginPoint(QPointF(size.width() / 2, size.height() / 2));
     }
+}
+
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop)
+{
+    constexpr double kGap = 4;
+    double top = preferredTop;
+    if (top + size.height() + kGap > contentTop)
+        top = std::max(content.top() + kGap, contentTop - kGap - size.height());
+    return {content.left() + (content.width() - size.width()) / 2, top, size.width(),
+            size.height()};
 }
 
 }  // namespace zirvel

@@ -52,4 +52,9 @@ private:
     std::array<std::unique_ptr<Pill>, 3> m_pills;
 };
 
+// Where a game puts its pill of `size`, centred in `content`: at `preferredTop` when it ends
+// clear of `contentTop` (the top of the board, list or cards the check judges); on a short
+// window, above that top and over the title instead, so for its seconds it hides none of them.
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop);
+
 }  // namespace zirvel

@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
@@ -512,12 +513,8 @@ void CalcGame::arrange(const QRectF& content)
     place(m_stage, stage);
     // Between the title and the stage where there is room for it; on a short window, over the
     // title, clear of the back button, so it never hides the keypad or the card it judges.
-    const QSizeF banner = measure(m_banner, QSizeF(std::max(0.0, w - 160), -1));
-    double bannerTop = content.top() + 56;
-    if (bannerTop + banner.height() + 6 > stage.top())
-        bannerTop = std::max(content.top() + 6, stage.top() - 4 - banner.height());
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, bannerTop, banner.width(),
-                           banner.height()));
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
+                                     content.top() + 56, stage.top()));
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
