@@ -1,5 +1,6 @@
 #include "app/features/activities/content/lab/calc_game.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -117,7 +118,7 @@ public:
             draw(zirvel::tr(m_text), big, ink);
         if (!m_unit.isEmpty()) {
             x += 8;
-            draw(zirvel::tr(m_unit), unit, QColor::fromRgba(AppColors::inkSoft));
+            draw(unitText(m_unit), unit, QColor::fromRgba(AppColors::inkSoft));
         }
         if (m_solved) {
             const QRectF check(r.right() - 38, r.center().y() - 13, 26, 26);
