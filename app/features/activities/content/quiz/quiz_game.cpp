@@ -779,9 +779,9 @@ void QuizGame::arrange(const QRectF& content)
     place(m_pager, pages.adjusted(0, 0, 0, 0).normalized());
     place(m_nav, navBox);
 
-    const QSizeF banner = measure(m_banner, QSizeF(content.width() - 40, -1));
-    place(m_banner, QRectF(content.center().x() - banner.width() / 2, content.top() + 66,
-                           banner.width(), banner.height()));
+    // Clear of the question card: over the title when the card starts high.
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, content.width() - 160), -1)),
+                                     content, content.top() + 66, pages.top()));
     if (m_review) {
         const double top = content.top() + m + 56;
         const double bottom = m_roomy ? content.bottom() - (m + 56) : content.bottom() - 14;

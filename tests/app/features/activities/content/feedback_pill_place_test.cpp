@@ -4,6 +4,7 @@
 #include "app/features/activities/content/drag/match_game.h"
 #include "app/features/activities/content/drag/sort_game.h"
 #include "app/features/activities/content/quiz/order_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -102,6 +103,20 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          },
          [](QGraphicsWidget* g) { static_cast<OrderGame*>(g)->pressDone(); },
          {"order-row/"}},
+        {"quiz",
+         [] {
+             std::vector<QuizQuestion> questions;
+             for (int i = 0; i < 2; ++i)
+                 questions.push_back({QStringLiteral("Атомын цөмд юу байдаг вэ?"),
+                                      {QStringLiteral("Протон ба электрон"),
+                                       QStringLiteral("Протон ба нейтрон"),
+                                       QStringLiteral("Зөвхөн электрон")},
+                                      1});
+             return new QuizGame(kTitle, QStringLiteral("Баяр хүргэе! ✨"), std::move(questions),
+                                 {false, false, [] {}}, nullptr);
+         },
+         [](QGraphicsWidget* g) { static_cast<QuizGame*>(g)->pressDone(); },
+         {"quiz-prompt", "quiz-option/0/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
