@@ -343,6 +343,7 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
 }

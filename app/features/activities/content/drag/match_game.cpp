@@ -340,6 +340,7 @@ MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel
     }
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     adopt(m_banner);
     m_banner->setZValue(4);
     // The banner lets touches through to the board.

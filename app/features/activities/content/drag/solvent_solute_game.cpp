@@ -208,6 +208,7 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     m_done = adoptFrameParts(
         m_banner, m_back, QStringLiteral("solvent-done"), [this] { pressDone(); }, m_frame);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     adopt(m_frame);
     refresh();
 }

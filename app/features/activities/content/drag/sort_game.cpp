@@ -683,6 +683,8 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instructionText);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("sort-done"), [this] { pressDone(); });
 }

@@ -251,6 +251,7 @@ CalcGame::CalcGame(const QString& title, const QString& successLabel,
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("calc-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     refresh();
 }
 

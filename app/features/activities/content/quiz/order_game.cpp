@@ -169,6 +169,8 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
     adopt(m_scroll);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instruction);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("order-done"), [this] { pressDone(); });
 }

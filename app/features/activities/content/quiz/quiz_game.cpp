@@ -477,6 +477,7 @@ QuizGame::QuizGame(QString title, QString successLabel, std::vector<QuizQuestion
                                    noRevealMode() ? QStringLiteral("Бүх асуултад хариулаарай")
                                                   : ActivityFeedbackBanner::defaultWrongText());
     adopt(m_banner);
+    m_banner->addCovered(m_titleText);
     m_banner->setZValue(4);
     m_done = new ActivityDoneSticker(
         this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);

@@ -1,5 +1,6 @@
 // The pill a check shows stays for its seconds; wherever it goes it must leave the bins, cards,
 // targets and rows the learner reads and moves in view, at every window size.
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/drag/label_game.h"
 #include "app/features/activities/content/drag/match_game.h"
 #include "app/features/activities/content/drag/sort_game.h"
@@ -157,6 +158,15 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
                     << key.toStdString() << " under the pill: " << r.top() << " < " << shown.bottom();
             }
             EXPECT_GT(kept, 0);
+            // No text of the game shows under the pill: a title it lies over fades out.
+            for (QGraphicsItem* item : scene.items()) {
+                auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
+                if (!text || !text->isVisible() || text->effectiveOpacity() <= 0.01
+                    || banner->isAncestorOf(text))
+                    continue;
+                EXPECT_FALSE(text->mapRectToScene(text->rect()).intersects(shown))
+                    << "«" << text->text().toStdString() << "» shows under the pill";
+            }
         }
     }
 }
