@@ -1,4 +1,5 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
 #include "app/core/l10n/app_locale.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
@@ -111,6 +112,47 @@ TEST(JourneyActivity, TheQuizSpeaksTheChosenLanguage)
     app.click("quiz-done");
     app.run(300);
     EXPECT_TRUE(app.visibleTexts().contains("Not quite. Try again."));
+}
+
+// In English, a wrong answer handed in is refused with no star and its question shown red; mended,
+// the quiz plays through its review to the star.
+TEST(JourneyActivity, InEnglishAWrongAnswerIsRefusedAndTheMendedQuizEarnsTheStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    openActivity(app, kQuiz);
+    ASSERT_TRUE(app.waitFor("quiz-game"));
+    expectReadable(app, QStringLiteral("the quiz"));
+    QuizGame* quiz = quizOf(app);
+    ASSERT_TRUE(quiz);
+    const QuizQuestion& first = quiz->questions()[0];
+    ASSERT_GE(first.options.size(), 2);
+    const int wrong = (first.correct + 1) % int(first.options.size());
+    ASSERT_TRUE(app.click(QStringLiteral("quiz-option/0/%1").arg(wrong)));
+    app.click("quiz-done");  // on to the open question
+    ASSERT_TRUE(app.runUntil([&] { return quiz->current() == 1; }));
+    ASSERT_TRUE(app.click(rightOption(app, 1)));
+    app.click("quiz-done");
+    ASSERT_TRUE(app.runUntil([&] { return quiz->feedback() == FeedbackState::wrong; }));
+    EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("Not quite. Try again."); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+    // The pill takes the title's place while it shows.
+    ASSERT_TRUE(app.runUntil([&] { return !app.visibleTexts().contains("Three states of matter"); }));
+    // The dots show the wrong question apart from the right one; its dot leads back to it.
+    EXPECT_FALSE(quiz->isCorrect(0));
+    EXPECT_NE(quiz->dotColor(0), quiz->dotColor(1));
+    expectReadable(app, QStringLiteral("the refused quiz"));
+    ASSERT_TRUE(app.click("quiz-dot/0"));
+    ASSERT_TRUE(app.runUntil([&] { return quiz->current() == 0; }));
+    ASSERT_TRUE(app.waitFor(rightOption(app, 0)));
+    ASSERT_TRUE(app.click(rightOption(app, 0)));
+    app.click("quiz-done");
+    ASSERT_TRUE(app.waitFor("quiz-review"));
+    expectReadable(app, QStringLiteral("the quiz review"));
+    app.click("quiz-continue");
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
+        << app.visibleTexts().join(" | ").toStdString();
 }
 
 }  // namespace

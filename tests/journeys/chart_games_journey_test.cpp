@@ -1,5 +1,7 @@
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
+#include "app/features/activities/content/chart/curve_read_game.h"
 #include "app/features/activities/content/chart/data_plot_game.h"
 #include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "app/features/activities/content/chart/graph_read_game.h"
@@ -166,6 +168,38 @@ TEST(JourneyChartGames, AGuestPlansTheExperimentToItsStar)
     app.click("bio-done");
     ASSERT_TRUE(app.waitFor("bio-review-continue"));
     app.click("bio-review-continue");
+    ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
+}
+
+// In English, a wrong reading of the solubility curves is refused with no star and its option
+// marked; the right readings then play all six problems to the star.
+TEST(JourneyChartGames, InEnglishAWrongReadingIsRefusedAndTheRightOnesEarnTheStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    openActivity(app, QStringLiteral("/activity/act-equations-curve"));
+    ASSERT_TRUE(app.waitFor("curve-read-game"));
+    expectReadable(app, QStringLiteral("the curve reading"));
+    auto* game = qobject_cast<CurveReadGame*>(app.find("curve-read-game"));
+    ASSERT_TRUE(game);
+    const int wrong = (game->reading().current().correct + 1) % 4;
+    ASSERT_TRUE(app.click(QStringLiteral("curve-option-%1").arg(wrong)));
+    ASSERT_TRUE(app.click("curve-done"));
+    ASSERT_TRUE(app.runUntil([&] { return game->feedback() == FeedbackState::wrong; }));
+    EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("Not quite. Try again."); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+    EXPECT_EQ(game->markedWrong(), wrong);
+    EXPECT_EQ(game->reading().problem(), 0);
+    expectReadable(app, QStringLiteral("the refused reading"));
+    for (int p = 0; p < solubility::kProblems; ++p) {
+        ASSERT_TRUE(app.runUntil([&] { return game->reading().problem() == p && !game->locked(); }))
+            << p;
+        ASSERT_TRUE(app.click(
+            QStringLiteral("curve-option-%1").arg(game->reading().current().correct)));
+        ASSERT_TRUE(app.click("curve-done"));
+        ASSERT_TRUE(app.runUntil([&] { return game->locked(); })) << p;
+    }
     ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
 }
 

@@ -11,8 +11,10 @@
 #include "platform/state/services.h"
 
 #include <QGraphicsScene>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -28,9 +30,27 @@ void openActivity(JourneyApp& app, const QString& location)
     FAIL() << "no app";
 }
 
+// A card the sort tray holds past its edge comes into reach by the wheel over the tray, as a
+// learner brings it.
+void reachInTray(JourneyApp& app, const QString& key)
+{
+    if (!key.startsWith(QLatin1String("sort-card/")))
+        return;
+    QWidget* viewport = app.view()->viewport();
+    const QPointF at = app.rectInView(QStringLiteral("sort-tray")).center();
+    for (int turn = 0; turn < 12 && !app.reachable(key); ++turn) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        app.run(120);
+    }
+    ASSERT_TRUE(app.reachable(key)) << key.toStdString();
+}
+
 // Press on one item, move over the other in steps as a hand would, release.
 void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
 {
+    reachInTray(app, fromKey);
     const QPoint from = app.rectInView(fromKey).center().toPoint();
     const QPoint to = app.rectInView(toKey).center().toPoint();
     QWidget* viewport = app.view()->viewport();
@@ -86,6 +106,7 @@ TEST(JourneySort, AGuestDragsTheSampleIntoItsBinsToItsStar)
     dragBetween(app, "sort-card/steam", "sort-bin/solid");  // a slip
     dragBetween(app, "sort-card/ice", "sort-bin/solid");
     dragBetween(app, "sort-card/iron", "sort-bin/solid");
+    reachInTray(app, "sort-card/milk");
     app.click("sort-card/milk");
     app.click("sort-bin/liquid");
     app.run(300);

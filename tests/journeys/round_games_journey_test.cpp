@@ -2,6 +2,7 @@
 #include "journeys/layout_check.h"
 
 #include "app/features/activities/content/chem_build/formula_build_game.h"
+#include "app/features/activities/content/round/element_passport.h"
 #include "app/features/activities/content/round/round_game_frame.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -166,6 +167,48 @@ TEST(JourneyRoundGames, InEnglishAWrongPairLeavesTheRoundOpenAndTheRightOnesEarn
                {{"bank/cation/0", "bank/anion/0"},
                 {"bank/cation/0", "bank/anion/0"},
                 {"bank/cation/0", "bank/anion/1"}});
+    finishToStar(app);
+}
+
+// In English, a passport filled with a wrong period marks that field and leaves the round open
+// with no star; the right period then solves it, and the right chips play every round to the star.
+TEST(JourneyRoundGames, InEnglishAWrongFieldLeavesThePassportOpenAndTheRightOnesEarnTheStar)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    openActivity(app, "/activity/act-shells-passport");
+    ASSERT_TRUE(app.waitFor("element-passport"));
+    expectReadable(app, QStringLiteral("the element passport"));
+    auto* passport = qobject_cast<ElementPassportGame*>(app.find("element-passport"));
+    ASSERT_TRUE(passport);
+    for (const char* key : {"passport-chip/0/11", "passport-chip/1/2", "passport-chip/2/IA",
+                            "passport-chip/3/1"})
+        ASSERT_TRUE(app.click(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(passport->isWrong(PassportRound::period));
+    EXPECT_FALSE(passport->isWrong(PassportRound::z));
+    EXPECT_FALSE(passport->currentSolved());
+    EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
+    expectReadable(app, QStringLiteral("the wrong period"));
+    // The wrong chip is taken off after its moment; the rest stay.
+    ASSERT_TRUE(app.runUntil([&] { return !passport->isWrong(PassportRound::period); }));
+    EXPECT_FALSE(passport->choice(PassportRound::period));
+    EXPECT_TRUE(passport->choice(PassportRound::z));
+    ASSERT_TRUE(app.click("passport-chip/1/3"));
+    ASSERT_TRUE(passport->currentSolved());
+    auto chips = [](const char* z, const char* period, const char* group, const char* valence) {
+        return QStringList{QStringLiteral("passport-chip/0/") + z,
+                           QStringLiteral("passport-chip/1/") + period,
+                           QStringLiteral("passport-chip/2/") + group,
+                           QStringLiteral("passport-chip/3/") + valence};
+    };
+    const QStringList rest[] = {chips("12", "3", "IIA", "2"), chips("17", "3", "VIIA", "7"),
+                                chips("8", "2", "VIA", "6")};
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(app.runUntil([&] { return passport->roundIndex() == round; })) << round;
+        for (const QString& key : rest[round - 1])
+            ASSERT_TRUE(app.click(key)) << key.toStdString();
+        ASSERT_TRUE(passport->currentSolved()) << round;
+    }
     finishToStar(app);
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -299,7 +300,7 @@ QString BioSlot::shownText() const
 {
     if (!m_in.value.isEmpty())
         return m_in.unit.isEmpty() ? zirvel::tr(m_in.value)
-                                   : zirvel::tr(m_in.value) + u' ' + zirvel::tr(m_in.unit);
+                                   : zirvel::tr(m_in.value) + u' ' + unitText(m_in.unit);
     return m_placeholderFits ? zirvel::tr(m_in.placeholder) : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/json/json_text.h"
 #include "platform/ui/text/number_format.h"
 
@@ -144,7 +145,7 @@ QString withUnit(const QString& number, const QString& unit)
         return number;
     if (u == QStringLiteral("%") || u == QStringLiteral("‰"))
         return number + u;
-    return number + u' ' + u;
+    return number + u' ' + unitText(u);
 }
 
 std::optional<double> bioNum(const boost::json::value* value)

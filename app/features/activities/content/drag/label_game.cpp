@@ -343,6 +343,7 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
 }
@@ -381,9 +382,11 @@ void LabelGame::arrange(const QRectF& content)
                                               row.top() + (row.height() - h) / 2, cw, h));
     }
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 70,
-                                      banner.width(), banner.height()));
+    double boardTop = m_tray->geometry().top();
+    for (LabelTargetView* target : m_targets)
+        boardTop = std::min(boardTop, target->geometry().top());
+    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
+                                                content, content.top() + 70, boardTop));
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
                                     done.width(), done.height()));

@@ -7,6 +7,7 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/chem_build/molecule_view.h"
+#include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/animated_value.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QSet>
 #include <cmath>
+#include <functional>
 
 namespace zirvel {
 
@@ -75,6 +77,49 @@ public:
     }
 };
 
+// The glows of a ball or a picture: picked, marked wrong, right, linked.
+const BoxShadow kActiveGlow{QColor::fromRgbF(0.239, 0.518, 0.776, 0.85), QPointF(), 22, 2};
+const BoxShadow kWrongGlow{kWrong, QPointF(), 14, 3};
+const BoxShadow kRightGlow{QColor::fromRgbF(0.102, 0.576, 0.435, 0.4), QPointF(), 12, 1};
+const BoxShadow kLinkedGlow{QColor::fromRgbF(0.31, 0.24, 0.22, 0.3), QPointF(), 12, 1};
+
+// Draws an item's box or ball with its glow or shadow. It reports bounds wide enough for every
+// look, so a glow that comes, goes or grows with the item is repainted whole; the item it draws
+// for keeps its own rect for taps and drags, and this face takes no pointer.
+class MatchItemFace : public QGraphicsItem {
+public:
+    MatchItemFace(QGraphicsItem* owner, std::function<void(QPainter*)> paint,
+                  std::function<QRectF(const QRectF&)> bounds)
+        : QGraphicsItem(owner)
+        , m_paint(std::move(paint))
+        , m_boundsOf(std::move(bounds))
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        setZValue(-1);
+    }
+    ~MatchItemFace() override { prepareGeometryChange(); }
+    // The owner's rect changed.
+    void follow(const QRectF& rect)
+    {
+        const QRectF bounds = m_boundsOf(rect);
+        if (bounds == m_bounds)
+            return;
+        prepareGeometryChange();
+        m_bounds = bounds;
+    }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter*)> m_paint;
+    std::function<QRectF(const QRectF&)> m_boundsOf;
+    QRectF m_bounds;
+};
+
 }  // namespace
 
 // One item of either column: a ball, a picture circle, a pill or a card.
@@ -93,8 +138,10 @@ public:
                      board.pairs().begin(), board.pairs().end(),
                      [&](const MatchPair& p) { return p.id == board.rightOrder()[size_t(index)]; });
         m_id = pair.id;
-        // The item draws its own box and ball.
-        setFlag(ItemHasNoContents, false);
+        // The face draws the box or ball; the item itself only takes the pointer.
+        m_face = new MatchItemFace(
+            this, [this](QPainter* p) { paintFace(p); },
+            [this](const QRectF& r) { return faceBounds(r); });
         m_color = QColor::fromRgba(pair.leftColor);
         setObjectName((left ? QStringLiteral("match-left/") : QStringLiteral("match-right/"))
                       + m_id);
@@ -157,12 +204,13 @@ public:
         m_verdict = verdict;
         m_scale.animateTo(active ? (m_form == Form::ball || m_form == Form::picture ? 1.12 : 1.05)
                                  : 1.0);
-        update();
+        m_face->update();
     }
 
     void arrangeInside()
     {
         const QRectF r = rect();
+        m_face->follow(r);
         setTransformOriginPoint(r.center());
         if (m_form == Form::picture && m_icon) {
             const double side = r.width() - 8;
@@ -189,24 +237,37 @@ public:
                                           std::max(0.0, r.height() - 8)));
     }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+private:
+    static QRectF circleIn(const QRectF& r)
+    {
+        const double d = std::min(r.width(), r.height());
+        return {r.center().x() - d / 2, r.center().y() - d / 2, d, d};
+    }
+    QRectF faceBounds(const QRectF& r) const
+    {
+        if (m_form != Form::ball && m_form != Form::picture)
+            return stickerBounds(r, 18);
+        const ShadowShape shape = ShadowShape::ellipse(circleIn(r));
+        QRectF bounds = r.adjusted(-1, -1, 1, 1);
+        for (const BoxShadow& glow : {kActiveGlow, kWrongGlow, kRightGlow, kLinkedGlow})
+            bounds |= shadowBounds(shape, glow).adjusted(-1, -1, 1, 1);
+        return bounds;
+    }
+    void paintFace(QPainter* painter) const
     {
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect();
         if (m_form == Form::ball || m_form == Form::picture) {
-            const double d = std::min(r.width(), r.height());
-            const QRectF circle(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+            const QRectF circle = circleIn(r);
+            const ShadowShape shape = ShadowShape::ellipse(circle);
             if (m_active)
-                paintGlow(painter, ShadowShape::ellipse(circle),
-                          QColor::fromRgbF(0.239, 0.518, 0.776, 0.85), 22, 2);
+                paintShadow(painter, shape, kActiveGlow);
             else if (m_verdict == Verdict::wrong)
-                paintGlow(painter, ShadowShape::ellipse(circle), kWrong, 14, 3);
+                paintShadow(painter, shape, kWrongGlow);
             else if (m_verdict == Verdict::right)
-                paintGlow(painter, ShadowShape::ellipse(circle),
-                          QColor::fromRgbF(0.102, 0.576, 0.435, 0.4), 12, 1);
+                paintShadow(painter, shape, kRightGlow);
             else if (m_linked)
-                paintGlow(painter, ShadowShape::ellipse(circle),
-                          QColor::fromRgbF(0.31, 0.24, 0.22, 0.3), 12, 1);
+                paintShadow(painter, shape, kLinkedGlow);
             if (m_form == Form::ball) {
                 paintAtomSphere(*painter, circle, m_symbol, m_color);
             } else {
@@ -233,7 +294,6 @@ public:
         painter->drawRoundedRect(box, 18, 18);
     }
 
-private:
     static void LayoutBoxPlace(QGraphicsWidget* w, const QRectF& r) { LayoutBox::place(w, r); }
 
     MatchElementsActivity* m_game;
@@ -244,6 +304,7 @@ private:
     Form m_form = Form::ball;
     EmojiIcon* m_icon = nullptr;
     FitText* m_text = nullptr;
+    MatchItemFace* m_face = nullptr;
     bool m_active = false;
     bool m_linked = false;
     Verdict m_verdict = Verdict::none;
@@ -279,6 +340,7 @@ MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel
     }
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     adopt(m_banner);
     m_banner->setZValue(4);
     // The banner lets touches through to the board.
@@ -328,9 +390,12 @@ void MatchElementsActivity::arrange(const QRectF& content)
                                  m_geometry.cardHeight));
         card->arrangeInside();
     }
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 80,
-                           banner.width(), banner.height()));
+    double itemsTop = m_geometry.boardHeight;
+    for (const auto* column : {&m_leftItems, &m_rightItems})
+        for (const MatchItemView* item : *column)
+            itemsTop = std::min(itemsTop, item->geometry().top());
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
+                                     content.top() + 80, m_boardItem->pos().y() + itemsTop));
     const QSizeF done = measure(m_done);
     place(m_done, QRectF(content.center().x() - done.width() / 2,
                          content.bottom() - 18 - done.height(), done.width(), done.height()));

@@ -6,6 +6,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "platform/ui/motion/drag_drop.h"
 
@@ -207,6 +208,7 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     m_done = adoptFrameParts(
         m_banner, m_back, QStringLiteral("solvent-done"), [this] { pressDone(); }, m_frame);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     adopt(m_frame);
     refresh();
 }
@@ -242,9 +244,9 @@ void SolventSoluteGame::layoutFrame(const QRectF& r)
     ArrangeBox::place(m_dots, QRectF(r.left() + (w - dots.width()) / 2, area.bottom() + 6 + 6,
                                      dots.width(), dots.height()));
 
-    const QSizeF banner = ArrangeBox::measure(m_banner, QSizeF(w, -1));
-    ArrangeBox::place(m_banner, QRectF(r.left() + (w - banner.width()) / 2, r.top() + 66,
-                                       banner.width(), banner.height()));
+    ArrangeBox::place(m_banner,
+                      feedbackPillRect(ArrangeBox::measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
+                                       r, r.top() + 66, area.top()));
     if (m_back) {
         const QSizeF back = ArrangeBox::measure(m_back);
         ArrangeBox::place(m_back, QRectF(r.left() + 16, r.top() + 16, back.width(), back.height()));

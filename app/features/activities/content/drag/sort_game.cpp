@@ -494,6 +494,9 @@ private:
     std::vector<SortChip*> m_chips;
 };
 
+const char* const kAllSorted = "Бүгдийг ангиллаа — DONE дарж шалгаарай!";
+const char* const kMendMarked = "Улаан хүрээтэйг дарж буцаагаад зөв сав руу нь хийгээрэй.";
+
 // The pale tray: the cards still to sort in one scrolling row, or the "all sorted" line.
 class SortTray : public StickerBounded<LayoutBox, 20> {
 public:
@@ -513,8 +516,9 @@ public:
         m_scroll->setWheelAcross(true);
         m_scroll->setContent(m_strip);
         adopt(m_scroll);
-        m_empty = new FitText(QStringLiteral("Бүгдийг ангиллаа — DONE дарж шалгаарай!"),
+        m_empty = new FitText(QString::fromUtf8(kAllSorted),
                               AppText::body(13, {.color = AppColors::muted, .weight = 700}));
+        m_empty->setMaxLines(2);
         m_empty->setTextAlign(Qt::AlignCenter);
         m_empty->setObjectName(QStringLiteral("sort-tray-empty"));
         adopt(m_empty);
@@ -529,6 +533,9 @@ public:
             card->setScale(game.selectedItem() == card->id() ? 1.1 : 1);
         }
         const bool empty = game.board().trayEmpty();
+        // After a wrong check the line says how to mend it, not to check again.
+        m_empty->setText(
+            QString::fromUtf8(game.board().marks().ids().isEmpty() ? kAllSorted : kMendMarked));
         m_empty->setVisible(empty);
         m_scroll->setVisible(!empty);
         m_strip->updateGeometry();
@@ -547,6 +554,7 @@ protected:
     }
     void arrange(const QRectF& content) override
     {
+        m_strip->setViewportWidth(std::max(0.0, content.width() - 24));
         place(m_scroll, content.adjusted(12, 4, -12, -4));
         const QSizeF e = measure(m_empty, QSizeF(content.width() - 24, -1));
         place(m_empty, QRectF(content.left() + 12, content.center().y() - e.height() / 2,
@@ -554,7 +562,9 @@ protected:
     }
 
 private:
-    // Visible cards left to right, 10 apart, centred on the row's height.
+    // Visible cards left to right, at least 10 apart, centred on the row's height. When they run
+    // past the viewport the gaps widen so that the cards in view at the start end at its edge:
+    // the first screen shows whole cards only, and the bar says there are more.
     class Strip : public LayoutBox {
     public:
         void add(QGraphicsWidget* card)
@@ -562,35 +572,81 @@ private:
             adopt(card);
             m_cards.push_back(card);
         }
+        void setViewportWidth(double width)
+        {
+            if (width == m_viewport)
+                return;
+            m_viewport = width;
+            updateGeometry();
+        }
 
     protected:
         QSizeF measureContent(QSizeF constraint) const override
         {
+            const std::vector<double> widths = visibleWidths();
+            const double gap = gapFor(widths);
             double w = 0, h = 0;
-            for (QGraphicsWidget* card : m_cards) {
-                if (!card->isVisible())
-                    continue;
-                const QSizeF s = measure(card);
-                w += s.width() + 10;
-                h = std::max(h, s.height());
-            }
-            return {std::max(0.0, w + 6), std::max(h, constraint.height())};
+            for (QGraphicsWidget* card : m_cards)
+                if (card->isVisible())
+                    h = std::max(h, measure(card).height());
+            for (double cw : widths)
+                w += cw + gap;
+            return {std::max(0.0, w + kPad), std::max(h, constraint.height())};
         }
         void arrange(const QRectF& content) override
         {
-            double x = content.left() + 6;
+            const double gap = gapFor(visibleWidths());
+            double x = content.left() + kPad;
             for (QGraphicsWidget* card : m_cards) {
                 if (!card->isVisible())
                     continue;
                 const QSizeF s = measure(card);
                 place(card, QRectF(x, content.center().y() - s.height() / 2, s.width(),
                                    std::min(s.height(), content.height())));
-                x += s.width() + 10;
+                x += s.width() + gap;
             }
         }
 
     private:
+        static constexpr double kPad = 6;
+        static constexpr double kGap = 10;
+        std::vector<double> visibleWidths() const
+        {
+            std::vector<double> out;
+            for (QGraphicsWidget* card : m_cards)
+                if (card->isVisible())
+                    out.push_back(measure(card).width());
+            return out;
+        }
+        double gapFor(const std::vector<double>& widths) const
+        {
+            const double room = m_viewport - 2 * kPad;
+            double all = 0;
+            for (double w : widths)
+                all += w;
+            if (m_viewport <= 0 || all + kGap * (double(widths.size()) - 1) <= room)
+                return kGap;
+            // The most leading cards that fit whole, and the gap that takes their row to the edge.
+            double used = 0;
+            int fit = 0;
+            for (double w : widths) {
+                const double next = used + (fit ? kGap : 0) + w;
+                if (next > room)
+                    break;
+                used = next;
+                ++fit;
+            }
+            if (fit < 2)
+                return kGap;
+            double cards = 0;
+            for (int i = 0; i < fit; ++i)
+                cards += widths[size_t(i)];
+            // The next card then starts a gap (wider than the padding) past the edge.
+            return std::max(kGap, (room - cards) / (fit - 1));
+        }
+
         std::vector<QGraphicsWidget*> m_cards;
+        double m_viewport = 0;
     };
 
     Strip* m_strip;
@@ -627,6 +683,8 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instructionText);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("sort-done"), [this] { pressDone(); });
 }
@@ -673,9 +731,8 @@ void SortBinsGame::arrange(const QRectF& content)
         LayoutBox::place(m_bins[i],
               QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 76,
-                           banner.width(), banner.height()));
+    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
+                                                content, content.top() + 76, row.top()));
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(), done.width(),
                          done.height()));

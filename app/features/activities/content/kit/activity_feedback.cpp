@@ -6,6 +6,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "platform/time/curves.h"
 
+#include <algorithm>
+
 namespace zirvel {
 
 using namespace platform::ui;
@@ -78,7 +80,10 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         pill->box->setObjectName(QString::fromLatin1(keys[i]));
         adopt(pill->box);
         Pill* raw = pill.get();
-        pill->opacity.onChanged([raw] { raw->box->setOpacity(raw->opacity.value()); });
+        pill->opacity.onChanged([this, raw] {
+            raw->box->setOpacity(raw->opacity.value());
+            updateCovered();
+        });
         pill->scale.onChanged([raw] { raw->box->setScale(raw->scale.value()); });
         m_pills[i] = std::move(pill);
     }
@@ -141,6 +146,29 @@ void ActivityFeedbackBanner::apply(bool animate)
         // A pill that is fading out keeps being drawn; a hidden one is skipped entirely.
         pill->box->setVisible(true);
     }
+    updateCovered();
+}
+
+void ActivityFeedbackBanner::addCovered(QGraphicsWidget* item)
+{
+    if (!item)
+        return;
+    m_covered.emplace_back(item);
+    updateCovered();
+}
+
+void ActivityFeedbackBanner::updateCovered()
+{
+    double shown = 0;
+    for (const auto& pill : m_pills)
+        shown = std::max(shown, pill->opacity.value());
+    for (const QPointer<QGraphicsWidget>& item : m_covered) {
+        if (!item)
+            continue;
+        const bool under = shown > 0 && isVisible() && scene() && item->scene() == scene()
+                           && mapRectToScene(rect()).intersects(item->mapRectToScene(item->rect()));
+        item->setOpacity(under ? 1.0 - shown : 1.0);
+    }
 }
 
 QSizeF ActivityFeedbackBanner::measureContent(QSizeF constraint) const
@@ -166,6 +194,17 @@ void ActivityFeedbackBanner::arrange(const QRectF& content)
         place(pill->box, r);
         pill->box->setTransformOriginPoint(QPointF(size.width() / 2, size.height() / 2));
     }
+    updateCovered();
+}
+
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop)
+{
+    constexpr double kGap = 4;
+    double top = preferredTop;
+    if (top + size.height() + kGap > contentTop)
+        top = std::max(content.top() + kGap, contentTop - kGap - size.height());
+    return {content.left() + (content.width() - size.width()) / 2, top, size.width(),
+            size.height()};
 }
 
 }  // namespace zirvel

@@ -5,8 +5,11 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/animated_value.h"
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zirvel {
 
@@ -39,6 +42,9 @@ public:
     QGraphicsWidget* pill(FeedbackState state) const;
     // The text the shown pill carries (translated), or empty for none.
     QString shownText() const;
+    // An item the pill may lie over on a short window (the game's title): it fades out as a pill
+    // over it fades in and back as the pill goes, so the two never show one over the other.
+    void addCovered(QGraphicsWidget* item);
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -47,9 +53,16 @@ protected:
 private:
     struct Pill;
     void apply(bool animate);
+    void updateCovered();
 
     FeedbackState m_state;
     std::array<std::unique_ptr<Pill>, 3> m_pills;
+    std::vector<QPointer<QGraphicsWidget>> m_covered;
 };
+
+// Where a game puts its pill of `size`, centred in `content`: at `preferredTop` when it ends
+// clear of `contentTop` (the top of the board, list or cards the check judges); on a short
+// window, above that top and over the title instead, so for its seconds it hides none of them.
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop);
 
 }  // namespace zirvel

@@ -1,10 +1,12 @@
 #include "app/features/activities/content/lab/calc_game.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
@@ -63,7 +65,8 @@ private:
 
 }  // namespace
 
-// The answer line of a card: "= ", the answer or a grey "?", the unit; green when solved.
+// The answer line of a card: "= ", the answer or a grey "?", the unit; green when solved, red
+// when a check found it wrong (until it is changed).
 class CalcAnswerBox : public QGraphicsWidget {
 public:
     explicit CalcAnswerBox(QString unit)
@@ -74,23 +77,28 @@ public:
         setMinimumSize(40, 56);
         setMaximumHeight(56);
     }
-    void show(const QString& text, bool solved)
+    void show(const QString& text, bool solved, bool wrong)
     {
-        if (text == m_text && solved == m_solved)
+        if (text == m_text && solved == m_solved && wrong == m_wrong)
             return;
         m_text = text;
         m_solved = solved;
+        m_wrong = wrong && !solved;
         update();
     }
     const QString& text() const { return m_text; }
     bool solved() const { return m_solved; }
+    bool wrong() const { return m_wrong; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
         const QColor green = QColor::fromRgba(AppColors::green);
-        p->setPen(QPen(m_solved ? green : QColor::fromRgba(AppColors::ink), 2.5));
-        p->setBrush(m_solved ? overWhite(AppColors::green, 0.16) : QColor::fromRgba(AppColors::cream));
+        const QColor red = QColor::fromRgba(AppColors::red);
+        p->setPen(QPen(m_solved ? green : m_wrong ? red : QColor::fromRgba(AppColors::ink), 2.5));
+        p->setBrush(m_solved  ? overWhite(AppColors::green, 0.16)
+                    : m_wrong ? overWhite(AppColors::red, 0.12)
+                              : QColor::fromRgba(AppColors::cream));
         p->drawRoundedRect(r, 16, 16);
         const QFont big = AppText::display(24, {.weight = 900}).font();
         const QFont unit = AppText::display(16, {.weight = 800}).font();
@@ -110,7 +118,7 @@ public:
             draw(zirvel::tr(m_text), big, ink);
         if (!m_unit.isEmpty()) {
             x += 8;
-            draw(zirvel::tr(m_unit), unit, QColor::fromRgba(AppColors::inkSoft));
+            draw(unitText(m_unit), unit, QColor::fromRgba(AppColors::inkSoft));
         }
         if (m_solved) {
             const QRectF check(r.right() - 38, r.center().y() - 13, 26, 26);
@@ -131,6 +139,7 @@ private:
     QString m_unit;
     QString m_text;
     bool m_solved = false;
+    bool m_wrong = false;
 };
 
 // A block shrunk, down to 0.6, to fit a height; laid out wider as it shrinks so its text wraps
@@ -242,6 +251,7 @@ CalcGame::CalcGame(const QString& title, const QString& successLabel,
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("calc-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     refresh();
 }
 
@@ -395,6 +405,11 @@ bool CalcGame::solvedShown(int problem) const
     return m_answerBoxes[size_t(problem)]->solved();
 }
 
+bool CalcGame::wrongShown(int problem) const
+{
+    return m_answerBoxes[size_t(problem)]->wrong();
+}
+
 double CalcGame::bodyScale(int problem) const
 {
     const CalcFitDown* fit = m_bodies[size_t(problem)];
@@ -410,6 +425,7 @@ AnswerWalk CalcGame::walk() const
 void CalcGame::tapKey(const QString& key)
 {
     m_answers[m_current] = calc::applyKey(answer(m_current), key);
+    m_checkedWrong.erase(m_current);
     m_cycle.clearWrong();
     refresh();
 }
@@ -437,6 +453,13 @@ void CalcGame::pressDone()
         return;
     case AnswerWalk::Step::judge:
         m_cycle.pressExamFirst({}, w.allRight());
+        // Every answer the check found wrong stays red until it is changed.
+        if (!exam && m_cycle.feedback() == FeedbackState::wrong) {
+            for (int i = 0; i < w.count; ++i)
+                if (w.answered(i) && !w.right(i))
+                    m_checkedWrong.insert(i);
+            refresh();
+        }
         return;
     }
 }
@@ -492,12 +515,8 @@ void CalcGame::arrange(const QRectF& content)
     place(m_stage, stage);
     // Between the title and the stage where there is room for it; on a short window, over the
     // title, clear of the back button, so it never hides the keypad or the card it judges.
-    const QSizeF banner = measure(m_banner, QSizeF(std::max(0.0, w - 160), -1));
-    double bannerTop = content.top() + 56;
-    if (bannerTop + banner.height() + 6 > stage.top())
-        bannerTop = std::max(content.top() + 6, stage.top() - 4 - banner.height());
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, bannerTop, banner.width(),
-                           banner.height()));
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
+                                     content.top() + 56, stage.top()));
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));
@@ -516,7 +535,8 @@ void CalcGame::refresh()
     const bool exam = ExamAttempt::isActive(this);
     const AnswerWalk w = walk();
     for (int i = 0; i < int(m_problems.size()); ++i)
-        m_answerBoxes[size_t(i)]->show(calc::shown(answer(i), m_decimalComma), !exam && w.right(i));
+        m_answerBoxes[size_t(i)]->show(calc::shown(answer(i), m_decimalComma), !exam && w.right(i),
+                                       !exam && m_checkedWrong.count(i) > 0);
     // An exam gives no hints; the game learns it runs in one once it is placed.
     for (QGraphicsWidget* pill : m_hintPills)
         pill->setVisible(!exam);

@@ -8,6 +8,7 @@
 #include "app/features/activities/content/content_dispatch.h"
 
 #include <map>
+#include <set>
 
 namespace platform::ui {
 class Overlay;
@@ -45,6 +46,8 @@ public:
     // The answer as its card shows it.
     QString shownAnswer(int problem) const;
     bool solvedShown(int problem) const;
+    // The box is red: the last check found this answer wrong and it has not changed since.
+    bool wrongShown(int problem) const;
     FeedbackState feedback() const { return m_cycle.feedback(); }
     platform::ui::Pager* pager() const { return m_pager; }
     QGraphicsWidget* stage() const;
@@ -65,6 +68,7 @@ private:
     bool m_decimalComma;
     bool m_fitText;
     std::map<int, QString> m_answers;
+    std::set<int> m_checkedWrong;
     int m_current = 0;
     bool m_placed = false;
     FitText* m_title;

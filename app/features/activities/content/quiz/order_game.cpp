@@ -169,6 +169,8 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
     adopt(m_scroll);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instruction);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("order-done"), [this] { pressDone(); });
 }
@@ -225,9 +227,8 @@ void OrderGame::arrange(const QRectF& content)
         h = std::min(inner, measure(m_list, QSizeF(listWidth, -1)).height());
     const double top = m_roomy ? m_area.top() + (inner - h) / 2 : m_area.top();
     LayoutBox::place(m_scroll, QRectF(x, top, listWidth, h));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 76,
-                                      banner.width(), banner.height()));
+    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
+                                                content, content.top() + 76, top));
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
                                     done.width(), done.height()));

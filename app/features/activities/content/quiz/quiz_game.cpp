@@ -477,6 +477,7 @@ QuizGame::QuizGame(QString title, QString successLabel, std::vector<QuizQuestion
                                    noRevealMode() ? QStringLiteral("Бүх асуултад хариулаарай")
                                                   : ActivityFeedbackBanner::defaultWrongText());
     adopt(m_banner);
+    m_banner->addCovered(m_titleText);
     m_banner->setZValue(4);
     m_done = new ActivityDoneSticker(
         this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
@@ -779,9 +780,9 @@ void QuizGame::arrange(const QRectF& content)
     place(m_pager, pages.adjusted(0, 0, 0, 0).normalized());
     place(m_nav, navBox);
 
-    const QSizeF banner = measure(m_banner, QSizeF(content.width() - 40, -1));
-    place(m_banner, QRectF(content.center().x() - banner.width() / 2, content.top() + 66,
-                           banner.width(), banner.height()));
+    // Clear of the question card: over the title when the card starts high.
+    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, content.width() - 160), -1)),
+                                     content, content.top() + 66, pages.top()));
     if (m_review) {
         const double top = content.top() + m + 56;
         const double bottom = m_roomy ? content.bottom() - (m + 56) : content.bottom() - 14;

@@ -1,6 +1,9 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 
+#include "app/core/l10n/app_locale.h"
 #include "platform/time/fake_time.h"
+#include "tests/support/run_task.h"
+#include "tests/support/test_env.h"
 
 #include <QGraphicsScene>
 #include <QPainterPath>
@@ -101,6 +104,36 @@ TEST(BioSlotTest, ShowsValueWithUnitOrAFittingPlaceholder)
     in.unit.clear();
     slot->setInputs(in);
     EXPECT_EQ(slot->shownText(), "5");
+}
+
+// Content writes a slot's unit as "ml", "mL" or "мл"; the slot shows the one form of the shown
+// language, as the texts around it do, never a Mongolian unit on an English screen.
+TEST(BioSlotTest, ItsUnitIsWrittenAsTheLanguageWritesIt)
+{
+    test_support::TestEnv env;
+    struct Case {
+        const char* language;
+        const char* unit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", "ml", "25 mL"}, {"en", "mL", "25 mL"}, {"en", "мл", "25 mL"}, {"en", "г", "25 g"},
+        {"mn", "ml", "25 мл"}, {"mn", "mL", "25 мл"}, {"mn", "g", "25 г"},  {"de", "mL", "25 ml"},
+    };
+    QGraphicsScene scene;
+    BioSlot::Inputs in;
+    in.value = "25";
+    in.minWidth = 60;
+    auto* slot = new BioSlot(in);
+    scene.addItem(slot);
+    for (const Case& c : cases) {
+        test::runTask(service(appLocaleProvider).set(QString::fromLatin1(c.language)));
+        in.unit = QString::fromUtf8(c.unit);
+        slot->setInputs(in);
+        slot->setGeometry(QRectF(0, 0, 160, 44));
+        EXPECT_EQ(slot->shownText(), QString::fromUtf8(c.shown)) << c.language << " " << c.unit;
+    }
+    test::runTask(service(appLocaleProvider).set(QStringLiteral("mn")));
 }
 
 TEST(BioChipTest, SelectionGrowsTheChipOverItsAnimation)

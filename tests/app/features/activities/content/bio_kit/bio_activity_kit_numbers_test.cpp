@@ -113,6 +113,7 @@ TEST(BioNumbersTest, FormatsNumbersForTheSubject)
     EXPECT_EQ(withUnit("5", "%"), "5%");
     EXPECT_EQ(withUnit("5", "‰"), "5‰");
     EXPECT_EQ(withUnit("5", " см "), "5 см");
+    EXPECT_EQ(withUnit("5", "cm"), "5 см");  // one spelling of the unit in Mongolian
     EXPECT_EQ(withUnit("5", "  "), "5");
 
     EXPECT_EQ(showEntry("-2.5", true), "−2,5");

@@ -1,6 +1,7 @@
 // Every item of the drag games paints inside the bounds it reports, shadows included: what lies
 // outside is not repainted when the item moves, grows or hides, and stays on screen as a sliver.
 #include "app/features/activities/content/drag/label_game.h"
+#include "app/features/activities/content/drag/match_game.h"
 #include "app/features/activities/content/drag/sort_game.h"
 
 #include "support/test_env.h"
@@ -46,13 +47,16 @@ int pixelsOutsideBounds(QGraphicsItem* item)
     return outside;
 }
 
-TEST(DragGameBounds, EveryItemOfTheSortAndLabelGamesPaintsInsideItsBounds)
+TEST(DragGameBounds, EveryItemOfTheSortLabelAndMatchGamesPaintsInsideItsBounds)
 {
     test_support::TestEnv env;
     struct Row {
         const char* name;
         std::function<QGraphicsWidget*()> make;
+        // Looks to reach one after the other, each read as it stands (the first is as built).
+        std::vector<std::function<void(QGraphicsWidget*)>> looks = {[](QGraphicsWidget*) {}};
     };
+    auto match = [](QGraphicsWidget* game) { return static_cast<MatchElementsActivity*>(game); };
     const Row rows[] = {
         {"sort",
          [] {
@@ -68,6 +72,33 @@ TEST(DragGameBounds, EveryItemOfTheSortAndLabelGamesPaintsInsideItsBounds)
                                   {{"p", "🔴", "Протон"}, {"n", "🔵", "Нейтрон"}},
                                   {false, false, [] {}}, nullptr);
          }},
+        // A ball, a pill and a picture on the left, each picked (the widest glow), linked, and
+        // marked wrong by a check.
+        {"match",
+         [] {
+             return new MatchElementsActivity(
+                 QStringLiteral("Тааруулах"), QStringLiteral("Баяр хүргэе! ✨"),
+                 {{"fe", "Fe", 0xFF8E5CD4, "Төмөр"},
+                  {"salt", "Натрийн хлоридын уусмал", 0xFF3D84C6, "Давсны уусмал"},
+                  {"tube", "🧪", 0xFF0D9D88, "Туршуур"}},
+                 {false, false, [] {}}, nullptr);
+         },
+         {[](QGraphicsWidget*) {},
+          [&](QGraphicsWidget* g) { match(g)->tapLeft("fe"); },
+          [&](QGraphicsWidget* g) { match(g)->tapLeft("fe");
+              match(g)->tapLeft("salt"); },
+          [&](QGraphicsWidget* g) { match(g)->tapLeft("salt");
+              match(g)->tapLeft("tube"); },
+          [&](QGraphicsWidget* g) {
+              match(g)->tapLeft("tube");
+              match(g)->tapLeft("fe");
+              match(g)->tapRight("salt");
+              match(g)->tapLeft("salt");
+              match(g)->tapRight("fe");
+              match(g)->tapLeft("tube");
+              match(g)->tapRight("tube");
+          },
+          [&](QGraphicsWidget* g) { match(g)->pressDone(); }}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -85,7 +116,11 @@ TEST(DragGameBounds, EveryItemOfTheSortAndLabelGamesPaintsInsideItsBounds)
             for (QGraphicsItem* child : item->childItems())
                 walk(child);
         };
-        walk(game);
+        for (size_t look = 0; look < row.looks.size(); ++look) {
+            SCOPED_TRACE(look);
+            row.looks[look](game);
+            walk(game);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/drag/sort_game.h"
 
 #include "platform/app/random.h"
@@ -157,6 +158,60 @@ TEST_F(SortGameTest, ChecksBannersAndTheHandedOverFinish)
     game->pressDone();
     delete m_root;
     EXPECT_EQ(doneCalls, 2);
+}
+
+// At the small window eight cards run past the tray: the first screen of it shows whole cards
+// only, each either wholly inside the row or wholly beyond its edge.
+TEST_F(SortGameTest, AtTheSmallWindowTheTrayCutsNoCard)
+{
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
+        SCOPED_TRACE(size.width());
+        open(8, false, size);
+        QGraphicsObject* tray = keyed("sort-tray");
+        ASSERT_TRUE(tray);
+        auto* trayWidget = static_cast<QGraphicsWidget*>(tray);
+        const QRectF row =
+            trayWidget->mapRectToScene(trayWidget->rect()).adjusted(12, 4, -12, -4);
+        int inside = 0, beyond = 0;
+        for (int i = 0; i < 8; ++i) {
+            auto* card = static_cast<QGraphicsWidget*>(keyed(QStringLiteral("sort-card/i%1").arg(i)));
+            ASSERT_TRUE(card) << i;
+            const QRectF r = card->mapRectToScene(card->rect());
+            if (r.left() >= row.right() - 0.5)
+                ++beyond;
+            else {
+                EXPECT_LE(r.right(), row.right() + 0.5) << "card " << i << " is cut at " << r.right();
+                ++inside;
+            }
+        }
+        EXPECT_GE(inside, 2);
+        if (size.width() < 1000)
+            EXPECT_GT(beyond, 0);
+    }
+}
+
+// The emptied tray asks for the check; after a wrong one it says how to mend the marked cards,
+// and once they are moved it asks for the check again.
+TEST_F(SortGameTest, TheEmptyTraySaysWhatToDoNext)
+{
+    open(2);
+    game->place("i0", "gas");
+    game->place("i1", "gas");
+    settle();
+    auto* line = qobject_cast<FitText*>(keyed("sort-tray-empty"));
+    ASSERT_TRUE(line);
+    const QString allSorted = line->text();
+    EXPECT_TRUE(allSorted.contains("DONE"));
+    game->pressDone();
+    settle();
+    ASSERT_EQ(game->feedback(), FeedbackState::wrong);
+    EXPECT_NE(line->text(), allSorted);
+    EXPECT_FALSE(line->text().contains("DONE")) << line->text().toStdString();
+    settle(3000);  // the pill goes; the line stays
+    EXPECT_NE(line->text(), allSorted);
+    game->place("i0", "metal");
+    settle();
+    EXPECT_EQ(line->text(), allSorted);
 }
 
 TEST_F(SortGameTest, InAnExamDoneReportsItemsInTheirOwnBins)

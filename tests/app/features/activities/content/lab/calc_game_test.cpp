@@ -118,8 +118,16 @@ TEST_F(CalcGameTest, DoneWalksToTheWrongProblemThenFinishes)
     EXPECT_EQ(game->current(), 1);
     done();
     EXPECT_EQ(game->feedback(), FeedbackState::wrong);
-    keys(QString::fromUtf8("⌫"));  // a key clears the red banner
+    // The check marks the wrong answer's box red, and only that one, past the pill's time.
+    EXPECT_TRUE(game->wrongShown(1));
+    EXPECT_FALSE(game->wrongShown(0));
+    EXPECT_FALSE(game->wrongShown(2));
+    settle(ChemDoneCycle::kWrongMs + 200);
     EXPECT_EQ(game->feedback(), FeedbackState::none);
+    EXPECT_TRUE(game->wrongShown(1));
+    keys(QString::fromUtf8("⌫"));  // a key clears the red banner and the red box
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+    EXPECT_FALSE(game->wrongShown(1));
     keys("2 . 4 6");
     done();
     EXPECT_EQ(game->feedback(), FeedbackState::correct);

@@ -1,0 +1,16 @@
+#pragma once
+// A unit of measure as the learner's language writes it. Content writes one unit several ways
+// ("ml", "mL", "мл"; "g", "г"); each is read as the one unit and shown in the one form the
+// language uses, so a screen never mixes spellings, and a Mongolian unit never reaches a screen
+// in another language untranslated.
+#include <QString>
+
+namespace zirvel {
+
+// The unit's Mongolian source form ("мл" for "ml", "mL", "ML" or "мл"); a unit it does not know,
+// trimmed, as it is.
+QString unitSource(const QString& unit);
+// The unit translated for the shown language.
+QString unitText(const QString& unit);
+
+}  // namespace zirvel

@@ -1,0 +1,175 @@
+// The pill a check shows stays for its seconds; wherever it goes it must leave the bins, cards,
+// targets and rows the learner reads and moves in view, at every window size.
+#include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/drag/label_game.h"
+#include "app/features/activities/content/drag/match_game.h"
+#include "app/features/activities/content/drag/sort_game.h"
+#include "app/features/activities/content/quiz/order_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
+
+#include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zirvel {
+namespace {
+
+// l10n: source only
+const QString kTitle = QStringLiteral("Шалгах тоглоом");
+
+class FeedbackPillPlaceTest : public test_support::ui::PointerSceneTest {
+protected:
+    ~FeedbackPillPlaceTest() override { delete m_root; }
+    void settle(int ms = 400)
+    {
+        for (int i = 0; i < ms / 20; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    test_support::TestEnv env;
+    QPointer<QGraphicsWidget> m_root;
+};
+
+TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
+{
+    struct Row {
+        const char* name;
+        std::function<QGraphicsWidget*()> make;
+        std::function<void(QGraphicsWidget*)> check;
+        std::vector<QString> keep;  // key prefixes of what must stay in view
+    };
+    auto sortItems = [] {
+        std::vector<SortItem> out;
+        for (int i = 0; i < 6; ++i)
+            out.push_back({QStringLiteral("i%1").arg(i), QStringLiteral("Бодис %1").arg(i), "🧪",
+                           i % 2 ? "gas" : "metal"});
+        return out;
+    };
+    auto sortGame = [sortItems](std::optional<QString> instruction) {
+        return [sortItems, instruction]() -> QGraphicsWidget* {
+            return new SortBinsGame(kTitle, instruction, QStringLiteral("Баяр хүргэе! ✨"),
+                                    {{"metal", "Металл", "🔩", 0xFF3D84C6},
+                                     {"gas", "Хий", "💨", 0xFF0D9D88}},
+                                    sortItems(), {false, false, [] {}}, nullptr);
+        };
+    };
+    const Row rows[] = {
+        {"sort", sortGame(std::nullopt),
+         [](QGraphicsWidget* g) {
+             auto* game = static_cast<SortBinsGame*>(g);
+             game->place("i0", "gas");
+             game->pressDone();
+         },
+         {"sort-bin/", "sort-card/", "sort-chip/"}},
+        {"sort with its instruction", sortGame(QStringLiteral("Бодис бүрийг савных нь руу чир.")),
+         [](QGraphicsWidget* g) { static_cast<SortBinsGame*>(g)->pressDone(); },
+         {"sort-bin/", "sort-card/"}},
+        {"label",
+         [] {
+             return new LabelGame(kTitle, QStringLiteral("Баяр хүргэе! ✨"),
+                                  {{"p", "🔴", "Протон"}, {"n", "🔵", "Нейтрон"}, {"e", "⚡", "Электрон"}},
+                                  {false, false, [] {}}, nullptr);
+         },
+         [](QGraphicsWidget* g) { static_cast<LabelGame*>(g)->pressDone(); },
+         {"label-target/", "label-chip/"}},
+        {"match",
+         [] {
+             return new MatchElementsActivity(
+                 kTitle, QStringLiteral("Баяр хүргэе! ✨"),
+                 {{"fe", "Fe", 0xFF8E5CD4, "Төмөр"}, {"cu", "Cu", 0xFF3D84C6, "Зэс"},
+                  {"ag", "Ag", 0xFF0D9D88, "Мөнгө"}, {"au", "Au", 0xFFE0A030, "Алт"}},
+                 {false, false, [] {}}, nullptr);
+         },
+         [](QGraphicsWidget* g) {
+             auto* game = static_cast<MatchElementsActivity*>(g);
+             game->tapLeft("fe");
+             game->tapRight("cu");
+             game->pressDone();
+         },
+         {"match-left/", "match-right/"}},
+        {"order",
+         [] {
+             std::vector<OrderItem> items;
+             for (int i = 0; i < 5; ++i)
+                 items.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Алхам %1").arg(i), "🧪"});
+             return new OrderGame(kTitle, {}, QStringLiteral("Баяр хүргэе! ✨"), std::move(items),
+                                  {false, false, [] {}}, nullptr);
+         },
+         [](QGraphicsWidget* g) { static_cast<OrderGame*>(g)->pressDone(); },
+         {"order-row/"}},
+        {"quiz",
+         [] {
+             std::vector<QuizQuestion> questions;
+             for (int i = 0; i < 2; ++i)
+                 questions.push_back({QStringLiteral("Атомын цөмд юу байдаг вэ?"),
+                                      {QStringLiteral("Протон ба электрон"),
+                                       QStringLiteral("Протон ба нейтрон"),
+                                       QStringLiteral("Зөвхөн электрон")},
+                                      1});
+             return new QuizGame(kTitle, QStringLiteral("Баяр хүргэе! ✨"), std::move(questions),
+                                 {false, false, [] {}}, nullptr);
+         },
+         [](QGraphicsWidget* g) { static_cast<QuizGame*>(g)->pressDone(); },
+         {"quiz-prompt", "quiz-option/0/"}},
+    };
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.name << " at " << size.width());
+            scene.setSceneRect(QRectF(QPointF(), size));
+            view.resize(size.toSize());
+            delete m_root;
+            QGraphicsWidget* game = row.make();
+            m_root = game;
+            scene.addItem(game);
+            game->setGeometry(QRectF(QPointF(), size));
+            settle();
+            row.check(game);
+            settle();
+            ActivityFeedbackBanner* banner = nullptr;
+            for (QGraphicsItem* item : scene.items())
+                if (auto* b = qobject_cast<ActivityFeedbackBanner*>(item->toGraphicsObject()))
+                    banner = b;
+            ASSERT_TRUE(banner);
+            ASSERT_NE(banner->state(), FeedbackState::none);
+            QGraphicsWidget* pill = banner->pill(banner->state());
+            ASSERT_TRUE(pill);
+            const QRectF shown = pill->mapRectToScene(pill->rect());
+            EXPECT_TRUE(QRectF(QPointF(), size).contains(shown));
+            int kept = 0;
+            for (QGraphicsItem* item : scene.items()) {
+                QGraphicsObject* object = item->toGraphicsObject();
+                auto* widget = qobject_cast<QGraphicsWidget*>(object);
+                if (!widget || !widget->isVisible())
+                    continue;
+                const QString key = widget->objectName();
+                if (std::none_of(row.keep.begin(), row.keep.end(),
+                                 [&](const QString& prefix) { return key.startsWith(prefix); }))
+                    continue;
+                ++kept;
+                const QRectF r = widget->mapRectToScene(widget->rect());
+                EXPECT_FALSE(r.intersects(shown))
+                    << key.toStdString() << " under the pill: " << r.top() << " < " << shown.bottom();
+            }
+            EXPECT_GT(kept, 0);
+            // No text of the game shows under the pill: a title it lies over fades out.
+            for (QGraphicsItem* item : scene.items()) {
+                auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
+                if (!text || !text->isVisible() || text->effectiveOpacity() <= 0.01
+                    || banner->isAncestorOf(text))
+                    continue;
+                EXPECT_FALSE(text->mapRectToScene(text->rect()).intersects(shown))
+                    << "«" << text->text().toStdString() << "» shows under the pill";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zirvel
