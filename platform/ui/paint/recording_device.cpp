@@ -1,5 +1,7 @@
 #include "platform/ui/paint/recording_device.h"
 
+#include "platform/ui/paint/painter_state.h"
+
 #include <QPaintEngine>
 #include <QPicture>
 #include <QPixmap>
@@ -17,7 +19,9 @@ public:
 
     bool begin(QPaintDevice*) override
     {
-        m_state = PaintRecord();
+        m_state.begin();
+        m_clipped = false;
+        m_clip = QPainterPath();
         return true;
     }
     bool end() override { return true; }
@@ -26,18 +30,7 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         const auto flags = state.state();
-        if (flags & DirtyTransform)
-            m_state.transform = state.transform();
-        if (flags & DirtyPen)
-            m_state.pen = state.pen();
-        if (flags & DirtyBrush)
-            m_state.brush = state.brush();
-        if (flags & DirtyOpacity)
-            m_state.opacity = state.opacity();
-        if (flags & DirtyCompositionMode)
-            m_state.composition = state.compositionMode();
-        if (flags & DirtyHints)
-            m_state.hints = state.renderHints();
+        m_state.take(state);
         if (flags & DirtyClipPath)
             applyClip(state.clipOperation(), m_state.transform.map(state.clipPath()));
         if (flags & DirtyClipRegion) {
@@ -46,13 +39,12 @@ public:
             applyClip(state.clipOperation(), m_state.transform.map(path));
         }
         if (flags & DirtyClipEnabled)
-            m_state.clipped = state.isClipEnabled() && !m_state.clip.isEmpty();
+            m_clipped = state.isClipEnabled() && !m_clip.isEmpty();
     }
 
     void drawPath(const QPainterPath& path) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Path;
+        PaintRecord r = record(PaintRecord::Kind::Path);
         r.path = path;
         r.fillRule = path.fillRule();
         add(std::move(r));
@@ -60,8 +52,7 @@ public:
     void drawRects(const QRectF* rects, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            PaintRecord r = m_state;
-            r.kind = PaintRecord::Kind::Rect;
+            PaintRecord r = record(PaintRecord::Kind::Rect);
             r.rect = rects[i];
             add(std::move(r));
         }
@@ -75,8 +66,7 @@ public:
     }
     void drawEllipse(const QRectF& rect) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Ellipse;
+        PaintRecord r = record(PaintRecord::Kind::Ellipse);
         r.rect = rect;
         add(std::move(r));
     }
@@ -84,8 +74,7 @@ public:
     void drawLines(const QLineF* lines, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            PaintRecord r = m_state;
-            r.kind = PaintRecord::Kind::Line;
+            PaintRecord r = record(PaintRecord::Kind::Line);
             r.line = lines[i];
             add(std::move(r));
         }
@@ -99,8 +88,7 @@ public:
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Polygon;
+        PaintRecord r = record(PaintRecord::Kind::Polygon);
         r.points = QPolygonF(QList<QPointF>(points, points + count));
         r.fillRule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
         if (mode == PolylineMode)
@@ -120,8 +108,7 @@ public:
     }
     void drawPoints(const QPointF* points, int count) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Points;
+        PaintRecord r = record(PaintRecord::Kind::Points);
         r.points = QPolygonF(QList<QPointF>(points, points + count));
         add(std::move(r));
     }
@@ -134,8 +121,7 @@ public:
     }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Text;
+        PaintRecord r = record(PaintRecord::Kind::Text);
         r.text = item.text();
         r.font = item.font();
         r.position = p;
@@ -151,8 +137,7 @@ public:
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Image;
+        PaintRecord r = record(PaintRecord::Kind::Image);
         r.rect = target;
         r.image = image;
         r.sourceRect = source;
@@ -160,8 +145,7 @@ public:
     }
     void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF&) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::TiledPixmap;
+        PaintRecord r = record(PaintRecord::Kind::TiledPixmap);
         r.rect = target;
         r.image = pixmap.toImage();
         add(std::move(r));
@@ -169,8 +153,7 @@ public:
 
     void marker(PaintRecord::Kind kind, const QString& name)
     {
-        PaintRecord r = m_state;
-        r.kind = kind;
+        PaintRecord r = record(kind);
         r.text = name;
         add(std::move(r));
     }
@@ -180,22 +163,40 @@ private:
     {
         switch (op) {
         case Qt::NoClip:
-            m_state.clipped = false;
-            m_state.clip = QPainterPath();
+            m_clipped = false;
+            m_clip = QPainterPath();
             return;
         case Qt::ReplaceClip:
-            m_state.clip = path;
+            m_clip = path;
             break;
         case Qt::IntersectClip:
-            m_state.clip = m_state.clipped ? m_state.clip.intersected(path) : path;
+            m_clip = m_clipped ? m_clip.intersected(path) : path;
             break;
         }
-        m_state.clipped = true;
+        m_clipped = true;
+    }
+    // A record of this kind with the painter state it is drawn in.
+    PaintRecord record(PaintRecord::Kind kind) const
+    {
+        PaintRecord r;
+        r.kind = kind;
+        r.pen = m_state.pen;
+        r.brush = m_state.brush;
+        r.transform = m_state.transform;
+        r.opacity = m_state.opacity;
+        r.composition = m_state.composition;
+        r.hints = m_state.hints;
+        r.clipped = m_clipped;
+        r.clip = m_clip;
+        return r;
     }
     void add(PaintRecord&& record) { m_device->m_records.push_back(std::move(record)); }
 
     RecordingDevice* m_device;
-    PaintRecord m_state; // the current painter state; its geometry fields stay empty
+    PainterState m_state;
+    // The clip in effect, in device coordinates.
+    bool m_clipped = false;
+    QPainterPath m_clip;
 };
 
 bool PaintRecord::filled() const
