@@ -2,7 +2,7 @@
 // 1280×720 stage, then all its arrows painted into an image as the screen paints them. Goal:
 // under 1 ms together.
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/arrow_map_edges.h"
+#include "app/features/activities/content/arrow_map/arrow_map_edges.h"
 #include "app_setup.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // One frame at 1280×720 of the two animated colour explorations while their test runs: the
 // solution mixing beaker with its falling particles, bubbles and fading card, and the indicator
 // lab's dipping strip. Each frame moves fake time on by 1/60 s; a finished run is started again.
-#include "app/features/activities/content/indicator_lab.h"
-#include "app/features/activities/content/solution_mix.h"
+#include "app/features/activities/content/colour/indicator_lab.h"
+#include "app/features/activities/content/colour/solution_mix.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"

@@ -2,7 +2,7 @@
 // point, then the chart of the board and the game's marks and bubble are painted into the chart
 // area's image. Goal: under 2 ms together.
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/data_plot_painter.h"
+#include "app/features/activities/content/chart/data_plot_painter.h"
 #include "app_setup.h"
 #include "platform/app/assets.h"
 #include "platform/ui/fonts.h"

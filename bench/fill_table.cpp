@@ -5,8 +5,8 @@
 // and the whole window is painted. Text measurements stay cached between frames, as they do in
 // the game. Goal: under 2 ms a frame.
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/fill_slots_game.h"
-#include "app/features/activities/content/fill_viewport.h"
+#include "app/features/activities/content/fill/fill_slots_game.h"
+#include "app/features/activities/content/fill/fill_viewport.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"

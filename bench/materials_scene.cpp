@@ -2,7 +2,7 @@
 // Each frame moves fake time on by 1/60 s, so every dot's rings and core change every frame.
 // After the timed frames the scene is covered (its tickers switched off, as under a page opened
 // above it) and the counter "pulses_covered" says how many dot phases still moved: it must be 0.
-#include "app/features/activities/content/materials_scene.h"
+#include "app/features/activities/content/chem_build/materials_scene.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"
 #include "platform/time/fake_time.h"

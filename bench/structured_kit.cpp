@@ -3,11 +3,11 @@
 // Each frame moves fake time on by 1/60 s; the banner changes state every 20 frames, so its
 // cross-fade is always running. Text layouts and badge placements are kept between frames.
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/bio_activity_kit_chips.h"
-#include "app/features/activities/content/bio_activity_kit_entry.h"
-#include "app/features/activities/content/bio_activity_kit_frame.h"
-#include "app/features/activities/content/diagram_canvas.h"
-#include "app/features/activities/content/graph_chart_painter.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_frame.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
+#include "app/features/activities/content/chart/graph_chart_painter.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/assets.h"

@@ -8,7 +8,7 @@
 #include "app/data/eesh/eesh_image_cache.h"
 #include "app/data/models/user_progress.h"
 #include "app/features/activities/activity_detail_screen.h"
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/state/auth_controller.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/router.h"

@@ -5,7 +5,7 @@
 // Usage: bio_figure_gallery [out-dir]
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/diagram_canvas.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
 #include "app/features/bio_figures/bio_figure_view.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "shot_setup.h"

@@ -5,10 +5,10 @@
 // region; a path whose wrong steps show red.
 // Usage: fill_diagram_gallery [out-dir]
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/diagram_label_game.h"
-#include "app/features/activities/content/diagram_tap_game.h"
-#include "app/features/activities/content/fill_slots_game.h"
-#include "app/features/activities/content/fill_viewport.h"
+#include "app/features/activities/content/diagram/diagram_label_game.h"
+#include "app/features/activities/content/diagram/diagram_tap_game.h"
+#include "app/features/activities/content/fill/fill_slots_game.h"
+#include "app/features/activities/content/fill/fill_viewport.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "shot_setup.h"

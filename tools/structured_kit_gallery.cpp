@@ -3,11 +3,11 @@
 // badges and a path, in 1280×720 and 854×480 windows (and the frame at a 1280×720 canvas).
 // Usage: structured_kit_gallery out_dir
 #include "app/core/json/json_text.h"
-#include "app/features/activities/content/bio_activity_kit_chips.h"
-#include "app/features/activities/content/bio_activity_kit_entry.h"
-#include "app/features/activities/content/bio_activity_kit_frame.h"
-#include "app/features/activities/content/diagram_canvas.h"
-#include "app/features/activities/content/graph_chart_painter.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_frame.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
+#include "app/features/activities/content/chart/graph_chart_painter.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "shot_setup.h"

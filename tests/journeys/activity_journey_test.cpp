@@ -1,7 +1,7 @@
 #include "journeys/journey_app.h"
 
 #include "app/core/l10n/app_locale.h"
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

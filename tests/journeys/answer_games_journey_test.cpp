@@ -1,8 +1,8 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include "app/features/activities/content/calc_game.h"
-#include "app/features/activities/content/curve_read_game.h"
+#include "app/features/activities/content/lab/calc_game.h"
+#include "app/features/activities/content/chart/curve_read_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

@@ -1,6 +1,6 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/arrow_map_game.h"
+#include "app/features/activities/content/arrow_map/arrow_map_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

@@ -2,8 +2,8 @@
 #include "journeys/journey_app.h"
 
 #include "app/core/content/subject_pack.h"
-#include "app/features/activities/content/calc_game.h"
-#include "app/features/activities/content/data_plot_game.h"
+#include "app/features/activities/content/lab/calc_game.h"
+#include "app/features/activities/content/chart/data_plot_game.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"

@@ -1,8 +1,8 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/data_plot_game.h"
-#include "app/features/activities/content/experiment_plan_game.h"
-#include "app/features/activities/content/graph_read_game.h"
+#include "app/features/activities/content/chart/data_plot_game.h"
+#include "app/features/activities/content/plan/experiment_plan_game.h"
+#include "app/features/activities/content/chart/graph_read_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 #include "platform/ui/input/gesture_area.h"

@@ -1,8 +1,8 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include "app/features/activities/content/carbonate_builder.h"
-#include "app/features/activities/content/molecule_builder.h"
+#include "app/features/activities/content/chem_build/carbonate_builder.h"
+#include "app/features/activities/content/chem_build/molecule_builder.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

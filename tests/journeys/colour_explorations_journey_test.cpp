@@ -1,8 +1,8 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/ion_colour_quiz.h"
-#include "app/features/activities/content/ph_ladder.h"
-#include "app/features/activities/content/precip_gallery.h"
+#include "app/features/activities/content/colour/ion_colour_quiz.h"
+#include "app/features/activities/content/colour/ph_ladder.h"
+#include "app/features/activities/content/colour/precip_gallery.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

@@ -1,7 +1,7 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/diagram_canvas.h"
-#include "app/features/activities/content/diagram_tap_game.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
+#include "app/features/activities/content/diagram/diagram_tap_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

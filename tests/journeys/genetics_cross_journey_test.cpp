@@ -1,6 +1,6 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/genetics_cross_game.h"
+#include "app/features/activities/content/genetics/genetics_cross_game.h"
 
 #include <QGraphicsView>
 #include <QTest>

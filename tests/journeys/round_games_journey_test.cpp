@@ -1,8 +1,8 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include "app/features/activities/content/formula_build_game.h"
-#include "app/features/activities/content/round_game_frame.h"
+#include "app/features/activities/content/chem_build/formula_build_game.h"
+#include "app/features/activities/content/round/round_game_frame.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 

@@ -1,6 +1,6 @@
 #include "journeys/journey_app.h"
 
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>

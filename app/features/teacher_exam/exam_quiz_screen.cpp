@@ -5,8 +5,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/repositories/exam_repository.h"
-#include "app/features/activities/content/quiz_game.h"
-#include "app/features/activities/content/quiz_image.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_image.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
@@ -32,22 +32,13 @@ ExamQuizScreen::ExamQuizScreen(platform::state::ProviderContainer& container,
 {
     setObjectName(QStringLiteral("exam-quiz-screen"));
     m_stopwatch.start();
-    if (m_router)
-        m_router->addBackHandler(
-            [self = QPointer<ExamQuizScreen>(this)] {
-                if (self)
-                    self->pop();
-                return true;
-            },
-            this);
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
+    startPage(container, m_router, [this] { pop(); },
+              [this](platform::state::Consumer& c) { build(c); });
 }
 
 ExamQuizScreen::~ExamQuizScreen()
 {
-    m_consumer.reset();
+    stopPage();
 }
 
 QGraphicsWidget* ExamQuizScreen::card(QGraphicsWidget* content, const QString& key)
@@ -176,7 +167,7 @@ void ExamQuizScreen::onAnswered(QList<int> answers)
         this,
         [this, guard = m_alive.guard()] {
             if (guard)
-                m_consumer->rebuild();
+                rebuild();
         },
         Qt::QueuedConnection);
 }
@@ -188,7 +179,7 @@ void ExamQuizScreen::retry()
     auto handle = m_container->handle();
     m_sending = true;
     m_failed = false;
-    m_consumer->rebuild();
+    rebuild();
     launch([this, guard = m_alive.guard(), handle]() -> QCoro::Task<void> {
         if (guard)
             co_await submit(handle);
@@ -228,7 +219,7 @@ QCoro::Task<void> ExamQuizScreen::submit(platform::state::ContainerHandle contai
         if (guard) {
             m_sending = false;
             m_previewScore = score;
-            m_consumer->rebuild();
+            rebuild();
         }
         co_return;
     }
@@ -258,7 +249,7 @@ QCoro::Task<void> ExamQuizScreen::submit(platform::state::ContainerHandle contai
         case Outcome::failed:
             m_sending = false;
             m_failed = true;
-            m_consumer->rebuild();
+            rebuild();
             break;
         }
     }

@@ -57,7 +57,6 @@ private:
     bool m_preview = false;
     std::optional<std::pair<int, int>> m_previewScore;
     std::optional<QString> m_closedText;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };
 

@@ -6,6 +6,9 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
+#include "platform/router/router.h"
+#include "platform/state/consumer.h"
+#include "platform/state/container.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -28,6 +31,35 @@ void drop(QGraphicsWidget* item)
 }
 
 }  // namespace
+
+TestPage::~TestPage() = default;
+
+void TestPage::startPage(platform::state::ProviderContainer& container,
+                         platform::router::Router* router, std::function<void()> onBack,
+                         std::function<void(platform::state::Consumer&)> build)
+{
+    if (router)
+        router->addBackHandler(
+            [self = QPointer<TestPage>(this), onBack = std::move(onBack)] {
+                if (self)
+                    onBack();
+                return true;
+            },
+            this);
+    m_consumer = std::make_unique<platform::state::Consumer>(container, std::move(build));
+    m_consumer->rebuild();
+}
+
+void TestPage::rebuild()
+{
+    if (m_consumer)
+        m_consumer->rebuild();
+}
+
+void TestPage::stopPage()
+{
+    m_consumer.reset();
+}
 
 TestPage::TestPage(quint32 topLeftBlob, quint32 bottomRightBlob, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -130,11 +162,11 @@ protected:
                          group.width(), group.height());
         const double side = wide ? diameter() + kGap : 0;
         const double cardH = measure(m_card, QSizeF(group.width() - side, -1)).height();
-        place(m_card, QRectF(box.left() + side, box.center().y() - cardH / 2,
-                             group.width() - side, cardH));
+        place(m_card,
+              QRectF(box.left() + side, box.center().y() - cardH / 2, group.width() - side, cardH));
         if (wide)
-            place(m_buddy, QRectF(box.left(), box.center().y() - diameter() / 2, diameter(),
-                                  diameter()));
+            place(m_buddy,
+                  QRectF(box.left(), box.center().y() - diameter() / 2, diameter(), diameter()));
     }
 
 private:
@@ -166,8 +198,8 @@ QGraphicsWidget* centredCard(QGraphicsWidget* card, double maxWidth, bool mascot
     if (mascot)
         scroll->setContent(new MascotBeside(card, maxWidth));
     else
-        scroll->setContent(new Padding(kCardMargins, new Align(Qt::AlignCenter,
-                                                               new BoundedPanel(maxWidth, card))));
+        scroll->setContent(new Padding(
+            kCardMargins, new Align(Qt::AlignCenter, new BoundedPanel(maxWidth, card))));
     return scroll;
 }
 
@@ -190,8 +222,8 @@ StickerButton* pillButton(const QString& label, quint32 fill, bool filled, const
                           std::function<void()> onPressed)
 {
     const quint32 ink = filled ? AppColors::white : AppColors::ink;
-    auto* text = pageText(label, AppText::body(15, {.color = ink, .weight = 900}), 1, 10,
-                          Qt::AlignCenter);
+    auto* text =
+        pageText(label, AppText::body(15, {.color = ink, .weight = 900}), 1, 10, Qt::AlignCenter);
     // The label keeps one line's height inside the button's own padding: a taller row must not
     // stretch the pill.
     auto* button = new StickerButton(new SizedBox(QSizeF(-1, 22), text), std::move(onPressed));

@@ -1,12 +1,22 @@
 #pragma once
 // What the topic test and the teacher exam pages share: the cream dotted page with two blobs,
 // one body that fills it with a back button over it, the centred card, the spinner, the plain
-// and filled pill buttons, and a stopwatch on the monotonic clock.
+// and filled pill buttons, a stopwatch on the monotonic clock, and the start both pages make: Back
+// handed to the page, the body built from the providers and built again when they change.
 #include "app/core/theme/app_theme.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <functional>
+#include <memory>
+
+namespace platform::router {
+class Router;
+}
+namespace platform::state {
+class Consumer;
+class ProviderContainer;
+}  // namespace platform::state
 
 namespace zirvel {
 
@@ -17,6 +27,7 @@ class TestPage : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     TestPage(quint32 topLeftBlob, quint32 bottomRightBlob, QGraphicsItem* parent = nullptr);
+    ~TestPage() override;
 
     // Replaces the body; the old one is deleted later. The same item again changes nothing.
     void setBody(QGraphicsWidget* body);
@@ -30,8 +41,17 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
+    // Hands the router's Back to `onBack` for as long as the page lives, then builds the body with
+    // `build` now and whenever a provider it reads changes.
+    void startPage(platform::state::ProviderContainer& container, platform::router::Router* router,
+                   std::function<void()> onBack,
+                   std::function<void(platform::state::Consumer&)> build);
+    void rebuild();
+    // A page whose build reads its own members calls this first in its destructor.
+    void stopPage();
 
 private:
+    std::unique_ptr<platform::state::Consumer> m_consumer;
     QGraphicsWidget* m_backdrop;
     QGraphicsWidget* m_body = nullptr;
     QGraphicsWidget* m_back = nullptr;

@@ -5,7 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
-#include "app/features/activities/content/page_dots_bar.h"
+#include "app/features/activities/content/kit/page_dots_bar.h"
 #include "app/features/topic_test/test_page.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"

@@ -5,8 +5,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/repositories/progress_repository.h"
-#include "app/features/activities/content/quiz_game.h"
-#include "app/features/activities/content/quiz_image.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_image.h"
 #include "app/features/topic_test/topic_test_result.h"
 #include "app/features/topic_test/topic_test_review.h"
 #include "app/state/auth_controller.h"
@@ -32,22 +32,13 @@ TopicTestScreen::TopicTestScreen(platform::state::ProviderContainer& container,
     , m_phase(topicTestPhaseOf(phase))
 {
     setObjectName(QStringLiteral("topic-test-screen"));
-    if (m_router)
-        m_router->addBackHandler(
-            [self = QPointer<TopicTestScreen>(this)] {
-                if (self)
-                    self->back();
-                return true;
-            },
-            this);
-    m_consumer = std::make_unique<platform::state::Consumer>(
-        container, [this](platform::state::Consumer& c) { build(c); });
-    m_consumer->rebuild();
+    startPage(container, m_router, [this] { back(); },
+              [this](platform::state::Consumer& c) { build(c); });
 }
 
 TopicTestScreen::~TopicTestScreen()
 {
-    m_consumer.reset();
+    stopPage();
 }
 
 QGraphicsWidget* TopicTestScreen::notice(const QString& text)
@@ -216,7 +207,7 @@ void TopicTestScreen::start()
     service(analyticsProvider).topicTestStart(topicId, m_phase);
     m_stopwatch.start();
     m_stage = Stage::quiz;
-    m_consumer->rebuild();
+    rebuild();
 }
 
 void TopicTestScreen::onScored(const Topic& topic, int correct, int total, QList<int> answers)
@@ -248,7 +239,7 @@ void TopicTestScreen::onScored(const Topic& topic, int correct, int total, QList
         this,
         [this, guard = m_alive.guard()] {
             if (guard)
-                m_consumer->rebuild();
+                rebuild();
         },
         Qt::QueuedConnection);
 }
@@ -271,7 +262,7 @@ QCoro::Task<void> TopicTestScreen::submit(platform::state::ContainerHandle conta
     }
     if (failed && guard) {
         m_saveFailed = true;
-        m_consumer->rebuild();
+        rebuild();
     }
     // Through the handle taken at scoring: the progress below learns the result even when this
     // page has closed meanwhile.
@@ -286,7 +277,7 @@ void TopicTestScreen::openReview(std::optional<int> question)
     m_reviewIndex = at.index;
     m_reviewOnlyWrong = at.onlyWrong;
     m_stage = Stage::review;
-    m_consumer->rebuild();
+    rebuild();
 }
 
 void TopicTestScreen::back()
@@ -297,7 +288,7 @@ void TopicTestScreen::back()
         return;
     case Stage::review:
         m_stage = Stage::result;
-        m_consumer->rebuild();
+        rebuild();
         return;
     case Stage::intro:
     case Stage::quiz:

@@ -66,7 +66,6 @@ private:
     bool m_reviewOnlyWrong = true;
     std::optional<TopicTestResult> m_before;
     bool m_saveFailed = false;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
     platform::ui::AliveToken m_alive;
 };
 

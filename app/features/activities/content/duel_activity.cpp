@@ -12,7 +12,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
-#include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/content_readers.h"
 #include "app/features/duel/duel_mode_icon.h"
 #include "app/features/subjects/subject_download.h"

@@ -2,7 +2,7 @@
 // The state of a duel activity apart from its drawing: which action row it offers, how large its
 // card is drawn, and the banner, busy and offline states of one start of a duel against the bot.
 // The view redraws on `changed`; every timer and step stops once the flow is gone.
-#include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "platform/time/clock.h"
 
 #include <QCoroTask>

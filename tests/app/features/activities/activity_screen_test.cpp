@@ -4,9 +4,9 @@
 #include "app/core/services/presence.h"
 #include "app/data/offline_store.h"
 #include "app/features/activities/activity_completion.h"
-#include "app/features/activities/content/calc_game.h"
+#include "app/features/activities/content/lab/calc_game.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "platform/router/system_back.h"
 
 #include <boost/json/serialize.hpp>

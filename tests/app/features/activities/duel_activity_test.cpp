@@ -1,7 +1,7 @@
 #include "activity_screen_fixture.h"
 
 #include "app/core/services/remote_config.h"
-#include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/duel_activity.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"

@@ -1,6 +1,6 @@
 #include "app/core/widgets/exam_attempt.h"
-#include "app/features/activities/content/flashcard_deck.h"
-#include "app/features/activities/content/lesson_cards.h"
+#include "app/features/activities/content/quiz/flashcard_deck.h"
+#include "app/features/activities/content/quiz/lesson_cards.h"
 #include "platform/ui/layout/pager.h"
 
 #include "support/test_env.h"

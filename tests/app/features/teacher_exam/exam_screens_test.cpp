@@ -2,7 +2,7 @@
 
 #include "app/core/widgets/fit_text.h"
 
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/features/teacher_exam/exam_quiz_screen.h"
 #include "app/features/teacher_exam/exam_screen.h"
 #include "../zone_scope.h"

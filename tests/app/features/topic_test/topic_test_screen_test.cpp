@@ -3,7 +3,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/features/topic_test/topic_test_review.h"
 #include "app/features/topic_test/topic_test_screen.h"
 #include "app/state/topic_providers.h"

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/atom_build.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
 
 #include <QPainter>
@@ -81,8 +82,8 @@ public:
                        | QRectF(s.centre - QPointF(1.45 * R, 1.3 * R), QSizeF(2.9 * R, 2.6 * R));
         for (const auto* balls : {&s.protons, &s.neutrons, &s.electrons})
             for (const auto& b : *balls)
-                reach |= QRectF(b.centre, b.centre).adjusted(-b.radius - 3, -b.radius - 3,
-                                                             b.radius + 3, b.radius + 3);
+                reach |= QRectF(b.centre, b.centre)
+                             .adjusted(-b.radius - 3, -b.radius - 3, b.radius + 3, b.radius + 3);
         paintPictureLayer(painter, reach, [&](QPainter& p) { paintScene(p, s); });
     }
 
@@ -126,10 +127,9 @@ private:
         // Once every nucleon has landed the nucleus stands still: drawn once per size.
         if (m_step >= 4) {
             const double reach = 0.34 * R + 0.2 * R;
-            stillLayer(painter,
-                       QStringLiteral("atom-nucleus:%1:%2").arg(s.centre.x()).arg(s.centre.y()),
-                       QRectF(s.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
-                       nucleons);
+            stillLayer(
+                painter, QStringLiteral("atom-nucleus:%1:%2").arg(s.centre.x()).arg(s.centre.y()),
+                QRectF(s.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)), nucleons);
         } else {
             nucleons(painter);
         }
@@ -147,14 +147,16 @@ private:
             ball(painter, b, kElectron, QString(QChar(0x2212)));
         static constexpr std::array<quint32, 4> colours = {0xFFFFD166, kProton, kElectron,
                                                            0xFF4F9E53};
-        static constexpr std::array<double, 8> sizes = {0.2, 0.55, 0.8, 0.35, 0.66, 0.9, 0.12, 0.47};
+        static constexpr std::array<double, 8> sizes = {0.2,  0.55, 0.8,  0.35,
+                                                        0.66, 0.9,  0.12, 0.47};
         const double r5 = reveal(5, m_step, m_e);
         for (int i = 0; i < s.stars; ++i) {
             const double rho = (1.15 + 0.15 * std::sin(2 * theta + i)) * R;
             const double phi = 2 * i * M_PI / 8 + 0.5 * theta;
-            star(painter, s.centre + QPointF(rho * std::cos(phi), 0.9 * rho * std::sin(phi)),
-                 withAlpha(colours[size_t(i % 4)], (0.5 + 0.5 * std::sin(1.7 * i + 3 * theta)) * r5),
-                 0.06 * R * (sizes[size_t(i)] + 0.7));
+            star(
+                painter, s.centre + QPointF(rho * std::cos(phi), 0.9 * rho * std::sin(phi)),
+                withAlpha(colours[size_t(i % 4)], (0.5 + 0.5 * std::sin(1.7 * i + 3 * theta)) * r5),
+                0.06 * R * (sizes[size_t(i)] + 0.7));
         }
     }
 
@@ -272,20 +274,9 @@ namespace zirvel {
 
 void registerAtomBuildKind()
 {
-    registerActivityKind(QStringLiteral("atom_build"), [](const ActivityBuildContext& context)
-                                                           -> ActivityGame* {
-        ExplainerSetup setup;
-        setup.key = QStringLiteral("atom-build");
-        setup.title = context.title;
-        setup.successLabel = context.successLabel;
-        setup.hint = QStringLiteral("Атом бүрэн болтол үзээрэй 👉");
-        setup.loopPeriod = std::chrono::milliseconds(7000);
-        setup.stepDuration = std::chrono::milliseconds(720);
-        setup.autoDuration = std::chrono::milliseconds(5200);
-        setup.steps = explainer::atomSteps();
-        setup.painter = explainer::atomPainter;
-        return new ExplainerFrame(std::move(setup), context);
-    });
+    explainer::registerBuildKind({"atom_build", "atom-build",
+                                  QStringLiteral("Атом бүрэн болтол үзээрэй 👉"), 7000, 720,
+                                  explainer::atomSteps, explainer::atomPainter, 0});
 }
 
 }  // namespace zirvel

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/bond_build.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
 
 #include <QPainter>
@@ -152,8 +153,8 @@ BondScene bondScene(QSizeF size, double t, double e, int step)
     else if (s.transfer <= 0)
         s.electron = s.sodium + QPointF(1.02 * R, -0.15 * R + 2.5 * std::sin(2 * theta));
     else
-        s.electron = start + (end - start) * s.transfer
-            - QPointF(0, 0.75 * R * std::sin(M_PI * s.transfer));
+        s.electron =
+            start + (end - start) * s.transfer - QPointF(0, 0.75 * R * std::sin(M_PI * s.transfer));
     s.stars = step == 4 ? 7 : 0;
     return s;
 }
@@ -190,20 +191,9 @@ namespace zirvel {
 
 void registerBondBuildKind()
 {
-    registerActivityKind(QStringLiteral("bond_build"), [](const ActivityBuildContext& context)
-                                                           -> ActivityGame* {
-        ExplainerSetup setup;
-        setup.key = QStringLiteral("bond-build");
-        setup.title = context.title;
-        setup.successLabel = context.successLabel;
-        setup.hint = QStringLiteral("Холбоо үүстэл үзээрэй 👉");
-        setup.loopPeriod = std::chrono::milliseconds(3200);
-        setup.stepDuration = std::chrono::milliseconds(820);
-        setup.autoDuration = std::chrono::milliseconds(5200);
-        setup.steps = explainer::bondSteps();
-        setup.painter = explainer::bondPainter;
-        return new ExplainerFrame(std::move(setup), context);
-    });
+    explainer::registerBuildKind({"bond_build", "bond-build",
+                                  QStringLiteral("Холбоо үүстэл үзээрэй 👉"), 3200, 820,
+                                  explainer::bondSteps, explainer::bondPainter, 0});
 }
 
 }  // namespace zirvel

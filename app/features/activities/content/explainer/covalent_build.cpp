@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/covalent_build.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
 
 #include <QPainter>
@@ -143,7 +144,8 @@ CovalentScene covalentScene(QSizeF size, double t, double e, int step)
     const QPointF middle(W / 2, H / 2);
     for (int i = 0; i < 2; ++i) {
         const QPointF own =
-            s.atoms[size_t(i)] + QPointF((i == 0 ? -1.05 : 1.05) * R, 2.5 * std::sin(2 * i + 2 * theta));
+            s.atoms[size_t(i)]
+            + QPointF((i == 0 ? -1.05 : 1.05) * R, 2.5 * std::sin(2 * i + 2 * theta));
         const double a = i * M_PI + 1.2 * theta;
         const QPointF shared = middle + QPointF(0.5 * R * std::cos(a), 0.3 * R * std::sin(a));
         s.electrons[size_t(i)] = own + (shared - own) * g;
@@ -162,7 +164,8 @@ const std::vector<ExplainerStep>& covalentSteps()
         {QStringLiteral("Устөрөгч (H) атом бүр гаднаа 1 электронтой — тогтвортой болоход 2 "
                         "электрон хэрэгтэй."),
          QStringLiteral("Устөрөгч"), 0xFF17B6A6},
-        {QStringLiteral("Хоёр атом бие бие рүүгээ ойртоно."), QStringLiteral("Ойртоно"), 0xFF5B8DEF},
+        {QStringLiteral("Хоёр атом бие бие рүүгээ ойртоно."), QStringLiteral("Ойртоно"),
+         0xFF5B8DEF},
         {QStringLiteral("Тэд 1 ХОС электроныг дундаа хуваалцна — энэ бол ковалент холбоо."),
          QStringLiteral("Хос электрон"), 0xFFFF7A45},
         {QStringLiteral("Ингээд H₂ молекул үүснэ! Хоёулаа электроноо хуваалцсанаар тогтвортой "
@@ -183,20 +186,9 @@ namespace zirvel {
 
 void registerCovalentBuildKind()
 {
-    registerActivityKind(QStringLiteral("covalent_build"), [](const ActivityBuildContext& context)
-                                                               -> ActivityGame* {
-        ExplainerSetup setup;
-        setup.key = QStringLiteral("covalent-build");
-        setup.title = context.title;
-        setup.successLabel = context.successLabel;
-        setup.hint = QStringLiteral("Молекул үүстэл үзээрэй 👉");
-        setup.loopPeriod = std::chrono::milliseconds(3200);
-        setup.stepDuration = std::chrono::milliseconds(820);
-        setup.autoDuration = std::chrono::milliseconds(5200);
-        setup.steps = explainer::covalentSteps();
-        setup.painter = explainer::covalentPainter;
-        return new ExplainerFrame(std::move(setup), context);
-    });
+    explainer::registerBuildKind({"covalent_build", "covalent-build",
+                                  QStringLiteral("Молекул үүстэл үзээрэй 👉"), 3200, 820,
+                                  explainer::covalentSteps, explainer::covalentPainter, 0});
 }
 
 }  // namespace zirvel

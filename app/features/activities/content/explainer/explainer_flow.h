@@ -6,7 +6,7 @@
 //
 // Tearing the flow down stops everything it started: a finish cut short by leaving the page does
 // not call the done action.
-#include "app/features/activities/content/activity_feedback.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "platform/time/animation_controller.h"
 #include "platform/time/clock.h"
 

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/metallic_build.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
 
 #include <QPainter>
@@ -42,7 +43,8 @@ public:
         const QPointF centre(size.width() / 2, size.height() / 2);
         // The stars circle beyond the lattice; electrons wander with their glows.
         const double d = 1.65 * s.spacing + rho;
-        QRectF reach = QRectF(QPointF(0, 0), size) | QRectF(centre - QPointF(d, d), QSizeF(2 * d, 2 * d));
+        QRectF reach =
+            QRectF(QPointF(0, 0), size) | QRectF(centre - QPointF(d, d), QSizeF(2 * d, 2 * d));
         for (QPointF c : s.ions)
             reach |= QRectF(c - QPointF(1.5 * rho, 1.5 * rho), QSizeF(3 * rho, 3 * rho));
         for (QPointF c : s.electrons)
@@ -139,7 +141,8 @@ MetallicScene metallicScene(QSizeF size, double t, double e, int step)
     s.ionised = stage(2, step, e);
     s.sea = stage(3, step, e);
     for (int i = 0; i < 9; ++i) {
-        const QPointF heap = c
+        const QPointF heap =
+            c
             + QPointF((metallicHash(i + 1) - 0.5) * 1.7 * d, (metallicHash(i + 7) - 0.5) * 1.4 * d)
             + QPointF(3 * std::sin(theta + i), 3 * std::cos(theta + 1.3 * i));
         const QPointF place = c + QPointF((i % 3 - 1) * d, (i / 3 - 1) * d);
@@ -148,11 +151,13 @@ MetallicScene metallicScene(QSizeF size, double t, double e, int step)
     for (int j = 0; j < 9; ++j) {
         const double phi = 2 * M_PI * metallicHash(j + 3);
         const QPointF own = s.ions[size_t(j)] + 1.25 * rho * QPointF(std::cos(phi), std::sin(phi));
-        const QPointF sea =
-            c + QPointF(1.2 * d * std::sin((0.6 + 0.5 * metallicHash(j)) * theta
-                                           + 6.28 * metallicHash(j + 2)),
-                        1.05 * d * std::cos((0.5 + 0.5 * metallicHash(j + 4)) * theta
-                                            + 6.28 * metallicHash(j + 5)));
+        const QPointF sea = c
+                            + QPointF(1.2 * d
+                                          * std::sin((0.6 + 0.5 * metallicHash(j)) * theta
+                                                     + 6.28 * metallicHash(j + 2)),
+                                      1.05 * d
+                                          * std::cos((0.5 + 0.5 * metallicHash(j + 4)) * theta
+                                                     + 6.28 * metallicHash(j + 5)));
         s.electrons[size_t(j)] = own + (sea - own) * s.sea;
     }
     s.rings = step == 1;
@@ -190,20 +195,9 @@ namespace zirvel {
 
 void registerMetallicBuildKind()
 {
-    registerActivityKind(QStringLiteral("metallic_build"), [](const ActivityBuildContext& context)
-                                                               -> ActivityGame* {
-        ExplainerSetup setup;
-        setup.key = QStringLiteral("metallic-build");
-        setup.title = context.title;
-        setup.successLabel = context.successLabel;
-        setup.hint = QStringLiteral("Электрон тэнгисийг үзтэл үзээрэй 👉");
-        setup.loopPeriod = std::chrono::milliseconds(3400);
-        setup.stepDuration = std::chrono::milliseconds(780);
-        setup.autoDuration = std::chrono::milliseconds(5200);
-        setup.steps = explainer::metallicSteps();
-        setup.painter = explainer::metallicPainter;
-        return new ExplainerFrame(std::move(setup), context);
-    });
+    explainer::registerBuildKind({"metallic_build", "metallic-build",
+                                  QStringLiteral("Электрон тэнгисийг үзтэл үзээрэй 👉"), 3400, 780,
+                                  explainer::metallicSteps, explainer::metallicPainter, 0});
 }
 
 }  // namespace zirvel

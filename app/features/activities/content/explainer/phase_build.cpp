@@ -1,6 +1,7 @@
 #include "app/features/activities/content/explainer/phase_build.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
 #include "platform/time/curves.h"
@@ -202,15 +203,15 @@ PhaseScene phaseScene(QSizeF size, double t, double e, int step)
         for (int i = 0; i < 16; ++i) {
             const double a = 2 * M_PI * i / 16 + 0.25 * theta;
             const double rho = m * (0.12 + 0.07 * metallicHash(i + 2))
-                * (0.9 + 0.18 * (0.5 + 0.5 * std::sin(theta)));
+                               * (0.9 + 0.18 * (0.5 + 0.5 * std::sin(theta)));
             s.particles[size_t(i)] = k + QPointF(rho * std::cos(a), 0.78 * rho * std::sin(a));
             s.homes[size_t(i)] = s.particles[size_t(i)];
         }
         return s;
     }
-    s.scale = step == 1
-        ? std::clamp(platform::time::curves::easeOutBack(std::clamp(e, 0.0, 1.0)), 0.0, 1.0)
-        : 1.0;
+    s.scale = step == 1 ? std::clamp(platform::time::curves::easeOutBack(std::clamp(e, 0.0, 1.0)),
+                                     0.0, 1.0)
+                        : 1.0;
     s.jiggle = lambda <= 1 ? 0.28 * r + (0.95 * r - 0.28 * r) * lambda
                            : 0.95 * r + (2.4 * r - 0.95 * r) * (lambda - 1);
     s.colour = lambda <= 1 ? mix(kSolid, kLiquid, lambda) : mix(kLiquid, kGas, lambda - 1);
@@ -218,8 +219,8 @@ PhaseScene phaseScene(QSizeF size, double t, double e, int step)
         const QPointF home = homeFor(i, lambda, box, r);
         const double phase = (0.6 + 0.95 * lambda) * theta * (0.7 + 0.9 * metallicHash(i + 3));
         QPointF p = home
-            + QPointF(s.jiggle * std::sin(6.283 * metallicHash(i + 1) + phase),
-                      s.jiggle * std::cos(1.13 * phase + 6.283 * metallicHash(i + 7)));
+                    + QPointF(s.jiggle * std::sin(6.283 * metallicHash(i + 1) + phase),
+                              s.jiggle * std::cos(1.13 * phase + 6.283 * metallicHash(i + 7)));
         p.setX(std::clamp(p.x(), box.left() + r, box.right() - r));
         p.setY(std::clamp(p.y(), box.top() + r, box.bottom() - r));
         s.homes[size_t(i)] = home;
@@ -260,20 +261,9 @@ namespace zirvel {
 
 void registerPhaseBuildKind()
 {
-    registerActivityKind(QStringLiteral("phase_build"), [](const ActivityBuildContext& context)
-                                                            -> ActivityGame* {
-        ExplainerSetup setup;
-        setup.key = QStringLiteral("phase-build");
-        setup.title = context.title;
-        setup.successLabel = context.successLabel;
-        setup.hint = QStringLiteral("Гурван төлөвийг үзэж дуустал 👉");
-        setup.loopPeriod = std::chrono::milliseconds(3600);
-        setup.stepDuration = std::chrono::milliseconds(760);
-        setup.autoDuration = std::chrono::milliseconds(5200);
-        setup.steps = explainer::phaseSteps();
-        setup.painter = explainer::phasePainter;
-        return new ExplainerFrame(std::move(setup), context);
-    });
+    explainer::registerBuildKind({"phase_build", "phase-build",
+                                  QStringLiteral("Гурван төлөвийг үзэж дуустал 👉"), 3600, 760,
+                                  explainer::phaseSteps, explainer::phasePainter, 0});
 }
 
 }  // namespace zirvel

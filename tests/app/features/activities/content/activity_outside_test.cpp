@@ -2,9 +2,9 @@
 // ICU (Debian's python3-icu), the luminance behind the symbol colour on an atom ball and the
 // air pie's labels against the npm package `color`, and typed answers normalised as Python's
 // str.split() and str.lower() do.
-#include "app/features/activities/content/fill_slots_def.h"
-#include "app/features/activities/content/match_board.h"
-#include "app/features/activities/content/molecule_layout.h"
+#include "app/features/activities/content/fill/fill_slots_def.h"
+#include "app/features/activities/content/drag/match_board.h"
+#include "app/features/activities/content/chem_build/molecule_layout.h"
 
 #include "platform/ui/text/unicode.h"
 #include "support/outside_peer.h"

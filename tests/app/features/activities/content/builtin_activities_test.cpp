@@ -1,6 +1,6 @@
 #include "app/features/activities/content/builtin_activities.h"
-#include "app/features/activities/content/match_game.h"
-#include "app/features/activities/content/sort_game.h"
+#include "app/features/activities/content/drag/match_game.h"
+#include "app/features/activities/content/drag/sort_game.h"
 
 #include "support/test_env.h"
 

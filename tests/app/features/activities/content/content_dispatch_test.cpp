@@ -3,7 +3,7 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/content_readers.h"
-#include "app/features/activities/content/quiz_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "platform/ui/motion/find_item.h"
 
 #include "support/run_task.h"

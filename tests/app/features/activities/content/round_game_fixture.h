@@ -2,7 +2,7 @@
 // A round game on an offscreen 1280×720 scene, in practice or inside a teacher exam, with the
 // done calls and exam reports it makes.
 #include "app/core/widgets/exam_attempt.h"
-#include "app/features/activities/content/round_game_frame.h"
+#include "app/features/activities/content/round/round_game_frame.h"
 
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"

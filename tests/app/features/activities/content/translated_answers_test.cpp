@@ -3,9 +3,9 @@
 // is right and one who picks the Mongolian word is not.
 #include "app/core/json/json_text.h"
 #include "app/data/catalogue/static_data.h"
-#include "app/features/activities/content/bio_activity_kit_numbers.h"
-#include "app/features/activities/content/data_plot_model.h"
-#include "app/features/activities/content/fill_slots_def.h"
+#include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
+#include "app/features/activities/content/chart/data_plot_model.h"
+#include "app/features/activities/content/fill/fill_slots_def.h"
 
 #include "support/test_env.h"
 

@@ -1,0 +1,431 @@
+#include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/ui/motion/drag_drop.h"
+#include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/path_measure.h"
+#include "platform/ui/text/text_box.h"
+#include "platform/ui/view/layer.h"
+
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel::biokit {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr quint32 kBlue = 0xFF3D84C6;
+constexpr quint32 kRed = 0xFFD94B3D;
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kYellow = 0xFFFFD166;
+
+QColor over(quint32 argb, double alpha)
+{
+    const QColor c = QColor::fromRgba(argb);
+    return QColor::fromRgbF(1 - alpha + alpha * c.redF(), 1 - alpha + alpha * c.greenF(),
+                            1 - alpha + alpha * c.blueF());
+}
+
+// The row block of a tray: rows 6 apart, chips 8 apart, left-aligned.
+class ChipRowsBox : public LayoutBox {
+public:
+    ChipRowsBox(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight, double tail)
+        : m_rows(std::move(rows))
+        , m_rowHeight(rowHeight)
+        , m_tail(tail)
+    {
+        for (const auto& row : m_rows)
+            for (auto* chip : row)
+                adopt(chip);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override
+    {
+        double width = 0;
+        for (const auto& row : m_rows) {
+            double w = 0;
+            for (size_t i = 0; i < row.size(); ++i)
+                w += measure(row[i]).width() + (i + 1 < row.size() ? kChipGap : m_tail);
+            width = std::max(width, w);
+        }
+        const double n = double(m_rows.size());
+        return {width, n * m_rowHeight + std::max(0.0, n - 1) * kRowGap};
+    }
+    void arrange(const QRectF& content) override
+    {
+        double y = content.top();
+        for (const auto& row : m_rows) {
+            double x = content.left();
+            for (auto* chip : row) {
+                const QSizeF s = measure(chip);
+                place(chip, QRectF(x, y + (m_rowHeight - s.height()) / 2, s.width(), s.height()));
+                x += s.width() + kChipGap;
+            }
+            y += m_rowHeight + kRowGap;
+        }
+    }
+
+private:
+    std::vector<std::vector<QGraphicsWidget*>> m_rows;
+    double m_rowHeight;
+    double m_tail;
+};
+
+}  // namespace
+
+QPainterPath dashedOutline(const QPainterPath& path, double dash, double gap)
+{
+    return dashPath(path, {dash, gap});
+}
+
+void paintDashedRRect(QPainter* painter, const QRectF& rect, const QColor& colour, double stroke,
+                      double radius)
+{
+    QPainterPath outline;
+    const QRectF r = rect.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    outline.addRoundedRect(r, radius, radius);
+    QPen pen(colour, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(dashedOutline(outline));
+    painter->restore();
+}
+
+BioChip::BioChip(const QString& label, bool selected, bool wide, std::optional<BioChipPlan> plan,
+                 QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_label(label)
+    , m_selected(selected)
+    , m_wide(wide)
+    , m_plan(std::move(plan))
+    , m_scale(selected ? 1.06 : 1.0, std::chrono::milliseconds(140),
+              platform::time::curves::easeOutBack)
+{
+    setObjectName(QStringLiteral("bio-chip"));
+    m_scale.onChanged([this] {
+        setTransformOriginPoint(rect().center());
+        setScale(m_scale.value());
+    });
+    setScale(m_scale.value());
+    const double font = m_plan ? m_plan->fontSize : (wide ? 15 : 14);
+    m_text = new FitText(label, BioChipPlan::style(font));
+    m_text->setMaxLines(2);
+    m_text->setMinFontSize(8);
+    m_text->setTextAlign(Qt::AlignCenter);
+    m_text->setWholeWords(true);
+    m_text->setBreakAfterHyphen(true);
+    adopt(m_text);
+}
+
+void BioChip::setSelected(bool selected)
+{
+    m_selected = selected;
+    m_scale.animateTo(selected ? 1.06 : 1.0);
+    update();
+}
+
+QSizeF BioChip::measureContent(QSizeF) const
+{
+    if (m_plan)
+        return {m_plan->widthOf(m_label), m_plan->rowHeight};
+    const double inset = m_wide ? 16 : 13;
+    const double text = measure(m_text).width();
+    return {std::clamp(text + 2 * inset + 6, 48.0, m_wide ? 280.0 : 220.0), m_wide ? 50.0 : 42.0};
+}
+
+void BioChip::arrange(const QRectF& content)
+{
+    const double inset = m_plan ? m_plan->chipInset : (m_wide ? 16 : 13);
+    const QRectF inner = content.adjusted(inset, 3, -inset, -3);
+    const QSizeF s = measure(m_text, {inner.width(), -1});
+    place(m_text,
+          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
+                 inner.width(), std::min(s.height(), inner.height())));
+}
+
+void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    BoxStyle style;
+    style.radius = 12;
+    style.shadows = AppShadows::sticker(AppColors::ink, {0, 3});
+    if (m_selected) {
+        style.fill = over(kBlue, 0.18);
+        style.borderColor = QColor::fromRgba(kBlue);
+        style.borderWidth = 3.5;
+    } else {
+        style.fill = Qt::white;
+        style.borderColor = QColor::fromRgba(AppColors::ink);
+        style.borderWidth = 2.5;
+    }
+    paintBox(painter, rect(), style);
+}
+
+BioChipTray::BioChipTray(Inputs inputs, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_in(std::move(inputs))
+{
+    setObjectName(QStringLiteral("bio-chip-tray"));
+    if (!m_in.measure)
+        m_in.measure = chipTextMeasure(1.0);
+}
+
+QGraphicsWidget* BioChipTray::chipView(int index) const
+{
+    auto it = m_chips.find(index);
+    return it == m_chips.end() ? nullptr : it->second;
+}
+
+QSizeF BioChipTray::measureContent(QSizeF constraint) const
+{
+    return {std::max(0.0, constraint.width()), std::max(0.0, constraint.height())};
+}
+
+void BioChipTray::arrange(const QRectF& content)
+{
+    if (m_body && m_builtFor == content.size()) {
+        place(m_body, content);
+        return;
+    }
+    m_builtFor = content.size();
+    const auto visible = [this](int i) { return !m_in.chipVisible || m_in.chipVisible(i); };
+    PlacedChips use{m_in.plan, {}};
+    bool chosen = false;
+    if (m_in.repack) {
+        auto placed = m_in.plan.place(m_in.chips, visible, m_in.measure);
+        if (!placed.plan.overflow) {
+            use = std::move(placed);
+            chosen = true;
+        }
+    }
+    if (!chosen && m_in.plan.overflow) {
+        QStringList rest;
+        std::vector<int> indices;
+        for (int i = 0; i < m_in.chips.size(); ++i) {
+            if (visible(i)) {
+                rest << m_in.chips[i];
+                indices.push_back(i);
+            }
+        }
+        use.plan = BioChipPlan::compute(rest, m_in.plan.wide, m_in.measure, content.height(),
+                                        content.width());
+        use.rows = mapRows(use.plan.rows, indices);
+        chosen = true;
+    }
+    if (!chosen) {
+        for (const auto& row : m_in.plan.rows) {
+            std::vector<int> kept;
+            for (int i : row)
+                if (visible(i))
+                    kept.push_back(i);
+            use.rows.push_back(std::move(kept));
+        }
+    }
+    std::erase_if(use.rows, [](const auto& r) { return r.empty(); });
+    m_inUse = std::move(use);
+
+    if (m_body) {
+        release(m_body);
+        delete m_body;
+        m_body = nullptr;
+    }
+    m_chips.clear();
+    if (m_inUse.rows.empty()) {
+        auto* empty =
+            new FitText(m_in.emptyText, AppText::body(13, {.color = kMuted, .weight = 700}));
+        empty->setMinFontSize(10);
+        empty->setTextAlign(Qt::AlignCenter);
+        empty->setObjectName(QStringLiteral("bio-tray-empty"));
+        m_body = empty;
+        adopt(m_body);
+        const QSizeF s = measure(m_body, {content.width(), -1});
+        place(m_body, QRectF(content.left(), content.center().y() - s.height() / 2, content.width(),
+                             s.height()));
+        m_builtFor = {};
+        return;
+    }
+    std::vector<std::vector<QGraphicsWidget*>> rows;
+    for (const auto& row : m_inUse.rows) {
+        std::vector<QGraphicsWidget*> views;
+        for (int i : row) {
+            QGraphicsWidget* chip = m_in.chipBuilder ? m_in.chipBuilder(i, m_inUse.plan)
+                                                     : new BioChip(m_in.chips[i], false,
+                                                                   m_inUse.plan.wide, m_inUse.plan);
+            m_chips[i] = chip;
+            views.push_back(chip);
+        }
+        rows.push_back(std::move(views));
+    }
+    const bool overflow = m_inUse.plan.overflow;
+    auto* block = new ChipRowsBox(std::move(rows), m_inUse.plan.rowHeight, overflow ? 24 : 0);
+    const double blockHeight = measure(block).height();
+    if (overflow) {
+        auto* scroll = new ScrollView(Qt::Horizontal);
+        scroll->setObjectName(QStringLiteral("bio-tray-scroll"));
+        scroll->setContent(block);
+        auto* fade = new FadeMask(scroll);
+        fade->setStops(
+            Qt::Horizontal,
+            {{0, QColor(0, 0, 0, 255)}, {0.88, QColor(0, 0, 0, 255)}, {1, QColor(0, 0, 0, 0)}});
+        m_body = fade;
+    } else {
+        m_body = block;
+    }
+    adopt(m_body);
+    const double top = content.top() + std::max(0.0, (content.height() - blockHeight) / 2);
+    place(m_body,
+          QRectF(content.left(), top, content.width(), std::min(blockHeight, content.height())));
+}
+
+BioSlot::BioSlot(Inputs inputs, QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+    setObjectName(QStringLiteral("bio-slot"));
+    m_text = new FitText;
+    m_text->setTextAlign(Qt::AlignCenter);
+    adopt(m_text);
+    setInputs(std::move(inputs));
+}
+
+QString BioSlot::shownText() const
+{
+    if (!m_in.value.isEmpty())
+        return m_in.unit.isEmpty() ? zirvel::tr(m_in.value)
+                                   : zirvel::tr(m_in.value) + u' ' + zirvel::tr(m_in.unit);
+    return m_placeholderFits ? zirvel::tr(m_in.placeholder) : QString();
+}
+
+void BioSlot::setInputs(Inputs inputs)
+{
+    m_in = std::move(inputs);
+    const bool filled = !m_in.value.isEmpty();
+    if (filled) {
+        m_text->setText(shownText());
+        m_text->setStyle(
+            AppText::body(m_in.fontSize, {.color = AppColors::ink, .height = 1.1, .weight = 800}));
+        m_text->setMaxLines(m_in.maxLines);
+        m_text->setWholeWords(true);
+    } else {
+        m_text->setText(m_in.placeholder);
+        m_text->setStyle(
+            AppText::body(m_in.wide ? 14 : 13,
+                          {.color = m_in.tone == SlotTone::wrong ? kRed : kMuted, .weight = 700}));
+        m_text->setMaxLines(1);
+        m_text->setWholeWords(false);
+    }
+    m_text->setMinFontSize(m_in.minFontSize);
+    relayout();
+    update();
+}
+
+QSizeF BioSlot::measureContent(QSizeF constraint) const
+{
+    if (m_in.fill && constraint.width() >= 0)
+        return {constraint.width(), m_in.height};
+    const double inset = m_in.fill ? 8 : 12;
+    const double text = measure(m_text).width() + 2 * inset;
+    return {std::clamp(text, m_in.minWidth, std::max(m_in.minWidth, m_in.wide ? 300.0 : 240.0)),
+            m_in.height};
+}
+
+void BioSlot::arrange(const QRectF& content)
+{
+    const double inset = m_in.fill ? 8 : 12;
+    const QRectF inner = content.adjusted(inset, 2, -inset, -2);
+    if (m_in.value.isEmpty()) {
+        // A placeholder that does not fit at its smallest size is left out altogether.
+        TextBoxOptions o;
+        const TextBox box(zirvel::tr(m_in.placeholder),
+                          AppText::body(m_in.minFontSize, {.weight = 700}).toUi(), o);
+        m_placeholderFits = box.size().width() <= inner.width() + 0.5;
+        m_text->setVisible(m_placeholderFits);
+    } else {
+        m_text->setVisible(true);
+    }
+    const QSizeF s = measure(m_text, {inner.width(), -1});
+    place(m_text,
+          QRectF(inner.left(), inner.center().y() - std::min(s.height(), inner.height()) / 2,
+                 inner.width(), std::min(s.height(), inner.height())));
+}
+
+QColor BioSlot::edgeColour() const
+{
+    switch (m_in.tone) {
+    case SlotTone::normal:
+        return QColor::fromRgba(AppColors::ink);
+    case SlotTone::wrong:
+        return QColor::fromRgba(kRed);
+    default:
+        return QColor::fromRgba(kBlue);
+    }
+}
+
+void BioSlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const double stroke = m_in.tone == SlotTone::normal ? 2.5 : 3;
+    BoxStyle style;
+    style.radius = 12;
+    if (m_in.value.isEmpty()) {
+        switch (m_in.tone) {
+        case SlotTone::wrong:
+            style.fill = over(kRed, 0.10);
+            break;
+        case SlotTone::hover:
+        case SlotTone::active:
+            style.fill = over(kBlue, 0.14);
+            break;
+        default:
+            style.fill = m_in.emptyColor;
+        }
+        paintBox(painter, rect(), style);
+        paintDashedRRect(painter, rect(),
+                         m_in.tone == SlotTone::normal ? QColor::fromRgba(kMuted) : edgeColour(),
+                         stroke, 12);
+        return;
+    }
+    style.fill = m_in.tone == SlotTone::wrong ? over(kRed, 0.18) : QColor::fromRgba(kYellow);
+    style.borderColor = edgeColour();
+    style.borderWidth = stroke;
+    paintBox(painter, rect(), style);
+}
+
+DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty, int chip,
+                           std::function<void()> onTap)
+{
+    auto* source = new DragSource;
+    auto* slot = new BioSlot(filled);
+    source->setContent(slot);
+    source->setPayload(chip);
+    source->setDraggingOpacity(1);
+    source->setOnTap(std::move(onTap));
+    // Inside a scrolling card a drag up or down moves the chip, not the card.
+    Scrollable::setClaimsDrags(source, true);
+    // Held by its middle. The chip's shadow and grown scale reach past its bounds, so it rides
+    // in a padded holder that repaints where it has been.
+    source->setFeedback([source, label = filled.value, wide = filled.wide] {
+        auto* chip = new BioChip(label, true, wide);
+        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        auto* holder = new QGraphicsRectItem(chip->rect().adjusted(-10, -10, 10, 10));
+        holder->setPen(Qt::NoPen);
+        holder->setBrush(Qt::NoBrush);
+        chip->setParentItem(holder);
+        source->setFeedbackAnchor(chip->rect().center());
+        return holder;
+    });
+    empty.value.clear();
+    empty.tone = SlotTone::normal;
+    QObject::connect(source, &DragSource::draggingChanged, slot,
+                     [slot, filled, empty](bool away) { slot->setInputs(away ? empty : filled); });
+    return source;
+}
+
+}  // namespace zirvel::biokit

@@ -1,0 +1,75 @@
+#pragma once
+// The indicator lab screen: the shelf of substances, the bench with its beaker and result, and
+// the rack of papers and liquid indicators.
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/colour/indicator_lab_model.h"
+#include "platform/ui/motion/animated_value.h"
+
+namespace zirvel {
+
+class ActivityDoneSticker;
+class FitText;
+class IndicatorStage;
+class LabChoiceCard;
+
+class IndicatorLab : public ActivityGame {
+    Q_OBJECT
+public:
+    IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
+                 QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+
+    void tapSubstance(int i);
+    void tapIndicator(int i);
+    void pressDone();
+
+    const IndicatorLabModel& model() const { return m_model; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
+    double runTime() const { return m_run.value(); }
+    IndicatorStage* stage() const { return m_stage; }
+    QString resultShown() const;
+    QString progressShown() const;
+
+protected:
+    void inputsChanged() override;
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void refresh();
+    void tick();
+
+    IndicatorLabModel m_model;
+    platform::ui::AnimatedValue<double> m_run;
+    FitText* m_title;
+    FitText* m_shelfHeader;
+    FitText* m_paperHeader;
+    FitText* m_liquidHeader;
+    QList<LabChoiceCard*> m_substanceCards;
+    QList<LabChoiceCard*> m_indicatorTiles;
+    class BenchLabel* m_benchLabel;
+    IndicatorStage* m_stage;
+    class ResultBubble* m_bubble;
+    FitText* m_progress;
+    ActivityFeedbackBanner* m_banner;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle;
+};
+
+// The bench's drawing at its design size 190 × 225, shown scaled.
+class IndicatorStage : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    explicit IndicatorStage(const IndicatorLabModel* model, QGraphicsItem* parent = nullptr);
+    void setTime(double t);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    const IndicatorLabModel* m_model;
+    double m_t = 1;
+};
+
+void registerIndicatorLabKind();
+
+}  // namespace zirvel

@@ -1,0 +1,76 @@
+#pragma once
+// The precipitate colour gallery screen: tab chips, the caption box and the rack of tubes.
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/colour/precip_gallery_model.h"
+
+#include <array>
+
+namespace zirvel {
+
+class ActivityDoneSticker;
+class FitText;
+class ColourChip;
+class GalleryRackView;
+
+class PrecipGallery : public ActivityGame {
+    Q_OBJECT
+public:
+    PrecipGallery(QString title, QString successLabel, ActivityGameInputs inputs,
+                  QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+
+    void openTab(int tab);
+    void tapTube(int tube);
+    void pressDone();
+
+    const PrecipGalleryModel& model() const { return m_model; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
+    QString captionShown() const;
+    GalleryRackView* rack() const { return m_rack; }
+
+protected:
+    void inputsChanged() override;
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void refresh();
+
+    PrecipGalleryModel m_model;
+    FitText* m_title;
+    FitText* m_subtitle;
+    std::array<ColourChip*, PrecipGalleryModel::kTabs> m_chips{};
+    class GalleryCaption* m_caption;
+    GalleryRackView* m_rack;
+    ActivityFeedbackBanner* m_banner;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle;
+};
+
+// The rack: one row of tube cells laid out by `PrecipGalleryModel::rackFor`.
+class GalleryRackView : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    explicit GalleryRackView(PrecipGallery* game, QGraphicsItem* parent = nullptr);
+    void show(const PrecipGalleryModel& model);
+    // Lays the rack out in `area` (in the game's coordinates).
+    void fit(const QRectF& area);
+    const GalleryRack& layout() const { return m_layout; }
+    // The rack box as shown, in its parent's coordinates.
+    QRectF shownBox() const { return mapRectToParent(QRectF(QPointF(), m_layout.box)); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    void placeCells();
+
+    PrecipGallery* m_game;
+    QSizeF m_area;
+    GalleryRack m_layout;
+    int m_tab = -1;
+    QList<class GalleryCell*> m_cells;
+};
+
+void registerPrecipGalleryKind();
+
+}  // namespace zirvel

@@ -1,0 +1,477 @@
+#include "app/features/activities/content/drag/label_game.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/services/error_reporter.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/kit/sticker_box.h"
+#include "platform/app/random.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/ui/motion/drag_drop.h"
+#include "platform/ui/paint/shadow.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSet>
+#include <cmath>
+
+namespace zirvel {
+
+using namespace platform::ui;
+
+namespace {
+
+QColor over(const QColor& c, double alpha)
+{
+    return QColor::fromRgbF(1 - (1 - c.redF()) * alpha, 1 - (1 - c.greenF()) * alpha,
+                            1 - (1 - c.blueF()) * alpha);
+}
+
+// The look of a chip: the label on white, or blue-tinted while highlighted.
+class LabelChipFace : public StickerBounded<LayoutBox, 14> {
+public:
+    LabelChipFace(const QString& label, bool roomy)
+    {
+        m_text = new FitText(
+            label, AppText::body(roomy ? 15 : 13, {.color = AppColors::ink, .weight = 800}));
+        adopt(m_text);
+        setPadding(roomy ? QMarginsF(16, 14, 16, 14) : QMarginsF(14, 12, 14, 12));
+    }
+    void setHighlighted(bool on)
+    {
+        m_on = on;
+        update();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QColor blue = QColor::fromRgba(AppColors::blue);
+        stickerBox(painter, rect(), 14, m_on ? over(blue, 0.2) : QColor(Qt::white),
+                   m_on ? blue : QColor::fromRgba(AppColors::ink), m_on ? 3.5 : 2.5);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override
+    {
+        // As wide as the label on one line, up to a limit past which it wraps.
+        const double natural = measure(m_text).width();
+        return measure(m_text, QSizeF(std::min(220.0, std::ceil(natural)), -1));
+    }
+    void arrange(const QRectF& content) override { place(m_text, content); }
+
+private:
+    QString m_label;
+    FitText* m_text;
+    bool m_on = false;
+};
+
+}  // namespace
+
+class LabelChipSource : public DragSource {
+public:
+    LabelChipSource(LabelGame* game, const QString& id, bool roomy)
+        : m_game(game)
+        , m_id(id)
+    {
+        setObjectName(QStringLiteral("label-chip/") + id);
+        m_face = new LabelChipFace(game->board().labelFor(id), roomy);
+        setContent(m_face);
+        setPayload(id);
+        setDraggingOpacity(0.32);
+        Scrollable::setClaimsDrags(this, true);
+        setOnTap([this] { m_game->tapChip(m_id); });
+        connect(this, &DragSource::dragStarted, this, [this] {
+            if (m_game->m_selected) {
+                m_game->m_selected.reset();
+                m_game->refresh();
+            }
+        });
+    }
+    const QString& id() const { return m_id; }
+    LabelChipFace* face() const { return m_face; }
+
+private:
+    LabelGame* m_game;
+    QString m_id;
+    LabelChipFace* m_face;
+};
+
+// A target: the picture over its slot, tinted blue while a chip hovers over it.
+class LabelTargetFace : public StickerBounded<LayoutBox, 22> {
+public:
+    LabelTargetFace(const LabelTarget& target, bool roomy)
+        : m_roomy(roomy)
+    {
+        m_icon = new EmojiIcon(target.emoji, roomy ? 72 : 50, roomy ? 62 : 44);
+        adopt(m_icon);
+        m_slotText = new FitText(
+            {}, AppText::body(roomy ? 15 : 13, {.color = AppColors::ink, .weight = 800}));
+        m_slotText->setMaxLines(2);
+        m_slotText->setMinFontSize(8);
+        m_slotText->setTextAlign(Qt::AlignCenter);
+        adopt(m_slotText);
+        setPadding(QMarginsF(8, 12, 8, 12));
+    }
+    void setState(bool hot, const std::optional<QString>& label, bool marked)
+    {
+        m_hot = hot;
+        m_marked = marked;
+        m_filled = label.has_value();
+        if (label)
+            m_slotText->setText(*label);
+        m_slotText->setVisible(m_filled);
+        setTransformOriginPoint(rect().center());
+        setScale(hot ? 1.03 : 1);
+        update();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QColor blue = QColor::fromRgba(AppColors::blue);
+        stickerBox(painter, rect(), 22, over(blue, m_hot ? 0.2 : 0.1),
+                   m_hot ? blue : QColor::fromRgba(AppColors::ink), m_hot ? 3.5 : 2.5);
+        QColor edge = QColor::fromRgba(AppColors::muted);
+        if (!m_filled)
+            edge.setAlphaF(0.5);
+        // A slot the last check found wrong (or left empty) is ringed red until it changes.
+        const QColor red = QColor::fromRgba(0xFFD94B3D);
+        if (m_marked) {
+            painter->setPen(QPen(red, 3));
+            painter->setBrush(QColor::fromRgba(0xFFFBE2DF));
+        } else {
+            painter->setPen(QPen(m_filled ? QColor::fromRgba(AppColors::ink) : edge, 2));
+            painter->setBrush(m_filled ? QColor(Qt::white) : QColor::fromRgba(AppColors::cream));
+        }
+        painter->drawRoundedRect(m_slot.adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
+        if (!m_filled) {
+            painter->setFont(AppText::display(18, {.weight = 900}).font());
+            painter->setPen(m_marked ? red : QColor::fromRgba(AppColors::muted));
+            painter->drawText(m_slot, Qt::AlignCenter, QStringLiteral("?"));
+        }
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() >= 0 ? constraint.width() : 200;
+        return {w, measure(m_icon).height() + 12 + slotHeight()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const QSizeF icon = measure(m_icon);
+        place(m_icon, QRectF(content.center().x() - icon.width() / 2, content.top(), icon.width(),
+                             icon.height()));
+        m_slot = QRectF(content.left(), content.top() + icon.height() + 12, content.width(),
+                        slotHeight());
+        place(m_slotText, m_slot.adjusted(6, 2, -6, -2));
+        setTransformOriginPoint(rect().center());
+    }
+
+private:
+    double slotHeight() const { return m_roomy ? 50 : 42; }
+    bool m_roomy;
+    EmojiIcon* m_icon;
+    FitText* m_slotText;
+    QRectF m_slot;
+    bool m_hot = false;
+    bool m_marked = false;
+    bool m_filled = false;
+};
+
+class LabelTargetView : public DropTarget {
+public:
+    LabelTargetView(LabelGame* game, const LabelTarget& target, bool roomy)
+        : m_id(target.id)
+    {
+        setObjectName(QStringLiteral("label-target/") + target.id);
+        auto* tap = new GestureArea;
+        m_face = new LabelTargetFace(target, roomy);
+        tap->setContent(m_face);
+        tap->setOnTap([game, id = target.id] { game->tapTarget(id); });
+        setContent(tap);
+        setOnAccept([game, id = target.id](const DragInfo& info) {
+            game->place(info.payload.toString(), id);
+        });
+        setOnLeave([game, id = target.id](const DragInfo&) {
+            if (game->m_hover == id)
+                game->setHover(std::nullopt);
+        });
+        connect(this, &DropTarget::hoveredChanged, this, [game, id = target.id](bool on) {
+            if (on && game->m_hover != id)
+                game->setHover(id);
+        });
+    }
+    const QString& id() const { return m_id; }
+    void refresh(const LabelGame& game)
+    {
+        const auto chip = game.board().chipIn(m_id);
+        m_face->setState(game.hoverTarget() == m_id || isHovered(),
+                         chip ? std::optional<QString>(game.board().labelFor(*chip))
+                              : std::nullopt,
+                         game.board().marks().marked(m_id));
+    }
+
+private:
+    QString m_id;
+    LabelTargetFace* m_face;
+};
+
+// The cream tray: chips still to place in one scrolling row, or the "all placed" line.
+class LabelTray : public StickerBounded<LayoutBox, 20> {
+public:
+    LabelTray(LabelGame* game, bool roomy)
+    {
+        setObjectName(QStringLiteral("label-tray"));
+        m_strip = new Strip;
+        for (const QString& id : game->board().trayOrder()) {
+            auto* chip = new LabelChipSource(game, id, roomy);
+            m_chips.push_back(chip);
+            m_strip->add(chip);
+        }
+        m_scroll = new ScrollView(Qt::Horizontal);
+        m_scroll->setContent(m_strip);
+        adopt(m_scroll);
+        m_empty = new FitText(QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!"),
+                              AppText::body(13, {.color = AppColors::muted, .weight = 700}));
+        m_empty->setTextAlign(Qt::AlignCenter);
+        m_empty->setObjectName(QStringLiteral("label-tray-empty"));
+        adopt(m_empty);
+    }
+    void refresh(const LabelGame& game)
+    {
+        for (LabelChipSource* chip : m_chips) {
+            chip->setVisible(game.board().inTray(chip->id()));
+            chip->face()->setHighlighted(game.selectedChip() == chip->id());
+        }
+        const bool empty = game.board().trayEmpty();
+        m_empty->setVisible(empty);
+        m_scroll->setVisible(!empty);
+        m_strip->updateGeometry();
+        relayout();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        stickerBox(painter, rect(), 20, QColor::fromRgba(AppColors::cream),
+                   QColor::fromRgba(AppColors::ink), 2.5);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
+    }
+    void arrange(const QRectF& content) override
+    {
+        place(m_scroll, content.adjusted(12, 4, -12, -4));
+        const QSizeF e = measure(m_empty, QSizeF(content.width() - 24, -1));
+        place(m_empty, QRectF(content.left() + 12, content.center().y() - e.height() / 2,
+                              content.width() - 24, e.height()));
+    }
+
+private:
+    class Strip : public LayoutBox {
+    public:
+        void add(QGraphicsWidget* chip)
+        {
+            adopt(chip);
+            m_chips.push_back(chip);
+        }
+
+    protected:
+        QSizeF measureContent(QSizeF constraint) const override
+        {
+            double w = 0, h = 0;
+            for (QGraphicsWidget* chip : m_chips) {
+                if (!chip->isVisible())
+                    continue;
+                const QSizeF s = measure(chip);
+                w += s.width() + 10;
+                h = std::max(h, s.height());
+            }
+            return {w + 4, std::max(h, constraint.height())};
+        }
+        void arrange(const QRectF& content) override
+        {
+            double x = content.left() + 4;
+            for (QGraphicsWidget* chip : m_chips) {
+                if (!chip->isVisible())
+                    continue;
+                const QSizeF s = measure(chip);
+                place(chip, QRectF(x, content.center().y() - s.height() / 2, s.width(),
+                                   std::min(s.height(), content.height())));
+                x += s.width() + 10;
+            }
+        }
+
+    private:
+        std::vector<QGraphicsWidget*> m_chips;
+    };
+
+    Strip* m_strip;
+    ScrollView* m_scroll;
+    FitText* m_empty;
+    std::vector<LabelChipSource*> m_chips;
+};
+
+namespace {
+
+std::vector<QString> shuffledIds(const std::vector<LabelTarget>& targets)
+{
+    std::vector<QString> ids;
+    for (const LabelTarget& t : targets)
+        ids.push_back(t.id);
+    platform::app::unseededRandom().shuffle(ids);
+    return ids;
+}
+
+}  // namespace
+
+LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarget> targets,
+                     ActivityGameInputs inputs, QGraphicsWidget* backButton, QGraphicsItem* parent)
+    : ActivityGame(std::move(inputs), parent)
+    , m_successLabel(std::move(successLabel))
+    , m_board(targets, shuffledIds(targets))
+    , m_back(backButton)
+{
+    setObjectName(QStringLiteral("label-game"));
+    m_title = new FitText(std::move(title),
+                          AppText::display(21, {.color = AppColors::ink, .weight = 900}));
+    m_title->setTextAlign(Qt::AlignCenter);
+    adopt(m_title);
+    m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
+                                          ActivityFeedbackBanner::defaultWrongText(), {});
+    m_cycle.setBanner(m_banner);
+    m_done =
+        adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
+}
+
+void LabelGame::arrange(const QRectF& content)
+{
+    const double w = content.width();
+    m_layout = labelLayout(w, content.height(), int(m_board.targets().size()));
+    if (m_builtRoomy != m_layout.roomy) {
+        // Sizes follow the layout; a resize across it builds the targets and chips again.
+        m_builtRoomy = m_layout.roomy;
+        for (LabelTargetView* t : m_targets) {
+            release(t);
+            delete t;
+        }
+        m_targets.clear();
+        if (m_tray) {
+            release(m_tray);
+            delete m_tray;
+        }
+        for (const LabelTarget& t : m_board.targets()) {
+            m_targets.push_back(new LabelTargetView(this, t, m_layout.roomy));
+            adopt(m_targets.back());
+        }
+        m_tray = new LabelTray(this, m_layout.roomy);
+        adopt(m_tray);
+    }
+    const double th = measure(m_title, QSizeF(w, -1)).height();
+    LayoutBox::place(m_title, QRectF(content.left(), content.top() + 20, w, th));
+    const QRectF row = m_layout.row.translated(content.topLeft());
+    const int n = int(m_targets.size());
+    const double cw = n ? (row.width() - 12 * (n - 1)) / n : 0;
+    for (int i = 0; i < n; ++i) {
+        const double h = std::min(row.height(), measure(m_targets[i], QSizeF(cw, -1)).height());
+        LayoutBox::place(m_targets[i], QRectF(row.left() + i * (cw + 12),
+                                              row.top() + (row.height() - h) / 2, cw, h));
+    }
+    LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
+    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
+    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 70,
+                                      banner.width(), banner.height()));
+    const QSizeF done = measure(m_done);
+    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
+                                    done.width(), done.height()));
+    if (m_back) {
+        const QSizeF back = measure(m_back);
+        LayoutBox::place(
+            m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
+    }
+    refresh();
+}
+
+void LabelGame::tapChip(const QString& chipId)
+{
+    m_selected = m_selected == chipId ? std::nullopt : std::optional<QString>(chipId);
+    refresh();
+}
+
+void LabelGame::tapTarget(const QString& targetId)
+{
+    if (m_selected) {
+        place(*m_selected, targetId);
+        return;
+    }
+    if (m_board.chipIn(targetId)) {
+        m_board.returnChip(targetId);
+        clearWrong();
+        refresh();
+    }
+}
+
+void LabelGame::place(const QString& chipId, const QString& targetId)
+{
+    m_board.place(chipId, targetId);
+    m_selected.reset();
+    m_hover.reset();
+    clearWrong();
+    refresh();
+}
+
+void LabelGame::setHover(std::optional<QString> id)
+{
+    m_hover = std::move(id);
+    refresh();
+}
+
+void LabelGame::clearWrong()
+{
+    m_cycle.clearWrong();
+}
+
+void LabelGame::pressDone()
+{
+    m_cycle.pressStandard(m_board.correctCount(), int(m_board.targets().size()),
+                          m_board.allCorrect());
+    if (m_cycle.feedback() == FeedbackState::wrong) {
+        m_board.markWrong();
+        refresh();
+    }
+}
+
+void LabelGame::refresh()
+{
+    for (LabelTargetView* t : m_targets)
+        t->refresh(*this);
+    if (m_tray)
+        m_tray->refresh(*this);
+}
+
+void registerLabelKind()
+{
+    registerActivityKind(
+        QStringLiteral("label"), [](const ActivityBuildContext& c) -> ActivityGame* {
+            std::vector<LabelTarget> targets = content::records<LabelTarget>(*c.data, "targets");
+            if (targets.size() < 2)
+                return nullptr;
+            QSet<QString> ids;
+            for (const LabelTarget& t : targets)
+                ids.insert(t.id);
+            // Two targets under one id share one chip, so one slot always stays empty.
+            if (ids.size() != int(targets.size())) {
+                ErrorReporter::report(QStringLiteral("UnwinnableLabel"),
+                                      QStringLiteral("label targets share an id"), {},
+                                      QStringLiteral("content"));
+                return nullptr;
+            }
+            return new LabelGame(c.title, c.successLabel, std::move(targets), c.inputs,
+                                 c.backButton ? c.backButton() : nullptr);
+        });
+}
+
+}  // namespace zirvel

@@ -1,0 +1,70 @@
+#pragma once
+// The labelling game: a row of pictures with empty slots and a tray of label chips; each chip
+// goes into the slot of the picture it names, by a drag or by a tap on it and then the picture.
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/drag/label_board.h"
+#include "platform/time/clock.h"
+
+#include <optional>
+
+namespace zirvel {
+
+class ActivityDoneSticker;
+class FitText;
+class LabelTargetView;
+class LabelTray;
+
+class LabelGame : public ActivityGame {
+    Q_OBJECT
+public:
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
+
+    LabelGame(QString title, QString successLabel, std::vector<LabelTarget> targets,
+              ActivityGameInputs inputs, QGraphicsWidget* backButton,
+              QGraphicsItem* parent = nullptr);
+
+    // What the learner does.
+    void tapChip(const QString& chipId);
+    void tapTarget(const QString& targetId);
+    void place(const QString& chipId, const QString& targetId);
+    void pressDone();
+
+    const LabelBoard& board() const { return m_board; }
+    const LabelLayout& layout() const { return m_layout; }
+    std::optional<QString> selectedChip() const { return m_selected; }
+    std::optional<QString> hoverTarget() const { return m_hover; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
+
+protected:
+    void arrange(const QRectF& content) override;
+
+private:
+    friend class LabelTargetView;
+    friend class LabelChipSource;
+    void setHover(std::optional<QString> id);
+    void clearWrong();
+    void refresh();
+
+    QString m_successLabel;
+    LabelBoard m_board;
+    LabelLayout m_layout;
+    std::optional<bool> m_builtRoomy;
+    std::optional<QString> m_selected;
+    std::optional<QString> m_hover;
+
+    FitText* m_title;
+    std::vector<LabelTargetView*> m_targets;
+    LabelTray* m_tray = nullptr;
+    ActivityFeedbackBanner* m_banner;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
+};
+
+// Registers the "label" kind with the dispatcher.
+void registerLabelKind();
+
+}  // namespace zirvel

@@ -1,0 +1,77 @@
+#pragma once
+// The sorting game: labelled bins side by side over a tray of items; an item goes into a bin by
+// a drag or by a tap on it and then on the bin, and back to the tray by a tap on its chip.
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/drag/sort_board.h"
+#include "platform/time/clock.h"
+
+#include <optional>
+
+namespace zirvel {
+
+class ActivityDoneSticker;
+class FitText;
+class SortBinView;
+class SortCard;
+class SortChip;
+class SortTray;
+
+class SortBinsGame : public ActivityGame {
+    Q_OBJECT
+public:
+    static constexpr int kSuccessMs = ChemDoneCycle::kSuccessMs;
+    static constexpr int kWrongMs = ChemDoneCycle::kWrongMs;
+
+    SortBinsGame(QString title, std::optional<QString> instruction, QString successLabel,
+                 std::vector<SortBin> bins, std::vector<SortItem> items, ActivityGameInputs inputs,
+                 QGraphicsWidget* backButton, bool bioSubject = false,
+                 QGraphicsItem* parent = nullptr);
+
+    // What the learner does.
+    void tapTrayItem(const QString& id);
+    void tapBin(const QString& key);
+    void place(const QString& itemId, const QString& binKey);
+    void returnToTray(const QString& itemId);
+    void pressDone();
+
+    const SortBoard& board() const { return m_board; }
+    const SortLayout& layout() const { return m_layout; }
+    std::optional<QString> selectedItem() const { return m_selected; }
+    std::optional<QString> hoverBin() const { return m_hoverBin; }
+    FeedbackState feedback() const { return m_cycle.feedback(); }
+    bool bioSubject() const { return m_bioSubject; }
+
+protected:
+    void arrange(const QRectF& content) override;
+
+private:
+    friend class SortCard;
+    friend class SortBinView;
+    void setHoverBin(std::optional<QString> key);
+    void clearWrong();
+    void refresh();
+
+    QString m_successLabel;
+    std::optional<QString> m_instruction;
+    SortBoard m_board;
+    SortLayout m_layout;
+    bool m_bioSubject;
+    std::optional<QString> m_selected;
+    std::optional<QString> m_hoverBin;
+
+    FitText* m_title;
+    FitText* m_instructionText = nullptr;
+    std::vector<SortBinView*> m_bins;
+    SortTray* m_tray;
+    ActivityFeedbackBanner* m_banner;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done;
+    ChemDoneCycle m_cycle{this};
+};
+
+// Registers the "sort" kind with the dispatcher.
+void registerSortKind();
+
+}  // namespace zirvel

@@ -1,0 +1,307 @@
+#include "app/core/json/json_text.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
+#include "app/features/bio_figures/bio_figure_view.h"
+#include "app/features/bio_figures/bio_figures.h"
+
+#include "platform/time/fake_time.h"
+
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
+
+namespace zirvel::biokit {
+namespace {
+
+Diagram diagramOf(const char* regions)
+{
+    const auto v =
+        jsonf::parse(QStringLiteral(R"({"regions":%1})").arg(QString::fromUtf8(regions)));
+    return *Diagram::tryParse(*v);
+}
+
+DiagramOverlay overlay(const Diagram& d, std::vector<DiagramBadge> badges, QStringList path = {},
+                       std::optional<int> wrongFrom = {}, bool wide = false)
+{
+    return DiagramOverlay(
+        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), wrongFrom, wide});
+}
+
+TEST(DiagramCanvasTest, PictureRectKeepsTheAspectInsideTheMargin)
+{
+    EXPECT_EQ(diagramImageRectIn({420, 320}, 4.0 / 3), QRectF(10, 10, 400, 300));
+    EXPECT_EQ(diagramImageRectIn({1000, 320}, 4.0 / 3), QRectF(300, 10, 400, 300));
+    const QRectF tiny = diagramImageRectIn({10, 5}, 4.0 / 3);
+    EXPECT_GE(tiny.width(), 1);
+    EXPECT_GE(tiny.height(), 0.75);
+}
+
+TEST(DiagramCanvasTest, SmallPartsNearTheTopTakeTheSpotBelow)
+{
+    // r = 12: a part whose box top is under 21 from the picture's top gets its badge below.
+    const Diagram d = diagramOf(R"({"low":{"circle":[0.3,0.0300,0.02]},
+                                   "high":{"circle":[0.7,0.1100,0.02]},
+                                   "big":{"circle":[0.5,0.6,0.1]}})");
+    const auto o = overlay(d, {{"low", "1"}, {"high", "2"}, {"big", "3"}});
+    const auto& anchors = o.badgeAnchors();
+    ASSERT_EQ(anchors.size(), 3u);
+    EXPECT_NEAR(anchors[0]->y(), 9 + 8 + 12 + 1, 1e-9);   // below the box
+    EXPECT_NEAR(anchors[1]->y(), 33 - 8 - 12 - 1, 1e-9);  // above it
+    EXPECT_EQ(*anchors[2], QPointF(200, 180));            // a big part: its pin
+    EXPECT_FALSE(o.sitsOnOtherPart(*anchors[2], *d.region("big")));
+}
+
+TEST(DiagramCanvasTest, CrowdedBadgeMovesToAFreeSide)
+{
+    const Diagram d = diagramOf(R"({"s1":{"circle":[0.2,0.6,0.02]},
+                                   "s2":{"circle":[0.2,0.64,0.02]},
+                                   "gone":{"pin":[0.9,0.9]}})");
+    const auto o = overlay(d, {{"s1", "1"}, {"s2", "2"}, {"missing", "3"}, {"gone", ""}});
+    const auto& anchors = o.badgeAnchors();
+    EXPECT_EQ(*anchors[0], QPointF(80, 180 - 8 - 13));
+    EXPECT_EQ(*anchors[1], QPointF(80 + 8 + 14, 192));  // right of its part
+    EXPECT_FALSE(anchors[2]);
+    EXPECT_FALSE(anchors[3]);  // a pin dot, no numbered badge
+
+    // Placement is worked out once, however often the overlay paints.
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    o.paint(&p);
+    o.paint(&p);
+    EXPECT_EQ(o.placements(), 1);
+}
+
+TEST(DiagramCanvasTest, PathFansOutRevisitsAndColoursWrongSteps)
+{
+    const Diagram d = diagramOf(R"({"a":{"pin":[0.1,0.1]},"b":{"pin":[0.5,0.1]},
+                                   "c":{"pin":[0.9,0.1]}})");
+    const auto again = overlay(d, {}, {"a", "a", "a", "zz"}).pathPoints();
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(*again[1] - *again[0], QPointF(12, -12));
+    EXPECT_EQ(*again[2] - *again[0], QPointF(24, -24));
+    EXPECT_FALSE(again[3]);
+
+    const auto o = overlay(d, {}, {"a", "b", "c"}, 2);
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    o.paint(&p);
+    p.end();
+    EXPECT_EQ(image.pixelColor(50, 30), QColor::fromRgba(0xFF2A1F1D));
+    EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFF2A1F1D));
+    EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFFD94B3D));
+}
+
+TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
+{
+    QGraphicsScene scene;
+    QStringList tapped;
+    auto* canvas = new DiagramCanvas(
+        diagramOf(R"({"a":{"circle":[0.25,0.5,0.1]},
+                                                   "b":{"pin":[0.8,0.5]}})"),
+        {.onTapRegion = [&](const QString& id) { tapped << id; }, .tappable = {"a"}});
+    scene.addItem(canvas);
+    canvas->setGeometry(QRectF(0, 0, 420, 320));
+    EXPECT_EQ(canvas->imageRect(), QRectF(10, 10, 400, 300));
+    QImage image(420, 320, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    scene.render(&p, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
+    p.end();
+    // The blank picture fills part a in its colour over white.
+    EXPECT_NE(image.pixelColor(110, 160), QColor(Qt::white));
+    EXPECT_TRUE(canvas->iconItems().empty());
+    delete canvas;
+
+    // One region with an icon: one icon, 66 % of its part's smaller side, centred on the part.
+    auto* withIcon = new DiagramCanvas(
+        diagramOf(R"({"a":{"circle":[0.25,0.5,0.1],"icon":"🍃"},"b":{"pin":[0.8,0.5]}})"), {});
+    scene.addItem(withIcon);
+    withIcon->setGeometry(QRectF(0, 0, 420, 320));
+    ASSERT_EQ(withIcon->iconItems().size(), 1u);
+    const QRectF icon = withIcon->iconItems().front()->geometry();
+    EXPECT_NEAR(icon.width(), 0.66 * 80, 1e-9);
+    EXPECT_NEAR(icon.center().x(), 10 + 100, 1e-9);
+    EXPECT_NEAR(icon.center().y(), 10 + 150, 1e-9);
+    delete withIcon;
+}
+
+// The canvas drawn alone at 420 × 320, and its picture rectangle.
+QImage renderCanvas(DiagramCanvas* canvas, QRectF* pictureRect)
+{
+    QGraphicsScene scene;
+    scene.addItem(canvas);
+    canvas->setGeometry(QRectF(0, 0, 420, 320));
+    *pictureRect = canvas->imageRect();
+    QImage image(420, 320, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    scene.render(&p, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
+    p.end();
+    scene.removeItem(canvas);
+    return image;
+}
+
+// The share of the rectangle where two pictures differ by more than a little, seen at a quarter
+// of their size, so that an edge drawn half a pixel aside does not count.
+double differingShare(const QImage& a, const QImage& b, QRect r)
+{
+    const QSize quarter = r.size() / 4;
+    const QImage u = a.copy(r).scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage v = b.copy(r).scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differing = 0;
+    for (int y = 0; y < u.height(); ++y)
+        for (int x = 0; x < u.width(); ++x) {
+            const QColor p = u.pixelColor(x, y), q = v.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
+                    + std::abs(p.blue() - q.blue())
+                > 48)
+                ++differing;
+        }
+    return double(differing) / double(u.width() * u.height());
+}
+
+// Every registered figure, named by a diagram as content names it ("figure" and the regions it
+// selects), is the picture the canvas draws: the figure's own painting fills the picture
+// rectangle, not the blank stand-in drawn from the regions.
+TEST(DiagramCanvasTest, DrawsTheRegisteredFigureADiagramNames)
+{
+    installBioFigureRegistry();
+    int drawn = 0;
+    for (const auto& [token, figure] : bioFigureTable()) {
+        SCOPED_TRACE(token.toStdString());
+        const Diagram regions = figure->toDiagram({}, std::nullopt);
+        if (regions.regions.empty())
+            continue;
+        QStringList keys;
+        for (const DiagramRegion& r : regions.regions)
+            keys << QStringLiteral("\"%1\":{}").arg(r.key);
+        const auto raw = jsonf::parse(QStringLiteral(R"({"figure":"%1","regions":{%2}})")
+                                          .arg(token, keys.join(QLatin1Char(','))));
+        const auto diagram = Diagram::tryParse(*raw);
+        ASSERT_TRUE(diagram && diagram->figure);
+
+        QRectF rect;
+        const QImage canvas = renderCanvas(new DiagramCanvas(*diagram, {}), &rect);
+        // The figure's own view in the same place.
+        QImage alone(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::white);
+        {
+            QGraphicsScene scene;
+            auto* view = new BioFigureView(figure.get());
+            scene.addItem(view);
+            view->setGeometry(rect);
+            QPainter p(&alone);
+            scene.render(&p, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
+        }
+        const QRect inside = rect.toAlignedRect().adjusted(2, 2, -2, -2);
+        EXPECT_LT(differingShare(canvas, alone, inside), 0.02);
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 20);
+}
+
+TEST(DiagramCanvasTest, SampleDiagramHasEveryKindOfRegionAndNoPicture)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/diagrams.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto v = jsonf::parse(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(v && v->is_object());
+    const auto d = Diagram::lookup(v->get_object(), QStringLiteral("leaf_sample"), std::nullopt);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->image);
+    int poly = 0, round = 0, pins = 0;
+    for (const auto& r : d->regions) {
+        poly += dynamic_cast<const PolyShape*>(r.shape.get()) ? 1 : 0;
+        round += dynamic_cast<const CircleShape*>(r.shape.get()) ? 1 : 0;
+        pins += r.shape ? 0 : 1;
+    }
+    EXPECT_EQ(poly, 1);
+    EXPECT_EQ(round, 1);
+    EXPECT_EQ(pins, 1);
+}
+
+// A game stand-in that only says which diagram it was built on.
+class Built : public ActivityGame {
+public:
+    explicit Built(QString what)
+        : ActivityGame({})
+        , what(std::move(what))
+    {
+    }
+    QString what;
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF&) override {}
+};
+
+TEST(DiagramResolverTest, ResolvesOncePerValueAndActivity)
+{
+    platform::time::FakeTime time;
+    int lookups = 0;
+    const auto lookup = [&](QString id, QString) -> QCoro::Task<std::optional<Diagram>> {
+        ++lookups;
+        if (id == QStringLiteral("cell"))
+            co_return diagramOf(R"({"n":{"pin":[0.5,0.5]}})");
+        co_return std::nullopt;
+    };
+    const auto builder = [](const Diagram& d) { return new Built(d.regions.front().key); };
+    const auto broken = [] { return new Built(QStringLiteral("broken")); };
+    auto text = [](const char* s) { return *jsonf::parse(QString::fromUtf8(s)); };
+
+    DiagramResolver blank(text(R"("  ")"), "a1", builder, broken, {}, nullptr, lookup);
+    EXPECT_FALSE(blank.waiting());
+    EXPECT_EQ(static_cast<Built*>(blank.content())->what, "broken");
+    EXPECT_EQ(lookups, 0);
+
+    DiagramResolver byId(text(R"(" cell ")"), "a1", builder, broken, {}, nullptr, lookup);
+    EXPECT_EQ(static_cast<Built*>(byId.content())->what, "n");
+    byId.setDiagram(text(R"(" cell ")"), "a1");
+    EXPECT_EQ(lookups, 1);
+    byId.setDiagram(text(R"("nothing")"), "a1");
+    EXPECT_EQ(lookups, 2);
+    EXPECT_EQ(static_cast<Built*>(byId.content())->what, "broken");
+
+    const char* map = R"({"regions":{"m":{"pin":[0.2,0.2]}}})";
+    DiagramResolver inlineMap(text(map), "a1", builder, broken, {}, nullptr, lookup);
+    auto* first = inlineMap.content();
+    EXPECT_EQ(static_cast<Built*>(first)->what, "m");
+    inlineMap.setDiagram(text(map), "a1");  // equal content parsed again: kept
+    EXPECT_EQ(inlineMap.content(), first);
+    inlineMap.setDiagram(text(R"({"regions":{}})"), "a1");
+    EXPECT_EQ(static_cast<Built*>(inlineMap.content())->what, "broken");
+}
+
+TEST(DiagramResolverTest, AnotherActivityLooksAgainAndInlineMapsNeverWait)
+{
+    platform::time::FakeTime time;
+    QStringList asked;
+    const auto lookup = [&](QString id, QString activity) -> QCoro::Task<std::optional<Diagram>> {
+        asked << id + '@' + activity;
+        co_return diagramOf(R"({"n":{"pin":[0.5,0.5]}})");
+    };
+    const auto builder = [](const Diagram& d) { return new Built(d.regions.front().key); };
+    const auto broken = [] { return new Built(QStringLiteral("broken")); };
+    auto text = [](const char* s) { return *jsonf::parse(QString::fromUtf8(s)); };
+
+    // The same id may name another subject's diagram for another activity.
+    DiagramResolver byId(text(R"("cell")"), "a1", builder, broken, {}, nullptr, lookup);
+    byId.setDiagram(text(R"("cell")"), "a2");
+    EXPECT_EQ(asked, (QStringList{"cell@a1", "cell@a2"}));
+
+    const char* map = R"({"aspect":1.5,"regions":{"m":{"pin":[0.2,0.2]},"k":{"pin":[0.4,0.4]}}})";
+    DiagramResolver inlineMap(text(map), "a1", builder, broken, {}, nullptr, lookup);
+    EXPECT_FALSE(inlineMap.waiting());
+    auto* first = inlineMap.content();
+    // Members in another order are the same diagram.
+    inlineMap.setDiagram(text(R"({"regions":{"k":{"pin":[0.4,0.4]},"m":{"pin":[0.2,0.2]}},"aspect":1.5})"),
+                         "a1");
+    EXPECT_EQ(inlineMap.content(), first);
+    EXPECT_EQ(inlineMap.lookups(), 0);
+}
+
+}  // namespace
+}  // namespace zirvel::biokit

@@ -1,0 +1,153 @@
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/drag/label_game.h"
+
+#include "support/test_env.h"
+#include "support/ui/pointer_scene_fixture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace zirvel {
+namespace {
+
+std::vector<LabelTarget> targets(int n)
+{
+    std::vector<LabelTarget> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back({QStringLiteral("t%1").arg(i), "🫀", QStringLiteral("Хэсэг %1").arg(i)});
+    return out;
+}
+
+TEST(LabelBoard, ADropOnAFilledSlotSendsItsChipBackAndMovesTheNewOne)
+{
+    LabelBoard b(targets(3), {"t2", "t0", "t1"});
+    b.place("t0", "t1");
+    b.place("t1", "t1");  // t0 goes back to the tray
+    EXPECT_EQ(b.chipIn("t1"), QStringLiteral("t1"));
+    EXPECT_TRUE(b.inTray("t0"));
+    b.place("t1", "t2");  // a chip moves: its old slot empties
+    EXPECT_FALSE(b.chipIn("t1"));
+    EXPECT_EQ(b.chipIn("t2"), QStringLiteral("t1"));
+    EXPECT_EQ(b.correctCount(), 0);
+    b.returnChip("t2");
+    EXPECT_TRUE(b.inTray("t1"));
+    for (const char* id : {"t0", "t1", "t2"})
+        b.place(id, id);
+    EXPECT_TRUE(b.trayEmpty());
+    EXPECT_TRUE(b.allCorrect());
+}
+
+TEST(LabelBoard, CompactAndRoomyLayouts)
+{
+    const LabelLayout roomy = labelLayout(1000, 600, 3);
+    EXPECT_TRUE(roomy.roomy);
+    EXPECT_EQ(roomy.row, QRectF(98, 170, 804, 210));
+    EXPECT_EQ(roomy.tray, QRectF(98, 398, 804, 84));
+    const LabelLayout compact = labelLayout(1000, 559, 3);
+    EXPECT_FALSE(compact.roomy);
+    EXPECT_EQ(compact.tray, QRectF(92, 559 - 14 - 72, 890, 72));
+    EXPECT_TRUE(labelLayout(1000, 560, 3).roomy);
+}
+
+class LabelGameTest : public test_support::ui::PointerSceneTest {
+protected:
+    ~LabelGameTest() override { delete m_root; }
+    void open(int n, bool inExam = false, QSizeF size = {1280, 720})
+    {
+        scene.setSceneRect(0, 0, size.width(), size.height());
+        view.resize(size.toSize());
+        game = new LabelGame(QStringLiteral("Нэрлэ"), QStringLiteral("Баяр хүргэе! ✨"), targets(n),
+                             {false, false, [this] { ++doneCalls; }}, nullptr);
+        QGraphicsWidget* root = game;
+        if (inExam)
+            root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
+                reports.emplace_back(c, t);
+                co_return;
+            });
+        delete m_root;
+        m_root = root;
+        scene.addItem(root);
+        root->setGeometry(QRectF(QPointF(), size));
+        settle();
+    }
+    void settle(int ms = 400)
+    {
+        for (int i = 0; i < ms / 20; ++i) {
+            time.advanceMs(20);
+            QCoreApplication::processEvents();
+        }
+    }
+    QGraphicsObject* keyed(const QString& key) const
+    {
+        for (QGraphicsItem* i : scene.items())
+            if (auto* o = i->toGraphicsObject(); o && o->objectName() == key && o->isVisible())
+                return o;
+        return nullptr;
+    }
+    QPointF centreOf(const QString& key) const
+    {
+        QGraphicsObject* o = keyed(key);
+        EXPECT_TRUE(o) << key.toStdString();
+        return o ? o->mapToScene(o->boundingRect().center()) : QPointF();
+    }
+
+    test_support::TestEnv env;
+    QPointer<QGraphicsWidget> m_root;
+    LabelGame* game = nullptr;
+    int doneCalls = 0;
+    std::vector<std::pair<int, int>> reports;
+};
+
+TEST_F(LabelGameTest, DragsAndTapsFillSlotsAndATapOnAFilledTargetEmptiesIt)
+{
+    open(3);
+    const QPointF chip = centreOf("label-chip/t0");
+    const QPointF target = centreOf("label-target/t0");
+    press(chip);
+    moveTo(chip, target, 8);
+    EXPECT_EQ(game->hoverTarget(), QStringLiteral("t0"));
+    release(target);
+    settle();
+    EXPECT_EQ(game->board().chipIn("t0"), QStringLiteral("t0"));
+
+    click(centreOf("label-target/t1"));  // empty and nothing selected: nothing
+    settle();
+    EXPECT_FALSE(game->board().chipIn("t1"));
+    click(centreOf("label-chip/t1"));
+    settle();
+    EXPECT_EQ(game->selectedChip(), QStringLiteral("t1"));
+    click(centreOf("label-target/t0"));  // onto the filled slot: t0 goes back
+    settle();
+    EXPECT_EQ(game->board().chipIn("t0"), QStringLiteral("t1"));
+    EXPECT_TRUE(keyed("label-chip/t0"));
+    click(centreOf("label-target/t0"));
+    settle();
+    EXPECT_FALSE(game->board().chipIn("t0"));
+}
+
+TEST_F(LabelGameTest, ChecksAndExamReports)
+{
+    open(2);
+    game->place("t0", "t0");
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::wrong);
+    game->place("t1", "t1");
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+    EXPECT_TRUE(keyed("label-tray-empty"));
+    game->pressDone();
+    settle(3100);
+    EXPECT_EQ(doneCalls, 1);
+
+    open(4, true);
+    game->place("t0", "t0");
+    game->place("t1", "t1");
+    game->place("t2", "t3");
+    game->pressDone();
+    game->pressDone();
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{2, 4}, {2, 4}}));
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+}  // namespace
+}  // namespace zirvel

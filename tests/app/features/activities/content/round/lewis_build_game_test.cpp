@@ -1,0 +1,209 @@
+#include "app/features/activities/content/round/lewis_build_game.h"
+#include "app/features/activities/content/round/lewis_dots.h"
+
+#include "../round_game_fixture.h"
+
+namespace zirvel {
+namespace {
+
+TEST(LewisCanonical, CountsSinglesAndPairsWhateverTheirSides)
+{
+    struct Case {
+        const char* name;
+        std::array<int, 4> zones;
+        int valence;
+        bool canonical;
+    };
+    const Case cases[] = {
+        {"one dot", {0, 0, 1, 0}, 1, true},
+        {"two singles", {1, 0, 0, 1}, 2, true},
+        {"a pair for two", {2, 0, 0, 0}, 2, false},
+        {"three singles", {0, 1, 1, 1}, 3, true},
+        {"two pairs for four", {2, 0, 2, 0}, 4, false},
+        {"four singles", {1, 1, 1, 1}, 4, true},
+        {"two pairs two singles", {1, 2, 1, 2}, 6, true},
+        {"three pairs for six", {2, 2, 2, 0}, 6, false},
+        {"eight", {2, 2, 2, 2}, 8, true},
+        {"valence out of range", {0, 0, 0, 0}, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lewisCanonical(c.zones, c.valence), c.canonical) << c.name;
+}
+
+TEST(LewisRound, NeedsSymbolNameAndAValenceOfOneToEight)
+{
+    struct Case {
+        const char* json;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"({"symbol":"O","name":"Хүчилтөрөгч","valence":6,"period":2,"group":"VIA"})", true},
+        {R"({"symbol":"O","name":"Хүчилтөрөгч","valence":"6"})", true},
+        {R"({"symbol":"O","name":"Хүчилтөрөгч","valence":6.0})", false},
+        {R"({"symbol":"O","name":"Хүчилтөрөгч","valence":9})", false},
+        {R"({"symbol":"O","name":"Хүчилтөрөгч","valence":0})", false},
+        {R"({"symbol":" ","name":"Хүчилтөрөгч","valence":6})", false},
+        {R"({"symbol":"O","valence":6})", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LewisRound::fromMap(boost::json::parse(c.json).as_object()).has_value(), c.kept)
+            << c.json;
+    const auto bare = LewisRound::fromMap(
+        boost::json::parse(R"({"symbol":"O","name":"X","valence":6,"period":"x"})").as_object());
+    EXPECT_EQ(bare->period, 0);
+    EXPECT_EQ(bare->group, QString());
+}
+
+class LewisBuildTest : public RoundGameTest {
+protected:
+    LewisBuildGame* open(std::vector<int> valences, bool exam = false, QSizeF size = {1280, 720})
+    {
+        std::vector<LewisRound> rounds;
+        for (int v : valences)
+            rounds.push_back({QStringLiteral("X%1").arg(v), QStringLiteral("Элемент"), v, 2, "II"});
+        return game = mount(new LewisBuildGame("Льюис", "Гайхалтай!", std::move(rounds), inputs(),
+                                               nullptr),
+                            exam, size);
+    }
+    LewisBuildGame* game = nullptr;
+};
+
+TEST_F(LewisBuildTest, JudgesWhenTheDotsReachTheValence)
+{
+    open({2, 1});
+    game->tapZone(0);
+    game->tapZone(0);  // a pair for a valence of two
+    EXPECT_TRUE(game->wrongFlash());
+    settle(LewisBuildGame::kWrongMs + 40);
+    EXPECT_FALSE(game->wrongFlash());
+    EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{2, 0, 0, 0}));  // dots stay
+
+    game->tapZone(1);  // three dots: never judged
+    EXPECT_FALSE(game->wrongFlash());
+    game->tapZone(0);  // the pair empties: 0, 1, 2, 0
+    EXPECT_EQ(game->zones()[0], 0);
+    EXPECT_FALSE(game->currentSolved());
+    game->tapZone(3);
+    EXPECT_TRUE(game->currentSolved());
+    settle(1100 + 40);
+    EXPECT_EQ(game->roundIndex(), 1);
+    EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{0, 0, 0, 0}));
+
+    // DONE on the new, empty element judges nothing: no red, a word to place the dots first.
+    game->pressDone();
+    EXPECT_EQ(game->feedback(), FeedbackState::info);
+    click(centreOf("lewis-zone/2"));
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+    EXPECT_TRUE(game->currentSolved());
+    game->pressDone();
+    settle(3040);
+    EXPECT_EQ(doneCalls, 1);
+}
+
+TEST_F(LewisBuildTest, DoneDuringTheHoldMovesOnAndNeverShowsRed)
+{
+    struct Case {
+        const char* name;
+        int presses;  // DONE presses right after the single dot of the first round
+        int round;
+        FeedbackState feedback;
+    };
+    const Case cases[] = {
+        {"one press: the next round at once", 1, 1, FeedbackState::none},
+        {"a second press: a word, not a verdict", 2, 1, FeedbackState::info},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open({1, 2, 3});
+        game->tapZone(0);
+        ASSERT_TRUE(game->currentSolved());
+        for (int i = 0; i < c.presses; ++i)
+            game->pressDone();
+        EXPECT_EQ(game->roundIndex(), c.round);
+        EXPECT_EQ(game->feedback(), c.feedback);
+        EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{0, 0, 0, 0}));
+        settle(1200);  // the cancelled hold moves nothing on
+        EXPECT_EQ(game->roundIndex(), c.round);
+    }
+}
+
+TEST_F(LewisBuildTest, ClearingEmptiesTheZonesAndHidesTheFlash)
+{
+    open({4});
+    for (int z : {0, 0, 2, 2})
+        game->tapZone(z);
+    EXPECT_TRUE(game->wrongFlash());
+    click(centreOf("lewis-clear"));
+    EXPECT_FALSE(game->wrongFlash());
+    EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{0, 0, 0, 0}));
+}
+
+TEST_F(LewisBuildTest, FitsASmallWindow)
+{
+    open({3}, false, {854, 480});
+    QGraphicsObject* card = keyed("lewis-card");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(QRectF(0, 0, 854, 480).contains(card->sceneBoundingRect()));
+    click(centreOf("lewis-zone/1"));
+    EXPECT_EQ(game->zones()[1], 1);
+}
+
+// The frame's exam moves, seen through the Lewis game.
+TEST_F(LewisBuildTest, ExamDonePressesMoveToUntouchedRoundsOrReport)
+{
+    open({1, 2, 3}, true);
+    EXPECT_TRUE(game->showsArrows());
+    game->tapZone(0);
+    EXPECT_FALSE(game->currentSolved());  // never judged in an exam
+    game->examGoTo(0);                    // the current round: nothing
+    game->examGoTo(3);                    // outside: nothing
+    EXPECT_EQ(game->roundIndex(), 0);
+    game->examGoTo(2);
+    game->tapZone(1);
+    game->tapZone(1);
+    game->tapZone(2);
+    game->pressDone();  // touched: on to the next untouched, wrapping past the last
+    EXPECT_EQ(game->roundIndex(), 1);
+    EXPECT_TRUE(reports.empty());
+    game->pressDone();  // untouched current round: reports at once
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], std::make_pair(1, 3));
+    game->examGoTo(2);
+    EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{0, 2, 1, 0}));  // restored
+    game->examGoTo(0);
+    EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{1, 0, 0, 0}));
+    game->tapZone(0);
+    game->tapZone(0);  // 1, 2, 0: untouched again
+    game->examGoTo(1);
+    game->tapZone(0);
+    game->tapZone(3);
+    game->pressDone();  // every other round: 0 untouched → go there
+    EXPECT_EQ(game->roundIndex(), 0);
+    EXPECT_EQ(game->dotColor(0), QColor::fromRgba(roundcolors::orange));
+    EXPECT_EQ(game->dotColor(1), QColor::fromRgba(roundcolors::grey));
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+
+    // A tap on the left arrow goes one back; the left arrow of round 0 is dead.
+    RoundProgress* row = game->progress();
+    click(row->mapToScene(row->arrowBox(false).center()));
+    EXPECT_EQ(game->roundIndex(), 0);
+    click(row->mapToScene(row->dotBox(2).center()));
+    EXPECT_EQ(game->roundIndex(), 2);
+    click(row->mapToScene(row->arrowBox(false).center()));
+    EXPECT_EQ(game->roundIndex(), 1);
+}
+
+TEST_F(LewisBuildTest, OneExamRoundHasNoArrowsAndReportsAtOnce)
+{
+    open({2}, true);
+    EXPECT_FALSE(game->showsArrows());
+    game->tapZone(0);
+    game->tapZone(2);
+    game->pressDone();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], std::make_pair(1, 1));
+    EXPECT_EQ(doneCalls, 0);
+}
+
+}  // namespace
+}  // namespace zirvel
