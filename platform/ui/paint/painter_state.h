@@ -50,8 +50,9 @@ struct PainterState {
         hints = {};
     }
 
-    // Takes the parts `state` marks dirty; whether any part besides the clip changed.
-    bool take(const QPaintEngineState& state)
+    // Takes the parts `state` marks dirty; whether any part besides the clip changed. Called on
+    // every change of every recorded frame, so kept inside the engine's own update.
+    Q_ALWAYS_INLINE bool take(const QPaintEngineState& state)
     {
         const QPaintEngine::DirtyFlags flags = state.state();
         if (flags & QPaintEngine::DirtyTransform)
