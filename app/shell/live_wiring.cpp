@@ -6,6 +6,7 @@
 #include "app/shell/routes.h"
 #include "platform/http/http_error.h"
 #include "platform/router/location.h"
+#include "platform/state/services.h"
 
 namespace zirvel {
 
@@ -29,10 +30,22 @@ std::optional<QString> textField(const QVariantMap& payload, const char* name)
 
 }  // namespace
 
+namespace {
+
+struct HeldNav {
+    std::optional<QString> target;
+};
+
+// Held for the start of the app that runs in the service container, and gone with it.
+const platform::state::ServiceProvider<HeldNav>
+    heldNavProvider("pendingNav",
+                    [](platform::state::Ref&) { return std::make_shared<HeldNav>(); });
+
+}  // namespace
+
 std::optional<QString>& PendingNav::target()
 {
-    static std::optional<QString> held;
-    return held;
+    return platform::state::service(heldNavProvider).target;
 }
 
 bool PendingNav::holdFor(const QString& location)

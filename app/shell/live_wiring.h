@@ -15,7 +15,8 @@
 
 namespace zirvel {
 
-// One navigation target that arrives while the splash or the language choice shows.
+// One navigation target that arrives while the splash or the language choice shows, held in the
+// service container the app runs in.
 class PendingNav {
 public:
     static std::optional<QString>& target();

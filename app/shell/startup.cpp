@@ -18,6 +18,7 @@
 #include "app/core/update/windows_updater.h"
 #include "app/core/winter/winter_theme.h"
 #include "app/data/catalogue/static_data.h"
+#include "app/features/activities/content/content_dispatch.h"
 #include "app/features/bio_figures/bio_figures.h"
 #include "app/shell/routes.h"
 #include "app/shell/storage_notice.h"
@@ -123,7 +124,8 @@ struct PendingUpdate {
 
 QCoro::Task<void> askPendingRelease(std::shared_ptr<PendingUpdate> pending)
 {
-    const std::optional<WinRelease> release = co_await WindowsUpdater::instance().init();
+    const auto updater = platform::state::services().read(windowsUpdaterProvider);
+    const std::optional<WinRelease> release = co_await updater->init();
     pending->release = release;
 }
 
@@ -143,7 +145,7 @@ QCoro::Task<void> pendingUpdatePath(std::shared_ptr<PendingUpdate> pending, Star
     co_await platform::time::sleepFor(900ms);
     const WinRelease release = *pending->release;
     // Ends the process; when the installer cannot start, start-up goes on below.
-    co_await WindowsUpdater::instance().install(release);
+    co_await platform::state::services().read(windowsUpdaterProvider)->install(release);
 }
 
 }  // namespace
@@ -226,7 +228,10 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     });
     add("desktopZoom", 2s, [] { return DesktopZoom::init(); });
     add("bioFigures", 0ms, direct([] { installBioFigureRegistry(); }));
-    add("builtPages", 0ms, direct([] { setBuiltPageCheck(opensBuiltScreen); }));
+    add("builtPages", 0ms, direct([] {
+            setBuiltPageCheck(opensBuiltScreen);
+            installActivityPlayableRule();
+        }));
     add("iconAssets", 5s, [] { return IconAssets::load(); });
     add("analytics", 4s, [] { return startAnalytics(); });
     add("push", 5s, [] { return Push::init(); });
@@ -239,7 +244,8 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
             if (hooks.showRoot)
                 hooks.showRoot();
         }));
-    add("updateChecks", 0ms, direct([] { WindowsUpdater::instance().startBackgroundChecks(); }));
+    add("updateChecks", 0ms,
+        direct([] { service(windowsUpdaterProvider).startBackgroundChecks(); }));
     return steps;
 }
 

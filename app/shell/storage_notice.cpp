@@ -6,6 +6,7 @@
 #include "app/shell/zirvel_app.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/storage_health.h"
 #include "platform/time/clock.h"
 #include "platform/ui/scene/messenger.h"
 
@@ -65,16 +66,17 @@ void retry()
     }
     try {
         platform::storage::checkWritable(platform::storage::appFiles().root());
-        StorageHealth::instance().reportWritesCaughtUp();
+        service(platform::storage::storageHealthProvider).reportWritesCaughtUp();
     } catch (const platform::storage::StorageError&) {
     }
 }
 
-// The one watcher of the run.
+// The one watcher of the service container's health.
 class StorageNotice : public QObject {
 public:
-    StorageNotice()
-        : m_health(StorageHealth::instance())
+    explicit StorageNotice(std::shared_ptr<StorageHealth> health)
+        : m_kept(std::move(health))
+        , m_health(*m_kept)
     {
         connect(&m_health, &StorageHealth::changed, this, [this] { update(); });
         update();
@@ -147,6 +149,7 @@ private:
         m_banner = messenger->showBanner(std::move(options));
     }
 
+    const std::shared_ptr<StorageHealth> m_kept;
     StorageHealth& m_health;
     WriteTrouble m_said = WriteTrouble::none;
     std::optional<WriteTrouble> m_waiting;
@@ -158,6 +161,12 @@ private:
     platform::time::Timer m_later;
 };
 
+// One watcher for the health of each service container, made by `watchStorageHealth`.
+const platform::state::ServiceProvider<StorageNotice>
+    storageNoticeProvider("storageNotice", [](platform::state::Ref& ref) {
+        return std::make_shared<StorageNotice>(ref.read(platform::storage::storageHealthProvider));
+    });
+
 }  // namespace
 
 void checkProfileFolder()
@@ -166,15 +175,13 @@ void checkProfileFolder()
     try {
         platform::storage::checkWritable(root);
     } catch (const platform::storage::StorageError& error) {
-        StorageHealth::instance().reportWriteFailed(error);
+        service(platform::storage::storageHealthProvider).reportWriteFailed(error);
     }
 }
 
 void watchStorageHealth()
 {
-    // Lives to the end of the process, as the health it follows does.
-    static StorageNotice* const notice = new StorageNotice;
-    (void)notice;
+    (void)service(storageNoticeProvider);
 }
 
 }  // namespace zirvel

@@ -22,9 +22,9 @@ inline constexpr std::chrono::milliseconds kStorageBannerMs{12000};
 // How often changes that wait in memory are tried again.
 inline constexpr std::chrono::milliseconds kStorageRetryPeriod{10000};
 
-// Follows StorageHealth for the rest of the run (once; later calls do nothing): shows each new
-// trouble and each damaged file once in the root view as soon as it has one, and while changes
-// wait in memory, tries every kStorageRetryPeriod to write them.
+// Follows the service container's StorageHealth while the container lives (once; later calls do
+// nothing): shows each new trouble and each damaged file once in the root view as soon as it has
+// one, and while changes wait in memory, tries every kStorageRetryPeriod to write them.
 void watchStorageHealth();
 // Tries whether the profile folder takes a file: a read-only or full one is reported at start,
 // before anything the learner does needs it.

@@ -88,6 +88,7 @@ QCoro::Task<void> Preferences::remove(const QString& key)
 
 FilePreferences::FilePreferences(QString path)
     : m_path(std::move(path))
+    , m_health(platform::state::services().read(storageHealthProvider))
 {
 }
 
@@ -163,7 +164,7 @@ FilePreferences::Stamp FilePreferences::stampNow() const
 
 void FilePreferences::readFromDisk()
 {
-    StorageHealth& health = StorageHealth::instance();
+    StorageHealth& health = *m_health;
     const QString backup = backupPathOf(m_path);
     ReadResult main = readDocument(m_path);
     m_mainGood = false;
@@ -284,7 +285,7 @@ bool FilePreferences::retryUnsaved()
 
 bool FilePreferences::save()
 {
-    StorageHealth& health = StorageHealth::instance();
+    StorageHealth& health = *m_health;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);

@@ -13,6 +13,8 @@
 
 namespace platform::storage {
 
+class StorageHealth;
+
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -58,6 +60,7 @@ private:
 // StorageHealth.
 class FilePreferences final : public Preferences {
 public:
+    // Reports to the health of the service container current when it is made.
     explicit FilePreferences(QString path);
 
     bool hasUnsavedChanges() const override { return !m_pending.empty(); }
@@ -81,6 +84,7 @@ private:
     bool save();
 
     QString m_path;
+    std::shared_ptr<StorageHealth> m_health;
     bool m_loaded = false;
     // The file now on disk was read whole and may become the backup.
     bool m_mainGood = false;

@@ -16,11 +16,9 @@ WriteTrouble troubleOf(StorageError::Kind kind)
     }
 }
 
-StorageHealth& StorageHealth::instance()
-{
-    static StorageHealth health;
-    return health;
-}
+const platform::state::ServiceProvider<StorageHealth>
+    storageHealthProvider("storageHealth",
+                          [](platform::state::Ref&) { return std::make_shared<StorageHealth>(); });
 
 WriteTrouble StorageHealth::trouble() const
 {
@@ -82,14 +80,6 @@ void StorageHealth::reportDamaged(DamagedFile file)
         m_damaged.push_back(std::move(file));
     }
     notify();
-}
-
-void StorageHealth::reset()
-{
-    const std::lock_guard lock(m_mutex);
-    m_trouble = WriteTrouble::none;
-    m_detail.clear();
-    m_damaged.clear();
 }
 
 void StorageHealth::notify()

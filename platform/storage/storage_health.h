@@ -2,6 +2,7 @@
 // What the learner should be told about the profile folder: whether the latest write failed and
 // why, and which files were found damaged and what was read instead. The stores of the folder
 // report here; the shell words it and shows it.
+#include "platform/state/services.h"
 #include "platform/storage/storage_error.h"
 
 #include <QObject>
@@ -38,8 +39,6 @@ struct DamagedFile {
 class StorageHealth : public QObject {
     Q_OBJECT
 public:
-    static StorageHealth& instance();
-
     WriteTrouble trouble() const;
     // The system's words for the latest failure, for the log.
     QString troubleDetail() const;
@@ -50,9 +49,6 @@ public:
     // A write went through after failures: everything kept in memory is on disk again.
     void reportWritesCaughtUp();
     void reportDamaged(DamagedFile file);
-
-    // For tests: forgets everything reported.
-    void reset();
 
 Q_SIGNALS:
     // Something reported changed what the learner should be told (emitted on this object's
@@ -67,5 +63,8 @@ private:
     QString m_detail;
     std::vector<DamagedFile> m_damaged;
 };
+
+// The run's health of its profile folder; a fresh service container starts with nothing reported.
+extern const platform::state::ServiceProvider<StorageHealth> storageHealthProvider;
 
 }  // namespace platform::storage

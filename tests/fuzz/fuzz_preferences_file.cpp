@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (withBackup)
         fuzz::put(backupPathOf(path), backup);
     {
+        // Each input's stores report to a health of their own.
+        const platform::state::ServiceScope run;
         FilePreferences prefs(path);
         try {
             (void)runTask(prefs.getString(QStringLiteral("k")));
@@ -72,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(runTask(fresh.getString(QStringLiteral("k"))) == QStringLiteral("v"));
         }
     }
-    StorageHealth::instance().reset();
     // Damaged files are set aside under new names each time: clear them out.
     for (const QString& name : QDir(g_dir->path()).entryList(QDir::Files | QDir::Hidden))
         QFile::remove(g_dir->filePath(name));

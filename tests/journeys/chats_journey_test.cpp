@@ -5,8 +5,6 @@
 #include "journeys/journey_app.h"
 
 #include "platform/socketio/socket_io_client.h"
-#include "platform/storage/secure_store.h"
-#include "support/run_task.h"
 #include "support/socketio/socketio_test_server.h"
 
 #include "platform/ui/motion/guarded_task.h"
@@ -32,12 +30,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
         GTEST_SKIP() << "node is missing";
     relay.setScript(QStringLiteral("room_relay.js"));
     ASSERT_TRUE(relay.start(0, {QStringLiteral("--sign-in")})) << relay.errorText().toStdString();
-    JourneyOptions options;
-    options.backend = relay.url().toString();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "bat"), 2000);
-    };
-    JourneyApp app(options);
+    JourneyApp app(tokenSignedInOptions(relay.url().toString(), QStringLiteral("bat")));
     ASSERT_TRUE(app.firstRunToHome());
     // Signed in, the app asks once where the learner heard of it.
     if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))

@@ -2,9 +2,7 @@
 
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
-#include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
-#include "support/run_task.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -142,54 +140,15 @@ ZirvelApp* appRoot(const JourneyApp& app)
     return nullptr;
 }
 
-// Through the first run of a signed-in learner, the questions asked of a new account put off.
-void toHome(JourneyApp& app)
-{
-    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
-    app.click("pick-lang-mn");
-    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
-                               "birth-year-later", "exam-prompt-skip"};
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(app.runUntil([&] {
-            for (const QString& key : steps)
-                if (app.reachable(key))
-                    return true;
-            return app.reachable("home");
-        }));
-        bool clicked = false;
-        for (const QString& key : steps)
-            if (app.reachable(key)) {
-                app.waitFor(key);
-                app.click(key);
-                app.run(300);
-                clicked = true;
-                break;
-            }
-        if (!clicked) {
-            app.run(1500);
-            bool more = false;
-            for (const QString& key : steps)
-                more = more || app.reachable(key);
-            if (!more)
-                break;
-        }
-    }
-    ASSERT_TRUE(app.reachable("home"));
-}
-
 // A learner starts the teacher's assignment from the daily page, answers a choice task and an
 // open task, flags the first, asks to leave and stays, finishes from the last task, and is handed
 // over to the attempt's result.
 TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
 {
     AttemptServer server;
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
+    JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
-    toHome(app);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     // The teacher's assignment on the daily page starts the attempt.
@@ -280,13 +239,9 @@ TEST(JourneyEeshAttempt, TablesGridsPicturesAndGroupedBoxesShowInTheAttempt)
       {"id":"bio-2021-A-6","no":"6.1","kind":"open","points":3,
        "slots":[{"keys":["a","b"]},{"keys":["c","d"]},{"keys":["e","f","g"]}],
        "text":{"blocks":[{"t":"p","s":"Харьцаа [[a,b]], хувь [[c.d]], тоо [[efg]]"}]}}])");
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
+    JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
-    toHome(app);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     app.click("home-tile/daily");
     ASSERT_TRUE(app.waitFor("daily-eesh-as1")) << app.visibleTexts().join(" | ").toStdString();
     app.click("daily-eesh-as1");

@@ -3,9 +3,7 @@
 
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
-#include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
-#include "support/run_task.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -130,57 +128,13 @@ ZirvelApp* appRoot(const JourneyApp& app)
     return nullptr;
 }
 
-void toHome(JourneyApp& app)
-{
-    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
-    app.click("pick-lang-mn");
-    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
-                               "birth-year-later", "exam-prompt-skip"};
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(app.runUntil([&] {
-            for (const QString& key : steps)
-                if (app.reachable(key))
-                    return true;
-            return app.reachable("home");
-        }));
-        bool clicked = false;
-        for (const QString& key : steps)
-            if (app.reachable(key)) {
-                app.waitFor(key);
-                app.click(key);
-                app.run(300);
-                clicked = true;
-                break;
-            }
-        if (!clicked) {
-            app.run(1500);
-            bool more = false;
-            for (const QString& key : steps)
-                more = more || app.reachable(key);
-            if (!more)
-                break;
-        }
-    }
-    ASSERT_TRUE(app.reachable("home"));
-}
-
-JourneyOptions signedIn(const HubServer& server)
-{
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
-    return options;
-}
-
 // Home's exam tile opens the hub; the full paper leads to the picker, which starts the chosen
 // variant as a timed attempt; coming back, the hub loads its data again and offers to continue.
 TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
 {
     HubServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -238,8 +192,8 @@ TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
 TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
 {
     HubServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -271,13 +225,13 @@ TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
 TEST(JourneyEeshHub, ABiologyTopicsExamBlockOpensBiologysPlayground)
 {
     HubServer server;
-    JourneyOptions options = signedIn(server);
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
+    JourneyOptions options = tokenSignedInOptions(server.baseUrl());
+    options.seed = [signIn = options.seed] {
+        signIn();
         seedInstalledBiology();
     };
     JourneyApp app(options);
-    toHome(app);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };

@@ -2,9 +2,7 @@
 
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
-#include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
-#include "support/run_task.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -140,57 +138,13 @@ ZirvelApp* appRoot(const JourneyApp& app)
     return nullptr;
 }
 
-void toHome(JourneyApp& app)
-{
-    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
-    app.click("pick-lang-mn");
-    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
-                               "birth-year-later", "exam-prompt-skip"};
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(app.runUntil([&] {
-            for (const QString& key : steps)
-                if (app.reachable(key))
-                    return true;
-            return app.reachable("home");
-        }));
-        bool clicked = false;
-        for (const QString& key : steps)
-            if (app.reachable(key)) {
-                app.waitFor(key);
-                app.click(key);
-                app.run(300);
-                clicked = true;
-                break;
-            }
-        if (!clicked) {
-            app.run(1500);
-            bool more = false;
-            for (const QString& key : steps)
-                more = more || app.reachable(key);
-            if (!more)
-                break;
-        }
-    }
-    ASSERT_TRUE(app.reachable("home"));
-}
-
-JourneyOptions signedIn(const PlanServer& server)
-{
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
-    return options;
-}
-
 // The plan: two quick steps up from no target show 570 at once; leaving with Escape before the
 // save's timer ran still sends that value.
 TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
 {
     PlanServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -223,8 +177,8 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
 TEST(JourneyEeshPlan, MiniItemStartsAMiniPaperAndTheReturnRefreshesThePlan)
 {
     PlanServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -247,8 +201,8 @@ TEST(JourneyEeshPlan, MiniItemStartsAMiniPaperAndTheReturnRefreshesThePlan)
 TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
 {
     PlanServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -287,8 +241,8 @@ TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
 {
     PlanServer server;
     server.contestTaken = false;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
@@ -317,8 +271,8 @@ TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
 TEST(JourneyEeshProgress, ChartCountersAndChapterMap)
 {
     PlanServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     (void)root->router().push(QStringLiteral("/eesh/progress"));
@@ -334,8 +288,8 @@ TEST(JourneyEeshProgress, ChartCountersAndChapterMap)
 TEST(JourneyEeshPlaygroundFilters, TheYearDialogNarrowsTheNextTask)
 {
     PlanServer server;
-    JourneyApp app(signedIn(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     (void)root->router().push(QStringLiteral("/eesh/playground"));

@@ -2,9 +2,7 @@
 
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
-#include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
-#include "support/run_task.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -90,54 +88,15 @@ ZirvelApp* appRoot(const JourneyApp& app)
     return nullptr;
 }
 
-// Through the first run of a signed-in learner, the questions asked of a new account put off.
-void toHome(JourneyApp& app)
-{
-    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
-    app.click("pick-lang-mn");
-    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
-                               "birth-year-later", "exam-prompt-skip"};
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(app.runUntil([&] {
-            for (const QString& key : steps)
-                if (app.reachable(key))
-                    return true;
-            return app.reachable("home");
-        }));
-        bool clicked = false;
-        for (const QString& key : steps)
-            if (app.reachable(key)) {
-                app.waitFor(key);
-                app.click(key);
-                app.run(300);
-                clicked = true;
-                break;
-            }
-        if (!clicked) {
-            app.run(1500);
-            bool more = false;
-            for (const QString& key : steps)
-                more = more || app.reachable(key);
-            if (!more)
-                break;
-        }
-    }
-    ASSERT_TRUE(app.reachable("home"));
-}
-
 // From a finished paper's result: its grid opens the review at a task, the review narrows to
 // the missed tasks and leads to a linked topic and back, and a task opened by its link (an id
 // holding "/") is asked for as that one task.
 TEST(JourneyEeshReview, ResultGridReviewLinkAndSingleTask)
 {
     ReviewServer server;
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
+    JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
-    toHome(app);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     ZirvelApp* root = appRoot(app);
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };

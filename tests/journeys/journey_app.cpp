@@ -83,6 +83,17 @@ JourneyOptions signedInOptions(const QString& backend, const SignedInLearner& le
     return options;
 }
 
+JourneyOptions tokenSignedInOptions(const QString& backend, const QString& token)
+{
+    JourneyOptions options;
+    options.backend = backend;
+    options.seed = [token] {
+        zirvel::test::runTask(
+            platform::storage::secureStore().write(QStringLiteral("auth_token"), token), 2000);
+    };
+    return options;
+}
+
 bool hasCyrillic(const QString& text)
 {
     for (const QChar c : text)
@@ -417,6 +428,36 @@ bool JourneyApp::firstRunToHome(const QString& language)
         run(100);
     }
     return waitFor(QStringLiteral("home"));
+}
+
+bool JourneyApp::signedInFirstRunToHome()
+{
+    if (!waitFor(QStringLiteral("pick-lang-mn")))
+        return false;
+    click(QStringLiteral("pick-lang-mn"));
+    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
+                               "birth-year-later", "exam-prompt-skip"};
+    const auto asked = [&]() -> QString {
+        for (const QString& key : steps)
+            if (reachable(key))
+                return key;
+        return {};
+    };
+    for (int i = 0; i < 20; ++i) {
+        if (!runUntil([&] { return !asked().isEmpty() || reachable(QStringLiteral("home")); }))
+            return false;
+        if (const QString key = asked(); !key.isEmpty()) {
+            waitFor(key);
+            click(key);
+            run(300);
+            continue;
+        }
+        // Home, once nothing more is asked for a while.
+        run(1500);
+        if (asked().isEmpty())
+            break;
+    }
+    return reachable(QStringLiteral("home"));
 }
 
 WallClock::WallClock(JourneyApp& app)

@@ -88,6 +88,9 @@ public:
     // From the first page to home through the first-run pages: the language at its key
     // ("mn", "en", …), then every onboarding slide.
     bool firstRunToHome(const QString& language = QStringLiteral("mn"));
+    // The same in Mongolian for a signed-in learner, whose new account is asked more on the way
+    // (where the learner heard of the app, the birth year, the exam prompt): each put off.
+    bool signedInFirstRunToHome();
 
 private:
     void frame(int frames = 1);
@@ -139,6 +142,11 @@ SignedInLearner refereeLearner();
 // Options of a start signed in as `learner` against `backend` (empty: offline): the stored token
 // and the cached account, so the start does not wait on the network to be signed in.
 JourneyOptions signedInOptions(const QString& backend = {}, const SignedInLearner& learner = {});
+
+// Options of a start with only the token stored, as for a learner whose cached account is gone:
+// the account comes from `backend` at start. The scripted servers of the exam pages know "tok".
+JourneyOptions tokenSignedInOptions(const QString& backend,
+                                    const QString& token = QStringLiteral("tok"));
 
 // Whether the text contains Cyrillic letters.
 bool hasCyrillic(const QString& text);

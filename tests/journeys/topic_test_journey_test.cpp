@@ -1,8 +1,6 @@
 #include "journeys/journey_app.h"
 
-#include "platform/storage/secure_store.h"
 #include "support/http/test_http_server.h"
-#include "support/run_task.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -78,53 +76,6 @@ private:
     QSet<QString> m_done;
 };
 
-JourneyOptions signedInAt(const LearnerServer& server)
-{
-    JourneyOptions options;
-    options.backend = server.baseUrl();
-    options.seed = [] {
-        zirvel::test::runTask(platform::storage::secureStore().write("auth_token", "tok"), 2000);
-    };
-    return options;
-}
-
-// Through the first run of a signed-in learner: the language, the slides, and the questions
-// asked of a new account (where heard from, the birth year, the exam prompt) put off.
-void toHome(JourneyApp& app)
-{
-    ASSERT_TRUE(app.waitFor("pick-lang-mn"));
-    app.click("pick-lang-mn");
-    const QStringList steps = {"onboarding-next", "subject-pick-chem", "heard-from-skip",
-                               "birth-year-later", "exam-prompt-skip"};
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(app.runUntil([&] {
-            for (const QString& key : steps)
-                if (app.reachable(key))
-                    return true;
-            return app.reachable("home");
-        }));
-        bool clicked = false;
-        for (const QString& key : steps)
-            if (app.reachable(key)) {
-                app.waitFor(key);
-                app.click(key);
-                app.run(300);
-                clicked = true;
-                break;
-            }
-        if (!clicked) {
-            // Home, once nothing more is asked for a while.
-            app.run(1500);
-            bool more = false;
-            for (const QString& key : steps)
-                more = more || app.reachable(key);
-            if (!more)
-                break;
-        }
-    }
-    ASSERT_TRUE(app.reachable("home"));
-}
-
 // Every question of the quiz on screen answered with its first option, then handed in.
 void answerAll(JourneyApp& app, int count)
 {
@@ -146,10 +97,10 @@ void answerAll(JourneyApp& app, int count)
 TEST(JourneyTopicTest, AFreshTopicsFirstTestToItsReview)
 {
     LearnerServer server;
-    JourneyOptions options = signedInAt(server);
+    JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     options.window = QSize(854, 480);  // the smallest window
     JourneyApp app(options);
-    toHome(app);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     app.click("home-tile/groups");
     ASSERT_TRUE(app.waitFor("group-row:urval"));
     app.click("group-row:urval");
@@ -177,8 +128,8 @@ TEST(JourneyTopicTest, AFreshTopicsFirstTestToItsReview)
 TEST(JourneyTopicTest, DailyToATeacherExamThroughItsParts)
 {
     LearnerServer server;
-    JourneyApp app(signedInAt(server));
-    toHome(app);
+    JourneyApp app(tokenSignedInOptions(server.baseUrl()));
+    ASSERT_TRUE(app.signedInFirstRunToHome());
     app.click("home-tile/daily");
     ASSERT_TRUE(app.waitFor("daily-hero"));
     ASSERT_TRUE(app.waitFor("daily-exam-row"));

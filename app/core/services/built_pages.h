@@ -2,8 +2,8 @@
 // Whether a location leads to a page that is built. The shell answers from its route table and
 // its screens; whatever offers a way to a page (a home tile, a search page) asks first, so no
 // tile or link leads to a page that is not there yet, and one shows by itself once its page is
-// built. Until the shell installs its answer (a test of one screen), every location counts as
-// built.
+// built. The answer belongs to the service container the shell started in; in a container where
+// no shell has installed one (a test of one screen), every location counts as built.
 #include <QString>
 #include <functional>
 

@@ -58,12 +58,6 @@ std::function<void(int)>& exitHandler()
     return handler;
 }
 
-std::unique_ptr<WindowsUpdater>& instanceSlot()
-{
-    static std::unique_ptr<WindowsUpdater> slot;
-    return slot;
-}
-
 }  // namespace
 
 // ---- release and state ----
@@ -205,18 +199,8 @@ WindowsUpdater::~WindowsUpdater()
     *m_alive = false;
 }
 
-WindowsUpdater& WindowsUpdater::instance()
-{
-    auto& slot = instanceSlot();
-    if (!slot)
-        slot = std::make_unique<WindowsUpdater>();
-    return *slot;
-}
-
-void WindowsUpdater::setInstance(std::unique_ptr<WindowsUpdater> updater)
-{
-    instanceSlot() = std::move(updater);
-}
+const platform::state::ServiceProvider<WindowsUpdater> windowsUpdaterProvider(
+    "windowsUpdater", [](platform::state::Ref&) { return std::make_shared<WindowsUpdater>(); });
 
 QUrl WindowsUpdater::manifestUrl()
 {

@@ -4,6 +4,7 @@
 // in pending.json and finally starts it silently and ends the app. Off on copies that the app's
 // own installer did not install; every failure becomes a state that the screens word.
 #include "platform/state/notifier.h"
+#include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 #include "platform/time/clock.h"
 
@@ -76,10 +77,6 @@ public:
     WindowsUpdater(const WindowsUpdater&) = delete;
     WindowsUpdater& operator=(const WindowsUpdater&) = delete;
 
-    static WindowsUpdater& instance();
-    // Replaces the process-wide updater (tests); nullptr drops it.
-    static void setInstance(std::unique_ptr<WindowsUpdater> updater);
-
     platform::state::Notifier<WinUpdateState> state;
     bool enabled() const { return m_enabled; }
     qint64 currentBuild() const { return m_currentBuild; }
@@ -120,5 +117,9 @@ private:
     std::optional<platform::time::Timer> m_periodicCheck;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// The app's updater, made with the default steps; a test hands its own to the service container
+// with an override.
+extern const platform::state::ServiceProvider<WindowsUpdater> windowsUpdaterProvider;
 
 }  // namespace zirvel

@@ -1,25 +1,31 @@
 #include "app/data/catalogue/activity_playable.h"
 
+#include "platform/state/services.h"
+
 namespace zirvel {
 
 namespace {
-ActivityPlayableRule& rule()
-{
-    static ActivityPlayableRule r;
-    return r;
-}
+
+struct InstalledRule {
+    ActivityPlayableRule rule;
+};
+
+// One rule for each service container: the activity kit's, once the app has started in it.
+const platform::state::ServiceProvider<InstalledRule>
+    playableRuleProvider("activityPlayableRule",
+                         [](platform::state::Ref&) { return std::make_shared<InstalledRule>(); });
+
 }  // namespace
 
 void setActivityPlayableRule(ActivityPlayableRule r)
 {
-    rule() = std::move(r);
+    platform::state::service(playableRuleProvider).rule = std::move(r);
 }
 
 bool activityPlayable(const QString& activityId, const std::optional<ActivityContent>& content)
 {
-    if (rule())
-        return rule()(activityId, content);
-    return true;
+    const ActivityPlayableRule& rule = platform::state::service(playableRuleProvider).rule;
+    return !rule || rule(activityId, content);
 }
 
 }  // namespace zirvel

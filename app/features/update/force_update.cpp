@@ -146,7 +146,7 @@ ForceUpdateView::ForceUpdateView(const QString& current, const QString& required
     blockScroll->setContent(block);
     column->addFlex(blockScroll, 1, FlexFit::Loose);
     column->addSpacing(16);
-    if (WindowsUpdater::instance().enabled()) {
+    if (platform::state::service(windowsUpdaterProvider).enabled()) {
         column->add(new WindowsForceUpdateAction);
     } else {
         auto* actions = new Row;

@@ -166,11 +166,11 @@ QString updateMegabytesText(qint64 received, qint64 total)
 
 WindowsForceUpdateAction::WindowsForceUpdateAction(QGraphicsItem* parent)
     : Stack(parent)
-    , m_updater(WindowsUpdater::instance())
+    , m_updater(platform::state::services().read(windowsUpdaterProvider))
 {
     setObjectName(QStringLiteral("win-force-update"));
     m_slot = add(new Slot);
-    m_watch = m_updater.state.listen([this](const WinUpdateState&) { rebuild(); });
+    m_watch = m_updater->state.listen([this](const WinUpdateState&) { rebuild(); });
     rebuild();
     platform::time::defer([alive = std::weak_ptr<bool>(m_alive), this] {
         if (alive.lock())
@@ -180,15 +180,15 @@ WindowsForceUpdateAction::WindowsForceUpdateAction(QGraphicsItem* parent)
 
 void WindowsForceUpdateAction::start()
 {
-    const auto phase = m_updater.state.value().phase;
+    const auto phase = m_updater->state.value().phase;
     if (phase == WinUpdatePhase::downloading || phase == WinUpdatePhase::installing)
         return;
-    m_updater.forceUpdate();
+    m_updater->forceUpdate();
 }
 
 void WindowsForceUpdateAction::rebuild()
 {
-    const WinUpdateState state = m_updater.state.value();
+    const WinUpdateState state = m_updater->state.value();
     // Only a real failure offers a retry; idle is the moment before the feed answers.
     const bool failed = state.phase == WinUpdatePhase::failed;
     const bool busy =
@@ -252,15 +252,14 @@ WindowsUpdateBanner::WindowsUpdateBanner(QGraphicsWidget* child,
                                          platform::state::Notifier<QString>& currentPath,
                                          QGraphicsItem* parent)
     : Stack(parent)
-    , m_updater(WindowsUpdater::instance())
+    , m_updater(platform::state::services().read(windowsUpdaterProvider))
     , m_path(currentPath)
 {
     add(child);
-    if (!m_updater.enabled())
+    if (!m_updater->enabled())
         return;
     m_slot = add(new Slot, Qt::AlignBottom | Qt::AlignHCenter);
-    m_stateWatch =
-        m_updater.state.listen([this](const WinUpdateState&) { rebuild(); });
+    m_stateWatch = m_updater->state.listen([this](const WinUpdateState&) { rebuild(); });
     m_pathWatch = m_path.listen([this](const QString&) { rebuild(); });
     rebuild();
 }
@@ -272,7 +271,7 @@ QGraphicsWidget* WindowsUpdateBanner::banner() const
 
 void WindowsUpdateBanner::rebuild()
 {
-    const WinUpdateState state = m_updater.state.value();
+    const WinUpdateState state = m_updater->state.value();
     const bool ready = state.phase == WinUpdatePhase::ready;
     const bool shows = (ready || state.phase == WinUpdatePhase::installing) && state.release
                        && state.release->build != m_dismissedBuild && m_path.value() == u"/";
@@ -308,7 +307,7 @@ void WindowsUpdateBanner::rebuild()
         auto* now = new StickerButton(
             kitText(upperTr("Одоо шинэчлэх"),
                     AppText::body(14, {.color = AppColors::white, .weight = 900})),
-            [this] { m_updater.installNow(); });
+            [this] { m_updater->installNow(); });
         now->setObjectName(QStringLiteral("win-update-now"));
         now->setBackground(AppColors::orange);
         now->setForeground(AppColors::white);

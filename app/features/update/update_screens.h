@@ -10,6 +10,7 @@
 
 #include <QGraphicsWidget>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace zirvel {
@@ -66,7 +67,8 @@ public:
 private:
     void rebuild();
 
-    WindowsUpdater& m_updater;
+    // Kept alive while the control is.
+    std::shared_ptr<WindowsUpdater> m_updater;
     Slot* m_slot;
     platform::state::Subscription m_watch;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
@@ -87,7 +89,8 @@ public:
 private:
     void rebuild();
 
-    WindowsUpdater& m_updater;
+    // Kept alive while the control is.
+    std::shared_ptr<WindowsUpdater> m_updater;
     platform::state::Notifier<QString>& m_path;
     Slot* m_slot = nullptr;
     QPointer<QGraphicsWidget> m_banner;

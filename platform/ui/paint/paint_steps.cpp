@@ -240,14 +240,6 @@ bool clipCutsBlitsAsFills(const QPainter& painter)
 
 }  // namespace
 
-bool StepState::operator==(const StepState& o) const
-{
-    return opacity == o.opacity && composition == o.composition && hints == o.hints
-           && backgroundMode == o.backgroundMode && brushOrigin == o.brushOrigin
-           && transform == o.transform && pen == o.pen && brush == o.brush && font == o.font
-           && background == o.background;
-}
-
 class StepEngine final : public QPaintEngine {
 public:
     explicit StepEngine(PaintSteps* steps)
@@ -258,17 +250,8 @@ public:
 
     bool begin(QPaintDevice*) override
     {
-        // The font is left as it was: only text steps use it, and they set it themselves.
         m_dirty = true;
-        m_state.transform = QTransform();
-        m_state.pen = QPen();
-        m_state.brush = QBrush();
-        m_state.brushOrigin = QPointF();
-        m_state.background = QBrush();
-        m_state.backgroundMode = Qt::TransparentMode;
-        m_state.opacity = 1;
-        m_state.composition = QPainter::CompositionMode_SourceOver;
-        m_state.hints = {};
+        m_state.begin();
         return true;
     }
     bool end() override { return true; }
@@ -277,27 +260,7 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         const auto flags = state.state();
-        if (flags & DirtyTransform)
-            m_state.transform = state.transform();
-        if (flags & DirtyPen)
-            m_state.pen = state.pen();
-        if (flags & DirtyBrush)
-            m_state.brush = state.brush();
-        if (flags & DirtyBrushOrigin)
-            m_state.brushOrigin = state.brushOrigin();
-        if (flags & DirtyFont)
-            m_state.font = state.font();
-        if (flags & DirtyBackground)
-            m_state.background = state.backgroundBrush();
-        if (flags & DirtyBackgroundMode)
-            m_state.backgroundMode = state.backgroundMode();
-        if (flags & DirtyOpacity)
-            m_state.opacity = state.opacity();
-        if (flags & DirtyCompositionMode)
-            m_state.composition = state.compositionMode();
-        if (flags & DirtyHints)
-            m_state.hints = state.renderHints();
-        if (flags & ~(DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+        if (m_state.take(state))
             m_dirty = true;
         if (flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
             const auto op = state.clipOperation();

@@ -3,6 +3,8 @@
 // draw call with the painter state it was made in. Two runs can be compared step by step (the
 // leading steps that repeat unchanged are a still face), and any range of steps can be drawn
 // again onto a real painter with the same result as the original calls.
+#include "platform/ui/paint/painter_state.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -24,20 +26,7 @@ namespace platform::ui {
 class StepEngine;
 
 // What a step was drawn with.
-struct StepState {
-    QTransform transform;
-    QPen pen;
-    QBrush brush;
-    QPointF brushOrigin;
-    QFont font;
-    QBrush background;
-    Qt::BGMode backgroundMode = Qt::TransparentMode;
-    double opacity = 1;
-    QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
-    QPainter::RenderHints hints;
-
-    bool operator==(const StepState& o) const;
-};
+using StepState = PainterState;
 
 struct PaintStep {
     enum class Kind : quint8 {

@@ -1,5 +1,7 @@
 #include "platform/ui/paint/recording_device.h"
 
+#include "platform/ui/paint/painter_state.h"
+
 #include <QPaintEngine>
 #include <QPicture>
 #include <QPixmap>
@@ -17,7 +19,9 @@ public:
 
     bool begin(QPaintDevice*) override
     {
-        m_state = PaintRecord();
+        m_state.begin();
+        m_clipped = false;
+        m_clip = QPainterPath();
         return true;
     }
     bool end() override { return true; }
@@ -26,18 +30,7 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         const auto flags = state.state();
-        if (flags & DirtyTransform)
-            m_state.transform = state.transform();
-        if (flags & DirtyPen)
-            m_state.pen = state.pen();
-        if (flags & DirtyBrush)
-            m_state.brush = state.brush();
-        if (flags & DirtyOpacity)
-            m_state.opacity = state.opacity();
-        if (flags & DirtyCompositionMode)
-            m_state.composition = state.compositionMode();
-        if (flags & DirtyHints)
-            m_state.hints = state.renderHints();
+        m_state.take(state);
         if (m_device->m_textsOnly)
             return;
         if (flags & DirtyClipPath)
@@ -48,15 +41,14 @@ public:
             applyClip(state.clipOperation(), m_state.transform.map(path));
         }
         if (flags & DirtyClipEnabled)
-            m_state.clipped = state.isClipEnabled() && !m_state.clip.isEmpty();
+            m_clipped = state.isClipEnabled() && !m_clip.isEmpty();
     }
 
     void drawPath(const QPainterPath& path) override
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Path;
+        PaintRecord r = record(PaintRecord::Kind::Path);
         r.path = path;
         r.fillRule = path.fillRule();
         add(std::move(r));
@@ -66,8 +58,7 @@ public:
         if (m_device->m_textsOnly)
             return;
         for (int i = 0; i < count; ++i) {
-            PaintRecord r = m_state;
-            r.kind = PaintRecord::Kind::Rect;
+            PaintRecord r = record(PaintRecord::Kind::Rect);
             r.rect = rects[i];
             add(std::move(r));
         }
@@ -83,8 +74,7 @@ public:
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Ellipse;
+        PaintRecord r = record(PaintRecord::Kind::Ellipse);
         r.rect = rect;
         add(std::move(r));
     }
@@ -94,8 +84,7 @@ public:
         if (m_device->m_textsOnly)
             return;
         for (int i = 0; i < count; ++i) {
-            PaintRecord r = m_state;
-            r.kind = PaintRecord::Kind::Line;
+            PaintRecord r = record(PaintRecord::Kind::Line);
             r.line = lines[i];
             add(std::move(r));
         }
@@ -111,8 +100,7 @@ public:
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Polygon;
+        PaintRecord r = record(PaintRecord::Kind::Polygon);
         r.points = QPolygonF(QList<QPointF>(points, points + count));
         r.fillRule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
         if (mode == PolylineMode)
@@ -134,8 +122,7 @@ public:
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Points;
+        PaintRecord r = record(PaintRecord::Kind::Points);
         r.points = QPolygonF(QList<QPointF>(points, points + count));
         add(std::move(r));
     }
@@ -148,8 +135,7 @@ public:
     }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Text;
+        PaintRecord r = record(PaintRecord::Kind::Text);
         r.text = item.text();
         r.font = item.font();
         r.position = p;
@@ -169,8 +155,7 @@ public:
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::Image;
+        PaintRecord r = record(PaintRecord::Kind::Image);
         r.rect = target;
         r.image = image;
         r.sourceRect = source;
@@ -180,8 +165,7 @@ public:
     {
         if (m_device->m_textsOnly)
             return;
-        PaintRecord r = m_state;
-        r.kind = PaintRecord::Kind::TiledPixmap;
+        PaintRecord r = record(PaintRecord::Kind::TiledPixmap);
         r.rect = target;
         r.image = pixmap.toImage();
         add(std::move(r));
@@ -189,8 +173,7 @@ public:
 
     void marker(PaintRecord::Kind kind, const QString& name)
     {
-        PaintRecord r = m_state;
-        r.kind = kind;
+        PaintRecord r = record(kind);
         r.text = name;
         add(std::move(r));
     }
@@ -200,22 +183,40 @@ private:
     {
         switch (op) {
         case Qt::NoClip:
-            m_state.clipped = false;
-            m_state.clip = QPainterPath();
+            m_clipped = false;
+            m_clip = QPainterPath();
             return;
         case Qt::ReplaceClip:
-            m_state.clip = path;
+            m_clip = path;
             break;
         case Qt::IntersectClip:
-            m_state.clip = m_state.clipped ? m_state.clip.intersected(path) : path;
+            m_clip = m_clipped ? m_clip.intersected(path) : path;
             break;
         }
-        m_state.clipped = true;
+        m_clipped = true;
+    }
+    // A record of this kind with the painter state it is drawn in.
+    PaintRecord record(PaintRecord::Kind kind) const
+    {
+        PaintRecord r;
+        r.kind = kind;
+        r.pen = m_state.pen;
+        r.brush = m_state.brush;
+        r.transform = m_state.transform;
+        r.opacity = m_state.opacity;
+        r.composition = m_state.composition;
+        r.hints = m_state.hints;
+        r.clipped = m_clipped;
+        r.clip = m_clip;
+        return r;
     }
     void add(PaintRecord&& record) { m_device->m_records.push_back(std::move(record)); }
 
     RecordingDevice* m_device;
-    PaintRecord m_state; // the current painter state; its geometry fields stay empty
+    PainterState m_state;
+    // The clip in effect, in device coordinates.
+    bool m_clipped = false;
+    QPainterPath m_clip;
 };
 
 bool PaintRecord::filled() const

@@ -39,9 +39,6 @@ const QString kIntro = QStringLiteral("intro_seen_v1");
 // and the disk under it.
 class Profile {
 public:
-    Profile() { StorageHealth::instance().reset(); }
-    ~Profile() { StorageHealth::instance().reset(); }
-
     QString file(const QString& name = QStringLiteral("preferences.json")) const
     {
         return QDir(m_dir.path()).filePath(name);
@@ -114,7 +111,7 @@ public:
     QStringList told() const
     {
         QStringList lines;
-        const StorageHealth& health = StorageHealth::instance();
+        const StorageHealth& health = service(platform::storage::storageHealthProvider);
         if (health.trouble() != WriteTrouble::none)
             lines << storageTroubleText(health.trouble());
         for (const auto& damaged : health.damaged())
@@ -219,7 +216,7 @@ const ProfileFault kFaults[] = {
          p.disk.heal();
          EXPECT_TRUE(p.prefs().retryUnsaved());
          EXPECT_EQ(p.queuedOnDisk(), (QStringList{"a1", "a2"}));
-         EXPECT_EQ(StorageHealth::instance().trouble(), WriteTrouble::none);
+         EXPECT_EQ(service(platform::storage::storageHealthProvider).trouble(), WriteTrouble::none);
          EXPECT_FALSE(p.prefs().hasUnsavedChanges());
      }},
     {"CutClosingBraceWithALastGoodCopy",

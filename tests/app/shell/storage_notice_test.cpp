@@ -22,7 +22,6 @@ protected:
     void TearDown() override
     {
         delete app;
-        StorageHealth::instance().reset();
         L10n::current().setTable(QStringLiteral("mn"), {});
         FrameTest::TearDown();
     }
@@ -48,13 +47,13 @@ protected:
 TEST_F(StorageNoticeView, ATroubleIsSaidOnceInTheViewsLanguageAndItsEndToo)
 {
     platform::time::FakeTime time;
-    StorageHealth::instance().reset();
     const QString full = storageTroubleText(platform::storage::WriteTrouble::full);
     L10n::current().setTable(QStringLiteral("en"), {{full, QStringLiteral("The disk is full.")}});
     // Reported before the root view is there (start-up finds it first).
     watchStorageHealth();
-    StorageHealth::instance().reportWriteFailed(
-        StorageError(StorageError::Kind::Full, QStringLiteral("No space left on device")));
+    service(platform::storage::storageHealthProvider)
+        .reportWriteFailed(
+            StorageError(StorageError::Kind::Full, QStringLiteral("No space left on device")));
     app = new ZirvelApp(c());
     scene.addItem(app);
     app->resize(1000, 640);
@@ -65,12 +64,13 @@ TEST_F(StorageNoticeView, ATroubleIsSaidOnceInTheViewsLanguageAndItsEndToo)
     // The same trouble again is not said again; the learner closed the banner.
     app->messenger()->hideCurrent();
     settle(time);
-    StorageHealth::instance().reportWriteFailed(
-        StorageError(StorageError::Kind::Full, QStringLiteral("No space left on device")));
+    service(platform::storage::storageHealthProvider)
+        .reportWriteFailed(
+            StorageError(StorageError::Kind::Full, QStringLiteral("No space left on device")));
     settle(time);
     EXPECT_EQ(shownKey(), QString());
 
-    StorageHealth::instance().reportWritesCaughtUp();
+    service(platform::storage::storageHealthProvider).reportWritesCaughtUp();
     settle(time);
     EXPECT_EQ(shownKey(), "storage-saved-snack");
 }

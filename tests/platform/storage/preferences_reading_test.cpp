@@ -113,12 +113,10 @@ TEST(PreferencesText, WrittenTextReadsBackTheSame)
 
 class FilePreferencesFaults : public ::testing::Test {
 protected:
-    void SetUp() override { StorageHealth::instance().reset(); }
-    void TearDown() override
-    {
-        setWriteFaultHook({});
-        StorageHealth::instance().reset();
-    }
+    void TearDown() override { setWriteFaultHook({}); }
+    // What the stores made in this test reported.
+    StorageHealth& health() { return service(storageHealthProvider); }
+    const platform::state::ServiceScope run;
     QByteArray contents(const QString& name) const
     {
         QFile f(dir.filePath(name));
@@ -175,7 +173,7 @@ TEST_F(FilePreferencesFaults, AFailedWriteWaitsInMemoryUntilOneGoesThrough)
     EXPECT_EQ(runTask(prefs.getString("b")), QString("2"));
     EXPECT_FALSE(runTask(prefs.getString("a")).has_value());
     EXPECT_TRUE(prefs.hasUnsavedChanges());
-    EXPECT_EQ(StorageHealth::instance().trouble(), WriteTrouble::full);
+    EXPECT_EQ(health().trouble(), WriteTrouble::full);
     EXPECT_FALSE(prefs.retryUnsaved());
     EXPECT_EQ(contents("preferences.json"), R"({"a":"1"})");
 
@@ -188,7 +186,7 @@ TEST_F(FilePreferencesFaults, AFailedWriteWaitsInMemoryUntilOneGoesThrough)
     EXPECT_TRUE(prefs.retryUnsaved());
     EXPECT_EQ(contents("preferences.json"), R"({"b":"2","c":"3"})");
     EXPECT_FALSE(prefs.hasUnsavedChanges());
-    EXPECT_EQ(StorageHealth::instance().trouble(), WriteTrouble::none);
+    EXPECT_EQ(health().trouble(), WriteTrouble::none);
 }
 
 TEST_F(FilePreferencesFaults, AMissingFileWithABackupReadsTheBackup)
@@ -202,8 +200,8 @@ TEST_F(FilePreferencesFaults, AMissingFileWithABackupReadsTheBackup)
     FilePreferences prefs(path);
     EXPECT_EQ(runTask(prefs.getString("a")), QString("1"));
     EXPECT_FALSE(runTask(prefs.getString("b")).has_value());
-    ASSERT_EQ(StorageHealth::instance().damaged().size(), 1u);
-    EXPECT_EQ(StorageHealth::instance().damaged()[0].recovery, Recovery::backup);
+    ASSERT_EQ(health().damaged().size(), 1u);
+    EXPECT_EQ(health().damaged()[0].recovery, Recovery::backup);
 }
 
 TEST_F(FilePreferencesFaults, ADamagedBackupIsNotTrusted)
@@ -213,7 +211,7 @@ TEST_F(FilePreferencesFaults, ADamagedBackupIsNotTrusted)
     FilePreferences prefs(path);
     EXPECT_EQ(runTask(prefs.getString("a")), QString("1"));
     EXPECT_FALSE(runTask(prefs.getString("b")).has_value());
-    EXPECT_EQ(StorageHealth::instance().damaged().at(0).recovery, Recovery::salvaged);
+    EXPECT_EQ(health().damaged().at(0).recovery, Recovery::salvaged);
     EXPECT_EQ(contents("preferences.json.broken"), R"({"a":"1")");
 }
 

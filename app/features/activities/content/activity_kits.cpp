@@ -96,6 +96,10 @@ void registerActivityKits()
     registerExplainerKinds();
     // The smaller concept builds.
     registerConceptBuildKinds();
+}
+
+void installActivityPlayableRule()
+{
     // What counts toward a topic: a built-in game, or content of a kind built here.
     setActivityPlayableRule([](const QString& id, const std::optional<ActivityContent>& content) {
         return builtInContentFor(id).has_value() || (content && isBuiltActivityKind(content->kind));

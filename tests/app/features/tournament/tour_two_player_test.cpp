@@ -82,10 +82,9 @@ protected:
     std::shared_ptr<DuelController> duel() { return c().notifier(duelControllerProvider); }
     const DuelState& state() { return duel()->state(); }
     TourWaitState room() { return c().notifier(tourMatchProvider({QStringLiteral("cup"), 0}))->state(); }
-    void until(const std::function<bool()>& done, const char* what, int limitMs = 10000)
+    std::string waitState() override
     {
-        TourRefereeTest::until(done, (std::string(what) + " phase " + std::to_string(int(state().phase))).c_str(),
-                               limitMs);
+        return TourRefereeTest::waitState() + " phase " + std::to_string(int(state().phase));
     }
     // Opens the match's waiting room above the tournament's page, the record already held.
     void openRoom()

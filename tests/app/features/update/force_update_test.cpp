@@ -106,11 +106,19 @@ struct GateTest : UpdaterFixture {
     void TearDown() override
     {
         ForceUpdateGate::setAppVersionForTest(std::nullopt);
-        WindowsUpdater::setInstance(nullptr);
+        scene.clear();
+        updaterRun.reset();
         env.reset();
         platform::app::setOpenUrlHandler({});
         UpdaterFixture::TearDown();
     }
+    // The updater the controls made from now on reach through the services.
+    void useUpdater(std::unique_ptr<WindowsUpdater> updater)
+    {
+        updaterRun.emplace(std::vector{windowsUpdaterProvider.overrideWithValue(
+            std::shared_ptr<WindowsUpdater>(std::move(updater)))});
+    }
+    std::optional<platform::state::ServiceScope> updaterRun;
     ForceUpdateGate* gate()
     {
         auto* g = new ForceUpdateGate(new QGraphicsWidget);
@@ -164,7 +172,7 @@ TEST_F(GateTest, AnUnreadableAppVersionNeverBlocks)
 
 TEST_F(GateTest, AnInstalledCopyDownloadsWithoutATap)
 {
-    WindowsUpdater::setInstance(enabledUpdater());
+    useUpdater(enabledUpdater());
     service(remoteConfigProvider).minAppVersion.setValue(QString("1.4.0"));
     auto* g = gate();
     ASSERT_TRUE(findKey(g, "win-force-update"));
@@ -174,7 +182,7 @@ TEST_F(GateTest, AnInstalledCopyDownloadsWithoutATap)
         launched.push_back(program);
         return false;  // stays in the test: the failed launch
     });
-    auto& updater = WindowsUpdater::instance();
+    auto& updater = service(windowsUpdaterProvider);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return updater.state.value().phase == WinUpdatePhase::failed; }, 10000));
     EXPECT_EQ(installerHits, 1);
@@ -217,8 +225,8 @@ struct BannerTest : GateTest {
 
 TEST_F(BannerTest, ShowsAReadyUpdateOnlyAtHomeUntilDismissed)
 {
-    WindowsUpdater::setInstance(enabledUpdater());
-    auto& state = WindowsUpdater::instance().state;
+    useUpdater(enabledUpdater());
+    auto& state = service(windowsUpdaterProvider).state;
     auto* b = banner();
     EXPECT_FALSE(b->banner());
     state.setValue(ready(101));
@@ -245,9 +253,9 @@ TEST_F(BannerTest, ShowsAReadyUpdateOnlyAtHomeUntilDismissed)
 
 TEST_F(BannerTest, AddsNothingWhenTheUpdaterIsOff)
 {
-    WindowsUpdater::setInstance(std::make_unique<WindowsUpdater>());
+    useUpdater(std::make_unique<WindowsUpdater>());
     auto* b = banner();
-    WindowsUpdater::instance().state.setValue(ready(101));
+    service(windowsUpdaterProvider).state.setValue(ready(101));
     EXPECT_FALSE(b->banner());
     EXPECT_EQ(b->childItems().size(), 1);
 }
