@@ -167,7 +167,12 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
         if ((item->flags() & QGraphicsItem::ItemClipsToShape) && !inside(own, painted))
             mine << QStringLiteral("is cut by its own box (%1 in %2)")
                         .arg(rectText(painted), rectText(own));
-        if (const QGraphicsItem* parent = item->parentItem()) {
+        // A text that is itself a scroll area's content runs past the area by design; the clip
+        // test below holds it across the area's axis.
+        const QGraphicsItem* parent = item->parentItem();
+        if (parent && qobject_cast<const platform::ui::Scrollable*>(parent->toGraphicsObject()))
+            parent = nullptr;
+        if (parent) {
             // Marks over capitals (É, Ś, Й, Қ) rise above the line a tight label is given; only
             // a clip would cut them.
             const QRectF box = app.rectInView(parent);

@@ -52,6 +52,9 @@ QColor tint(quint32 v, double alpha)
     return ui::overWhite(argb(v), alpha);
 }
 
+// The smallest text a learner can read on a button, in scene pixels.
+constexpr double kReadable = 8.5;
+
 FitText* fitted(const QString& source, const TextStyle& style, int lines, double minSize,
                 Qt::Alignment align = Qt::AlignLeft)
 {
@@ -500,17 +503,28 @@ QGraphicsWidget* GasTestSimulator::buildTestBar()
                             1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
             content = column;
         } else {
-            const bool wide = buttonWidth >= 104;
             const TextStyle base = AppText::body(12, {.color = kInk, .weight = 800});
-            const double size = gtWordSafeSize(name, base.size, buttonWidth - 31,
-                                               [&base](const QString& word, double at) {
-                                                   return QFontMetricsF(base.fontAt(at)).horizontalAdvance(word);
-                                               });
+            const TextStyle small = AppText::body(9, {.color = kMuted, .weight = 600});
+            const auto advance = [](const TextStyle& style, const QString& text, double at) {
+                return QFontMetricsF(style.fontAt(at)).horizontalAdvance(text);
+            };
+            // What the texts get beside the picture: the face's padding and border, the picture
+            // and the gap.
+            const double textWidth = buttonWidth - 45;
+            // A name goes on one line with its purpose under it only where both still read at
+            // the smallest readable size; else the name takes two lines alone.
+            const bool wide = buttonWidth >= 104 && advance(base, name, kReadable) <= textWidth
+                              && advance(small, zirvel::tr(info.purpose), kReadable) <= textWidth;
+            const double size =
+                std::max(kReadable, gtWordSafeSize(name, base.size, buttonWidth - 31,
+                                                   [&](const QString& word, double at) {
+                                                       return advance(base, word, at);
+                                                   }));
             auto* texts = new ui::Column;
             texts->setCrossAlign(ui::CrossAlign::Stretch);
-            texts->add(fitted(info.name, base.withSize(size), wide ? 1 : 2, 6));
+            texts->add(fitted(info.name, base.withSize(size), wide ? 1 : 2, kReadable));
             if (wide)
-                texts->add(fitted(info.purpose, AppText::body(9, {.color = kMuted, .weight = 600}), 1, 6));
+                texts->add(fitted(info.purpose, small, 1, kReadable));
             auto* r = new ui::Row;
             r->setSpacing(5);
             r->setCrossAlign(ui::CrossAlign::Center);
