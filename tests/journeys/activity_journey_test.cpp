@@ -1,7 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include "app/core/l10n/app_locale.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -105,7 +104,7 @@ TEST(JourneyActivity, TheQuizSpeaksTheChosenLanguage)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    (void)service(appLocaleProvider).set(QStringLiteral("en"));
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
     ASSERT_TRUE(app.waitFor("home"));
     openActivity(app, kQuiz);
     ASSERT_TRUE(app.waitFor("quiz-game"));

@@ -1,6 +1,5 @@
 #include "journeys/journey_app.h"
 
-#include "app/core/l10n/app_locale.h"
 #include "app/features/activities/content/lab/lab_game.h"
 #include "app/features/activities/content/drag/label_game.h"
 #include "app/features/activities/content/drag/match_game.h"
@@ -8,7 +7,6 @@
 #include "app/features/activities/content/drag/sort_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
-#include "platform/state/services.h"
 
 #include <QGraphicsScene>
 #include <QCoreApplication>
@@ -260,7 +258,7 @@ TEST(JourneyDragGames, AWrongCheckMarksTheWrongItemsAndMendingThemEarnsTheStar)
         SCOPED_TRACE(row.id);
         JourneyApp app;
         ASSERT_TRUE(app.firstRunToHome());
-        (void)service(appLocaleProvider).set(QStringLiteral("en"));
+        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
         ASSERT_TRUE(app.waitFor("home"));
         openActivity(app, QStringLiteral("/activity/") + row.id);
         ASSERT_TRUE(app.waitFor(row.game));

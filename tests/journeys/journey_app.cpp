@@ -2,6 +2,7 @@
 
 #include "journeys/layout_check.h"
 
+#include "app/core/l10n/app_locale.h"
 #include "app/core/widgets/fit_text.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
@@ -193,6 +194,13 @@ bool JourneyApp::runUntil(const std::function<bool()>& condition, int limitMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+bool JourneyApp::useLanguage(const QString& code)
+{
+    AppLocale& locale = platform::state::service(appLocaleProvider);
+    (void)locale.set(code);
+    return runUntil([&] { return locale.current() == code; });
 }
 
 bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, const QString& category)

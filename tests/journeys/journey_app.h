@@ -91,6 +91,9 @@ public:
     // The same in Mongolian for a signed-in learner, whose new account is asked more on the way
     // (where the learner heard of the app, the birth year, the exam prompt): each put off.
     bool signedInFirstRunToHome();
+    // The app's language changed as the settings change it; returns once the app speaks it
+    // (the choice is stored and the texts loaded off the frame, so it takes a while).
+    bool useLanguage(const QString& code);
 
 private:
     void frame(int frames = 1);
