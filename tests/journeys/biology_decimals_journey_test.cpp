@@ -74,7 +74,7 @@ TEST(JourneyBiologyDecimals, TheCalculationWritesACommaInMongolianAndAPointInEng
     app.click(QStringLiteral("home-lang"));
     ASSERT_TRUE(app.waitFor(QStringLiteral("lang-en")));
     app.click(QStringLiteral("lang-en"));
-    app.run(600);
+    ASSERT_TRUE(app.waitForLanguage(QStringLiteral("en")));
     openFromHome(app, QStringLiteral("bio-act-growth-calc"));
     ASSERT_TRUE(app.waitFor(QStringLiteral("calc-game")));
     typeAnswer(app);

@@ -198,8 +198,13 @@ bool JourneyApp::runUntil(const std::function<bool()>& condition, int limitMs)
 
 bool JourneyApp::useLanguage(const QString& code)
 {
-    AppLocale& locale = platform::state::service(appLocaleProvider);
-    (void)locale.set(code);
+    (void)platform::state::service(appLocaleProvider).set(code);
+    return waitForLanguage(code);
+}
+
+bool JourneyApp::waitForLanguage(const QString& code)
+{
+    const AppLocale& locale = platform::state::service(appLocaleProvider);
     return runUntil([&] { return locale.current() == code; });
 }
 

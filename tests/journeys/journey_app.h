@@ -94,6 +94,8 @@ public:
     // The app's language changed as the settings change it; returns once the app speaks it
     // (the choice is stored and the texts loaded off the frame, so it takes a while).
     bool useLanguage(const QString& code);
+    // After the learner picked a language on a page: returns once the app speaks it.
+    bool waitForLanguage(const QString& code);
 
 private:
     void frame(int frames = 1);
