@@ -1,6 +1,8 @@
+#include "app/features/periodic/periodic_key.h"
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/shell/zirvel_app.h"
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 #include "platform/router/router.h"
 
 #include <QGraphicsObject>
@@ -104,6 +106,44 @@ TEST(JourneyPeriodic, TableDrawerZoomAndAQuizToItsResults)
         ASSERT_TRUE(app.waitFor("periodic-back"));
         app.pressKey(Qt::Key_Escape);
         ASSERT_TRUE(app.waitFor("home", 3000));
+    }
+}
+
+// The table's key of element families reads at the small window and at 1280×720, in Mongolian
+// and in the languages with the longest family names, at the table's fit and zoomed in; the
+// table shrinks to fit, its key does not.
+TEST(JourneyPeriodic, TheKeyReadsAtEverySizeAndZoom)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    for (const char* language : {"mn", "ru", "de", "kk"}) {
+        if (qstrcmp(language, "mn") != 0)
+            ASSERT_TRUE(app.useLanguage(QString::fromLatin1(language)));
+        for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+            const QString place = QStringLiteral("%1 %2×%3")
+                                      .arg(QString::fromLatin1(language))
+                                      .arg(size.width())
+                                      .arg(size.height());
+            SCOPED_TRACE(place.toStdString());
+            app.resizeView(size);
+            ASSERT_TRUE(app.waitFor("home-tile/periodic"));
+            app.click("home-tile/periodic");
+            ASSERT_TRUE(app.waitFor("periodic-key", 5000));
+            const QRectF fit = app.rectInView("periodic-key");
+            expectReadable(app, place + QStringLiteral(", the table at its fit"));
+            ASSERT_TRUE(app.click("periodic-zoom-in"));
+            ASSERT_TRUE(app.runUntil(
+                [&] { return app.rectInView("periodic-key").width() > fit.width() * 1.7; }));
+            auto* key = qobject_cast<PeriodicKeyView*>(app.find("periodic-key"));
+            ASSERT_TRUE(key);
+            EXPECT_FALSE(key->keyLayout().sample.isEmpty());  // the full cells are explained
+            expectReadable(app, place + QStringLiteral(", zoomed in"));
+            ASSERT_TRUE(app.click("periodic-zoom-out"));
+            ASSERT_TRUE(app.runUntil(
+                [&] { return app.rectInView("periodic-key").width() < fit.width() * 1.01; }));
+            app.pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(app.waitFor("home", 3000));
+        }
     }
 }
 

@@ -161,11 +161,7 @@ struct OpenFault {
     const char* part;   // a part of the fault's line
     const char* what;
 };
-const std::vector<OpenFault> kOpenFaults = {
-    {"/periodic", "", "is drawn too small to read",
-     "the key and the sample cell are drawn inside the table, which shrinks to fit: at 854×480 "
-     "their words are 6–7 px"},
-};
+const std::vector<OpenFault> kOpenFaults = {};
 
 bool isOpen(const char* pattern, const QString& fault)
 {

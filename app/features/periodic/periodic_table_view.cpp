@@ -16,6 +16,7 @@
 #include "app/data/elements/element_tables.h"
 #include "app/data/elements/periodic_table_geometry.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/features/periodic/periodic_key.h"
 #include "app/features/periodic/periodic_paint.h"
 #include "platform/router/router.h"
 #include "platform/state/services.h"
@@ -84,55 +85,6 @@ void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact
     }
     periodic::drawEmoji(p, QRectF(r.right() - 3 - 20, r.top() + 2, 20, 20),
                         elementEmoji(e.number), 15);
-}
-
-void paintSampleCell(QPainter& p, const QRectF& box)
-{
-    const QRectF cell(box.left(), box.top() + (box.height() - 96) / 2, 72, 96);
-    drawStickerBox(p, cell, QColor::fromRgba(categoryColor(QStringLiteral("lanthanide"))), kInk, 2,
-                   6, 2);
-    const QRectF in = cell.adjusted(6, 6, -6, -6);
-    drawFitText(p, QRectF(in.left(), in.top(), in.width(), 14), QStringLiteral("58"),
-                textStyle(11, 800, AppColors::muted), Qt::AlignLeft | Qt::AlignVCenter);
-    drawFitText(p, QRectF(in.left(), in.top() + 14, in.width(), 34), QStringLiteral("Ce"),
-                textStyle(24, 900, AppColors::ink));
-    drawFitText(p, QRectF(in.left(), in.top() + 50, in.width(), 13), QStringLiteral("140.116"),
-                textStyle(10, 700, AppColors::muted));
-    drawFitText(p, QRectF(in.left(), in.top() + 65, in.width(), 13),
-                zirvel::tr(QStringLiteral("НЭР")), textStyle(10, 600, AppColors::inkSoft));
-    const char* labels[] = {"атомын дугаар", "химийн тэмдэг", "атомын масс", "химийн нэр"};
-    const double tops[] = {10, 34, 68, 84};
-    for (int i = 0; i < 4; ++i) {
-        const double y = cell.top() + tops[i];
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRect(QRectF(box.left() + 78, y - 1, 16, 2));
-        p.setFont(textStyle(10.5, 700, AppColors::ink).font());
-        p.setPen(kInk);
-        p.drawText(QRectF(box.left() + 78 + 16 + 5, y - 8, 400, 16),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                   zirvel::tr(QString::fromUtf8(labels[i])));
-    }
-}
-
-void paintLegend(QPainter& p, const QRectF& box)
-{
-    const double colWidth = (box.width() - 14) / 2;
-    const double itemHeight = colWidth / 7;
-    const int rows = 5;
-    const double height = rows * itemHeight + (rows - 1) * 4;
-    const double top = box.top() + (box.height() - height) / 2;
-    const auto& names = categoryNames();
-    for (int i = 0; i < 10; ++i) {
-        const double x = box.left() + (i % 2) * (colWidth + 14);
-        const double y = top + (i / 2) * (itemHeight + 4);
-        const QRectF swatch(x, y + (itemHeight - 24) / 2, 24, 24);
-        drawStickerBox(p, swatch, QColor::fromRgba(categoryColor(names[std::size_t(i)].first)),
-                       kInk, 2, 4, 0);
-        drawFitText(p, QRectF(x + 32, y, colWidth - 32, itemHeight),
-                    zirvel::tr(names[std::size_t(i)].second), textStyle(12, 800, AppColors::ink),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-    }
 }
 
 class ScrimItem : public QGraphicsWidget {
@@ -238,8 +190,6 @@ void PeriodicGridView::render(double scale)
 
 void PeriodicGridView::paintGrid(QPainter& p) const
 {
-    paintSampleCell(p, QRectF(148, 20, 202, 184));
-    paintLegend(p, QRectF(358, 20, 482, 184));
     const int cols = m_table->columns;
     for (int r = 0; r < m_table->rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -593,6 +543,9 @@ PeriodicTableView::PeriodicTableView(Options options, PeriodicTableSources sourc
     m_viewport->hide();
     m_viewport->onTapElement = [this](int n) { openDrawer(n); };
     m_viewport->onLayout = [this] { fitGrid(false); };
+    connect(m_viewport, &PeriodicGridViewport::transformChanged, this, [this] { placeKey(); });
+    m_key = new PeriodicKeyView(this);
+    m_key->hide();
 
     m_minus = kitIconButton(KitIcon::remove, [this] { setZoomed(false); }, AppColors::white,
                             AppColors::ink, 46);
@@ -679,6 +632,7 @@ void PeriodicTableView::showTable(const PeriodicTable& table)
     m_grid = new PeriodicGridView(m_table);
     m_viewport->setContent(m_grid);
     m_viewport->show();
+    m_key->show();
     refreshDrawer();
     layoutAll();
     fitGrid(true);
@@ -763,6 +717,19 @@ void PeriodicTableView::fitGrid(bool force)
         m_lastFit = fit;
         m_viewport->setContentTransform(periodicCentred(viewport, grid, target));
     }
+    placeKey();
+}
+
+void PeriodicTableView::placeKey()
+{
+    if (!m_grid)
+        return;
+    // Over its block of the table wherever the table stands, drawn only where the table shows.
+    const QRectF at = m_viewport->contentTransform().mapRect(periodicKeyArea())
+                          .translated(m_viewport->pos());
+    m_key->setSampleWanted(!m_grid->compact());
+    m_key->setGeometry(at);
+    m_key->setShownPart(m_viewport->geometry().translated(-at.topLeft()));
 }
 
 void PeriodicTableView::setZoomed(bool zoomed)

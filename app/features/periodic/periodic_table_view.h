@@ -1,5 +1,5 @@
 #pragma once
-// The periodic table: every element coloured by category with the sample cell and the legend,
+// The periodic table: every element coloured by category with its key (periodic_key.h),
 // a zoom that enlarges the table and lets the learner pan it, and the element drawer that
 // slides in from the right. The screen of /periodic wraps it with a back button and the quiz
 // button; one built-in activity embeds it with its DONE sticker.
@@ -29,6 +29,7 @@ class AnimationController;
 namespace zirvel {
 
 class ActivityDoneSticker;
+class PeriodicKeyView;
 class StickerButton;
 
 // The three loads the view starts; by default through the app's static data.
@@ -39,7 +40,7 @@ struct PeriodicTableSources {
     static PeriodicTableSources fromApp();
 };
 
-// The table's cells, sample cell and legend, drawn once into a kept image at each scale.
+// The table's cells, drawn once into a kept image at each scale.
 class PeriodicGridView : public QGraphicsWidget {
     Q_OBJECT
 public:
@@ -171,6 +172,7 @@ public:
     double fitScale() const { return m_fit; }
     PeriodicGridView* grid() const { return m_grid; }
     PeriodicGridViewport* viewport() const { return m_viewport; }
+    PeriodicKeyView* key() const { return m_key; }
     ElementDetailDrawer* drawer() const { return m_drawer; }
     StickerButton* zoomInButton() const { return m_plus; }
     StickerButton* zoomOutButton() const { return m_minus; }
@@ -188,6 +190,7 @@ protected:
 private:
     void layoutAll();
     void fitGrid(bool force);
+    void placeKey();
     void showTable(const PeriodicTable& table);
     void refreshDrawer();
     void refreshZoomButtons();
@@ -212,6 +215,7 @@ private:
     QGraphicsWidget* m_errorLabel = nullptr;
     PeriodicGridViewport* m_viewport = nullptr;
     PeriodicGridView* m_grid = nullptr;
+    PeriodicKeyView* m_key = nullptr;
     StickerButton* m_plus = nullptr;
     StickerButton* m_minus = nullptr;
     ActivityDoneSticker* m_done = nullptr;

@@ -3,14 +3,23 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/data/elements/periodic_table_geometry.h"
+#include "app/features/periodic/periodic_key.h"
 #include "app/features/periodic/periodic_quiz_board.h"
 #include "app/features/periodic/periodic_quiz_screens.h"
 #include "app/features/periodic/periodic_table_view.h"
 #include "platform/app/random.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/text/text_box.h"
+#include "support/run_task.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <cmath>
 #include <stdexcept>
 #include "zirvel_source_dir.h"
 
@@ -48,7 +57,133 @@ protected:
     }
 };
 
+// The words an item paints, with the smallest size one of them reaches the screen at.
+struct PaintedWords {
+    QStringList runs;
+    double smallestPx = 1e9;
+};
+
+PaintedWords paintedWords(QGraphicsItem* item)
+{
+    platform::ui::RecordingDevice device(QSize(2000, 1200));
+    device.setTextsOnly(true);
+    {
+        QPainter painter(&device);
+        painter.setTransform(item->sceneTransform());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+    }
+    PaintedWords out;
+    for (const platform::ui::PaintRecord* run : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+        out.runs << run->text;
+        out.smallestPx = std::min(out.smallestPx, platform::ui::fontPixelSize(run->font)
+                                                      * std::hypot(run->transform.m21(),
+                                                                   run->transform.m22()));
+    }
+    return out;
+}
+
 }  // namespace
+
+// The key's block of the table as the app shows it: the table at its fit in the app's 800×450
+// (the small window and 1280×720 alike), at its fit at twice the size (667×375), and zoomed in.
+TEST(PeriodicKeyLayoutTest, EveryFamilyNameIsWholeAndReadableInEveryLanguage)
+{
+    struct Case {
+        const char* what;
+        double scale;
+        bool sampleWanted;
+        bool sampleShown;
+    };
+    const Case cases[] = {
+        {"fit, 800×450", 700.0 / 1256, false, false},
+        {"fit, twice the size", 567.0 / 1256, false, false},
+        {"zoomed, 800×450", 1.8 * 700 / 1256, true, true},
+        {"zoomed, twice the size", 1.8 * 567 / 1256, true, true},
+        // A box too low for the sample's labels: the names take it all.
+        {"sample wanted, no room", 700.0 / 1256, true, false},
+    };
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        PeriodicKeyView key;
+        ASSERT_EQ(key.names().size(), 10);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ", " + c.what);
+            const QSizeF box = periodicKeyArea().size() * c.scale;
+            const PeriodicKeyLayout l = layoutPeriodicKey(box, key.names(), c.sampleWanted);
+            EXPECT_TRUE(l.fits);
+            EXPECT_GE(l.fontSize, kPeriodicKeyMinText);
+            EXPECT_GE(l.columns, 2);  // one column of ten leaves the block's width empty
+            EXPECT_EQ(!l.sample.isEmpty(), c.sampleShown);
+            if (!l.sample.isEmpty())
+                EXPECT_GE(l.sampleScale * 10, kPeriodicKeyMinText - 0.01);
+            ASSERT_EQ(l.names.size(), 10u);
+            const QRectF inBox(QPointF(0, 0), box);
+            for (size_t i = 0; i < l.names.size(); ++i) {
+                EXPECT_TRUE(inBox.adjusted(-0.01, -0.01, 0.01, 0.01).contains(l.names[i])) << i;
+                EXPECT_TRUE(inBox.adjusted(-0.01, -0.01, 0.01, 0.01).contains(l.swatches[i])) << i;
+                EXPECT_FALSE(l.names[i].intersects(l.sample)) << i;
+                for (size_t j = i + 1; j < l.names.size(); ++j)
+                    EXPECT_FALSE(l.names[i].intersects(l.names[j])) << i << " " << j;
+            }
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// The key is its own item over its block of the table: the grid paints only cells, the key's
+// words keep their size however small the table is drawn, and the key follows the table as it
+// zooms and pans.
+TEST_F(PeriodicViewTest, TheKeyStandsOverItsBlockWithWordsOfItsOwnSize)
+{
+    scene.setSceneRect(0, 0, 800, 450);
+    view.resize(800, 450);
+    PeriodicTableView* v = table({}, QSizeF(800, 450));
+    ASSERT_TRUE(v->grid());
+    PeriodicKeyView* key = v->key();
+    ASSERT_TRUE(key);
+    const auto expectOverBlock = [&] {
+        const QRectF block = v->viewport()->contentTransform().mapRect(periodicKeyArea());
+        const QRectF at = key->geometry().translated(-v->viewport()->pos());
+        EXPECT_NEAR(at.left(), block.left(), 0.01);
+        EXPECT_NEAR(at.top(), block.top(), 0.01);
+        EXPECT_NEAR(at.width(), block.width(), 0.01);
+        EXPECT_NEAR(at.height(), block.height(), 0.01);
+    };
+    const QStringList names = key->names();
+    const auto expectWords = [&](bool sample) {
+        const PaintedWords words = paintedWords(key);
+        const QString drawn = words.runs.join(QLatin1Char(' ')).simplified();
+        for (const QString& name : names)
+            EXPECT_TRUE(drawn.contains(name.simplified())) << name.toStdString();
+        EXPECT_EQ(drawn.contains(zirvel::tr(QStringLiteral("атомын масс"))), sample);
+        EXPECT_GE(words.smallestPx, kPeriodicKeyMinText - 0.01);
+        const QString grid = paintedWords(v->grid()).runs.join(QLatin1Char('|'));
+        for (const QString& name : names)
+            EXPECT_FALSE(grid.contains(name)) << name.toStdString();
+    };
+
+    EXPECT_LT(v->fitScale(), 0.6);
+    EXPECT_TRUE(v->grid()->compact());
+    expectOverBlock();
+    expectWords(false);  // the compact cells show no mass or name to explain
+
+    v->setZoomed(true);
+    expectOverBlock();
+    expectWords(true);
+    // A drag that starts on the key pans the table.
+    const QRectF onScreen = key->sceneBoundingRect() & QRectF(0, 0, 800, 450);
+    ASSERT_FALSE(onScreen.isEmpty());
+    const double left = key->scenePos().x();
+    drag(onScreen.center(), onScreen.center() + QPointF(-120, 40));
+    EXPECT_NEAR(key->scenePos().x(), left - 120, 1);
+    expectOverBlock();
+
+    v->setZoomed(false);
+    expectOverBlock();
+    expectWords(false);
+}
 
 TEST_F(PeriodicViewTest, InitialElementOpensTheDrawerOnlyWithinTheTable)
 {
