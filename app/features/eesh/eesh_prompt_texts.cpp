@@ -44,7 +44,8 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
         t.note = resume ? tr(QStringLiteral("Эхэлсэн шалгалтаа дуусгаарай."))
                         : tr(QStringLiteral("Чи энэ шалгалтыг хараахан өгөөгүй байна."));
         if (exam.totalCount >= 1)
-            t.bigNumber = ExamPromptBigNumber{exam.totalCount, tr(QStringLiteral("хэсэг")).toUpper()};
+            t.bigNumber = ExamPromptBigNumber{exam.totalCount,
+                                              trCount(QStringLiteral("хэсэг"), exam.totalCount).toUpper()};
         return t;
     }
     if (!prompt.assignment)
@@ -79,7 +80,8 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
     if (minutes)
         t.bigNumber = ExamPromptBigNumber{*minutes, tr(QStringLiteral("минут")).toUpper()};
     else if (a.taskCount && *a.taskCount >= 1)
-        t.bigNumber = ExamPromptBigNumber{*a.taskCount, tr(QStringLiteral("даалгавар")).toUpper()};
+        t.bigNumber = ExamPromptBigNumber{
+            *a.taskCount, trCount(QStringLiteral("даалгавар"), *a.taskCount).toUpper()};
     return t;
 }
 

@@ -270,8 +270,8 @@ void AssistantScreen::rebuildHeader()
     content->setCrossAlign(CrossAlign::Center);
     content->setSpacing(6);
     content->add(verbatimText(QString::fromUtf8(human ? "✨" : "🎧"), AppText::body(14), 1));
-    // A long label shrinks within the button's width instead of running past it.
-    content->addFlex(verbatimText(label.toUpper(), AppText::body(12, {.weight = 900}), 1), 1,
+    // A long label takes a second line within the button's width instead of being cut.
+    content->addFlex(verbatimText(label.toUpper(), AppText::body(12, {.weight = 900}), 2), 1,
                      FlexFit::Loose);
     auto* mode = m_header->add(new StickerButton(content, [this] { toggleMode(); }));
     mode->setObjectName(QStringLiteral("assistant-mode"));

@@ -1,5 +1,7 @@
 #include "app/features/eesh/eesh_prompt_texts.h"
 #include "app/state/exam_prompt.h"
+#include "app/core/l10n/l10n_string.h"
+#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,39 @@ TEST(ExamPromptTexts, FullAssignmentWithLimitAndTasks)
     EXPECT_EQ(bio.startLabel, QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ"));
     EXPECT_EQ(bio.note, QString::fromUtf8("Эхэлсэн шалгалтаа дуусгаарай — хугацаа нь явж байна."));
     EXPECT_EQ(bio.subtitle, QString::fromUtf8("Болд багш · Биологи · бүтэн шалгалт"));
+}
+
+// The big number's word takes the form its count asks for («2 ЧАСТИ», not «2 ЧАСТЕЙ»).
+TEST(ExamPromptTexts, TheBigNumbersWordAgreesWithItsCount)
+{
+    struct Case {
+        const char* lang;
+        int parts;
+        const char* partsWord;
+        int tasks;
+        const char* tasksWord;
+    };
+    const Case cases[] = {
+        {"ru", 1, "ЧАСТЬ", 21, "ЗАДАНИЕ"},
+        {"ru", 2, "ЧАСТИ", 32, "ЗАДАНИЯ"},
+        {"ru", 5, "ЧАСТЕЙ", 40, "ЗАДАНИЙ"},
+        {"pl", 3, "CZĘŚCI", 25, "ZADAŃ"},
+        {"en", 1, "PART", 1, "TASK"},
+        {"en", 4, "PARTS", 44, "TASKS"},
+        {"mn", 2, "ХЭСЭГ", 44, "ДААЛГАВАР"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.parts));
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(c.lang)));
+        EXPECT_EQ(examPromptTextsOf(examPrompt(0, c.parts)).bigNumber,
+                  (ExamPromptBigNumber{c.parts, QString::fromUtf8(c.partsWord)}));
+        EeshAssignment a;
+        a.kind = QStringLiteral("full");
+        a.taskCount = c.tasks;
+        EXPECT_EQ(examPromptTextsOf(assignmentPrompt(a)).bigNumber,
+                  (ExamPromptBigNumber{c.tasks, QString::fromUtf8(c.tasksWord)}));
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST(ExamPromptTexts, MixAndBareAssignments)

@@ -4,6 +4,7 @@
 // an answer's topic.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/people/assistant_screen.h"
 #include "platform/router/router.h"
@@ -335,6 +336,39 @@ TEST_F(AssistantScreenTest, ALongMessageWrapsInsideItsBubbleWithItsTime)
         walk(bubble);
         EXPECT_GE(texts, 2) << key.toStdString();
     }
+}
+
+// The mode button's label is whole in every language at the smallest window, in both modes
+// (Russian «ГОВОРИТЬ С ЧЕЛОВЕКОМ» was cut to «ГОВОРИТЬ С…»).
+TEST_F(AssistantScreenTest, TheModeButtonsLabelIsWholeInEveryLanguage)
+{
+    for (const char* mode : {"ai", "human"}) {
+        conversation = {200, std::string(R"({"enabled":true,"hasMore":false,"messages":[],"mode":")")
+                                 + mode + R"("})"};
+        for (const char* lang : {"mn", "en", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"}) {
+            SCOPED_TRACE(std::string(mode) + " " + lang);
+            runTask(L10n::current().load(QString::fromLatin1(lang)));
+            open();
+            screen->resize(854, 480);
+            settle(50);
+            QGraphicsWidget* button = find(QStringLiteral("assistant-mode"));
+            ASSERT_TRUE(button);
+            int labels = 0;
+            std::function<void(QGraphicsItem*)> visit = [&](QGraphicsItem* item) {
+                if (auto* text = dynamic_cast<platform::ui::TextBlock*>(item); text && text->isVisible()) {
+                    ++labels;
+                    EXPECT_FALSE(text->paragraphExceeded()) << text->text().toStdString();
+                }
+                for (QGraphicsItem* child : item->childItems())
+                    visit(child);
+            };
+            visit(button);
+            EXPECT_GE(labels, 2);  // the picture and the label
+            delete screen;
+            settle(50);
+        }
+    }
+    runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace
