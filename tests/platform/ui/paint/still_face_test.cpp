@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/paint_steps.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -368,6 +369,48 @@ TEST(StillFace, KeptWhileTheStillStepsRepeatAndMadeAgainWhenTheyChange)
     frame();
     EXPECT_TRUE(face.lastFromFace());
     EXPECT_EQ(face.faceRenders(), renders + 1);
+}
+
+// A moving part blitted in bands (as blurred flames are) starts with a clip to its first band,
+// which moves with it: the face before it is kept all the same, frame after frame.
+TEST(StillFace, KeptWhileTheBandsOfAMovingPartMove)
+{
+    struct Drifter : Painter {
+        const Clock* clock = nullptr;
+        void paint(QPainter& p, QSizeF size) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 90, 160));
+            p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(4, 4, -4, -4));
+            // An image drawn scaled up, new every frame; its bands' clip stays for a while and
+            // moves a pixel every tenth frame.
+            QImage soft(15, int(size.height() - 12) / 2, QImage::Format_ARGB32_Premultiplied);
+            soft.fill(QColor(250, 180, 60, 140 + 10 * (clock->frame % 7)));
+            soft.setDevicePixelRatio(0.5);
+            drawImageInBands(p, QPointF(20 + clock->frame / 10, 6.5), soft);
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    Clock clock;
+    auto drifter = std::make_shared<Drifter>();
+    drifter->clock = &clock;
+    Stage cached(true, nullptr, QPointF(10, 4));
+    Stage direct(false, nullptr, QPointF(10, 4));
+    for (Stage* s : {&cached, &direct}) {
+        s->item->setPainter(drifter);
+        s->item->resize(110, 190);
+    }
+    const StillFace& face = cached.item->stillFace();
+    for (int i = 0; i < 40; ++i) {
+        ++clock.frame;
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_LE(d.largest, kRounding) << "frame " << i << ": " << d.pixels << " pixels differ";
+        if (i > 0)
+            EXPECT_TRUE(face.lastFromFace()) << "frame " << i;
+    }
+    EXPECT_EQ(face.faceRenders(), 1);
+    EXPECT_EQ(face.faceSteps(), 1) << "the disc";
 }
 
 // A drawing whose first step moves has no still face: after one comparison it is drawn as it is,
