@@ -170,7 +170,19 @@ void GtStagePainter::drawVessel(QPainter& p, const GtStageLayout& l) const
         p.drawPath(body);
         p.setBrush(faded(sampleColour, gtGasAlpha(*m_in.sample)));
         p.drawPath(jarPath(v.adjusted(2, 2, -2, -2), 0.12 * w - 2));
-        // Swirls drifting in the gas.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(argb(kGlassLine), 2.4));
+        p.drawPath(body);
+        p.setPen(QPen(argb(kGlassLine), 2));
+        p.setBrush(argb(0xFFFFFFFF, 0.85));
+        p.drawRoundedRect(QRectF(v.left() - 0.05 * w, v.top() - 4, 1.1 * w, 6), 3, 3);
+        // The cover slides right as the run starts and stays open.
+        const double k = gtCoverOpen(m_in.outcome, t());
+        p.setPen(QPen(argb(kGlassLine), 1.6));
+        p.setBrush(argb(0xFFD6EEF7, 0.95));
+        p.drawRoundedRect(QRectF(v.left() - 0.08 * w + 0.72 * w * k, v.top() - 9, 1.16 * w, 5), 2, 2);
+        // Swirls drifting in the gas, clear of the glass and the cover: drawn after them, so
+        // the jar stays in the stage's still face and only the swirls are drawn every frame.
         p.setPen(roundPen(argb(0xFFFFFFFF, 0.35), 1.4));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 4; ++i) {
@@ -182,16 +194,6 @@ void GtStagePainter::drawVessel(QPainter& p, const GtStageLayout& l) const
             arc.quadTo(x + s, y - 6, x + 0.1 * w + s, y);
             p.drawPath(arc);
         }
-        p.setPen(QPen(argb(kGlassLine), 2.4));
-        p.drawPath(body);
-        p.setPen(QPen(argb(kGlassLine), 2));
-        p.setBrush(argb(0xFFFFFFFF, 0.85));
-        p.drawRoundedRect(QRectF(v.left() - 0.05 * w, v.top() - 4, 1.1 * w, 6), 3, 3);
-        // The cover slides right as the run starts and stays open.
-        const double k = gtCoverOpen(m_in.outcome, t());
-        p.setPen(QPen(argb(kGlassLine), 1.6));
-        p.setBrush(argb(0xFFD6EEF7, 0.95));
-        p.drawRoundedRect(QRectF(v.left() - 0.08 * w + 0.72 * w * k, v.top() - 9, 1.16 * w, 5), 2, 2);
     } else {
         const QPainterPath body = tubePath(v.left(), v.right(), v.top(), v.bottom());
         p.setPen(Qt::NoPen);
