@@ -19,7 +19,7 @@ struct Clock {
 };
 
 // What the drawings below draw as their still face.
-enum class Look { Gauge, Clipped, Layered, Faded };
+enum class Look { Gauge, Clipped, Layered, Faded, OnLayer };
 
 // A drawing whose leading steps stay while its last ones move with the clock.
 struct Drawing : Painter {
@@ -72,6 +72,25 @@ struct Drawing : Painter {
             p.drawImage(QPointF(8.5, 9), stamp);
             p.setBrush(QColor(0, 0, 0, 90));
             p.drawPolygon(QPolygonF({QPointF(10, 50), QPointF(30, 40), QPointF(20, 60)}));
+            break;
+        }
+        case Look::OnLayer: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(box, 12, 12);
+            // A label painted on a layer of its own pixels (a new image every frame, so never
+            // in the face) and blitted: as sharp as drawn directly, at a device scale of 2 too.
+            auto draw = [&](QPainter& q) {
+                q.setPen(QPen(Qt::black, 1.2));
+                q.setBrush(Qt::white);
+                q.drawRoundedRect(QRectF(c - QPointF(22, 2), QSizeF(44, 24)), 5, 5);
+                q.setPen(Qt::black);
+                q.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+                q.drawText(c + QPointF(-12, 18), QStringLiteral("ПИС!"));
+            };
+            const QRectF reach(c - QPointF(24, 4), QSizeF(48, 28));
+            if (!paintOnLayer(p, reach, [&](QPainter& q, const QRectF&) { draw(q); }))
+                draw(p);
             break;
         }
         case Look::Faded:
@@ -190,6 +209,8 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
         {"gradient, image and polygon", Look::Layered, QTransform(), QPointF(20, 30), 1},
         {"gradient, image and polygon at scale 2", Look::Layered, QTransform(), QPointF(3, 5), 2},
         {"translucent mitred stroke", Look::Faded, QTransform(), QPointF(20.25, 30), 1},
+        {"painted on a layer", Look::OnLayer, QTransform(), QPointF(20.5, 30), 1},
+        {"painted on a layer at device scale 2", Look::OnLayer, QTransform(), QPointF(20.5, 30), 2},
     };
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
