@@ -468,6 +468,7 @@ void PaintSteps::record(const std::function<void(QPainter&)>& draw, const QPaint
         m_size = QSize(std::max(1, device->width()), std::max(1, device->height()));
         m_dpiX = device->logicalDpiX();
         m_dpiY = device->logicalDpiY();
+        m_targetRatio = device->devicePixelRatioF();
     }
     QPainter p(this);
     p.setRenderHints(like.renderHints());
@@ -481,6 +482,14 @@ void PaintSteps::record(const std::function<void(QPainter&)>& draw, const QPaint
     p.setLayoutDirection(like.layoutDirection());
     p.setWorldTransform(transform);
     draw(p);
+}
+
+qreal PaintSteps::targetPixelRatio(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (const auto* steps = dynamic_cast<const PaintSteps*>(device))
+        return steps->m_targetRatio;
+    return device ? device->devicePixelRatioF() : 1.0;
 }
 
 bool PaintSteps::stepEquals(const PaintSteps& other, int i) const

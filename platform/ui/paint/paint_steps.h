@@ -98,6 +98,12 @@ public:
     // For tests: how many stroke steps replay drew from kept images of their pixels so far.
     static int strokesFromImages();
 
+    // The pixel ratio of the device `painter`'s drawing lands on: its own device's, or for a
+    // painter recording steps, that of the device the recording is made for (the steps are in
+    // logical pixels at a ratio of 1). An image a drawing makes of its own pixels (a layer) is
+    // made at this ratio, so it stays sharp when the steps are drawn on a high-density screen.
+    static qreal targetPixelRatio(const QPainter& painter);
+
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<StepEngine> m_engine;
     QSize m_size{1, 1};
     int m_dpiX = 96, m_dpiY = 96;
+    qreal m_targetRatio = 1;
     bool m_replayable = true;
     bool m_resetsClip = false;  // a step drops or replaces the clip
     // The last pair of states compared by commonPrefix, and whether they were equal.

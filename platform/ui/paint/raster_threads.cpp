@@ -1,5 +1,6 @@
 #include "platform/ui/paint/raster_threads.h"
 
+#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -50,10 +51,19 @@ void paintOnFillThread(QPainter& painter, const std::function<void()>& work)
 
 namespace {
 
+// The device's pixels to a pixel of the painter's device: 1, or where the painter records
+// steps, the pixel ratio of the device they are drawn onto.
+qreal layerScale(const QPainter& painter)
+{
+    const qreal own = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return PaintSteps::targetPixelRatio(painter) / own;
+}
+
 // The device pixels a layer for `bounds` covers, or an empty rect where a layer would not match.
 QRect layerArea(const QPainter& painter, const QRectF& bounds)
 {
-    const QTransform t = painter.deviceTransform();
+    const qreal scale = layerScale(painter);
+    const QTransform t = painter.deviceTransform() * QTransform::fromScale(scale, scale);
     const QRect area = t.mapRect(bounds).toAlignedRect();
     if (isRecording(&painter) || !painter.device() || t.type() > QTransform::TxScale
         || area.isEmpty() || area.width() > 4096 || area.height() > 4096)
@@ -66,7 +76,7 @@ template <class Run>
 void paintLayer(QPainter& painter, QRect area, Run&& run,
                 const std::function<void(QPainter&, const QRectF&, QImage&)>& draw)
 {
-    const qreal dpr = painter.device()->devicePixelRatioF();
+    const qreal dpr = PaintSteps::targetPixelRatio(painter);
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);

@@ -19,6 +19,18 @@ constexpr int kGrowAfter = 8;
 // A face larger than this many device pixels is not worth its memory.
 constexpr qint64 kMaxFacePixels = 4096 * 4096;
 
+// How many of the `still` leading steps the face holds: those that blend as source-over, less
+// any clip changes that end them. Such a clip only sets up the moving step after it (a band of a
+// blit that moves), draws nothing itself and moves with that step; in the face it would throw
+// the face away whenever the moving part crosses a pixel.
+int faceLength(const PaintSteps& steps, int still)
+{
+    int n = steps.blendablePrefix(still);
+    while (n > 0 && steps.steps()[size_t(n - 1)].kind == PaintStep::Kind::Clip)
+        --n;
+    return n;
+}
+
 }  // namespace
 
 StillFace::StillFace()
@@ -131,14 +143,14 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             m_backoff = kFirstBackoff;
         else
             goDirect();  // the face changes too often to pay for its image
-    } else if (m_faceSteps > 0 && m_now->blendablePrefix(still) > m_faceSteps) {
+    } else if (m_faceSteps > 0 && faceLength(*m_now, still) > m_faceSteps) {
         if (++m_growFrames >= kGrowAfter)
-            buildFace(m_now->blendablePrefix(still), ratio);
+            buildFace(faceLength(*m_now, still), ratio);
     } else {
         m_growFrames = 0;
     }
     if (compared && m_faceSteps == 0) {
-        const int face = m_now->blendablePrefix(still);
+        const int face = faceLength(*m_now, still);
         if (face > 0)
             buildFace(face, ratio);
         else

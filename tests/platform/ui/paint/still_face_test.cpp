@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/paint_steps.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -18,7 +19,7 @@ struct Clock {
 };
 
 // What the drawings below draw as their still face.
-enum class Look { Gauge, Clipped, Layered, Faded };
+enum class Look { Gauge, Clipped, Layered, Faded, OnLayer };
 
 // A drawing whose leading steps stay while its last ones move with the clock.
 struct Drawing : Painter {
@@ -71,6 +72,25 @@ struct Drawing : Painter {
             p.drawImage(QPointF(8.5, 9), stamp);
             p.setBrush(QColor(0, 0, 0, 90));
             p.drawPolygon(QPolygonF({QPointF(10, 50), QPointF(30, 40), QPointF(20, 60)}));
+            break;
+        }
+        case Look::OnLayer: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(box, 12, 12);
+            // A label painted on a layer of its own pixels (a new image every frame, so never
+            // in the face) and blitted: as sharp as drawn directly, at a device scale of 2 too.
+            auto draw = [&](QPainter& q) {
+                q.setPen(QPen(Qt::black, 1.2));
+                q.setBrush(Qt::white);
+                q.drawRoundedRect(QRectF(c - QPointF(22, 2), QSizeF(44, 24)), 5, 5);
+                q.setPen(Qt::black);
+                q.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+                q.drawText(c + QPointF(-12, 18), QStringLiteral("ПИС!"));
+            };
+            const QRectF reach(c - QPointF(24, 4), QSizeF(48, 28));
+            if (!paintOnLayer(p, reach, [&](QPainter& q, const QRectF&) { draw(q); }))
+                draw(p);
             break;
         }
         case Look::Faded:
@@ -189,6 +209,8 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
         {"gradient, image and polygon", Look::Layered, QTransform(), QPointF(20, 30), 1},
         {"gradient, image and polygon at scale 2", Look::Layered, QTransform(), QPointF(3, 5), 2},
         {"translucent mitred stroke", Look::Faded, QTransform(), QPointF(20.25, 30), 1},
+        {"painted on a layer", Look::OnLayer, QTransform(), QPointF(20.5, 30), 1},
+        {"painted on a layer at device scale 2", Look::OnLayer, QTransform(), QPointF(20.5, 30), 2},
     };
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
@@ -368,6 +390,48 @@ TEST(StillFace, KeptWhileTheStillStepsRepeatAndMadeAgainWhenTheyChange)
     frame();
     EXPECT_TRUE(face.lastFromFace());
     EXPECT_EQ(face.faceRenders(), renders + 1);
+}
+
+// A moving part blitted in bands (as blurred flames are) starts with a clip to its first band,
+// which moves with it: the face before it is kept all the same, frame after frame.
+TEST(StillFace, KeptWhileTheBandsOfAMovingPartMove)
+{
+    struct Drifter : Painter {
+        const Clock* clock = nullptr;
+        void paint(QPainter& p, QSizeF size) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 90, 160));
+            p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(4, 4, -4, -4));
+            // An image drawn scaled up, new every frame; its bands' clip stays for a while and
+            // moves a pixel every tenth frame.
+            QImage soft(15, int(size.height() - 12) / 2, QImage::Format_ARGB32_Premultiplied);
+            soft.fill(QColor(250, 180, 60, 140 + 10 * (clock->frame % 7)));
+            soft.setDevicePixelRatio(0.5);
+            drawImageInBands(p, QPointF(20 + clock->frame / 10, 6.5), soft);
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    Clock clock;
+    auto drifter = std::make_shared<Drifter>();
+    drifter->clock = &clock;
+    Stage cached(true, nullptr, QPointF(10, 4));
+    Stage direct(false, nullptr, QPointF(10, 4));
+    for (Stage* s : {&cached, &direct}) {
+        s->item->setPainter(drifter);
+        s->item->resize(110, 190);
+    }
+    const StillFace& face = cached.item->stillFace();
+    for (int i = 0; i < 40; ++i) {
+        ++clock.frame;
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_LE(d.largest, kRounding) << "frame " << i << ": " << d.pixels << " pixels differ";
+        if (i > 0)
+            EXPECT_TRUE(face.lastFromFace()) << "frame " << i;
+    }
+    EXPECT_EQ(face.faceRenders(), 1);
+    EXPECT_EQ(face.faceSteps(), 1) << "the disc";
 }
 
 // A drawing whose first step moves has no still face: after one comparison it is drawn as it is,

@@ -114,23 +114,33 @@ void FtStagePainter::paint(QPainter& p, QSizeF size) const
         }
     }
 
-    p.setBrush(at(Qt::white, 0.15));
-    p.drawRoundedRect(g.glass, 4, 4);
-    p.setBrush(at(QColor::fromRgba(m_in.buretteColor), 0.55));
-    p.drawRect(g.liquid);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(at(Qt::white, 0.45), 1.2));
-    p.drawRoundedRect(g.glass, 4, 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(0xFF1F4C86));
-    p.drawRoundedRect(g.handle, 3, 3);
-    p.setBrush(QColor::fromRgba(0xFF2F6BB0));
-    p.drawRoundedRect(g.stopcockBody, 5, 5);
-    p.setBrush(at(Qt::white, 0.25));
-    p.drawRoundedRect(g.highlight, 3, 3);
-    p.setBrush(at(Qt::white, 0.18));
-    p.setPen(QPen(at(Qt::white, 0.4), 1.0));
-    p.drawPolygon(g.tip);
+    // The burette's tall anti-aliased shapes are each handed to Qt's fill thread and waited
+    // for: drawn there at once on a small layer.
+    auto burette = [&](QPainter& q) {
+        q.setBrush(at(Qt::white, 0.15));
+        q.drawRoundedRect(g.glass, 4, 4);
+        q.setBrush(at(QColor::fromRgba(m_in.buretteColor), 0.55));
+        q.drawRect(g.liquid);
+        q.setBrush(Qt::NoBrush);
+        q.setPen(QPen(at(Qt::white, 0.45), 1.2));
+        q.drawRoundedRect(g.glass, 4, 4);
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor::fromRgba(0xFF1F4C86));
+        q.drawRoundedRect(g.handle, 3, 3);
+        q.setBrush(QColor::fromRgba(0xFF2F6BB0));
+        q.drawRoundedRect(g.stopcockBody, 5, 5);
+        q.setBrush(at(Qt::white, 0.25));
+        q.drawRoundedRect(g.highlight, 3, 3);
+        q.setBrush(at(Qt::white, 0.18));
+        q.setPen(QPen(at(Qt::white, 0.4), 1.0));
+        q.drawPolygon(g.tip);
+    };
+    const QRectF reach = g.glass.united(g.stopcockBody)
+                             .united(g.handle)
+                             .united(g.tip.boundingRect())
+                             .adjusted(-2, -2, 2, 2);
+    if (!ui::paintOnLayer(p, reach, [&](QPainter& q, const QRectF&) { burette(q); }))
+        burette(p);
     p.setPen(Qt::NoPen);
 
     if (g.drop) {

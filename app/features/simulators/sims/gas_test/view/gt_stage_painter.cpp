@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "platform/time/curves.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -169,7 +170,19 @@ void GtStagePainter::drawVessel(QPainter& p, const GtStageLayout& l) const
         p.drawPath(body);
         p.setBrush(faded(sampleColour, gtGasAlpha(*m_in.sample)));
         p.drawPath(jarPath(v.adjusted(2, 2, -2, -2), 0.12 * w - 2));
-        // Swirls drifting in the gas.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(argb(kGlassLine), 2.4));
+        p.drawPath(body);
+        p.setPen(QPen(argb(kGlassLine), 2));
+        p.setBrush(argb(0xFFFFFFFF, 0.85));
+        p.drawRoundedRect(QRectF(v.left() - 0.05 * w, v.top() - 4, 1.1 * w, 6), 3, 3);
+        // The cover slides right as the run starts and stays open.
+        const double k = gtCoverOpen(m_in.outcome, t());
+        p.setPen(QPen(argb(kGlassLine), 1.6));
+        p.setBrush(argb(0xFFD6EEF7, 0.95));
+        p.drawRoundedRect(QRectF(v.left() - 0.08 * w + 0.72 * w * k, v.top() - 9, 1.16 * w, 5), 2, 2);
+        // Swirls drifting in the gas, clear of the glass and the cover: drawn after them, so
+        // the jar stays in the stage's still face and only the swirls are drawn every frame.
         p.setPen(roundPen(argb(0xFFFFFFFF, 0.35), 1.4));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 4; ++i) {
@@ -181,16 +194,6 @@ void GtStagePainter::drawVessel(QPainter& p, const GtStageLayout& l) const
             arc.quadTo(x + s, y - 6, x + 0.1 * w + s, y);
             p.drawPath(arc);
         }
-        p.setPen(QPen(argb(kGlassLine), 2.4));
-        p.drawPath(body);
-        p.setPen(QPen(argb(kGlassLine), 2));
-        p.setBrush(argb(0xFFFFFFFF, 0.85));
-        p.drawRoundedRect(QRectF(v.left() - 0.05 * w, v.top() - 4, 1.1 * w, 6), 3, 3);
-        // The cover slides right as the run starts and stays open.
-        const double k = gtCoverOpen(m_in.outcome, t());
-        p.setPen(QPen(argb(kGlassLine), 1.6));
-        p.setBrush(argb(0xFFD6EEF7, 0.95));
-        p.drawRoundedRect(QRectF(v.left() - 0.08 * w + 0.72 * w * k, v.top() - 9, 1.16 * w, 5), 2, 2);
     } else {
         const QPainterPath body = tubePath(v.left(), v.right(), v.top(), v.bottom());
         p.setPen(Qt::NoPen);
@@ -396,30 +399,41 @@ void GtStagePainter::drawPop(QPainter& p, QPointF c, const GtStageLayout& l) con
         const double d = i % 2 == 0 ? R : R / 2;
         star << c + QPointF(d * std::cos(angle), d * std::sin(angle));
     }
-    // The burst grows to most of the stage: its fill goes without anti-aliasing, whose cost
-    // follows the area, and the anti-aliased outline drawn over it smooths the edge.
-    p.setPen(Qt::NoPen);
-    p.setBrush(argb(0xFFFFD93B, g));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawPolygon(star);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setBrush(argb(0xFFFFFFFF, g));
-    p.drawEllipse(c, 0.32 * R, 0.32 * R);
-    // The outline as its 24 edges: one closed polygon of spikes this large costs Qt's stroker
-    // several times more than the edges drawn as lines.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(argb(kInk, 0.7 * g), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    QVector<QLineF> edges;
-    for (int i = 0; i < star.size(); ++i)
-        edges << QLineF(star[i], star[(i + 1) % star.size()]);
-    p.drawLines(edges);
     const QFont font = AppText::display(18 + 10 * e, {.weight = 900}).font();
     const QFontMetricsF m(font);
     const QSizeF text(m.horizontalAdvance(m_in.popWord), m.height());
     const QPointF at = gtPopWordAt(c, R, text, l.size.width());
-    p.setFont(font);
-    p.setPen(argb(0xFFFF5A4E, g));
-    p.drawText(at + QPointF(0, m.ascent()), m_in.popWord);
+    auto draw = [&](QPainter& q) {
+        // The burst grows to most of the stage: its fill goes without anti-aliasing, whose cost
+        // follows the area, and the anti-aliased outline drawn over it smooths the edge.
+        q.setPen(Qt::NoPen);
+        q.setBrush(argb(0xFFFFD93B, g));
+        q.setRenderHint(QPainter::Antialiasing, false);
+        q.drawPolygon(star);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setBrush(argb(0xFFFFFFFF, g));
+        q.drawEllipse(c, 0.32 * R, 0.32 * R);
+        // The outline as its 24 edges: one closed polygon of spikes this large costs Qt's stroker
+        // several times more than the edges drawn as lines.
+        q.setBrush(Qt::NoBrush);
+        q.setPen(QPen(argb(kInk, 0.7 * g), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        QVector<QLineF> edges;
+        for (int i = 0; i < star.size(); ++i)
+            edges << QLineF(star[i], star[(i + 1) % star.size()]);
+        q.drawLines(edges);
+        q.setFont(font);
+        q.setPen(argb(0xFFFF5A4E, g));
+        q.drawText(at + QPointF(0, m.ascent()), m_in.popWord);
+    };
+    // Hundreds of rows of fills, each of which Qt would hand to its fill thread and wait for:
+    // painted there at once on a layer, which the frame blits in bands. The stage clips to its
+    // box, which the burst outgrows, so the layer keeps to the box.
+    const QRectF reach = star.boundingRect()
+                             .adjusted(-2, -2, 2, 2)
+                             .united(QRectF(at, text).adjusted(-4, -4, 4, 4))
+                             .intersected(QRectF(QPointF(0, 0), l.size));
+    if (!platform::ui::paintOnLayer(p, reach, [&](QPainter& q, const QRectF&) { draw(q); }))
+        draw(p);
 }
 
 void GtStagePainter::drawSparkle(QPainter& p, QPointF c) const
