@@ -163,6 +163,21 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"formula-centre", "bank/"}},
         {"formula compose", shipped("act-shells-compose"), tapDone("round-done"),
          {"compose-centre", "compose-step/"}},
+        // The structured games on the shared frame.
+        {"sentence fill", shipped("act-states-fill"), tapDone("bio-done"),
+         {"fill-slot-", "fill-chip-"}},
+        {"table fill", shipped("act-states-table-fill"), tapDone("bio-done"),
+         {"fill-slot-", "fill-chip-"}},
+        {"diagram label", shipped("act-states-leaf-label"), tapDone("bio-done"),
+         {"label-slot-", "label-chip-"}},
+        {"diagram tap", shipped("act-states-leaf-tap"), tapDone("bio-done"),
+         {"tap-canvas", "tap-panel"}},
+        {"experiment plan", shipped("act-types-plan"), tapDone("bio-done"), {"ep-"}},
+        {"genetics cross", shipped("act-mixtures-gx-pea"), tapDone("bio-done"), {"gx-"}},
+        {"arrow map", shipped("act-states-arrows"), tapDone("bio-done"), {"am-stage", "am-chip-"}},
+        {"data plot", shipped("act-types-plot-bars"), tapDone("bio-done"), {"dp-"}},
+        {"graph read", shipped("act-types-graph-read"), tapDone("bio-done"),
+         {"graph-area", "graph-opt-", "graph-answer", "graph-keypad"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
