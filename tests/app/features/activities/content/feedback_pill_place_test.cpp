@@ -178,6 +178,19 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
         {"data plot", shipped("act-types-plot-bars"), tapDone("bio-done"), {"dp-"}},
         {"graph read", shipped("act-types-graph-read"), tapDone("bio-done"),
          {"graph-area", "graph-opt-", "graph-answer", "graph-keypad"}},
+        // The colour labs.
+        {"indicator lab", shipped("act-mixtures-indicator-lab"), tapDone("indicator-done"),
+         {"lab-substance/", "lab-indicator/"}},
+        {"ion colours", shipped("act-mixtures-ion-quiz"), tapDone("ion-quiz-done"),
+         {"ion-quiz-stage", "ion-quiz-option/"}},
+        {"pH ladder", shipped("act-mixtures-ph-ladder"), tapDone("ph-done"),
+         {"ph-cell/", "ph-item/", "ph-name/"}},
+        {"precipitate colours", shipped("act-mixtures-precip-colors"), tapDone("gallery-done"),
+         {"gallery-tab/", "gallery-tube/"}},
+        {"precipitate mix", shipped("act-mixtures-precip-mix"), tapDone("precip-mix-done"),
+         {"precip-mix-stage", "precip-cation/", "precip-anion/"}},
+        {"solution mix", shipped("act-mixtures-solution-mix"), tapDone("solution-mix-done"),
+         {"solution-mix-stage", "mix-bottle/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
