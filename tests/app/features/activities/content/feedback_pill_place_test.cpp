@@ -178,6 +178,11 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
         {"data plot", shipped("act-types-plot-bars"), tapDone("bio-done"), {"dp-"}},
         {"graph read", shipped("act-types-graph-read"), tapDone("bio-done"),
          {"graph-area", "graph-opt-", "graph-answer", "graph-keypad"}},
+        // The solubility chart games.
+        {"curve reading", shipped("act-equations-curve"), tapDone("curve-done"),
+         {"curve-chart", "curve-option-"}},
+        {"solubility curves", shipped("act-equations-solubility"), tapDone("solubility-done"),
+         {"solubility-chart", "solubility-substance-", "solubility-slider"}},
         // The colour labs.
         {"indicator lab", shipped("act-mixtures-indicator-lab"), tapDone("indicator-done"),
          {"lab-substance/", "lab-indicator/"}},
