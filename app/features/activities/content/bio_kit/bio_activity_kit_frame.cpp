@@ -108,6 +108,8 @@ BioActivityFrame::BioActivityFrame(QGraphicsWidget* backButton, QGraphicsItem* p
     m_banner->setAcceptHoverEvents(false);
     m_banner->setZValue(4);
     adopt(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instruction);
     m_done = new ActivityDoneSticker(false, false, [this] {
         if (m_inputs.onDoneTap)
             m_inputs.onDoneTap();
@@ -232,9 +234,9 @@ void BioActivityFrame::arrange(const QRectF& content)
         place(m_review, g.review);
     }
 
-    const QSizeF bannerSize = measure(m_banner, {content.width(), -1});
-    place(m_banner, QRectF((content.width() - bannerSize.width()) / 2, g.stage.top() + 8,
-                           bannerSize.width(), bannerSize.height()));
+    // Above the stage, over the header (which fades meanwhile), so the pill hides nothing the
+    // check judges.
+    placeFeedbackPill(m_banner, QRectF(QPointF(), content.size()), g.stage.top(), g.stage.top());
     if (m_back) {
         const QSizeF b = measure(m_back);
         if (m_back->geometry().size() != b)

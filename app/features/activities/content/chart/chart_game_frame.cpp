@@ -53,11 +53,10 @@ void ChartGameFrame::layout(const QRectF& r) const
         }
     }
 
-    if (banner) {
-        const QSizeF size = ArrangeBox::measure(banner, QSizeF(w, -1));
-        ArrangeBox::place(banner, QRectF(r.left() + (w - size.width()) / 2, r.top() + 66,
-                                         size.width(), size.height()));
-    }
+    // Clear of the chart and the panel: over the title (which fades meanwhile) when they start
+    // right under it.
+    if (banner)
+        placeFeedbackPill(banner, r, r.top() + 66, area.top());
     if (back) {
         const QSizeF size = ArrangeBox::measure(back);
         ArrangeBox::place(back, QRectF(r.left() + 16, r.top() + 16, size.width(), size.height()));

@@ -1,8 +1,9 @@
 #pragma once
 // The frame the solubility-chart games share, laid out in one box: the title centred at the top,
 // the chart's white card on the left five ninths of the play area and the game's panel on the
-// right (at full height, or centred on its own height), the feedback banner under the title, the
-// back button at the top left and DONE at the bottom left.
+// right (at full height, or centred on its own height), the feedback banner under the title (over
+// it when the chart starts right below), the back button at the top left and DONE at the bottom
+// left.
 #include <QString>
 
 class QGraphicsWidget;

@@ -79,6 +79,7 @@ CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
 
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, kRightText);
     m_frame.banner = m_banner;
+    m_banner->addCovered(m_frame.title);
     m_frame.back = m_back;
     m_frame.done = adoptFrameParts(
         m_banner, m_back, QStringLiteral("curve-done"), [this] { pressDone(); }, m_frame.box);

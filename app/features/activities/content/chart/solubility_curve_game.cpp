@@ -88,6 +88,7 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("Өөр бодис, өөр температур туршаад үзээрэй 🌡"));
     m_frame.banner = m_banner;
+    m_banner->addCovered(m_frame.title);
     m_frame.back = m_back;
     m_frame.done = adoptFrameParts(
         m_banner, m_back, QStringLiteral("solubility-done"), [this] { pressDone(); }, m_frame.box);

@@ -18,9 +18,6 @@ QRectF ColourLabFrame::arrange(const QRectF& content) const
     const double titleHeight = LayoutBox::measure(title, QSizeF(w - 180, -1)).height();
     LayoutBox::place(title, QRectF(content.left() + 90, content.top() + 14, std::max(0.0, w - 180),
                                    titleHeight));
-    const QSizeF bannerSize = LayoutBox::measure(banner, QSizeF(w, -1));
-    LayoutBox::place(banner, QRectF(content.left() + (w - bannerSize.width()) / 2,
-                                    content.top() + 54, bannerSize.width(), bannerSize.height()));
     if (back) {
         const QSizeF size = LayoutBox::measure(back);
         LayoutBox::place(
@@ -30,6 +27,11 @@ QRectF ColourLabFrame::arrange(const QRectF& content) const
     LayoutBox::place(done, QRectF(content.left() + 20, content.bottom() - 14 - doneSize.height(),
                                   doneSize.width(), doneSize.height()));
     return {content.left() + 90, content.top() + 52, std::max(0.0, w - 110), std::max(0.0, h - 68)};
+}
+
+void ColourLabFrame::placeBanner(const QRectF& content, double bodyTop) const
+{
+    placeFeedbackPill(banner, content, content.top() + 54, bodyTop);
 }
 
 }  // namespace zirvel

@@ -380,6 +380,7 @@ IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInpu
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("5 бодис, 4 индикатор туршаад үзээрэй 🌈"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("indicator-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
     m_cycle.setBanner(m_banner);
     refresh();
 }
@@ -396,10 +397,12 @@ QString IndicatorLab::progressShown() const
 
 void IndicatorLab::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     const QSizeF bodySize(std::min(1100.0, area.width()), std::min(740.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
+    frame.placeBanner(content, body.top());
     const double unit = std::max(0.0, body.width() - 20) / 96;
     const QRectF shelf(body.left(), body.top(), 33 * unit, body.height());
     const QRectF bench(shelf.right() + 10, body.top(), 37 * unit, body.height());

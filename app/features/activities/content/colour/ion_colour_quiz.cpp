@@ -249,6 +249,7 @@ IonColourQuiz::IonColourQuiz(QString title, QString successLabel, ActivityGameIn
     adopt(m_zoom);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ion-quiz-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
     refresh();
 }
 
@@ -259,8 +260,10 @@ bool IonColourQuiz::inExam() const
 
 void IonColourQuiz::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     place(m_zoom, area);
+    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
 }
 
 void IonColourQuiz::startTimer(int ms, std::function<void()> then)

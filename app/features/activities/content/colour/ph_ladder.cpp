@@ -298,6 +298,7 @@ PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs input
         FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ph-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
     m_cycle.setBanner(m_banner);
     refresh();
 }
@@ -324,11 +325,13 @@ double PhLadder::blockScale(int ph) const
 
 void PhLadder::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     // The body: centred in its area, at most 1140 × 440.
     const QSizeF bodySize(std::min(1140.0, area.width()), std::min(440.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
+    frame.placeBanner(content, body.top());
     const double t = TextScale::at(this);
     m_layout = PhLadderModel::layoutFor(bodySize, t);
     const QSizeF ladder = m_layout.ladder();

@@ -237,6 +237,7 @@ PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameIn
                                           ActivityFeedbackBanner::defaultWrongText(),
                                           QStringLiteral("3 хуудсыг бүгдийг нь үзээрэй 🎨"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("gallery-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
     m_cycle.setBanner(m_banner);
     refresh();
 }
@@ -248,12 +249,14 @@ QString PrecipGallery::captionShown() const
 
 void PrecipGallery::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     // The content column: at most 460 high, centred in its area.
     const double colHeight = std::min(460.0, area.height());
     const double left = area.left();
     const double width = area.width();
     double y = area.top() + (area.height() - colHeight) / 2;
+    frame.placeBanner(content, y);
     const double bottom = y + colHeight;
     const double subtitle = measure(m_subtitle, QSizeF(width, -1)).height();
     place(m_subtitle, QRectF(left, y, width, subtitle));

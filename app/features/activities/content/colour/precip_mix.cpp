@@ -183,6 +183,7 @@ PrecipMix::PrecipMix(QString title, QString successLabel, ActivityGameInputs inp
         FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Өөр өөр хослол туршаад үзээрэй ⚗️"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("precip-mix-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
     m_cycle.setBanner(m_banner);
     refresh();
 }
@@ -204,8 +205,10 @@ QString PrecipMix::hintShown() const
 
 void PrecipMix::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     place(m_zoom, area);
+    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
 }
 
 void PrecipMix::chooseCation(int i)

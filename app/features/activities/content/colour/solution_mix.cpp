@@ -489,16 +489,20 @@ SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("solution-mix-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_trials);
     m_cycle.setBanner(m_banner);
     refresh();
 }
 
 void SolutionMix::arrange(const QRectF& content)
 {
-    const QRectF area = ColourLabFrame{m_title, m_banner, m_back, m_done}.arrange(content);
+    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const QRectF area = frame.arrange(content);
     const double pill = m_trials->naturalWidth();
     m_trials->setGeometry(QRectF(content.right() - 24 - pill, content.top() + 16, pill, 30));
     place(m_zoom, area);
+    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
 }
 
 void SolutionMix::tapBottle(int i)

@@ -207,4 +207,11 @@ QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop,
             size.height()};
 }
 
+void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
+                       double contentTop)
+{
+    const QSizeF size = LayoutBox::measure(banner, QSizeF(std::max(0.0, content.width() - 160), -1));
+    LayoutBox::place(banner, feedbackPillRect(size, content, preferredTop, contentTop));
+}
+
 }  // namespace zirvel

@@ -64,5 +64,9 @@ private:
 // clear of `contentTop` (the top of the board, list or cards the check judges); on a short
 // window, above that top and over the title instead, so for its seconds it hides none of them.
 QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop);
+// Places the banner by that rule, its pill no wider than `content` less 80 on each side, which
+// keeps the back button and the corner controls clear.
+void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
+                       double contentTop);
 
 }  // namespace zirvel

@@ -127,6 +127,8 @@ RoundGame::RoundGame(QString title, QString successLabel, int roundCount, Config
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("round-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_progress);
 }
 
 RoundGame::~RoundGame()
@@ -290,11 +292,11 @@ void RoundGame::arrange(const QRectF& content)
                 std::max(0.0, h - 78 - 16));
     const QSizeF limit(std::min(area.width(), m_config.maxMain.width()),
                        std::min(area.height(), m_config.maxMain.height()));
-    arrangeMain(QRectF(area.center() - QPointF(limit.width() / 2, limit.height() / 2), limit));
+    const QRectF main(area.center() - QPointF(limit.width() / 2, limit.height() / 2), limit);
+    arrangeMain(main);
 
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 76,
-                           banner.width(), banner.height()));
+    // Above the round's panels; on a short window over the heading, which fades meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + 76, main.top());
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

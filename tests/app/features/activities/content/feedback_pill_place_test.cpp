@@ -1,18 +1,24 @@
 // The pill a check shows stays for its seconds; wherever it goes it must leave the bins, cards,
 // targets and rows the learner reads and moves in view, at every window size.
+#include "app/core/json/json_text.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_game.h"
 #include "app/features/activities/content/drag/match_game.h"
 #include "app/features/activities/content/drag/sort_game.h"
 #include "app/features/activities/content/quiz/order_game.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
 
+#include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 #include <functional>
 
@@ -22,8 +28,27 @@ namespace {
 // l10n: source only
 const QString kTitle = QStringLiteral("Шалгах тоглоом");
 
+// A shipped activity's game, as the activity page builds it.
+QGraphicsWidget* shippedGame(const char* id)
+{
+    static const std::optional<boost::json::object> all = [] {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+        return file.open(QIODevice::ReadOnly) ? jsonf::parseObject(QString::fromUtf8(file.readAll()))
+                                              : std::nullopt;
+    }();
+    const boost::json::value* entry = all ? all->if_contains(id) : nullptr;
+    if (!entry || !entry->is_object())
+        return nullptr;
+    registerActivityKits();
+    return buildActivityContent({QString::fromLatin1(id), {false, false, [] {}},
+                                 ActivityContent::fromJson(entry->as_object()), {}});
+}
+
 class FeedbackPillPlaceTest : public test_support::ui::PointerSceneTest {
 protected:
+    // No item index, as in the app's scene: the games swap whole stages, and a stale index entry
+    // of one already deleted would be painted.
+    FeedbackPillPlaceTest() { scene.setItemIndexMethod(QGraphicsScene::NoIndex); }
     ~FeedbackPillPlaceTest() override { delete m_root; }
     void settle(int ms = 400)
     {
@@ -60,6 +85,15 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
                                     sortItems(), {false, false, [] {}}, nullptr);
         };
     };
+    // The learner presses DONE before doing anything.
+    auto tapDone = [this](const char* key) {
+        return [this, key](QGraphicsWidget*) {
+            QGraphicsItem* done = platform::ui::findByKey(&scene, QString::fromLatin1(key));
+            ASSERT_TRUE(done) << key;
+            click(done->mapToScene(done->boundingRect().center()));
+        };
+    };
+    auto shipped = [](const char* id) { return [id] { return shippedGame(id); }; };
     const Row rows[] = {
         {"sort", sortGame(std::nullopt),
          [](QGraphicsWidget* g) {
@@ -118,6 +152,50 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          },
          [](QGraphicsWidget* g) { static_cast<QuizGame*>(g)->pressDone(); },
          {"quiz-prompt", "quiz-option/0/"}},
+        // The round games.
+        {"element passport", shipped("act-shells-passport"), tapDone("round-done"),
+         {"passport-card", "passport-reveal"}},
+        {"ion charge", shipped("act-shells-ion"), tapDone("round-done"),
+         {"ion-atom", "ion-less", "ion-more"}},
+        {"lewis dots", shipped("act-shells-lewis"), tapDone("round-done"),
+         {"lewis-card", "lewis-zone/", "lewis-clear"}},
+        {"formula build", shipped("act-shells-formula"), tapDone("round-done"),
+         {"formula-centre", "bank/"}},
+        {"formula compose", shipped("act-shells-compose"), tapDone("round-done"),
+         {"compose-centre", "compose-step/"}},
+        // The structured games on the shared frame.
+        {"sentence fill", shipped("act-states-fill"), tapDone("bio-done"),
+         {"fill-slot-", "fill-chip-"}},
+        {"table fill", shipped("act-states-table-fill"), tapDone("bio-done"),
+         {"fill-slot-", "fill-chip-"}},
+        {"diagram label", shipped("act-states-leaf-label"), tapDone("bio-done"),
+         {"label-slot-", "label-chip-"}},
+        {"diagram tap", shipped("act-states-leaf-tap"), tapDone("bio-done"),
+         {"tap-canvas", "tap-panel"}},
+        {"experiment plan", shipped("act-types-plan"), tapDone("bio-done"), {"ep-"}},
+        {"genetics cross", shipped("act-mixtures-gx-pea"), tapDone("bio-done"), {"gx-"}},
+        {"arrow map", shipped("act-states-arrows"), tapDone("bio-done"), {"am-stage", "am-chip-"}},
+        {"data plot", shipped("act-types-plot-bars"), tapDone("bio-done"), {"dp-"}},
+        {"graph read", shipped("act-types-graph-read"), tapDone("bio-done"),
+         {"graph-area", "graph-opt-", "graph-answer", "graph-keypad"}},
+        // The solubility chart games.
+        {"curve reading", shipped("act-equations-curve"), tapDone("curve-done"),
+         {"curve-chart", "curve-option-"}},
+        {"solubility curves", shipped("act-equations-solubility"), tapDone("solubility-done"),
+         {"solubility-chart", "solubility-substance-", "solubility-slider"}},
+        // The colour labs.
+        {"indicator lab", shipped("act-mixtures-indicator-lab"), tapDone("indicator-done"),
+         {"lab-substance/", "lab-indicator/"}},
+        {"ion colours", shipped("act-mixtures-ion-quiz"), tapDone("ion-quiz-done"),
+         {"ion-quiz-stage", "ion-quiz-option/"}},
+        {"pH ladder", shipped("act-mixtures-ph-ladder"), tapDone("ph-done"),
+         {"ph-cell/", "ph-item/", "ph-name/"}},
+        {"precipitate colours", shipped("act-mixtures-precip-colors"), tapDone("gallery-done"),
+         {"gallery-tab/", "gallery-tube/"}},
+        {"precipitate mix", shipped("act-mixtures-precip-mix"), tapDone("precip-mix-done"),
+         {"precip-mix-stage", "precip-cation/", "precip-anion/"}},
+        {"solution mix", shipped("act-mixtures-solution-mix"), tapDone("solution-mix-done"),
+         {"solution-mix-stage", "mix-bottle/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
@@ -126,6 +204,7 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
             view.resize(size.toSize());
             delete m_root;
             QGraphicsWidget* game = row.make();
+            ASSERT_TRUE(game);
             m_root = game;
             scene.addItem(game);
             game->setGeometry(QRectF(QPointF(), size));
