@@ -162,6 +162,8 @@ public:
         m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         m_name->setMaxLines(2);
         m_name->setMinFontSize(6.5);
+        // A long name shrinks rather than breaking inside a word («Аккумуляторн|ая»).
+        m_name->setWholeWords(true);
         setOnTap([game, ph] { game->pick(ph); });
     }
     void layOut(const PhLadderLayout& l)
@@ -173,7 +175,7 @@ public:
         const double height = natural * k;
         const double top = m_ph % 2 == 0 ? l.P - height : 0;
         m_icon->setScale(g / 38);
-        m_icon->setPos((size().width() - g) / 2, top);
+        m_icon->setPos(std::clamp(l.columnIn(m_ph) - g / 2, 0.0, size().width() - g), top);
         m_name->setGeometry(QRectF(0, top + g + 2 * k, size().width(), l.L * k));
         setAnchor(l.blockAnchor(m_ph));
     }

@@ -14,16 +14,18 @@ double PhLadderLayout::chrome(double t)
 
 QRectF PhLadderLayout::block(int ph) const
 {
-    const double left = std::max(0.0, (ph + 0.5) * w - B / 2);
-    const double right = std::min(15 * w, (ph + 0.5) * w + B / 2);
-    return {left, ph % 2 == 0 ? 0 : P + C + 2 * kTickRoom, std::max(0.0, right - left), P};
+    // At the ladder's ends the block keeps its width and moves inwards, so a long end name has
+    // the room of the others.
+    const double width = std::min(B, 15 * w);
+    const double left = std::clamp((ph + 0.5) * w - B / 2, 0.0, 15 * w - width);
+    return {left, ph % 2 == 0 ? 0 : P + C + 2 * kTickRoom, width, P};
 }
 
 QPointF PhLadderLayout::blockAnchor(int ph) const
 {
     const QRectF b = block(ph);
     const double centre = (ph + 0.5) * w;
-    double x = b.width() / 2;
+    double x = centre - b.left();
     if (centre - B / 2 < 0)
         x = 0;
     else if (centre + B / 2 > 15 * w)
@@ -85,7 +87,7 @@ PhLadderLayout PhLadderModel::layoutFor(QSizeF body, double t)
     l.w = std::min(body.width() / kCells, 76.0);
     l.P = 84 * l.s;
     l.C = 58 * l.s;
-    l.L = 2 * 1.15 * 9.5 * t;
+    l.L = 2 * 1.35 * 9.5 * t;
     l.B = std::min(2 * l.w - 6, 84.0);
     l.F = std::min(l.w - 4, 64.0);
     l.G = std::clamp(l.P - l.L - 2, 18.0, 38.0);

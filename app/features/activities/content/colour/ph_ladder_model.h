@@ -25,13 +25,15 @@ struct PhLadderLayout {
 
     QSizeF ladder() const { return {15 * w, 2 * P + C + 2 * kTickRoom}; }
     QRectF cell(int ph) const { return {ph * w, P + kTickRoom, w, C}; }
-    // Even values stand above the ladder, odd ones below, each centred on its column and cut at
-    // the ladder's ends.
+    // Even values stand above the ladder, odd ones below, each centred on its column, and moved
+    // inwards at the ladder's ends.
     QRectF block(int ph) const;
     // The point of a block that stays put while it grows: its edge on the ladder's side, and the
     // end of the ladder where it is cut there, so a picked block grows away from the cells and
     // never past the ladder.
     QPointF blockAnchor(int ph) const;
+    // Where the block's column stands inside it (its middle, but at the ladder's ends).
+    double columnIn(int ph) const { return (ph + 0.5) * w - block(ph).left(); }
     // The height above and below the ladder: the zone labels, gaps, margins, caption, progress.
     static double chrome(double textScale);
 };

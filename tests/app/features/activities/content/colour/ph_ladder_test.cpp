@@ -1,5 +1,7 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/icons/icon_assets.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/colour/ph_ladder.h"
 #include "platform/ui/motion/find_item.h"
@@ -37,21 +39,25 @@ TEST(PhLadderModelTest, TheLadderFollowsTheBodysWidthAndHeight)
     EXPECT_DOUBLE_EQ(mid.G, 38);
     // The icon takes what the row leaves beside two lines of name.
     const PhLadderLayout low = Model::layoutFor({600, 272}, 1);
-    EXPECT_NEAR(low.G, 84 * low.s - 2 * 1.15 * 9.5 - 2, 1e-9);
+    EXPECT_NEAR(low.G, 84 * low.s - 2 * 1.35 * 9.5 - 2, 1e-9);
     EXPECT_LT(Model::layoutFor({600, 322}, 1.3).s, mid.s);
     EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).s, 0.35);
     EXPECT_DOUBLE_EQ(Model::layoutFor({600, 100}, 1).G, 18);
 
     // Even values stand above the cells, odd ones below, each centred on its column with room
-    // for the ticks between; the end blocks are cut at the ladder's ends and grow inwards.
+    // for the ticks between; the end blocks keep their width inside the ladder and grow inwards,
+    // their pictures over their columns.
     const double room = PhLadderLayout::kTickRoom;
     EXPECT_EQ(wide.cell(7), QRectF(280, 84 + room, 40, 58));
     EXPECT_EQ(wide.block(7), QRectF(263, 84 + 58 + 2 * room, 74, 84));
-    EXPECT_EQ(wide.block(0), QRectF(0, 0, 57, 84));
-    EXPECT_EQ(wide.block(14), QRectF(543, 0, 57, 84));
+    EXPECT_EQ(wide.block(0), QRectF(0, 0, 74, 84));
+    EXPECT_EQ(wide.block(14), QRectF(526, 0, 74, 84));
     EXPECT_EQ(wide.blockAnchor(7), QPointF(37, 0));
     EXPECT_EQ(wide.blockAnchor(0), QPointF(0, 84));
-    EXPECT_EQ(wide.blockAnchor(14), QPointF(57, 84));
+    EXPECT_EQ(wide.blockAnchor(14), QPointF(74, 84));
+    EXPECT_EQ(wide.columnIn(0), 20);
+    EXPECT_EQ(wide.columnIn(7), 37);
+    EXPECT_EQ(wide.columnIn(14), 54);
     EXPECT_EQ(wide.ladder(), QSizeF(600, 2 * 84 + 58 + 2 * room));
 }
 
@@ -187,6 +193,39 @@ TEST_F(PhLadderTest, APickedProductStaysInsideTheLadderAndNoTickCoversAName)
             }
         }
     }
+}
+
+// At the smallest window, in every language, each product's name keeps its words whole on its
+// two lines and reads at a readable size.
+TEST_F(PhLadderTest, EveryProductNameKeepsItsWordsWholeInEveryLanguage)
+{
+    for (const char* lang : {"mn", "en", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(lang)));
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(1280, 720)}) {
+            open();
+            root->resize(size);
+            time.advanceMs(100);
+            for (int ph = 0; ph < Model::kCells; ++ph) {
+                auto* name = dynamic_cast<FitText*>(
+                    platform::ui::findByKey(root.data(), QStringLiteral("ph-name/%1").arg(ph)));
+                ASSERT_TRUE(name);
+                platform::ui::FitRequest whole;
+                whole.text = name->shownText();
+                whole.style = name->style().toUi(Qt::AlignHCenter | Qt::AlignTop);
+                whole.maxWidth = name->size().width();
+                whole.maxHeight = name->size().height();
+                whole.maxLines = 2;
+                whole.wholeWords = true;
+                whole.textScale = name->effectiveTextScale();
+                EXPECT_TRUE(platform::ui::textFits(whole, name->fittedSize()))
+                    << lang << " " << size.width() << ": «" << whole.text.toStdString() << "» at "
+                    << name->fittedSize();
+                EXPECT_GE(name->paragraphFontPx() * name->sceneTransform().m22(), 8.0)
+                    << lang << " " << size.width() << ": «" << whole.text.toStdString() << "»";
+            }
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST_F(PhLadderTest, DoneAsksForFiveValuesThenFinishes)
