@@ -223,8 +223,10 @@ DataPlotGame::DataPlotGame(Content content, ActivityGameInputs inputs, QGraphics
     , m_def(std::make_shared<const DataPlotDef>(std::move(content.def)))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
-                  // Only the axes slots show the wrong state in the stage; a drag keeps its area.
-                  if (step() == DataPlotStep::axes)
+                  // The axes slots and the question's chosen option show the wrong state in the
+                  // stage; a drag keeps its area.
+                  if (step() == DataPlotStep::axes
+                      || (step() == DataPlotStep::question && m_def->question.mcq()))
                       rebuild();
                   else
                       update();
@@ -849,6 +851,7 @@ QGraphicsWidget* DataPlotGame::questionPanel(bool wide)
             look.maxLines = inGrid ? 3 : 2;
             look.radius = inGrid ? 14 : -1;
             look.maxHeight = inGrid ? (wide ? 76 : 64) : (wide ? 64 : 52);
+            look.wrong = !exam() && m_choice == i && m_flow.feedback() == FeedbackState::wrong;
             auto* b = new ChoiceButton(m->options[i], m_choice == i, look, [this, i] {
                 QMetaObject::invokeMethod(this, [this, i] { choose(i); }, Qt::QueuedConnection);
             });

@@ -85,8 +85,9 @@ GraphReadGame::GraphReadGame(Content content, ActivityGameInputs inputs,
     , m_c(std::move(content))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
-                  // Only the typed answer's box shows the wrong state; a pick drag keeps its area.
-                  if (current().value())
+                  // The typed answer's box and the chosen option show the wrong state; a pick
+                  // drag keeps its area.
+                  if (!current().pickX())
                       rebuild();
                   else
                       update();
@@ -364,6 +365,7 @@ QGraphicsWidget* GraphReadGame::panel(bool wide)
                 look.maxLines = inGrid ? 3 : 2;
                 look.radius = inGrid ? 14 : -1;
                 look.maxHeight = inGrid ? (wide ? 76 : 64) : (wide ? 64 : 52);
+                look.wrong = m_choice == i && m_flow.feedback() == FeedbackState::wrong;
                 auto* b = new ChoiceButton(m->options[i], m_choice == i, look, [this, i] {
                     QMetaObject::invokeMethod(this, [this, i] { choose(i); }, Qt::QueuedConnection);
                 });
