@@ -48,24 +48,45 @@ Move gesture(std::function<void(JourneyApp&)> act)
     return {Move::Kind::gesture, {}, std::move(act)};
 }
 
-struct Kind {
-    const char* name;
+using Moves = std::vector<Move>;
+
+Moves operator+(Moves a, const Moves& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Moves taps(std::initializer_list<const char*> keys)
+{
+    Moves moves;
+    for (const char* key : keys)
+        moves.push_back(tap(key));
+    return moves;
+}
+
+// An activity as the table plays it.
+struct Game {
     const char* activity;
-    const char* gameKey;
+    const char* key;
     const char* doneKey;
     // Where the activity stands (its step, part, question or round): a check that is taken
     // moves it on.
     std::function<int(QGraphicsObject*)> progress;
-    // Up to the wrong answer, which the last move's DONE is refused for.
-    std::vector<Move> slip;
+};
+
+struct Kind {
+    const char* name;
+    const Game* game;
+    // Up to the wrong answer, which the next DONE is refused for.
+    Moves slip;
     // Marked in red after the refused check, and placed or chosen but left unmarked.
     QStringList marked;
     QStringList unmarked;
     // The mend and the rest, to the star.
-    std::vector<Move> mend;
+    Moves mend;
     // Items a tap must leave in their place through the slip (a grid that jumps under the
     // learner's hand turns the next tap into another answer).
-    QStringList steady;
+    QStringList steady = {};
 };
 
 QString texts(const JourneyApp& app)
@@ -96,11 +117,11 @@ void expectSettledReadable(JourneyApp& app, const QString& step)
 }
 
 // Plays the moves; a check waits until the activity moves on.
-void play(JourneyApp& app, const Kind& kind, const std::vector<Move>& moves, const QString& part)
+void play(JourneyApp& app, const Kind& kind, const Moves& moves, const QString& part)
 {
     int checks = 0;
     for (const Move& move : moves) {
-        QGraphicsObject* game = app.find(kind.gameKey);
+        QGraphicsObject* game = app.find(kind.game->key);
         switch (move.kind) {
         case Move::Kind::tap:
             ASSERT_TRUE(app.waitFor(move.key))
@@ -115,13 +136,13 @@ void play(JourneyApp& app, const Kind& kind, const std::vector<Move>& moves, con
             break;
         case Move::Kind::check: {
             ASSERT_TRUE(game);
-            const int before = kind.progress(game);
-            ASSERT_TRUE(app.waitFor(kind.doneKey));
-            ASSERT_TRUE(app.click(kind.doneKey));
+            const int before = kind.game->progress(game);
+            ASSERT_TRUE(app.waitFor(kind.game->doneKey));
+            ASSERT_TRUE(app.click(kind.game->doneKey));
             ASSERT_TRUE(app.runUntil([&] {
-                QGraphicsObject* now = app.find(kind.gameKey);
-                return !now || kind.progress(now) != before || app.shown("bio-review-continue")
-                       || starOnScreen(app);
+                QGraphicsObject* now = app.find(kind.game->key);
+                return !now || kind.game->progress(now) != before
+                       || app.shown("bio-review-continue") || starOnScreen(app);
             })) << part.toStdString()
                 << ": check " << checks << " not taken: " << texts(app).toStdString();
             if (starOnScreen(app))
@@ -183,119 +204,116 @@ Move pointAt30()
     });
 }
 
+// The ion quiz's mend: the right swatch of each of its eleven rounds.
+Moves ionQuizRounds();
+
+const Game kGenetics{
+    "act-mixtures-gx-pea", "genetics-cross-game", "bio-done",
+    [](QGraphicsObject* g) { return as<biokit::GeneticsCrossGame>(g)->stepIndex(); }};
+// One map, one check.
+const Game kArrowMap{"act-states-cycle", "arrow-map-game", "bio-done",
+                     [](QGraphicsObject*) { return 0; }};
+const Game kPlan{"act-types-plan", "experiment-plan-game", "bio-done",
+                 [](QGraphicsObject* g) { return as<biokit::ExperimentPlanGame>(g)->partIndex(); }};
+const Game kBarPlot{"act-types-plot-bars", "data-plot-game", "bio-done",
+                    [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
+const Game kGasGraph{"act-types-graph-read", "graph-read-game", "bio-done",
+                     [](QGraphicsObject* g) { return as<biokit::GraphReadGame>(g)->index(); }};
+const Game kIonQuiz{"act-mixtures-ion-quiz", "ion-colour-quiz", "ion-quiz-done",
+                    [](QGraphicsObject* g) { return as<IonColourQuiz>(g)->model().round(); }};
+
+// The right answers of the plan's parts and of the gas graph's first two questions.
+const Moves kPlanRoles = taps({"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv", "ep-var-3-cv"});
+const Moves kPlanFairTest = taps({"ep-line-0", "ep-line-1", "ep-line-4"});
+const Moves kToPlanReview = taps({"ep-opt-0"}) + Moves{check(), tap("bio-review-continue")};
+const Moves kGasRead = Moves{pointAt30(), check()} + taps({"bio-key-4", "bio-key-5"});
+
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> table{
-        {"genetics cross",
-         "act-mixtures-gx-pea",
-         "genetics-cross-game",
-         "bio-done",
-         [](QGraphicsObject* g) { return as<biokit::GeneticsCrossGame>(g)->stepIndex(); },
+        {.name = "genetics cross",
+         .game = &kGenetics,
          // A pure-bred mother in a story of two hybrids.
-         {tap("gx-chip-YY"), tap("gx-parent-0"), tap("gx-chip-Yy"), tap("gx-parent-1")},
-         {"gx-parent-0"},
-         {"gx-parent-1"},
-         {tap("gx-parent-0"),
-          check(),
-          tap("gx-chip-Y"),
-          tap("gx-gamete-0"),
-          tap("gx-gamete-2"),
-          tap("gx-chip-y"),
-          tap("gx-gamete-1"),
-          tap("gx-gamete-3"),
-          check(),
-          tap("gx-chip-YY"),
-          tap("gx-cell-0"),
-          tap("gx-chip-Yy"),
-          tap("gx-cell-1"),
-          tap("gx-cell-2"),
-          tap("gx-chip-yy"),
-          tap("gx-cell-3"),
-          check(),
-          tap("gx-num-0"),
-          tap("bio-key-1"),
-          tap("gx-num-1"),
-          tap("bio-key-2"),
-          tap("gx-num-2"),
-          tap("bio-key-1"),
-          tap("gx-num-3"),
-          tap("bio-key-3"),
-          tap("gx-num-4"),
-          tap("bio-key-1"),
-          tap("gx-num-5"),
-          tap("bio-key-2"),
-          tap("bio-key-5"),
-          check(),
-          tap("gx-opt-0"),
-          check(),
-          tap("bio-review-continue")},
-         {}},
-        {"arrow map",
-         "act-states-cycle",
-         "arrow-map-game",
-         "bio-done",
-         // One map, one check.
-         [](QGraphicsObject*) { return 0; },
+         .slip = taps({"gx-chip-YY", "gx-parent-0", "gx-chip-Yy", "gx-parent-1"}),
+         .marked = {"gx-parent-0"},
+         .unmarked = {"gx-parent-1"},
+         .mend = taps({"gx-parent-0"}) + Moves{check()}
+                 + taps({"gx-chip-Y", "gx-gamete-0", "gx-gamete-2", "gx-chip-y", "gx-gamete-1",
+                         "gx-gamete-3"})
+                 + Moves{check()}
+                 + taps({"gx-chip-YY", "gx-cell-0", "gx-chip-Yy", "gx-cell-1", "gx-cell-2",
+                         "gx-chip-yy", "gx-cell-3"})
+                 + Moves{check()}  // 1 : 2 : 1, 3 : 1 and 25 % green.
+                 + taps({"gx-num-0", "bio-key-1", "gx-num-1", "bio-key-2", "gx-num-2", "bio-key-1",
+                         "gx-num-3", "bio-key-3", "gx-num-4", "bio-key-1", "gx-num-5", "bio-key-2",
+                         "bio-key-5"})
+                 + Moves{check(), tap("gx-opt-0"), check(), tap("bio-review-continue")}},
+        {.name = "arrow map",
+         .game = &kArrowMap,
          // Cards: 0 "Sea", 1 "Cloud", 2 "Ice"; the asked nodes are 0 and 2.
-         {tap("am-chip-0"), tap("am-node-0"), tap("am-chip-2"), tap("am-node-2")},
-         {"am-node-2"},
-         {"am-node-0"},
-         {tap("am-node-2"), tap("am-chip-1"), tap("am-node-2"), check()},
-         {}},
-        {"experiment plan",
-         "act-types-plan",
-         "experiment-plan-game",
-         "bio-done",
-         [](QGraphicsObject* g) { return as<biokit::ExperimentPlanGame>(g)->partIndex(); },
+         .slip = taps({"am-chip-0", "am-node-0", "am-chip-2", "am-node-2"}),
+         .marked = {"am-node-2"},
+         .unmarked = {"am-node-0"},
+         .mend = taps({"am-node-2", "am-chip-1", "am-node-2"}) + Moves{check()}},
+        {.name = "experiment plan's variables",
+         .game = &kPlan,
          // The mass of the metal is measured rather than kept the same.
-         {tap("ep-var-0-iv"), tap("ep-var-1-dv"), tap("ep-var-2-cv"), tap("ep-var-3-dv")},
-         {"ep-row-3"},
-         {"ep-row-0", "ep-row-1", "ep-row-2"},
-         {tap("ep-var-3-cv"), check(), tap("ep-line-0"), tap("ep-line-1"), tap("ep-line-4"),
-          check(), tap("ep-opt-0"), check(), tap("bio-review-continue")},
-         {"ep-var-0-iv", "ep-var-3-cv", "ep-row-3"}},
-        {"data plot",
-         "act-types-plot-bars",
-         "data-plot-game",
-         "bio-done",
-         [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); },
+         .slip = taps({"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv", "ep-var-3-dv"}),
+         .marked = {"ep-row-3"},
+         .unmarked = {"ep-row-0", "ep-row-1", "ep-row-2"},
+         .mend = taps({"ep-var-3-cv"}) + Moves{check()} + kPlanFairTest + Moves{check()}
+                 + kToPlanReview,
+         .steady = {"ep-var-0-iv", "ep-var-3-cv", "ep-row-3"}},
+        {.name = "experiment plan's fair test",
+         .game = &kPlan,
+         // The time measured is what the test reads, not what it keeps the same.
+         .slip = kPlanRoles + Moves{check()} + taps({"ep-line-0", "ep-line-1", "ep-line-3"}),
+         .marked = {"ep-line-3"},
+         .unmarked = {"ep-line-0", "ep-line-1"},
+         .mend = taps({"ep-line-3", "ep-line-4"}) + Moves{check()} + kToPlanReview},
+        {.name = "experiment plan's conclusion",
+         .game = &kPlan,
+         .slip = kPlanRoles + Moves{check()} + kPlanFairTest + Moves{check()} + taps({"ep-opt-1"}),
+         .marked = {"ep-opt-1"},
+         .unmarked = {"ep-opt-0", "ep-opt-2"},
+         .mend = kToPlanReview},
+        {.name = "bar plot",
+         .game = &kBarPlot,
          // Displacement drawn at 4 experiments instead of 8.
-         {tap("dp-var-x"), tap("dp-var-y"), check(), bar(0, 6), bar(1, 4), bar(2, 4), bar(3, 2)},
-         {"dp-cell-0-2"},
-         {"dp-cell-0-0", "dp-cell-0-1", "dp-cell-0-3"},
-         {bar(2, 8), check(), pickThirdBar(), check()},
-         {}},
-        {"graph reading",
-         "act-types-graph-read",
-         "graph-read-game",
-         "bio-done",
-         [](QGraphicsObject* g) { return as<biokit::GraphReadGame>(g)->index(); },
+         .slip = taps({"dp-var-x", "dp-var-y"})
+                 + Moves{check(), bar(0, 6), bar(1, 4), bar(2, 4), bar(3, 2)},
+         .marked = {"dp-cell-0-2"},
+         .unmarked = {"dp-cell-0-0", "dp-cell-0-1", "dp-cell-0-3"},
+         .mend = Moves{bar(2, 8), check(), pickThirdBar(), check()}},
+        {.name = "gas graph's reading",
+         .game = &kGasGraph,
          // 40 mL read at 40 °C, where the line stands at 45.
-         {pointAt30(), check(), tap("bio-key-4"), tap("bio-key-0")},
-         {"graph-answer"},
-         {},
-         {tap("bio-key-⌫"), tap("bio-key-5"), check(), tap("graph-opt-0"), check(),
-          tap("bio-review-continue")},
-         {}},
-        {"ion colour quiz",
-         "act-mixtures-ion-quiz",
-         "ion-colour-quiz",
-         "ion-quiz-done",
-         [](QGraphicsObject* g) { return as<IonColourQuiz>(g)->model().round(); },
+         .slip = Moves{pointAt30(), check()} + taps({"bio-key-4", "bio-key-0"}),
+         .marked = {"graph-answer"},
+         .unmarked = {},
+         .mend = taps({"bio-key-⌫", "bio-key-5"}) + Moves{check()} + taps({"graph-opt-0"})
+                 + Moves{check(), tap("bio-review-continue")}},
+        {.name = "gas graph's trend",
+         .game = &kGasGraph,
+         // The rise of the gas taken for a fall.
+         .slip = kGasRead + Moves{check()} + taps({"graph-opt-1"}),
+         .marked = {"graph-opt-1"},
+         .unmarked = {"graph-opt-0", "graph-opt-2"},
+         .mend = taps({"graph-opt-0"}) + Moves{check(), tap("bio-review-continue")}},
+        {.name = "ion colour quiz",
+         .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
-         {tap("ion-quiz-option/0")},
-         {"ion-quiz-option/0"},
-         {"ion-quiz-option/1", "ion-quiz-option/2", "ion-quiz-option/3"},
-         {},
-         {}},
+         .slip = taps({"ion-quiz-option/0"}),
+         .marked = {"ion-quiz-option/0"},
+         .unmarked = {"ion-quiz-option/1", "ion-quiz-option/2", "ion-quiz-option/3"},
+         .mend = ionQuizRounds()},
     };
     return table;
 }
 
-// The ion quiz's mend: the right swatch of each of its eleven rounds.
-std::vector<Move> ionQuizRounds()
+Moves ionQuizRounds()
 {
-    std::vector<Move> moves;
+    Moves moves;
     for (int round = 0; round < IonColourQuizModel::kRounds; ++round) {
         moves.push_back(gesture([round](JourneyApp& app) {
             auto* quiz = as<IonColourQuiz>(app.find("ion-colour-quiz"));
@@ -331,8 +349,8 @@ TEST_P(JourneyRightAndWrong, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEa
     const Kind& kind = *GetParam().kind;
     JourneyApp app({.window = GetParam().window});
     ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
-    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + kind.activity));
-    ASSERT_TRUE(app.waitFor(kind.gameKey)) << texts(app).toStdString();
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + kind.game->activity));
+    ASSERT_TRUE(app.waitFor(kind.game->key)) << texts(app).toStdString();
     expectReadable(app, QStringLiteral("%1, opened").arg(kind.name));
 
     std::map<QString, QRectF> before;
@@ -350,25 +368,24 @@ TEST_P(JourneyRightAndWrong, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEa
             EXPECT_LT(app.pixelsOf(key, red), kMarkPixels)
                 << key.toStdString() << " before the check";
 
-    QGraphicsObject* game = app.find(kind.gameKey);
+    QGraphicsObject* game = app.find(kind.game->key);
     ASSERT_TRUE(game);
-    const int stood = kind.progress(game);
-    ASSERT_TRUE(app.click(kind.doneKey));
+    const int stood = kind.game->progress(game);
+    ASSERT_TRUE(app.click(kind.game->doneKey));
     ASSERT_TRUE(app.runUntil([&] { return refused(app); })) << texts(app).toStdString();
     EXPECT_FALSE(starOnScreen(app));
-    EXPECT_EQ(kind.progress(game), stood) << "a refused check moved the activity on";
+    EXPECT_EQ(kind.game->progress(game), stood) << "a refused check moved the activity on";
     for (const QString& key : kind.marked)
         EXPECT_GE(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is not marked";
     for (const QString& key : kind.unmarked)
         EXPECT_LT(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is marked";
     expectSettledReadable(app, QStringLiteral("%1, refused").arg(kind.name));
 
-    const std::vector<Move> mend = kind.mend.empty() ? ionQuizRounds() : kind.mend;
-    play(app, kind, mend, QStringLiteral("%1, the mend").arg(kind.name));
+    play(app, kind, kind.mend, QStringLiteral("%1, the mend").arg(kind.name));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(app.starShown()) << texts(app).toStdString();
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown(kind.gameKey); }))
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown(kind.game->key); }))
         << "the finished activity is not left";
     expectSettledReadable(app, QStringLiteral("%1, back from the star").arg(kind.name));
 }
