@@ -610,8 +610,11 @@ void DataPlotGame::refreshChart()
     auto chart = std::make_shared<const GraphChart>(m_board.chart());
     const ChartStyle style{.wide = m_wide, .decimalComma = m_decimalComma};
     const bool question = step() == DataPlotStep::question && m_def->question.pickX();
+    // A refused pick is drawn red until it moves or the message ends.
+    const bool pickWrong = question && !exam() && m_flow.feedback() == FeedbackState::wrong;
     view->setBackgroundPainter(std::make_shared<PlotChartPainter>(
-        chart, style, question ? m_pickX : std::nullopt, question ? m_pickCategory : std::nullopt));
+        chart, style, question ? m_pickX : std::nullopt, question ? m_pickCategory : std::nullopt,
+        pickWrong));
     DataPlotMarks marks;
     if (step() == DataPlotStep::plot) {
         marks.active = m_active;

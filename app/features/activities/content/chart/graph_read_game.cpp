@@ -89,8 +89,10 @@ GraphReadGame::GraphReadGame(Content content, ActivityGameInputs inputs,
                   // drag keeps its area.
                   if (!current().pickX())
                       rebuild();
-                  else
+                  else {
+                      refreshPick();
                       update();
+                  }
               },
               [] {}})
 {
@@ -122,10 +124,15 @@ void GraphReadGame::pointer(QPointF p, QSizeF size)
     refreshPick();
 }
 
+bool GraphReadGame::pickRefused() const
+{
+    return !ExamAttempt::isActive(this) && m_flow.feedback() == FeedbackState::wrong;
+}
+
 void GraphReadGame::refreshPick()
 {
     if (auto* view = static_cast<GraphChartView*>(m_view.data()))
-        view->setPick(m_pickX, m_pickCat);
+        view->setPick(m_pickX, m_pickCat, pickRefused());
     if (m_readout) {
         const auto text = pickText();
         m_readout->setVisible(text.has_value());
@@ -306,7 +313,7 @@ QGraphicsWidget* GraphReadGame::stage(bool wide)
     auto* view = new GraphChartView(m_c.chart, ChartStyle{.wide = wide, .decimalComma = m_c.decimalComma});
     view->setObjectName(QStringLiteral("graph-area"));
     if (pick)
-        view->setPick(m_pickX, m_pickCat);
+        view->setPick(m_pickX, m_pickCat, pickRefused());
     m_view = pick ? view : nullptr;
     auto* area = new GestureArea;
     area->setContent(view);
