@@ -173,34 +173,34 @@ Move bar(int index, double value)
     });
 }
 
-Move pickThirdBar()
+Move pickBar(int index)
 {
-    return gesture([](JourneyApp& app) {
+    return gesture([index](JourneyApp& app) {
         auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
         ASSERT_TRUE(game);
         ASSERT_TRUE(app.waitFor("dp-plot-area"));
-        tapBar(app, *game, 2);
-        ASSERT_EQ(game->pickCategory(), 2);
+        tapBar(app, *game, index);
+        ASSERT_EQ(game->pickCategory(), index);
     });
 }
 
-// The gas graph: taps along the line until the read-out is at 30 °C.
-Move pointAt30()
+// The gas graph: taps along the line until the read-out is at this temperature.
+Move pointAt(double celsius)
 {
-    return gesture([](JourneyApp& app) {
+    return gesture([celsius](JourneyApp& app) {
         auto* game = as<biokit::GraphReadGame>(app.find("graph-read-game"));
         ASSERT_TRUE(game);
         auto* area = game->chartArea();
         ASSERT_TRUE(area);
         const QRectF box = area->rect();
-        for (int i = 0; i <= 60 && game->pickX() != 30.0; ++i) {
-            const QPointF at(box.left() + box.width() * (0.2 + i * 0.01), box.center().y());
+        for (int i = 0; i <= 80 && game->pickX() != celsius; ++i) {
+            const QPointF at(box.left() + box.width() * (0.1 + i * 0.01), box.center().y());
             app.clickAt(app.view()->mapFromScene(area->mapToScene(at)));
             app.run(20);
         }
-        ASSERT_EQ(game->pickX(), 30.0);
-        EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("Your choice: 30 °C")))
-            << texts(app).toStdString();
+        ASSERT_EQ(game->pickX(), celsius);
+        const QString readout = QStringLiteral("Your choice: %1 °C").arg(celsius);
+        EXPECT_TRUE(app.visibleTexts().contains(readout)) << texts(app).toStdString();
     });
 }
 
@@ -226,7 +226,8 @@ const Game kIonQuiz{"act-mixtures-ion-quiz", "ion-colour-quiz", "ion-quiz-done",
 const Moves kPlanRoles = taps({"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv", "ep-var-3-cv"});
 const Moves kPlanFairTest = taps({"ep-line-0", "ep-line-1", "ep-line-4"});
 const Moves kToPlanReview = taps({"ep-opt-0"}) + Moves{check(), tap("bio-review-continue")};
-const Moves kGasRead = Moves{pointAt30(), check()} + taps({"bio-key-4", "bio-key-5"});
+const Moves kBarAxes = taps({"dp-var-x", "dp-var-y"}) + Moves{check()};
+const Moves kGasRead = Moves{pointAt(30), check()} + taps({"bio-key-4", "bio-key-5"});
 
 const std::vector<Kind>& kinds()
 {
@@ -280,15 +281,29 @@ const std::vector<Kind>& kinds()
         {.name = "bar plot",
          .game = &kBarPlot,
          // Displacement drawn at 4 experiments instead of 8.
-         .slip = taps({"dp-var-x", "dp-var-y"})
-                 + Moves{check(), bar(0, 6), bar(1, 4), bar(2, 4), bar(3, 2)},
+         .slip = kBarAxes + Moves{bar(0, 6), bar(1, 4), bar(2, 4), bar(3, 2)},
          .marked = {"dp-cell-0-2"},
          .unmarked = {"dp-cell-0-0", "dp-cell-0-1", "dp-cell-0-3"},
-         .mend = Moves{bar(2, 8), check(), pickThirdBar(), check()}},
+         .mend = Moves{bar(2, 8), check(), pickBar(2), check()}},
+        {.name = "bar plot's question",
+         .game = &kBarPlot,
+         // Combination taken for the most done.
+         .slip = kBarAxes + Moves{bar(0, 6), bar(1, 4), bar(2, 8), bar(3, 2), check(), pickBar(0)},
+         .marked = {"dp-plot-area"},
+         .unmarked = {},
+         .mend = Moves{pickBar(2), check()}},
+        {.name = "gas graph's point",
+         .game = &kGasGraph,
+         // 30 mL of gas read off at 20 °C.
+         .slip = Moves{pointAt(20)},
+         .marked = {"graph-area"},
+         .unmarked = {},
+         .mend =
+             kGasRead + Moves{check(), tap("graph-opt-0"), check(), tap("bio-review-continue")}},
         {.name = "gas graph's reading",
          .game = &kGasGraph,
          // 40 mL read at 40 °C, where the line stands at 45.
-         .slip = Moves{pointAt30(), check()} + taps({"bio-key-4", "bio-key-0"}),
+         .slip = Moves{pointAt(30), check()} + taps({"bio-key-4", "bio-key-0"}),
          .marked = {"graph-answer"},
          .unmarked = {},
          .mend = taps({"bio-key-⌫", "bio-key-5"}) + Moves{check()} + taps({"graph-opt-0"})
