@@ -1,12 +1,11 @@
+#include "journeys/chart_steps.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
 #include "app/features/activities/content/chart/curve_read_game.h"
 #include "app/features/activities/content/chart/data_plot_game.h"
-#include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "app/features/activities/content/chart/graph_read_game.h"
-#include "app/shell/zirvel_app.h"
-#include "platform/router/router.h"
+#include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "platform/ui/input/gesture_area.h"
 
 #include <QGraphicsScene>
@@ -16,35 +15,6 @@
 
 namespace zirvel::journey {
 namespace {
-
-void openActivity(JourneyApp& app, const QString& location)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(location);
-            return;
-        }
-    FAIL() << "no app";
-}
-
-// A hand's drag in the view between two points of an item's local space.
-void dragIn(JourneyApp& app, QGraphicsItem* item, QPointF from, QPointF to)
-{
-    QWidget* viewport = app.view()->viewport();
-    const QPoint a = app.view()->mapFromScene(item->mapToScene(from));
-    const QPoint b = app.view()->mapFromScene(item->mapToScene(to));
-    QTest::mousePress(viewport, Qt::LeftButton, {}, a);
-    for (int i = 1; i <= 6; ++i)
-        QTest::mouseMove(viewport, a + (b - a) * i / 6);
-    app.run(50);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, b);
-    app.run(80);
-}
-
-bool starShown(JourneyApp& app)
-{
-    return app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); });
-}
 
 // From its topic a guest puts the variables on their axes, drags every bar to its height and
 // picks the tallest one, to the star.
@@ -69,27 +39,16 @@ TEST(JourneyChartGames, ABarPlotFromItsTopicByDragsAlone)
     app.run(1300);
     ASSERT_EQ(game->step(), biokit::DataPlotStep::plot);
     ASSERT_TRUE(app.waitFor("dp-plot-area"));
-    auto* area = game->chartArea();
-    const QRectF plot = game->plotRect(area->size());
-    const auto& y = game->def().chart.y;
-    const auto cells = game->def().cells();
-    for (const auto& cell : cells) {
-        const double x = plot.left() + (cell.index + 0.5) * plot.width() / 4;
-        const double v = game->def().target(cell).y();
-        const double top = plot.bottom() - (v - y.min) / (y.max - y.min) * plot.height();
-        dragIn(app, area, {x, plot.bottom() - 3}, {x, top + 4});
-    }
+    for (const auto& cell : game->def().cells())
+        dragBarTo(app, *game, cell.index, game->def().target(cell).y());
     EXPECT_TRUE(game->board().allCorrect());
     app.click("bio-done");
     app.run(1300);
     ASSERT_EQ(game->step(), biokit::DataPlotStep::question);
-    area = game->chartArea();
-    const QRectF shown = game->plotRect(area->size());  // the question's card is narrower
-    const QPointF third(shown.left() + 2.5 * shown.width() / 4, shown.center().y());
-    dragIn(app, area, third, third);
+    tapBar(app, *game, 2);  // the question's card is narrower: the plot is read anew
     EXPECT_EQ(game->pickCategory(), 2);
     app.click("bio-done");
-    ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.starShown()) << app.visibleTexts().join(" | ").toStdString();
 }
 
 // A guest reads a point off the line, types a value with a miss on the way and chooses the
@@ -98,7 +57,7 @@ TEST(JourneyChartGames, AGuestReadsTheGasGraphToItsStar)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    openActivity(app, QStringLiteral("/activity/act-types-graph-read"));
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-types-graph-read")));
     ASSERT_TRUE(app.waitFor("graph-read-game"));
     auto* game = qobject_cast<biokit::GraphReadGame*>(app.find("graph-read-game"));
     ASSERT_TRUE(game);
@@ -138,7 +97,7 @@ TEST(JourneyChartGames, AGuestReadsTheGasGraphToItsStar)
     app.click("bio-done");
     ASSERT_TRUE(app.waitFor("bio-review-continue"));
     app.click("bio-review-continue");
-    ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.starShown()) << app.visibleTexts().join(" | ").toStdString();
 }
 
 // A guest gives the variables their roles, marks what stays the same and draws the conclusion
@@ -147,7 +106,7 @@ TEST(JourneyChartGames, AGuestPlansTheExperimentToItsStar)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    openActivity(app, QStringLiteral("/activity/act-types-plan"));
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-types-plan")));
     ASSERT_TRUE(app.waitFor("experiment-plan-game"));
     auto* game = qobject_cast<biokit::ExperimentPlanGame*>(app.find("experiment-plan-game"));
     ASSERT_TRUE(game);
@@ -168,7 +127,7 @@ TEST(JourneyChartGames, AGuestPlansTheExperimentToItsStar)
     app.click("bio-done");
     ASSERT_TRUE(app.waitFor("bio-review-continue"));
     app.click("bio-review-continue");
-    ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.starShown()) << app.visibleTexts().join(" | ").toStdString();
 }
 
 // In English, a wrong reading of the solubility curves is refused with no star and its option
@@ -177,7 +136,7 @@ TEST(JourneyChartGames, InEnglishAWrongReadingIsRefusedAndTheRightOnesEarnTheSta
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
-    openActivity(app, QStringLiteral("/activity/act-equations-curve"));
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-equations-curve")));
     ASSERT_TRUE(app.waitFor("curve-read-game"));
     expectReadable(app, QStringLiteral("the curve reading"));
     auto* game = qobject_cast<CurveReadGame*>(app.find("curve-read-game"));
@@ -195,12 +154,12 @@ TEST(JourneyChartGames, InEnglishAWrongReadingIsRefusedAndTheRightOnesEarnTheSta
     for (int p = 0; p < solubility::kProblems; ++p) {
         ASSERT_TRUE(app.runUntil([&] { return game->reading().problem() == p && !game->locked(); }))
             << p;
-        ASSERT_TRUE(app.click(
-            QStringLiteral("curve-option-%1").arg(game->reading().current().correct)));
+        ASSERT_TRUE(
+            app.click(QStringLiteral("curve-option-%1").arg(game->reading().current().correct)));
         ASSERT_TRUE(app.click("curve-done"));
         ASSERT_TRUE(app.runUntil([&] { return game->locked(); })) << p;
     }
-    ASSERT_TRUE(starShown(app)) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(app.starShown()) << app.visibleTexts().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/shell/zirvel_app.h"
+#include "platform/router/router.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_store.h"
@@ -13,22 +15,24 @@
 #include "support/run_task.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QThread>
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -309,6 +313,59 @@ QRectF JourneyApp::rectInView(const QGraphicsItem* item) const
 QRectF JourneyApp::rectInView(const QString& key) const
 {
     return rectInView(find(key));
+}
+
+bool JourneyApp::openRoute(const QString& location)
+{
+    for (QGraphicsItem* item : view()->scene()->items())
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
+            (void)root->router().push(location);
+            return true;
+        }
+    return false;
+}
+
+void JourneyApp::dragInItem(const QGraphicsItem* item, QPointF from, QPointF to)
+{
+    QWidget* viewport = view()->viewport();
+    const QPoint a = view()->mapFromScene(item->mapToScene(from));
+    const QPoint b = view()->mapFromScene(item->mapToScene(to));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(viewport, a + (b - a) * i / 6);
+    run(50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, b);
+    run(80);
+}
+
+bool JourneyApp::starShown(int limitMs)
+{
+    return runUntil([this] { return visibleTexts().join(u' ').contains(QString::fromUtf8("⭐")); },
+                    limitMs);
+}
+
+int JourneyApp::pixelsOf(const QString& key, QRgb colour) const
+{
+    const QRect box = rectInView(key).toAlignedRect().intersected(view()->viewport()->rect());
+    if (box.isEmpty())
+        return 0;
+    QImage image(box.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        view()->render(&painter, QRectF(image.rect()), box);
+    }
+    constexpr int kNear = 24;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qRed(line[x]) - qRed(colour)) <= kNear
+                && std::abs(qGreen(line[x]) - qGreen(colour)) <= kNear
+                && std::abs(qBlue(line[x]) - qBlue(colour)) <= kNear)
+                ++count;
+    }
+    return count;
 }
 
 bool JourneyApp::click(const QString& key)

@@ -11,6 +11,7 @@
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QRectF>
 #include <QStringList>
@@ -78,6 +79,17 @@ public:
     // chip (none: the whole list), the wheel until the card with this record id is in reach,
     // the card and its play button; whether the screen with this key came up.
     bool openSimulator(const QString& id, const QString& screenKey, const QString& category = {});
+
+    // Opens a route ("/activity/<id>") the way a link in the app does, through the app's router;
+    // false when there is no app to open it in.
+    bool openRoute(const QString& location);
+    // A hand's drag in the view between two points of an item's local space, in small moves.
+    void dragInItem(const QGraphicsItem* item, QPointF from, QPointF to);
+    // Until a finished activity's star is on screen.
+    bool starShown(int limitMs = 10000);
+    // How many pixels of this colour (a near match, so antialiased edges count) the view shows
+    // now inside the item with this key; 0 when it is not shown.
+    int pixelsOf(const QString& key, QRgb colour) const;
 
     // Every text drawn in the view now (labels, wrapped text, fields and their hints).
     QStringList visibleTexts() const;

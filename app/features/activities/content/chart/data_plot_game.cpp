@@ -223,8 +223,10 @@ DataPlotGame::DataPlotGame(Content content, ActivityGameInputs inputs, QGraphics
     , m_def(std::make_shared<const DataPlotDef>(std::move(content.def)))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
-                  // Only the axes slots show the wrong state in the stage; a drag keeps its area.
-                  if (step() == DataPlotStep::axes)
+                  // The axes slots and the question's chosen option show the wrong state in the
+                  // stage; a drag keeps its area.
+                  if (step() == DataPlotStep::axes
+                      || (step() == DataPlotStep::question && m_def->question.mcq()))
                       rebuild();
                   else
                       update();
@@ -608,8 +610,11 @@ void DataPlotGame::refreshChart()
     auto chart = std::make_shared<const GraphChart>(m_board.chart());
     const ChartStyle style{.wide = m_wide, .decimalComma = m_decimalComma};
     const bool question = step() == DataPlotStep::question && m_def->question.pickX();
+    // A refused pick is drawn red until it moves or the message ends.
+    const bool pickWrong = question && !exam() && m_flow.feedback() == FeedbackState::wrong;
     view->setBackgroundPainter(std::make_shared<PlotChartPainter>(
-        chart, style, question ? m_pickX : std::nullopt, question ? m_pickCategory : std::nullopt));
+        chart, style, question ? m_pickX : std::nullopt, question ? m_pickCategory : std::nullopt,
+        pickWrong));
     DataPlotMarks marks;
     if (step() == DataPlotStep::plot) {
         marks.active = m_active;
@@ -849,6 +854,7 @@ QGraphicsWidget* DataPlotGame::questionPanel(bool wide)
             look.maxLines = inGrid ? 3 : 2;
             look.radius = inGrid ? 14 : -1;
             look.maxHeight = inGrid ? (wide ? 76 : 64) : (wide ? 64 : 52);
+            look.wrong = !exam() && m_choice == i && m_flow.feedback() == FeedbackState::wrong;
             auto* b = new ChoiceButton(m->options[i], m_choice == i, look, [this, i] {
                 QMetaObject::invokeMethod(this, [this, i] { choose(i); }, Qt::QueuedConnection);
             });

@@ -40,17 +40,19 @@ QFont bubbleFont(bool wide)
 }  // namespace
 
 PlotChartPainter::PlotChartPainter(std::shared_ptr<const GraphChart> chart, ChartStyle style,
-                                   std::optional<double> pickX, std::optional<int> pickCategory)
+                                   std::optional<double> pickX, std::optional<int> pickCategory,
+                                   bool pickWrong)
     : m_chart(std::move(chart))
     , m_style(style)
     , m_pickX(pickX)
     , m_pickCategory(pickCategory)
+    , m_pickWrong(pickWrong)
 {
 }
 
 void PlotChartPainter::paint(QPainter& painter, QSizeF size) const
 {
-    paintGraphChart(&painter, *m_chart, size, m_style, m_pickX, m_pickCategory);
+    paintGraphChart(&painter, *m_chart, size, m_style, m_pickX, m_pickCategory, m_pickWrong);
 }
 
 bool PlotChartPainter::shouldRepaint(const Painter& old) const
@@ -59,7 +61,7 @@ bool PlotChartPainter::shouldRepaint(const Painter& old) const
     return o.m_chart != m_chart || o.m_style.wide != m_style.wide
            || o.m_style.decimalComma != m_style.decimalComma
            || o.m_style.textScale != m_style.textScale || o.m_pickX != m_pickX
-           || o.m_pickCategory != m_pickCategory;
+           || o.m_pickCategory != m_pickCategory || o.m_pickWrong != m_pickWrong;
 }
 
 DataPlotPainter::DataPlotPainter(std::shared_ptr<const DataPlotDef> def,

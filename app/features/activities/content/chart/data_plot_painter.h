@@ -22,7 +22,8 @@ struct DataPlotMarks {
 class PlotChartPainter : public platform::ui::Painter {
 public:
     PlotChartPainter(std::shared_ptr<const GraphChart> chart, ChartStyle style,
-                     std::optional<double> pickX, std::optional<int> pickCategory);
+                     std::optional<double> pickX, std::optional<int> pickCategory,
+                     bool pickWrong = false);
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter& old) const override;
 
@@ -31,6 +32,7 @@ private:
     ChartStyle m_style;
     std::optional<double> m_pickX;
     std::optional<int> m_pickCategory;
+    bool m_pickWrong;
 };
 
 class DataPlotPainter : public platform::ui::Painter {

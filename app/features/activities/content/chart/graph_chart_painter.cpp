@@ -227,7 +227,7 @@ void paintCross(QPainter* p, QPointF at, bool wide)
 }  // namespace
 
 void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const ChartStyle& style,
-                     std::optional<double> pickX, std::optional<int> pickIndex)
+                     std::optional<double> pickX, std::optional<int> pickIndex, bool pickWrong)
 {
     const QRectF plot = chartPlotRect(chart, size, style);
     if (plot.width() < 20 || plot.height() < 20)
@@ -393,15 +393,16 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
         }
     }
 
+    const QColor pickInk = pickWrong ? QColor::fromRgba(AppColors::red) : ink;
     if (pickX && !chart.isBar()) {
         const double cx = chartXToPx(chart.x, plot, *pickX);
-        p->setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p->setPen(QPen(pickInk, 2.5, Qt::SolidLine, Qt::RoundCap));
         for (double y = plot.bottom(); y > plot.top(); y -= 11)
             p->drawLine(QPointF(cx, y), QPointF(cx, std::max(y - 6, plot.top())));
         for (const auto& s : chart.series) {
             if (const auto v = s.yAt(*pickX)) {
                 p->setBrush(QColor::fromRgba(0xFFFFD166));
-                p->setPen(QPen(ink, 3));
+                p->setPen(QPen(pickInk, 3));
                 const double r = wide ? 9 : 8;
                 p->drawEllipse(QPointF(cx, chartYToPx(chart.y, plot, *v)), r, r);
             }
@@ -414,7 +415,7 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
         const double left = w > size.width() ? 0 : std::clamp(cx - w / 2, 0.0, size.width() - w);
         const QRectF pill(left, plot.top() - 6 - h, w, h);
         p->setPen(Qt::NoPen);
-        p->setBrush(ink);
+        p->setBrush(pickInk);
         p->drawRoundedRect(pill, h / 2, h / 2);
         t.paint(p, pill.topLeft() + QPointF(11, 4), Qt::white);
     }
@@ -425,7 +426,7 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
         QPainterPath outline;
         outline.addRoundedRect(frame, 10, 10);
         p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p->setPen(QPen(pickInk, 3, Qt::SolidLine, Qt::RoundCap));
         p->drawPath(dashedOutline(outline, 8, 6));
     }
     p->restore();
@@ -441,18 +442,19 @@ GraphChartView::GraphChartView(GraphChart chart, ChartStyle style, QGraphicsItem
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
-void GraphChartView::setPick(std::optional<double> pickX, std::optional<int> pickIndex)
+void GraphChartView::setPick(std::optional<double> pickX, std::optional<int> pickIndex, bool wrong)
 {
-    if (pickX == m_pickX && pickIndex == m_pickIndex)
+    if (pickX == m_pickX && pickIndex == m_pickIndex && wrong == m_pickWrong)
         return;
     m_pickX = pickX;
     m_pickIndex = pickIndex;
+    m_pickWrong = wrong;
     update();
 }
 
 void GraphChartView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    paintGraphChart(painter, m_chart, size(), m_style, m_pickX, m_pickIndex);
+    paintGraphChart(painter, m_chart, size(), m_style, m_pickX, m_pickIndex, m_pickWrong);
 }
 
 }  // namespace zirvel::biokit

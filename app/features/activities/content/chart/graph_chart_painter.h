@@ -30,9 +30,10 @@ std::pair<double, double> chartBarSpan(const GraphChart& chart, const QRectF& pl
 // The font size the category labels share so that each fits its slot in three lines.
 double chartCategoryFont(const GraphChart& chart, double width, const ChartStyle& style);
 
+// The pick is drawn in ink, or red once a check has refused it (`pickWrong`).
 void paintGraphChart(QPainter* painter, const GraphChart& chart, QSizeF size,
                      const ChartStyle& style, std::optional<double> pickX,
-                     std::optional<int> pickIndex);
+                     std::optional<int> pickIndex, bool pickWrong = false);
 // Text layouts the chart made since the process started (later paints reuse them).
 int chartTextLayouts();
 
@@ -40,7 +41,8 @@ class GraphChartView : public QGraphicsWidget {
     Q_OBJECT
 public:
     GraphChartView(GraphChart chart, ChartStyle style, QGraphicsItem* parent = nullptr);
-    void setPick(std::optional<double> pickX, std::optional<int> pickIndex);
+    void setPick(std::optional<double> pickX, std::optional<int> pickIndex,
+                 bool wrong = false);
     const GraphChart& chart() const { return m_chart; }
     QRectF plotRect() const { return chartPlotRect(m_chart, size(), m_style); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -50,6 +52,7 @@ private:
     ChartStyle m_style;
     std::optional<double> m_pickX;
     std::optional<int> m_pickIndex;
+    bool m_pickWrong = false;
 };
 
 }  // namespace zirvel::biokit

@@ -85,11 +85,14 @@ GraphReadGame::GraphReadGame(Content content, ActivityGameInputs inputs,
     , m_c(std::move(content))
     , m_frame(new BioActivityFrame(backButton))
     , m_flow({[this] {
-                  // Only the typed answer's box shows the wrong state; a pick drag keeps its area.
-                  if (current().value())
+                  // The typed answer's box and the chosen option show the wrong state; a pick
+                  // drag keeps its area.
+                  if (!current().pickX())
                       rebuild();
-                  else
+                  else {
+                      refreshPick();
                       update();
+                  }
               },
               [] {}})
 {
@@ -121,10 +124,15 @@ void GraphReadGame::pointer(QPointF p, QSizeF size)
     refreshPick();
 }
 
+bool GraphReadGame::pickRefused() const
+{
+    return !ExamAttempt::isActive(this) && m_flow.feedback() == FeedbackState::wrong;
+}
+
 void GraphReadGame::refreshPick()
 {
     if (auto* view = static_cast<GraphChartView*>(m_view.data()))
-        view->setPick(m_pickX, m_pickCat);
+        view->setPick(m_pickX, m_pickCat, pickRefused());
     if (m_readout) {
         const auto text = pickText();
         m_readout->setVisible(text.has_value());
@@ -305,7 +313,7 @@ QGraphicsWidget* GraphReadGame::stage(bool wide)
     auto* view = new GraphChartView(m_c.chart, ChartStyle{.wide = wide, .decimalComma = m_c.decimalComma});
     view->setObjectName(QStringLiteral("graph-area"));
     if (pick)
-        view->setPick(m_pickX, m_pickCat);
+        view->setPick(m_pickX, m_pickCat, pickRefused());
     m_view = pick ? view : nullptr;
     auto* area = new GestureArea;
     area->setContent(view);
@@ -364,6 +372,7 @@ QGraphicsWidget* GraphReadGame::panel(bool wide)
                 look.maxLines = inGrid ? 3 : 2;
                 look.radius = inGrid ? 14 : -1;
                 look.maxHeight = inGrid ? (wide ? 76 : 64) : (wide ? 64 : 52);
+                look.wrong = m_choice == i && m_flow.feedback() == FeedbackState::wrong;
                 auto* b = new ChoiceButton(m->options[i], m_choice == i, look, [this, i] {
                     QMetaObject::invokeMethod(this, [this, i] { choose(i); }, Qt::QueuedConnection);
                 });

@@ -71,6 +71,8 @@ private:
     void update();
     void rebuild();
     void refreshPick();
+    // The pick is drawn as refused: a check found it wrong and it has not moved since.
+    bool pickRefused() const;
     QGraphicsWidget* stage(bool wide);
     QGraphicsWidget* panel(bool wide);
     QGraphicsWidget* answerBox(bool wide);

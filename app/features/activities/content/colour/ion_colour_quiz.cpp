@@ -55,13 +55,18 @@ public:
         m_name->setGeometry(QRectF(0, 68, kWidth, kHeight - 68));
         setOnTap([game, index] { game->pick(index); });
     }
-    void setLook(const IonColour& option, bool chosen)
+    // A chosen swatch is inked until the check; one the check found wrong is ringed in red
+    // with a cross, so the mark does not rest on its colour alone.
+    void setLook(const IonColour& option, bool chosen, bool wrong)
     {
         m_colour = QColor::fromRgba(option.colour);
         m_chosen = chosen;
+        m_wrong = wrong;
         m_name->setText(option.colourName);
-        m_name->setStyle(
-            AppText::body(11, {.color = chosen ? AppColors::ink : kGrey, .weight = 800}));
+        const quint32 text = wrong    ? AppColors::readable(AppColors::red)
+                             : chosen ? AppColors::ink
+                                      : kGrey;
+        m_name->setStyle(AppText::body(11, {.color = text, .weight = 800}));
         update();
     }
     QRectF boundingRect() const override { return rect().adjusted(-16, -16, 16, 24); }
@@ -77,16 +82,28 @@ public:
             painter->drawRoundedRect(swatch.translated(0, 3), 16, 16);
         }
         const double border = m_chosen ? 4 : 2.5;
-        painter->setPen(QPen(ink(), border));
+        const QColor edge = m_wrong ? QColor::fromRgba(AppColors::red) : ink();
+        painter->setPen(QPen(edge, border));
         painter->setBrush(m_colour);
         painter->drawRoundedRect(swatch.adjusted(border / 2, border / 2, -border / 2, -border / 2),
                                  16, 16);
+        if (m_wrong) {
+            const QRectF badge(swatch.right() - 14, swatch.top() - 8, 22, 22);
+            painter->setPen(QPen(Qt::white, 2));
+            painter->setBrush(QColor::fromRgba(AppColors::red));
+            painter->drawEllipse(badge);
+            painter->setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+            const QRectF cross = badge.adjusted(7, 7, -7, -7);
+            painter->drawLine(cross.topLeft(), cross.bottomRight());
+            painter->drawLine(cross.topRight(), cross.bottomLeft());
+        }
     }
 
 private:
     FitText* m_name;
     QColor m_colour;
     bool m_chosen = false;
+    bool m_wrong = false;
 };
 
 // The stage at its design size: the tube panel on the left, the answers on the right.
@@ -127,7 +144,8 @@ public:
         m_progress->setText(
             QStringLiteral("%1 / %2").arg(model.round() + 1).arg(IonColourQuizModel::kRounds));
         for (int i = 0; i < 4; ++i)
-            m_options[size_t(i)]->setLook(round.options[size_t(i)], model.choice() == i);
+            m_options[size_t(i)]->setLook(round.options[size_t(i)], model.choice() == i,
+                                          !exam && model.markedWrong() == i);
         update();
     }
 

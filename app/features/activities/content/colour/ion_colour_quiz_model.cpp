@@ -55,6 +55,7 @@ bool IonColourQuizModel::pick(int option)
     if (m_feedback == FeedbackState::correct || option < 0 || option > 3)
         return false;
     m_choice = option;
+    m_markedWrong.reset();
     if (m_feedback == FeedbackState::wrong)
         m_feedback = FeedbackState::none;
     return true;
@@ -81,6 +82,7 @@ IonColourQuizModel::Press IonColourQuizModel::pressDone(bool inExam)
         return m_round >= kRounds - 1 ? Press::finishAfterPraise : Press::praise;
     }
     m_feedback = FeedbackState::wrong;
+    m_markedWrong = m_choice;
     return Press::wrong;
 }
 

@@ -68,7 +68,7 @@ void ChoiceButton::arrange(const QRectF& content)
 void ChoiceButton::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    const double edge = m_chosen ? (m_look.centreCheck ? 2.5 : 3) : 2;
+    const double edge = m_look.wrong ? 3 : m_chosen ? (m_look.centreCheck ? 2.5 : 3) : 2;
     const QRectF r = rect().adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     QColor fill = Qt::white;
     if (m_look.wrong)
@@ -76,7 +76,8 @@ void ChoiceButton::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     else if (m_chosen)
         fill = m_look.chosenFill.isValid() ? m_look.chosenFill : QColor::fromRgba(kChosen);
     p->setBrush(fill);
-    p->setPen(QPen(QColor::fromRgba(m_chosen ? AppColors::ink : 0x8C7A6B63), edge));
+    const quint32 edgeColour = m_look.wrong ? kWrongText : m_chosen ? AppColors::ink : 0x8C7A6B63;
+    p->setPen(QPen(QColor::fromRgba(edgeColour), edge));
     const double rad = std::min(radius(), r.height() / 2);
     p->drawRoundedRect(r, rad, rad);
     if (m_look.centreCheck && m_chosen) {

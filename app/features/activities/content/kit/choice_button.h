@@ -27,7 +27,7 @@ public:
         QColor chosenFill;
         // A check box before the text (list lines).
         bool checkBox = false;
-        // Red text on a light red cell (a row marked wrong).
+        // Red text and edge on a light red cell (a row or answer a check found wrong).
         bool wrong = false;
         // A white check mark in the middle while chosen (cells without text).
         bool centreCheck = false;
@@ -35,6 +35,7 @@ public:
     ChoiceButton(const QString& label, bool chosen, Look look, std::function<void()> onTap,
                  QGraphicsItem* parent = nullptr);
     bool isChosen() const { return m_chosen; }
+    bool isMarkedWrong() const { return m_look.wrong; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

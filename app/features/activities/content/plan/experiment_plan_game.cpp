@@ -224,7 +224,11 @@ ExperimentPlanGame::ExperimentPlanGame(Content content, ActivityGameInputs input
     : ActivityGame(std::move(inputs), parent)
     , m_c(std::move(content))
     , m_frame(new BioActivityFrame(backButton))
-    , m_flow({[this] { update(); }, [this] { m_wrongRows.clear(); }})
+    , m_flow({[this] { update(); },
+              [this] {
+                  m_wrongRows.clear();
+                  m_wrongChoices.clear();
+              }})
 {
     setObjectName(QStringLiteral("experiment-plan-game"));
     freshRoles();
@@ -303,6 +307,7 @@ void ExperimentPlanGame::nextStep()
     m_picked.clear();
     m_chosen.reset();
     m_wrongRows.clear();
+    m_wrongChoices.clear();
 }
 
 void ExperimentPlanGame::pressDone()
@@ -336,6 +341,14 @@ void ExperimentPlanGame::pressDone()
     } else {
         if (const EpVariablesPart* v = part().variables())
             m_wrongRows = v->wrongRows(m_roles);
+        m_wrongChoices.clear();
+        if (const EpPickPart* p = part().pick()) {
+            for (int line : m_picked)
+                if (!p->answer.count(line))
+                    m_wrongChoices.insert(line);
+        } else if (part().choice() && m_chosen) {
+            m_wrongChoices.insert(*m_chosen);
+        }
         m_flow.showWrong();
     }
     update();
@@ -499,6 +512,7 @@ QGraphicsWidget* ExperimentPlanGame::lineList(bool wide)
                                     look.radius = 14;
                                     look.checkBox = true;
                                     look.maxHeight = wide ? 66 : 52;
+                                    look.wrong = m_wrongChoices.count(i) > 0;
                                     auto* b = new ChoiceButton(p.lines[i], m_picked.count(i) > 0, look, [this, i] {
                                         QMetaObject::invokeMethod(this, [this, i] { tapLine(i); },
                                                                   Qt::QueuedConnection);
@@ -521,6 +535,7 @@ QGraphicsWidget* ExperimentPlanGame::options(bool wide)
                                     look.fontSize = wide ? 17 : 13.5;
                                     look.radius = 16;
                                     look.maxHeight = wide ? 70 : 56;
+                                    look.wrong = m_wrongChoices.count(i) > 0;
                                     auto* b = new ChoiceButton(c.options[i], m_chosen == i, look, [this, i] {
                                         QMetaObject::invokeMethod(this, [this, i] { tapOption(i); },
                                                                   Qt::QueuedConnection);

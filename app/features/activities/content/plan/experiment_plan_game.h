@@ -35,6 +35,9 @@ public:
     const std::set<int>& pickedLines() const { return m_picked; }
     std::optional<int> chosenOption() const { return m_chosen; }
     const std::set<int>& wrongRows() const { return m_wrongRows; }
+    // The lines of a pick part picked though they are not in the answer, or the option of a
+    // choice part, that the last check found wrong.
+    const std::set<int>& wrongChoices() const { return m_wrongChoices; }
     // The step heading, empty with one part.
     QString stepHeading() const;
 
@@ -72,6 +75,7 @@ private:
     std::set<int> m_picked;
     std::optional<int> m_chosen;
     std::set<int> m_wrongRows;
+    std::set<int> m_wrongChoices;
     QHash<int, bool> m_examResults;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/features/activities/content/bio_kit/bio_activity_kit_frame.h"
 #include "app/features/activities/content/chart/data_plot_painter.h"
+#include "app/features/activities/content/kit/choice_button.h"
 #include "../chart_game_fixture.h"
 
 #include "platform/ui/input/gesture_area.h"
@@ -147,7 +148,21 @@ TEST_F(DataPlotScreen, SolvedToTheEndByMouseDragsAlone)
     doneAfterStep();
     ASSERT_EQ(game->step(), DataPlotStep::question);
     EXPECT_EQ(game->counter(), u"2 / 2");
+    // A refused option is marked on its button (and only it) until another is chosen.
+    auto marked = [&](const char* name) {
+        auto* button = qobject_cast<ChoiceButton*>(find(QString::fromLatin1(name)));
+        EXPECT_TRUE(button) << name;
+        return button && button->isMarkedWrong();
+    };
+    tap("dp-opt-1");
+    EXPECT_FALSE(marked("dp-opt-1"));
+    game->pressDone();
+    settle();
+    EXPECT_FALSE(game->flow().solved());
+    EXPECT_TRUE(marked("dp-opt-1"));
+    EXPECT_FALSE(marked("dp-opt-0"));
     tap("dp-opt-0");
+    EXPECT_FALSE(marked("dp-opt-1"));
     game->pressDone();
     EXPECT_TRUE(game->flow().solved());
     time.advanceMs(BioDoneFlow::kFinishMs);

@@ -1,8 +1,10 @@
 #include "app/core/json/json_text.h"
+#include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/chart/graph_chart_painter.h"
 
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -84,6 +86,31 @@ TEST(GraphChartPainterTest, SecondPaintLaysNothingOut)
         const int layouts = chartTextLayouts();
         paintGraphChart(&p, chart, {640, 400}, {}, 4.0, 1);
         EXPECT_EQ(chartTextLayouts(), layouts) << json;
+    }
+}
+
+// A pick a check refused is drawn red (the line's marker and read-out, the bar's outline); before
+// the check, in ink (the charts' own series may be red already).
+TEST(GraphChartPainterTest, ARefusedPickIsDrawnRed)
+{
+    auto redPixels = [](const char* json, bool wrong) {
+        QImage image(640, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        paintGraphChart(&p, parsed(json), {640, 400}, {}, 4.0, 1, wrong);
+        p.end();
+        const QColor red = QColor::fromRgba(AppColors::red);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - red.red()) < 20 && std::abs(c.green() - red.green()) < 20
+                         && std::abs(c.blue() - red.blue()) < 20;
+            }
+        return count;
+    };
+    for (const char* json : {kLine, kBars}) {
+        EXPECT_GT(redPixels(json, true), redPixels(json, false) + 200) << json;
     }
 }
 

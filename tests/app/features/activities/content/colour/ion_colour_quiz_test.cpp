@@ -102,6 +102,35 @@ TEST_F(IonColourQuizTest, WrongIsShownUntilTimedOutOrAnotherPickAndARightAnswerL
     EXPECT_EQ(doneCalls, 0);
 }
 
+// A wrong swatch is marked from its check until the learner picks again (the banner's time
+// running out leaves the mark), never before a check, never in an exam.
+TEST_F(IonColourQuizTest, TheCheckedWrongSwatchStaysMarkedUntilTheNextPick)
+{
+    IonColourQuiz* game = open();
+    game->pick(0);  // Co²⁺ is pink (option 1), not blue
+    EXPECT_FALSE(game->model().markedWrong()) << "a chosen swatch tells nothing before the check";
+    game->pressDone();
+    EXPECT_EQ(game->model().markedWrong(), 0);
+    time.advanceMs(2200);
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+    EXPECT_EQ(game->model().markedWrong(), 0);
+    game->pick(2);
+    EXPECT_FALSE(game->model().markedWrong());
+    game->pressDone();
+    EXPECT_EQ(game->model().markedWrong(), 2);
+    game->pick(1);
+    game->pressDone();
+    EXPECT_FALSE(game->model().markedWrong());
+    time.advanceMs(3000);
+    game->pressDone();  // nothing chosen in the next round: refused, nothing to mark
+    EXPECT_EQ(game->feedback(), FeedbackState::wrong);
+    EXPECT_FALSE(game->model().markedWrong());
+
+    game = open(true);
+    answer(game, false);
+    EXPECT_FALSE(game->model().markedWrong());
+}
+
 TEST_F(IonColourQuizTest, TheLastRightAnswerShowsTheSuccessAndFinishesOnceOnTheLastRound)
 {
     IonColourQuiz* game = open();

@@ -86,6 +86,52 @@ TEST_F(ExperimentPlanScreen, RolesMarkOnlyWrongRowsAndThePartsLeadToTheReview)
     EXPECT_EQ(doneCalls, 1);  // no explanation anywhere: the done callback after the banner
 }
 
+// A refused pick marks the lines picked that are not in the answer (a missing line is not marked:
+// that would give it away); a refused conclusion marks the option chosen. A tap clears the marks.
+TEST_F(ExperimentPlanScreen, ARefusedPickOrConclusionMarksWhatWasChosenWrong)
+{
+    struct Row {
+        std::vector<const char*> lines;
+        std::set<int> marked;
+    };
+    const Row rows[] = {
+        {{"ep-line-0", "ep-line-1", "ep-line-2"}, {2}},
+        {{"ep-line-0"}, {}},
+        {{"ep-line-2", "ep-line-3"}, {2, 3}},
+    };
+    for (const Row& row : rows) {
+        open(kPlan);
+        for (const char* cell : {"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv"})
+            tap(QString::fromLatin1(cell));
+        game->pressDone();
+        time.advanceMs(BioDoneFlow::kStepMs);
+        settle();
+        ASSERT_EQ(game->partIndex(), 1);
+        for (const char* line : row.lines)
+            tap(QString::fromLatin1(line));
+        EXPECT_TRUE(game->wrongChoices().empty()) << "nothing is marked before the check";
+        game->pressDone();
+        EXPECT_EQ(game->flow().feedback(), FeedbackState::wrong) << row.lines.size();
+        EXPECT_EQ(game->wrongChoices(), row.marked) << row.lines.size();
+        tap(QString::fromLatin1(row.lines.front()));
+        EXPECT_TRUE(game->wrongChoices().empty()) << row.lines.size();
+    }
+
+    // The last row's pick ({3} left) mended, on to the conclusion.
+    tap("ep-line-3");
+    tap("ep-line-0");
+    tap("ep-line-1");
+    game->pressDone();
+    time.advanceMs(BioDoneFlow::kStepMs);
+    settle();
+    ASSERT_EQ(game->partIndex(), 2);
+    tap("ep-opt-1");
+    game->pressDone();
+    EXPECT_EQ(game->wrongChoices(), std::set<int>{1});
+    time.advanceMs(BioDoneFlow::kWrongMs);  // the marks go with the wrong state
+    EXPECT_TRUE(game->wrongChoices().empty());
+}
+
 // The table is built for the width it is shown at: first laid out at another size of the same
 // kind (here narrow 1280 × 500, then the 854 × 480 window), it does not move sideways at the
 // first tap, which would put the next tap on another cell.
