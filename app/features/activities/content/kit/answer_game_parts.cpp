@@ -69,6 +69,16 @@ void ChoicePill::setSubText(const QString& text, const TextStyle& style, int max
     updateGeometry();
 }
 
+void ChoicePill::setLeading(QGraphicsWidget* picture, double gap)
+{
+    delete m_leading;
+    m_leading = picture;
+    m_leadingGap = gap;
+    if (m_leading)
+        adopt(m_leading);
+    updateGeometry();
+}
+
 void ChoicePill::setLook(const Look& look)
 {
     m_look = look;
@@ -97,20 +107,29 @@ void ChoicePill::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 QSizeF ChoicePill::measureContent(QSizeF constraint) const
 {
-    const double h = m_padding.left() + m_padding.right();
+    const QSizeF picture = m_leading ? measure(m_leading, QSizeF(-1, -1)) : QSizeF();
+    const double beside = m_leading ? picture.width() + m_leadingGap : 0;
+    const double h = m_padding.left() + m_padding.right() + beside;
     const double v = m_padding.top() + m_padding.bottom();
     const QSizeF box(constraint.width() < 0 ? -1 : std::max(0.0, constraint.width() - h), -1);
     QSizeF inner = measure(m_text, box);
     if (m_sub) {
         const QSizeF sub = measure(m_sub, box);
-        inner = QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
+        inner =
+            QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
     }
-    return {inner.width() + h, inner.height() + v};
+    return {inner.width() + h, std::max(inner.height(), picture.height()) + v};
 }
 
 void ChoicePill::arrange(const QRectF& content)
 {
-    const QRectF inner = content.marginsRemoved(m_padding);
+    QRectF inner = content.marginsRemoved(m_padding);
+    if (m_leading) {
+        const QSizeF picture = measure(m_leading, QSizeF(-1, -1));
+        place(m_leading, QRectF(inner.left(), inner.center().y() - picture.height() / 2,
+                                picture.width(), picture.height()));
+        inner.setLeft(inner.left() + picture.width() + m_leadingGap);
+    }
     const double width = std::max(0.0, inner.width());
     const double textHeight = std::min(inner.height(), measure(m_text, QSizeF(width, -1)).height());
     if (!m_sub) {
