@@ -108,7 +108,7 @@ QGraphicsWidget* ionTag(const QString& symbol)
     return tag;
 }
 
-QGraphicsWidget* observationPanel(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* observationPanel(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     const Question& q = mode.current().question;
     auto* column = new ui::Column;
@@ -168,7 +168,7 @@ QGraphicsWidget* explainBox(const Question& q, bool answered)
     return recess(column, QStringLiteral("ion-q-explain"));
 }
 
-QGraphicsWidget* stagePanel(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* stagePanel(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     const Question& q = mode.current().question;
     const bool answered = mode.answered();
@@ -205,7 +205,7 @@ QGraphicsWidget* stagePanel(const IonQuizMode& mode, const IonQuizParts& parts)
     return parts.card(new CappedFoot(column, explainBox(q, answered), 5, 0.58));
 }
 
-QGraphicsWidget* choiceButton(const IonQuizMode& mode, const QString& token,
+QGraphicsWidget* choiceButton(const IonQuizRound& mode, const QString& token,
                               const IonQuizParts& parts)
 {
     const QView view = qView(token);
@@ -242,7 +242,7 @@ QGraphicsWidget* choiceButton(const IonQuizMode& mode, const QString& token,
     return pill;
 }
 
-QGraphicsWidget* askPanel(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* askPanel(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     const QItem& item = mode.current();
     auto* column = new ui::Column;
@@ -305,7 +305,7 @@ QGraphicsWidget* askPanel(const IonQuizMode& mode, const IonQuizParts& parts)
     return parts.card(column);
 }
 
-QGraphicsWidget* finishCard(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* finishCard(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     auto* card = simQuizResultCard(
         {.title = QStringLiteral("Сорил дууслаа"),
@@ -347,7 +347,7 @@ QGraphicsWidget* mistakeRow(const QMistake& mistake)
     return box;
 }
 
-QGraphicsWidget* mistakesPanel(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* mistakesPanel(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     auto* column = new ui::Column;
     column->setSpacing(6);
@@ -417,7 +417,7 @@ QGraphicsWidget* ionQuizTubeView(const QTube& tube, bool answered, const IonQuiz
     return column;
 }
 
-QGraphicsWidget* ionQuizBody(const IonQuizMode& mode, const IonQuizParts& parts)
+QGraphicsWidget* ionQuizBody(const IonQuizRound& mode, const IonQuizParts& parts)
 {
     auto* row = new ui::Row;
     row->setSpacing(7);
@@ -436,7 +436,7 @@ QGraphicsWidget* ionQuizBody(const IonQuizMode& mode, const IonQuizParts& parts)
     return row;
 }
 
-QGraphicsWidget* ionQuizScorePill(const IonQuizMode& mode, bool compact)
+QGraphicsWidget* ionQuizScorePill(const IonQuizRound& mode, bool compact)
 {
     auto* text = line(mode.scoreText(), AppText::display(13, {.color = kInk, .weight = 900}),
                       compact ? 2 : 1, compact ? 8.5 : 13, Qt::AlignHCenter);

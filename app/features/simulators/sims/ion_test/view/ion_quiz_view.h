@@ -3,7 +3,7 @@
 // question with its four choices; after the last question the result card and the mistakes.
 // The lab screen builds it from its quiz mode on every state update and lends it the pieces it
 // shares with the lab (panel cards, observation rows, the tubes' painter and side chips).
-#include "app/features/simulators/sims/ion_test/model/ion_quiz_mode.h"
+#include "app/features/simulators/sims/ion_test/model/ion_quiz_round.h"
 #include "app/features/simulators/sims/ion_test/view/ion_tube_painter.h"
 
 #include <functional>
@@ -33,8 +33,8 @@ struct IonQuizParts {
 IonTubeScene ionQuizTubeScene(const QTube& tube);
 // One quiz tube with its gas and litmus chips (the gas unnamed until `answered`) and its label.
 QGraphicsWidget* ionQuizTubeView(const QTube& tube, bool answered, const IonQuizParts& parts);
-QGraphicsWidget* ionQuizBody(const IonQuizMode& mode, const IonQuizParts& parts);
+QGraphicsWidget* ionQuizBody(const IonQuizRound& mode, const IonQuizParts& parts);
 // The header's score pill, keyed "ion-q-score".
-QGraphicsWidget* ionQuizScorePill(const IonQuizMode& mode, bool compact);
+QGraphicsWidget* ionQuizScorePill(const IonQuizRound& mode, bool compact);
 
 }  // namespace zirvel::ion

@@ -1,6 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/ion_test/model/ion_quiz.h"
-#include "app/features/simulators/sims/ion_test/model/ion_quiz_mode.h"
+#include "app/features/simulators/sims/ion_test/model/ion_quiz_round.h"
 #include "platform/app/random.h"
 
 #include <gtest/gtest.h>
@@ -526,7 +526,7 @@ namespace {
 
 // Plays a quiz: for each item the answer when `right[i]`, else its first wrong choice, and
 // returns the tokens picked.
-std::vector<QString> play(IonQuizMode& mode, const std::vector<bool>& right)
+std::vector<QString> play(IonQuizRound& mode, const std::vector<bool>& right)
 {
     std::vector<QString> picked;
     for (size_t i = 0; i < right.size(); ++i) {
@@ -564,7 +564,7 @@ TEST_F(IonQuiz, AQuizCountsOneAnswerPerItemAndKeepsTheMistakesInOrder)
     };
     for (const PlayCase& c : cases) {
         platform::app::SeededRandom random(11);
-        IonQuizMode mode(random);
+        IonQuizRound mode(random);
         EXPECT_FALSE(mode.on());
         mode.start();
         ASSERT_TRUE(mode.on());
@@ -602,7 +602,7 @@ TEST_F(IonQuiz, FeedbackNamesTheRightChoiceByItsLabel)
     bool sawStep = false, sawIon = false;
     for (std::uint64_t seed = 1; seed <= 200 && !(sawStep && sawIon); ++seed) {
         platform::app::SeededRandom random(seed);
-        IonQuizMode mode(random);
+        IonQuizRound mode(random);
         mode.start();
         for (int i = 0; i < kQuizItems; ++i) {
             const Question& q = mode.current().question;

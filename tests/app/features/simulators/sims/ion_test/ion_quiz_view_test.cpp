@@ -32,7 +32,7 @@ QString s(const char* text)
 struct Body {
     test_support::TestEnv env;
     platform::app::SeededRandom random{5};
-    IonQuizMode mode{random};
+    IonQuizRound mode{random};
     QGraphicsScene scene;
     QGraphicsView view{&scene};
     QGraphicsWidget* body = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The ion lab's quiz mode: one drawn quiz of ten, the current item, the score, the pick for the
-// current item and the mistakes in the order made. The lab screen holds one beside its lab
-// state, so leaving the quiz touches nothing of the lab.
+// The ion lab's quiz state: one drawn quiz of ten, the current item, the score, the pick for
+// the current item and the mistakes in the order made. It lives beside the lab's state, so
+// leaving the quiz touches nothing of the lab.
 #include "app/features/simulators/sims/ion_test/model/ion_quiz.h"
 
 #include <utility>
@@ -22,10 +22,10 @@ struct QMistake {
     QString picked;
 };
 
-class IonQuizMode {
+class IonQuizRound {
 public:
-    // `random` draws every quiz of this mode; it must outlive it.
-    explicit IonQuizMode(platform::app::RandomSource& random)
+    // `random` draws every quiz; it must outlive the round.
+    explicit IonQuizRound(platform::app::RandomSource& random)
         : m_random(random)
     {
     }

@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/ion_test/model/ion_quiz_mode.h"
+#include "app/features/simulators/sims/ion_test/model/ion_quiz_round.h"
 
 #include "app/features/simulators/sims/common/model/lab_text.h"
 
@@ -16,7 +16,7 @@ QView qView(const QString& token)
     return {std::nullopt, name, token};
 }
 
-void IonQuizMode::start()
+void IonQuizRound::start()
 {
     m_on = true;
     m_items = drawQuiz(m_random);
@@ -27,7 +27,7 @@ void IonQuizMode::start()
     m_mistakes.clear();
 }
 
-bool IonQuizMode::answer(const QString& token)
+bool IonQuizRound::answer(const QString& token)
 {
     if (!m_on || m_done || m_picked || m_items.empty())
         return false;
@@ -39,7 +39,7 @@ bool IonQuizMode::answer(const QString& token)
     return true;
 }
 
-bool IonQuizMode::next()
+bool IonQuizRound::next()
 {
     if (!m_on || m_done || !m_picked)
         return false;
@@ -51,12 +51,12 @@ bool IonQuizMode::next()
     return true;
 }
 
-bool IonQuizMode::answeredRight() const
+bool IonQuizRound::answeredRight() const
 {
     return m_picked && !m_items.empty() && *m_picked == current().question.answer;
 }
 
-QString IonQuizMode::feedback() const
+QString IonQuizRound::feedback() const
 {
     if (!m_picked)
         return labText(QStringLiteral("Хариултаа сонгоорой"));
@@ -66,7 +66,7 @@ QString IonQuizMode::feedback() const
                        {qView(current().question.answer).main});
 }
 
-QString IonQuizMode::scoreText() const
+QString IonQuizRound::scoreText() const
 {
     if (m_done)
         return labTextArgs(QStringLiteral("Оноо: {0}/10"), {QString::number(m_score)});
