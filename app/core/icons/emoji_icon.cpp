@@ -68,6 +68,16 @@ const QHash<QString, QString>& pictureGlyphs()
         {QStringLiteral("pic:detective"), QString::fromUtf8("\U0001F575\uFE0F")},
         {QStringLiteral("pic:magnifying-glass"), QString::fromUtf8("\U0001F50D")},
         {QStringLiteral("pic:trophy"), QString::fromUtf8("\U0001F3C6")},
+        // The ion lab's reagents, side chips, quiz pills and finish card.
+        {QStringLiteral("pic:test-tube-rack"), QString::fromUtf8("\U0001F9EA")},
+        {QStringLiteral("pic:flame-test"), QString::fromUtf8("\U0001F525")},
+        {QStringLiteral("pic:white-precipitate"), QString::fromUtf8("\U0001F95B")},
+        {QStringLiteral("pic:silver-metal"), QString::fromUtf8("\U0001FA99")},
+        {QStringLiteral("pic:blue-litmus-strip"), QString::fromUtf8("\U0001F7E6")},
+        {QStringLiteral("pic:red-litmus-strip"), QString::fromUtf8("\U0001F7E5")},
+        {QStringLiteral("pic:gas-bubbles"), QString::fromUtf8("\U0001FAE7")},
+        {QStringLiteral("pic:gas-jar-nh3"), QString::fromUtf8("\U0001FAD9")},
+        {QStringLiteral("pic:gold-medal"), QString::fromUtf8("\U0001F947")},
     };
     return glyphs;
 }

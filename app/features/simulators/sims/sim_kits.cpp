@@ -47,6 +47,7 @@ QStringList registerSimulatorKits()
         // Qualitative analysis labs.
         registerFlameTest,
         registerGasTest,
+        registerIonTest,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

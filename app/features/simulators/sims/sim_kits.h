@@ -51,6 +51,7 @@ void registerAcidBase(SimRegistrar& registrar);
 // Qualitative analysis labs.
 void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
+void registerIonTest(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -3,13 +3,14 @@
 using namespace sim_kinds_test;
 
 // The qualitative analysis labs open their own views, none "coming soon"; the gas test draws its
-// own preview, the flame test keeps the emoji card.
+// own preview, the flame and ion tests keep the emoji card.
 TEST(AnalysisSimulatorKinds, OpenTheirViewsAndPreviews)
 {
     expectKindsOpen(
         {
             {"flame_test", "flame-test", kEmojiPreview},
             {"gas_test", "gas-test", "gas-test-preview"},
+            {"ion_test", "ion-test", kEmojiPreview},
         },
         QStringLiteral("🔥"));
 }

@@ -24,14 +24,15 @@ QGraphicsWidget* simIconPill(const SimPillDef& def)
     auto* row = new ui::Row;
     row->setSpacing(6);
     row->setCrossAlign(ui::CrossAlign::Center);
-    const double iconSize = std::min(20.0, def.height - 12);
+    const double iconSize = def.iconSize.value_or(std::min(20.0, def.height - 12));
     if (!def.icon.isEmpty())
         row->add(new EmojiIcon(def.icon, iconSize));
     auto* label = simText(def.label, AppText::display(def.textSize, {.color = text, .weight = 900}),
                           1, std::max(8.0, def.textSize - 4));
     row->addFlex(label, 1, ui::FlexFit::Loose);
     const QColor fill = def.active ? QColor::fromRgba(kSimQuizAccent) : ui::withAlpha(Qt::white, 0.8);
-    auto* card = simCard(row, simBox(fill, QColor::fromRgba(AppColors::ink), 2, def.height / 2),
+    auto* card = simCard(row, simBox(fill, QColor::fromRgba(AppColors::ink), def.active ? def.activeBorderWidth : 2,
+                                     def.height / 2),
                          QMarginsF(12, 0, 14, 0));
     auto* area = new ui::GestureArea;
     area->setObjectName(def.key);

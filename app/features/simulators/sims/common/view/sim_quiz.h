@@ -21,6 +21,8 @@ struct SimPillDef {
     std::function<void()> onTap = {};
     double height = 36;
     double textSize = 13;
+    std::optional<double> iconSize = std::nullopt;  // else min(20, height − 12)
+    double activeBorderWidth = 2;                   // the rim of an active pill
 };
 // A fully rounded pill, the whole of it the tap target, read as a button named by its label.
 QGraphicsWidget* simIconPill(const SimPillDef& def);

@@ -141,6 +141,16 @@ void IonLab::confirm()
     m_feedback = labText(QStringLiteral("Буруу байна. Шинжилгээгээ дахин хийж, бүртгэлээ нягтла."));
 }
 
+void IonLab::retranslate()
+{
+    if (m_step)
+        m_step = ionRunAgain(current(), m_step->reagent, m_step->follow).step;
+    for (auto& [index, log] : m_logs)
+        for (IonObs& row : log)
+            row = ionRunAgain(m_bag[size_t(index)], row.reagent, row.follow).obs;
+    m_feedback.reset();
+}
+
 const std::vector<IonObs>& IonLab::currentLog() const
 {
     return logOf(m_idx);

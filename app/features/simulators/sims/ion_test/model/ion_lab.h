@@ -41,10 +41,15 @@ public:
     // The identification pills and chips.
     void setIdentifying(bool open);
     void toggleIdentifying() { setIdentifying(!m_identifying); }
+    // Closes the panel and keeps the picks and the feedback.
+    void closeIdentifying() { m_identifying = false; }
     void pickCation(const QString& symbol);
     void pickAnion(const QString& symbol);
     // Checks the picks against the selected sample; the only scored action.
     void confirm();
+    // Tells the step and every log row again in the current language (the picks, the score and
+    // the order of the rows stay).
+    void retranslate();
 
     const std::vector<IonSample>& bag() const { return m_bag; }
     int index() const { return m_idx; }

@@ -71,6 +71,9 @@ struct IonObs {
     QString text;   // translated
     std::optional<QString> equation;
     std::optional<quint32> dot;
+    // The run that logged it, so the row can be told again in another language.
+    IonReagent reagent = IonReagent::flame;
+    std::optional<IonFollow> follow;
     friend bool operator==(const IonObs&, const IonObs&) = default;
 };
 
@@ -118,6 +121,8 @@ QString ionFollowKey(IonFollow follow);
 // The runs on one sample. Each gives the step to show and the row to log.
 IonRun ionRunReagent(const IonSample& sample, IonReagent reagent);
 IonRun ionRunFollow(const IonSample& sample, IonFollow follow);
+// The run again: a follow-up when `follow` is set, else the reagent.
+IonRun ionRunAgain(const IonSample& sample, IonReagent reagent, std::optional<IonFollow> follow);
 // The follow-ups offered for the current step of `sample`, in chip order.
 std::vector<IonFollowChip> ionFollows(const IonSample& sample, const std::optional<IonStep>& step);
 

@@ -309,13 +309,20 @@ IonRun ionRunReagent(const IonSample& sample, IonReagent reagent)
     const IonCation* cat = ionCation(sample.cation);
     const IonAnion* an = ionAnion(sample.anion);
     Q_ASSERT(cat && an);
+    IonRun run;
     switch (reagent) {
-    case IonReagent::flame: return runFlame(sample);
-    case IonReagent::naoh: return runNaOH(sample, *cat);
-    case IonReagent::bacl2: return runBaCl2(sample, *an);
-    case IonReagent::agno3: return runAgNO3(sample, *an);
+    case IonReagent::flame: run = runFlame(sample); break;
+    case IonReagent::naoh: run = runNaOH(sample, *cat); break;
+    case IonReagent::bacl2: run = runBaCl2(sample, *an); break;
+    case IonReagent::agno3: run = runAgNO3(sample, *an); break;
     }
-    return {};
+    run.obs.reagent = reagent;
+    return run;
+}
+
+IonRun ionRunAgain(const IonSample& sample, IonReagent reagent, std::optional<IonFollow> follow)
+{
+    return follow ? ionRunFollow(sample, *follow) : ionRunReagent(sample, reagent);
 }
 
 IonRun ionRunFollow(const IonSample& sample, IonFollow member)
@@ -323,14 +330,17 @@ IonRun ionRunFollow(const IonSample& sample, IonFollow member)
     const IonCation* cat = ionCation(sample.cation);
     const IonAnion* an = ionAnion(sample.anion);
     Q_ASSERT(cat && an);
+    IonRun run;
     switch (member) {
-    case IonFollow::exNaOH: return runExNaOH(sample, *cat);
-    case IonFollow::exNH3: return runExNH3(sample, *cat);
-    case IonFollow::heat: return runHeat(sample);
-    case IonFollow::hcl: return runHcl(sample, *an);
-    case IonFollow::nh3: return runNh3(sample, *an);
+    case IonFollow::exNaOH: run = runExNaOH(sample, *cat); break;
+    case IonFollow::exNH3: run = runExNH3(sample, *cat); break;
+    case IonFollow::heat: run = runHeat(sample); break;
+    case IonFollow::hcl: run = runHcl(sample, *an); break;
+    case IonFollow::nh3: run = runNh3(sample, *an); break;
     }
-    return {};
+    run.obs.reagent = run.step.reagent;
+    run.obs.follow = member;
+    return run;
 }
 
 std::vector<IonFollowChip> ionFollows(const IonSample& sample, const std::optional<IonStep>& step)
