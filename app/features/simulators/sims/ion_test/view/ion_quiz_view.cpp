@@ -218,8 +218,12 @@ QGraphicsWidget* choiceButton(const IonQuizRound& mode, const QString& token,
         pill->label()->setMinFontSize(8.5);
         pill->label()->setWholeWords(true);
         pill->setLeading(new EmojiIcon(*view.icon, parts.compact ? 20 : 26));
-        if (!parts.compact)
-            pill->setSubText(view.sub, AppText::body(10.5, {.weight = 700}));
+        if (!parts.compact) {
+            // Left under the left-aligned title; a long name takes a second line, never a cut.
+            pill->setSubText(view.sub, AppText::body(10.5, {.weight = 700}), 2);
+            pill->subLabel()->setTextAlign(Qt::AlignLeft);
+            pill->subLabel()->setWholeWords(true);
+        }
     } else {
         pill = new ChoicePill(view.main, AppText::display(parts.compact ? 20 : 24, {.weight = 900}),
                               1, 12, QMarginsF(6, 4, 6, 4));
@@ -422,7 +426,7 @@ QGraphicsWidget* ionQuizBody(const IonQuizRound& mode, const IonQuizParts& parts
     auto* row = new ui::Row;
     row->setSpacing(7);
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->setObjectName(QStringLiteral("ion-quiz"));
+    row->setObjectName(QStringLiteral("ion-q-body"));
     if (mode.done()) {
         row->addFlex(finishCard(mode, parts), 58, ui::FlexFit::Tight);
         row->addFlex(mistakesPanel(mode, parts), 42, ui::FlexFit::Tight);

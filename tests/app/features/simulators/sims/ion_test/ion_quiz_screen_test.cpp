@@ -104,7 +104,7 @@ TEST(IonQuizScreen, TheHeaderPillStartsAQuizInPlaceOfThePanelsAndTheBar)
     q.time.advanceMs(800);
     q.tap(QStringLiteral("ion-quiz"));
     ASSERT_TRUE(q.screen->quizOn());
-    EXPECT_TRUE(q.shown(QStringLiteral("ion-quiz")));
+    EXPECT_TRUE(q.shown(QStringLiteral("ion-q-body")));
     EXPECT_TRUE(q.shown(QStringLiteral("ion-q-answer-") + q.item().question.answer));
     EXPECT_FALSE(q.shown(QStringLiteral("ion-naoh")));
     EXPECT_EQ(q.textIn(QStringLiteral("ion-q-score")), s("Оноо 0 · Асуулт 1/10"));
