@@ -1,0 +1,92 @@
+// Stage frames of the ion analysis lab at 1280×720 in the software raster, through the stage's
+// own PainterView as the screen shows it. One function a case.
+//  - the burner: the flame test of potassium iodide, the halo, the burner, the violet flame of
+//    four blurred tongues and the nichrome wire with its bead; the painter made anew every frame
+//    with the next flick phase over the scene's paints, prepared once, as the screen does.
+#include "app/features/simulators/sims/ion_test/view/ion_tube_painter.h"
+#include "app_setup.h"
+#include "frame_times.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace zirvel;
+namespace ui = platform::ui;
+
+// Renders the scene into a 1280×720 frame each iteration after `step` moves it on.
+template <class Step>
+void renderFrames(benchmark::State& state, QGraphicsScene& scene, Step step)
+{
+    scene.setBackgroundBrush(QColor::fromRgba(0xFFFFF6E8));
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(1280, 720);
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    auto render = [&] {
+        QPainter painter(&frame);
+        painter.setRenderHints(view.renderHints());
+        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    };
+    step(0);
+    render();  // caches are built here
+    bench::FrameTimes frames;
+    int i = 0;
+    for (auto _ : state) {
+        frames.time([&] {
+            step(++i);
+            QApplication::processEvents();
+            render();
+        });
+    }
+    frames.report(state);
+}
+
+void BM_IonBurnerFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto* stage = new ui::PainterView;
+    stage->setGeometry(QRectF(0, 0, 1280, 720));
+    scene.addItem(stage);
+    ion::IonTubeScene burner;
+    burner.flameColor = 0xFFB06CE8;  // potassium's violet
+    const auto look = std::make_shared<const ion::IonTubeLook>(burner);
+    renderFrames(state, scene, [&](int i) {
+        const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flick at 60 frames a second
+        stage->setPainter(std::make_shared<ion::IonTubePainter>(look, 1.0, flick));
+    });
+}
+BENCHMARK(BM_IonBurnerFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::paintAsTheApp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ui::CacheRegistry::clearAll();
+    return 0;
+}
