@@ -69,13 +69,13 @@ void ChoicePill::setSubText(const QString& text, const TextStyle& style, int max
     updateGeometry();
 }
 
-void ChoicePill::setLeading(QGraphicsWidget* picture, double gap)
+void ChoicePill::setPicture(QGraphicsWidget* picture, double gap)
 {
-    delete m_leading;
-    m_leading = picture;
-    m_leadingGap = gap;
-    if (m_leading)
-        adopt(m_leading);
+    delete m_picture;
+    m_picture = picture;
+    m_pictureGap = gap;
+    if (m_picture)
+        adopt(m_picture);
     updateGeometry();
 }
 
@@ -107,10 +107,10 @@ void ChoicePill::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 QSizeF ChoicePill::measureContent(QSizeF constraint) const
 {
-    const QSizeF picture = m_leading ? measure(m_leading, QSizeF(-1, -1)) : QSizeF();
-    const double beside = m_leading ? picture.width() + m_leadingGap : 0;
-    const double h = m_padding.left() + m_padding.right() + beside;
-    const double v = m_padding.top() + m_padding.bottom();
+    const QSizeF picture = m_picture ? measure(m_picture, QSizeF(-1, -1)) : QSizeF(0, 0);
+    const double h = m_padding.left() + m_padding.right();
+    const double v =
+        m_padding.top() + m_padding.bottom() + (m_picture ? picture.height() + m_pictureGap : 0);
     const QSizeF box(constraint.width() < 0 ? -1 : std::max(0.0, constraint.width() - h), -1);
     QSizeF inner = measure(m_text, box);
     if (m_sub) {
@@ -118,28 +118,26 @@ QSizeF ChoicePill::measureContent(QSizeF constraint) const
         inner =
             QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
     }
-    return {inner.width() + h, std::max(inner.height(), picture.height()) + v};
+    return {std::max(inner.width(), picture.width()) + h, inner.height() + v};
 }
 
 void ChoicePill::arrange(const QRectF& content)
 {
-    QRectF inner = content.marginsRemoved(m_padding);
-    if (m_leading) {
-        const QSizeF picture = measure(m_leading, QSizeF(-1, -1));
-        place(m_leading, QRectF(inner.left(), inner.center().y() - picture.height() / 2,
-                                picture.width(), picture.height()));
-        inner.setLeft(inner.left() + picture.width() + m_leadingGap);
-    }
+    const QRectF inner = content.marginsRemoved(m_padding);
     const double width = std::max(0.0, inner.width());
-    const double textHeight = std::min(inner.height(), measure(m_text, QSizeF(width, -1)).height());
-    if (!m_sub) {
-        place(m_text, QRectF(inner.left(), inner.center().y() - textHeight / 2, width, textHeight));
-    } else {
-        const double subHeight = measure(m_sub, QSizeF(width, -1)).height();
-        const double top = inner.center().y() - (textHeight + m_subGap + subHeight) / 2;
-        place(m_text, QRectF(inner.left(), top, width, textHeight));
-        place(m_sub, QRectF(inner.left(), top + textHeight + m_subGap, width, subHeight));
-    }
+    const QSizeF picture = m_picture ? measure(m_picture, QSizeF(-1, -1)) : QSizeF(0, 0);
+    const double above = m_picture ? picture.height() + m_pictureGap : 0;
+    const double textHeight = std::min(std::max(0.0, inner.height() - above),
+                                       measure(m_text, QSizeF(width, -1)).height());
+    const double subHeight = m_sub ? measure(m_sub, QSizeF(width, -1)).height() : 0;
+    const double block = above + textHeight + (m_sub ? m_subGap + subHeight : 0);
+    const double top = inner.center().y() - block / 2;
+    if (m_picture)
+        place(m_picture, QRectF(inner.center().x() - picture.width() / 2, top, picture.width(),
+                                picture.height()));
+    place(m_text, QRectF(inner.left(), top + above, width, textHeight));
+    if (m_sub)
+        place(m_sub, QRectF(inner.left(), top + above + textHeight + m_subGap, width, subHeight));
     if (m_tap)
         m_tap->setGeometry(rect());
 }

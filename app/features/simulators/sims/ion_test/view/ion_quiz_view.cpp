@@ -213,15 +213,16 @@ QGraphicsWidget* choiceButton(const IonQuizRound& mode, const QString& token,
     const Question& q = mode.current().question;
     ChoicePill* pill = nullptr;
     if (view.icon) {
-        pill = new ChoicePill(view.main, AppText::display(parts.compact ? 12 : 14, {.weight = 900}),
-                              2, 12, QMarginsF(8, 4, 8, 4));
+        pill =
+            new ChoicePill(view.main, AppText::display(parts.compact ? 12 : 13.5, {.weight = 900}),
+                           2, 12, QMarginsF(6, 4, 6, 4));
+        pill->label()->setTextAlign(Qt::AlignHCenter);
         pill->label()->setMinFontSize(8.5);
         pill->label()->setWholeWords(true);
-        pill->setLeading(new EmojiIcon(*view.icon, parts.compact ? 20 : 26));
+        pill->setPicture(new EmojiIcon(*view.icon, parts.compact ? 20 : 26));
+        // A long second line wraps to two lines rather than being cut.
         if (!parts.compact) {
-            // Left under the left-aligned title; a long name takes a second line, never a cut.
             pill->setSubText(view.sub, AppText::body(10.5, {.weight = 700}), 2);
-            pill->subLabel()->setTextAlign(Qt::AlignLeft);
             pill->subLabel()->setWholeWords(true);
         }
     } else {

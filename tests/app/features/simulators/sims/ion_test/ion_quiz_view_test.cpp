@@ -202,7 +202,7 @@ TEST(IonQuizView, AReagentQuestionShowsItsIonsAndNoCaption)
         for (const QString& token : b.mode.current().choices) {
             auto* pill = ui::findByKey<ChoicePill>(b.body, QStringLiteral("ion-q-choice-") + token);
             ASSERT_TRUE(pill);
-            EXPECT_TRUE(pill->leading());
+            EXPECT_TRUE(pill->picture());
             EXPECT_EQ(pill->subLabel() != nullptr, !compact) << token.toStdString();
         }
     }
