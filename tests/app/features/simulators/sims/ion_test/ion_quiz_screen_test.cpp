@@ -1,4 +1,5 @@
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/ion_test/ion_quiz_fixture.h"
 #include "app/features/simulators/sims/ion_test/view/ion_quiz_screen.h"
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
 #include "app/features/simulators/sims/ion_test/view/ion_tube_painter.h"
@@ -61,24 +62,9 @@ struct QuizScreen {
         QCoreApplication::processEvents();
         auto* area = find<QGraphicsWidget>(key);
         ASSERT_TRUE(area) << key.toStdString();
-        const QPoint at = view.mapFromScene(area->mapToScene(area->rect().center()));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
+        clickCentre(view, area);
     }
-    // The text shown inside the item with the key (a pill's label, a card's line).
-    QString textIn(const QString& key) const
-    {
-        std::function<QString(QGraphicsItem*)> first = [&](QGraphicsItem* item) -> QString {
-            if (auto* t = dynamic_cast<FitText*>(item))
-                return t->text();
-            for (QGraphicsItem* child : item->childItems())
-                if (QString found = first(child); !found.isEmpty())
-                    return found;
-            return {};
-        };
-        QGraphicsItem* item = find(key);
-        return item ? first(item) : QString();
-    }
+    QString textIn(const QString& key) const { return firstTextIn(find(key)); }
     IonQuizScreenMode& quiz() const { return *dynamic_cast<IonQuizScreenMode*>(screen->quiz()); }
     const QItem& item() const { return quiz().round().current(); }
     QString wrongChoice() const

@@ -3,6 +3,7 @@
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/view/sim_quiz.h"
+#include "app/features/simulators/sims/ion_test/ion_quiz_fixture.h"
 #include "app/features/simulators/sims/ion_test/view/ion_quiz_view.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
@@ -99,28 +100,13 @@ struct Body {
         auto* t = ui::findByKey<FitText>(body, key);
         return t ? t->text() : QString();
     }
-    // The first fitted text inside the item with the key (a pill's label).
-    QString labelIn(const QString& key) const
-    {
-        std::function<QString(QGraphicsItem*)> first = [&](QGraphicsItem* item) -> QString {
-            if (auto* t = dynamic_cast<FitText*>(item))
-                return t->text();
-            for (QGraphicsItem* child : item->childItems())
-                if (QString found = first(child); !found.isEmpty())
-                    return found;
-            return {};
-        };
-        QGraphicsItem* item = ui::findByKey(body, key);
-        return item ? first(item) : QString();
-    }
+    QString labelIn(const QString& key) const { return firstTextIn(ui::findByKey(body, key)); }
     bool has(const QString& key) const { return ui::findByKey(body, key) != nullptr; }
     void tap(const QString& key)
     {
         QGraphicsItem* item = ui::findByKey(body, key);
         ASSERT_TRUE(item) << key.toStdString();
-        const QPoint at = view.mapFromScene(item->mapToScene(item->boundingRect().center()));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
+        clickCentre(view, item);
     }
     // Moves on to the first item of the kind asked for (the quiz always holds each kind).
     void goTo(const std::function<bool(const Question&)>& wanted)
