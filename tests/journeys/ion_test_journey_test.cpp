@@ -1,5 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/ion_test/model/ion_model.h"
+#include "app/features/simulators/sims/ion_test/view/ion_quiz_screen.h"
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
@@ -110,6 +111,44 @@ void identifyCurrentSample(JourneyApp& app)
     EXPECT_TRUE(expectReadable(app, QStringLiteral("a right identification")));
 }
 
+// Starts the quiz from the header, answers its first question wrong and returns to the lab by
+// the header's pill: the lab shows the sample, its log and its score as before.
+void answerAQuizItem(JourneyApp& app)
+{
+    const ion::IonTestSimulator* lab = ionLab(app);
+    ASSERT_TRUE(lab);
+    const int index = lab->lab().index();
+    const auto log = lab->lab().currentLog();
+    const int solved = lab->lab().solvedCount();
+    ASSERT_TRUE(app.click(QStringLiteral("ion-quiz")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("ion-q-body")));
+    const auto* quiz = dynamic_cast<const ion::IonQuizScreenMode*>(lab->quiz());
+    ASSERT_TRUE(quiz);
+    const ion::QItem item = quiz->round().current();
+    for (const char* key : {"sim-back", "ion-q-score", "ion-quiz-exit", "ion-q-ask", "ion-q-feedback"})
+        EXPECT_TRUE(inView(app, QString::fromUtf8(key))) << key;
+    for (const QString& token : item.choices)
+        EXPECT_TRUE(inView(app, QStringLiteral("ion-q-choice-") + token)) << token.toStdString();
+    EXPECT_FALSE(app.shown(QStringLiteral("ion-naoh")));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("a quiz question"), true));
+    QString wrong;
+    for (const QString& token : item.choices)
+        if (token != item.question.answer)
+            wrong = token;
+    ASSERT_TRUE(app.click(QStringLiteral("ion-q-choice-") + wrong));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("ion-q-next")));
+    EXPECT_EQ(quiz->round().mistakes().size(), 1u);
+    EXPECT_TRUE(app.shown(QStringLiteral("ion-q-explain")));
+    EXPECT_TRUE(inView(app, QStringLiteral("ion-q-next")));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("an answered quiz question"), true));
+    ASSERT_TRUE(app.click(QStringLiteral("ion-quiz-exit")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("ion-naoh")));
+    EXPECT_FALSE(app.shown(QStringLiteral("ion-q-body")));
+    EXPECT_EQ(lab->lab().index(), index);
+    EXPECT_EQ(lab->lab().currentLog(), log);
+    EXPECT_EQ(lab->lab().solvedCount(), solved);
+}
+
 bool toHome(JourneyApp& app)
 {
     for (int i = 0; i < 4 && !app.shown(QStringLiteral("home")); ++i) {
@@ -133,8 +172,8 @@ void leaveByButtonAndEscape(JourneyApp& app)
 }
 
 // A learner opens the lab from the list, tests copper sulfate with the flame, NaOH and excess
-// ammonia, identifies it, and leaves by the back button and by Escape; in both window sizes,
-// with every text readable.
+// ammonia, identifies it, answers a quiz question and comes back to the lab as it was, and
+// leaves by the back button and by Escape; in both window sizes, with every text readable.
 void ionTestJourney(const QString& language)
 {
     JourneyApp app;
@@ -147,6 +186,7 @@ void ionTestJourney(const QString& language)
         EXPECT_TRUE(expectReadable(app, QStringLiteral("the lab before any test"), true));
         runCopperTests(app);
         identifyCurrentSample(app);
+        answerAQuizItem(app);
         leaveByButtonAndEscape(app);
     }
 }

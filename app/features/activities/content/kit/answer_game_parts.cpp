@@ -69,6 +69,16 @@ void ChoicePill::setSubText(const QString& text, const TextStyle& style, int max
     updateGeometry();
 }
 
+void ChoicePill::setPicture(QGraphicsWidget* picture, double gap)
+{
+    delete m_picture;
+    m_picture = picture;
+    m_pictureGap = gap;
+    if (m_picture)
+        adopt(m_picture);
+    updateGeometry();
+}
+
 void ChoicePill::setLook(const Look& look)
 {
     m_look = look;
@@ -97,30 +107,37 @@ void ChoicePill::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 QSizeF ChoicePill::measureContent(QSizeF constraint) const
 {
+    const QSizeF picture = m_picture ? measure(m_picture, QSizeF(-1, -1)) : QSizeF(0, 0);
     const double h = m_padding.left() + m_padding.right();
-    const double v = m_padding.top() + m_padding.bottom();
+    const double v =
+        m_padding.top() + m_padding.bottom() + (m_picture ? picture.height() + m_pictureGap : 0);
     const QSizeF box(constraint.width() < 0 ? -1 : std::max(0.0, constraint.width() - h), -1);
     QSizeF inner = measure(m_text, box);
     if (m_sub) {
         const QSizeF sub = measure(m_sub, box);
-        inner = QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
+        inner =
+            QSizeF(std::max(inner.width(), sub.width()), inner.height() + m_subGap + sub.height());
     }
-    return {inner.width() + h, inner.height() + v};
+    return {std::max(inner.width(), picture.width()) + h, inner.height() + v};
 }
 
 void ChoicePill::arrange(const QRectF& content)
 {
     const QRectF inner = content.marginsRemoved(m_padding);
     const double width = std::max(0.0, inner.width());
-    const double textHeight = std::min(inner.height(), measure(m_text, QSizeF(width, -1)).height());
-    if (!m_sub) {
-        place(m_text, QRectF(inner.left(), inner.center().y() - textHeight / 2, width, textHeight));
-    } else {
-        const double subHeight = measure(m_sub, QSizeF(width, -1)).height();
-        const double top = inner.center().y() - (textHeight + m_subGap + subHeight) / 2;
-        place(m_text, QRectF(inner.left(), top, width, textHeight));
-        place(m_sub, QRectF(inner.left(), top + textHeight + m_subGap, width, subHeight));
-    }
+    const QSizeF picture = m_picture ? measure(m_picture, QSizeF(-1, -1)) : QSizeF(0, 0);
+    const double above = m_picture ? picture.height() + m_pictureGap : 0;
+    const double textHeight = std::min(std::max(0.0, inner.height() - above),
+                                       measure(m_text, QSizeF(width, -1)).height());
+    const double subHeight = m_sub ? measure(m_sub, QSizeF(width, -1)).height() : 0;
+    const double block = above + textHeight + (m_sub ? m_subGap + subHeight : 0);
+    const double top = inner.center().y() - block / 2;
+    if (m_picture)
+        place(m_picture, QRectF(inner.center().x() - picture.width() / 2, top, picture.width(),
+                                picture.height()));
+    place(m_text, QRectF(inner.left(), top + above, width, textHeight));
+    if (m_sub)
+        place(m_sub, QRectF(inner.left(), top + above + textHeight + m_subGap, width, subHeight));
     if (m_tap)
         m_tap->setGeometry(rect());
 }

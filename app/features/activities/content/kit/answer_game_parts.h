@@ -42,6 +42,9 @@ public:
     // for both lines.
     void setSubText(const QString& text, const TextStyle& style, int maxLines = 1);
     FitText* subLabel() const { return m_sub; }
+    // A picture centred above the texts; picture, texts and gaps are centred as one block.
+    void setPicture(QGraphicsWidget* picture, double gap = 4);
+    QGraphicsWidget* picture() const { return m_picture; }
     void setOnTap(std::function<void()> onTap);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -53,6 +56,8 @@ private:
     FitText* m_text;
     FitText* m_sub = nullptr;
     double m_subGap = 2;
+    QGraphicsWidget* m_picture = nullptr;
+    double m_pictureGap = 4;
     platform::ui::GestureArea* m_tap = nullptr;
     Look m_look;
     double m_radius;
@@ -85,7 +90,8 @@ private:
 class ArrangeBox : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
-    explicit ArrangeBox(std::function<void(const QRectF&)> arrange, QGraphicsItem* parent = nullptr);
+    explicit ArrangeBox(std::function<void(const QRectF&)> arrange,
+                        QGraphicsItem* parent = nullptr);
     using LayoutBox::adopt;
     using LayoutBox::measure;
     using LayoutBox::place;

@@ -134,4 +134,12 @@ std::optional<ChemAppearance> chemNamedLook(const std::vector<ChemNamedLook>& ta
     return std::nullopt;
 }
 
+const FlameEntry* chemFlameOfIon(const QString& ion)
+{
+    for (const FlameEntry& entry : flameTable())
+        if (entry.cationLabel == ion)
+            return &entry;
+    return nullptr;
+}
+
 }  // namespace zirvel

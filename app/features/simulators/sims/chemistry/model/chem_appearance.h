@@ -63,6 +63,9 @@ std::optional<QString> chemColorName(const QString& formula);
 // violet-black, iodine water is brown); none for anything else.
 std::optional<quint32> chemSolutionColor(const QString& formula);
 std::optional<quint32> chemFlameColor(const QString& formula);
+// The flame entry whose ion label is exactly `ion` ("Ca²⁺"); nullptr for an ion with none, so
+// "Fe²⁺" has none where the formula lookup gives iron's entry.
+const FlameEntry* chemFlameOfIon(const QString& ion);
 std::optional<QString> chemFlameColorName(const QString& formula);
 quint32 redCabbageColor(double ph);
 QString redCabbageColorNameMn(double ph);

@@ -8,10 +8,8 @@ namespace {
 
 quint32 flameOfIon(const QString& ion)
 {
-    for (const FlameEntry& entry : flameTable())
-        if (entry.cationLabel == ion)
-            return entry.color;
-    return kFtEthanolFlame;
+    const FlameEntry* entry = chemFlameOfIon(ion);
+    return entry ? entry->color : kFtEthanolFlame;
 }
 
 FtSalt salt(const char* id, const char* formula, const char* name, const char* ion,

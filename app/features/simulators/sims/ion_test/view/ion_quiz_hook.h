@@ -24,7 +24,7 @@ public:
 
 using IonQuizFactory = std::function<std::unique_ptr<IonQuizMode>(IonTestSimulator&)>;
 
-// The quiz the screen builds when none is given; empty while the lab has no quiz.
+// The quiz the screen builds when none is given: the scored quiz of ten (ion_quiz_screen.h).
 IonQuizFactory ionDefaultQuiz();
 
 }  // namespace zirvel::ion

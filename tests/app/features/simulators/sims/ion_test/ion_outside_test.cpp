@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/ion_test/model/ion_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
+#include "app/features/simulators/sims/ion_test/ion_chemeq.h"
 #include "support/outside_peer.h"
 #include "support/test_env.h"
 
@@ -21,39 +22,11 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-// An equation as the lab shows it, in chemeq's notation: ASCII digits, charges as ^2+, the
-// arrows and state marks dropped, complex brackets left out.
-QString chemeqForm(QString shown)
-{
-    shown.replace(u("→(t°)"), u("->")).replace(u("→"), u("->"));
-    shown.remove(u'↓').remove(u'↑').remove(u'[').remove(u']');
-    static const std::pair<const char*, const char*> charges[] = {
-        {"²⁺", "^2+"}, {"³⁺", "^3+"}, {"²⁻", "^2-"}, {"³⁻", "^3-"}, {"⁺", "^+"}, {"⁻", "^-"}};
-    for (const auto& [from, to] : charges)
-        shown.replace(u(from), u(to));
-    for (int d = 0; d <= 9; ++d)
-        shown.replace(QChar(char16_t(0x2080 + d)), QChar(char16_t(u'0' + d)));
-    return shown;
-}
-
 std::optional<QString> opt(const char* text)
 {
     if (!*text)
         return std::nullopt;
     return u(text);
-}
-
-QString chemeqSays(const QString& equation, bool* started)
-{
-    QProcess chemeq;
-    chemeq.start(QStringLiteral("chemeq"), {QStringLiteral("-c")});
-    *started = chemeq.waitForStarted(5000);
-    if (!*started)
-        return {};
-    chemeq.write((equation + u'\n').toUtf8());
-    chemeq.closeWriteChannel();
-    chemeq.waitForFinished(10000);
-    return QString::fromUtf8(chemeq.readAllStandardOutput()).trimmed();
 }
 
 // Every run the lab offers on every sample (the reagents and each follow-up they offer).
