@@ -4,6 +4,7 @@
 #include "platform/ui/image/image_decode.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
 namespace zirvel {
@@ -70,6 +71,23 @@ void EeshPictureBox::decode()
     }
     m_picture = decoded.image;
     show(Phase::shown);
+}
+
+void EeshPictureBox::setOnTap(std::function<void()> onTap, bool onlyShown)
+{
+    m_onTap = std::move(onTap);
+    m_tapOnlyShown = onlyShown;
+}
+
+void EeshPictureBox::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->setAccepted(m_onTap && (!m_tapOnlyShown || m_phase == Phase::shown));
+}
+
+void EeshPictureBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_onTap && (!m_tapOnlyShown || m_phase == Phase::shown) && rect().contains(event->pos()))
+        m_onTap();
 }
 
 void EeshPictureBox::show(Phase phase)

@@ -48,6 +48,10 @@ protected:
     // The width of the last decode (0 or none: the picture's stored size), and whether one ran
     // since the last bytes arrived.
     const std::optional<int>& lastDecodeWidth() const { return m_decodeWidth; }
+    // A tap on the box calls `onTap`: at any time, or only while the picture shows.
+    void setOnTap(std::function<void()> onTap, bool onlyShown);
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     bool decodedOnce() const { return m_decoded; }
     QGraphicsWidget* phaseOverlay() const { return m_overlay; }
 
@@ -68,6 +72,8 @@ private:
     int m_loads = 0;
     int m_generation = 0;
     QGraphicsWidget* m_overlay = nullptr;
+    std::function<void()> m_onTap;
+    bool m_tapOnlyShown = false;
     platform::ui::AliveToken m_alive;
 };
 

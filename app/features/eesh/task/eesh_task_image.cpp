@@ -115,8 +115,8 @@ public:
 EeshTaskImage::EeshTaskImage(EeshImage image, std::function<void()> onTap, EeshImageSource source,
                              QGraphicsItem* parent)
     : EeshPictureBox(std::move(image), std::move(source), parent)
-    , m_onTap(std::move(onTap))
 {
+    setOnTap(std::move(onTap), false);
     show(Phase::loading);
     retry();
 }
@@ -166,18 +166,6 @@ void EeshTaskImage::arrange(const QRectF& content)
         place(overlay, content);
 }
 
-void EeshTaskImage::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->setAccepted(bool(m_onTap));
-}
-
-void EeshTaskImage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_onTap && rect().contains(event->pos()))
-        m_onTap();
-}
-
-void EeshTaskImage::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
 
 QGraphicsWidget* eeshTaskImages(const std::vector<EeshImage>& images, std::function<void()> onTap,
                                 EeshImageSource source)

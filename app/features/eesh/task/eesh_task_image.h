@@ -18,18 +18,12 @@ public:
     void setImage(const EeshImage& image);
     std::optional<int> decodedWidth() const { return lastDecodeWidth(); }
     void retry();
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     QGraphicsWidget* phaseView(Phase phase) override;
     std::optional<int> decodeWidthFor(double boxWidth, double devicePixelRatio) const override;
-
-private:
-    std::function<void()> m_onTap;
 };
 
 // The images of a task without rich text, 6 px apart, or a note that it has none.

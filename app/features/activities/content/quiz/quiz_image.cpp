@@ -133,6 +133,8 @@ QuizImagePane::QuizImagePane(EeshImage image, EeshImageSource loader, QGraphicsI
     m_zoom->setZValue(3);
     setSemantics(m_zoom, Semantics{.label = zirvel::tr(QStringLiteral("Зургийг томруулах")),
                                    .role = SemanticsRole::Button});
+    // A tap on the picture opens the viewer too.
+    setOnTap([this] { zoom(); }, true);
     show(Phase::loading);
     reload();
 }
@@ -177,17 +179,6 @@ void QuizImagePane::zoom()
         if (context)
             co_await showQuizImageViewer(context, shown, loader);
     });
-}
-
-void QuizImagePane::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->setAccepted(phase() == Phase::shown);
-}
-
-void QuizImagePane::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (phase() == Phase::shown && rect().contains(event->pos()))
-        zoom();
 }
 
 void QuizImagePane::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -32,8 +32,6 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     QGraphicsWidget* phaseView(Phase phase) override;
     std::optional<int> decodeWidthFor(double boxWidth, double devicePixelRatio) const override;
 
