@@ -4,6 +4,7 @@
 #include "app/core/services/desktop_zoom.h"
 #include "app/core/theme/app_theme.h"
 #include "platform/app/assets.h"
+#include "platform/app/random.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/paint/render_image.h"
 #include "platform/ui/text/font_fallback.h"
@@ -20,12 +21,14 @@ inline void preferOffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// The fonts and theme the app starts with.
+// The fonts and theme the app starts with. Shuffles (tray and answer orders) draw from one fixed
+// seed, so two runs of a tool write the same pictures and a change can be compared pixel by pixel.
 inline void setUpAppLook()
 {
     platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
     platform::ui::installFontFallbackChain({AppText::displayFamily, AppText::bodyFamily});
     applyAppTheme();
+    platform::app::setUnseededRandom(std::make_shared<platform::app::SeededRandom>(1));
 }
 
 // Writes `area` of the scene once pending events have run, and says which file it wrote.

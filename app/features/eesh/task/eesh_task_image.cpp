@@ -110,140 +110,62 @@ public:
     }
 };
 
-double pixelRatioOf(const QGraphicsItem* item)
-{
-    if (item->scene() && !item->scene()->views().isEmpty())
-        return item->scene()->views().first()->devicePixelRatioF();
-    return 1.0;
-}
-
 }  // namespace
 
 EeshTaskImage::EeshTaskImage(EeshImage image, std::function<void()> onTap, EeshImageSource source,
                              QGraphicsItem* parent)
-    : LayoutBox(parent)
-    , m_image(std::move(image))
-    , m_onTap(std::move(onTap))
-    , m_source(std::move(source))
+    : EeshPictureBox(std::move(image), std::move(source), parent)
 {
-    setFlag(ItemClipsChildrenToShape);
+    setOnTap(std::move(onTap), false);
     show(Phase::loading);
     retry();
 }
 
 void EeshTaskImage::setImage(const EeshImage& image)
 {
-    const bool reload = image.url != m_image.url;
-    m_image = image;
+    const bool reload = changeImage(image);
     updateGeometry();
     if (reload)
-        platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
-            if (guard)
-                co_await load();
-        });
+        retry();
 }
 
 void EeshTaskImage::retry()
 {
-    platform::ui::launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
-        if (guard)
-            co_await load();
-    });
+    reload();
 }
 
-QCoro::Task<void> EeshTaskImage::load()
+std::optional<int> EeshTaskImage::decodeWidthFor(double boxWidth, double devicePixelRatio) const
 {
-    const int generation = ++m_generation;
-    ++m_loads;
-    auto guard = m_alive.guard();
-    // Named, not a temporary in the awaited call: the compiler mishandles those.
-    std::shared_ptr<EeshImageLoader> loader = m_source ? m_source() : nullptr;
-    const std::optional<QByteArray> bytes = co_await loadImageBytes(loader, m_image.url);
-    if (!guard || generation != m_generation)
-        co_return;
-    if (!bytes) {
-        show(Phase::failed);
-        co_return;
-    }
-    m_bytes = *bytes;
-    m_decoded = false;
-    decode();
+    return eesh_image::decodeWidth(image(), boxWidth > 0 ? boxWidth : eesh_image::kUnboundedWidth,
+                                   devicePixelRatio);
 }
 
-void EeshTaskImage::decode()
+QGraphicsWidget* EeshTaskImage::phaseView(Phase phase)
 {
-    if (m_bytes.isEmpty())
-        return;
-    const double width = size().width() > 0 ? size().width() : eesh_image::kUnboundedWidth;
-    const auto target = eesh_image::decodeWidth(m_image, width, pixelRatioOf(this));
-    if (m_decoded && target == m_decodeWidth)
-        return;
-    const auto decoded = platform::ui::decodeImage(m_bytes, target.value_or(0));
-    m_decodeWidth = target;
-    m_decoded = true;
-    if (!decoded.isDecoded()) {
-        show(Phase::failed);
-        return;
-    }
-    m_picture = decoded.image;
-    show(Phase::shown);
-}
-
-void EeshTaskImage::show(Phase phase)
-{
-    const bool changed = phase != m_phase;
-    m_phase = phase;
-    if (m_overlay) {
-        release(m_overlay);
-        m_overlay->setParentItem(nullptr);
-        m_overlay->setVisible(false);
-        m_overlay->deleteLater();
-        m_overlay = nullptr;
-    }
-    if (phase == Phase::loading) {
-        m_overlay = new LoadingBox;
-    } else if (phase == Phase::failed) {
-        m_overlay = new RetryBox([this] { retry(); });
-    } else {
-        auto* picture = new PictureView(m_picture);
-        picture->setObjectName(QStringLiteral("eesh-image-picture"));
-        platform::ui::setSemantics(
-            picture, {.label = zirvel::tr(QStringLiteral("Даалгаврын зураг")),
-                      .role = platform::ui::SemanticsRole::Image});
-        m_overlay = picture;
-    }
-    adopt(m_overlay);
-    relayout();
-    update();
-    if (changed)
-        Q_EMIT phaseChanged();
+    if (phase == Phase::loading)
+        return new LoadingBox;
+    if (phase == Phase::failed)
+        return new RetryBox([this] { retry(); });
+    auto* view = new PictureView(picture());
+    view->setObjectName(QStringLiteral("eesh-image-picture"));
+    platform::ui::setSemantics(view, {.label = zirvel::tr(QStringLiteral("Даалгаврын зураг")),
+                                      .role = platform::ui::SemanticsRole::Image});
+    return view;
 }
 
 QSizeF EeshTaskImage::measureContent(QSizeF constraint) const
 {
-    return eesh_image::boxFor(m_image, constraint.width());
+    return eesh_image::boxFor(image(), constraint.width());
 }
 
 void EeshTaskImage::arrange(const QRectF& content)
 {
-    if (m_phase == Phase::shown)
+    if (phase() == Phase::shown)
         decode();
-    if (m_overlay)
-        place(m_overlay, content);
+    if (QGraphicsWidget* overlay = phaseOverlay())
+        place(overlay, content);
 }
 
-void EeshTaskImage::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->setAccepted(bool(m_onTap));
-}
-
-void EeshTaskImage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_onTap && rect().contains(event->pos()))
-        m_onTap();
-}
-
-void EeshTaskImage::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
 
 QGraphicsWidget* eeshTaskImages(const std::vector<EeshImage>& images, std::function<void()> onTap,
                                 EeshImageSource source)

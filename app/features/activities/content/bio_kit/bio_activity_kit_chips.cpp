@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
@@ -430,6 +431,30 @@ DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
     QObject::connect(source, &DragSource::draggingChanged, slot,
                      [slot, filled, empty](bool away) { slot->setInputs(away ? empty : filled); });
     return source;
+}
+
+QGraphicsWidget* slotDropTarget(QGraphicsWidget* slot, SlotDrop drop)
+{
+    auto* target = new DropTarget;
+    target->setContent(slot);
+    if (drop.refusesChips)
+        target->setWillAccept([](const DragInfo&) { return false; });
+    target->setOnMove([hover = drop.hover, index = drop.index](const DragInfo&) { *hover = index; });
+    target->setOnLeave([hover = drop.hover, index = drop.index](const DragInfo&) {
+        if (*hover == index)
+            hover->reset();
+    });
+    target->setOnAccept([context = drop.context, place = drop.place](const DragInfo& info) {
+        const int chip = info.payload.toInt();
+        QMetaObject::invokeMethod(context, [place, chip] { place(chip); }, Qt::QueuedConnection);
+    });
+    auto* tap = new GestureArea;
+    tap->setObjectName(drop.name);
+    tap->setContent(target);
+    tap->setOnTap([context = drop.context, onTap = drop.tap] {
+        QMetaObject::invokeMethod(context, onTap, Qt::QueuedConnection);
+    });
+    return tap;
 }
 
 }  // namespace zirvel::biokit

@@ -119,6 +119,21 @@ private:
 // drop that no slot takes leaves the chip where it was. Taps go to `onTap`.
 platform::ui::DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
                                          int chip, std::function<void()> onTap);
+// Where a slot takes chips: a dragged chip over it is `*hover` (the game's, the slot's `index`
+// while one is), a dropped chip goes to `place` and a tap to `tap`, each once the event that
+// brought it is over (placing may build the slot again), on `context`'s thread and only while it
+// lives. With `refusesChips` the slot takes taps only (a slot typed in).
+struct SlotDrop {
+    QObject* context = nullptr;
+    int index = 0;
+    std::optional<int>* hover = nullptr;
+    std::function<void(int chip)> place;
+    std::function<void()> tap;
+    QString name;  // the tap area's object name
+    bool refusesChips = false;
+};
+// `slot` under a drop target and a tap area that do what `drop` says.
+QGraphicsWidget* slotDropTarget(QGraphicsWidget* slot, SlotDrop drop);
 // The floating image of a slot's chip while it is dragged: the chip `label` names when the drag
 // starts, drawn selected.
 void setSlotChipFeedback(platform::ui::DragSource* source, std::function<QString()> label,

@@ -1,6 +1,10 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/exam_attempt.h"
+#include "app/features/activities/content/content_dispatch.h"
+
+#include <algorithm>
 
 namespace zirvel::biokit {
 
@@ -97,6 +101,27 @@ void BioDoneFlow::finishWithReview()
     m_solved = true;
     m_reviewing = true;
     changed();
+}
+
+BioDoneFlow::Checked BioDoneFlow::pressChecked(ActivityGame* game, const std::vector<bool>& results,
+                                               QSet<int>& wrong)
+{
+    const int correct = int(std::count(results.begin(), results.end(), true));
+    if (ExamAttempt::report(game, correct, int(results.size())))
+        return Checked::reported;
+    if (m_solved)
+        return Checked::ignored;
+    if (correct == int(results.size())) {
+        finishCorrect([game] { game->finish(); }, [game] { return game->inputs().completing; });
+        return Checked::finishing;
+    }
+    wrong.clear();
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!results[i])
+            wrong.insert(int(i));
+    }
+    showWrong();
+    return Checked::wrong;
 }
 
 }  // namespace zirvel::biokit

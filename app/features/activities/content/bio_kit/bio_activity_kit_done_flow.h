@@ -5,9 +5,15 @@
 #include "app/features/activities/content/kit/activity_feedback.h"
 #include "platform/time/clock.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
+
+namespace zirvel {
+class ActivityGame;
+}
 
 namespace zirvel::biokit {
 
@@ -46,6 +52,12 @@ public:
     void flashCorrect(const QString& text);
     void finishCorrect(std::function<void()> onDone, std::function<bool()> isBusy);
     void finishWithReview();
+
+    // DONE on answers checked one by one (`results`, true where right): inside an exam the score
+    // goes to the exam; a solved game ignores it; all right finishes `game` after the green pause;
+    // else `wrong` gets the indices of the wrong answers and the red banner shows.
+    enum class Checked { reported, ignored, finishing, wrong };
+    Checked pressChecked(ActivityGame* game, const std::vector<bool>& results, QSet<int>& wrong);
 
 private:
     void changed();

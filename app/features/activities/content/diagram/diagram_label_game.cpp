@@ -2,7 +2,6 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
-#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_frame.h"
@@ -253,24 +252,9 @@ void DiagramLabelGame::pressDone()
     std::vector<std::optional<QString>> placed;
     for (const auto& chip : m_slot)
         placed.push_back(chip ? std::optional(m_chips[*chip]) : std::nullopt);
-    const auto results = m_def.check(placed);
-    const int correct = int(std::count(results.begin(), results.end(), true));
-    if (ExamAttempt::report(this, correct, int(results.size())))
-        return;
-    if (m_flow.solved())
-        return;
-    if (correct == int(results.size())) {
-        m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+    const auto checked = m_flow.pressChecked(this, m_def.check(placed), m_wrong);
+    if (checked == BioDoneFlow::Checked::finishing || checked == BioDoneFlow::Checked::wrong)
         update();
-        return;
-    }
-    m_wrong.clear();
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (!results[i])
-            m_wrong.insert(int(i));
-    }
-    m_flow.showWrong();
-    update();
 }
 
 void DiagramLabelGame::inputsChanged()
@@ -349,25 +333,12 @@ QGraphicsWidget* DiagramLabelGame::slotTarget(int target, bool wide, double heig
     } else {
         slot = new BioSlot(in);
     }
-    auto* drop = new DropTarget;
-    drop->setContent(slot);
-    drop->setOnMove([this, target](const DragInfo&) { m_hover = target; });
-    drop->setOnLeave([this, target](const DragInfo&) {
-        if (m_hover == target)
-            m_hover.reset();
-    });
-    drop->setOnAccept([this, target](const DragInfo& info) {
-        const int chip = info.payload.toInt();
-        QMetaObject::invokeMethod(this, [this, chip, target] { placeChip(chip, target); },
-                                  Qt::QueuedConnection);
-    });
-    auto* tap = new GestureArea;
-    tap->setObjectName(QStringLiteral("label-slot-%1").arg(target));
-    tap->setContent(drop);
-    tap->setOnTap([this, target] {
-        QMetaObject::invokeMethod(this, [this, target] { tapSlot(target); }, Qt::QueuedConnection);
-    });
-    return tap;
+    return slotDropTarget(slot, {.context = this,
+                                 .index = target,
+                                 .hover = &m_hover,
+                                 .place = [this, target](int chip) { placeChip(chip, target); },
+                                 .tap = [this, target] { tapSlot(target); },
+                                 .name = QStringLiteral("label-slot-%1").arg(target)});
 }
 
 QGraphicsWidget* DiagramLabelGame::trayChip(int chip, bool wide)

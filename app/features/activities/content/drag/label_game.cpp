@@ -6,10 +6,10 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/shadow.h"
@@ -83,12 +83,7 @@ public:
         setDraggingOpacity(0.32);
         Scrollable::setClaimsDrags(this, true);
         setOnTap([this] { m_game->tapChip(m_id); });
-        connect(this, &DragSource::dragStarted, this, [this] {
-            if (m_game->m_selected) {
-                m_game->m_selected.reset();
-                m_game->refresh();
-            }
-        });
+        connect(this, &DragSource::dragStarted, this, [this] { m_game->m_play.dragStarted(); });
     }
     const QString& id() const { return m_id; }
     LabelChipFace* face() const { return m_face; }
@@ -186,21 +181,17 @@ public:
         : m_id(target.id)
     {
         setObjectName(QStringLiteral("label-target/") + target.id);
-        auto* tap = new GestureArea;
         m_face = new LabelTargetFace(target, roomy);
-        tap->setContent(m_face);
-        tap->setOnTap([game, id = target.id] { game->tapTarget(id); });
-        setContent(tap);
-        setOnAccept([game, id = target.id](const DragInfo& info) {
-            game->place(info.payload.toString(), id);
-        });
+        holdTrayPlace(
+            this, m_face, [game, id = target.id] { game->tapTarget(id); },
+            [game, id = target.id](const QString& chip) { game->place(chip, id); });
         setOnLeave([game, id = target.id](const DragInfo&) {
-            if (game->m_hover == id)
-                game->setHover(std::nullopt);
+            if (game->m_play.hover() == id)
+                game->m_play.setHover(std::nullopt);
         });
         connect(this, &DropTarget::hoveredChanged, this, [game, id = target.id](bool on) {
-            if (on && game->m_hover != id)
-                game->setHover(id);
+            if (on && game->m_play.hover() != id)
+                game->m_play.setHover(id);
         });
     }
     const QString& id() const { return m_id; }
@@ -218,26 +209,18 @@ private:
     LabelTargetFace* m_face;
 };
 
-// The cream tray: chips still to place in one scrolling row, or the "all placed" line.
-class LabelTray : public StickerBounded<LayoutBox, 20> {
+// The tray's chips, each hidden once placed and blue while picked.
+class LabelTray : public DragTray {
 public:
     LabelTray(LabelGame* game, bool roomy)
+        : DragTray({.name = QStringLiteral("label-tray"),
+                    .emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!")})
     {
-        setObjectName(QStringLiteral("label-tray"));
-        m_strip = new Strip;
         for (const QString& id : game->board().trayOrder()) {
             auto* chip = new LabelChipSource(game, id, roomy);
             m_chips.push_back(chip);
-            m_strip->add(chip);
+            addCard(chip);
         }
-        m_scroll = new ScrollView(Qt::Horizontal);
-        m_scroll->setContent(m_strip);
-        adopt(m_scroll);
-        m_empty = new FitText(QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!"),
-                              AppText::body(13, {.color = AppColors::muted, .weight = 700}));
-        m_empty->setTextAlign(Qt::AlignCenter);
-        m_empty->setObjectName(QStringLiteral("label-tray-empty"));
-        adopt(m_empty);
     }
     void refresh(const LabelGame& game)
     {
@@ -245,73 +228,10 @@ public:
             chip->setVisible(game.board().inTray(chip->id()));
             chip->face()->setHighlighted(game.selectedChip() == chip->id());
         }
-        const bool empty = game.board().trayEmpty();
-        m_empty->setVisible(empty);
-        m_scroll->setVisible(!empty);
-        m_strip->updateGeometry();
-        relayout();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        stickerBox(painter, rect(), 20, QColor::fromRgba(AppColors::cream),
-                   QColor::fromRgba(AppColors::ink), 2.5);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-    }
-    void arrange(const QRectF& content) override
-    {
-        place(m_scroll, content.adjusted(12, 4, -12, -4));
-        const QSizeF e = measure(m_empty, QSizeF(content.width() - 24, -1));
-        place(m_empty, QRectF(content.left() + 12, content.center().y() - e.height() / 2,
-                              content.width() - 24, e.height()));
+        showCards(game.board().trayEmpty());
     }
 
 private:
-    class Strip : public LayoutBox {
-    public:
-        void add(QGraphicsWidget* chip)
-        {
-            adopt(chip);
-            m_chips.push_back(chip);
-        }
-
-    protected:
-        QSizeF measureContent(QSizeF constraint) const override
-        {
-            double w = 0, h = 0;
-            for (QGraphicsWidget* chip : m_chips) {
-                if (!chip->isVisible())
-                    continue;
-                const QSizeF s = measure(chip);
-                w += s.width() + 10;
-                h = std::max(h, s.height());
-            }
-            return {w + 4, std::max(h, constraint.height())};
-        }
-        void arrange(const QRectF& content) override
-        {
-            double x = content.left() + 4;
-            for (QGraphicsWidget* chip : m_chips) {
-                if (!chip->isVisible())
-                    continue;
-                const QSizeF s = measure(chip);
-                place(chip, QRectF(x, content.center().y() - s.height() / 2, s.width(),
-                                   std::min(s.height(), content.height())));
-                x += s.width() + 10;
-            }
-        }
-
-    private:
-        std::vector<QGraphicsWidget*> m_chips;
-    };
-
-    Strip* m_strip;
-    ScrollView* m_scroll;
-    FitText* m_empty;
     std::vector<LabelChipSource*> m_chips;
 };
 
@@ -342,7 +262,7 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     adopt(m_title);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
-    m_cycle.setBanner(m_banner);
+    m_play.cycle().setBanner(m_banner);
     m_banner->addCovered(m_title);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
@@ -400,51 +320,27 @@ void LabelGame::arrange(const QRectF& content)
 
 void LabelGame::tapChip(const QString& chipId)
 {
-    m_selected = m_selected == chipId ? std::nullopt : std::optional<QString>(chipId);
-    refresh();
+    m_play.tapCard(chipId);
 }
 
 void LabelGame::tapTarget(const QString& targetId)
 {
-    if (m_selected) {
-        place(*m_selected, targetId);
+    if (m_play.placePicked(targetId))
         return;
-    }
     if (m_board.chipIn(targetId)) {
         m_board.returnChip(targetId);
-        clearWrong();
-        refresh();
+        m_play.moved();
     }
 }
 
 void LabelGame::place(const QString& chipId, const QString& targetId)
 {
-    m_board.place(chipId, targetId);
-    m_selected.reset();
-    m_hover.reset();
-    clearWrong();
-    refresh();
-}
-
-void LabelGame::setHover(std::optional<QString> id)
-{
-    m_hover = std::move(id);
-    refresh();
-}
-
-void LabelGame::clearWrong()
-{
-    m_cycle.clearWrong();
+    m_play.place(chipId, targetId);
 }
 
 void LabelGame::pressDone()
 {
-    m_cycle.pressStandard(m_board.correctCount(), int(m_board.targets().size()),
-                          m_board.allCorrect());
-    if (m_cycle.feedback() == FeedbackState::wrong) {
-        m_board.markWrong();
-        refresh();
-    }
+    m_play.pressDone(int(m_board.targets().size()));
 }
 
 void LabelGame::refresh()

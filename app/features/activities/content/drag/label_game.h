@@ -5,6 +5,7 @@
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_board.h"
+#include "app/features/activities/content/drag/tray_play.h"
 #include "platform/time/clock.h"
 
 #include <optional>
@@ -34,9 +35,9 @@ public:
 
     const LabelBoard& board() const { return m_board; }
     const LabelLayout& layout() const { return m_layout; }
-    std::optional<QString> selectedChip() const { return m_selected; }
-    std::optional<QString> hoverTarget() const { return m_hover; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
+    std::optional<QString> selectedChip() const { return m_play.picked(); }
+    std::optional<QString> hoverTarget() const { return m_play.hover(); }
+    FeedbackState feedback() const { return m_play.cycle().feedback(); }
 
 protected:
     void arrange(const QRectF& content) override;
@@ -44,16 +45,12 @@ protected:
 private:
     friend class LabelTargetView;
     friend class LabelChipSource;
-    void setHover(std::optional<QString> id);
-    void clearWrong();
     void refresh();
 
     QString m_successLabel;
     LabelBoard m_board;
     LabelLayout m_layout;
     std::optional<bool> m_builtRoomy;
-    std::optional<QString> m_selected;
-    std::optional<QString> m_hover;
 
     FitText* m_title;
     std::vector<LabelTargetView*> m_targets;
@@ -61,7 +58,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
-    ChemDoneCycle m_cycle{this};
+    TrayPlay<LabelBoard> m_play{this, m_board, [this] { refresh(); }};
 };
 
 // Registers the "label" kind with the dispatcher.

@@ -6,9 +6,9 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/shadow.h"
@@ -214,10 +214,7 @@ public:
         // A drag on a card moves the card; the tray scrolls by wheel, bar or its gaps.
         Scrollable::setClaimsDrags(this, true);
         connect(this, &DragSource::dragStarted, this, [this] {
-            if (m_game->m_selected) {
-                m_game->m_selected.reset();
-                m_game->refresh();
-            }
+            m_game->m_play.dragStarted();
             // The floating picture shows the selected look.
             m_face->setSelected(true);
         });
@@ -447,30 +444,26 @@ public:
         : m_key(bin.key)
     {
         setObjectName(QStringLiteral("sort-bin/") + bin.key);
-        auto* tap = new GestureArea;
         m_face = new SortBinFace(game, bin);
-        tap->setContent(m_face);
-        tap->setOnTap([game, key = bin.key] { game->tapBin(key); });
-        setContent(tap);
+        holdTrayPlace(
+            this, m_face, [game, key = bin.key] { game->tapBin(key); },
+            [game, key = bin.key](const QString& item) { game->place(item, key); });
         for (const SortItem& item : game->board().items()) {
             auto* chip = new SortChip(game, item, QColor::fromRgba(bin.color), roomy);
             m_chips.push_back(chip);
             m_face->chips()->addChip(chip);
         }
-        setOnAccept([game, key = bin.key](const DragInfo& info) {
-            game->place(info.payload.toString(), key);
-        });
         setOnMove([game, key = bin.key](const DragInfo&) {
-            if (game->m_hoverBin != key)
-                game->setHoverBin(key);
+            if (game->m_play.hover() != key)
+                game->m_play.setHover(key);
         });
         setOnLeave([game, key = bin.key](const DragInfo&) {
-            if (game->m_hoverBin == key)
-                game->setHoverBin(std::nullopt);
+            if (game->m_play.hover() == key)
+                game->m_play.setHover(std::nullopt);
         });
         connect(this, &DropTarget::hoveredChanged, this, [game, key = bin.key](bool on) {
             if (on)
-                game->setHoverBin(key);
+                game->m_play.setHover(key);
         });
     }
     const QString& key() const { return m_key; }
@@ -497,31 +490,26 @@ private:
 const char* const kAllSorted = "Бүгдийг ангиллаа — DONE дарж шалгаарай!";
 const char* const kMendMarked = "Улаан хүрээтэйг дарж буцаагаад зөв сав руу нь хийгээрэй.";
 
-// The pale tray: the cards still to sort in one scrolling row, or the "all sorted" line.
-class SortTray : public StickerBounded<LayoutBox, 20> {
+// The tray's cards, each hidden once sorted, enlarged while picked and ringed red where the last
+// check found it still unsorted; or the "all sorted" line.
+class SortTray : public DragTray {
 public:
     SortTray(SortBinsGame* game, bool roomy)
+        : DragTray({.name = QStringLiteral("sort-tray"),
+                    .emptyText = QString::fromUtf8(kAllSorted),
+                    .emptyMaxLines = 2,
+                    .wheelAcross = true,
+                    .pad = 6,
+                    .wholeCardsInView = true})
     {
-        setObjectName(QStringLiteral("sort-tray"));
-        m_strip = new Strip;
         for (const QString& id : game->board().trayOrder()) {
             const auto& items = game->board().items();
             const auto it = std::find_if(items.begin(), items.end(),
                                          [&](const SortItem& item) { return item.id == id; });
             auto* card = new SortCard(game, *it, roomy);
             m_cards.push_back(card);
-            m_strip->add(card);
+            addCard(card);
         }
-        m_scroll = new ScrollView(Qt::Horizontal);
-        m_scroll->setWheelAcross(true);
-        m_scroll->setContent(m_strip);
-        adopt(m_scroll);
-        m_empty = new FitText(QString::fromUtf8(kAllSorted),
-                              AppText::body(13, {.color = AppColors::muted, .weight = 700}));
-        m_empty->setMaxLines(2);
-        m_empty->setTextAlign(Qt::AlignCenter);
-        m_empty->setObjectName(QStringLiteral("sort-tray-empty"));
-        adopt(m_empty);
     }
     void refresh(const SortBinsGame& game)
     {
@@ -532,126 +520,13 @@ public:
             card->setTransformOriginPoint(card->rect().center());
             card->setScale(game.selectedItem() == card->id() ? 1.1 : 1);
         }
-        const bool empty = game.board().trayEmpty();
         // After a wrong check the line says how to mend it, not to check again.
-        m_empty->setText(
+        line()->setText(
             QString::fromUtf8(game.board().marks().ids().isEmpty() ? kAllSorted : kMendMarked));
-        m_empty->setVisible(empty);
-        m_scroll->setVisible(!empty);
-        m_strip->updateGeometry();
-        relayout();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        stickerBox(painter, rect(), 20, QColor::fromRgba(AppColors::cream),
-                   QColor::fromRgba(AppColors::ink), 2.5);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
-    }
-    void arrange(const QRectF& content) override
-    {
-        m_strip->setViewportWidth(std::max(0.0, content.width() - 24));
-        place(m_scroll, content.adjusted(12, 4, -12, -4));
-        const QSizeF e = measure(m_empty, QSizeF(content.width() - 24, -1));
-        place(m_empty, QRectF(content.left() + 12, content.center().y() - e.height() / 2,
-                              content.width() - 24, e.height()));
+        showCards(game.board().trayEmpty());
     }
 
 private:
-    // Visible cards left to right, at least 10 apart, centred on the row's height. When they run
-    // past the viewport the gaps widen so that the cards in view at the start end at its edge:
-    // the first screen shows whole cards only, and the bar says there are more.
-    class Strip : public LayoutBox {
-    public:
-        void add(QGraphicsWidget* card)
-        {
-            adopt(card);
-            m_cards.push_back(card);
-        }
-        void setViewportWidth(double width)
-        {
-            if (width == m_viewport)
-                return;
-            m_viewport = width;
-            updateGeometry();
-        }
-
-    protected:
-        QSizeF measureContent(QSizeF constraint) const override
-        {
-            const std::vector<double> widths = visibleWidths();
-            const double gap = gapFor(widths);
-            double w = 0, h = 0;
-            for (QGraphicsWidget* card : m_cards)
-                if (card->isVisible())
-                    h = std::max(h, measure(card).height());
-            for (double cw : widths)
-                w += cw + gap;
-            return {std::max(0.0, w + kPad), std::max(h, constraint.height())};
-        }
-        void arrange(const QRectF& content) override
-        {
-            const double gap = gapFor(visibleWidths());
-            double x = content.left() + kPad;
-            for (QGraphicsWidget* card : m_cards) {
-                if (!card->isVisible())
-                    continue;
-                const QSizeF s = measure(card);
-                place(card, QRectF(x, content.center().y() - s.height() / 2, s.width(),
-                                   std::min(s.height(), content.height())));
-                x += s.width() + gap;
-            }
-        }
-
-    private:
-        static constexpr double kPad = 6;
-        static constexpr double kGap = 10;
-        std::vector<double> visibleWidths() const
-        {
-            std::vector<double> out;
-            for (QGraphicsWidget* card : m_cards)
-                if (card->isVisible())
-                    out.push_back(measure(card).width());
-            return out;
-        }
-        double gapFor(const std::vector<double>& widths) const
-        {
-            const double room = m_viewport - 2 * kPad;
-            double all = 0;
-            for (double w : widths)
-                all += w;
-            if (m_viewport <= 0 || all + kGap * (double(widths.size()) - 1) <= room)
-                return kGap;
-            // The most leading cards that fit whole, and the gap that takes their row to the edge.
-            double used = 0;
-            int fit = 0;
-            for (double w : widths) {
-                const double next = used + (fit ? kGap : 0) + w;
-                if (next > room)
-                    break;
-                used = next;
-                ++fit;
-            }
-            if (fit < 2)
-                return kGap;
-            double cards = 0;
-            for (int i = 0; i < fit; ++i)
-                cards += widths[size_t(i)];
-            // The next card then starts a gap (wider than the padding) past the edge.
-            return std::max(kGap, (room - cards) / (fit - 1));
-        }
-
-        std::vector<QGraphicsWidget*> m_cards;
-        double m_viewport = 0;
-    };
-
-    Strip* m_strip;
-    ScrollView* m_scroll;
-    FitText* m_empty;
     std::vector<SortCard*> m_cards;
 };
 
@@ -682,7 +557,7 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     // built for the standard one here and again at the first roomy layout.
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_cycle.setBanner(m_banner);
+    m_play.cycle().setBanner(m_banner);
     m_banner->addCovered(m_title);
     m_banner->addCovered(m_instructionText);
     m_done =
@@ -745,58 +620,34 @@ void SortBinsGame::arrange(const QRectF& content)
 
 void SortBinsGame::tapTrayItem(const QString& id)
 {
-    m_selected = m_selected == id ? std::nullopt : std::optional<QString>(id);
-    refresh();
+    m_play.tapCard(id);
 }
 
 void SortBinsGame::tapBin(const QString& key)
 {
-    if (m_selected)
-        place(*m_selected, key);
+    m_play.placePicked(key);
 }
 
 void SortBinsGame::place(const QString& itemId, const QString& binKey)
 {
-    m_board.place(itemId, binKey);
-    m_selected.reset();
-    m_hoverBin.reset();
-    clearWrong();
-    refresh();
+    m_play.place(itemId, binKey);
 }
 
 void SortBinsGame::returnToTray(const QString& itemId)
 {
     m_board.returnToTray(itemId);
-    m_selected.reset();
-    clearWrong();
-    refresh();
-}
-
-void SortBinsGame::setHoverBin(std::optional<QString> key)
-{
-    m_hoverBin = std::move(key);
-    refresh();
-}
-
-void SortBinsGame::clearWrong()
-{
-    m_cycle.clearWrong();
+    m_play.moved();
 }
 
 void SortBinsGame::pressDone()
 {
-    m_cycle.pressStandard(m_board.correctCount(), int(m_board.items().size()),
-                          m_board.allCorrect());
-    if (m_cycle.feedback() == FeedbackState::wrong) {
-        m_board.markWrong();
-        refresh();
-    }
+    m_play.pressDone(int(m_board.items().size()));
 }
 
 void SortBinsGame::refresh()
 {
     for (SortBinView* bin : m_bins)
-        bin->refresh(m_board, m_hoverBin == bin->key());
+        bin->refresh(m_board, m_play.hover() == bin->key());
     if (m_tray)
         m_tray->refresh(*this);
 }

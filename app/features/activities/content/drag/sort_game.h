@@ -5,6 +5,7 @@
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/sort_board.h"
+#include "app/features/activities/content/drag/tray_play.h"
 #include "platform/time/clock.h"
 
 #include <optional>
@@ -38,9 +39,9 @@ public:
 
     const SortBoard& board() const { return m_board; }
     const SortLayout& layout() const { return m_layout; }
-    std::optional<QString> selectedItem() const { return m_selected; }
-    std::optional<QString> hoverBin() const { return m_hoverBin; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
+    std::optional<QString> selectedItem() const { return m_play.picked(); }
+    std::optional<QString> hoverBin() const { return m_play.hover(); }
+    FeedbackState feedback() const { return m_play.cycle().feedback(); }
     bool bioSubject() const { return m_bioSubject; }
 
 protected:
@@ -49,8 +50,6 @@ protected:
 private:
     friend class SortCard;
     friend class SortBinView;
-    void setHoverBin(std::optional<QString> key);
-    void clearWrong();
     void refresh();
 
     QString m_successLabel;
@@ -58,8 +57,6 @@ private:
     SortBoard m_board;
     SortLayout m_layout;
     bool m_bioSubject;
-    std::optional<QString> m_selected;
-    std::optional<QString> m_hoverBin;
 
     FitText* m_title;
     FitText* m_instructionText = nullptr;
@@ -68,7 +65,7 @@ private:
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
-    ChemDoneCycle m_cycle{this};
+    TrayPlay<SortBoard> m_play{this, m_board, [this] { refresh(); }};
 };
 
 // Registers the "sort" kind with the dispatcher.

@@ -3,7 +3,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
-#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
@@ -183,23 +182,8 @@ void FillSlotsGame::key(const QString& key)
 
 void FillSlotsGame::pressDone()
 {
-    const auto results = m_def.check(values());
-    const int correct = int(std::count(results.begin(), results.end(), true));
-    if (ExamAttempt::report(this, correct, int(results.size())))
-        return;
-    if (m_flow.solved())
-        return;
-    if (correct == int(results.size())) {
-        m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
-        return;
-    }
-    m_wrong.clear();
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (!results[i])
-            m_wrong.insert(int(i));
-    }
-    m_flow.showWrong();
-    update();
+    if (m_flow.pressChecked(this, m_def.check(values()), m_wrong) == BioDoneFlow::Checked::wrong)
+        update();
 }
 
 void FillSlotsGame::inputsChanged()
@@ -501,26 +485,14 @@ QGraphicsWidget* FillSlotsGame::slotView(int index, const SlotLook& look)
         view = new BioSlot(in);
     }
 
-    auto* target = new DropTarget;
-    target->setContent(view);
-    target->setWillAccept([numeric = slot.numeric()](const DragInfo&) { return !numeric; });
-    target->setOnMove([this, index](const DragInfo&) { m_hoverSlot = index; });
-    target->setOnLeave([this, index](const DragInfo&) {
-        if (m_hoverSlot == index)
-            m_hoverSlot.reset();
-    });
-    target->setOnAccept([this, index](const DragInfo& info) {
-        // Placing changes the slot, or builds it again: leave the drop handler first.
-        const int bank = info.payload.toInt();
-        QMetaObject::invokeMethod(this, [this, bank, index] { placeChip(bank, index); },
-                                  Qt::QueuedConnection);
-    });
-    auto* tap = new GestureArea;
-    tap->setObjectName(QStringLiteral("fill-slot-%1").arg(index));
-    tap->setContent(target);
-    tap->setOnTap([this, index] {
-        QMetaObject::invokeMethod(this, [this, index] { tapSlot(index); }, Qt::QueuedConnection);
-    });
+    QGraphicsWidget* tap =
+        slotDropTarget(view, {.context = this,
+                              .index = index,
+                              .hover = &m_hoverSlot,
+                              .place = [this, index](int bank) { placeChip(bank, index); },
+                              .tap = [this, index] { tapSlot(index); },
+                              .name = QStringLiteral("fill-slot-%1").arg(index),
+                              .refusesChips = slot.numeric()});
     if (look.inTable) {
         m_tableSlots[size_t(index)].view = tap;
         m_tableSlots[size_t(index)].shows = {};

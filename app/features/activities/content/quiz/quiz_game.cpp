@@ -188,7 +188,7 @@ private:
 class QuizQuestionCard : public LayoutBox {
 public:
     QuizQuestionCard(int index, int count, const QuizQuestion& question, bool roomy,
-                     std::function<void(int)> onSelect, EeshImageLoaderSource images)
+                     std::function<void(int)> onSelect, EeshImageSource images)
         : m_roomy(roomy)
         , m_withImage(question.image.has_value())
     {

@@ -104,7 +104,7 @@ private:
 
 }  // namespace
 
-EeshImageLoaderSource eeshImageLoaderFrom(platform::state::ContainerHandle container)
+EeshImageSource eeshImageLoaderFrom(platform::state::ContainerHandle container)
 {
     return [container]() -> std::shared_ptr<EeshImageLoader> {
         auto* c = container.get();
@@ -123,130 +123,62 @@ int quizImageDecodeWidth(double boxWidth, double devicePixelRatio, int imageWidt
         .value_or(0);
 }
 
-QuizImagePane::QuizImagePane(EeshImage image, EeshImageLoaderSource loader, QGraphicsItem* parent)
-    : LayoutBox(parent)
-    , m_image(std::move(image))
-    , m_loader(std::move(loader))
+QuizImagePane::QuizImagePane(EeshImage image, EeshImageSource loader, QGraphicsItem* parent)
+    : EeshPictureBox(std::move(image), std::move(loader), parent)
 {
     setObjectName(QStringLiteral("quiz-image-pane"));
-    setFlag(ItemClipsChildrenToShape);
     m_zoom =
         zoomButton([this] { zoom(); }, QStringLiteral("quiz-image-zoom"), QString::fromUtf8("🔍"));
     adopt(m_zoom);
     m_zoom->setZValue(3);
     setSemantics(m_zoom, Semantics{.label = zirvel::tr(QStringLiteral("Зургийг томруулах")),
                                    .role = SemanticsRole::Button});
+    // A tap on the picture opens the viewer too.
+    setOnTap([this] { zoom(); }, true);
     show(Phase::loading);
-    launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
-        if (guard)
-            co_await load();
-    });
+    reload();
 }
 
 void QuizImagePane::setImage(const EeshImage& image)
 {
-    const bool reload = image.url != m_image.url;
-    m_image = image;
-    if (reload)
+    if (changeImage(image))
         retry();
 }
 
 void QuizImagePane::retry()
 {
     show(Phase::loading);
-    launch([this, guard = m_alive.guard()]() -> QCoro::Task<void> {
-        if (guard)
-            co_await load();
-    });
+    reload();
 }
 
-QCoro::Task<void> QuizImagePane::load()
+std::optional<int> QuizImagePane::decodeWidthFor(double boxWidth, double devicePixelRatio) const
 {
-    const int generation = ++m_generation;
-    ++m_loads;
-    auto guard = m_alive.guard();
-    // Named, not a temporary in the awaited call: the compiler mishandles those.
-    std::shared_ptr<EeshImageLoader> loader = m_loader ? m_loader() : nullptr;
-    const std::optional<QByteArray> bytes = co_await loadImageBytes(loader, m_image.url);
-    // A newer load (a retry, another image) owns the pane now.
-    if (!guard || generation != m_generation)
-        co_return;
-    if (!bytes) {
-        show(Phase::failed);
-        co_return;
-    }
-    m_bytes = *bytes;
-    m_decodeWidth = -1;
-    decode();
+    return quizImageDecodeWidth(boxWidth, devicePixelRatio, image().w);
 }
 
-void QuizImagePane::decode()
+QGraphicsWidget* QuizImagePane::phaseView(Phase phase)
 {
-    if (m_bytes.isEmpty() && m_phase != Phase::shown)
-        return;
-    const double dpr = scene() && !scene()->views().isEmpty()
-                           ? scene()->views().first()->devicePixelRatioF()
-                           : 1.0;
-    const double width = size().width() > 0 ? size().width() : -1;
-    const int target = quizImageDecodeWidth(width, dpr, m_image.w);
-    if (target == m_decodeWidth && m_phase == Phase::shown)
-        return;
-    const DecodedImage decoded = decodeImage(m_bytes, target);
-    m_decodeWidth = target;
-    if (!decoded.isDecoded()) {
-        show(Phase::failed);
-        return;
-    }
-    m_picture = decoded.image;
-    show(Phase::shown);
-}
-
-void QuizImagePane::show(Phase phase)
-{
-    m_phase = phase;
-    if (m_overlay) {
-        release(m_overlay);
-        m_overlay->setParentItem(nullptr);
-        m_overlay->setVisible(false);
-        m_overlay->deleteLater();
-        m_overlay = nullptr;
-    }
     if (phase == Phase::loading) {
         auto* spinner = new Spinner(QColor::fromRgba(AppColors::orange), 28);
         spinner->setStrokeWidth(3);
-        m_overlay = new Align(Qt::AlignCenter, spinner);
-    } else if (phase == Phase::failed) {
-        m_overlay = retryPanel([this] { retry(); });
-    } else {
-        auto* picture = new PictureView(m_picture, false);
-        picture->setObjectName(QStringLiteral("quiz-image"));
-        setSemantics(picture, Semantics{.label = zirvel::tr(QStringLiteral("Асуултын зураг")),
-                                        .role = SemanticsRole::Image});
-        m_overlay = picture;
+        return new Align(Qt::AlignCenter, spinner);
     }
-    adopt(m_overlay);
-    relayout();
-    update();
+    if (phase == Phase::failed)
+        return retryPanel([this] { retry(); });
+    auto* picture = new PictureView(this->picture(), false);
+    picture->setObjectName(QStringLiteral("quiz-image"));
+    setSemantics(picture, Semantics{.label = zirvel::tr(QStringLiteral("Асуултын зураг")),
+                                    .role = SemanticsRole::Image});
+    return picture;
 }
 
 void QuizImagePane::zoom()
 {
-    launch([context = QPointer<QuizImagePane>(this), image = m_image,
-            loader = m_loader]() -> QCoro::Task<void> {
+    launch([context = QPointer<QuizImagePane>(this), shown = image(),
+            loader = source()]() -> QCoro::Task<void> {
         if (context)
-            co_await showQuizImageViewer(context, image, loader);
+            co_await showQuizImageViewer(context, shown, loader);
     });
-}
-
-void QuizImagePane::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->setAccepted(m_phase == Phase::shown);
-}
-
-void QuizImagePane::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_phase == Phase::shown && rect().contains(event->pos()))
-        zoom();
 }
 
 void QuizImagePane::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -264,10 +196,10 @@ QSizeF QuizImagePane::measureContent(QSizeF constraint) const
 
 void QuizImagePane::arrange(const QRectF& content)
 {
-    if (m_phase == Phase::shown && !m_bytes.isEmpty())
+    if (phase() == Phase::shown)
         decode();
-    if (m_overlay)
-        place(m_overlay, content.adjusted(1.5, 1.5, -1.5, -1.5));
+    if (QGraphicsWidget* overlay = phaseOverlay())
+        place(overlay, content.adjusted(1.5, 1.5, -1.5, -1.5));
     place(m_zoom, QRectF(content.right() - 6 - 44, content.bottom() - 6 - 44, 44, 44));
 }
 
@@ -277,7 +209,7 @@ namespace {
 
 class QuizImageViewer : public KitPanel {
 public:
-    QuizImageViewer(EeshImage image, EeshImageLoaderSource loader)
+    QuizImageViewer(EeshImage image, EeshImageSource loader)
         : m_image(std::move(image))
         , m_loader(std::move(loader))
     {
@@ -371,7 +303,7 @@ private:
     }
 
     EeshImage m_image;
-    EeshImageLoaderSource m_loader;
+    EeshImageSource m_loader;
     PanZoomView* m_pan;
     QGraphicsWidget* m_close;
     QGraphicsWidget* m_hint;
@@ -381,7 +313,7 @@ private:
 }  // namespace
 
 QCoro::Task<void> showQuizImageViewer(QGraphicsItem* context, EeshImage image,
-                                      EeshImageLoaderSource loader)
+                                      EeshImageSource loader)
 {
     OverlayHost* host = OverlayHost::of(context);
     if (!host)

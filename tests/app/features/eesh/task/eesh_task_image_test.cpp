@@ -92,6 +92,11 @@ TEST_F(EeshTaskImageTest, FailuresShowRetryUntilALoadSucceeds)
     loader->bytes["/junk.png"] = "not a picture";
     auto* junk = place(new EeshTaskImage(image("/junk.png", 10, 10), {}, source()), 200);
     EXPECT_EQ(junk->phase(), EeshTaskImage::Phase::failed);
+    // An empty reply is no picture either: it fails rather than shows the loading view forever.
+    loader->bytes["/empty.png"] = QByteArray();
+    auto* empty = place(new EeshTaskImage(image("/empty.png", 10, 10), {}, source()), 200);
+    EXPECT_EQ(empty->phase(), EeshTaskImage::Phase::failed);
+    delete empty;
 
     auto* missing = place(new EeshTaskImage(image("/later.png", 0, 0), {}, source()), 200);
     EXPECT_EQ(missing->phase(), EeshTaskImage::Phase::failed);

@@ -135,10 +135,14 @@ TEST_F(QuizImagePaneTest, AFailedLoadOffersARetryThatLoadsAgain)
     EXPECT_EQ(pane->phase(), QuizImagePane::Phase::failed);
     EXPECT_EQ(loader->names.size(), 3);
 
-    loader->results = {QByteArray("not a picture")};
-    pane->retry();
-    settle();
-    EXPECT_EQ(pane->phase(), QuizImagePane::Phase::failed);
+    // Bytes that are no picture, an empty reply among them, fail too rather than load forever.
+    for (const QByteArray& reply : {QByteArray("not a picture"), QByteArray()}) {
+        loader->results = {reply};
+        pane->retry();
+        settle();
+        EXPECT_EQ(pane->phase(), QuizImagePane::Phase::failed) << reply.size() << " bytes";
+        EXPECT_TRUE(find("quiz-image-retry"));
+    }
 }
 
 TEST_F(QuizImagePaneTest, TheViewerOpensEvenOnFailureAndOnlyItsCloseButtonClosesIt)
