@@ -93,6 +93,23 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
             click(done->mapToScene(done->boundingRect().center()));
         };
     };
+    // The learner presses DONE through the steps until the game answers with a pill.
+    auto tapDoneToPill = [this](const char* key) {
+        return [this, key](QGraphicsWidget*) {
+            for (int i = 0; i < 16; ++i) {
+                const QList<QGraphicsItem*> items = scene.items();
+                if (std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
+                        auto* b = qobject_cast<ActivityFeedbackBanner*>(item->toGraphicsObject());
+                        return b && b->state() != FeedbackState::none;
+                    }))
+                    return;
+                QGraphicsItem* done = platform::ui::findByKey(&scene, QString::fromLatin1(key));
+                ASSERT_TRUE(done) << key;
+                click(done->mapToScene(done->boundingRect().center()));
+                settle();
+            }
+        };
+    };
     auto shipped = [](const char* id) { return [id] { return shippedGame(id); }; };
     const Row rows[] = {
         {"sort", sortGame(std::nullopt),
@@ -196,6 +213,13 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"precip-mix-stage", "precip-cation/", "precip-anion/"}},
         {"solution mix", shipped("act-mixtures-solution-mix"), tapDone("solution-mix-done"),
          {"solution-mix-stage", "mix-bottle/"}},
+        // The lab walk, the cylinder reading and the paged cards.
+        {"lab walk", shipped("act-mixtures-home-lab"), tapDoneToPill("lab-done"),
+         {"lab-card", "lab-option/"}},
+        {"cylinder reading", shipped("act-equations-volume"), tapDone("volume-done"),
+         {"volume-cylinder-", "volume-option-"}},
+        {"lesson cards", shipped("act-states-lesson"), tapDone("lesson-done"), {"lesson-card/"}},
+        {"flashcards", shipped("act-states-cards"), tapDone("flashcard-done"), {"flashcard/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
