@@ -3,6 +3,7 @@
 #include "app/core/json/json_text.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/content/chem_build/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_game.h"
 #include "app/features/activities/content/drag/match_game.h"
@@ -220,6 +221,14 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"volume-cylinder-", "volume-option-"}},
         {"lesson cards", shipped("act-states-lesson"), tapDone("lesson-done"), {"lesson-card/"}},
         {"flashcards", shipped("act-states-cards"), tapDone("flashcard-done"), {"flashcard/"}},
+        // The builders.
+        {"equation balance", shipped("act-equations-balance"), tapDone("balance-done"),
+         {"balance-scroll", "balance-tally"}},
+        {"molecule build", shipped("act-particles-ammonia"), tapDone("molecule-done"),
+         {"molecule-zone"}},
+        {"carbonate build",
+         [] { return new CarbonateBuilder({false, false, [] {}}, nullptr); },
+         tapDone("carbonate-done"), {"carbonate-slot/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
