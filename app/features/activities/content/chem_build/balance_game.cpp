@@ -192,6 +192,8 @@ BalanceGame::BalanceGame(const QString& title, const QString& successLabel,
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("balance-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
+    m_banner->addCovered(m_instruction);
     refresh();
 }
 
@@ -232,9 +234,9 @@ void BalanceGame::arrange(const QRectF& content)
     place(m_tallyRow, QRectF(area.left() + (area.width() - tallyWidth) / 2,
                              m_scroll->geometry().bottom() + 14, tallyWidth, tally.height()));
 
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 86,
-                           banner.width(), banner.height()));
+    // Above the equation; on a short window over the title and the instruction, which fade
+    // meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + 86, m_scroll->geometry().top());
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

@@ -146,6 +146,7 @@ CarbonateBuilder::CarbonateBuilder(ActivityGameInputs inputs, QGraphicsWidget* b
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("carbonate-done"),
                              [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
 }
 
 QGraphicsWidget* CarbonateBuilder::zone() const
@@ -169,9 +170,14 @@ void CarbonateBuilder::arrange(const QRectF& content)
     const double trayHeight = measure(m_tray, QSizeF(trayWidth, -1)).height();
     place(m_tray, QRectF(content.left() + 96, content.bottom() - 18 - trayHeight, trayWidth,
                          trayHeight));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 80,
-                           banner.width(), banner.height()));
+    // Above the structure's top slot; where that leaves too little room, over the title, which
+    // fades meanwhile.
+    double structureTop = m_zone->geometry().bottom();
+    for (int i = 0; i < CarbonateBoard::kSlots; ++i)
+        structureTop = std::min(structureTop, m_zone->geometry().top()
+                                                  + CarbonateBoard::slotCenter(i, m_zone->size()).y()
+                                                  - CarbonateBoard::kSlotRadius);
+    placeFeedbackPill(m_banner, content, content.top() + 80, structureTop);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

@@ -209,6 +209,7 @@ MoleculeBuilder::MoleculeBuilder(QString title, QString successLabel, MoleculeTa
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("molecule-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     boardChanged();
 }
 
@@ -250,9 +251,8 @@ void MoleculeBuilder::arrange(const QRectF& content)
     place(m_tray, QRectF(content.left() + 96, content.bottom() - 18 - trayHeight, trayWidth,
                          trayHeight));
 
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 80,
-                           banner.width(), banner.height()));
+    // Above the board, where atoms may lie anywhere; over the title, which fades meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + 80, zone.top());
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

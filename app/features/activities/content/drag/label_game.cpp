@@ -305,8 +305,7 @@ void LabelGame::arrange(const QRectF& content)
     double boardTop = m_tray->geometry().top();
     for (LabelTargetView* target : m_targets)
         boardTop = std::min(boardTop, target->geometry().top());
-    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
-                                                content, content.top() + 70, boardTop));
+    placeFeedbackPill(m_banner, content, content.top() + 70, boardTop);
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
                                     done.width(), done.height()));

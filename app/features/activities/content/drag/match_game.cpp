@@ -394,8 +394,7 @@ void MatchElementsActivity::arrange(const QRectF& content)
     for (const auto* column : {&m_leftItems, &m_rightItems})
         for (const MatchItemView* item : *column)
             itemsTop = std::min(itemsTop, item->geometry().top());
-    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
-                                     content.top() + 80, m_boardItem->pos().y() + itemsTop));
+    placeFeedbackPill(m_banner, content, content.top() + 80, m_boardItem->pos().y() + itemsTop);
     const QSizeF done = measure(m_done);
     place(m_done, QRectF(content.center().x() - done.width() / 2,
                          content.bottom() - 18 - done.height(), done.width(), done.height()));

@@ -244,9 +244,7 @@ void SolventSoluteGame::layoutFrame(const QRectF& r)
     ArrangeBox::place(m_dots, QRectF(r.left() + (w - dots.width()) / 2, area.bottom() + 6 + 6,
                                      dots.width(), dots.height()));
 
-    ArrangeBox::place(m_banner,
-                      feedbackPillRect(ArrangeBox::measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
-                                       r, r.top() + 66, area.top()));
+    placeFeedbackPill(m_banner, r, r.top() + 66, area.top());
     if (m_back) {
         const QSizeF back = ArrangeBox::measure(m_back);
         ArrangeBox::place(m_back, QRectF(r.left() + 16, r.top() + 16, back.width(), back.height()));

@@ -606,8 +606,7 @@ void SortBinsGame::arrange(const QRectF& content)
         LayoutBox::place(m_bins[i],
               QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
-                                                content, content.top() + 76, row.top()));
+    placeFeedbackPill(m_banner, content, content.top() + 76, row.top());
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(), done.width(),
                          done.height()));

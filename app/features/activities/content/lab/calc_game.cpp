@@ -515,8 +515,7 @@ void CalcGame::arrange(const QRectF& content)
     place(m_stage, stage);
     // Between the title and the stage where there is room for it; on a short window, over the
     // title, clear of the back button, so it never hides the keypad or the card it judges.
-    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)), content,
-                                     content.top() + 56, stage.top()));
+    placeFeedbackPill(m_banner, content, content.top() + 56, stage.top());
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

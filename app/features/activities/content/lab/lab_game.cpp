@@ -200,6 +200,7 @@ LabGame::LabGame(QString title, QString successLabel, LabContent content, Activi
         FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Туршилтаа дуусгаад асуултад хариулаарай 🔬"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("lab-done"), [this] { pressDone(); });
+    m_banner->addCovered(m_title);
 }
 
 LabGame::~LabGame()
@@ -238,9 +239,8 @@ void LabGame::arrange(const QRectF& content)
     const double ch = std::min(area.height(), measure(m_scroll, QSizeF(cw, -1)).height());
     LayoutBox::place(m_scroll, QRectF(area.center().x() - cw / 2,
                                       area.top() + (area.height() - ch) / 2, cw, ch));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    LayoutBox::place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 56,
-                                      banner.width(), banner.height()));
+    // Above the card; on a short window over the title, which fades meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + 56, m_scroll->geometry().top());
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(),
                                     done.width(), done.height()));

@@ -218,6 +218,7 @@ ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("volume-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
+    m_banner->addCovered(m_title);
     refresh();
 }
 
@@ -326,9 +327,8 @@ void ReadVolumeGame::arrange(const QRectF& content)
     const double dotsHeight = measure(m_dots).height();
     place(m_dots, QRectF(content.left() + 70, content.bottom() - 60 - v - dotsHeight,
                          std::max(0.0, w - 94), dotsHeight));
-    const QSizeF banner = measure(m_banner, QSizeF(w, -1));
-    place(m_banner, QRectF(content.left() + (w - banner.width()) / 2, content.top() + 66,
-                           banner.width(), banner.height()));
+    // Above the cylinder cards; on a short window over the title, which fades meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + 66, m_pager->geometry().top());
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

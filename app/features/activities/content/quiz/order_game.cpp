@@ -227,8 +227,7 @@ void OrderGame::arrange(const QRectF& content)
         h = std::min(inner, measure(m_list, QSizeF(listWidth, -1)).height());
     const double top = m_roomy ? m_area.top() + (inner - h) / 2 : m_area.top();
     LayoutBox::place(m_scroll, QRectF(x, top, listWidth, h));
-    LayoutBox::place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, w - 160), -1)),
-                                                content, content.top() + 76, top));
+    placeFeedbackPill(m_banner, content, content.top() + 76, top);
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
                                     done.width(), done.height()));

@@ -52,6 +52,7 @@ PagedCardsGame::PagedCardsGame(const QString& key, const QString& title,
     m_banner->setAcceptedMouseButtons(Qt::NoButton);
     m_banner->setZValue(5);
     adopt(m_banner);
+    m_banner->addCovered(m_header);
 
     m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
                                      [this] { pressDone(); });
@@ -160,9 +161,9 @@ void PagedCardsGame::arrange(const QRectF& content)
                  std::max(0.0, content.height() - m_stage.pagerTop - m_stage.pagerBottom - 2 * v)));
     place(m_dots, QRectF(content.left() + 70, content.bottom() - m_stage.dotsBottom - v - 38,
                          std::max(0.0, content.width() - 94), 38));
-    const QSizeF banner = measure(m_banner, QSizeF(content.width() - 40, -1));
-    place(m_banner, QRectF(content.center().x() - banner.width() / 2,
-                           content.top() + m_stage.bannerTop, banner.width(), banner.height()));
+    // Above the cards; on a short window over the header, which fades meanwhile.
+    placeFeedbackPill(m_banner, content, content.top() + m_stage.bannerTop,
+                      m_pager->geometry().top());
     place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - 54, 54, 54));
     if (m_back)
         place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));

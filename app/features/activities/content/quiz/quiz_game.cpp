@@ -781,8 +781,7 @@ void QuizGame::arrange(const QRectF& content)
     place(m_nav, navBox);
 
     // Clear of the question card: over the title when the card starts high.
-    place(m_banner, feedbackPillRect(measure(m_banner, QSizeF(std::max(0.0, content.width() - 160), -1)),
-                                     content, content.top() + 66, pages.top()));
+    placeFeedbackPill(m_banner, content, content.top() + 66, pages.top());
     if (m_review) {
         const double top = content.top() + m + 56;
         const double bottom = m_roomy ? content.bottom() - (m + 56) : content.bottom() - 14;

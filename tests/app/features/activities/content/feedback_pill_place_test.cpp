@@ -3,6 +3,7 @@
 #include "app/core/json/json_text.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/content/chem_build/carbonate_builder.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_game.h"
 #include "app/features/activities/content/drag/match_game.h"
@@ -91,6 +92,23 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
             QGraphicsItem* done = platform::ui::findByKey(&scene, QString::fromLatin1(key));
             ASSERT_TRUE(done) << key;
             click(done->mapToScene(done->boundingRect().center()));
+        };
+    };
+    // The learner presses DONE through the steps until the game answers with a pill.
+    auto tapDoneToPill = [this](const char* key) {
+        return [this, key](QGraphicsWidget*) {
+            for (int i = 0; i < 16; ++i) {
+                const QList<QGraphicsItem*> items = scene.items();
+                if (std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
+                        auto* b = qobject_cast<ActivityFeedbackBanner*>(item->toGraphicsObject());
+                        return b && b->state() != FeedbackState::none;
+                    }))
+                    return;
+                QGraphicsItem* done = platform::ui::findByKey(&scene, QString::fromLatin1(key));
+                ASSERT_TRUE(done) << key;
+                click(done->mapToScene(done->boundingRect().center()));
+                settle();
+            }
         };
     };
     auto shipped = [](const char* id) { return [id] { return shippedGame(id); }; };
@@ -196,6 +214,21 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"precip-mix-stage", "precip-cation/", "precip-anion/"}},
         {"solution mix", shipped("act-mixtures-solution-mix"), tapDone("solution-mix-done"),
          {"solution-mix-stage", "mix-bottle/"}},
+        // The lab walk, the cylinder reading and the paged cards.
+        {"lab walk", shipped("act-mixtures-home-lab"), tapDoneToPill("lab-done"),
+         {"lab-card", "lab-option/"}},
+        {"cylinder reading", shipped("act-equations-volume"), tapDone("volume-done"),
+         {"volume-cylinder-", "volume-option-"}},
+        {"lesson cards", shipped("act-states-lesson"), tapDone("lesson-done"), {"lesson-card/"}},
+        {"flashcards", shipped("act-states-cards"), tapDone("flashcard-done"), {"flashcard/"}},
+        // The builders.
+        {"equation balance", shipped("act-equations-balance"), tapDone("balance-done"),
+         {"balance-scroll", "balance-tally"}},
+        {"molecule build", shipped("act-particles-ammonia"), tapDone("molecule-done"),
+         {"molecule-zone"}},
+        {"carbonate build",
+         [] { return new CarbonateBuilder({false, false, [] {}}, nullptr); },
+         tapDone("carbonate-done"), {"carbonate-slot/"}},
     };
     for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
         for (const Row& row : rows) {
