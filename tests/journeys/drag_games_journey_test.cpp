@@ -28,16 +28,32 @@ void openActivity(JourneyApp& app, const QString& location)
     FAIL() << "no app";
 }
 
-// A card the sort tray holds past its edge comes into reach by the wheel over the tray, as a
-// learner brings it.
+// Where an item with that key lies, also while it is outside the window.
+QRectF anywhereInView(JourneyApp& app, const QString& key)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (QGraphicsObject* object = item->toGraphicsObject(); object && object->objectName() == key)
+            return app.rectInView(object);
+    return {};
+}
+
+// A card the sort tray holds past either edge comes wholly into the tray by the wheel over it,
+// as a learner brings it: the tray is dealt in a new order each time, so the card may lie
+// before what is shown as well as after it.
 void reachInTray(JourneyApp& app, const QString& key)
 {
     if (!key.startsWith(QLatin1String("sort-card/")))
         return;
     QWidget* viewport = app.view()->viewport();
-    const QPointF at = app.rectInView(QStringLiteral("sort-tray")).center();
-    for (int turn = 0; turn < 12 && !app.reachable(key); ++turn) {
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+    const QRectF tray = app.rectInView(QStringLiteral("sort-tray"));
+    for (int turn = 0; turn < 24; ++turn) {
+        const QRectF card = anywhereInView(app, key);
+        if (card.left() >= tray.left() - 1 && card.right() <= tray.right() + 1 && app.reachable(key))
+            return;
+        // The wheel turned towards the learner brings later cards in, away from them earlier ones.
+        const int turnBy = card.center().x() > tray.center().x() ? -120 : 120;
+        const QPointF at = tray.center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, turnBy}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
         app.run(120);

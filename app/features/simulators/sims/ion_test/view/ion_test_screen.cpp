@@ -725,8 +725,10 @@ QGraphicsWidget* IonTestSimulator::buildReagents()
         const QString title = ionReagentTitle(r.reagent);
         texts->add(simText(title, AppText::display(13, {.color = AppColors::ink, .weight = 900}), compact ? 2 : 1, 7.0),
                    ui::CrossAlign::Stretch);
-        texts->add(simText(r.subtitle, AppText::body(10.5, {.color = AppColors::muted, .weight = 700}), compact ? 2 : 1, 6.5),
-                   ui::CrossAlign::Stretch);
+        // A narrow bar keeps the names whole and leaves out what each reagent is for.
+        if (!compact)
+            texts->add(simText(r.subtitle, AppText::body(10.5, {.color = AppColors::muted, .weight = 700}), 1, 6.5),
+                       ui::CrossAlign::Stretch);
         auto* line = new ui::Row;
         line->setSpacing(6);
         line->setCrossAlign(ui::CrossAlign::Center);
