@@ -346,11 +346,19 @@ protected:
         }
         QCoreApplication::processEvents();
     }
+    // Shown and come to rest: a control still sliding in with its page is not yet where a tap
+    // would land.
     bool shows(const char* k)
     {
+        QPoint last(-1, -1);
         return waitUntil([&] {
             ui(120);
-            return key(QString::fromUtf8(k)) != nullptr;
+            if (!key(QString::fromUtf8(k)))
+                return false;
+            const QPoint now = centre(k);
+            const bool still = now == last;
+            last = now;
+            return still;
         });
     }
     QPoint centre(const char* k) const

@@ -53,7 +53,7 @@ QGraphicsWidget* ionObsRow(const IonObs& obs)
     column->add(simText(obs.text, AppText::body(11.5, {.color = AppColors::ink, .weight = 600}), 4, 8.0),
                 ui::CrossAlign::Stretch);
     if (obs.equation) {
-        auto* eq = simCard(simText(*obs.equation, AppText::body(11, {.color = 0xFF4B2E83, .weight = 800}), 1, 6.5),
+        auto* eq = simCard(simText(*obs.equation, AppText::body(11, {.color = 0xFF4B2E83, .weight = 800}), 2, 8.0),
                            simBox(QColor::fromRgba(kIonLilac), Qt::transparent, 0, 8), QMarginsF(6, 2, 6, 2));
         column->add(eq, ui::CrossAlign::Start);
     }
