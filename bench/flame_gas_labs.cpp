@@ -12,7 +12,7 @@
 #include "app/features/simulators/sims/gas_test/model/gt_model.h"
 #include "app/features/simulators/sims/gas_test/view/gt_stage_painter.h"
 #include "app_setup.h"
-#include "frame_times.h"
+#include "scene_frames.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/painter_view.h"
@@ -31,40 +31,6 @@ namespace {
 using namespace zirvel;
 namespace ui = platform::ui;
 
-// Renders the scene into a 1280×720 frame each iteration after `step` moves it on.
-template <class Step>
-void renderFrames(benchmark::State& state, QGraphicsScene& scene, Step step)
-{
-    scene.setBackgroundBrush(QColor::fromRgba(0xFF0B0B13));
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view.resize(1280, 720);
-    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    auto render = [&] {
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
-    };
-    step(0);
-    render();  // caches are built here
-    bench::FrameTimes frames;
-    int i = 0;
-    for (auto _ : state) {
-        frames.time([&] {
-            step(++i);
-            QApplication::processEvents();
-            render();
-        });
-    }
-    frames.report(state);
-}
-
 void BM_FlameStageFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
@@ -81,7 +47,7 @@ void BM_FlameStageFrame(benchmark::State& state)
                                .speckColor = 0xFFFFFFFF,
                                .buretteColor = 0xFFFFFFFF,
                                .dropColor = iron.color};
-    renderFrames(state, scene, [&](int i) {
+    bench::renderSceneFrames(state, scene, 0xFF0B0B13, [&](int i) {
         const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flicker at 60 frames a second
         stage->setPainter(
             std::make_shared<ft::FtStagePainter>(in, QColor::fromRgba(iron.color), flick, 0));
@@ -109,7 +75,7 @@ void BM_GasStageFrame(benchmark::State& state)
     scene.addItem(stage);
     const gt::GtSubstance& sample = gt::gtSubstance(QString::fromUtf8(c.sample));
     const auto flames = gt::gtFlameSet();
-    renderFrames(state, scene, [&](int i) {
+    bench::renderSceneFrames(state, scene, 0xFF0B0B13, [&](int i) {
         const double loop = std::fmod(i / 120.0, 1.0);  // the 2 s loop at 60 frames a second
         stage->setPainter(std::make_shared<gt::GtStagePainter>(
             gt::GtStageInputs{.sample = &sample,

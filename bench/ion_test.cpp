@@ -9,7 +9,7 @@
 //    shows: the bound of a quiz frame); both painters made anew every frame.
 #include "app/features/simulators/sims/ion_test/view/ion_tube_painter.h"
 #include "app_setup.h"
-#include "frame_times.h"
+#include "scene_frames.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/painter_view.h"
@@ -29,40 +29,6 @@ namespace {
 using namespace zirvel;
 namespace ui = platform::ui;
 
-// Renders the scene into a 1280×720 frame each iteration after `step` moves it on.
-template <class Step>
-void renderFrames(benchmark::State& state, QGraphicsScene& scene, Step step)
-{
-    scene.setBackgroundBrush(QColor::fromRgba(0xFFFFF6E8));
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view.resize(1280, 720);
-    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    auto render = [&] {
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
-    };
-    step(0);
-    render();  // caches are built here
-    bench::FrameTimes frames;
-    int i = 0;
-    for (auto _ : state) {
-        frames.time([&] {
-            step(++i);
-            QApplication::processEvents();
-            render();
-        });
-    }
-    frames.report(state);
-}
-
 void BM_IonBurnerFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
@@ -74,7 +40,7 @@ void BM_IonBurnerFrame(benchmark::State& state)
     ion::IonTubeScene burner;
     burner.flameColor = 0xFFB06CE8;  // potassium's violet
     const auto look = std::make_shared<const ion::IonTubeLook>(burner);
-    renderFrames(state, scene, [&](int i) {
+    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
         const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flick at 60 frames a second
         stage->setPainter(std::make_shared<ion::IonTubePainter>(look, 1.0, flick));
     });
@@ -99,7 +65,7 @@ void BM_IonQuizTubesFrame(benchmark::State& state)
         tubes[t]->setClipToBounds(true);
         scene.addItem(tubes[t]);
     }
-    renderFrames(state, scene, [&](int i) {
+    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
         const double flick = std::fmod(i / 120.0, 1.0);
         const double reveal = std::min(1.0, (i % 60) / 42.0);  // 700 ms at 60 frames a second, replayed
         for (ui::PainterView* tube : tubes)

@@ -24,45 +24,16 @@ QString s(const char* text)
 }
 
 // The lab screen with its own quiz, the quiz drawn from a seeded generator.
-struct QuizScreen {
-    test_support::TestEnv env;
-    platform::time::FakeTime& time = env.fakeTime();
-    QGraphicsScene scene;
-    QGraphicsView view{&scene};
-    IonTestSimulator* screen = nullptr;
-
+struct QuizScreen : IonScreenHost {
     explicit QuizScreen(QSizeF size = {1280, 720})
     {
         platform::app::setUnseededRandom(std::make_shared<platform::app::SeededRandom>(3));
-        screen = new IonTestSimulator(
-            nullptr, [] { return std::make_unique<platform::app::SeededRandom>(11); });
-        scene.addItem(screen);
-        screen->resize(size);
-        scene.setSceneRect(QRectF(QPointF(0, 0), size));
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(size.toSize());
-        view.show();
-        QCoreApplication::processEvents();
+        open(size);
     }
     ~QuizScreen()
     {
         delete screen;
         platform::app::setUnseededRandom(nullptr);
-    }
-    template <class T = QGraphicsWidget> T* find(const QString& name) const
-    {
-        for (QGraphicsItem* item : scene.items())
-            if (auto* w = dynamic_cast<T*>(item); w && w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    bool shown(const QString& name) const { return find(name) != nullptr; }
-    void tap(const QString& key)
-    {
-        QCoreApplication::processEvents();
-        auto* area = find<QGraphicsWidget>(key);
-        ASSERT_TRUE(area) << key.toStdString();
-        clickCentre(view, area);
     }
     QString textIn(const QString& key) const { return firstTextIn(find(key)); }
     IonQuizScreenMode& quiz() const { return *dynamic_cast<IonQuizScreenMode*>(screen->quiz()); }

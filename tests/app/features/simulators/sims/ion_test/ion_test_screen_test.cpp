@@ -1,6 +1,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "app/features/simulators/sims/ion_test/ion_quiz_fixture.h"
 #include "app/features/simulators/sims/ion_test/model/ion_tube.h"
 #include "app/features/simulators/sims/ion_test/view/ion_lab_parts.h"
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
@@ -46,47 +47,15 @@ private:
     int& m_starts;
 };
 
-struct Screen {
-    test_support::TestEnv env;
-    platform::time::FakeTime& time = env.fakeTime();
-    QGraphicsScene scene;
-    QGraphicsView view{&scene};
+struct Screen : IonScreenHost {
     int quizStarts = 0;
-    IonTestSimulator* screen = nullptr;
 
     explicit Screen(QSizeF size = {1280, 720}, bool withQuiz = true)
     {
         IonQuizFactory quiz;
         if (withQuiz)
             quiz = [this](IonTestSimulator&) { return std::make_unique<FakeQuiz>(quizStarts); };
-        screen = new IonTestSimulator(nullptr, [] { return std::make_unique<platform::app::SeededRandom>(11); },
-                                      std::move(quiz));
-        scene.addItem(screen);
-        screen->resize(size);
-        scene.setSceneRect(QRectF(QPointF(0, 0), size));
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(size.toSize());
-        view.show();
-        QCoreApplication::processEvents();
-    }
-
-    template <class T = QGraphicsWidget>
-    T* find(const QString& name) const
-    {
-        for (QGraphicsItem* item : scene.items())
-            if (auto* w = dynamic_cast<T*>(item); w && w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    bool shown(const QString& name) const { return find(name) != nullptr; }
-    void tap(const QString& key)
-    {
-        QCoreApplication::processEvents();
-        auto* area = find<QGraphicsWidget>(key);
-        ASSERT_TRUE(area) << key.toStdString();
-        const QPoint at = view.mapFromScene(area->mapToScene(area->rect().center()));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
+        open(size, std::move(quiz));
     }
     QString text(const QString& key) const
     {
