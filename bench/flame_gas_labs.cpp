@@ -34,11 +34,7 @@ namespace ui = platform::ui;
 void BM_FlameStageFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
-    QGraphicsScene scene(0, 0, 1280, 720);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    auto* stage = new ui::PainterView;
-    stage->setGeometry(QRectF(0, 0, 1280, 720));
-    scene.addItem(stage);
+    bench::StageScene frame;
     const ft::FtSalt& iron = *ft::ftSaltById(QStringLiteral("fecl3"));
     const ft::FtStageInputs in{.lit = true,
                                .color = iron.color,
@@ -47,9 +43,9 @@ void BM_FlameStageFrame(benchmark::State& state)
                                .speckColor = 0xFFFFFFFF,
                                .buretteColor = 0xFFFFFFFF,
                                .dropColor = iron.color};
-    bench::renderSceneFrames(state, scene, 0xFF0B0B13, [&](int i) {
+    bench::renderSceneFrames(state, frame.scene, 0xFF0B0B13, [&](int i) {
         const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flicker at 60 frames a second
-        stage->setPainter(
+        frame.stage->setPainter(
             std::make_shared<ft::FtStagePainter>(in, QColor::fromRgba(iron.color), flick, 0));
     });
 }
@@ -68,16 +64,12 @@ void BM_GasStageFrame(benchmark::State& state)
     };
     const auto& c = cases[state.range(0)];
     platform::time::FakeTime time;
-    QGraphicsScene scene(0, 0, 1280, 720);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    auto* stage = new ui::PainterView;
-    stage->setGeometry(QRectF(0, 0, 1280, 720));
-    scene.addItem(stage);
+    bench::StageScene frame;
     const gt::GtSubstance& sample = gt::gtSubstance(QString::fromUtf8(c.sample));
     const auto flames = gt::gtFlameSet();
-    bench::renderSceneFrames(state, scene, 0xFF0B0B13, [&](int i) {
+    bench::renderSceneFrames(state, frame.scene, 0xFF0B0B13, [&](int i) {
         const double loop = std::fmod(i / 120.0, 1.0);  // the 2 s loop at 60 frames a second
-        stage->setPainter(std::make_shared<gt::GtStagePainter>(
+        frame.stage->setPainter(std::make_shared<gt::GtStagePainter>(
             gt::GtStageInputs{.sample = &sample,
                               .test = c.test,
                               .outcome = &gt::gtOutcome(sample, c.test),

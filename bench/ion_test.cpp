@@ -32,17 +32,13 @@ namespace ui = platform::ui;
 void BM_IonBurnerFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
-    QGraphicsScene scene(0, 0, 1280, 720);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    auto* stage = new ui::PainterView;
-    stage->setGeometry(QRectF(0, 0, 1280, 720));
-    scene.addItem(stage);
+    bench::StageScene frame;
     ion::IonTubeScene burner;
     burner.flameColor = 0xFFB06CE8;  // potassium's violet
     const auto look = std::make_shared<const ion::IonTubeLook>(burner);
-    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int i) {
         const double flick = std::fmod(i / 120.0, 1.0);  // the 2 s flick at 60 frames a second
-        stage->setPainter(std::make_shared<ion::IonTubePainter>(look, 1.0, flick));
+        frame.stage->setPainter(std::make_shared<ion::IonTubePainter>(look, 1.0, flick));
     });
 }
 BENCHMARK(BM_IonBurnerFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);

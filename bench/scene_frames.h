@@ -2,6 +2,7 @@
 // A scene drawn frame after frame as the app's view draws it: a 1280×720 view over the scene,
 // rendered into an image each iteration after `step` moves the scene on, each frame timed.
 #include "frame_times.h"
+#include "platform/ui/paint/painter_view.h"
 
 #include <QApplication>
 #include <QColor>
@@ -12,6 +13,20 @@
 #include <benchmark/benchmark.h>
 
 namespace bench {
+
+// A 1280×720 scene without an item index, as the app's, and one painter view over all of it: a
+// simulator's stage as its screen shows it.
+struct StageScene {
+    QGraphicsScene scene{0, 0, 1280, 720};
+    platform::ui::PainterView* stage = new platform::ui::PainterView;
+
+    StageScene()
+    {
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        stage->setGeometry(QRectF(0, 0, 1280, 720));
+        scene.addItem(stage);
+    }
+};
 
 template <class Step>
 void renderSceneFrames(benchmark::State& state, QGraphicsScene& scene, QRgb background, Step step)

@@ -201,6 +201,14 @@ void PeriodicKeyView::resizeEvent(QGraphicsSceneResizeEvent* event)
 void PeriodicKeyView::relayout()
 {
     m_layout = layoutPeriodicKey(size(), m_names, m_sampleWanted);
+    m_texts.clear();
+    const platform::ui::TextStyle style = nameStyle(m_layout.fontSize);
+    for (size_t i = 0; i < m_layout.names.size(); ++i) {
+        platform::ui::TextBoxOptions options;
+        options.maxWidth = m_layout.names[i].width();
+        options.maxLines = 2;
+        m_texts.emplace_back(m_names.value(qsizetype(i)), style, options);
+    }
     update();
 }
 
@@ -219,14 +227,10 @@ void PeriodicKeyView::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidge
         paintSample(*p, QRectF(0, 0, m_layout.sample.width() / m_layout.sampleScale, kSampleHeight));
         p->restore();
     }
-    const platform::ui::TextStyle style = nameStyle(m_layout.fontSize);
-    for (size_t i = 0; i < m_layout.names.size(); ++i) {
+    for (size_t i = 0; i < m_texts.size(); ++i) {
         periodic::drawStickerBox(*p, m_layout.swatches[i],
                                  QColor::fromRgba(categoryColor(m_ids.value(qsizetype(i)))), kInk, 2, 4, 0);
-        platform::ui::TextBoxOptions options;
-        options.maxWidth = m_layout.names[i].width();
-        options.maxLines = 2;
-        const platform::ui::TextBox text(m_names.value(qsizetype(i)), style, options);
+        const platform::ui::TextBox& text = m_texts[i];
         const QRectF& at = m_layout.names[i];
         text.paint(p, QPointF(at.left(), at.top() + (at.height() - text.size().height()) / 2),
                    kInk);

@@ -4,6 +4,8 @@
 // block of the table above the transition metals and follows the table as it fits, zooms and
 // pans, but its words keep a size of their own: the table shrinks to fit a small window, and
 // words drawn at the table's scale would shrink with it past reading.
+#include "platform/ui/text/text_box.h"
+
 #include <QGraphicsWidget>
 #include <QStringList>
 #include <vector>
@@ -54,6 +56,8 @@ private:
     bool m_sampleWanted = false;
     QRectF m_shown;
     PeriodicKeyLayout m_layout;
+    // The names laid out at the layout's size, kept for every paint while the table pans.
+    std::vector<platform::ui::TextBox> m_texts;
 };
 
 }  // namespace zirvel
