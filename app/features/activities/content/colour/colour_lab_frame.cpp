@@ -1,8 +1,10 @@
 #include "app/features/activities/content/colour/colour_lab_frame.h"
 
+#include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/zoom_stage.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <algorithm>
@@ -32,6 +34,37 @@ QRectF ColourLabFrame::arrange(const QRectF& content) const
 void ColourLabFrame::placeBanner(const QRectF& content, double bodyTop) const
 {
     placeFeedbackPill(banner, content, content.top() + 54, bodyTop);
+}
+
+ColourLabGame::ColourLabGame(const QString& name, const QString& title, ActivityGameInputs inputs,
+                             QGraphicsWidget* backButton, QGraphicsItem* parent,
+                             std::function<void()> feedbackChanged)
+    : ActivityGame(std::move(inputs), parent)
+    , m_back(backButton)
+    , m_cycle(this, nullptr, std::move(feedbackChanged))
+{
+    setObjectName(name);
+    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
+    m_title->setTextAlign(Qt::AlignCenter);
+    adopt(m_title);
+}
+
+void ColourLabGame::adoptBanner(ActivityFeedbackBanner* banner, const QString& doneName,
+                                bool cycleOwnsBanner)
+{
+    m_banner = banner;
+    m_done = adoptFrameParts(m_banner, m_back, doneName, [this] { pressDone(); });
+    m_banner->addCovered(m_title);
+    if (cycleOwnsBanner)
+        m_cycle.setBanner(m_banner);
+}
+
+void ColourLabGame::arrangeZoomed(const QRectF& content, ZoomStage* zoom, QSizeF design)
+{
+    const ColourLabFrame parts = frame();
+    const QRectF area = parts.arrange(content);
+    place(zoom, area);
+    parts.placeBanner(content, area.top() + ZoomStage::fitFor(design, area.size()).offset.y());
 }
 
 }  // namespace zirvel

@@ -2,8 +2,13 @@
 // The frame the colour and precipitate explorations share: the title along the top between the
 // back button and the right-hand corner, the banner just under it (over it when the body starts
 // too high), the back button top left and the DONE sticker bottom left. The body takes the area
-// left beside and below them.
+// left beside and below them. `ColourLabGame` owns these parts and the done cycle; a lab builds
+// its body and calls `adoptBanner` last.
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+
 #include <QRectF>
+#include <functional>
 
 class QGraphicsWidget;
 
@@ -12,6 +17,7 @@ namespace zirvel {
 class ActivityDoneSticker;
 class ActivityFeedbackBanner;
 class FitText;
+class ZoomStage;
 
 struct ColourLabFrame {
     FitText* title = nullptr;
@@ -25,6 +31,35 @@ struct ColourLabFrame {
     // tubes, cells or cards it judges): its pill just under the title where it ends clear of
     // that top, else higher, over the title, which fades while it shows.
     void placeBanner(const QRectF& content, double bodyTop) const;
+};
+
+class ColourLabGame : public ActivityGame {
+    Q_OBJECT
+public:
+    virtual void pressDone() = 0;
+    virtual FeedbackState feedback() const { return m_cycle.feedback(); }
+
+protected:
+    // `feedbackChanged` runs whenever the done cycle's feedback changes.
+    ColourLabGame(const QString& name, const QString& title, ActivityGameInputs inputs,
+                  QGraphicsWidget* backButton, QGraphicsItem* parent,
+                  std::function<void()> feedbackChanged = {});
+
+    // Adds `banner` and the DONE sticker (named `doneName`) over the body built so far, the
+    // banner covering the title; the cycle keeps the banner in step unless `cycleOwnsBanner` is
+    // false (a game that words its own banner).
+    void adoptBanner(ActivityFeedbackBanner* banner, const QString& doneName,
+                     bool cycleOwnsBanner = true);
+    ColourLabFrame frame() const { return {m_title, m_banner, m_back, m_done}; }
+    // The frame with one zoomed stage of `design` size over the area it leaves, the banner
+    // placed against the stage's top as shown.
+    void arrangeZoomed(const QRectF& content, ZoomStage* zoom, QSizeF design);
+
+    FitText* m_title;
+    ActivityFeedbackBanner* m_banner = nullptr;
+    QGraphicsWidget* m_back;
+    ActivityDoneSticker* m_done = nullptr;
+    ChemDoneCycle m_cycle;
 };
 
 }  // namespace zirvel

@@ -334,16 +334,10 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
                            QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
+    : ColourLabGame(QStringLiteral("indicator-lab"), title, std::move(inputs), backButton, parent)
     , m_run(1.0, std::chrono::milliseconds(IndicatorLabModel::kRunMs),
             platform::time::curves::linear)
-    , m_back(backButton)
-    , m_cycle(this)
 {
-    setObjectName(QStringLiteral("indicator-lab"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_shelfHeader = header("БОДИС");
     m_paperHeader = header("ЦААС");
     m_liquidHeader = header("ШИНГЭН");
@@ -376,12 +370,10 @@ IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInpu
     adopt(m_progress);
     m_run.onChanged([this] { tick(); });
 
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
-                                          ActivityFeedbackBanner::defaultWrongText(),
-                                          QStringLiteral("5 бодис, 4 индикатор туршаад үзээрэй 🌈"));
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("indicator-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
-    m_cycle.setBanner(m_banner);
+    adoptBanner(new ActivityFeedbackBanner(
+                    FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+                    QStringLiteral("5 бодис, 4 индикатор туршаад үзээрэй 🌈")),
+                QStringLiteral("indicator-done"));
     refresh();
 }
 
@@ -397,7 +389,7 @@ QString IndicatorLab::progressShown() const
 
 void IndicatorLab::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const ColourLabFrame frame = this->frame();
     const QRectF area = frame.arrange(content);
     const QSizeF bodySize(std::min(1100.0, area.width()), std::min(740.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),

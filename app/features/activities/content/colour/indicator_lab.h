@@ -1,19 +1,17 @@
 #pragma once
 // The indicator lab screen: the shelf of substances, the bench with its beaker and result, and
 // the rack of papers and liquid indicators.
-#include "app/features/activities/content/kit/chem_done_cycle.h"
-#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/colour/colour_lab_frame.h"
 #include "app/features/activities/content/colour/indicator_lab_model.h"
 #include "platform/ui/motion/animated_value.h"
 
 namespace zirvel {
 
-class ActivityDoneSticker;
 class FitText;
 class IndicatorStage;
 class LabChoiceCard;
 
-class IndicatorLab : public ActivityGame {
+class IndicatorLab : public ColourLabGame {
     Q_OBJECT
 public:
     IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
@@ -21,10 +19,9 @@ public:
 
     void tapSubstance(int i);
     void tapIndicator(int i);
-    void pressDone();
+    void pressDone() override;
 
     const IndicatorLabModel& model() const { return m_model; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
     double runTime() const { return m_run.value(); }
     IndicatorStage* stage() const { return m_stage; }
     QString resultShown() const;
@@ -39,7 +36,6 @@ private:
 
     IndicatorLabModel m_model;
     platform::ui::AnimatedValue<double> m_run;
-    FitText* m_title;
     FitText* m_shelfHeader;
     FitText* m_paperHeader;
     FitText* m_liquidHeader;
@@ -49,10 +45,6 @@ private:
     IndicatorStage* m_stage;
     class ResultBubble* m_bubble;
     FitText* m_progress;
-    ActivityFeedbackBanner* m_banner;
-    QGraphicsWidget* m_back;
-    ActivityDoneSticker* m_done;
-    ChemDoneCycle m_cycle;
 };
 
 // The bench's drawing at its design size 190 × 225, shown scaled.

@@ -248,26 +248,23 @@ private:
 
 IonColourQuiz::IonColourQuiz(QString title, QString successLabel, ActivityGameInputs inputs,
                              QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
+    : ColourLabGame(QStringLiteral("ion-colour-quiz"), title, std::move(inputs), backButton, parent,
+                    [this] {
+                        // The last round's praise ran out: a finish cut short by leaving is
+                        // handed to the screen by the cycle.
+                        if (m_cycle.feedback() == FeedbackState::none) {
+                            m_model.praiseOver();
+                            refresh();
+                        }
+                    })
     , m_successLabel(std::move(successLabel))
-    , m_back(backButton)
-    , m_cycle(this, nullptr, [this] {
-        if (m_cycle.feedback() == FeedbackState::none) {
-            m_model.praiseOver();
-            refresh();
-        }
-    })
 {
-    setObjectName(QStringLiteral("ion-colour-quiz"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_stage = new IonQuizStage(this);
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ion-quiz-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
+    // The quiz words its own banner (the round's verdict), so the cycle leaves it alone.
+    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, m_successLabel),
+                QStringLiteral("ion-quiz-done"), false);
     refresh();
 }
 
@@ -278,10 +275,7 @@ bool IonColourQuiz::inExam() const
 
 void IonColourQuiz::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
-    const QRectF area = frame.arrange(content);
-    place(m_zoom, area);
-    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
+    arrangeZoomed(content, m_zoom, kDesign);
 }
 
 void IonColourQuiz::startTimer(int ms, std::function<void()> then)

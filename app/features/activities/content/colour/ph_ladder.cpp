@@ -271,14 +271,8 @@ private:
 
 PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs inputs,
                    QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
-    , m_back(backButton)
-    , m_cycle(this)
+    : ColourLabGame(QStringLiteral("ph-ladder"), title, std::move(inputs), backButton, parent)
 {
-    setObjectName(QStringLiteral("ph-ladder"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_zones = {new PhZoneLabel(QStringLiteral("ХҮЧИЛЛЭГ ←"), 0xFFD94B3D),
                new PhZoneLabel(QStringLiteral("СААРМАГ"), 0xFF1A936F),
                new PhZoneLabel(QStringLiteral("→ ШҮЛТЛЭГ"), 0xFF3D84C6)};
@@ -296,12 +290,10 @@ PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs input
     m_progress->setTextAlign(Qt::AlignCenter);
     adopt(m_progress);
 
-    m_banner = new ActivityFeedbackBanner(
-        FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
-        QStringLiteral("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆"));
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("ph-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
-    m_cycle.setBanner(m_banner);
+    adoptBanner(new ActivityFeedbackBanner(
+                    FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+                    QStringLiteral("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆")),
+                QStringLiteral("ph-done"));
     refresh();
 }
 
@@ -327,7 +319,7 @@ double PhLadder::blockScale(int ph) const
 
 void PhLadder::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const ColourLabFrame frame = this->frame();
     const QRectF area = frame.arrange(content);
     // The body: centred in its area, at most 1140 × 440.
     const QSizeF bodySize(std::min(1140.0, area.width()), std::min(440.0, area.height()));

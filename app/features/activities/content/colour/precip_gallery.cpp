@@ -210,14 +210,8 @@ void GalleryRackView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 
 PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameInputs inputs,
                              QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
-    , m_back(backButton)
-    , m_cycle(this)
+    : ColourLabGame(QStringLiteral("precip-gallery"), title, std::move(inputs), backButton, parent)
 {
-    setObjectName(QStringLiteral("precip-gallery"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_subtitle =
         new FitText(QStringLiteral("Тунадас, ионы өнгөөр нь ямар бодис болохыг таньж болно"),
                     AppText::body(11, {.color = kGrey, .weight = 700}));
@@ -233,12 +227,10 @@ PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameIn
     m_caption->setParentItem(this);
     m_rack = new GalleryRackView(this, this);
 
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
-                                          ActivityFeedbackBanner::defaultWrongText(),
-                                          QStringLiteral("3 хуудсыг бүгдийг нь үзээрэй 🎨"));
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("gallery-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
-    m_cycle.setBanner(m_banner);
+    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, successLabel,
+                                           ActivityFeedbackBanner::defaultWrongText(),
+                                           QStringLiteral("3 хуудсыг бүгдийг нь үзээрэй 🎨")),
+                QStringLiteral("gallery-done"));
     refresh();
 }
 
@@ -249,7 +241,7 @@ QString PrecipGallery::captionShown() const
 
 void PrecipGallery::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const ColourLabFrame frame = this->frame();
     const QRectF area = frame.arrange(content);
     // The content column: at most 460 high, centred in its area.
     const double colHeight = std::min(460.0, area.height());

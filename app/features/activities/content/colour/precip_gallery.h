@@ -1,19 +1,17 @@
 #pragma once
 // The precipitate colour gallery screen: tab chips, the caption box and the rack of tubes.
-#include "app/features/activities/content/kit/chem_done_cycle.h"
-#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/colour/colour_lab_frame.h"
 #include "app/features/activities/content/colour/precip_gallery_model.h"
 
 #include <array>
 
 namespace zirvel {
 
-class ActivityDoneSticker;
 class FitText;
 class ColourChip;
 class GalleryRackView;
 
-class PrecipGallery : public ActivityGame {
+class PrecipGallery : public ColourLabGame {
     Q_OBJECT
 public:
     PrecipGallery(QString title, QString successLabel, ActivityGameInputs inputs,
@@ -21,10 +19,9 @@ public:
 
     void openTab(int tab);
     void tapTube(int tube);
-    void pressDone();
+    void pressDone() override;
 
     const PrecipGalleryModel& model() const { return m_model; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
     QString captionShown() const;
     GalleryRackView* rack() const { return m_rack; }
 
@@ -35,15 +32,10 @@ private:
     void refresh();
 
     PrecipGalleryModel m_model;
-    FitText* m_title;
     FitText* m_subtitle;
     std::array<ColourChip*, PrecipGalleryModel::kTabs> m_chips{};
     class GalleryCaption* m_caption;
     GalleryRackView* m_rack;
-    ActivityFeedbackBanner* m_banner;
-    QGraphicsWidget* m_back;
-    ActivityDoneSticker* m_done;
-    ChemDoneCycle m_cycle;
 };
 
 // The rack: one row of tube cells laid out by `PrecipGalleryModel::rackFor`.

@@ -168,23 +168,16 @@ private:
 
 PrecipMix::PrecipMix(QString title, QString successLabel, ActivityGameInputs inputs,
                      QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
-    , m_back(backButton)
-    , m_cycle(this)
+    : ColourLabGame(QStringLiteral("precip-mix"), title, std::move(inputs), backButton, parent)
 {
-    setObjectName(QStringLiteral("precip-mix"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_stage = new PrecipMixStage(this);
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
-    m_banner = new ActivityFeedbackBanner(
-        FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
-        QStringLiteral("Өөр өөр хослол туршаад үзээрэй ⚗️"));
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("precip-mix-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
-    m_cycle.setBanner(m_banner);
+    adoptBanner(
+        new ActivityFeedbackBanner(
+            FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+            QStringLiteral("Өөр өөр хослол туршаад үзээрэй ⚗️")),
+        QStringLiteral("precip-mix-done"));
     refresh();
 }
 
@@ -205,10 +198,7 @@ QString PrecipMix::hintShown() const
 
 void PrecipMix::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
-    const QRectF area = frame.arrange(content);
-    place(m_zoom, area);
-    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
+    arrangeZoomed(content, m_zoom, kDesign);
 }
 
 void PrecipMix::chooseCation(int i)

@@ -1,17 +1,15 @@
 #pragma once
 // The precipitate mixing screen: cation and anion chips beside a beaker and its result card.
-#include "app/features/activities/content/kit/chem_done_cycle.h"
-#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/colour/colour_lab_frame.h"
 #include "app/features/activities/content/colour/precip_mix_model.h"
 
 namespace zirvel {
 
-class ActivityDoneSticker;
 class ColourChip;
 class FitText;
 class ZoomStage;
 
-class PrecipMix : public ActivityGame {
+class PrecipMix : public ColourLabGame {
     Q_OBJECT
 public:
     static constexpr QSizeF kDesign{760, 330};
@@ -21,10 +19,9 @@ public:
 
     void chooseCation(int i);
     void chooseAnion(int i);
-    void pressDone();
+    void pressDone() override;
 
     const PrecipMixModel& model() const { return m_model; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
     QString firstLineShown() const;
     QString secondLineShown() const;
     QString hintShown() const;
@@ -37,13 +34,8 @@ private:
     void refresh();
 
     PrecipMixModel m_model;
-    FitText* m_title;
     class PrecipMixStage* m_stage;
     ZoomStage* m_zoom;
-    ActivityFeedbackBanner* m_banner;
-    QGraphicsWidget* m_back;
-    ActivityDoneSticker* m_done;
-    ChemDoneCycle m_cycle;
 };
 
 void registerPrecipMixKind();

@@ -471,33 +471,25 @@ private:
 
 SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs inputs,
                          QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
+    : ColourLabGame(QStringLiteral("solution-mix"), title, std::move(inputs), backButton, parent)
     , m_run(0.0, std::chrono::milliseconds(SolutionMixModel::kRunMs),
             platform::time::curves::linear)
-    , m_back(backButton)
-    , m_cycle(this)
 {
-    setObjectName(QStringLiteral("solution-mix"));
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
-    m_title->setTextAlign(Qt::AlignCenter);
-    adopt(m_title);
     m_trials = new TrialsPill;
     m_trials->setParentItem(this);
     m_stage = new SolutionMixStage(this);
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel);
-    m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("solution-mix-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
+    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, successLabel),
+                QStringLiteral("solution-mix-done"));
     m_banner->addCovered(m_trials);
-    m_cycle.setBanner(m_banner);
     refresh();
 }
 
 void SolutionMix::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame{m_title, m_banner, m_back, m_done};
+    const ColourLabFrame frame = this->frame();
     const QRectF area = frame.arrange(content);
     const double pill = m_trials->naturalWidth();
     m_trials->setGeometry(QRectF(content.right() - 24 - pill, content.top() + 16, pill, 30));
