@@ -17,7 +17,7 @@ QSizeF shrink(QSizeF constraint, const QMarginsF& m)
         constraint.setHeight(std::max<qreal>(0, constraint.height() - m.top() - m.bottom()));
     return constraint;
 }
-} // namespace
+}  // namespace
 
 LayoutBox::LayoutBox(QGraphicsItem* parent)
     : QGraphicsWidget(parent)
@@ -37,7 +37,7 @@ void unlink(QGraphicsItem* child, const LayoutBox* box)
     if (widget->parentLayoutItem() == box)
         widget->setParentLayoutItem(nullptr);
 }
-} // namespace
+}  // namespace
 
 LayoutBox::~LayoutBox()
 {
@@ -180,6 +180,14 @@ void LayoutBox::release(QGraphicsWidget* child)
     updateGeometry();
 }
 
+void LayoutBox::discard(QGraphicsWidget* child)
+{
+    if (!child)
+        return;
+    release(child);
+    delete child;
+}
+
 void LayoutBox::place(QGraphicsLayoutItem* child, const QRectF& rect)
 {
     const QSizeF size = rect.size().expandedTo({0, 0});
@@ -206,4 +214,4 @@ qreal LayoutBox::baselineOf(const QGraphicsWidget* child, qreal width)
     return box ? box->baseline(width) : -1;
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

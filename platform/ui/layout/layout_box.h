@@ -58,6 +58,14 @@ protected:
     // Makes `child` a child of this box and reports its hint changes to this box.
     void adopt(QGraphicsWidget* child);
     void release(QGraphicsWidget* child);
+    // `adopt` that hands the child back, for building a view and keeping it in one step.
+    template <class Widget> Widget* adopted(Widget* child)
+    {
+        adopt(child);
+        return child;
+    }
+    // Releases `child` and deletes it at once (none is fine).
+    void discard(QGraphicsWidget* child);
     // Lays the children out again at the current size. A geometry change lays them out only
     // when the size changed or a hint below changed since the last layout.
     void relayout();
@@ -71,4 +79,4 @@ private:
     bool m_arranging = false;
 };
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 namespace zirvel {
 
@@ -199,8 +200,7 @@ public:
     {
         const auto chip = game.board().chipIn(m_id);
         m_face->setState(game.hoverTarget() == m_id || isHovered(),
-                         chip ? std::optional<QString>(game.board().labelFor(*chip))
-                              : std::nullopt,
+                         chip ? std::optional<QString>(game.board().labelFor(*chip)) : std::nullopt,
                          game.board().marks().marked(m_id));
     }
 
@@ -275,21 +275,12 @@ void LabelGame::arrange(const QRectF& content)
     if (m_builtRoomy != m_layout.roomy) {
         // Sizes follow the layout; a resize across it builds the targets and chips again.
         m_builtRoomy = m_layout.roomy;
-        for (LabelTargetView* t : m_targets) {
-            release(t);
-            delete t;
-        }
-        m_targets.clear();
-        if (m_tray) {
-            release(m_tray);
-            delete m_tray;
-        }
-        for (const LabelTarget& t : m_board.targets()) {
-            m_targets.push_back(new LabelTargetView(this, t, m_layout.roomy));
-            adopt(m_targets.back());
-        }
-        m_tray = new LabelTray(this, m_layout.roomy);
-        adopt(m_tray);
+        for (LabelTargetView* t : std::exchange(m_targets, {}))
+            discard(t);
+        discard(m_tray);
+        for (const LabelTarget& t : m_board.targets())
+            m_targets.push_back(adopted(new LabelTargetView(this, t, m_layout.roomy)));
+        m_tray = adopted(new LabelTray(this, m_layout.roomy));
     }
     const double th = measure(m_title, QSizeF(w, -1)).height();
     LayoutBox::place(m_title, QRectF(content.left(), content.top() + 20, w, th));

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
+#include <utility>
 
 namespace zirvel {
 
@@ -573,21 +574,12 @@ void SortBinsGame::arrange(const QRectF& content)
     if (!m_tray || wasRoomy != m_layout.roomy) {
         // Cards and chips are sized for one layout; a change of layout builds them again. It
         // only happens on a resize, never during a drag.
-        for (SortBinView* bin : m_bins) {
-            release(bin);
-            delete bin;
-        }
-        m_bins.clear();
-        if (m_tray) {
-            release(m_tray);
-            delete m_tray;
-        }
-        for (const SortBin& bin : m_board.bins()) {
-            m_bins.push_back(new SortBinView(this, bin, m_layout.roomy));
-            adopt(m_bins.back());
-        }
-        m_tray = new SortTray(this, m_layout.roomy);
-        adopt(m_tray);
+        for (SortBinView* bin : std::exchange(m_bins, {}))
+            discard(bin);
+        discard(m_tray);
+        for (const SortBin& bin : m_board.bins())
+            m_bins.push_back(adopted(new SortBinView(this, bin, m_layout.roomy)));
+        m_tray = adopted(new SortTray(this, m_layout.roomy));
     }
     double y = content.top() + (m_instruction ? 12 : 22);
     const QSizeF title = measure(m_title, QSizeF(w, -1));
@@ -596,23 +588,25 @@ void SortBinsGame::arrange(const QRectF& content)
     if (m_instructionText) {
         m_instructionText->setMaxLines(m_layout.instructionLines);
         const double iw = std::max(0.0, w - 96);
-        LayoutBox::place(m_instructionText, QRectF(content.left() + 76, y, iw,
-                                        measure(m_instructionText, QSizeF(iw, -1)).height()));
+        LayoutBox::place(m_instructionText,
+                         QRectF(content.left() + 76, y, iw,
+                                measure(m_instructionText, QSizeF(iw, -1)).height()));
     }
     const QRectF row = m_layout.row.translated(content.topLeft());
     const int n = int(m_bins.size());
     const double binWidth = n ? (row.width() - 12 * (n - 1)) / n : 0;
     for (int i = 0; i < n; ++i)
-        LayoutBox::place(m_bins[i],
-              QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
+        LayoutBox::place(
+            m_bins[i], QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
     placeFeedbackPill(m_banner, content, content.top() + 76, row.top());
     const QSizeF done = measure(m_done);
-    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(), done.width(),
-                         done.height()));
+    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
+                                    done.width(), done.height()));
     if (m_back) {
         const QSizeF back = measure(m_back);
-        LayoutBox::place(m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
+        LayoutBox::place(
+            m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
     }
     refresh();
 }
