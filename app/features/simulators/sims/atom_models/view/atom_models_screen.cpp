@@ -69,13 +69,7 @@ AtomModelsSimulator::AtomModelsSimulator(QGraphicsItem* parent)
     m_view->setObjectName(QStringLiteral("am-picture"));
     m_texts = new platform::ui::Slot;
     m_buttons = new platform::ui::Slot;
-    auto* column = new ui::Column;
-    column->add(m_texts, ui::CrossAlign::Stretch);
-    column->addSpacing(8);
-    column->addFlex(new ui::AspectBox(1.0, m_view), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->addSpacing(10);
-    column->add(m_buttons, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{m_texts}, {m_view, 8, 1.0}, {m_buttons, 10}});
     rebuild();
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
@@ -100,8 +94,8 @@ void AtomModelsSimulator::rebuild()
 {
     const AtomModel& model = kAtomModels[size_t(m_state.selected)];
     auto* texts = new ui::Column;
-    auto* title = simText(zirvel::tr(QString::fromUtf8(model.name)) + QStringLiteral(" (") +
-                              zirvel::tr(QString::fromUtf8(model.year)) + u')',
+    auto* title = simText(zirvel::tr(QString::fromUtf8(model.name)) + QStringLiteral(" (")
+                              + zirvel::tr(QString::fromUtf8(model.year)) + u')',
                           AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
     title->setTextAlign(Qt::AlignCenter);
     title->setObjectName(QStringLiteral("am-title"));

@@ -3,6 +3,8 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/time/ticker.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 
 namespace zirvel {
 
@@ -19,6 +21,22 @@ void SimBareScreen::setBody(QGraphicsWidget* body)
     m_body = body;
     adopt(m_body);
     m_back = simLoneBackButton(this);
+}
+
+void SimBareScreen::setColumnBody(std::initializer_list<SimColumnPart> parts)
+{
+    namespace ui = platform::ui;
+    auto* column = new ui::Column;
+    for (const SimColumnPart& part : parts) {
+        if (part.above > 0)
+            column->addSpacing(part.above);
+        if (part.aspect > 0)
+            column->addFlex(new ui::AspectBox(part.aspect, part.widget), 1, ui::FlexFit::Tight,
+                            ui::CrossAlign::Stretch);
+        else
+            column->add(part.widget, ui::CrossAlign::Stretch);
+    }
+    setBody(column);
 }
 
 void SimBareScreen::startTicker(std::function<void(platform::time::Micros elapsed)> tick)

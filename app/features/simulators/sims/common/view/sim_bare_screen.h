@@ -8,6 +8,7 @@
 #include "platform/ui/layout/layout_box.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace platform::time {
@@ -15,6 +16,14 @@ class Ticker;
 }
 
 namespace zirvel {
+
+// One part of a body column, full width, with the room above it. The stage part (an `aspect`,
+// width over height, above 0) keeps that shape and takes the height the others leave.
+struct SimColumnPart {
+    QGraphicsWidget* widget = nullptr;
+    double above = 0;
+    double aspect = 0;
+};
 
 class SimBareScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -30,6 +39,8 @@ protected:
 
     // Takes the body; the back button goes over it.
     void setBody(QGraphicsWidget* body);
+    // The body most screens have: the parts stacked in one column.
+    void setColumnBody(std::initializer_list<SimColumnPart> parts);
     // Calls `tick` with the time since the last frame on every frame while the screen shows.
     void startTicker(std::function<void(platform::time::Micros elapsed)> tick);
 

@@ -6,8 +6,8 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/time/ticker.h"
-#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -48,8 +48,8 @@ QGraphicsWidget* dyeButton(const QString& key, KitIcon icon, const QString& labe
     content->setSpacing(6);
     content->setCrossAlign(ui::CrossAlign::Center);
     content->add(kitIcon(icon, 20, AppColors::ink));
-    content->add(simText(label, AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1,
-                         10.0));
+    content->add(
+        simText(label, AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1, 10.0));
     auto* button = new StickerButton(content, std::move(onTap));
     button->setBackground(background);
     button->setPadding(QMarginsF(14, 8, 16, 8));
@@ -94,14 +94,7 @@ DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
     buttons->add(dyeButton(QStringLiteral("dm-clear"), KitIcon::refresh, QStringLiteral("Дахин"),
                            AppColors::white, [this] { clear(); }));
 
-    auto* column = new ui::Column;
-    column->setSpacing(6);
-    column->add(title, ui::CrossAlign::Stretch);
-    column->add(caption, ui::CrossAlign::Stretch);
-    column->addFlex(new ui::AspectBox(1.9, m_stage), 1, ui::FlexFit::Tight,
-                    ui::CrossAlign::Stretch);
-    column->add(buttons, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{title}, {caption, 6}, {m_stage, 6, 1.9}, {buttons, 6}});
     showFrame();
 
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });

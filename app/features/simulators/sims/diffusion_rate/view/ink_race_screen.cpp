@@ -21,8 +21,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-void paintBox(QPainter& painter, const QRectF& rect, const std::vector<QPointF>& dots,
-              quint32 fill, const QString& caption, const QString& emoji)
+void paintBox(QPainter& painter, const QRectF& rect, const std::vector<QPointF>& dots, quint32 fill,
+              const QString& caption, const QString& emoji)
 {
     QPainterPath outline;
     outline.addRoundedRect(rect, 16, 16);
@@ -75,14 +75,7 @@ DiffusionRateSimulator::DiffusionRateSimulator(QGraphicsItem* parent)
                                QStringLiteral("Дахин дусаах"), 0xFFFFD166,
                                [this] { dropAgain(); }));
 
-    auto* column = new ui::Column;
-    column->setSpacing(6);
-    column->add(title, ui::CrossAlign::Stretch);
-    column->add(caption, ui::CrossAlign::Stretch);
-    column->addFlex(new ui::AspectBox(2, m_stage), 1, ui::FlexFit::Tight,
-                    ui::CrossAlign::Stretch);
-    column->add(buttons, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{title}, {caption, 6}, {m_stage, 6, 2}, {buttons, 6}});
     showFrame();
 
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });

@@ -66,8 +66,8 @@ const QImage& atomSprite(const QColor& colour, const QString& symbol, int quarte
         platform::ui::CacheRegistry::add([] { *cached = {}; });
         return new AtomSprite;
     }();
-    if (cached->symbol != symbol || cached->colour != colour.rgba() ||
-        cached->quarterPixels != quarterPixels || cached->image.isNull()) {
+    if (cached->symbol != symbol || cached->colour != colour.rgba()
+        || cached->quarterPixels != quarterPixels || cached->image.isNull()) {
         const double r = quarterPixels / 4.0;
         const int side = int(std::ceil(2 * r + 4));
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -97,8 +97,8 @@ void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
     painter.setClipPath(clip);
 
     const double r = 0.05 * std::min(size.width(), size.height());
-    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant())) *
-                         painter.device()->devicePixelRatioF();
+    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()))
+                         * painter.device()->devicePixelRatioF();
     const bool shapes = platform::ui::isRecording(&painter) || !(scale > 0) || !(r > 0);
     const QImage* sprite =
         shapes ? nullptr : &atomSprite(m_colour, m_symbol, int(std::lround(r * scale * 4)));
@@ -128,18 +128,10 @@ ElementAtomsSimulator::ElementAtomsSimulator(QGraphicsItem* parent)
     m_view->setObjectName(QStringLiteral("ea-box"));
     m_title = new platform::ui::Slot;
     m_buttons = new platform::ui::Slot;
-    auto* column = new ui::Column;
-    column->add(m_title, ui::CrossAlign::Stretch);
-    column->addSpacing(2);
     auto* line = simText(QStringLiteral("Элемент бол зөвхөн НЭГ төрлийн атомаас тогтоно."),
                          AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
     line->setTextAlign(Qt::AlignCenter);
-    column->add(line, ui::CrossAlign::Stretch);
-    column->addSpacing(8);
-    column->addFlex(new ui::AspectBox(1.7, m_view), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->addSpacing(10);
-    column->add(m_buttons, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{m_title}, {line, 2}, {m_view, 8, 1.7}, {m_buttons, 10}});
     rebuild();
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
@@ -170,8 +162,8 @@ void ElementAtomsSimulator::repaintBox()
 void ElementAtomsSimulator::rebuild()
 {
     const ElementChoice& chosen = kElementChoices[size_t(m_selected)];
-    auto* title = simText(QString::fromUtf8(chosen.symbol) + QStringLiteral(" — ") +
-                              zirvel::tr(QString::fromUtf8(chosen.name)),
+    auto* title = simText(QString::fromUtf8(chosen.symbol) + QStringLiteral(" — ")
+                              + zirvel::tr(QString::fromUtf8(chosen.name)),
                           AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
     title->setObjectName(QStringLiteral("ea-title"));
     title->setTextAlign(Qt::AlignCenter);
@@ -196,8 +188,8 @@ void ElementAtomsSimulator::rebuild()
     for (int i = 0; i < int(kElementChoices.size()); ++i) {
         const ElementChoice& e = kElementChoices[size_t(i)];
         const bool on = i == m_selected;
-        auto* text = simText(QString::fromUtf8(e.symbol) + QStringLiteral("  ") +
-                                 zirvel::tr(QString::fromUtf8(e.name)),
+        auto* text = simText(QString::fromUtf8(e.symbol) + QStringLiteral("  ")
+                                 + zirvel::tr(QString::fromUtf8(e.name)),
                              AppText::body(12, {.color = AppColors::ink, .weight = 900}));
         auto* button = new StickerButton(text, [this, i] { select(i); });
         button->setPadding(QMarginsF(12, 8, 12, 8));

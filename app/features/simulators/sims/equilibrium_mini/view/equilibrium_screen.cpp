@@ -133,18 +133,7 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
                                  .onChanged = [this](double v) { setCondition(v); },
                                  .labelWidth = 150});
 
-    auto* column = new ui::Column;
-    column->setSpacing(0);
-    column->add(title, ui::CrossAlign::Stretch);
-    column->addSpacing(2);
-    column->add(subtitle, ui::CrossAlign::Stretch);
-    column->addSpacing(8);
-    column->addFlex(new ui::AspectBox(1.7, m_stage), 1, ui::FlexFit::Tight,
-                    ui::CrossAlign::Stretch);
-    column->addSpacing(2);
-    column->add(m_counts, ui::CrossAlign::Stretch);
-    column->add(slider, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{title}, {subtitle, 2}, {m_stage, 8, 1.7}, {m_counts, 2}, {slider}});
     showFrame();
 
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
@@ -173,9 +162,8 @@ void EquilibriumMiniSimulator::showFrame()
     m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_box, false));
     const int b = m_box.bCount();
     // Joined, not translated: the letters and numbers read the same in every language.
-    const QString line = QStringLiteral("🔵 A: %1      🟠 B: %2")
-                             .arg(EquilibriumBox::kParticles - b)
-                             .arg(b);
+    const QString line =
+        QStringLiteral("🔵 A: %1      🟠 B: %2").arg(EquilibriumBox::kParticles - b).arg(b);
     if (m_counts->text() != line)
         m_counts->setText(line);
 }

@@ -92,7 +92,8 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
     auto* row = new ui::Row;
     row->setSpacing(8);
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new ui::SizedBox(QSizeF(26, 22), new ui::PainterView(std::make_shared<CompressIcon>())));
+    row->add(
+        new ui::SizedBox(QSizeF(26, 22), new ui::PainterView(std::make_shared<CompressIcon>())));
     row->addFlex(simSliderRow({.key = QStringLiteral("gpr-volume"),
                                .value = m_box.volume(),
                                .min = GasPressureBox::kMinVolume,
@@ -104,14 +105,7 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
     row->add(simText(QStringLiteral("Эзлэхүүн"),
                      AppText::body(12, {.color = AppColors::muted, .weight = 800})));
 
-    auto* column = new ui::Column;
-    column->setSpacing(6);
-    column->add(title, ui::CrossAlign::Stretch);
-    column->add(m_line, ui::CrossAlign::Stretch);
-    column->addFlex(new ui::AspectBox(1.9, m_stage), 1,
-                    ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(row, ui::CrossAlign::Stretch);
-    setBody(column);
+    setColumnBody({{title}, {m_line, 6}, {m_stage, 6, 1.9}, {row, 6}});
     showFrame();
 
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
