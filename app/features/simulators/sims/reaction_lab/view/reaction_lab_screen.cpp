@@ -82,6 +82,7 @@ ReactionLabSimulator::ReactionLabSimulator(QGraphicsItem* parent)
 {
     setObjectName(QStringLiteral("reaction-lab"));
     m_stage = new ui::PainterView;
+    m_kept.keep(m_stage);
     m_stage->setObjectName(QStringLiteral("rl-stage"));
     m_stage->setPreferredPainterSize({96, 120});
     m_frame = new ui::Stack;
@@ -94,11 +95,9 @@ ReactionLabSimulator::ReactionLabSimulator(QGraphicsItem* parent)
 
 ReactionLabSimulator::~ReactionLabSimulator()
 {
+    // The ticker and the replaced pages go first; the kept stage goes after them.
     m_ticker.reset();
     m_retired.clear();
-    if (m_stageSlot)
-        m_stageSlot->remove(m_stage);
-    delete m_stage;
 }
 
 void ReactionLabSimulator::tick(double dt)
@@ -165,9 +164,7 @@ void ReactionLabSimulator::refresh()
     if (now == m_signature && m_content)
         return;
     m_signature = now;
-    if (m_stageSlot)
-        m_stageSlot->remove(m_stage);
-    m_stageSlot = nullptr;
+    m_kept.detach();
     if (m_content) {
         m_frame->remove(m_content);
         m_retired.retire(m_content);
@@ -358,8 +355,7 @@ QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)
     const double H = std::max(0.0, space.height());
     const RlOutcome& o = m_lab.outcome();
     const RlIndLayout ind = indicatorLayout(W);
-    if (m_stageSlot)
-        m_stageSlot->remove(m_stage);
+    m_kept.detach();
 
     // The indicator row.
     auto* indRow = new ui::Column;
@@ -400,9 +396,7 @@ QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)
     auto* stageRow = new ui::Row;
     stageRow->setSpacing(6);
     stageRow->setCrossAlign(ui::CrossAlign::Center);
-    m_stageSlot = new ui::Stack;
-    m_stageSlot->add(m_stage);
-    stageRow->add(new ui::SizedBox(stageBox, m_stageSlot));
+    stageRow->add(new ui::SizedBox(stageBox, m_kept.slot()));
 
     const double badgeWidth = W - stageBox.width() - 6 - 8;
     auto* badges = new ui::Column;

@@ -4,6 +4,7 @@
 // equations. The lab ticks with the screen's own ticker; the controls are built again only
 // when what they show has changed, the stage repaints on every tick.
 #include "app/features/simulators/sims/common/view/flame_paint.h"
+#include "app/features/simulators/sims/common/view/kept_stage.h"
 #include "app/features/simulators/sims/reaction_lab/model/reaction_lab_state.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/retired_parts.h"
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<FlamePaints> m_flamePaints;
     FlamePaints m_burnerPaints;
     platform::ui::PainterView* m_stage;
-    platform::ui::Stack* m_stageSlot = nullptr;
+    KeptStage m_kept;
     platform::ui::Stack* m_frame;
     QGraphicsWidget* m_host;
     QGraphicsWidget* m_content = nullptr;

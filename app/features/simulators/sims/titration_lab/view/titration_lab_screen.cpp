@@ -141,6 +141,7 @@ TitrationLabSimulator::TitrationLabSimulator(QGraphicsItem* parent)
     m_stageView = new ui::PainterView;
     m_stageView->setPreferredPainterSize({120, 120});
     m_stage = new ui::GestureArea;
+    m_kept.keep(m_stage);
     m_stage->setObjectName(QStringLiteral("tl-stage"));
     m_stage->setContent(m_stageView);
     m_stage->setOnTapUp([this](QPointF local) { tapStage(local); });
@@ -153,11 +154,9 @@ TitrationLabSimulator::TitrationLabSimulator(QGraphicsItem* parent)
 
 TitrationLabSimulator::~TitrationLabSimulator()
 {
+    // The ticker and the replaced pages go first; the kept stage goes after them.
     m_ticker.reset();
     m_retired.clear();
-    if (m_stageSlot)
-        m_stageSlot->remove(m_stage);
-    delete m_stage;
 }
 
 void TitrationLabSimulator::tick(double dt)
@@ -222,8 +221,7 @@ void TitrationLabSimulator::refresh()
         return;
     m_signature = now;
     ++m_builds;
-    if (m_stageSlot)
-        m_stageSlot->remove(m_stage);
+    m_kept.detach();
     QGraphicsWidget* const oldContent = m_content;
     QGraphicsWidget* const oldPicker = m_picker;
     m_content = buildContent(compact);
@@ -427,9 +425,7 @@ QGraphicsWidget* TitrationLabSimulator::buildStageColumn(bool compact)
     chip->setObjectName(QStringLiteral("tl-burette"));
     auto* strip = new ui::Align(Qt::AlignHCenter, chip);
     column->add(strip);
-    m_stageSlot = new ui::Stack;
-    m_stageSlot->add(m_stage);
-    column->addFlex(m_stageSlot);
+    column->addFlex(m_kept.slot());
     return column;
 }
 

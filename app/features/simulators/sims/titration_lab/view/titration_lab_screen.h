@@ -4,6 +4,7 @@
 // picker of one group over everything. The lab ticks with the screen's own ticker; the controls
 // are built again only when what they show has changed, the stage repaints on every tick.
 #include "app/features/simulators/sims/common/view/flame_paint.h"
+#include "app/features/simulators/sims/common/view/kept_stage.h"
 #include "app/features/simulators/sims/titration_lab/model/titration_lab_state.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/retired_parts.h"
@@ -69,7 +70,7 @@ private:
     QHash<QRgb, FlamePaints> m_flames;
     platform::ui::PainterView* m_stageView;
     platform::ui::GestureArea* m_stage;
-    platform::ui::Stack* m_stageSlot = nullptr;
+    KeptStage m_kept;
     QGraphicsWidget* m_content = nullptr;
     QGraphicsWidget* m_picker = nullptr;
     QGraphicsWidget* m_back;
