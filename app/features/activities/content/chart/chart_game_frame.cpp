@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
+#include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <algorithm>
@@ -66,6 +67,39 @@ void ChartGameFrame::layout(const QRectF& r) const
         ArrangeBox::place(done, QRectF(r.left() + 20, r.bottom() - 14 - size.height(), size.width(),
                                        size.height()));
     }
+}
+
+ChartGame::ChartGame(const QString& name, const QString& title, const QString& chartName,
+                     ActivityGameInputs inputs, QGraphicsWidget* backButton, QGraphicsItem* parent,
+                     std::function<void()> feedbackChanged)
+    : ActivityGame(std::move(inputs), parent)
+    , m_back(backButton)
+    , m_frame(title, chartName)
+    , m_cycle(this, nullptr, std::move(feedbackChanged))
+{
+    setObjectName(name);
+}
+
+void ChartGame::finishFrame(QGraphicsWidget* panel, ActivityFeedbackBanner* banner,
+                            const QString& doneName)
+{
+    m_frame.panel = panel;
+    m_frame.box->adopt(panel);
+    m_banner = banner;
+    m_frame.banner = m_banner;
+    m_banner->addCovered(m_frame.title);
+    m_frame.back = m_back;
+    m_frame.done = adoptFrameParts(
+        m_banner, m_back, doneName, [this] { pressDone(); }, m_frame.box);
+    m_cycle.setBanner(m_banner);
+    // Laid out from here on: every part exists.
+    m_host = minLayoutSize(m_frame.box, 592, 360);
+    adopt(m_host);
+}
+
+void ChartGame::arrange(const QRectF& content)
+{
+    place(m_host, content);
 }
 
 }  // namespace zirvel

@@ -3,15 +3,20 @@
 // the chart's white card on the left five ninths of the play area and the game's panel on the
 // right (at full height, or centred on its own height), the feedback banner under the title (over
 // it when the chart starts right below), the back button at the top left and DONE at the bottom
-// left.
+// left. `ChartGame` owns the frame with the banner, the back button and the done cycle.
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+
 #include <QString>
+#include <functional>
 
 class QGraphicsWidget;
 class QRectF;
 
 namespace platform::ui {
 class PainterView;
-}
+class ScaledHost;
+}  // namespace platform::ui
 
 namespace zirvel {
 
@@ -39,6 +44,32 @@ struct ChartGameFrame {
 
 private:
     void layout(const QRectF& r) const;
+};
+
+class ChartGame : public ActivityGame {
+    Q_OBJECT
+public:
+    virtual void pressDone() = 0;
+    FeedbackState feedback() const { return m_cycle.feedback(); }
+
+protected:
+    // `feedbackChanged` runs whenever the done cycle's feedback changes.
+    ChartGame(const QString& name, const QString& title, const QString& chartName,
+              ActivityGameInputs inputs, QGraphicsWidget* backButton, QGraphicsItem* parent,
+              std::function<void()> feedbackChanged = {});
+
+    // The constructor's last step before its first refresh: adopts the game's panel, the banner
+    // (covering the title) and DONE (named `doneName`) into the frame, and the frame into a host
+    // that keeps it at 592 × 360 or more.
+    void finishFrame(QGraphicsWidget* panel, ActivityFeedbackBanner* banner,
+                     const QString& doneName);
+    void arrange(const QRectF& content) override;
+
+    QGraphicsWidget* m_back;
+    ChartGameFrame m_frame;
+    platform::ui::ScaledHost* m_host = nullptr;
+    ActivityFeedbackBanner* m_banner = nullptr;
+    ChemDoneCycle m_cycle;
 };
 
 }  // namespace zirvel

@@ -24,22 +24,18 @@ const QString kRightText = QStringLiteral("Зөв! Муруй уншиж чад�
 CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
                              ActivityGameInputs inputs, QGraphicsWidget* backButton,
                              QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
+    : ChartGame(QStringLiteral("curve-read-game"), title, QStringLiteral("curve-chart"),
+                std::move(inputs), backButton, parent, [this] { refresh(); })
     , m_successLabel(successLabel)
-    , m_back(backButton)
-    , m_frame(title, QStringLiteral("curve-chart"))
-    , m_cycle(this, nullptr, [this] { refresh(); })
 {
-    setObjectName(QStringLiteral("curve-read-game"));
     m_frame.centrePanel = true;
 
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     auto* header = new Row;
     header->setCrossAlign(CrossAlign::Center);
-    m_header = header->add(new FitText({}, AppText::display(13, {.color = AppColors::teal,
-                                                                   .letterSpacing = 1.2,
-                                                                   .weight = 900})));
+    m_header = header->add(new FitText(
+        {}, AppText::display(13, {.color = AppColors::teal, .letterSpacing = 1.2, .weight = 900})));
     header->addStretch();
     m_dots = header->add(new DotRow(5, 1.6));
     column->add(header);
@@ -74,25 +70,9 @@ CurveReadGame::CurveReadGame(const QString& title, const QString& successLabel,
         if (i < 3)
             column->addSpacing(8);
     }
-    m_frame.panel = column;
-    m_frame.box->adopt(column);
-
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, kRightText);
-    m_frame.banner = m_banner;
-    m_banner->addCovered(m_frame.title);
-    m_frame.back = m_back;
-    m_frame.done = adoptFrameParts(
-        m_banner, m_back, QStringLiteral("curve-done"), [this] { pressDone(); }, m_frame.box);
-    m_cycle.setBanner(m_banner);
-    // Laid out from here on: every part exists.
-    m_host = minLayoutSize(m_frame.box, 592, 360);
-    adopt(m_host);
+    finishFrame(column, new ActivityFeedbackBanner(FeedbackState::none, kRightText),
+                QStringLiteral("curve-done"));
     refresh();
-}
-
-void CurveReadGame::arrange(const QRectF& content)
-{
-    place(m_host, content);
 }
 
 void CurveReadGame::pick(int option)
@@ -134,8 +114,9 @@ void CurveReadGame::refresh()
     const Substance& substance = substances()[size_t(problem.substance)];
     m_frame.chart->setPainter(std::make_shared<SolubilityChartPainter>(
         SolubilityChartPainter::Mode::reading, problem.substance, problem.temp));
-    m_header->setText(trArgs(QStringLiteral("БОДЛОГО {0}/{1}"),
-                             {QString::number(m_reading.problem() + 1), QString::number(kProblems)}));
+    m_header->setText(
+        trArgs(QStringLiteral("БОДЛОГО {0}/{1}"),
+               {QString::number(m_reading.problem() + 1), QString::number(kProblems)}));
     const bool exam = ExamAttempt::isActive(this);
     std::vector<DotRow::Dot> dots;
     for (int i = 0; i < kProblems; ++i) {

@@ -4,8 +4,6 @@
 // records the choice and moves on at once.
 #include "app/features/activities/content/chart/chart_game_frame.h"
 #include "app/features/activities/content/chart/solubility_table.h"
-#include "app/features/activities/content/content_dispatch.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 
 #include <array>
 
@@ -22,17 +20,16 @@ class ChoicePill;
 class DotRow;
 class FitText;
 
-class CurveReadGame : public ActivityGame {
+class CurveReadGame : public ChartGame {
     Q_OBJECT
 public:
     CurveReadGame(const QString& title, const QString& successLabel, ActivityGameInputs inputs,
                   QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
 
     void pick(int option);
-    void pressDone();
+    void pressDone() override;
 
     const solubility::CurveReading& reading() const { return m_reading; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
     bool locked() const { return m_cycle.feedback() == FeedbackState::correct; }
     // The option the last check found wrong, marked red until another is picked.
     std::optional<int> markedWrong() const { return m_markedWrong; }
@@ -40,17 +37,11 @@ public:
     const DotRow* dots() const { return m_dots; }
     const ActivityFeedbackBanner* banner() const { return m_banner; }
 
-protected:
-    void arrange(const QRectF& content) override;
-
 private:
     void refresh();
 
     solubility::CurveReading m_reading;
     QString m_successLabel;
-    QGraphicsWidget* m_back;
-    ChartGameFrame m_frame;
-    platform::ui::ScaledHost* m_host;
     FitText* m_header;
     DotRow* m_dots;
     FitText* m_substance;
@@ -58,8 +49,6 @@ private:
     FitText* m_temperature;
     FitText* m_question;
     std::array<ChoicePill*, 4> m_options{};
-    ActivityFeedbackBanner* m_banner;
-    ChemDoneCycle m_cycle;
     std::optional<int> m_markedWrong;
 };
 

@@ -27,21 +27,18 @@ const QString kNotYet = QStringLiteral("Хоёроос олон бодис, 3 ө
 SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& successLabel,
                                          ActivityGameInputs inputs, QGraphicsWidget* backButton,
                                          QGraphicsItem* parent)
-    : ActivityGame(std::move(inputs), parent)
-    , m_back(backButton)
-    , m_frame(title, QStringLiteral("solubility-chart"))
-    , m_cycle(this)
+    : ChartGame(QStringLiteral("solubility-curve-game"), title, QStringLiteral("solubility-chart"),
+                std::move(inputs), backButton, parent)
 {
-    setObjectName(QStringLiteral("solubility-curve-game"));
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     auto* chips = new Flow;
     chips->setSpacing(6);
     chips->setRunSpacing(6);
     for (int i = 0; i < int(substances().size()); ++i) {
-        auto* chip = new ChoicePill(substances()[size_t(i)].name,
-                                    AppText::display(14, {.weight = 900}), 1, 16,
-                                    QMarginsF(12, 6, 12, 6));
+        auto* chip =
+            new ChoicePill(substances()[size_t(i)].name, AppText::display(14, {.weight = 900}), 1,
+                           16, QMarginsF(12, 6, 12, 6));
         chip->setObjectName(QStringLiteral("solubility-substance-%1").arg(i));
         chip->setOnTap([this, i] { pickSubstance(i); });
         m_chips.push_back(chip);
@@ -67,9 +64,11 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
 
     auto* card = new Column;
     card->setCrossAlign(CrossAlign::Stretch);
-    m_cardTop = card->add(new FitText({}, AppText::body(13, {.color = AppColors::muted, .weight = 700})));
+    m_cardTop =
+        card->add(new FitText({}, AppText::body(13, {.color = AppColors::muted, .weight = 700})));
     card->addSpacing(4);
-    m_cardAmount = card->add(new FitText({}, AppText::display(20, {.color = AppColors::ink, .weight = 900})));
+    m_cardAmount =
+        card->add(new FitText({}, AppText::display(20, {.color = AppColors::ink, .weight = 900})));
     card->addSpacing(6);
     m_cardNote = card->add(new FitText(
         QStringLiteral("Үүнээс их хийвэл ханасан уусмал болж, илүүдэл нь ёроолд үлдэнэ."),
@@ -79,29 +78,14 @@ SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& su
     m_card->setPadding(12);
     column->add(m_card);
     column->addSpacing(10);
-    m_hint = column->add(new FitText({}, AppText::body(12, {.color = AppColors::muted, .weight = 700})));
+    m_hint =
+        column->add(new FitText({}, AppText::body(12, {.color = AppColors::muted, .weight = 700})));
     m_hint->setMaxLines(2);
-    m_frame.panel = new FillOrScroll(column);
-    m_frame.box->adopt(m_frame.panel);
-
-    m_banner = new ActivityFeedbackBanner(FeedbackState::none, successLabel,
-                                          ActivityFeedbackBanner::defaultWrongText(),
-                                          QStringLiteral("Өөр бодис, өөр температур туршаад үзээрэй 🌡"));
-    m_frame.banner = m_banner;
-    m_banner->addCovered(m_frame.title);
-    m_frame.back = m_back;
-    m_frame.done = adoptFrameParts(
-        m_banner, m_back, QStringLiteral("solubility-done"), [this] { pressDone(); }, m_frame.box);
-    m_cycle.setBanner(m_banner);
-    // Laid out from here on: every part exists.
-    m_host = minLayoutSize(m_frame.box, 592, 360);
-    adopt(m_host);
+    auto* banner = new ActivityFeedbackBanner(
+        FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+        QStringLiteral("Өөр бодис, өөр температур туршаад үзээрэй 🌡"));
+    finishFrame(new FillOrScroll(column), banner, QStringLiteral("solubility-done"));
     refresh();
-}
-
-void SolubilityCurveGame::arrange(const QRectF& content)
-{
-    place(m_host, content);
 }
 
 void SolubilityCurveGame::pickSubstance(int index)
@@ -137,8 +121,8 @@ void SolubilityCurveGame::refresh()
     const int current = m_exploration.substance();
     const Substance& substance = substances()[size_t(current)];
     const double t = m_exploration.temperature();
-    m_frame.chart->setPainter(
-        std::make_shared<SolubilityChartPainter>(SolubilityChartPainter::Mode::exploring, current, t));
+    m_frame.chart->setPainter(std::make_shared<SolubilityChartPainter>(
+        SolubilityChartPainter::Mode::exploring, current, t));
     for (int i = 0; i < int(m_chips.size()); ++i) {
         const Substance& s = substances()[size_t(i)];
         ChoicePill::Look look;
@@ -169,11 +153,11 @@ void SolubilityCurveGame::refresh()
 
 void registerSolubilityCurveKind()
 {
-    registerActivityKind(QStringLiteral("solubility_curve"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new SolubilityCurveGame(c.title, c.successLabel, c.inputs,
-                                                            c.backButton ? c.backButton() : nullptr);
-                         });
+    registerActivityKind(
+        QStringLiteral("solubility_curve"), [](const ActivityBuildContext& c) -> ActivityGame* {
+            return new SolubilityCurveGame(c.title, c.successLabel, c.inputs,
+                                           c.backButton ? c.backButton() : nullptr);
+        });
 }
 
 }  // namespace zirvel

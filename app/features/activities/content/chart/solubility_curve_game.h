@@ -2,9 +2,9 @@
 // The solubility exploration: pick a salt, move the temperature and read how much dissolves.
 // Done once two salts and three temperatures have been tried.
 #include "app/features/activities/content/chart/chart_game_frame.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
-#include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/chart/solubility_table.h"
+#include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ class ChoicePill;
 class DecoratedBox;
 class FitText;
 
-class SolubilityCurveGame : public ActivityGame {
+class SolubilityCurveGame : public ChartGame {
     Q_OBJECT
 public:
     SolubilityCurveGame(const QString& title, const QString& successLabel,
@@ -31,25 +31,18 @@ public:
 
     void pickSubstance(int index);
     void setTemperature(double celsius);
-    void pressDone();
+    void pressDone() override;
 
     const solubility::Exploration& exploration() const { return m_exploration; }
-    FeedbackState feedback() const { return m_cycle.feedback(); }
     platform::ui::Slider* slider() const { return m_slider; }
     // The card's three lines and the hint, as shown.
     QStringList cardLines() const;
     QString hint() const;
 
-protected:
-    void arrange(const QRectF& content) override;
-
 private:
     void refresh();
 
     solubility::Exploration m_exploration;
-    QGraphicsWidget* m_back;
-    ChartGameFrame m_frame;
-    platform::ui::ScaledHost* m_host;
     std::vector<ChoicePill*> m_chips;
     platform::ui::Slider* m_slider;
     FitText* m_degrees;
@@ -58,8 +51,6 @@ private:
     FitText* m_cardAmount;
     FitText* m_cardNote;
     FitText* m_hint;
-    ActivityFeedbackBanner* m_banner;
-    ChemDoneCycle m_cycle;
 };
 
 void registerSolubilityCurveKind();
