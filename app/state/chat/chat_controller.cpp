@@ -130,15 +130,10 @@ QCoro::Task<void> ChatController::loadMore()
 }
 
 const platform::state::Family<platform::state::NotifierProvider<ChatController>, QString>
-    chatControllerProvider = platform::state::NotifierProvider<ChatController>::family<QString>(
-        "chatController",
-        [](Ref& ref, const QString& peerId) {
-            auto controller = std::make_shared<ChatController>(peerId, ref.read(chatRepoProvider),
-                                                               ref.notifier(unreadProvider));
-            ref.onDispose([c = controller.get()] { c->dispose(); });
-            controller->start();
-            return controller;
-        },
-        platform::state::autoDispose);
+    chatControllerProvider = chatevents::chatControllerFamily<ChatController>(
+        "chatController", [](Ref& ref, const QString& peerId) {
+            return std::make_shared<ChatController>(peerId, ref.read(chatRepoProvider),
+                                                    ref.notifier(unreadProvider));
+        });
 
 }  // namespace zirvel

@@ -4,6 +4,7 @@
 #include "app/data/models/chat_reactions.h"
 #include "app/state/chat/message_list.h"
 #include "platform/state/elements.h"
+#include "platform/state/providers.h"
 
 #include <QCoroTask>
 #include <boost/json/object.hpp>
@@ -60,6 +61,23 @@ struct ReactionReply {
     std::optional<QString> mine;
 };
 ReactionReply reactionReplyOf(const std::optional<boost::json::object>& ack);
+
+// The controllers of one chat each (by peer or room): made by `make(ref, key)`, started at once
+// and disposed with their provider once nothing reads them.
+template <typename Controller, typename Make>
+platform::state::Family<platform::state::NotifierProvider<Controller>, QString>
+chatControllerFamily(const char* name, Make make)
+{
+    return platform::state::NotifierProvider<Controller>::template family<QString>(
+        name,
+        [make](platform::state::Ref& ref, const QString& key) {
+            std::shared_ptr<Controller> controller = make(ref, key);
+            ref.onDispose([c = controller.get()] { c->dispose(); });
+            controller->start();
+            return controller;
+        },
+        platform::state::autoDispose);
+}
 
 // Loads the page older than the oldest message held, one load at a time per chat; `fetch`
 // asks for the page before a message id. A failure reaches the caller.

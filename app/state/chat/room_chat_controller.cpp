@@ -320,15 +320,10 @@ QCoro::Task<void> RoomChatController::loadMore()
 }
 
 const platform::state::Family<platform::state::NotifierProvider<RoomChatController>, QString>
-    roomChatProvider = platform::state::NotifierProvider<RoomChatController>::family<QString>(
-        "roomChat",
-        [](Ref& ref, const QString& room) {
-            auto controller = std::make_shared<RoomChatController>(room, ref.read(roomRepoProvider),
-                                                                   ref.read(chatHooksProvider));
-            ref.onDispose([c = controller.get()] { c->dispose(); });
-            controller->start();
-            return controller;
-        },
-        platform::state::autoDispose);
+    roomChatProvider = chatevents::chatControllerFamily<RoomChatController>(
+        "roomChat", [](Ref& ref, const QString& room) {
+            return std::make_shared<RoomChatController>(room, ref.read(roomRepoProvider),
+                                                        ref.read(chatHooksProvider));
+        });
 
 }  // namespace zirvel
