@@ -268,15 +268,13 @@ platform::ui::PainterPtr atomPainter(double t, double e, int step)
     return std::make_shared<AtomPicture>(t, e, step);
 }
 
+const BuildKind kAtomBuild{"atom_build",
+                           "atom-build",
+                           QStringLiteral("Атом бүрэн болтол үзээрэй 👉"),
+                           7000,
+                           720,
+                           atomSteps,
+                           atomPainter,
+                           0};
+
 }  // namespace zirvel::explainer
-
-namespace zirvel {
-
-void registerAtomBuildKind()
-{
-    explainer::registerBuildKind({"atom_build", "atom-build",
-                                  QStringLiteral("Атом бүрэн болтол үзээрэй 👉"), 7000, 720,
-                                  explainer::atomSteps, explainer::atomPainter, 0});
-}
-
-}  // namespace zirvel

@@ -2,6 +2,7 @@
 // The atom build: an empty glowing centre, the nucleus, protons and neutrons flying in,
 // electrons on three tilted orbits, and the finished atom celebrated. A lithium-7 atom: three
 // protons, four neutrons, three electrons.
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_frame.h"
 
 #include <QPointF>
@@ -19,8 +20,8 @@ struct AtomScene {
     };
     QPointF centre;
     double unit = 0;  // R
-    int rings = 0;     // the violet rings of the empty centre
-    int glows = 0;     // the soft discs behind (empty centre, nucleus)
+    int rings = 0;    // the violet rings of the empty centre
+    int glows = 0;    // the soft discs behind (empty centre, nucleus)
     double glowRadius = 0;
     bool nucleusDisc = false;  // the plain nucleus before its particles arrive
     double nucleusRadius = 0;
@@ -47,8 +48,6 @@ QPointF atomElectronOffset(int i, double unit, double t);
 const std::vector<ExplainerStep>& atomSteps();
 platform::ui::PainterPtr atomPainter(double t, double e, int step);
 
-}  // namespace zirvel::explainer
+extern const BuildKind kAtomBuild;
 
-namespace zirvel {
-void registerAtomBuildKind();
-}
+}  // namespace zirvel::explainer

@@ -185,15 +185,13 @@ platform::ui::PainterPtr bondPainter(double t, double e, int step)
     return std::make_shared<BondPicture>(t, e, step);
 }
 
+const BuildKind kBondBuild{"bond_build",
+                           "bond-build",
+                           QStringLiteral("Холбоо үүстэл үзээрэй 👉"),
+                           3200,
+                           820,
+                           bondSteps,
+                           bondPainter,
+                           0};
+
 }  // namespace zirvel::explainer
-
-namespace zirvel {
-
-void registerBondBuildKind()
-{
-    explainer::registerBuildKind({"bond_build", "bond-build",
-                                  QStringLiteral("Холбоо үүстэл үзээрэй 👉"), 3200, 820,
-                                  explainer::bondSteps, explainer::bondPainter, 0});
-}
-
-}  // namespace zirvel

@@ -1,6 +1,7 @@
 #pragma once
 // The ionic bond build: sodium's one outer electron hops across to chlorine, both take their
 // charges, and the two ions draw together as table salt.
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_frame.h"
 
 #include <QPointF>
@@ -15,8 +16,8 @@ struct BondScene {
     QPointF sodium;
     QPointF chlorine;
     QPointF electron;
-    double badges = 0;    // opacity of the "+" and "−" badges
-    int ringOn = -1;      // -1 none, 0 sodium, 1 chlorine
+    double badges = 0;  // opacity of the "+" and "−" badges
+    int ringOn = -1;    // -1 none, 0 sodium, 1 chlorine
     bool glow = false;
     int stars = 0;
 };
@@ -26,8 +27,6 @@ BondScene bondScene(QSizeF size, double t, double e, int step);
 const std::vector<ExplainerStep>& bondSteps();
 platform::ui::PainterPtr bondPainter(double t, double e, int step);
 
-}  // namespace zirvel::explainer
+extern const BuildKind kBondBuild;
 
-namespace zirvel {
-void registerBondBuildKind();
-}
+}  // namespace zirvel::explainer

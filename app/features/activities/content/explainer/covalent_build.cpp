@@ -180,15 +180,13 @@ platform::ui::PainterPtr covalentPainter(double t, double e, int step)
     return std::make_shared<CovalentPicture>(t, e, step);
 }
 
+const BuildKind kCovalentBuild{"covalent_build",
+                               "covalent-build",
+                               QStringLiteral("Молекул үүстэл үзээрэй 👉"),
+                               3200,
+                               820,
+                               covalentSteps,
+                               covalentPainter,
+                               0};
+
 }  // namespace zirvel::explainer
-
-namespace zirvel {
-
-void registerCovalentBuildKind()
-{
-    explainer::registerBuildKind({"covalent_build", "covalent-build",
-                                  QStringLiteral("Молекул үүстэл үзээрэй 👉"), 3200, 820,
-                                  explainer::covalentSteps, explainer::covalentPainter, 0});
-}
-
-}  // namespace zirvel

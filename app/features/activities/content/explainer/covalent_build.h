@@ -1,6 +1,7 @@
 #pragma once
 // The covalent build: two hydrogen atoms, each with one electron, come together and share the
 // pair between them as an H₂ molecule.
+#include "app/features/activities/content/explainer/build_kit.h"
 #include "app/features/activities/content/explainer/explainer_frame.h"
 
 #include <QPointF>
@@ -26,8 +27,6 @@ CovalentScene covalentScene(QSizeF size, double t, double e, int step);
 const std::vector<ExplainerStep>& covalentSteps();
 platform::ui::PainterPtr covalentPainter(double t, double e, int step);
 
-}  // namespace zirvel::explainer
+extern const BuildKind kCovalentBuild;
 
-namespace zirvel {
-void registerCovalentBuildKind();
-}
+}  // namespace zirvel::explainer

@@ -14,11 +14,10 @@ void registerExplainerKinds()
 {
     registerSceneSlideshowKind();
     registerConceptIntroKind();
-    registerAtomBuildKind();
-    registerCovalentBuildKind();
-    registerMetallicBuildKind();
-    registerBondBuildKind();
-    registerPhaseBuildKind();
+    using namespace explainer;
+    for (const BuildKind* kind :
+         {&kAtomBuild, &kCovalentBuild, &kMetallicBuild, &kBondBuild, &kPhaseBuild})
+        registerBuildKind(*kind);
 }
 
 }  // namespace zirvel

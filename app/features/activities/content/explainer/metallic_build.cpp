@@ -189,15 +189,13 @@ platform::ui::PainterPtr metallicPainter(double t, double e, int step)
     return std::make_shared<MetallicPicture>(t, e, step);
 }
 
+const BuildKind kMetallicBuild{"metallic_build",
+                               "metallic-build",
+                               QStringLiteral("Электрон тэнгисийг үзтэл үзээрэй 👉"),
+                               3400,
+                               780,
+                               metallicSteps,
+                               metallicPainter,
+                               0};
+
 }  // namespace zirvel::explainer
-
-namespace zirvel {
-
-void registerMetallicBuildKind()
-{
-    explainer::registerBuildKind({"metallic_build", "metallic-build",
-                                  QStringLiteral("Электрон тэнгисийг үзтэл үзээрэй 👉"), 3400, 780,
-                                  explainer::metallicSteps, explainer::metallicPainter, 0});
-}
-
-}  // namespace zirvel

@@ -255,15 +255,13 @@ platform::ui::PainterPtr phasePainter(double t, double e, int step)
     return std::make_shared<PhasePicture>(t, e, step);
 }
 
+const BuildKind kPhaseBuild{"phase_build",
+                            "phase-build",
+                            QStringLiteral("Гурван төлөвийг үзэж дуустал 👉"),
+                            3600,
+                            760,
+                            phaseSteps,
+                            phasePainter,
+                            0};
+
 }  // namespace zirvel::explainer
-
-namespace zirvel {
-
-void registerPhaseBuildKind()
-{
-    explainer::registerBuildKind({"phase_build", "phase-build",
-                                  QStringLiteral("Гурван төлөвийг үзэж дуустал 👉"), 3600, 760,
-                                  explainer::phaseSteps, explainer::phasePainter, 0});
-}
-
-}  // namespace zirvel
