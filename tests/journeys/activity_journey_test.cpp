@@ -18,12 +18,7 @@ const QString kQuiz = QStringLiteral("/activity/act-states-quiz");
 // way they will, through the app's router, and does everything else by input.
 void openActivity(JourneyApp& app, const QString& location)
 {
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(location);
-            return;
-        }
-    FAIL() << "no app";
+    ASSERT_TRUE(app.openRoute(location)) << "no app";
 }
 
 QuizGame* quizOf(const JourneyApp& app)

@@ -19,11 +19,7 @@ namespace {
 // The sample answer games sit on the equations topic; each opens from its tile there.
 void openFromTopic(JourneyApp& app, const QString& activityId)
 {
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(QStringLiteral("/topic/urvalyn-tegshitgel"));
-            break;
-        }
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/topic/urvalyn-tegshitgel")));
     const QString tile = QStringLiteral("activity-tile:") + activityId;
     ASSERT_TRUE(app.waitFor(QStringLiteral("topic-back")));
     // Later tiles lie further down the page: the wheel brings them up.

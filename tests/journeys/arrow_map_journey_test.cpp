@@ -86,9 +86,7 @@ TEST(JourneyArrowMap, AGuestFillsTheWaterCycleToItsStar)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            (void)root->router().push(QStringLiteral("/activity/act-states-cycle"));
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-states-cycle")));
     ASSERT_TRUE(app.waitFor("arrow-map-game"));
     EXPECT_TRUE(app.visibleTexts().contains("Усны эргэлт"));
     // Cards: 0 "Далай", 1 "Үүл", 2 "Мөс"; the asked nodes are 0 and 2.

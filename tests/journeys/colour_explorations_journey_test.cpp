@@ -34,12 +34,7 @@ void openTopic(JourneyApp& app, const QString& tile)
 
 void openTopicPage(JourneyApp& app)
 {
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(QStringLiteral("/topic/tsever-bodis-holits"));
-            return;
-        }
-    FAIL() << "no app";
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/topic/tsever-bodis-holits"))) << "no app";
 }
 
 // A guest opens the colour quiz from its topic, is told a wrong pick, and answers all eleven.

@@ -15,12 +15,7 @@ namespace {
 
 void openActivity(JourneyApp& app, const QString& location)
 {
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(location);
-            return;
-        }
-    FAIL() << "no app";
+    ASSERT_TRUE(app.openRoute(location)) << "no app";
 }
 
 void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)

@@ -132,14 +132,6 @@ private:
     QJsonArray m_flagged;
 };
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // A learner starts the teacher's assignment from the daily page, answers a choice task and an
 // open task, flags the first, asks to leave and stays, finishes from the last task, and is handed
 // over to the attempt's result.
@@ -149,7 +141,7 @@ TEST(JourneyEeshAttempt, AnswerFlagAndFinishHandOverToTheResult)
     JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     // The teacher's assignment on the daily page starts the attempt.
     app.click("home-tile/daily");

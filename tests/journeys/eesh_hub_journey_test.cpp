@@ -120,14 +120,6 @@ void shot(const JourneyApp& app, const char* name)
         app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
 }
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // Home's exam tile opens the hub; the full paper leads to the picker, which starts the chosen
 // variant as a timed attempt; coming back, the hub loads its data again and offers to continue.
 TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
@@ -135,7 +127,7 @@ TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
     HubServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
 
@@ -194,7 +186,7 @@ TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
     HubServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
 
@@ -232,7 +224,7 @@ TEST(JourneyEeshHub, ABiologyTopicsExamBlockOpensBiologysPlayground)
     };
     JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     app.resizeView(QSize(1280, 1000));

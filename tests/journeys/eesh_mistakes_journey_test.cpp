@@ -86,14 +86,6 @@ void shot(const JourneyApp& app, const char* name)
         app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
 }
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // The notebook: today's two tasks, a review started from the second row (so it wraps), the
 // review left from its back control, the learned tab, and Escape back out of the page.
 TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
@@ -102,7 +94,7 @@ TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
     JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     const QString before = location();
@@ -153,7 +145,7 @@ TEST(JourneyEeshPlayground, ServesATaskWithoutAYearFilterAndNarrows)
     JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     app.resizeView(QSize(1280, 720));
     (void)root->router().push(QStringLiteral("/eesh/playground?year=abc"));

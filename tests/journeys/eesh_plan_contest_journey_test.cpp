@@ -130,14 +130,6 @@ void shots(JourneyApp& app, const char* name)
     shot(app, (std::string(name) + "-1280").c_str());
 }
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // The plan: two quick steps up from no target show 570 at once; leaving with Escape before the
 // save's timer ran still sends that value.
 TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
@@ -145,7 +137,7 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     PlanServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     const QString before = location();
@@ -179,7 +171,7 @@ TEST(JourneyEeshPlan, MiniItemStartsAMiniPaperAndTheReturnRefreshesThePlan)
     PlanServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     (void)root->router().push(QStringLiteral("/eesh/plan"));
@@ -203,7 +195,7 @@ TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
     PlanServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     (void)root->router().push(QStringLiteral("/eesh/contest"));
@@ -243,7 +235,7 @@ TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
     server.contestTaken = false;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
     (void)root->router().push(QStringLiteral("/eesh/contest"));
@@ -273,7 +265,7 @@ TEST(JourneyEeshProgress, ChartCountersAndChapterMap)
     PlanServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     (void)root->router().push(QStringLiteral("/eesh/progress"));
     ASSERT_TRUE(app.waitFor("eesh-progress-chart")) << app.visibleTexts().join(" | ").toStdString();
@@ -290,7 +282,7 @@ TEST(JourneyEeshPlaygroundFilters, TheYearDialogNarrowsTheNextTask)
     PlanServer server;
     JourneyApp app(tokenSignedInOptions(server.baseUrl()));
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     (void)root->router().push(QStringLiteral("/eesh/playground"));
     ASSERT_TRUE(app.waitFor("eesh-playground-solve-1")) << app.visibleTexts().join(" | ").toStdString();

@@ -80,14 +80,6 @@ private:
     test_support::http::TestHttpServer m_server;
 };
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // From a finished paper's result: its grid opens the review at a task, the review narrows to
 // the missed tasks and leads to a linked topic and back, and a task opened by its link (an id
 // holding "/") is asked for as that one task.
@@ -97,7 +89,7 @@ TEST(JourneyEeshReview, ResultGridReviewLinkAndSingleTask)
     JourneyOptions options = tokenSignedInOptions(server.baseUrl());
     JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome());
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
 

@@ -315,14 +315,20 @@ QRectF JourneyApp::rectInView(const QString& key) const
     return rectInView(find(key));
 }
 
-bool JourneyApp::openRoute(const QString& location)
+ZirvelApp* JourneyApp::root() const
 {
     for (QGraphicsItem* item : view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(location);
-            return true;
-        }
-    return false;
+        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
+            return root;
+    return nullptr;
+}
+
+bool JourneyApp::openRoute(const QString& location)
+{
+    ZirvelApp* app = root();
+    if (app)
+        (void)app->router().push(location);
+    return app != nullptr;
 }
 
 void JourneyApp::dragInItem(const QGraphicsItem* item, QPointF from, QPointF to)

@@ -30,6 +30,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace zirvel {
+class ZirvelApp;
+}
+
 namespace zirvel::journey {
 
 struct JourneyOptions {
@@ -83,6 +87,8 @@ public:
     // Opens a route ("/activity/<id>") the way a link in the app does, through the app's router;
     // false when there is no app to open it in.
     bool openRoute(const QString& location);
+    // The app's root item in the scene (its router, providers and pages); null before it starts.
+    ZirvelApp* root() const;
     // A hand's drag in the view between two points of an item's local space, in small moves.
     void dragInItem(const QGraphicsItem* item, QPointF from, QPointF to);
     // Until a finished activity's star is on screen.

@@ -37,14 +37,6 @@ std::string textsOf(const JourneyApp& app)
     return app.visibleTexts().join(" | ").toStdString();
 }
 
-ZirvelApp* appRoot(const JourneyApp& app)
-{
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject()))
-            return root;
-    return nullptr;
-}
-
 // With ZIRVEL_JOURNEY_SHOTS set to a folder, the view is saved there under `name` (for looking at).
 void shot(const JourneyApp& app, const char* name)
 {
@@ -173,7 +165,7 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     ASSERT_TRUE(on.signedIn());
     JourneyApp& app = on.app;
     WallClock& clock = *on.clock;
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto location = [&] { return root->router().currentLocation().format(); };
 
@@ -566,7 +558,7 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfAnAttemptLosesNoAnswer)
     ASSERT_TRUE(on.signedIn());
     JourneyApp& app = on.app;
     WallClock& clock = *on.clock;
-    ZirvelApp* root = appRoot(app);
+    ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     const QString id = startNewestPaper(clock, app, root);
     ASSERT_FALSE(id.isEmpty()) << textsOf(app);

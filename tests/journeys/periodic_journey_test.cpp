@@ -164,15 +164,8 @@ TEST(JourneyPeriodic, TheActivityShowsTheTableAndFinishesWithItsSticker)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    bool pushed = false;
-    for (QGraphicsItem* item : app.view()->scene()->items())
-        if (auto* root = qobject_cast<ZirvelApp*>(item->toGraphicsObject())) {
-            (void)root->router().push(
-                QStringLiteral("/activity/0bbf6850-aa8c-4ad7-b908-5397b18fb2f9"));
-            pushed = true;
-            break;
-        }
-    ASSERT_TRUE(pushed);
+    ASSERT_TRUE(
+        app.openRoute(QStringLiteral("/activity/0bbf6850-aa8c-4ad7-b908-5397b18fb2f9")));
     ASSERT_TRUE(app.waitFor("periodic-done"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("periodic-grid"); }, 5000));
     EXPECT_FALSE(app.shown("periodic-quiz"));
