@@ -51,6 +51,16 @@ QSizeF ActivityGame::measureContent(QSizeF constraint) const
     return {std::max<qreal>(0, constraint.width()), std::max<qreal>(0, constraint.height())};
 }
 
+void ActivityGame::placeFrameCorners(const QRectF& content, QGraphicsWidget* back,
+                                     QGraphicsWidget* done)
+{
+    const QSizeF doneSize = measure(done);
+    place(done, QRectF(QPointF(content.left() + 20, content.bottom() - 18 - doneSize.height()),
+                       doneSize));
+    if (back)
+        place(back, QRectF(content.topLeft() + QPointF(14, 12), measure(back)));
+}
+
 ActivityDoneSticker* ActivityGame::adoptFrameParts(ActivityFeedbackBanner* banner,
                                                    QGraphicsWidget* back, const QString& doneName,
                                                    std::function<void()> onDone, ArrangeBox* holder)

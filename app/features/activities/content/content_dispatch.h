@@ -71,6 +71,9 @@ protected:
     ActivityDoneSticker* adoptFrameParts(ActivityFeedbackBanner* banner, QGraphicsWidget* back,
                                          const QString& doneName, std::function<void()> onDone,
                                          ArrangeBox* holder = nullptr);
+    // Places the frame's corners in `content`: the back button (none is fine) 14 px in and 12 px
+    // down at the top left, and DONE 20 px in and 18 px up at the bottom left.
+    void placeFrameCorners(const QRectF& content, QGraphicsWidget* back, QGraphicsWidget* done);
 
 private:
     ActivityGameInputs m_inputs;

@@ -297,14 +297,7 @@ void LabelGame::arrange(const QRectF& content)
     for (LabelTargetView* target : m_targets)
         boardTop = std::min(boardTop, target->geometry().top());
     placeFeedbackPill(m_banner, content, content.top() + 70, boardTop);
-    const QSizeF done = measure(m_done);
-    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
-                                    done.width(), done.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        LayoutBox::place(
-            m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
-    }
+    placeFrameCorners(content, m_back, m_done);
     refresh();
 }
 

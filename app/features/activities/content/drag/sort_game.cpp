@@ -600,14 +600,7 @@ void SortBinsGame::arrange(const QRectF& content)
             m_bins[i], QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
     placeFeedbackPill(m_banner, content, content.top() + 76, row.top());
-    const QSizeF done = measure(m_done);
-    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
-                                    done.width(), done.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        LayoutBox::place(
-            m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
-    }
+    placeFrameCorners(content, m_back, m_done);
     refresh();
 }
 

@@ -228,14 +228,7 @@ void OrderGame::arrange(const QRectF& content)
     const double top = m_roomy ? m_area.top() + (inner - h) / 2 : m_area.top();
     LayoutBox::place(m_scroll, QRectF(x, top, listWidth, h));
     placeFeedbackPill(m_banner, content, content.top() + 76, top);
-    const QSizeF done = measure(m_done);
-    LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 18 - done.height(),
-                                    done.width(), done.height()));
-    if (m_back) {
-        const QSizeF back = measure(m_back);
-        LayoutBox::place(
-            m_back, QRectF(content.left() + 14, content.top() + 12, back.width(), back.height()));
-    }
+    placeFrameCorners(content, m_back, m_done);
 }
 
 void OrderGame::reorder(int oldIndex, int newIndex)

@@ -1,12 +1,36 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/painter_view.h"
 
 namespace zirvel {
+
+platform::ui::Column* simPictureColumn(const SimPictureTop& top)
+{
+    namespace ui = platform::ui;
+    auto* column = new ui::Column;
+    auto* heading = simText(
+        top.heading, AppText::display(top.headingSize, {.color = AppColors::ink, .weight = 900}), 1,
+        12.0);
+    heading->setTextAlign(Qt::AlignCenter);
+    heading->setObjectName(top.headingKey);
+    column->add(heading, ui::CrossAlign::Stretch);
+    auto* line = simText(top.line, AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
+    line->setTextAlign(Qt::AlignCenter);
+    column->add(line, ui::CrossAlign::Stretch);
+    column->addSpacing(8);
+    auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(top.aspect, top.picture));
+    bounded->setMaxSize({900, -1});
+    column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    return column;
+}
 
 SimBareScreen::SimBareScreen(QGraphicsItem* parent, double bottom)
     : LayoutBox(parent)

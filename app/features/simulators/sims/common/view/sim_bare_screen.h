@@ -14,6 +14,10 @@
 namespace platform::time {
 class Ticker;
 }
+namespace platform::ui {
+class Column;
+class PainterView;
+}  // namespace platform::ui
 
 namespace zirvel {
 
@@ -24,6 +28,19 @@ struct SimColumnPart {
     double above = 0;
     double aspect = 0;
 };
+
+// The top of a picture screen's body: the heading (one line, `headingSize`, not under 12 px) keyed
+// `headingKey`, a muted line under it (two lines, not under 9 px) and the picture, kept at
+// `aspect` and at most 900 wide, taking the height left. The screen adds its controls below.
+struct SimPictureTop {
+    QString heading;
+    double headingSize = 20;
+    QString headingKey;
+    QString line;
+    platform::ui::PainterView* picture = nullptr;
+    double aspect = 2;
+};
+platform::ui::Column* simPictureColumn(const SimPictureTop& top);
 
 class SimBareScreen : public platform::ui::LayoutBox {
     Q_OBJECT

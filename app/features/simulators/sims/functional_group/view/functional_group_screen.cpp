@@ -92,25 +92,17 @@ void FunctionalGroupSimulator::select(int index)
 void FunctionalGroupSimulator::rebuild()
 {
     const FgGroupDef& group = kGroups[size_t(m_selected)];
-    auto* column = new ui::Column;
-    auto* heading = simText(groupHeading(group),
-                            AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1,
-                            12.0);
-    heading->setTextAlign(Qt::AlignCenter);
-    heading->setObjectName(QStringLiteral("fg-heading"));
-    column->add(heading, ui::CrossAlign::Stretch);
-    auto* line = simText(QStringLiteral("Гинжинд үйлчлэгч бүлэг залгаснаар нэгдлийн анги "
-                                        "тодорхойлогдоно."),
-                         AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
-    line->setTextAlign(Qt::AlignCenter);
-    column->add(line, ui::CrossAlign::Stretch);
-    column->addSpacing(8);
     auto* picture = new ui::PainterView(std::make_shared<GroupPainter>(
         QString::fromUtf8(group.formula), QColor::fromRgba(group.color), group.chainCarbons));
     picture->setObjectName(QStringLiteral("fg-picture"));
-    auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(2.1, picture));
-    bounded->setMaxSize({900, -1});
-    column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    ui::Column* column = simPictureColumn(
+        {.heading = groupHeading(group),
+         .headingSize = 20,
+         .headingKey = QStringLiteral("fg-heading"),
+         .line = QStringLiteral("Гинжинд үйлчлэгч бүлэг залгаснаар нэгдлийн анги "
+                                "тодорхойлогдоно."),
+         .picture = picture,
+         .aspect = 2.1});
     column->addSpacing(8);
     auto* example = simText(trArgs(QStringLiteral("🧪 Жишээ: {0}"),
                                    {zirvel::tr(QString::fromUtf8(group.example))}),

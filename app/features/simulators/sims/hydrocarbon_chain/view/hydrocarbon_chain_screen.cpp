@@ -86,25 +86,17 @@ void HydrocarbonChainSimulator::step(int delta)
 
 void HydrocarbonChainSimulator::rebuild()
 {
-    auto* column = new ui::Column;
-    auto* heading = simText(zirvel::tr(alkaneName(m_carbons)) + QStringLiteral("   ") +
-                                alkaneFormula(m_carbons),
-                            AppText::display(22, {.color = AppColors::ink, .weight = 900}), 1,
-                            12.0);
-    heading->setTextAlign(Qt::AlignCenter);
-    heading->setObjectName(QStringLiteral("hc-heading"));
-    column->add(heading, ui::CrossAlign::Stretch);
-    auto* line = simText(QStringLiteral("Нүүрстөрөгчийн тоог нэмэхэд алкан гинж уртсана. C бүр "
-                                        "4 холбоотой."),
-                         AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
-    line->setTextAlign(Qt::AlignCenter);
-    column->add(line, ui::CrossAlign::Stretch);
-    column->addSpacing(8);
     auto* picture = new ui::PainterView(std::make_shared<ChainPainter>(m_carbons));
     picture->setObjectName(QStringLiteral("hc-picture"));
-    auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(2.0, picture));
-    bounded->setMaxSize({900, -1});
-    column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    ui::Column* column = simPictureColumn(
+        {.heading = zirvel::tr(alkaneName(m_carbons)) + QStringLiteral("   ")
+                    + alkaneFormula(m_carbons),
+         .headingSize = 22,
+         .headingKey = QStringLiteral("hc-heading"),
+         .line = QStringLiteral("Нүүрстөрөгчийн тоог нэмэхэд алкан гинж уртсана. C бүр "
+                                "4 холбоотой."),
+         .picture = picture,
+         .aspect = 2.0});
     column->addSpacing(10);
 
     const SimCounterButtons buttons = simCounterButtons({.key = QStringLiteral("hc-carbons"),
