@@ -26,10 +26,13 @@ inline QString firstTextIn(const QGraphicsItem* item)
     return {};
 }
 
-// A click at the centre of `item` as `view` shows it, and the events it sends handled.
+// A click at the centre of `item` as `view` shows it, and the events it sends handled. A widget's
+// centre is that of its box, not of what it paints around it (a card's shadow and snow cap).
 inline void clickCentre(QGraphicsView& view, const QGraphicsItem* item)
 {
-    const QPoint at = view.mapFromScene(item->mapToScene(item->boundingRect().center()));
+    const auto* widget = item->isWidget() ? static_cast<const QGraphicsWidget*>(item) : nullptr;
+    const QPointF centre = widget ? widget->rect().center() : item->boundingRect().center();
+    const QPoint at = view.mapFromScene(item->mapToScene(centre));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -278,6 +279,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
                        AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 8));
         body->add(foot, ui::CrossAlign::Stretch);
         auto* row = new PaperCard(body, [this, i] { m_state->pickProcess(i); });
+        row->setPadding(QMarginsF(12, 8, 12, 8));
         row->setColor(selected ? tint(m_accent, 0.2).rgba() : AppColors::white);
         row->setRadius(12);
         row->setObjectName(QStringLiteral("ip-proc-") + p.id);
@@ -378,7 +380,9 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
         column->addFlex(buildTable(process.equilibrium->table), 1, ui::FlexFit::Tight,
                         ui::CrossAlign::Stretch);
     } else {
-        auto* caption = simReadableText(stage.captionWithNote(),
+        // A caption beyond the textbook comes translated with its note; the others are sources.
+        const QString shown = stage.beyondBook ? stage.captionWithNote() : zirvel::tr(stage.caption);
+        auto* caption = simReadableText(shown,
                                         AppText::body(12, {.height = 1.35, .weight = 600}),
                                         {.maxLines = 10, .minFontSize = 8.5,
                                          .tapKey = QStringLiteral("ip-caption")});
@@ -492,7 +496,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildTune()
                                  : zirvel::tr(QStringLiteral("Катализаторгүй"));
     auto* catText = text(catLabel, AppText::display(12, {.color = cat ? AppColors::white : AppColors::ink,
                                                          .weight = 900}),
-                         1, 8);
+                         2, 9);
     catText->setTextAlign(Qt::AlignHCenter);
     toggles->addFlex(button(QStringLiteral("ip-cat"), catText, [this] { m_state->toggleCatalyst(); },
                             cat ? kGreen : AppColors::white, catLabel),
@@ -527,8 +531,9 @@ QGraphicsWidget* IndustrialProcessSimulator::buildTune()
     readings->add(rateColumn);
     column->add(readings, ui::CrossAlign::Stretch);
 
-    auto* why = simReadableText(eq.why, AppText::body(11, {.weight = 600}),
-                                {.maxLines = 6, .minFontSize = 8, .tapKey = QStringLiteral("ip-why")});
+    auto* why = simReadableText(zirvel::tr(eq.why), AppText::body(11, {.weight = 600}),
+                                {.maxLines = 6, .minFontSize = 8, .tapKey = QStringLiteral("ip-why-tap")});
+    why->setObjectName(QStringLiteral("ip-why"));
     column->addFlex(why, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return card(column);
 }
@@ -577,12 +582,14 @@ QGraphicsWidget* IndustrialProcessSimulator::buildQuiz()
                                                          .weight = 900}));
             badgeText->setTextAlign(Qt::AlignHCenter);
             line->add(new ui::SizedBox(
-                QSizeF(26, 26), simCard(badgeText, simBox(done ? QColor::fromRgba(kGreen) : Qt::white, ink(), 2, 13),
-                                        QMarginsF(0, 3, 0, 0))));
+                QSizeF(26, 26), simCard(new ui::Align(Qt::AlignCenter, badgeText),
+                                        simBox(done ? QColor::fromRgba(kGreen) : Qt::white, ink(), 2, 13),
+                                        QMarginsF(0, 0, 0, 0))));
             line->addFlex(text(ipStripIndex(zirvel::tr(q.process->stages[size_t(s)].title)),
                                AppText::body(12, {.weight = 800}), 2, 8),
                           1, ui::FlexFit::Tight);
             auto* row = new PaperCard(line, [this, s] { m_state->tapStage(s); });
+            row->setPadding(QMarginsF(10, 6, 10, 6));
             row->setColor(done ? tint(QColor::fromRgba(kGreen), 0.25).rgba() : AppColors::white);
             row->setRadius(12);
             row->setObjectName(QStringLiteral("ip-order-stage-%1").arg(s));

@@ -2,7 +2,10 @@
 #include "app/features/simulators/sims/industrial_process/view/ip_gauge_painter.h"
 #include "app/features/simulators/sims/industrial_process/view/ip_screen.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/paint/painter_view.h"
+#include "support/run_task.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -231,4 +234,36 @@ TEST(IpGauge, DrawsNothingOnATinyCanvasAndTheBarKeepsAStub)
     EXPECT_DOUBLE_EQ(IpYieldBarPainter::markLeft(0, 200), 0);
     EXPECT_FALSE(IpGaugePainter(0.5, Qt::red).shouldRepaint(IpGaugePainter(0.5, Qt::red)));
     EXPECT_TRUE(IpGaugePainter(0.5, Qt::red).shouldRepaint(IpGaugePainter(0.4, Qt::red)));
+}
+
+// In English every text of the readout is English: the caption, the note of a caption beyond the
+// textbook, the reasons in the tune view and the summary at the bottom.
+TEST(IpScreen, TheReadoutSpeaksTheLanguageOfTheApp)
+{
+    IpHost host;
+    test::runTask(L10n::current().load(QStringLiteral("en")));
+    host.open(QString());
+    // The whole text of the readable text under a key.
+    const std::function<QString(const QGraphicsItem*)> whole = [&](const QGraphicsItem* item) {
+        if (auto* t = dynamic_cast<const SimFullText*>(item))
+            return t->fullText();
+        for (const QGraphicsItem* child : item->childItems())
+            if (QString found = whole(child); !found.isEmpty())
+                return found;
+        return QString();
+    };
+    auto fullText = [&](const QString& key) {
+        const QGraphicsItem* item = host.find(key);
+        return item ? whole(item) : QString();
+    };
+    const IpProcess& contact = *ipProcessById(QStringLiteral("contact"));
+    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), zirvel::tr(contact.stages[0].caption));
+    EXPECT_TRUE(fullText(QStringLiteral("ip-caption-text")).startsWith(QStringLiteral("Molten sulfur")));
+    host.tap(QStringLiteral("ip-proc-nitric"));
+    EXPECT_TRUE(fullText(QStringLiteral("ip-caption-text"))
+                    .endsWith(QStringLiteral("✱ Industrial detail beyond the textbook.")));
+    host.tap(QStringLiteral("ip-proc-contact"));
+    host.tap(QStringLiteral("ip-mode-tune"));
+    EXPECT_TRUE(fullText(QStringLiteral("ip-why")).startsWith(QStringLiteral("At low temperature")));
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
