@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
@@ -75,6 +76,16 @@ struct Sc {
     double t;
     QColor stream;
     QColor accent;
+    // What moves, and the labels over it, drawn after everything that stands still: the view
+    // keeps the still part of a frame as a picture, up to the first step that changed.
+    mutable std::vector<std::function<void()>> later = {};
+
+    void drawLater() const
+    {
+        for (const auto& draw : later)
+            draw();
+        later.clear();
+    }
 
     double x(double fx) const { return f.left() + fx * f.width(); }
     double y(double fy) const { return f.top() + fy * f.height(); }
@@ -122,12 +133,14 @@ struct Sc {
         const double length = ipPolyLength(points);
         if (!(length > 0))
             return;
-        p.setPen(QPen(argb(kInk, 0.55), 1.1));
-        p.setBrush(colour);
-        for (int i = 0; i < count; ++i) {
-            const double at = std::fmod(double(i) / count + t, 1.0) * length;
-            p.drawEllipse(ipPolyAt(points, at), radius, radius);
-        }
+        later.push_back([this, points, colour, count, radius, length] {
+            p.setPen(QPen(argb(kInk, 0.55), 1.1));
+            p.setBrush(colour);
+            for (int i = 0; i < count; ++i) {
+                const double at = std::fmod(double(i) / count + t, 1.0) * length;
+                p.drawEllipse(ipPolyAt(points, at), radius, radius);
+            }
+        });
     }
     // A pipe and its dots in one colour (the stream colour unless named).
     void stream_(const std::vector<QPointF>& points, int count, std::optional<QColor> pipeColour = {},
@@ -138,6 +151,10 @@ struct Sc {
             dots(points, dotColour.value_or(pipeColour.value_or(stream)), count);
     }
     void bubbles(const QRectF& r, const QColor& colour, int count = 9) const
+    {
+        later.push_back([this, r, colour, count] { bubblesNow(r, colour, count); });
+    }
+    void bubblesNow(const QRectF& r, const QColor& colour, int count) const
     {
         platform::app::SeededRandom random(7);
         p.setPen(QPen(argb(kInk, 0.35), 0.9));
@@ -153,6 +170,10 @@ struct Sc {
         }
     }
     void spray(const QRectF& r, const QColor& colour, int count = 12) const
+    {
+        later.push_back([this, r, colour, count] { sprayNow(r, colour, count); });
+    }
+    void sprayNow(const QRectF& r, const QColor& colour, int count) const
     {
         platform::app::SeededRandom random(23);
         p.setPen(Qt::NoPen);
@@ -182,9 +203,16 @@ struct Sc {
     void label(const QString& source, QPointF centre, const QColor& colour = argb(kInk),
                double maxWidth = 96) const
     {
-        const ui::TextBox& box = labelBox(zirvel::tr(source), maxWidth);
-        const QSizeF size = box.size();
-        box.paint(&p, QPointF(centre.x() - maxWidth / 2, centre.y() - size.height() / 2), colour);
+        later.push_back([this, source, centre, colour, maxWidth] {
+            const QString text = zirvel::tr(source);
+            // A label broken by hand keeps its lines whole: it is as wide as its longest line.
+            const double width = text.contains(QLatin1Char('\n'))
+                                     ? std::max(maxWidth, labelBox(text, ui::kUnbounded).naturalWidth())
+                                     : maxWidth;
+            const ui::TextBox& box = labelBox(text, width);
+            const QSizeF size = box.size();
+            box.paint(&p, QPointF(centre.x() - width / 2, centre.y() - size.height() / 2), colour);
+        });
     }
     // Nine points zig-zagging across a box: the cooling coil.
     std::vector<QPointF> coil(const QRectF& r, double insetY) const
@@ -298,19 +326,21 @@ void compressor(const Sc& s)
 {
     const QRectF cyl = s.box(0.32, 0.30, 0.34, 0.34);
     s.rrect(cyl, argb(0xFFEDE7F6, 0.95), 10);
-    const double swing = (1 + std::sin(kTau * s.t)) / 2;
-    const double pistonWidth = 0.22 * cyl.width();
-    s.rrect(QRectF(cyl.left() + 8 + 0.32 * cyl.width() * swing, cyl.top() + 8, pistonWidth,
-                   cyl.height() - 16),
-            withAlpha(s.accent, 0.85), 4, 1.6);
     const QPointF dial(cyl.right() - 8, cyl.top() - 12);
     s.p.setPen(strokePen(2));
     s.p.setBrush(Qt::white);
     s.p.drawEllipse(dial, 9, 9);
-    const double a = (0.35 + 0.3 * std::sin(kTau * s.t)) * 1.5 * std::numbers::pi -
-                     0.75 * std::numbers::pi;
-    s.p.setPen(strokePen(1.8, argb(kRed)));
-    s.p.drawLine(dial, dial + QPointF(std::cos(a), std::sin(a)) * 6.5);
+    s.later.push_back([&s, cyl, dial] {
+        const double swing = (1 + std::sin(kTau * s.t)) / 2;
+        const double pistonWidth = 0.22 * cyl.width();
+        s.rrect(QRectF(cyl.left() + 8 + 0.32 * cyl.width() * swing, cyl.top() + 8, pistonWidth,
+                       cyl.height() - 16),
+                withAlpha(s.accent, 0.85), 4, 1.6);
+        const double a = (0.35 + 0.3 * std::sin(kTau * s.t)) * 1.5 * std::numbers::pi -
+                         0.75 * std::numbers::pi;
+        s.p.setPen(strokePen(1.8, argb(kRed)));
+        s.p.drawLine(dial, dial + QPointF(std::cos(a), std::sin(a)) * 6.5);
+    });
     const auto low = s.pts({{0.02, 0.47}, {0.32, 0.47}});
     s.pipe(low, s.stream, 9);
     s.dots(low, s.stream, 2, 3);
@@ -568,9 +598,11 @@ void mixer(const Sc& s)
     s.bubbles(liquid, Qt::white, 6);
     s.p.setPen(strokePen(3.4));
     s.p.drawLine(s.pt(0.5, 0.16), QPointF(s.x(0.5), liquid.bottom() - 8));
-    const double v = std::clamp(std::abs(std::cos(kTau * s.t)), 0.25, 1.0);
-    const double w = 0.22 * s.f.width() * v;
-    s.rrect(QRectF(s.x(0.5) - w / 2, liquid.bottom() - 10 - 2.5, w, 5), argb(0xFF7A6B63), 2.5, 1.2);
+    s.later.push_back([&s, liquid] {
+        const double v = std::clamp(std::abs(std::cos(kTau * s.t)), 0.25, 1.0);
+        const double w = 0.22 * s.f.width() * v;
+        s.rrect(QRectF(s.x(0.5) - w / 2, liquid.bottom() - 10 - 2.5, w, 5), argb(0xFF7A6B63), 2.5, 1.2);
+    });
     s.stream_(s.pts({{0.10, 0.14}, {0.42, 0.14}, {0.42, 0.30}}), 3, argb(kBlue));
     s.stream_(s.pts({{0.74, 0.70}, {0.96, 0.70}}), 2);
     s.label(QStringLiteral("Нэмэлт бодис"), s.pt(0.16, 0.06), argb(kInk), 78);
@@ -585,21 +617,23 @@ void mill(const Sc& s)
     const QPointF centre = s.pt(0.5, 0.5);
     const QRectF drum(centre.x() - w / 2, centre.y() - h / 2, w, h);
     s.rrect(drum, argb(0xFFECEFF1), h / 2);
-    s.p.save();
-    QPainterPath clip;
-    clip.addRoundedRect(drum, h / 2, h / 2);
-    s.p.setClipPath(clip, Qt::IntersectClip);
-    platform::app::SeededRandom random(11);
-    s.p.setPen(QPen(argb(kInk, 0.5), 1.1));
-    s.p.setBrush(argb(0xFF90A4AE));
-    for (int i = 0; i < 10; ++i) {
-        const double r = random.nextDouble();
-        const double a = 0.63 * i + kTau * s.t;
-        const double radius = std::clamp(0.3 * h * (0.4 + 0.6 * r), 2.0, 6.0);
-        s.p.drawEllipse(centre + QPointF(0.3 * w * std::cos(a), 0.24 * h * std::sin(a)), radius,
-                        radius);
-    }
-    s.p.restore();
+    s.later.push_back([&s, drum, centre, w, h] {
+        s.p.save();
+        QPainterPath clip;
+        clip.addRoundedRect(drum, h / 2, h / 2);
+        s.p.setClipPath(clip, Qt::IntersectClip);
+        platform::app::SeededRandom random(11);
+        s.p.setPen(QPen(argb(kInk, 0.5), 1.1));
+        s.p.setBrush(argb(0xFF90A4AE));
+        for (int i = 0; i < 10; ++i) {
+            const double r = random.nextDouble();
+            const double a = 0.63 * i + kTau * s.t;
+            const double radius = std::clamp(0.3 * h * (0.4 + 0.6 * r), 2.0, 6.0);
+            s.p.drawEllipse(centre + QPointF(0.3 * w * std::cos(a), 0.24 * h * std::sin(a)), radius,
+                            radius);
+        }
+        s.p.restore();
+    });
     s.stream_(s.pts({{0.04, 0.20}, {0.26, 0.20}, {0.26, 0.36}}), 3, argb(0xFF8D6E63));
     s.stream_(s.pts({{0.76, 0.62}, {0.96, 0.62}, {0.96, 0.84}}), 3);
     s.label(QStringLiteral("Түүхий эд"), s.pt(0.12, 0.10), argb(kInk), 62);
@@ -630,6 +664,12 @@ void drawScene(IpScene scene, const Sc& s)
     case IpScene::mill: return mill(s);
     }
     mill(s);
+}
+
+void drawUnit(IpScene scene, const Sc& s)
+{
+    drawScene(scene, s);
+    s.drawLater();
 }
 
 }  // namespace
@@ -704,21 +744,8 @@ void IpFlowPainter::paint(QPainter& painter, QSizeF size) const
     const std::optional<QRectF> frame = ipFlowFrame(size, m_stage->tempC.has_value());
     if (!frame)
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRectF f = *frame;
-    const double scale = std::max(1.0, f.width() / kIpFlowDesignWidth);
-    if (scale > 1) {
-        painter.translate(f.topLeft());
-        painter.scale(scale, scale);
-        f = QRectF(0, 0, f.width() / scale, f.height() / scale);
-    }
-    const Sc sc{painter, f, m_t, QColor::fromRgba(chemColor(m_stage->substance)), m_accent};
-    drawScene(m_stage->scene, sc);
-    if (ipSceneIsHot(m_stage->scene) && m_flame)
-        paintFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t);
-    painter.restore();
-
+    // The thermometer stands beside the frame and never moves: drawn first, it stays in the
+    // still part of every frame.
     if (const std::optional<double> temp = m_stage->tempC) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
@@ -736,6 +763,20 @@ void IpFlowPainter::paint(QPainter& painter, QSizeF size) const
         box.paint(&painter, QPointF(x - 30, 8 - box.size().height() / 2), argb(kInk));
         painter.restore();
     }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF f = *frame;
+    const double scale = std::max(1.0, f.width() / kIpFlowDesignWidth);
+    if (scale > 1) {
+        painter.translate(f.topLeft());
+        painter.scale(scale, scale);
+        f = QRectF(0, 0, f.width() / scale, f.height() / scale);
+    }
+    const Sc sc{painter, f, m_t, QColor::fromRgba(chemColor(m_stage->substance)), m_accent};
+    drawUnit(m_stage->scene, sc);
+    if (ipSceneIsHot(m_stage->scene) && m_flame)
+        paintFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t);
+    painter.restore();
 }
 
 }  // namespace zirvel::ip

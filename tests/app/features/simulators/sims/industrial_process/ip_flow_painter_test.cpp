@@ -275,3 +275,19 @@ TEST(IpFlowPainter, RepaintsOnlyForANewStageAccentOrPhase)
     for (size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(sameRecord(first[i], again[i]));
 }
+
+// A label broken by hand shows each of its lines whole, however narrow its slot.
+TEST(IpFlowPainter, HandBrokenLabelsKeepTheirLinesWhole)
+{
+    for (const IpScene scene : {IpScene::blastFurnace, IpScene::scrubber}) {
+        QStringList texts;
+        for (const auto& r : record(stageOf(scene), QSizeF(314, 262)))
+            if (r.kind == ui::PaintRecord::Kind::Text)
+                texts << r.text;
+        const QString all = texts.join(QLatin1Char('|'));
+        EXPECT_FALSE(all.contains(QChar(0x2026))) << all.toStdString();
+        EXPECT_TRUE(all.contains(scene == IpScene::scrubber ? QStringLiteral("Яндангийн утаа")
+                                                            : QStringLiteral("шохойн чулуу")))
+            << all.toStdString();
+    }
+}
