@@ -80,6 +80,7 @@ StickerButton* button(const QString& key, QGraphicsWidget* child, std::function<
     b->setRadius(12);
     b->setBorderWidth(2.2);
     b->setDepth(3);
+    b->setPadding(QMarginsF(8, 6, 8, 6));
     b->setObjectName(key);
     ui::setSemantics(b, {.label = spoken, .role = ui::SemanticsRole::Button});
     return b;
@@ -273,10 +274,13 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
         auto* foot = new ui::Row;
         foot->setSpacing(4);
         foot->setCrossAlign(ui::CrossAlign::Center);
-        foot->addFlex(pill(p.product, tint(m_accent, 0.22)), 0, ui::FlexFit::Loose);
-        foot->addStretch();
-        foot->add(text(trArgs(QStringLiteral("{0} шат"), {QString::number(p.stages.size())}),
-                       AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 8));
+        // The product's pill gives way to the stage count when both do not fit.
+        foot->setMainAlign(ui::MainAlign::SpaceBetween);
+        foot->addFlex(pill(p.product, tint(m_accent, 0.22)), 1, ui::FlexFit::Loose);
+        auto* stages = text(trArgs(QStringLiteral("{0} шат"), {QString::number(p.stages.size())}),
+                            AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 7);
+        stages->setTextAlign(Qt::AlignRight);
+        foot->add(stages);
         body->add(foot, ui::CrossAlign::Stretch);
         auto* row = new PaperCard(body, [this, i] { m_state->pickProcess(i); });
         row->setPadding(QMarginsF(12, 8, 12, 8));
@@ -496,7 +500,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildTune()
                                  : zirvel::tr(QStringLiteral("Катализаторгүй"));
     auto* catText = text(catLabel, AppText::display(12, {.color = cat ? AppColors::white : AppColors::ink,
                                                          .weight = 900}),
-                         2, 9);
+                         2, 8);
     catText->setTextAlign(Qt::AlignHCenter);
     toggles->addFlex(button(QStringLiteral("ip-cat"), catText, [this] { m_state->toggleCatalyst(); },
                             cat ? kGreen : AppColors::white, catLabel),
