@@ -58,9 +58,9 @@ QGraphicsWidget* card(QGraphicsWidget* child, const QColor& fill = Qt::white, do
 }
 
 QGraphicsWidget* pill(const QString& label, const QColor& fill, quint32 colour = AppColors::ink,
-                      double maxWidth = -1)
+                      double maxWidth = -1, int lines = 1)
 {
-    auto* t = text(label, AppText::display(12, {.color = colour, .weight = 900}), 1, 8);
+    auto* t = text(label, AppText::display(12, {.color = colour, .weight = 900}), lines, 8);
     t->setTextAlign(Qt::AlignHCenter);
     QGraphicsWidget* box = simCard(t, simBox(fill, ink(), 2, 999), QMarginsF(9, 3, 9, 3));
     if (maxWidth > 0) {
@@ -241,13 +241,17 @@ QGraphicsWidget* IndustrialProcessSimulator::buildHeader()
                                 .onTap = [this, mode] { m_state->setMode(mode); }}));
     }
     chips.push_back(row);
+    // The title shrinks beside the mode chips rather than being cut (a large text scale, a long
+    // title in another language).
+    const QString title = m_record.title.trimmed().isEmpty() ? QStringLiteral("Үйлдвэрийн процессууд")
+                                                             : m_record.title;
     SimHeaderOptions options{.subject = SimHeaderOptions::Subject::chemistryWhenEmpty,
+                             .fixedTitle = title,
                              .titleSize = 20,
+                             .titleMinSize = 9,
                              .reset = false,
                              .buttonSize = 44,
                              .beforeReset = chips};
-    if (m_record.title.trimmed().isEmpty())
-        options.fixedTitle = QStringLiteral("Үйлдвэрийн процессууд");
     return new SimHeader(m_record, {}, options);
 }
 
@@ -276,7 +280,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
         foot->setCrossAlign(ui::CrossAlign::Center);
         // The product's pill gives way to the stage count when both do not fit.
         foot->setMainAlign(ui::MainAlign::SpaceBetween);
-        foot->addFlex(pill(p.product, tint(m_accent, 0.22)), 1, ui::FlexFit::Loose);
+        foot->addFlex(pill(p.product, tint(m_accent, 0.22), AppColors::ink, -1, 2), 1, ui::FlexFit::Loose);
         auto* stages = text(trArgs(QStringLiteral("{0} шат"), {QString::number(p.stages.size())}),
                             AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 7);
         stages->setTextAlign(Qt::AlignRight);
@@ -376,8 +380,10 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
         conditions->setTextAlign(Qt::AlignHCenter);
         eq->add(conditions, ui::CrossAlign::Stretch);
     }
-    column->add(new ui::SizedBox(QSizeF(-1, 64), card(eq, tint(m_accent, 0.12))),
-                ui::CrossAlign::Stretch);
+    // At least 64 high; a large text scale makes it taller rather than cutting it.
+    auto* eqCard = new ui::SizedBox(QSizeF(-1, -1), card(eq, tint(m_accent, 0.12)));
+    eqCard->setMinSize(QSizeF(-1, 64));
+    column->add(eqCard, ui::CrossAlign::Stretch);
 
     const bool hasTable = process.equilibrium && !process.equilibrium->table.rows.empty();
     if (m_state->tableShown() && hasTable) {
