@@ -1,6 +1,7 @@
 // The numbers the industrial process screen prints, against outside sources: the published
 // Gibbs energies of ammonia (its Kc table and its equilibrium yield, solved by python3-sympy),
-// the enthalpies the captions quote, and every catalogue equation in Debian's chemeq.
+// the equilibrium of a burner gas over the contact catalyst, the enthalpies the captions quote,
+// and every catalogue equation in Debian's chemeq.
 #include "app/features/simulators/sims/industrial_process/model/ip_model.h"
 #include "support/outside_peer.h"
 
@@ -26,10 +27,13 @@ const struct {
     {600, 15.879},  {700, 27.190},  {800, 38.662},
 };
 
-// ΔfH°(298.15 K), kJ/mol, from the same tables.
+// ΔfH°(298.15 K), kJ/mol, and S°(298.15 K), J/(mol·K), from the same tables.
 constexpr double kDfHNh3 = -45.898;
 constexpr double kDfHSo2 = -296.842;
 constexpr double kDfHSo3 = -395.765;
+constexpr double kSSo2 = 248.223;
+constexpr double kSSo3 = 256.776;
+constexpr double kSO2 = 205.147;
 
 constexpr double kR = 8.314462618e-3;  // kJ·mol⁻¹·K⁻¹
 constexpr double kRl = 0.083145;       // L·bar·mol⁻¹·K⁻¹
@@ -125,6 +129,36 @@ TEST(IpOutside, TheAmmoniaYieldIsTheEquilibriumSympySolves)
     ASSERT_EQ(solved.size(), qsizetype(ours.size()));
     for (size_t i = 0; i < ours.size(); ++i)
         EXPECT_NEAR(ours[i], solved[qsizetype(i)].toDouble(), 0.01) << args[qsizetype(i)].toStdString();
+}
+
+// The contact yield against the equilibrium conversion of a burner gas (10 % SO₂, 11 % O₂, the
+// rest N₂) for 2SO₂ + O₂ ⇌ 2SO₃, its Kp (atm⁻¹) from the tables' ΔrH° and ΔrS° at 298 K held
+// constant over 340 … 610 °C (the Ellingham line): within 2.5 points from 2 atm up, 5.5 below.
+TEST(IpOutside, TheContactYieldFollowsTheEquilibriumOfABurnerGas)
+{
+    const double dH = 2 * (kDfHSo3 - kDfHSo2);                 // kJ/mol
+    const double dS = (2 * (kSSo3 - kSSo2) - kSO2) / 1000;       // kJ/(mol·K)
+    const auto conversion = [&](double kelvin, double atm) {
+        const double kp = std::exp(-(dH - kelvin * dS) / (kR * kelvin));
+        // From 100 mol of gas: SO₂ 10(1 − x), SO₃ 10x, O₂ 11 − 5x, 100 − 5x in all.
+        const auto q = [&](double x) {
+            const double so2 = 10 * (1 - x), so3 = 10 * x, o2 = 11 - 5 * x, all = 100 - 5 * x;
+            return so3 * so3 * all / (so2 * so2 * o2) / atm;
+        };
+        double lo = 0, hi = 1 - 1e-12;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2;
+            (q(mid) > kp ? hi : lo) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    const IpEquilibrium& eq = *ipProcessById(QStringLiteral("contact"))->equilibrium;
+    for (double t = eq.tMin; t <= eq.tMax + 1e-9; t += 10) {
+        for (const double p : {1.0, 1.5, 2.0, 4.0, 6.0, 8.0, 10.0}) {
+            const double gap = std::abs(ipContactYield(t, p, true) - conversion(t + 273.15, p)) * 100;
+            EXPECT_LE(gap, p >= 2 ? 2.5 : 5.5) << t << " °C, " << p << " atm";
+        }
+    }
 }
 
 // The enthalpies the captions and the bottom line print are the tables' ΔfH° sums within 1 kJ.
