@@ -214,6 +214,22 @@ struct Sc {
             box.paint(&p, QPointF(centre.x() - width / 2, centre.y() - size.height() / 2), colour);
         });
     }
+    // A label on a white plate (75 %) that hugs its text, for a label over a busy part.
+    void plateLabel(const QString& source, QPointF centre, double maxWidth) const
+    {
+        later.push_back([this, source, centre, maxWidth] {
+            const ui::TextBox& box = labelBox(zirvel::tr(source), maxWidth);
+            const QSizeF size = box.size();
+            const double w = std::min(maxWidth, box.naturalWidth()) + 8;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 191));
+            p.drawRoundedRect(QRectF(centre.x() - w / 2, centre.y() - size.height() / 2 - 1, w,
+                                     size.height() + 2),
+                              4, 4);
+            box.paint(&p, QPointF(centre.x() - maxWidth / 2, centre.y() - size.height() / 2),
+                      argb(kInk));
+        });
+    }
     // Nine points zig-zagging across a box: the cooling coil.
     std::vector<QPointF> coil(const QRectF& r, double insetY) const
     {
@@ -317,7 +333,8 @@ void reactor(const Sc& s)
     s.bed(v.adjusted(6, 6, -6, -6), s.accent, 4);
     s.stream_(s.pts({{0.49, 0.94}, {0.49, 0.82}}), 2);
     s.stream_(s.pts({{0.49, 0.14}, {0.49, 0.05}, {0.94, 0.05}}), 3);
-    s.label(QStringLiteral("Реактор"), s.pt(0.49, 0.48), argb(kInk), 74);
+    // The name sits on the catalyst bed: a pale plate under it keeps it readable.
+    s.plateLabel(QStringLiteral("Реактор"), s.pt(0.49, 0.48), 74);
     s.label(QStringLiteral("Түүхий эд"), s.pt(0.20, 0.92), argb(kInk), 62);
     s.label(QStringLiteral("Бүтээгдэхүүн"), s.pt(0.80, 0.14), argb(kInk), 74);
 }
@@ -367,7 +384,8 @@ void condenser(const Sc& s)
     s.stream_(s.pts({{0.51, 0.56}, {0.51, 0.64}}), 2, {}, {}, 7);
     s.stream_(s.pts({{0.02, 0.22}, {0.18, 0.22}}), 2);
     s.label(QStringLiteral("Конденсатор"), s.pt(0.44, 0.05), argb(kInk), 96);
-    s.label(QStringLiteral("Шингэрсэн"), s.pt(0.51, 0.79), Qt::white, 72);
+    // White on a dark liquid, ink on a pale one (ammonia's and sulphur dioxide's are nearly white).
+    s.label(QStringLiteral("Шингэрсэн"), s.pt(0.51, 0.79), ipLabelOn(s.stream), 72);
     s.label(QStringLiteral("Хийн холимог"), s.pt(0.10, 0.32), argb(kInk), 62);
 }
 
@@ -673,6 +691,11 @@ void drawUnit(IpScene scene, const Sc& s)
 }
 
 }  // namespace
+
+QColor ipLabelOn(const QColor& fill)
+{
+    return fill.lightnessF() > 0.62 ? QColor::fromRgba(kInk) : QColor(Qt::white);
+}
 
 std::shared_ptr<const FlamePaints> ipFlamePaints()
 {

@@ -30,6 +30,9 @@ std::shared_ptr<const FlamePaints> ipFlamePaints();
 // canvas or the frame is too small to draw anything.
 std::optional<QRectF> ipFlowFrame(QSizeF size, bool hasTemperature);
 
+// The label colour that reads on a fill: ink on a pale one, white on a dark one.
+QColor ipLabelOn(const QColor& fill);
+
 // Distance along a polyline and the point at a distance along it (the last point past the end;
 // the start of a segment of length zero).
 double ipPolyLength(const std::vector<QPointF>& points);

@@ -291,3 +291,25 @@ TEST(IpFlowPainter, HandBrokenLabelsKeepTheirLinesWhole)
             << all.toStdString();
     }
 }
+
+// The condensed liquid's label reads on its liquid: ink on pale ammonia, white on a dark melt.
+TEST(IpFlowPainter, TheCondensedLiquidsLabelReadsOnTheLiquid)
+{
+    const struct {
+        const char* substance;
+        QColor label;
+    } cases[] = {{"NH3", QColor::fromRgba(0xFF2A1F1D)}, {"Fe", Qt::white}};
+    for (const auto& c : cases) {
+        IpStage stage = stageOf(IpScene::condenser);
+        stage.substance = QString::fromUtf8(c.substance);
+        bool found = false;
+        for (const auto& r : record(stage, QSizeF(314, 262))) {
+            if (r.kind == ui::PaintRecord::Kind::Text && r.text == QStringLiteral("Шингэрсэн")) {
+                found = true;
+                EXPECT_EQ(r.fillColor().rgb(), c.label.rgb()) << c.substance;
+            }
+        }
+        EXPECT_TRUE(found) << c.substance;
+    }
+    EXPECT_EQ(ipLabelOn(QColor::fromRgba(0xFFFF8A3D)), QColor(Qt::white));
+}
