@@ -367,10 +367,15 @@ std::vector<SweptPage> simulatorPages()
 // is left out of the sweep; a built view with no record is named here.
 TEST(SimulatorSweepTable, EveryBuiltSimulatorIsSwept)
 {
-    const size_t swept = simulatorPages().size();
+    // Several lessons may open one kind (the industrial processes of each scope): the kinds
+    // swept are counted, not the records.
+    EXPECT_FALSE(simulatorPages().empty());  // registers the views
     QSet<QString> shipped;
     for (const SimulatorPage& sim : shippedSimulators())
         shipped.insert(sim.kind);
+    size_t swept = 0;
+    for (const QString& kind : shipped)
+        swept += builtKind(kind) ? 1 : 0;
     int built = 0;
     for (const SimKindRow& row : kSimKindRows) {
         if (!builtKind(QString::fromLatin1(row.kind)))

@@ -48,6 +48,8 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Industry simulators.
+        registerIndustrialProcess,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
