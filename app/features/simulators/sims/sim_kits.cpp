@@ -48,6 +48,13 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Particle boxes of matter, change and rate.
+        registerMatterStates,
+        registerPhysicalChemical,
+        registerPureVsMixture,
+        registerReactionRate,
+        registerStatesOfMatter,
+        registerStatesOfMatterFull,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

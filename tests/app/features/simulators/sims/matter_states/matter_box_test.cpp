@@ -169,3 +169,23 @@ TEST(MatterBox, SteamLeavingTheLiquidIsDrivenUpToItsSpeed)
         slow += std::hypot(p.vx, p.vy) < 0.013;
     EXPECT_EQ(slow, 0);
 }
+
+TEST(MatterBox, AStateChoiceDrawsVelocitiesScaledByItsFactorAndKeepsPositions)
+{
+    for (const MatterState s : {MatterState::gas, MatterState::liquid, MatterState::solid}) {
+        MatterBox box(kMatterStatesRules);
+        box.step(MatterState::gas);
+        const auto before = box.particles();
+        box.scatterVelocities(matterScatterFactor(s));
+        const double most = 0.01 * matterScatterFactor(s);
+        double largest = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const MatterParticle& p = box.particles()[i];
+            EXPECT_EQ(p.x, before[i].x);
+            EXPECT_EQ(p.y, before[i].y);
+            largest = std::max({largest, std::abs(p.vx), std::abs(p.vy)});
+        }
+        EXPECT_LE(largest, most);
+        EXPECT_GT(largest, 0.8 * most) << "the draws span the factor's range";
+    }
+}
