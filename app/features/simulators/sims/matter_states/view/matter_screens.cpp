@@ -115,7 +115,7 @@ PhaseChangeSimulator::PhaseChangeSimulator(QGraphicsItem* parent)
 {
     setObjectName(QStringLiteral("phase-change"));
     m_slider = new ui::Slider;
-    m_slider->setObjectName(QStringLiteral("pc-temp-slider"));
+    m_slider->setObjectName(QStringLiteral("phase-temp-slider"));
     m_slider->setRange(kPhaseMinC, kPhaseMaxC);
     m_slider->setValue(m_celsius);
     m_slider->setOnChanged([this](double v) { setCelsius(v); });
@@ -125,7 +125,7 @@ PhaseChangeSimulator::PhaseChangeSimulator(QGraphicsItem* parent)
     row->add(new EmojiIcon(QStringLiteral("❄️"), 20));
     row->addFlex(m_slider, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     row->add(new EmojiIcon(QStringLiteral("🔥"), 22));
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("pc-stage"), 1.7, row);
+    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("phase-stage"), 1.7, row);
     m_title = parts.title;
     m_caption = parts.caption;
     m_stage = parts.stage;

@@ -43,13 +43,13 @@ PhysicalChemicalSimulator::PhysicalChemicalSimulator(QGraphicsItem* parent)
     : SimBareScreen(parent, 14)
 {
     setObjectName(QStringLiteral("physical-chemical"));
-    m_physical = simStateButton(QStringLiteral("pc-physical"), QStringLiteral("❄️"),
+    m_physical = simStateButton(QStringLiteral("pch-physical"), QStringLiteral("❄️"),
                                 QStringLiteral("Мөс хайлах (физик)"), true, [this] { set(false); },
                                 12, 900);
-    m_chemical = simStateButton(QStringLiteral("pc-chemical"), QStringLiteral("🔥"),
+    m_chemical = simStateButton(QStringLiteral("pch-chemical"), QStringLiteral("🔥"),
                                 QStringLiteral("Мод шатах (химийн)"), false, [this] { set(true); },
                                 12, 900);
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("pc-stage"), 1.7,
+    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("pch-stage"), 1.7,
                                                         simButtonRow({m_physical, m_chemical}));
     m_title = parts.title;
     m_caption = parts.caption;

@@ -54,19 +54,19 @@ TEST(PhysicalChemicalScreen, TheButtonsSwitchAndRestartTheChangeAndItsTexts)
     EXPECT_EQ(title(), QStringLiteral("Физик өөрчлөлт"));
     EXPECT_FALSE(screen->box().chemical());
 
-    host.tap(QStringLiteral("pc-chemical"));
+    host.tap(QStringLiteral("pch-chemical"));
     EXPECT_TRUE(screen->box().chemical());
     EXPECT_EQ(title(), QStringLiteral("Химийн өөрчлөлт"));
-    EXPECT_TRUE(host.find(QStringLiteral("pc-chemical"))->property("chosen").toBool());
+    EXPECT_TRUE(host.find(QStringLiteral("pch-chemical"))->property("chosen").toBool());
     // The frames run 1/60 s steps: 46 of them merge the pairs.
     platform::time::Micros t = 0;
     screen->tick(t);
     for (int i = 0; i < 46; ++i)
         screen->tick(t += 16'667);
     EXPECT_TRUE(screen->box().merged());
-    host.tap(QStringLiteral("pc-chemical"));
+    host.tap(QStringLiteral("pch-chemical"));
     EXPECT_FALSE(screen->box().merged()) << "the chosen button again replays the merge";
-    host.tap(QStringLiteral("pc-physical"));
+    host.tap(QStringLiteral("pch-physical"));
     EXPECT_FALSE(screen->box().chemical());
     EXPECT_EQ(screen->box().progress(), 0);
 }
