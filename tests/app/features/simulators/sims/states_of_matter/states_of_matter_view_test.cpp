@@ -1,6 +1,7 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_painter.h"
 #include "app/features/simulators/sims/states_of_matter/view/states_of_matter_screen.h"
+#include "platform/ui/input/slider.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -97,4 +98,22 @@ TEST(StatesOfMatterScreen, ThePreviewIsAStillChamberOfFortyEightNeonParticles)
         view->painter()->paint(p, QSizeF(300, 200));
     }
     EXPECT_EQ(device.ofKind(ui::PaintRecord::Kind::Ellipse).size(), 48u);
+}
+
+TEST(StatesOfMatterScreen, TheRecordsAccentColoursTheSliderThumbAndABadOneFallsBackToBlue)
+{
+    const struct {
+        const char* accent;
+        QRgb thumb;
+    } rows[] = {{"#2AA9A0", 0xFF2AA9A0}, {"not a colour", 0xFF3D84C6}, {"", 0xFF3D84C6}};
+    for (const auto& row : rows) {
+        sim_test::SimScreenHost host;
+        Simulator record;
+        record.accentHex = QString::fromUtf8(row.accent);
+        auto* screen = new StatesOfMatterSimulator(record);
+        host.show(screen, QSizeF(854, 480));
+        auto* slider = ui::findByKey<ui::Slider>(screen, QStringLiteral("som-heat-slider"));
+        ASSERT_TRUE(slider);
+        EXPECT_EQ(slider->theme().thumb.rgba(), row.thumb) << row.accent;
+    }
 }
