@@ -94,7 +94,10 @@ void RateBox::rebuild()
         const double x = m_rng->nextDouble();
         const double y = m_rng->nextDouble();
         const double a = m_rng->nextDouble();
-        m_positions.emplace_back(x, y);
+        // Spread over the band the walls keep, so no particle starts outside it, half cut by the
+        // box's edge.
+        m_positions.emplace_back(kRateLeft + x * (kRateRight - kRateLeft),
+                                 kRateTop + y * (kRateBottom - kRateTop));
         m_directions.emplace_back(std::cos(2 * std::numbers::pi * a),
                                   std::sin(2 * std::numbers::pi * a));
     }

@@ -56,7 +56,8 @@ public:
     void setSurface(double s) { m_c.surface = s; }
     void setExtra(RateExtra e) { m_c.extra = e; }
 
-    // Throws a new particle set: per particle x, y and a direction angle, drawn in that order.
+    // Throws a new particle set: per particle x, y and a direction angle, drawn in that order;
+    // the position spreads the draws over the walls' band.
     void rebuild();
     void step();
     int tick(platform::time::Micros elapsed);

@@ -69,9 +69,19 @@ TEST(RateModel, ParticlesFlyAtTheirSpeedAndStayInTheBand)
     EXPECT_NEAR(box.positions()[0].x(), 0.504, 1e-12);
     EXPECT_NEAR(box.positions()[0].y(), 0.5, 1e-12);
 
+    // The draws at the ends of [0, 1) start on the band's edges, not outside it.
+    platform::app::ScriptedRandom edges({0.0, 0.0, 0.3, 0.999999, 0.999999, 0.7});
+    RateBox spread(edges);
+    EXPECT_EQ(spread.positions()[0], QPointF(kRateLeft, kRateTop));
+    EXPECT_NEAR(spread.positions()[1].x(), kRateRight, 1e-6);
+    EXPECT_NEAR(spread.positions()[1].y(), kRateBottom, 1e-6);
+
     RateBox hot;
     hot.setTemperature(1);
     hot.setConcentration(1);
+    for (const QPointF& p : hot.positions())
+        ASSERT_TRUE(p.x() >= kRateLeft && p.x() <= kRateRight && p.y() >= kRateTop &&
+                    p.y() <= kRateBottom);
     for (int i = 0; i < 400; ++i) {
         hot.step();
         for (const QPointF& p : hot.positions()) {
@@ -86,7 +96,7 @@ TEST(RateModel, ParticlesFlyAtTheirSpeedAndStayInTheBand)
 TEST(RateModel, AWallReversesOnlyTheComponentThatCrossedIt)
 {
     // x 0.96 heading along 45° down-right: x crosses 0.97, y does not.
-    platform::app::ScriptedRandom corner({0.96, 0.5, 0.125});
+    platform::app::ScriptedRandom corner({(0.96 - kRateLeft) / (kRateRight - kRateLeft), 0.5, 0.125});
     RateBox box(corner);
     box.setTemperature(1);
     const QPointF d0 = box.directions()[0];
