@@ -47,19 +47,21 @@ QGraphicsWidget* sliderBlock(const QString& key, const QString& title, const QSt
     theme.thumb = QColor::fromRgba(0xFFFFC53D);
     slider->setTheme(theme);
     slider->setOnChanged(std::move(onChanged));
+    // The end labels go under the track's ends, so the three tracks line up whatever their words.
     const TextStyle end = AppText::body(9, {.color = AppColors::muted, .weight = 700});
-    auto* row = new ui::Row;
-    row->setSpacing(4);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(simText(low, end, 1, 7.0));
-    row->addFlex(new ui::SizedBox(QSizeF(-1, 26), slider), 1, ui::FlexFit::Tight,
-                 ui::CrossAlign::Center);
-    row->add(simText(high, end, 1, 7.0));
+    auto* lowText = simText(low, end, 1, 7.0);
+    auto* highText = simText(high, end, 1, 7.0);
+    highText->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+    auto* ends = new ui::Row;
+    ends->setSpacing(8);
+    ends->addFlex(lowText, 1, ui::FlexFit::Tight);
+    ends->addFlex(highText, 1, ui::FlexFit::Tight);
     auto* block = new ui::Column;
     block->setObjectName(key);
     block->add(simText(title, AppText::body(11, {.color = AppColors::ink, .weight = 900}), 1, 8.0),
                ui::CrossAlign::Stretch);
-    block->add(row, ui::CrossAlign::Stretch);
+    block->add(new ui::SizedBox(QSizeF(-1, 26), slider), ui::CrossAlign::Stretch);
+    block->add(ends, ui::CrossAlign::Stretch);
     return block;
 }
 
