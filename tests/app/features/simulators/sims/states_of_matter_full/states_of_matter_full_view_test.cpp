@@ -91,3 +91,24 @@ TEST(StatesOfMatterFullScreen, ReadoutsFollowTheSlidersAndResetStartsOver)
     EXPECT_EQ(text("somf-kpa"), QStringLiteral("101 кПа"));
     EXPECT_EQ(screen->model().sub, 0);
 }
+
+TEST(PhaseDiagramPainter, TheThreeRegionsAreFilledInTheirPhaseColoursBeforeTheBoundaries)
+{
+    std::unique_ptr<ui::RecordingDevice> device(recordDiagram(QSizeF(236, 180), 0.52, 0.72));
+    std::vector<const ui::PaintRecord*> fills;
+    for (const ui::PaintRecord& r : device->records())
+        if (r.kind == ui::PaintRecord::Kind::Path && r.filled() && !r.stroked())
+            fills.push_back(&r);
+    ASSERT_GE(fills.size(), 3u);
+    const QRgb colours[] = {0xFF4A90D9, 0xFF2AA9A0, 0xFFE8863F};
+    const QRectF plot = phasePlotRect(QSizeF(236, 180));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fills[size_t(i)]->fillColor().rgb(), colours[i]) << i;
+        EXPECT_NEAR(fills[size_t(i)]->fillColor().alphaF(), 0.3, 0.01) << i;
+        EXPECT_TRUE(fills[size_t(i)]->clipped);
+    }
+    // The solid lies left of the melting line, the gas reaches the right edge of the plot.
+    EXPECT_NEAR(fills[0]->bounds().right(), phasePlotPoint(plot, kMeltT, 1).x(), 1e-9);
+    EXPECT_NEAR(fills[2]->bounds().right(), plot.right(), 1e-9);
+    EXPECT_NEAR(fills[1]->bounds().top(), plot.top(), 1e-9) << "the liquid reaches the top";
+}
