@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
@@ -190,7 +191,12 @@ QGraphicsWidget* ReactionRateSimulator::controls()
     m_explain->setObjectName(QStringLiteral("rr-explain"));
     column->add(m_explain, ui::CrossAlign::Stretch);
     rebuildChips();
-    return simCard(column,
+    // In a low window (a small one, or a zoomed one) the panel scrolls instead of running past
+    // its card; when it fits it stays centred.
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(column);
+    scroll->setFillViewport(true);
+    return simCard(scroll,
                    simBox(ui::withAlpha(Qt::white, 0.55), QColor::fromRgba(AppColors::ink), 2, 16),
                    QMarginsF(10, 6, 10, 6));
 }
