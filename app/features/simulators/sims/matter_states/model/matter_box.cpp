@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/matter_states/model/matter_box.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/common/model/particle_walls.h"
 
 #include <algorithm>
@@ -245,8 +246,7 @@ QColor waterStateColour(MatterState s)
 
 QString celsiusWhole(double celsius)
 {
-    const long whole = std::lround(celsius);
-    return QString::number(whole == 0 ? 0L : whole);
+    return numText(celsius, 0);
 }
 
 QColor iceFireThumb(double celsius)

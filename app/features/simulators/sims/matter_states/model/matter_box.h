@@ -99,7 +99,8 @@ MatterState waterStateAt(double celsius);
 // "Мөс (хатуу)", "Ус (шингэн)", "Уур (хий)" (source texts).
 QString waterStateName(MatterState s);
 QColor waterStateColour(MatterState s);
-// The subtitle's whole degrees, rounded half away from zero ("0" for −0.4).
+// The subtitle's whole degrees through the app's number formatter, ties away from zero ("0"
+// for −0.4, never "-0").
 QString celsiusWhole(double celsius);
 // The slider thumb: ice blue blended towards flame red by (T + 20) / 140.
 QColor iceFireThumb(double celsius);

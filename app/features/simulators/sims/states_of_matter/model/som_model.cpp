@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/common/model/particle_walls.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ int phaseOf(const Substance& s, double heat)
 
 QString somKelvinText(double kelvin)
 {
-    return QString::number(std::lround(kelvin)) + QStringLiteral(" K");
+    return numText(kelvin, 0) + QStringLiteral(" K");
 }
 
 SomState::SomState(platform::app::RandomSource& rng)

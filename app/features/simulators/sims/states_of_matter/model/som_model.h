@@ -86,7 +86,8 @@ private:
 double somTempK(const Substance& s, double heat);
 // 0 below the melting point, 2 from the boiling point on, else 1.
 int phaseOf(const Substance& s, double heat);
-// "254 K": the temperature rounded half away from zero.
+// "254 K": the temperature in whole kelvin through the app's number formatter (ties away from
+// zero).
 QString somKelvinText(double kelvin);
 
 inline constexpr double kSomStartHeat = 0.14;

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/states_of_matter_full/view/states_of_matter_full_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -32,7 +33,7 @@ QColor ink(double alpha = 1)
 
 QString kpaText(double kpa)
 {
-    return trArgs(QStringLiteral("{0} кПа"), {QString::number(std::lround(kpa))});
+    return trArgs(QStringLiteral("{0} кПа"), {numText(kpa, 0)});
 }
 
 FitText* label(const QString& source, double size, quint32 colour, int weight)
