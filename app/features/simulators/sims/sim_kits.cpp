@@ -50,6 +50,13 @@ QStringList registerSimulatorKits()
         registerIonTest,
         // Industry simulators.
         registerIndustrialProcess,
+        // Particle boxes of matter, change and rate.
+        registerMatterStates,
+        registerPhysicalChemical,
+        registerPureVsMixture,
+        registerReactionRate,
+        registerStatesOfMatter,
+        registerStatesOfMatterFull,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

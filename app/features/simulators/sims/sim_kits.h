@@ -54,6 +54,13 @@ void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
 // Industry simulators.
 void registerIndustrialProcess(SimRegistrar& registrar);
+// Particle boxes of matter, change and rate.
+void registerMatterStates(SimRegistrar& registrar);
+void registerPhysicalChemical(SimRegistrar& registrar);
+void registerPureVsMixture(SimRegistrar& registrar);
+void registerReactionRate(SimRegistrar& registrar);
+void registerStatesOfMatter(SimRegistrar& registrar);
+void registerStatesOfMatterFull(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

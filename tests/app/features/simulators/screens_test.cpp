@@ -215,6 +215,7 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
 {
     const QString data = QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/");
     int cards = 0;
+    int records = -1;
     for (const QString& language : AppLocale::supportedCodes()) {
         const QString code = language == QLatin1String("mn") ? QString() : language + '/';
         QFile file(data + code + QStringLiteral("simulators.json"));
@@ -222,6 +223,8 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
         const QByteArray bytes = file.readAll();
         const boost::json::value list =
             boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+        if (language == QLatin1String("mn"))
+            records = int(list.as_array().size());
         for (const boost::json::value& record : list.as_array()) {
             const Simulator sim = Simulator::fromJson(record.as_object(), QStringLiteral("chem"));
             for (const double width : {230.0, 360.0}) {
@@ -244,7 +247,8 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
             }
         }
     }
-    EXPECT_EQ(cards, 11 * 46 * 2);
+    // Every language lists every record of the Mongolian catalogue, each drawn at both widths.
+    EXPECT_EQ(cards, int(AppLocale::supportedCodes().size()) * records * 2);
 }
 
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)

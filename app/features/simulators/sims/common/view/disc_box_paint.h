@@ -1,0 +1,30 @@
+#pragma once
+// The particle box of the small change and rate screens: a card 2 px in from the canvas with
+// corners of 18 and a 3 px ink rim, and in it (clipped) discs filled in their colour and
+// outlined in ink at half opacity, 1.5 wide. Each colour and radius is drawn once into a sprite
+// and blitted per disc; a recording device gets the shapes.
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <vector>
+
+class QPainter;
+
+namespace zirvel {
+
+struct BoxDisc {
+    QPointF at;     // in canvas pixels
+    double radius;  // in pixels
+    QColor colour;
+};
+
+inline constexpr double kDiscBoxRadius = 18;
+
+// The card filled with `fill` (white at 50 % for most screens), then the discs in list order,
+// later ones over earlier ones. The painter's state is left as it was.
+void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
+                  const std::vector<BoxDisc>& discs);
+// Only the discs, in the painter's current clip.
+void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs);
+
+}  // namespace zirvel

@@ -1,0 +1,75 @@
+#include "app/features/simulators/sims/common/view/particle_screen_kit.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+StickerButton* simStateButton(const QString& key, const QString& icon, const QString& label,
+                              bool chosen, std::function<void()> onTap, double textSize,
+                              int textWeight)
+{
+    auto* content = new ui::Row;
+    content->setSpacing(6);
+    content->setCrossAlign(ui::CrossAlign::Center);
+    content->add(new EmojiIcon(icon, 18));
+    content->add(simText(label,
+                         AppText::body(textSize, {.color = AppColors::ink, .weight = textWeight}),
+                         1, 9.0));
+    auto* button = new StickerButton(content, std::move(onTap));
+    button->setObjectName(key);
+    button->setRadius(999);
+    button->setBorderWidth(3);
+    button->setPadding(QMarginsF(14, 8, 16, 8));
+    setStateButtonChosen(button, chosen);
+    return button;
+}
+
+void setStateButtonChosen(StickerButton* button, bool chosen)
+{
+    button->setBackground(chosen ? kChosenYellow : AppColors::white);
+    button->setDepth(chosen ? 5 : 3);
+    button->setProperty("chosen", chosen);
+}
+
+ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
+                                      QGraphicsWidget* bottom, double gap)
+{
+    ParticleScreenBody parts;
+    parts.title = simText({}, AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1,
+                          12.0);
+    parts.caption = simText({}, AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
+    parts.stage = new ui::PainterView;
+    parts.stage->setObjectName(stageKey);
+    auto* column = new ui::Column;
+    column->setSpacing(6);
+    column->add(parts.title, ui::CrossAlign::Stretch);
+    column->add(parts.caption, ui::CrossAlign::Stretch);
+    if (gap > 6)
+        column->addSpacing(gap - 6);
+    column->addFlex(new ui::AspectBox(aspect, parts.stage), 1, ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
+    column->add(bottom, ui::CrossAlign::Stretch);
+    parts.body = column;
+    return parts;
+}
+
+QGraphicsWidget* simButtonRow(std::initializer_list<QGraphicsWidget*> buttons)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(10);
+    row->setMainAlign(ui::MainAlign::Center);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    for (QGraphicsWidget* b : buttons)
+        row->add(b);
+    return row;
+}
+
+}  // namespace zirvel

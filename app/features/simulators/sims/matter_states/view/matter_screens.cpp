@@ -1,0 +1,176 @@
+#include "app/features/simulators/sims/matter_states/view/matter_screens.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/particle_screen_kit.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/paint/colour.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace zirvel::ms {
+
+namespace ui = platform::ui;
+
+std::vector<BoxDisc> matterDiscs(const std::vector<MatterParticle>& particles, QSizeF size,
+                                 double radiusShare, const QColor& colour)
+{
+    const double w = size.width(), h = size.height();
+    const double r = radiusShare * std::min(w, h);
+    std::vector<BoxDisc> discs;
+    discs.reserve(particles.size());
+    for (const MatterParticle& p : particles)
+        discs.push_back({QPointF(p.x * w, p.y * h), r, colour});
+    return discs;
+}
+
+void MatterPainter::paint(QPainter& painter, QSizeF size) const
+{
+    paintDiscBox(painter, size, ui::withAlpha(Qt::white, 0.5),
+                 matterDiscs(m_ps, size, m_share, m_colour));
+}
+
+// --- matter states ---
+
+namespace {
+
+constexpr quint32 kMatterBlue = 0xFF3D84C6;
+
+struct StateButton {
+    MatterState state;
+    const char* key;
+    const char* icon;
+};
+constexpr StateButton kStateButtons[] = {
+    {MatterState::solid, "ms-solid", "🧊"},
+    {MatterState::liquid, "ms-liquid", "💧"},
+    {MatterState::gas, "ms-gas", "💨"},
+};
+
+}  // namespace
+
+MatterStatesSimulator::MatterStatesSimulator(QGraphicsItem* parent)
+    : SimBareScreen(parent, 14)
+{
+    setObjectName(QStringLiteral("matter-states"));
+    auto* row = new ui::Row;
+    row->setSpacing(10);
+    row->setMainAlign(ui::MainAlign::Center);
+    for (const StateButton& b : kStateButtons) {
+        auto* button = simStateButton(QString::fromUtf8(b.key), QString::fromUtf8(b.icon),
+                                      matterStateName(b.state), b.state == m_state,
+                                      [this, s = b.state] { choose(s); }, 13, 900);
+        m_buttons.push_back(button);
+        row->add(button);
+    }
+    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("ms-stage"), 1.6, row);
+    m_title = parts.title;
+    m_caption = parts.caption;
+    m_stage = parts.stage;
+    setBody(parts.body);
+    showTexts();
+    showFrame();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+MatterStatesSimulator::~MatterStatesSimulator() = default;
+
+void MatterStatesSimulator::choose(MatterState s)
+{
+    m_state = s;
+    m_box.scatterVelocities(matterScatterFactor(s));
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        setStateButtonChosen(m_buttons[i], kStateButtons[i].state == s);
+    showTexts();
+    showFrame();
+}
+
+void MatterStatesSimulator::tick(platform::time::Micros elapsed)
+{
+    if (m_box.tick(elapsed, [this] { return m_state; }) > 0)
+        showFrame();
+}
+
+void MatterStatesSimulator::showTexts()
+{
+    m_title->setText(
+        trArgs(QStringLiteral("Бодисын төлөв — {0}"), {zirvel::tr(matterStateName(m_state))}));
+    m_caption->setText(matterStateHint(m_state));
+}
+
+void MatterStatesSimulator::showFrame()
+{
+    m_stage->setPainter(
+        std::make_shared<MatterPainter>(m_box, 0.03, QColor::fromRgba(kMatterBlue)));
+}
+
+// --- phase change ---
+
+PhaseChangeSimulator::PhaseChangeSimulator(QGraphicsItem* parent)
+    : SimBareScreen(parent, 14)
+{
+    setObjectName(QStringLiteral("phase-change"));
+    m_slider = new ui::Slider;
+    m_slider->setObjectName(QStringLiteral("phase-temp-slider"));
+    m_slider->setRange(kPhaseMinC, kPhaseMaxC);
+    m_slider->setValue(m_celsius);
+    m_slider->setOnChanged([this](double v) { setCelsius(v); });
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new EmojiIcon(QStringLiteral("❄️"), 20));
+    row->addFlex(m_slider, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+    row->add(new EmojiIcon(QStringLiteral("🔥"), 22));
+    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("phase-stage"), 1.7, row);
+    m_title = parts.title;
+    m_caption = parts.caption;
+    m_stage = parts.stage;
+    setBody(parts.body);
+    setCelsius(m_celsius);
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+PhaseChangeSimulator::~PhaseChangeSimulator() = default;
+
+void PhaseChangeSimulator::setCelsius(double celsius)
+{
+    m_celsius = std::clamp(celsius, kPhaseMinC, kPhaseMaxC);
+    ui::SliderTheme theme;
+    theme.trackHeight = 6;
+    theme.thumbRadius = 10;
+    theme.haloRadius = 14;
+    theme.thumb = iceFireThumb(m_celsius);
+    theme.halo = ui::withAlpha(QColor::fromRgba(0xFFD94B3D), 0.12);
+    theme.paintTrack = ui::SliderTheme::gradientTrack(
+        {{0.0, QColor::fromRgba(0xFF7FB8E6)}, {1.0, QColor::fromRgba(0xFFD94B3D)}});
+    m_slider->setTheme(theme);
+    m_slider->setValue(m_celsius);
+    showTexts();
+    showFrame();
+}
+
+void PhaseChangeSimulator::tick(platform::time::Micros elapsed)
+{
+    if (m_box.tick(elapsed, [this] { return waterStateAt(m_celsius); }) > 0)
+        showFrame();
+}
+
+void PhaseChangeSimulator::showTexts()
+{
+    m_title->setText(trArgs(QStringLiteral("Төлвийн шилжилт — {0}"),
+                            {zirvel::tr(waterStateName(waterStateAt(m_celsius)))}));
+    m_caption->setText(trArgs(QStringLiteral("{0}°C   ·   0°C-т хайлж, 100°C-т буцлана"),
+                              {celsiusWhole(m_celsius)}));
+}
+
+void PhaseChangeSimulator::showFrame()
+{
+    m_stage->setPainter(std::make_shared<MatterPainter>(m_box, 0.032,
+                                                        waterStateColour(waterStateAt(m_celsius))));
+}
+
+}  // namespace zirvel::ms

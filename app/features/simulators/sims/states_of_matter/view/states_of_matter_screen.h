@@ -1,0 +1,63 @@
+#pragma once
+// The states-of-matter screen: 64 particles of neon, argon, oxygen or water in a closed chamber,
+// heated and cooled with a slider or three presets; a thermometer, the temperature in kelvin and
+// the phase the heat gives the substance beside the chamber. The preview is a still chamber of
+// 48 neon particles in the start lattice.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/states_of_matter/model/som_model.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace platform::ui {
+class PainterView;
+class Slider;
+class Slot;
+}
+
+namespace zirvel {
+class FitText;
+}
+
+namespace zirvel::som {
+
+class StatesOfMatterSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit StatesOfMatterSimulator(Simulator record, QGraphicsItem* parent = nullptr);
+    ~StatesOfMatterSimulator() override;
+
+    const SomState& state() const { return m_state; }
+    void setHeat(double heat);
+    void setSubstance(int sub);
+    void reset();
+    void tick(platform::time::Micros elapsed);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuildPanel();
+    void showReadings();
+    void showFrame();
+
+    Simulator m_record;
+    SomState m_state;
+    QGraphicsWidget* m_body = nullptr;
+    platform::ui::PainterView* m_box = nullptr;
+    platform::ui::PainterView* m_thermometer = nullptr;
+    FitText* m_kelvin = nullptr;
+    platform::ui::Slot* m_pill = nullptr;
+    platform::ui::Slot* m_panel = nullptr;
+    platform::ui::Slider* m_slider = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+QGraphicsWidget* statesOfMatterPreview();
+
+}  // namespace zirvel::som

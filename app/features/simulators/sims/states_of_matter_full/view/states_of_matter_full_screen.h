@@ -1,0 +1,68 @@
+#pragma once
+// The states-of-matter screen with a phase diagram: a temperature slider and a pump slider set a
+// point on the diagram, whose region names the phase and sets how the chamber's particles move;
+// a thermometer, the phase, the kelvin and the kPa beside it. The preview is the diagram with a
+// point in the liquid.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/states_of_matter_full/model/som_full_model.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <memory>
+
+namespace platform::time {
+class Ticker;
+}
+
+namespace platform::ui {
+class PainterView;
+class Slider;
+class Slot;
+}
+
+namespace zirvel {
+class FitText;
+}
+
+namespace zirvel::somf {
+
+class StatesOfMatterFullSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit StatesOfMatterFullSimulator(Simulator record, QGraphicsItem* parent = nullptr);
+    ~StatesOfMatterFullSimulator() override;
+
+    const SomFullModel& model() const { return m_model; }
+    void setTemperature(double t);
+    void setPressure(double p);
+    void setSubstance(int sub);
+    void reset();
+    void tick(platform::time::Micros elapsed);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void rebuildChips();
+    void showReadings();
+    void showFrame();
+
+    Simulator m_record;
+    SomFullModel m_model;
+    QGraphicsWidget* m_body = nullptr;
+    platform::ui::PainterView* m_box = nullptr;
+    platform::ui::PainterView* m_diagram = nullptr;
+    platform::ui::PainterView* m_thermometer = nullptr;
+    platform::ui::Slot* m_pill = nullptr;
+    FitText* m_kelvin = nullptr;
+    FitText* m_kpa = nullptr;
+    FitText* m_pumpKpa = nullptr;
+    platform::ui::Slot* m_chips = nullptr;
+    platform::ui::Slider* m_tSlider = nullptr;
+    platform::ui::Slider* m_pSlider = nullptr;
+    std::unique_ptr<platform::time::Ticker> m_ticker;
+};
+
+QGraphicsWidget* statesOfMatterFullPreview();
+
+}  // namespace zirvel::somf

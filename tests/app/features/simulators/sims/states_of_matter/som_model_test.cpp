@@ -1,0 +1,186 @@
+#include "app/features/simulators/sims/states_of_matter/model/som_model.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace zirvel::som;
+using platform::app::ScriptedRandom;
+using platform::app::SeededRandom;
+
+namespace {
+
+constexpr platform::time::Micros kSecond = 1'000'000;
+
+bool sameParticles(const SomSim& a, const SomSim& b)
+{
+    if (a.particles().size() != b.particles().size())
+        return false;
+    for (size_t i = 0; i < a.particles().size(); ++i) {
+        const SomParticle &p = a.particles()[i], &q = b.particles()[i];
+        if (p.x != q.x || p.y != q.y || p.vx != q.vx || p.vy != q.vy)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(SomSim, TheStartLatticeIsEightStaggeredRowsAtRest)
+{
+    SeededRandom random(1);
+    SomSim sim(random);
+    sim.init(64);
+    ASSERT_EQ(sim.particles().size(), 64u);
+    const struct {
+        int index;
+        double x, y;
+    } rows[] = {{0, 0.28, 0.92}, {7, 0.70, 0.92}, {8, 0.31, 0.865}, {9, 0.37, 0.865},
+                {56, 0.31, 0.535}, {63, 0.73, 0.535}};
+    for (const auto& row : rows) {
+        const SomParticle& p = sim.particles()[size_t(row.index)];
+        EXPECT_NEAR(p.x, row.x, 1e-12) << row.index;
+        EXPECT_NEAR(p.y, row.y, 1e-12) << row.index;
+    }
+    for (const SomParticle& p : sim.particles())
+        EXPECT_TRUE(p.vx == 0 && p.vy == 0);
+    sim.init(48);
+    EXPECT_EQ(sim.particles().size(), 48u) << "init starts over";
+}
+
+TEST(SomSim, PairForcePushesAtShortRangeAndPullsUpToTheCutOff)
+{
+    const struct {
+        double d, force;
+    } rows[] = {{0.05, 1.47}, {0.085, 0}, {0.12, -0.28}, {0.16, -0.6}, {0.17, 0}, {0.0, 0}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(somPairForce(row.d), row.force, 1e-12) << row.d;
+}
+
+TEST(SomSim, OneThermostatPassScalesSpeedsWithinItsBoundsTowardsTheTarget)
+{
+    const struct {
+        double meanSpeed, heat, factor;
+    } rows[] = {
+        {0.00005, 1.0, 1.0},           // idle while nearly at rest
+        {1.0, 0.0, 0.968},             // k clamped at 0.6
+        {0.001, 1.0, 1.064},           // k clamped at 1.8
+        {somTargetSpeed(0.5), 0.5, 1},  // already there
+        {1.0, 1.0, 1 + 0.08 * 0.365},  // k = 1.365
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(somThermostatFactor(row.meanSpeed, row.heat), row.factor, 1e-12)
+            << row.meanSpeed << " " << row.heat;
+}
+
+TEST(SomSim, EachSubStepDrawsTwoKicksPerParticleInListOrder)
+{
+    ScriptedRandom halves({0.5});
+    SomSim counted(halves);
+    counted.init(64);
+    counted.step(1.0 / 60, 1.0);
+    EXPECT_EQ(halves.draws(), 64 * 2 * 3);
+    // At heat 0 the kicks vanish whatever is drawn.
+    SeededRandom some(2), other(3);
+    SomSim a(some), b(other);
+    a.init(64);
+    b.init(64);
+    for (int i = 0; i < 20; ++i) {
+        a.step(1.0 / 60, 0.0);
+        b.step(1.0 / 60, 0.0);
+    }
+    EXPECT_TRUE(sameParticles(a, b));
+
+    // u₁ pushes x and u₂ pushes y: only x moves under (1, 0.5) draws.
+    ScriptedRandom right({0.999999, 0.5});
+    SomSim one(right);
+    one.init(1);
+    one.step(0.03, 1.0);
+    EXPECT_GT(one.particles()[0].vx, 0);
+}
+
+TEST(SomSim, WallsHoldEveryParticleInsideAtAnyHeat)
+{
+    for (const double heat : {0.0, 0.48, 1.0}) {
+        SeededRandom random(9);
+        SomSim sim(random);
+        sim.init(64);
+        for (int i = 0; i < 300; ++i)
+            sim.step(1.0 / 60, heat);
+        for (const SomParticle& p : sim.particles()) {
+            EXPECT_GE(p.x, kSomWallLow);
+            EXPECT_LE(p.x, kSomWallHigh);
+            EXPECT_GE(p.y, kSomWallLow);
+            EXPECT_LE(p.y, kSomWallHigh);
+        }
+    }
+}
+
+TEST(SomState, TheFirstTickRunsNothingAndAStallRunsAtMostFourHundredths)
+{
+    SeededRandom random(3);
+    SomState state(random);
+    const auto start = state.sim.particles();
+    EXPECT_EQ(state.tick(5 * kSecond), 0) << "the first tick's time is 0";
+    EXPECT_EQ(state.sim.particles()[0].y, start[0].y);
+    // One second later: capped at 0.04 s, which is two whole 1/60 s steps.
+    EXPECT_EQ(state.tick(6 * kSecond), 2);
+    // The rest of the 0.04 s carries: a further 1/60 s frame brings the third step only with it.
+    EXPECT_EQ(state.tick(6 * kSecond + 16'667), 1);
+}
+
+TEST(SomState, AnotherSubstanceKeepsTheParticlesAndResetBringsBackTheStart)
+{
+    SeededRandom random(4);
+    SomState state(random);
+    state.tick(0);
+    for (int i = 1; i <= 30; ++i)
+        state.tick(i * 16'667);
+    const auto moved = state.sim.particles();
+    state.sub = 2;
+    EXPECT_EQ(state.sim.particles()[10].x, moved[10].x);
+    EXPECT_EQ(somKelvinText(state.kelvin()), "47 K");
+    EXPECT_EQ(state.phase(), kSolid);
+
+    state.heat = 0.85;
+    state.reset();
+    EXPECT_EQ(state.sub, 0);
+    EXPECT_EQ(state.heat, 0.14);
+    EXPECT_EQ(state.sim.particles()[9].x, 0.37);
+    EXPECT_EQ(state.sim.particles()[9].vx, 0);
+    EXPECT_GT(state.tick(31 * 16'667), 0) << "the frame rule goes on after a reset";
+}
+
+TEST(SomPhase, LiquidFromSixAndGasFromSixteenTwentyNinthsForEverySubstance)
+{
+    for (const Substance& s : somSubstances()) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(phaseOf(s, 0.0), kSolid);
+        EXPECT_EQ(phaseOf(s, 6.0 / 29 - 1e-12), kSolid);
+        EXPECT_EQ(phaseOf(s, 6.0 / 29), kLiquid);
+        EXPECT_EQ(phaseOf(s, 16.0 / 29 - 1e-12), kLiquid);
+        EXPECT_EQ(phaseOf(s, 16.0 / 29), kGas);
+        EXPECT_EQ(phaseOf(s, 1.0), kGas);
+        EXPECT_GT(somTempK(s, 0), 2) << "the 2 K floor is never reached";
+    }
+    // Oxygen's melting point comes out a hair above 54 K, which is still liquid.
+    EXPECT_EQ(somTempK(somSubstances()[2], 6.0 / 29), 54.00000000000001);
+}
+
+TEST(SomPhase, ThePresetsReadTheirKelvinAndPhase)
+{
+    const struct {
+        int sub;
+        double heat;
+        const char* kelvin;
+        int phase;
+    } rows[] = {
+        {0, 0.14, "23 K", kSolid},  {0, 0.48, "26 K", kLiquid}, {0, 0.85, "30 K", kGas},
+        {2, 0.14, "47 K", kSolid},  {3, 0.14, "254 K", kSolid}, {3, 0.48, "352 K", kLiquid},
+        {3, 0.0, "213 K", kSolid},  {3, 1.0, "503 K", kGas},    {1, 0.0, "82 K", kSolid},
+    };
+    for (const auto& row : rows) {
+        const Substance& s = somSubstances()[size_t(row.sub)];
+        EXPECT_EQ(somKelvinText(somTempK(s, row.heat)), row.kelvin) << s.name << " " << row.heat;
+        EXPECT_EQ(phaseOf(s, row.heat), row.phase) << s.name << " " << row.heat;
+    }
+}
