@@ -48,6 +48,10 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Mixtures and separating them.
+        registerMixtureSeparate,
+        registerSeparation,
+        registerSubstanceIntro,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
