@@ -80,9 +80,8 @@ QGraphicsWidget* panelTitle(const QString& source, bool compact)
 QGraphicsWidget* pill(const QString& text, quint32 fill, quint32 colour, const QString& key)
 {
     auto* label = simText(text, AppText::body(11.5, {.color = colour, .weight = 900}), 1, 7.0);
-    auto* card = simCard(label, simBox(argb(fill), argb(kInk), 2, 999), QMarginsF(10, 3, 10, 3));
-    card->setObjectName(key);
-    return card;
+    label->setObjectName(key);
+    return simCard(label, simBox(argb(fill), argb(kInk), 2, 999), QMarginsF(10, 3, 10, 3));
 }
 
 // The swatch of a substance: a circle for a liquid, a rounded square for a solid.
