@@ -490,7 +490,8 @@ QGraphicsWidget* MixtureSeparateSimulator::buildMethods()
         const double icon = m_compact ? 14 : 18;
         content->add(new ui::SizedBox(QSizeF(icon, icon),
                                       new ui::PainterView(std::make_shared<MxMethodIconPainter>(m, argb(colour)))));
-        content->addFlex(simText(mxMethodLabel(m), AppText::body(12, {.color = colour, .weight = 800}), 1, 7.0), 1);
+        // A long method name (German, Spanish) takes two lines rather than shrinking past reading.
+        content->addFlex(simText(mxMethodLabel(m), AppText::body(12, {.color = colour, .weight = 800}), 2, 8.0), 1);
         quint32 fill = enabled ? 0xFFFFFFFF : kOff;
         if (marked)
             fill = m_lab.lastBad() ? kRedFill : kGreenFill;
