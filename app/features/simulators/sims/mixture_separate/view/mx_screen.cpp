@@ -435,7 +435,7 @@ QGraphicsWidget* MixtureSeparateSimulator::buildActionBar()
         row->setSpacing(6);
         row->setCrossAlign(ui::CrossAlign::Stretch);
         auto* question = simText(QStringLiteral("Ямар холимог болов?"),
-                                 AppText::body(12, {.color = kInk, .weight = 900}), 2, 7.5);
+                                 AppText::body(12, {.color = kInk, .weight = 900}), 3, 7.5);
         row->addFlex(new ui::Align(Qt::AlignVCenter | Qt::AlignLeft, question), 3);
         const auto answer = [this](bool homo) {
             const QString text = homo ? QStringLiteral("Нэгэн төрлийн") : QStringLiteral("Нэгэн төрлийн биш");
